@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the main program in the git-ignored work/ folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+mkdir -p work
+cd work
+exec ../"${QEL_BUILD_DIR:-build}"/bin/QEL2009
