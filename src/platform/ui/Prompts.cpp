@@ -1,0 +1,157 @@
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qel::ui {
+
+namespace {
+
+Prompts* installed = nullptr;
+
+// The default prompt service: modal Qt message boxes and file dialogs over the active window.
+class QtPrompts final : public Prompts {
+public:
+    void warning(const QString& caption, const QString& text) override;
+    void information(const QString& caption, const QString& text) override;
+    void error(const QString& caption, const QString& text) override;
+    Answer confirm(const QString& caption, const QString& text, Buttons buttons,
+                   MessageKind icon) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
+    std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
+                                          const QString& filters) override;
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& start,
+                                          const QString& filters) override;
+    std::optional<QString> askText(const QString& caption, const QString& label,
+                                   const QString& initial) override;
+};
+
+QWidget* owner()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void show(MessageKind kind, const QString& caption, const QString& text)
+{
+    QMessageBox box(iconOf(kind), caption, displayText(text), QMessageBox::Ok, owner());
+    box.exec();
+}
+
+} // namespace
+
+void QtPrompts::warning(const QString& caption, const QString& text)
+{
+    show(MessageKind::Warning, caption, text);
+}
+
+void QtPrompts::information(const QString& caption, const QString& text)
+{
+    show(MessageKind::Information, caption, text);
+}
+
+void QtPrompts::error(const QString& caption, const QString& text)
+{
+    show(MessageKind::Error, caption, text);
+}
+
+Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
+                          MessageKind icon)
+{
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton escape = QMessageBox::Cancel;
+    switch (buttons) {
+    case Buttons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    }
+    QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtPrompts::chooseFolder(const QString& caption, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner(), caption, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtPrompts::chooseOpenFile(const QString& caption, const QString& startFolder,
+                                                 const QString& filters)
+{
+    const QString file = QFileDialog::getOpenFileName(owner(), caption, startFolder, filters);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtPrompts::chooseSaveFile(const QString& caption, const QString& start,
+                                                 const QString& filters)
+{
+    const QString file = QFileDialog::getSaveFileName(owner(), caption, start, filters);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtPrompts::askText(const QString& caption, const QString& label,
+                                          const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), caption, displayText(label), QLineEdit::Normal,
+                                               initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+Prompts& prompts()
+{
+    if (installed)
+        return *installed;
+    static QtPrompts qtPrompts;
+    return qtPrompts;
+}
+
+PromptsOverride::PromptsOverride(Prompts& replacement) : previous_(installed)
+{
+    installed = &replacement;
+}
+
+PromptsOverride::~PromptsOverride()
+{
+    installed = previous_;
+}
+
+} // namespace qel::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qel::ui {
+
+// Icon and purpose of a message or confirmation.
+enum class MessageKind { Warning, Information, Error, Confirmation };
+
+// Button sets of a confirmation.
+enum class Buttons { YesNo, YesNoCancel, OkCancel };
+
+// The button the user pressed; closing the box counts as its escape button (No or Cancel).
+enum class Answer { Yes, No, Ok, Cancel };
+
+// Every message box and choice a window shows goes through this interface, so that tests can
+// answer with a script in place of a user. Texts may separate their lines with "\r" (or "\r\n");
+// implementations show them as new lines (see displayText).
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual void warning(const QString& caption, const QString& text) = 0;
+    virtual void information(const QString& caption, const QString& text) = 0;
+    virtual void error(const QString& caption, const QString& text) = 0;
+
+    // A question with the given buttons. `icon` lets a warning ask a question.
+    virtual Answer confirm(const QString& caption, const QString& text, Buttons buttons,
+                           MessageKind icon = MessageKind::Confirmation) = 0;
+
+    // Folder and file choices return nothing when the user cancels.
+    // `filters` use the form "Text files (*.txt);;All files (*)".
+    virtual std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) = 0;
+    virtual std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
+                                                  const QString& filters) = 0;
+    // `start` may be a folder or a proposed file path.
+    virtual std::optional<QString> chooseSaveFile(const QString& caption, const QString& start,
+                                                  const QString& filters) = 0;
+
+    // One line of text; nothing when the user cancels.
+    virtual std::optional<QString> askText(const QString& caption, const QString& label,
+                                           const QString& initial = QString()) = 0;
+
+    // Shorthands for the common confirmations.
+    bool askYesNo(const QString& caption, const QString& text,
+                  MessageKind icon = MessageKind::Confirmation)
+    {
+        return confirm(caption, text, Buttons::YesNo, icon) == Answer::Yes;
+    }
+    bool askOkCancel(const QString& caption, const QString& text,
+                     MessageKind icon = MessageKind::Confirmation)
+    {
+        return confirm(caption, text, Buttons::OkCancel, icon) == Answer::Ok;
+    }
+};
+
+// The text as shown: carriage returns (alone or before a line feed) become new lines.
+QString displayText(const QString& text);
+
+// The prompt service in use: a replacement installed through PromptsOverride, else the dialogs of Qt.
+Prompts& prompts();
+
+// Installs a replacement prompt service for its lifetime (tests, scripted runs); restores the
+// previous one when it ends. Overrides nest.
+class PromptsOverride {
+public:
+    explicit PromptsOverride(Prompts& replacement);
+    ~PromptsOverride();
+    PromptsOverride(const PromptsOverride&) = delete;
+    PromptsOverride& operator=(const PromptsOverride&) = delete;
+
+private:
+    Prompts* previous_;
+};
+
+} // namespace qel::ui

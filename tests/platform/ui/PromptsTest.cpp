@@ -1,0 +1,123 @@
+#include "platform/ui/Prompts.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::MessageKind;
+
+TEST(Prompts, DisplayTextTurnsCarriageReturnsIntoNewLines)
+{
+    const struct {
+        const char* given;
+        const char* shown;
+    } cases[] = {
+        {"One line", "One line"},
+        {"First\rSecond", "First\nSecond"},
+        {"First\r\nSecond", "First\nSecond"},
+        {"A\r\rB\n", "A\n\nB\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qel::ui::displayText(QString::fromLatin1(c.given)), QString::fromLatin1(c.shown))
+            << c.given;
+}
+
+TEST(Prompts, OverridesNestAndRestoreThePreviousService)
+{
+    qel::ui::Prompts* outer = nullptr;
+    {
+        ScriptedPrompts first;
+        outer = &qel::ui::prompts();
+        EXPECT_EQ(outer, &first);
+        {
+            ScriptedPrompts second;
+            EXPECT_EQ(&qel::ui::prompts(), &second);
+        }
+        EXPECT_EQ(&qel::ui::prompts(), &first);
+    }
+    EXPECT_NE(&qel::ui::prompts(), outer);  // back to the Qt dialogs
+}
+
+TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt)
+{
+    ScriptedPrompts scripted;
+    scripted.thenAnswer(Answer::No, "sure")
+        .thenChooseFolder(QStringLiteral("/data"))
+        .thenChooseOpenFile(std::nullopt)
+        .thenChooseSaveFile(QStringLiteral("/out.txt"))
+        .thenEnterText(QStringLiteral("Smith"));
+
+    auto& p = qel::ui::prompts();
+    p.warning(QStringLiteral("Caution"), QStringLiteral("Line 1\rLine 2"));
+    EXPECT_FALSE(p.askYesNo(QStringLiteral("Delete"), QStringLiteral("Are you sure?")));
+    EXPECT_EQ(p.chooseFolder(QStringLiteral("Folder"), QStringLiteral("/home")), QStringLiteral("/data"));
+    EXPECT_EQ(p.chooseOpenFile(QStringLiteral("Open"), QStringLiteral("/"), QStringLiteral("*.txt")),
+              std::nullopt);
+    EXPECT_EQ(p.chooseSaveFile(QStringLiteral("Save"), QStringLiteral("/"), QString()),
+              QStringLiteral("/out.txt"));
+    EXPECT_EQ(p.askText(QStringLiteral("Name"), QStringLiteral("Last name:")), QStringLiteral("Smith"));
+    p.information(QStringLiteral("Done"), QStringLiteral("Finished."));
+
+    EXPECT_FALSE(scripted.pending());
+    ASSERT_EQ(scripted.shown().size(), 7u);
+    EXPECT_EQ(scripted.shown()[0].kind, ScriptedPrompts::Kind::Warning);
+    EXPECT_EQ(scripted.shown()[0].text, QStringLiteral("Line 1\rLine 2"));
+    EXPECT_EQ(scripted.shown()[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(scripted.shown()[2].start, QStringLiteral("/home"));
+    EXPECT_EQ(scripted.shown()[3].filters, QStringLiteral("*.txt"));
+    EXPECT_EQ(scripted.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(scripted.lastText(), QStringLiteral("Finished."));
+}
+
+TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
+{
+    // No script at all.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts scripted;
+            EXPECT_EQ(scripted.confirm("Quit", "Quit now?", Buttons::YesNo, MessageKind::Confirmation),
+                      Answer::No);
+        },
+        "Unexpected confirmation");
+    // A scripted answer of the wrong kind (it stays unused, which fails again at the end).
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts scripted;
+            scripted.thenChooseFolder(QStringLiteral("/x"));
+            EXPECT_EQ(scripted.confirm("Save", "Save?", Buttons::YesNoCancel, MessageKind::Warning),
+                      Answer::Cancel);
+            scripted.clear();
+        },
+        "expected a folder choice");
+    // A text that does not match the script.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts scripted;
+            scripted.thenAnswer(Answer::Yes, "permanent");
+            EXPECT_EQ(scripted.confirm("Clear", "Are you sure?", Buttons::OkCancel,
+                                       MessageKind::Warning),
+                      Answer::Cancel);
+            scripted.clear();
+        },
+        "text containing \"permanent\"");
+    // A scripted button the box does not have.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts scripted;
+            scripted.thenAnswer(Answer::Ok);
+            EXPECT_EQ(scripted.confirm("Q", "Go?", Buttons::YesNo, MessageKind::Confirmation),
+                      Answer::No);
+        },
+        "not a button");
+    // Answers left over when the test ends.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts scripted;
+            scripted.thenEnterText(QStringLiteral("never asked"));
+        },
+        "was never asked for");
+}
