@@ -1,0 +1,28 @@
+#include "core/shutdown/AutomaticBackupRule.h"
+
+bool AutomaticBackupDue(const std::optional<QDate>& lastInternalBackupDate, const QDate& today)
+{
+    if (!lastInternalBackupDate || !lastInternalBackupDate->isValid())
+        return true;
+    return lastInternalBackupDate->daysTo(today) >= AutomaticBackupIntervalDays;
+}
+
+AutomaticBackupOutcome RunAutomaticBackupIfDue(const std::optional<QDate>& lastInternalBackupDate,
+                                               const QDate& today, const AutomaticBackupSteps& steps)
+{
+    if (!AutomaticBackupDue(lastInternalBackupDate, today))
+        return AutomaticBackupOutcome::NotDue;
+
+    const QString folder = steps.prepareFolder();
+    steps.closeMainDataFiles();
+    AutomaticBackupOutcome outcome = AutomaticBackupOutcome::SetInUse;
+    if (steps.exclusiveAccessProbe()) {
+        outcome = AutomaticBackupOutcome::Failed;
+        if (steps.runBackup(folder)) {
+            steps.recordInternalBackupDate();
+            outcome = AutomaticBackupOutcome::Made;
+        }
+    }
+    steps.openMainDataFiles();
+    return outcome;
+}
