@@ -132,9 +132,9 @@ void ScriptedPrompts::error(const QString& caption, const QString& text)
 }
 
 Answer ScriptedPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
-                                MessageKind icon)
+                                MessageKind icon, int helpContext)
 {
-    const auto next = take({Kind::Confirmation, caption, text, {}, {}, buttons, icon});
+    const auto next = take({Kind::Confirmation, caption, text, {}, {}, buttons, icon, helpContext});
     const Answer escape = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     if (!next)
         return escape;

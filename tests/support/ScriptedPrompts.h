@@ -35,6 +35,7 @@ public:
         QString filters;       // filters of a file choice
         qel::ui::Buttons buttons = qel::ui::Buttons::OkCancel;  // of a confirmation
         qel::ui::MessageKind icon = qel::ui::MessageKind::Confirmation;
+        int helpContext = 0;   // of a confirmation with a Help button
     };
 
     ScriptedPrompts();
@@ -59,7 +60,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
-                            qel::ui::MessageKind icon) override;
+                            qel::ui::MessageKind icon, int helpContext) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;

@@ -4,12 +4,14 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace qel::ui {
 
 namespace {
 
 Prompts* installed = nullptr;
+std::function<void(int)> helpHandler;
 
 // The default prompt service: modal Qt message boxes and file dialogs over the active window.
 class QtPrompts final : public Prompts {
@@ -18,7 +20,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     Answer confirm(const QString& caption, const QString& text, Buttons buttons,
-                   MessageKind icon) override;
+                   MessageKind icon, int helpContext) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
     std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
                                           const QString& filters) override;
@@ -68,7 +70,7 @@ void QtPrompts::error(const QString& caption, const QString& text)
 }
 
 Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons buttons,
-                          MessageKind icon)
+                          MessageKind icon, int helpContext)
 {
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
@@ -82,6 +84,15 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     }
     QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
     box.setEscapeButton(escape);
+    if (helpContext != 0) {
+        // The Help button opens the topic and keeps the question on screen.
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        help->disconnect();
+        QObject::connect(help, &QPushButton::clicked, &box, [helpContext] {
+            if (helpHandler)
+                helpHandler(helpContext);
+        });
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -134,6 +145,11 @@ QString displayText(const QString& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+void setHelpHandler(std::function<void(int)> handler)
+{
+    helpHandler = std::move(handler);
 }
 
 Prompts& prompts()

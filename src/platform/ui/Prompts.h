@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qel::ui {
@@ -27,9 +28,10 @@ public:
     virtual void information(const QString& caption, const QString& text) = 0;
     virtual void error(const QString& caption, const QString& text) = 0;
 
-    // A question with the given buttons. `icon` lets a warning ask a question.
+    // A question with the given buttons. `icon` lets a warning ask a question. A non-zero
+    // `helpContext` adds a Help button that opens that help topic and leaves the question open.
     virtual Answer confirm(const QString& caption, const QString& text, Buttons buttons,
-                           MessageKind icon = MessageKind::Confirmation) = 0;
+                           MessageKind icon = MessageKind::Confirmation, int helpContext = 0) = 0;
 
     // Folder and file choices return nothing when the user cancels.
     // `filters` use the form "Text files (*.txt);;All files (*)".
@@ -59,6 +61,9 @@ public:
 
 // The text as shown: carriage returns (alone or before a line feed) become new lines.
 QString displayText(const QString& text);
+
+// What the Help button of a question does with its help context; the program installs its help hook.
+void setHelpHandler(std::function<void(int helpContext)> handler);
 
 // The prompt service in use: a replacement installed through PromptsOverride, else the dialogs of Qt.
 Prompts& prompts();

@@ -46,6 +46,7 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt)
 {
     ScriptedPrompts scripted;
     scripted.thenAnswer(Answer::No, "sure")
+        .thenAnswer(Answer::Yes)
         .thenChooseFolder(QStringLiteral("/data"))
         .thenChooseOpenFile(std::nullopt)
         .thenChooseSaveFile(QStringLiteral("/out.txt"))
@@ -54,6 +55,9 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt)
     auto& p = qel::ui::prompts();
     p.warning(QStringLiteral("Caution"), QStringLiteral("Line 1\rLine 2"));
     EXPECT_FALSE(p.askYesNo(QStringLiteral("Delete"), QStringLiteral("Are you sure?")));
+    EXPECT_EQ(p.confirm(QStringLiteral("Path"), QStringLiteral("Not valid"), Buttons::YesNo,
+                        MessageKind::Warning, 14),
+              Answer::Yes);
     EXPECT_EQ(p.chooseFolder(QStringLiteral("Folder"), QStringLiteral("/home")), QStringLiteral("/data"));
     EXPECT_EQ(p.chooseOpenFile(QStringLiteral("Open"), QStringLiteral("/"), QStringLiteral("*.txt")),
               std::nullopt);
@@ -63,12 +67,13 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt)
     p.information(QStringLiteral("Done"), QStringLiteral("Finished."));
 
     EXPECT_FALSE(scripted.pending());
-    ASSERT_EQ(scripted.shown().size(), 7u);
+    ASSERT_EQ(scripted.shown().size(), 8u);
     EXPECT_EQ(scripted.shown()[0].kind, ScriptedPrompts::Kind::Warning);
     EXPECT_EQ(scripted.shown()[0].text, QStringLiteral("Line 1\rLine 2"));
     EXPECT_EQ(scripted.shown()[1].buttons, Buttons::YesNo);
-    EXPECT_EQ(scripted.shown()[2].start, QStringLiteral("/home"));
-    EXPECT_EQ(scripted.shown()[3].filters, QStringLiteral("*.txt"));
+    EXPECT_EQ(scripted.shown()[2].helpContext, 14);
+    EXPECT_EQ(scripted.shown()[3].start, QStringLiteral("/home"));
+    EXPECT_EQ(scripted.shown()[4].filters, QStringLiteral("*.txt"));
     EXPECT_EQ(scripted.count(ScriptedPrompts::Kind::Information), 1);
     EXPECT_EQ(scripted.lastText(), QStringLiteral("Finished."));
 }
@@ -79,7 +84,7 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPrompts scripted;
-            EXPECT_EQ(scripted.confirm("Quit", "Quit now?", Buttons::YesNo, MessageKind::Confirmation),
+            EXPECT_EQ(qel::ui::prompts().confirm("Quit", "Quit now?", Buttons::YesNo, MessageKind::Confirmation),
                       Answer::No);
         },
         "Unexpected confirmation");
@@ -88,7 +93,7 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         {
             ScriptedPrompts scripted;
             scripted.thenChooseFolder(QStringLiteral("/x"));
-            EXPECT_EQ(scripted.confirm("Save", "Save?", Buttons::YesNoCancel, MessageKind::Warning),
+            EXPECT_EQ(qel::ui::prompts().confirm("Save", "Save?", Buttons::YesNoCancel, MessageKind::Warning),
                       Answer::Cancel);
             scripted.clear();
         },
@@ -98,7 +103,7 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         {
             ScriptedPrompts scripted;
             scripted.thenAnswer(Answer::Yes, "permanent");
-            EXPECT_EQ(scripted.confirm("Clear", "Are you sure?", Buttons::OkCancel,
+            EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Are you sure?", Buttons::OkCancel,
                                        MessageKind::Warning),
                       Answer::Cancel);
             scripted.clear();
@@ -109,7 +114,7 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         {
             ScriptedPrompts scripted;
             scripted.thenAnswer(Answer::Ok);
-            EXPECT_EQ(scripted.confirm("Q", "Go?", Buttons::YesNo, MessageKind::Confirmation),
+            EXPECT_EQ(qel::ui::prompts().confirm("Q", "Go?", Buttons::YesNo, MessageKind::Confirmation),
                       Answer::No);
         },
         "not a button");
