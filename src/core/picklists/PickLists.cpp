@@ -1,0 +1,61 @@
+#include "core/picklists/PickLists.h"
+
+namespace {
+
+constexpr std::array<PickListId, PickListCount> allLists{
+    PickListId::MemStat,       PickListId::SS,          PickListId::Offices,
+    PickListId::Talents,       PickListId::Activities,  PickListId::User1,
+    PickListId::User2,         PickListId::Affiliation, PickListId::MarStat,
+    PickListId::User4,         PickListId::Joining,     PickListId::Titles,
+    PickListId::Archive,       PickListId::AttendanceEvents, PickListId::Organizations,
+    PickListId::CastRoles,     PickListId::ifDecisions, PickListId::ifMaterials,
+    PickListId::Members,       PickListId::ContribAccounts, PickListId::OfficesPosition,
+};
+
+constexpr std::array<const char*, PickListCount> memoNames{
+    "MemStatPickList",     "SSPickList",          "OfficesPickList",
+    "TalentsPickList",     "ActivitiesPickList",  "User1PickList",
+    "User2PickList",       "AffiliationPickList", "MarStatPickList",
+    "User4PickList",       "JoiningPickList",     "TitlesPickList",
+    "ArchivePickList",     "AttendanceEventsPickList", "OrganizationsPickList",
+    "CastRolesPickList",   "ifDecisionsPickList", "ifMaterialsPickList",
+    "MembersPickList",     "ContribAccountsPickList", "OfficesPositionPickList",
+};
+
+int indexOf(PickListId id)
+{
+    return static_cast<int>(id);
+}
+
+} // namespace
+
+const std::array<PickListId, PickListCount>& AllPickLists()
+{
+    return allLists;
+}
+
+QString PickListMemoName(PickListId id)
+{
+    return QString::fromLatin1(memoNames.at(indexOf(id)));
+}
+
+std::optional<PickListId> PickListOfEditorNumber(int listNumber)
+{
+    if (listNumber < 1 || listNumber > EditorListCount)
+        return std::nullopt;
+    return allLists.at(listNumber - 1);
+}
+
+std::optional<int> EditorNumberOfPickList(PickListId id)
+{
+    const int number = indexOf(id) + 1;
+    if (number > EditorListCount)
+        return std::nullopt;
+    return number;
+}
+
+QStringList& PickListItems(PickListId id)
+{
+    static std::array<QStringList, PickListCount> lists;
+    return lists.at(indexOf(id));
+}
