@@ -1,0 +1,93 @@
+#include "TUseHTMLHelp.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QWidget>
+
+TUseHTMLHelp::TUseHTMLHelp(QObject* parent)
+    : QObject(parent)
+    , opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+TUseHTMLHelp::~TUseHTMLHelp()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+TUseHTMLHelp::HtmlHelpRequest TUseHTMLHelp::Translate(int command, const QVariant& data)
+{
+    switch (command) {
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP:
+        return {HtmlHelpCommand::HelpContext, data};
+    case HELP_KEY:
+        return {HtmlHelpCommand::DisplayIndex, data};
+    case HELP_QUIT:
+        return {HtmlHelpCommand::CloseAll, QVariant(0)};
+    default:
+        return {HtmlHelpCommand::DisplayTopic, QVariant(0)};
+    }
+}
+
+QUrl TUseHTMLHelp::TopicUrl(const QString& helpFile, const HtmlHelpRequest& request)
+{
+    const QFileInfo file(helpFile);
+    const QString folder = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('/');
+    switch (request.command) {
+    case HtmlHelpCommand::HelpContext:
+        return QUrl::fromLocalFile(folder + QString::number(request.data.toInt()) + QStringLiteral(".html"));
+    case HtmlHelpCommand::DisplayIndex: {
+        QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("keywords.html"));
+        const QString keyword = request.data.toString();
+        if (!keyword.isEmpty())
+            url.setFragment(keyword);
+        return url;
+    }
+    case HtmlHelpCommand::DisplayTopic:
+        return QUrl::fromLocalFile(folder + QStringLiteral("index.html"));
+    case HtmlHelpCommand::CloseAll:
+        break; // pages opened in the desktop's browser are its to close
+    }
+    return {};
+}
+
+bool TUseHTMLHelp::HtmlHelpHook(int command, const QVariant& data)
+{
+    const QUrl url = TopicUrl(helpFile_, Translate(command, data));
+    if (!url.isEmpty() && opener_)
+        opener_(url);
+    return true;
+}
+
+bool TUseHTMLHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return false;
+    // The key reaches the filter once per widget on its way up; answer it at the focus widget only.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != focus && !(focus == nullptr && watched->isWidgetType()))
+        return false;
+    for (QObject* o = watched; o; o = o->parent()) {
+        const QVariant context = o->property(HelpContextProperty);
+        if (context.isValid() && context.toInt() > 0)
+            return HtmlHelpHook(HELP_CONTEXT, context.toInt());
+    }
+    return false;
+}
+
+TUseHTMLHelp& HTMLHelp()
+{
+    static TUseHTMLHelp hook;
+    return hook;
+}
+
+void ShowHelpContext(int context)
+{
+    HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_CONTEXT, context);
+}
