@@ -1,0 +1,43 @@
+#pragma once
+
+// The catalogue of a data-file set: every table declared once as data (fields in stored order,
+// indexes, master/detail links, the index selected at open). CREATE statements, the data template,
+// the data module's tables and the sample-data tool are all derived from it.
+
+#include "platform/db/Schema.h"
+
+namespace schema {
+
+// Version of the table layout written by this program, and the oldest program layout version that
+// can still work with a set of this version. A program refuses a set whose oldest version is newer
+// than its own SchemaVersion.
+inline constexpr int SchemaVersion = 1;
+inline constexpr int OldestProgramVersion = 1;
+
+// The dictionary's own tables.
+inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";
+inline constexpr const char* GroupsTable = "DictGroups";
+inline constexpr const char* UsersTable = "DictUsers";
+inline constexpr const char* PropertiesTable = "DictProperties";
+
+// Every table of a set in catalogue order: households and people, shared tables, contributions,
+// church programs, electronic-directory work tables.
+const QList<qel::db::TableDef>& dataSetTables();
+
+// The dictionary's users, groups, properties and schema version.
+const QList<qel::db::TableDef>& dictionaryTableDefs();
+
+// A table of either list by name, without regard to case; a file extension (".ADT", ".adt") is
+// ignored, so "Organizations.ADT" finds "ORGANIZATIONS". nullptr when there is no such table.
+const qel::db::TableDef* findTable(const QString& name);
+
+// False for the electronic-directory work tables, which the export creates itself.
+bool isTemplateTable(const qel::db::TableDef& table);
+
+// Fields that are computed on every row read and never stored (e.g. "Cats" of HotList).
+QList<qel::db::FieldDef> calculatedFields(const QString& tableName);
+
+// The tables of `dataSetTables()` whose names start with "eDir".
+bool isEDirTable(const QString& tableName);
+
+} // namespace schema
