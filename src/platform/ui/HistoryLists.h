@@ -1,0 +1,36 @@
+#pragma once
+
+// The file in which the history drop-downs keep the entries typed into them: one INI section per
+// list, the entries numbered from 1 in their stored order.
+//
+//     [City]
+//     1=Springfield
+//     2=Riverside
+
+#include <QString>
+#include <QStringList>
+
+namespace qel::ui {
+
+// File name of the history file; the programs keep it in the folder current at start.
+inline const QString HistoryListsFileName = QStringLiteral("HistoryLists.ini");
+
+class HistoryLists {
+public:
+    explicit HistoryLists(QString filePath);
+
+    const QString& filePath() const { return filePath_; }
+
+    // The entries of a section in stored order; empty when the file or the section is missing or
+    // cannot be read.
+    QStringList read(const QString& section) const;
+
+    // Replaces the entries of one section and keeps every other section. False when the file could
+    // not be written.
+    bool write(const QString& section, const QStringList& entries) const;
+
+private:
+    QString filePath_;
+};
+
+} // namespace qel::ui
