@@ -30,6 +30,7 @@ struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;
     int width = 0; // characters, for Text only
+    bool required = false; // NOT NULL: a post without a value is refused with the field's name
 };
 
 struct IndexDef {

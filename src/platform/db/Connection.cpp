@@ -1,0 +1,176 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Ddl.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace qel::db {
+
+namespace {
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("qel.db.%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString savepointName(int depth)
+{
+    return QStringLiteral("qel_level_%1").arg(depth);
+}
+} // namespace
+
+Connection::Connection() : dialect_(&Dialect::sqlite()), connectionName_(nextConnectionName()) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::openSqlite(const QString& databaseFile)
+{
+    close();
+    dialect_ = &Dialect::sqlite();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
+        db.setDatabaseName(databaseFile);
+        // Another program of the set may be writing: wait a little rather than fail at once.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            const QString driver = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName_);
+            throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile), driver);
+        }
+    }
+    databaseFile_ = databaseFile;
+    dataFolder_ = QFileInfo(databaseFile).absolutePath();
+    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+void Connection::openServer(const ServerAddress& address)
+{
+    close();
+    dialect_ = &Dialect::postgres();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
+        db.setHostName(address.host);
+        db.setPort(address.port);
+        db.setDatabaseName(address.database);
+        db.setUserName(address.user);
+        db.setPassword(address.password);
+        if (!db.open()) {
+            const QString driver = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName_);
+            throw DatabaseError(QStringLiteral("The database server \"%1\" could not be reached.").arg(address.host),
+                                driver);
+        }
+    }
+    databaseFile_.clear();
+    dataFolder_.clear();
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(connectionName_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (db.isOpen()) {
+            if (transactionDepth_ > 0)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    transactionDepth_ = 0;
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const
+{
+    if (!isOpen())
+        throw UsageError(QStringLiteral("The database is not open."));
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError(QStringLiteral("A database statement could not be prepared."), query.lastError().text(), sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DatabaseError(QStringLiteral("A database statement failed."), query.lastError().text(), sql);
+    return query;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool Connection::tableExists(const QString& table) const
+{
+    return database().tables().contains(table, Qt::CaseSensitive);
+}
+
+void Connection::createTable(const TableDef& table)
+{
+    Transaction work(*this);
+    for (const QString& statement : Ddl::create(table, dialect()))
+        exec(statement);
+    work.commit();
+}
+
+void Connection::beginLevel()
+{
+    exec(transactionDepth_ == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
+    ++transactionDepth_;
+}
+
+void Connection::commitLevel()
+{
+    if (transactionDepth_ == 0)
+        throw UsageError(QStringLiteral("No transaction is open."));
+    const int level = transactionDepth_ - 1;
+    try {
+        exec(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
+    } catch (const Error&) {
+        // A failed commit must not leave the work half open.
+        try {
+            rollbackLevel();
+        } catch (const Error&) {
+            transactionDepth_ = level;
+        }
+        throw;
+    }
+    transactionDepth_ = level;
+}
+
+void Connection::rollbackLevel()
+{
+    if (transactionDepth_ == 0)
+        return;
+    const int level = transactionDepth_ - 1;
+    transactionDepth_ = level;
+    if (level == 0) {
+        exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
+        exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
+    }
+}
+
+} // namespace qel::db

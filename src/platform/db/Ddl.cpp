@@ -1,0 +1,59 @@
+#include "platform/db/Ddl.h"
+
+#include "platform/db/Error.h"
+
+#include <QCryptographicHash>
+
+namespace qel::db {
+
+QString Ddl::createTable(const TableDef& table, const Dialect& dialect)
+{
+    QStringList columns;
+    for (const FieldDef& field : table.fields) {
+        QString column = Dialect::quote(field.name) + QLatin1Char(' ') + dialect.columnType(field);
+        if (field.required && field.type != FieldType::AutoInc)
+            column += QLatin1String(" NOT NULL");
+        columns << column;
+    }
+    if (!dialect.rowIdDefinition.isEmpty())
+        columns << dialect.rowIdDefinition;
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(Dialect::quote(table.name), columns.join(QLatin1String(", ")));
+}
+
+QString Ddl::indexName(const TableDef& table, const IndexDef& index, const Dialect& dialect)
+{
+    QString name = table.name + QLatin1Char('.') + index.name;
+    if (dialect.maxIdentifierLength > 0 && name.size() > dialect.maxIdentifierLength) {
+        // Keep the start readable and the whole name unique.
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+        name = name.left(dialect.maxIdentifierLength - 9) + QLatin1Char('~') + hash;
+    }
+    return name;
+}
+
+QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect)
+{
+    QStringList statements;
+    for (const IndexDef& index : table.indexes) {
+        QStringList keys;
+        for (const QString& fieldName : index.fields) {
+            const FieldDef* field = table.field(fieldName);
+            if (!field)
+                throw UsageError(QStringLiteral("Index \"%1\" of table %2 names the unknown field \"%3\".")
+                                     .arg(index.name, table.name, fieldName));
+            keys << dialect.keyExpression(*field) + (index.isDescending() ? QLatin1String(" DESC") : QLatin1String(""));
+        }
+        statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                          .arg(Dialect::quote(indexName(table, index, dialect)), Dialect::quote(table.name),
+                               keys.join(QLatin1String(", ")));
+    }
+    return statements;
+}
+
+QStringList Ddl::create(const TableDef& table, const Dialect& dialect)
+{
+    return QStringList{createTable(table, dialect)} + createIndexes(table, dialect);
+}
+
+} // namespace qel::db

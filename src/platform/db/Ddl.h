@@ -1,0 +1,23 @@
+#pragma once
+
+// CREATE statements of a table and its indexes, generated from its declaration. No CREATE
+// statement of a catalogued table is written by hand anywhere else.
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Schema.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qel::db {
+
+struct Ddl {
+    static QString createTable(const TableDef& table, const Dialect& dialect);
+    static QStringList createIndexes(const TableDef& table, const Dialect& dialect);
+    // The table, then its indexes.
+    static QStringList create(const TableDef& table, const Dialect& dialect);
+    // Index names are unique in the whole database: the table name, a dot, the index name.
+    static QString indexName(const TableDef& table, const IndexDef& index, const Dialect& dialect);
+};
+
+} // namespace qel::db

@@ -1,0 +1,117 @@
+#include "platform/db/Dialect.h"
+
+namespace qel::db {
+
+bool isTextType(FieldType type)
+{
+    return type == FieldType::Text || type == FieldType::Memo;
+}
+
+const Dialect& Dialect::sqlite()
+{
+    static const Dialect d = [] {
+        Dialect s;
+        s.name = QStringLiteral("SQLite");
+        s.qtDriver = QStringLiteral("QSQLITE");
+        s.autoIncrementColumn = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        s.int16Type = QStringLiteral("SMALLINT");
+        s.int32Type = QStringLiteral("INTEGER");
+        s.doubleType = QStringLiteral("DOUBLE PRECISION");
+        s.moneyType = QStringLiteral("BIGINT");
+        s.logicalType = QStringLiteral("INTEGER");
+        s.dateType = QStringLiteral("VARCHAR(10)");
+        s.timeType = QStringLiteral("VARCHAR(8)");
+        s.textType = QStringLiteral("VARCHAR(%1)");
+        s.memoType = QStringLiteral("TEXT");
+        s.binaryType = QStringLiteral("BLOB");
+        s.rowIdColumn = QStringLiteral("rowid");
+        s.foldSuffix = QStringLiteral(" COLLATE NOCASE");
+        s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
+        s.reindexStatement = QStringLiteral("REINDEX %1");
+        s.packStatement = QStringLiteral("VACUUM");
+        s.packOutsideTransaction = true;
+        s.lockStrategy = LockStrategy::LockFiles;
+        return s;
+    }();
+    return d;
+}
+
+const Dialect& Dialect::postgres()
+{
+    static const Dialect d = [] {
+        Dialect p;
+        p.name = QStringLiteral("PostgreSQL");
+        p.qtDriver = QStringLiteral("QPSQL");
+        p.autoIncrementColumn = QStringLiteral("SERIAL PRIMARY KEY");
+        p.int16Type = QStringLiteral("SMALLINT");
+        p.int32Type = QStringLiteral("INTEGER");
+        p.doubleType = QStringLiteral("DOUBLE PRECISION");
+        p.moneyType = QStringLiteral("BIGINT");
+        p.logicalType = QStringLiteral("SMALLINT");
+        p.dateType = QStringLiteral("VARCHAR(10)");
+        p.timeType = QStringLiteral("VARCHAR(8)");
+        p.textType = QStringLiteral("VARCHAR(%1)");
+        p.memoType = QStringLiteral("TEXT");
+        p.binaryType = QStringLiteral("BYTEA");
+        p.rowIdColumn = QStringLiteral("qel_row");
+        p.rowIdDefinition = QStringLiteral("qel_row BIGSERIAL UNIQUE");
+        p.foldPrefix = QStringLiteral("lower(");
+        p.foldSuffix = QStringLiteral(") COLLATE \"C\"");
+        p.explicitNullOrder = true;
+        p.insertReturning = true;
+        p.maxIdentifierLength = 63;
+        p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
+        p.reindexStatement = QStringLiteral("REINDEX TABLE %1");
+        p.packStatement = QStringLiteral("VACUUM FULL %1");
+        p.packOutsideTransaction = true;
+        p.lockStrategy = LockStrategy::AdvisoryLocks;
+        return p;
+    }();
+    return d;
+}
+
+QString Dialect::quote(const QString& identifier)
+{
+    QString inner = identifier;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString Dialect::columnType(const FieldDef& field) const
+{
+    switch (field.type) {
+    case FieldType::AutoInc: return autoIncrementColumn;
+    case FieldType::Int16: return int16Type;
+    case FieldType::Int32: return int32Type;
+    case FieldType::Double: return doubleType;
+    case FieldType::Money: return moneyType;
+    case FieldType::Logical: return logicalType;
+    case FieldType::Date: return dateType;
+    case FieldType::Time: return timeType;
+    case FieldType::Text: return textType.arg(field.width > 0 ? field.width : 1);
+    case FieldType::Memo: return memoType;
+    case FieldType::Binary: return binaryType;
+    }
+    return memoType;
+}
+
+QString Dialect::keyExpression(const FieldDef& field) const
+{
+    const QString column = quote(field.name);
+    return isTextType(field.type) ? fold(column) : column;
+}
+
+QString Dialect::keyParameter(const FieldDef& field) const
+{
+    return isTextType(field.type) ? fold(QStringLiteral("?")) : QStringLiteral("?");
+}
+
+QString Dialect::orderTerm(const QString& expression, bool descending) const
+{
+    QString term = expression + (descending ? QLatin1String(" DESC") : QLatin1String(" ASC"));
+    if (explicitNullOrder)
+        term += descending ? QLatin1String(" NULLS LAST") : QLatin1String(" NULLS FIRST");
+    return term;
+}
+
+} // namespace qel::db

@@ -1,0 +1,73 @@
+#pragma once
+
+// What differs between the engines, as data. The rest of the layer builds its statements from
+// these fields and never asks which engine it runs on.
+
+#include "platform/db/Schema.h"
+
+#include <QString>
+
+namespace qel::db {
+
+enum class LockStrategy {
+    LockFiles,      // flock on a file per table in the data folder
+    AdvisoryLocks,  // the server's session advisory locks
+};
+
+struct Dialect {
+    QString name;     // for messages: "SQLite", "PostgreSQL"
+    QString qtDriver; // Qt SQL driver name
+
+    // Column types
+    QString autoIncrementColumn; // the whole column spelling after the name
+    QString int16Type;
+    QString int32Type;
+    QString doubleType;
+    QString moneyType;           // 64-bit integer of ten-thousandths
+    QString logicalType;         // 0/1
+    QString dateType;            // ISO text YYYY-MM-DD
+    QString timeType;            // HH:MM:SS
+    QString textType;            // %1 is the width
+    QString memoType;
+    QString binaryType;
+
+    // The stable row identity the cursor keeps: an implicit column, or one this layer adds.
+    QString rowIdColumn;
+    QString rowIdDefinition; // extra column added to every table; empty when the engine has one
+
+    // Case-insensitive comparison and sort of text keys: the expression is wrapped in prefix/suffix,
+    // on both sides of a comparison, so that sort order and search use one collation.
+    QString foldPrefix;
+    QString foldSuffix;
+
+    bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
+    bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
+    int maxIdentifierLength = 0;    // 0: no limit
+
+    QString emptyTableStatement;    // %1 is the quoted table
+    QString reindexStatement;       // %1 is the quoted table
+    QString packStatement;          // %1 is the quoted table; empty: the engine needs none
+    bool packOutsideTransaction = false;
+
+    LockStrategy lockStrategy = LockStrategy::LockFiles;
+
+    static const Dialect& sqlite();
+    static const Dialect& postgres();
+
+    // "Last Name" with embedded quotes doubled.
+    static QString quote(const QString& identifier);
+
+    QString columnType(const FieldDef& field) const;
+    // The expression a key field sorts and compares by: text keys folded, others as stored.
+    QString keyExpression(const FieldDef& field) const;
+    // The bound-parameter side of a comparison with keyExpression().
+    QString keyParameter(const FieldDef& field) const;
+    QString fold(const QString& expression) const { return foldPrefix + expression + foldSuffix; }
+    // ORDER BY term for one key expression.
+    QString orderTerm(const QString& expression, bool descending) const;
+};
+
+// Text and memo keys compare without regard to case.
+bool isTextType(FieldType type);
+
+} // namespace qel::db

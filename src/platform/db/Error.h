@@ -1,0 +1,69 @@
+#pragma once
+
+// The one error convention of the dataset layer: operations that fail throw an Error. Its kind
+// tells the caller what went wrong without parsing text; the user message is what a window shows,
+// the driver message and statement are for logs and tests.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace qel::db {
+
+enum class ErrorKind {
+    Database,   // the engine refused a statement or a connection
+    Rights,     // the access policy refused the operation
+    Validation, // a value broke a field rule (required, width, type) or a before-event refused
+    Lock,       // the table is held by another user in a way that excludes this use
+    Usage,      // the call does not fit the dataset's state (not open, no index, ...)
+};
+
+class Error : public std::runtime_error {
+public:
+    Error(ErrorKind kind, const QString& userMessage, const QString& driverMessage = {},
+          const QString& sql = {});
+
+    ErrorKind kind() const { return kind_; }
+    const QString& userMessage() const { return userMessage_; }
+    const QString& driverMessage() const { return driverMessage_; }
+    const QString& sql() const { return sql_; }
+
+private:
+    ErrorKind kind_;
+    QString userMessage_;
+    QString driverMessage_;
+    QString sql_;
+};
+
+// The engine refused a statement: carries the driver's message and the failing SQL.
+class DatabaseError : public Error {
+public:
+    DatabaseError(const QString& userMessage, const QString& driverMessage, const QString& sql = {})
+        : Error(ErrorKind::Database, userMessage, driverMessage, sql) {}
+};
+
+// The access policy of the connection refused an open, post, delete or field read.
+class RightsError : public Error {
+public:
+    explicit RightsError(const QString& userMessage) : Error(ErrorKind::Rights, userMessage) {}
+};
+
+// A value broke a field rule, or a before-event refused the operation with this message.
+class ValidationError : public Error {
+public:
+    explicit ValidationError(const QString& userMessage) : Error(ErrorKind::Validation, userMessage) {}
+};
+
+// Another user holds the table in a way that excludes the requested opening.
+class LockError : public Error {
+public:
+    explicit LockError(const QString& userMessage) : Error(ErrorKind::Lock, userMessage) {}
+};
+
+// The call does not fit the state of the dataset (closed, no such field or index, ...).
+class UsageError : public Error {
+public:
+    explicit UsageError(const QString& userMessage) : Error(ErrorKind::Usage, userMessage) {}
+};
+
+} // namespace qel::db

@@ -1,0 +1,92 @@
+#pragma once
+
+// The engines every SQL test runs on. SQLite in a temporary folder always; PostgreSQL when
+// QEL_TEST_PG names a server as "host:port/database/user/password", each test in a schema of its own.
+
+#include "platform/db/Connection.h"
+#include "support/TempFolder.h"
+
+#include <QProcessEnvironment>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qel::test {
+
+enum class Backend { SQLite, PostgreSQL };
+
+inline std::vector<Backend> allBackends()
+{
+    return {Backend::SQLite, Backend::PostgreSQL};
+}
+
+inline std::string backendName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// Owns a connection to a fresh, empty database of one engine.
+class BackendDatabase {
+public:
+    // Returns false with a reason when the engine is not configured here.
+    bool open(Backend backend, std::string& skipReason)
+    {
+        backend_ = backend;
+        if (backend == Backend::SQLite) {
+            connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
+            return true;
+        }
+        const QString spec = qEnvironmentVariable("QEL_TEST_PG");
+        if (spec.isEmpty()) {
+            skipReason = "QEL_TEST_PG is not set (host:port/database/user/password)";
+            return false;
+        }
+        const QStringList parts = spec.split(QLatin1Char('/'));
+        db::ServerAddress address;
+        const QStringList hostPort = parts.value(0).split(QLatin1Char(':'));
+        address.host = hostPort.value(0);
+        address.port = hostPort.value(1, QStringLiteral("5432")).toInt();
+        address.database = parts.value(1);
+        address.user = parts.value(2);
+        address.password = parts.value(3);
+        connection_.openServer(address);
+        schema_ = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        connection_.exec(QStringLiteral("CREATE SCHEMA ") + schema_);
+        connection_.exec(QStringLiteral("SET search_path TO ") + schema_);
+        return true;
+    }
+
+    ~BackendDatabase()
+    {
+        if (!schema_.isEmpty() && connection_.isOpen()) {
+            try {
+                connection_.exec(QStringLiteral("DROP SCHEMA ") + schema_ + QStringLiteral(" CASCADE"));
+            } catch (...) {
+            }
+        }
+    }
+
+    db::Connection& connection() { return connection_; }
+    const TempFolder& folder() const { return folder_; }
+    Backend backend() const { return backend_; }
+
+private:
+    TempFolder folder_;
+    db::Connection connection_;
+    QString schema_;
+    Backend backend_ = Backend::SQLite;
+};
+
+} // namespace qel::test
+
+// Opens the parameter's engine for the test or skips it with the reason.
+#define QEL_OPEN_BACKEND(database)                                   \
+    do {                                                             \
+        std::string skipReason;                                      \
+        if (!(database).open(GetParam(), skipReason))                \
+            GTEST_SKIP() << skipReason;                              \
+    } while (false)
