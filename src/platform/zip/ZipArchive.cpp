@@ -1,0 +1,226 @@
+#include "ZipArchive.h"
+
+#include "FileMask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <memory>
+
+namespace qel::zip {
+
+namespace {
+
+QString zipErrorText(int code)
+{
+    zip_error_t err;
+    zip_error_init_with_code(&err, code);
+    QString text = QString::fromLocal8Bit(zip_error_strerror(&err));
+    zip_error_fini(&err);
+    return text;
+}
+
+QString archiveErrorText(zip_t* za)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(zip_get_error(za)));
+}
+
+struct ZipDiscard {
+    void operator()(zip_t* za) const
+    {
+        if (za)
+            zip_discard(za);
+    }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipDiscard>;
+
+ZipHandle openArchive(const QString& path, int flags, QString* error)
+{
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!za && error)
+        *error = QStringLiteral("Cannot open the archive %1: %2").arg(path, zipErrorText(code));
+    return ZipHandle(za);
+}
+
+QString baseName(const QString& entryName)
+{
+    QString n = entryName;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return n.section(QLatin1Char('/'), -1);
+}
+
+} // namespace
+
+bool ZipArchive::isSafeEntryName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')))
+        return false;
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
+        return false;
+    const QStringList parts = n.split(QLatin1Char('/'));
+    for (const auto& p : parts)
+        if (p == QLatin1String(".."))
+            return false;
+    const QString base = parts.last();
+    return !base.isEmpty() && base != QLatin1String(".");
+}
+
+ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder, const QStringList& masks,
+                               Mode mode, const ZipCallbacks& callbacks)
+{
+    ZipResult result;
+    const QFileInfo archiveInfo(archivePath);
+    QStringList names;
+    for (const auto& fi : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (fi.absoluteFilePath() == archiveInfo.absoluteFilePath())
+            continue;
+        if (matchesAnyMask(fi.fileName(), masks))
+            names << fi.fileName();
+    }
+
+    const int flags = ZIP_CREATE | (mode == Mode::Replace ? ZIP_TRUNCATE : 0);
+    ZipHandle za = openArchive(archivePath, flags, &result.error);
+    if (!za)
+        return result;
+
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (callbacks.itemProgress)
+            callbacks.itemProgress(name, i + 1, names.size());
+        const QString path = QDir(folder).filePath(name);
+        QString failure;
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            failure = probe.errorString();
+        } else {
+            probe.close();
+            zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(path).constData(), 0, -1);
+            if (!src) {
+                failure = archiveErrorText(za.get());
+            } else if (zip_file_add(za.get(), name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+                failure = archiveErrorText(za.get());
+                zip_source_free(src);
+            }
+        }
+        if (failure.isEmpty()) {
+            ++result.itemsDone;
+        } else {
+            ++result.itemsFailed;
+            if (callbacks.itemFailure)
+                callbacks.itemFailure(name, failure);
+        }
+    }
+
+    // The files are read and compressed here; on failure the archive on disk is left as it was.
+    if (zip_close(za.get()) < 0) {
+        result.error = QStringLiteral("Cannot write the archive %1: %2").arg(archivePath, archiveErrorText(za.get()));
+        result.itemsDone = 0;
+        return result;
+    }
+    za.release();
+    return result;
+}
+
+QList<ZipEntry> ZipArchive::list(const QString& archivePath, QString* error)
+{
+    QList<ZipEntry> entries;
+    ZipHandle za = openArchive(archivePath, ZIP_RDONLY, error);
+    if (!za)
+        return entries;
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za.get(), zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        ZipEntry e;
+        e.name = QString::fromUtf8(st.name);
+        if (st.valid & ZIP_STAT_SIZE)
+            e.size = qint64(st.size);
+        if (st.valid & ZIP_STAT_MTIME)
+            e.modified = QDateTime::fromSecsSinceEpoch(st.mtime);
+        entries << e;
+    }
+    return entries;
+}
+
+ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder, const QStringList& masks,
+                              const ZipCallbacks& callbacks)
+{
+    ZipResult result;
+    ZipHandle za = openArchive(archivePath, ZIP_RDONLY, &result.error);
+    if (!za)
+        return result;
+    if (!QDir().mkpath(folder)) {
+        result.error = QStringLiteral("Cannot create the folder %1").arg(folder);
+        return result;
+    }
+
+    struct Item {
+        zip_uint64_t index;
+        QString name;
+    };
+    QList<Item> items;
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!raw)
+            continue;
+        const QString name = QString::fromUtf8(raw);
+        if (name.endsWith(QLatin1Char('/')))
+            continue; // a folder entry
+        if (matchesAnyMask(baseName(name), masks))
+            items.append({zip_uint64_t(i), name});
+    }
+
+    for (int i = 0; i < items.size(); ++i) {
+        const Item& item = items.at(i);
+        if (callbacks.itemProgress)
+            callbacks.itemProgress(item.name, i + 1, items.size());
+        QString failure;
+        if (!isSafeEntryName(item.name)) {
+            failure = QStringLiteral("Refused: the entry name leaves the target folder");
+        } else {
+            QSaveFile out(QDir(folder).filePath(baseName(item.name)));
+            zip_file_t* zf = zip_fopen_index(za.get(), item.index, 0);
+            if (!zf) {
+                failure = archiveErrorText(za.get());
+            } else if (!out.open(QIODevice::WriteOnly)) {
+                failure = out.errorString();
+                zip_fclose(zf);
+            } else {
+                char buffer[64 * 1024];
+                zip_int64_t n = 0;
+                while ((n = zip_fread(zf, buffer, sizeof buffer)) > 0) {
+                    if (out.write(buffer, n) != n) {
+                        failure = out.errorString();
+                        break;
+                    }
+                }
+                if (n < 0 && failure.isEmpty())
+                    failure = QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(zf)));
+                zip_fclose(zf);
+                // Without a commit the temporary file is dropped and the old file stays.
+                if (failure.isEmpty() && !out.commit())
+                    failure = out.errorString();
+            }
+        }
+        if (failure.isEmpty()) {
+            ++result.itemsDone;
+        } else {
+            ++result.itemsFailed;
+            if (callbacks.itemFailure)
+                callbacks.itemFailure(item.name, failure);
+        }
+    }
+    return result;
+}
+
+} // namespace qel::zip

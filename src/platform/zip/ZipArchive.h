@@ -1,0 +1,62 @@
+#pragma once
+
+// Zip archives of the data folder: backups, restores, the data template and the electronic-directory
+// export. Entries are always stored and extracted by their base name: an archive written here holds
+// no folders, and an entry whose name is absolute or climbs out with ".." is refused on extraction.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qel::zip {
+
+struct ZipEntry {
+    QString name;
+    qint64 size = 0;
+    QDateTime modified;
+};
+
+// What a whole operation did. `ok()` is false when the archive itself could not be read or written;
+// single items that failed are counted (and reported through the failure callback) but do not stop
+// the others.
+struct ZipResult {
+    QString error;          // empty on success
+    int itemsDone = 0;
+    int itemsFailed = 0;
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct ZipCallbacks {
+    // Called before each item: its name, its position (1-based) and the number of items.
+    std::function<void(const QString& name, int position, int count)> itemProgress;
+    // Called for each item that fails, with the reason.
+    std::function<void(const QString& name, const QString& reason)> itemFailure;
+};
+
+class ZipArchive {
+public:
+    enum class Mode { Replace, Add }; // Replace starts a new archive; Add keeps existing entries
+
+    // Adds the files of `folder` whose names match any of `masks`, stored by base name (an entry of
+    // the same name is replaced). The archive file itself is never added.
+    static ZipResult addFiles(const QString& archivePath, const QString& folder, const QStringList& masks,
+                              Mode mode = Mode::Replace, const ZipCallbacks& callbacks = {});
+
+    // The entries of an archive; `error` is set when it cannot be read.
+    static QList<ZipEntry> list(const QString& archivePath, QString* error = nullptr);
+
+    // Extracts the entries whose names match any of `masks` into `folder`, replacing files there.
+    // Each file is written whole to a temporary file first and then renamed, so a failure leaves the
+    // old file as it was. Unsafe entry names are refused and reported as failed items.
+    static ZipResult extract(const QString& archivePath, const QString& folder,
+                             const QStringList& masks = {QStringLiteral("*")}, const ZipCallbacks& callbacks = {});
+
+    // True for an entry name that may be extracted: not absolute, no drive letter, no ".." part and
+    // a non-empty base name. A folder part of a safe name is dropped: the file lands in `folder`.
+    static bool isSafeEntryName(const QString& name);
+};
+
+} // namespace qel::zip

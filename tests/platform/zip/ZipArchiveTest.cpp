@@ -1,0 +1,145 @@
+#include "platform/zip/FileMask.h"
+#include "platform/zip/ZipArchive.h"
+
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using qel::zip::ZipArchive;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An archive whose entries carry exactly the given names, written without this layer so that it
+// can hold names this layer would never write.
+void writeRawArchive(const QString& path, const QStringList& names)
+{
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(za, nullptr);
+    for (const auto& n : names) {
+        static const char payload[] = "payload";
+        zip_source_t* src = zip_source_buffer(za, payload, sizeof payload - 1, 0);
+        ASSERT_GE(zip_file_add(za, n.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+} // namespace
+
+TEST(FileMaskTest, MatchesAsTheOriginalPlatformDid)
+{
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"eDirFamilies.ADT", "eDir*.*", true},
+        {"edirsetup.adi", "EDIR*.*", true},
+        {"eDirData", "eDir*.*", true},     // ".*" also matches a name without extension
+        {"FamilyRecords.ADT", "eDir*.*", false},
+        {"QEL2009.ADD", "QEL20*.*", true},
+        {"QELPreferences.ZRV", "*.ZRV", true},
+        {"QELPreferences.ZRVX", "*.ZRV", false},
+        {"Learning.adt", "Learning*.*", true},
+        {"a.b", "?.b", true},
+        {"ab.b", "?.b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qel::zip::matchesMask(QString::fromLatin1(c.name), QString::fromLatin1(c.mask)), c.matches)
+            << c.name << " against " << c.mask;
+}
+
+TEST(ZipArchiveTest, AddsByMaskListsAndExtractsChosenEntries)
+{
+    qel::test::TempFolder src, dst;
+    writeFile(src.file("FamilyRecords.ADT"), "families");
+    writeFile(src.file("Individuals.ADT"), QByteArray(100000, 'x'));
+    writeFile(src.file("QELPreferences.ZRV"), "prefs");
+    writeFile(src.file("notes.txt"), "not wanted");
+    QDir(src.path()).mkdir(QStringLiteral("sub.ADT")); // folders are never added
+    const QString archive = src.file("backup.zip");
+
+    QStringList progress;
+    qel::zip::ZipCallbacks cb;
+    cb.itemProgress = [&](const QString& name, int pos, int count) {
+        progress << QStringLiteral("%1 %2/%3").arg(name).arg(pos).arg(count);
+    };
+    auto added = ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*.ADT"), QStringLiteral("*.ZRV"),
+                                                           QStringLiteral("*.zip")}, ZipArchive::Mode::Replace, cb);
+    ASSERT_TRUE(added.ok()) << added.error.toStdString();
+    EXPECT_EQ(added.itemsDone, 3);
+    EXPECT_EQ(progress, (QStringList{"FamilyRecords.ADT 1/3", "Individuals.ADT 2/3", "QELPreferences.ZRV 3/3"}));
+
+    QStringList names;
+    for (const auto& e : ZipArchive::list(archive))
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"FamilyRecords.ADT", "Individuals.ADT", "QELPreferences.ZRV"}));
+
+    // Existing files are replaced; entries outside the masks stay in the archive.
+    writeFile(dst.file("FamilyRecords.ADT"), "old");
+    auto extracted = ZipArchive::extract(archive, dst.path(), {QStringLiteral("*.adt")});
+    ASSERT_TRUE(extracted.ok());
+    EXPECT_EQ(extracted.itemsDone, 2);
+    EXPECT_EQ(readFile(dst.file("FamilyRecords.ADT")), QByteArray("families"));
+    EXPECT_EQ(readFile(dst.file("Individuals.ADT")), QByteArray(100000, 'x'));
+    EXPECT_FALSE(QFile::exists(dst.file("QELPreferences.ZRV")));
+
+    // Adding to an existing archive keeps its entries.
+    writeFile(src.file("extra.ZRV"), "more");
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("extra.*")}, ZipArchive::Mode::Add).ok());
+    EXPECT_EQ(ZipArchive::list(archive).size(), 4);
+}
+
+TEST(ZipArchiveTest, RefusesEntriesThatLeaveTheTargetFolder)
+{
+    qel::test::TempFolder work;
+    const QString target = work.file("target");
+    const QString archive = work.file("hostile.zip");
+    writeRawArchive(archive, {"../x", "/tmp/qel-abs-x", "a/../../y", "..\\z", "C:\\w", "sub/kept.txt"});
+
+    QStringList refused;
+    qel::zip::ZipCallbacks cb;
+    cb.itemFailure = [&](const QString& name, const QString&) { refused << name; };
+    auto result = ZipArchive::extract(archive, target, {QStringLiteral("*")}, cb);
+
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.itemsFailed, 5);
+    EXPECT_EQ(refused, (QStringList{"../x", "/tmp/qel-abs-x", "a/../../y", "..\\z", "C:\\w"}));
+    EXPECT_FALSE(QFile::exists(work.file("x")));
+    EXPECT_FALSE(QFile::exists(work.file("y")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/qel-abs-x")));
+    // A harmless folder part is dropped: the file lands in the target by its base name.
+    EXPECT_EQ(result.itemsDone, 1);
+    EXPECT_EQ(readFile(target + QStringLiteral("/kept.txt")), QByteArray("payload"));
+}
+
+TEST(ZipArchiveTest, ReportsAnArchiveThatCannotBeRead)
+{
+    qel::test::TempFolder work;
+    writeFile(work.file("broken.zip"), "this is not a zip archive");
+    for (const char* name : {"missing.zip", "broken.zip"}) {
+        const QString path = work.file(QString::fromLatin1(name));
+        QString error;
+        EXPECT_TRUE(ZipArchive::list(path, &error).isEmpty());
+        EXPECT_FALSE(error.isEmpty()) << name;
+        EXPECT_FALSE(ZipArchive::extract(path, work.file("out")).ok()) << name;
+    }
+}
