@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qel::text {
+
+// How reading a record file went.
+enum class RecordLoad {
+    Loaded,     // the first record of the file was read (a longer file's rest is ignored)
+    Missing,    // no such file
+    TooShort,   // the file holds less than one record
+    Unreadable, // it exists but cannot be opened or read (permissions, sharing, a folder)
+};
+
+// Outcome of writing a record file; `error` says why it failed, ready to show.
+struct RecordSave {
+    bool ok = true;
+    QString error;
+    explicit operator bool() const { return ok; }
+};
+
+// A fixed-size byte buffer with typed fields at byte offsets, the form of the settings records:
+// little-endian numbers, one-byte flags (0 or 1), and texts of capacity n stored as a length byte
+// followed by n bytes of Windows-1252. A fresh record is all zeros.
+class FixedRecord {
+public:
+    explicit FixedRecord(int size);
+
+    int size() const { return static_cast<int>(bytes_.size()); }
+    const QByteArray& bytes() const { return bytes_; }
+    // Replaces the contents; `bytes` must have the record's size (anything else is refused).
+    bool setBytes(const QByteArray& bytes);
+    void clear();
+
+    // A text longer than the capacity is cut to it; the bytes after the text are zeroed.
+    QString text(int offset, int capacity) const;
+    void setText(int offset, int capacity, const QString& value);
+
+    bool flag(int offset) const;
+    void setFlag(int offset, bool value);
+    quint8 byte(int offset) const;
+    void setByte(int offset, quint8 value);
+    qint16 int16(int offset) const;
+    void setInt16(int offset, qint16 value);
+    qint32 int32(int offset) const;
+    void setInt32(int offset, qint32 value);
+    double real(int offset) const;
+    void setReal(int offset, double value);
+
+    // Reads the first size() bytes of the file; on anything but Loaded the record is unchanged.
+    RecordLoad load(const QString& path);
+    // Writes the file whole through a temporary file, so a failure leaves the old file as it was.
+    RecordSave save(const QString& path) const;
+
+private:
+    void check(int offset, int width) const;
+
+    QByteArray bytes_;
+};
+
+} // namespace qel::text

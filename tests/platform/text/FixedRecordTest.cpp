@@ -1,0 +1,153 @@
+#include "platform/text/FixedRecord.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using qel::text::FixedRecord;
+using qel::text::RecordLoad;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(FixedRecord, FreshRecordIsAllZeros)
+{
+    FixedRecord r(16);
+    EXPECT_EQ(r.bytes(), QByteArray(16, '\0'));
+    EXPECT_EQ(r.text(0, 10), QString());
+    EXPECT_FALSE(r.flag(11));
+    EXPECT_EQ(r.real(8), 0.0);
+}
+
+TEST(FixedRecord, TextsAreLengthPrefixedCutToCapacityAndZeroPadded)
+{
+    const struct {
+        QString value;
+        QString readBack;
+        QByteArray field;  // length byte and five character bytes
+    } cases[] = {
+        {"abc", "abc", QByteArray("\x03" "abc\0\0", 6)},
+        {"abcdefgh", "abcde", QByteArray("\x05" "abcde", 6)},
+        {"", "", QByteArray(6, '\0')},
+        {QString::fromUtf16(u"\u00e9\u20ac"), QString::fromUtf16(u"\u00e9\u20ac"),
+         QByteArray("\x02\xe9\x80\0\0\0", 6)},
+    };
+    for (const auto& c : cases) {
+        FixedRecord r(8);
+        r.setText(1, 5, QStringLiteral("zzzzz"));  // leftovers of a longer text must not remain
+        r.setText(1, 5, c.value);
+        EXPECT_EQ(r.text(1, 5), c.readBack);
+        EXPECT_EQ(r.bytes().mid(1, 6), c.field) << c.value.toStdString();
+        EXPECT_EQ(r.bytes()[0], '\0');
+        EXPECT_EQ(r.bytes()[7], '\0');
+    }
+}
+
+TEST(FixedRecord, LengthByteBeyondCapacityReadsOnlyTheCapacity)
+{
+    FixedRecord r(8);
+    ASSERT_TRUE(r.setBytes(QByteArray("\xffHello!!", 8)));
+    EXPECT_EQ(r.text(0, 4), QStringLiteral("Hell"));
+}
+
+TEST(FixedRecord, NumbersAreLittleEndian)
+{
+    FixedRecord r(24);
+    r.setInt16(0, -2);
+    r.setInt32(2, 0x01020304);
+    r.setReal(8, 2.3);
+    r.setFlag(16, true);
+    r.setByte(17, 200);
+    EXPECT_EQ(r.bytes().left(6), QByteArray("\xfe\xff\x04\x03\x02\x01", 6));
+    EXPECT_EQ(r.bytes().mid(8, 8), QByteArray("\x66\x66\x66\x66\x66\x66\x02\x40", 8));
+    EXPECT_EQ(r.int16(0), -2);
+    EXPECT_EQ(r.int32(2), 0x01020304);
+    EXPECT_EQ(r.real(8), 2.3);
+    EXPECT_TRUE(r.flag(16));
+    EXPECT_EQ(r.byte(17), 200);
+    r.setByte(16, 7);  // any non-zero byte reads as true
+    EXPECT_TRUE(r.flag(16));
+}
+
+TEST(FixedRecord, FieldsOutsideTheRecordAreRefused)
+{
+    FixedRecord r(8);
+    EXPECT_THROW(r.int32(6), std::out_of_range);
+    EXPECT_THROW(r.setText(4, 4, "x"), std::out_of_range);
+    EXPECT_THROW(r.real(-1), std::out_of_range);
+    EXPECT_FALSE(r.setBytes(QByteArray(7, 'x')));
+    EXPECT_EQ(r.bytes(), QByteArray(8, '\0'));
+}
+
+TEST(FixedRecord, LoadsTheFirstRecordOfAFileAndLeavesTheRecordAloneOtherwise)
+{
+    qel::test::TempFolder folder;
+    const QByteArray record("ABCDEFGH");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> content;  // none: no file
+        RecordLoad expected;
+        QByteArray after;
+    } cases[] = {
+        {"exact", record, RecordLoad::Loaded, record},
+        {"longer", record + "IJK", RecordLoad::Loaded, record},
+        {"short", record.left(7), RecordLoad::TooShort, QByteArray(8, '*')},
+        {"empty", QByteArray(), RecordLoad::TooShort, QByteArray(8, '*')},
+        {"missing", std::nullopt, RecordLoad::Missing, QByteArray(8, '*')},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.file(c.name);
+        if (c.content)
+            writeAll(path, *c.content);
+        FixedRecord r(8);
+        ASSERT_TRUE(r.setBytes(QByteArray(8, '*')));
+        EXPECT_EQ(r.load(path), c.expected) << c.name;
+        EXPECT_EQ(r.bytes(), c.after) << c.name;
+    }
+    FixedRecord r(8);
+    EXPECT_EQ(r.load(folder.path()), RecordLoad::Unreadable);  // a folder is not a record file
+}
+
+TEST(FixedRecord, SaveWritesExactlyTheRecordAndReplacesALongerFile)
+{
+    qel::test::TempFolder folder;
+    const QString path = folder.file("rec.zrv");
+    writeAll(path, QByteArray(40, 'x'));
+    FixedRecord r(8);
+    r.setText(0, 6, "hi");
+    ASSERT_TRUE(r.save(path));
+    EXPECT_EQ(readAll(path), QByteArray("\x02hi\0\0\0\0\0", 8));
+}
+
+TEST(FixedRecord, FailedSaveReportsAndKeepsTheOldFile)
+{
+    qel::test::TempFolder folder;
+    FixedRecord r(4);
+    const auto result = r.save(folder.file("no such folder/rec.zrv"));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains("rec.zrv"));
+
+    // A folder in the file's place cannot be replaced; nothing else may appear beside it.
+    const QString path = folder.file("taken");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken"));
+    EXPECT_FALSE(r.save(path));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"taken"});
+}
