@@ -1,0 +1,114 @@
+#include "core/CoreRoutines.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+QString ShortDateFormat()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("M/d/yyyy");
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString ShortDateText(const QDate& date)
+{
+    return date.isValid() ? QLocale().toString(date, ShortDateFormat()) : QString();
+}
+
+QString DateToSqlLiteral(const QDate& date)
+{
+    if (!date.isValid())
+        return QStringLiteral("NULL");
+    return QStringLiteral("'%1-%2-%3'")
+        .arg(date.year())
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString DateToDisplayText(const QDate& date)
+{
+    if (!date.isValid())
+        return QStringLiteral("--/--/----");
+    return ShortDateText(date).left(10);
+}
+
+QString AgeInYears(const QDate& birthDate, const QDateTime& now)
+{
+    if (!birthDate.isValid())
+        return QString();
+    // Days and the fraction of today, counted by the calendar so that clock changes do not shift it.
+    const double days = static_cast<double>(birthDate.daysTo(now.date()))
+                        + now.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return QString::number(static_cast<long long>(std::trunc(days / 365.25))).left(4);
+}
+
+QString CurrentYearText(const QDateTime& now)
+{
+    return QString::number(CurrentYear(now)).left(4);
+}
+
+int CurrentYear(const QDateTime& now)
+{
+    return now.date().year();
+}
+
+QString SchoolGradeText(const QString& schoolType, const QDate& graduationDate, const QDateTime& now)
+{
+    const bool elementary = schoolType == QLatin1String("Elementary");
+    if (!elementary && schoolType != QLatin1String("High School"))
+        return QString();
+    // An empty graduation date counts as long past, as it always has.
+    if (!graduationDate.isValid() || now.date() >= graduationDate)
+        return QStringLiteral("Graduated");
+    const int year = now.date().year();
+    const int s = now.date() >= QDate(year, 6, 1) ? 1 : 0;
+    const int yearsLeft = graduationDate.year() - (year + s);
+    if (!elementary)
+        return QString::number(12 - yearsLeft);
+    const int n = 8 - yearsLeft;
+    if (n == -1)
+        return QStringLiteral("Pre-K");
+    if (n == 0)
+        return QStringLiteral("K");
+    if (n >= 1 && n <= 8)
+        return QString::number(n);
+    return QString();
+}
+
+QString DoubleFirstAmpersand(const QString& text)
+{
+    QString result = text;
+    const qsizetype at = result.indexOf(QLatin1Char('&'));
+    if (at >= 0)
+        result.insert(at, QLatin1Char('&'));
+    return result;
+}
+
+QString DropLeadingBlank(const QString& text)
+{
+    return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+}
+
+QString RemoveApostrophes(const QString& text)
+{
+    QString result = text;
+    result.remove(QLatin1Char('\''));
+    return result;
+}
+
+QString AddTrailingBackslash(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+QString FileInFolder(const QString& folder, const QString& name)
+{
+    return AddTrailingBackslash(folder) + name;
+}

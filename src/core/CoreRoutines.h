@@ -1,0 +1,42 @@
+#pragma once
+
+// Date and text routines shared by every window. Those that depend on the clock take "now" as an
+// argument that defaults to the current moment, so tests can fix it.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The workstation's short date format, always with a four-digit year: M/d/yyyy for the default
+// locale, the locale's own order and separators otherwise.
+QString ShortDateFormat();
+// A date in ShortDateFormat; empty for an empty date.
+QString ShortDateText(const QDate& date);
+
+// The quoted form '2009-03-17' of a date, for SQL text that is shown or kept (saved selections);
+// statements themselves take the date as a bound value. An empty date gives NULL.
+QString DateToSqlLiteral(const QDate& date);
+// The date in the short date format cut to 10 characters; "--/--/----" for an empty date.
+QString DateToDisplayText(const QDate& date);
+// Whole years from the birth date to now (now includes the time of day), counted in years of
+// 365.25 days; empty for an empty date.
+QString AgeInYears(const QDate& birthDate, const QDateTime& now = QDateTime::currentDateTime());
+QString CurrentYearText(const QDateTime& now = QDateTime::currentDateTime());
+int CurrentYear(const QDateTime& now = QDateTime::currentDateTime());
+// "Graduated", a grade ("Pre-K", "K", "1"..."8" for "Elementary"; any number for "High School"),
+// or empty, from the school type and the graduation date. The school year turns on 1 June.
+QString SchoolGradeText(const QString& schoolType, const QDate& graduationDate,
+                        const QDateTime& now = QDateTime::currentDateTime());
+
+// The text with its first "&" doubled, so that a caption shows it.
+QString DoubleFirstAmpersand(const QString& text);
+// The text without its first character when that is a blank (one blank at most).
+QString DropLeadingBlank(const QString& text);
+// The text without any apostrophe.
+QString RemoveApostrophes(const QString& text);
+
+// The path with a separator appended unless it already ends in one ("/", or "\" in a path kept
+// from a Windows workstation). An empty path stays empty: it names no folder.
+QString AddTrailingBackslash(const QString& path);
+// The file `name` in `folder`, whether or not the folder ends in a separator.
+QString FileInFolder(const QString& folder, const QString& name);
