@@ -1,0 +1,205 @@
+#include "DataSetUsers.h"
+
+#include "PasswordHash.h"
+#include "UserGroups.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using qel::db::Dialect;
+using qel::db::ValidationError;
+
+namespace {
+
+QString q(const char* identifier)
+{
+    return Dialect::quote(QString::fromLatin1(identifier));
+}
+
+void sortWithoutCase(QStringList& names)
+{
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+} // namespace
+
+DataSetUsers::DataSetUsers(qel::db::Connection& connection) : connection_(connection) {}
+
+void DataSetUsers::installDictionary()
+{
+    qel::db::Transaction work(connection_);
+    for (const auto& g : AllUserGroups()) {
+        const QString name = QString::fromLatin1(g.name);
+        const auto exists = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                   .arg(q(schema::GroupsTable), q("Group Name")),
+                                               {name});
+        if (exists.toInt() == 0)
+            connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                 .arg(q(schema::GroupsTable), q("Group Name"), q("Comment")),
+                             {name, QString::fromLatin1(g.comment)});
+    }
+    for (const char* p : {LoginRequiredProperty, VerifyAccessRightsProperty}) {
+        const auto exists = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                   .arg(q(schema::PropertiesTable), q("Property")),
+                                               {QString::fromLatin1(p)});
+        if (exists.toInt() == 0)
+            connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, 0)")
+                                 .arg(q(schema::PropertiesTable), q("Property"), q("Value")),
+                             {QString::fromLatin1(p)});
+    }
+    work.commit();
+}
+
+int DataSetUsers::property(const char* name) const
+{
+    return connection_
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("Value"), q(schema::PropertiesTable), q("Property")),
+                {QString::fromLatin1(name)})
+        .toInt();
+}
+
+void DataSetUsers::setProperty(const char* name, int value)
+{
+    const QSqlQuery done = connection_.exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q(schema::PropertiesTable), q("Value"), q("Property")),
+        {value, QString::fromLatin1(name)});
+    if (done.numRowsAffected() == 0)
+        connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                             .arg(q(schema::PropertiesTable), q("Property"), q("Value")),
+                         {QString::fromLatin1(name), value});
+}
+
+bool DataSetUsers::loginRequired() const
+{
+    return property(LoginRequiredProperty) == 1;
+}
+
+bool DataSetUsers::verifyAccessRights() const
+{
+    return property(VerifyAccessRightsProperty) == 1;
+}
+
+void DataSetUsers::setLoginRequired(bool required)
+{
+    qel::db::Transaction work(connection_);
+    setProperty(LoginRequiredProperty, required ? 1 : 0);
+    setProperty(VerifyAccessRightsProperty, required ? 1 : 0);
+    work.commit();
+}
+
+std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const QString& password) const
+{
+    QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LOWER(%4) = LOWER(?)")
+                                         .arg(q("Password Hash"), q("Group Name"), q(schema::UsersTable), q("User Name")),
+                                     {userName.trimmed()});
+    if (!row.next() || !PasswordMatches(password, row.value(0).toString()))
+        return std::nullopt;
+    return row.value(1).toString();
+}
+
+QStringList DataSetUsers::users() const
+{
+    QStringList names;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT %1 FROM %2").arg(q("User Name"), q(schema::UsersTable)));
+    while (rows.next())
+        names << rows.value(0).toString();
+    sortWithoutCase(names);
+    return names;
+}
+
+QStringList DataSetUsers::usersOfGroup(const QString& group) const
+{
+    QStringList names;
+    QSqlQuery rows = connection_.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("User Name"), q(schema::UsersTable), q("Group Name")),
+        {group});
+    while (rows.next())
+        names << rows.value(0).toString();
+    sortWithoutCase(names);
+    return names;
+}
+
+int DataSetUsers::userCount(const QString& group) const
+{
+    return connection_
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(q(schema::UsersTable), q("Group Name")),
+                {group})
+        .toInt();
+}
+
+std::optional<QString> DataSetUsers::groupOfUser(const QString& userName) const
+{
+    const QVariant group = connection_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE LOWER(%3) = LOWER(?)")
+                                                  .arg(q("Group Name"), q(schema::UsersTable), q("User Name")),
+                                              {userName.trimmed()});
+    if (group.isNull())
+        return std::nullopt;
+    return group.toString();
+}
+
+QString DataSetUsers::groupComment(const QString& group) const
+{
+    return connection_
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("Comment"), q(schema::GroupsTable), q("Group Name")),
+                {group})
+        .toString();
+}
+
+QStringList DataSetUsers::groups() const
+{
+    QStringList stored;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT %1 FROM %2").arg(q("Group Name"), q(schema::GroupsTable)));
+    while (rows.next())
+        stored << rows.value(0).toString();
+    QStringList ordered;
+    for (const auto& g : AllUserGroups())
+        if (stored.contains(QString::fromLatin1(g.name)))
+            ordered << QString::fromLatin1(g.name);
+    for (const auto& g : stored)
+        if (!ordered.contains(g))
+            ordered << g;
+    return ordered;
+}
+
+void DataSetUsers::addUser(const QString& userName, const QString& password, const QString& group)
+{
+    const QString name = userName.trimmed();
+    if (name.isEmpty())
+        throw ValidationError(QStringLiteral("A user needs a name."));
+    if (name.size() > 50)
+        throw ValidationError(QStringLiteral("A user name holds at most 50 characters."));
+    qel::db::Transaction work(connection_);
+    if (!groups().contains(group))
+        throw ValidationError(QStringLiteral("There is no user group \"%1\".").arg(group));
+    if (groupOfUser(name))
+        throw ValidationError(QStringLiteral("A user named \"%1\" exists already.").arg(name));
+    connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                         .arg(q(schema::UsersTable), q("User Name"), q("Password Hash"), q("Group Name")),
+                     {name, HashPassword(password), group});
+    work.commit();
+}
+
+void DataSetUsers::removeUser(const QString& userName)
+{
+    const QSqlQuery done = connection_.exec(
+        QStringLiteral("DELETE FROM %1 WHERE LOWER(%2) = LOWER(?)").arg(q(schema::UsersTable), q("User Name")),
+        {userName.trimmed()});
+    if (done.numRowsAffected() == 0)
+        throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
+}
+
+void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
+{
+    const QSqlQuery done = connection_.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE LOWER(%3) = LOWER(?)")
+                                                .arg(q(schema::UsersTable), q("Password Hash"), q("User Name")),
+                                            {HashPassword(newPassword), userName.trimmed()});
+    if (done.numRowsAffected() == 0)
+        throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
+}

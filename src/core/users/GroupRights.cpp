@@ -1,0 +1,115 @@
+#include "GroupRights.h"
+
+#include "core/schema/SchemaCatalogue.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<GroupRights, 15> Rights = {{
+    {"Administrative", true, true, true, ModuleScope::AllModules},
+    {"ZzHead", true, true, true, ModuleScope::AllModules},
+    {"Full Access", true, true, true, ModuleScope::AllModules},
+    {"Full Access without Contributions", true, false, true, ModuleScope::AllModules},
+    {"General Access", true, true, false, ModuleScope::AllModules},
+    {"General Access without Contributions", true, false, false, ModuleScope::AllModules},
+    {"Front Desk Full Access", true, false, true, ModuleScope::AllModules},
+    {"Front Desk Limited Access", true, false, true, ModuleScope::AllModules},
+    {"Attendance Only", true, false, true, ModuleScope::Attendance},
+    {"Christian Learning Only", true, false, true, ModuleScope::ChristianLearning},
+    {"Worship Planner Only", true, false, true, ModuleScope::WorshipPlanner},
+    {"Read Only Full Access", false, true, true, ModuleScope::AllModules},
+    {"Read Only Full Access without Contributions", false, false, true, ModuleScope::AllModules},
+    {"Read Only General Access", false, true, false, ModuleScope::AllModules},
+    {"Read Only General Access without Contributions", false, false, false, ModuleScope::AllModules},
+}};
+
+const GroupRights OtherGroup = {"", true, false, true, ModuleScope::AllModules};
+
+bool listed(const QString& table, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (table.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString bareName(const QString& table)
+{
+    if (const auto* def = schema::findTable(table))
+        return def->name;
+    return table;
+}
+
+// The tables a module-only group works in.
+bool isModuleTable(ModuleScope scope, const QString& table)
+{
+    switch (scope) {
+    case ModuleScope::Attendance:
+        return listed(table, {"Attendance", "VISITORATTENDANCE"});
+    case ModuleScope::ChristianLearning:
+        return listed(table, {"Learning", "LearningTM", "LearningTD"});
+    case ModuleScope::WorshipPlanner:
+        return listed(table, {"WorshipEvents", "WorshipEventElements", "WorshipGroups", "WorshipPraise",
+                              "WorshipTemplates", "WorshipTemplateElements"});
+    case ModuleScope::AllModules:
+        return true;
+    }
+    return false;
+}
+
+bool isDictionaryTable(const QString& table)
+{
+    return listed(table, {schema::SchemaInfoTable, schema::GroupsTable, schema::UsersTable, schema::PropertiesTable});
+}
+
+} // namespace
+
+GroupRights RightsOfGroup(const QString& group)
+{
+    for (const auto& r : Rights)
+        if (group == QLatin1String(r.group))
+            return r;
+    return OtherGroup;
+}
+
+bool IsContributionTable(const QString& table)
+{
+    return listed(bareName(table), {"ContribRecords", "ContribSplits", "ContribPledges", "GivingBreakdown"});
+}
+
+bool IsCommentField(const QString& table, const QString& field)
+{
+    const QString t = bareName(table);
+    auto is = [&](const char* tableName, const char* fieldName) {
+        return t.compare(QLatin1String(tableName), Qt::CaseInsensitive) == 0
+            && field.compare(QLatin1String(fieldName), Qt::CaseInsensitive) == 0;
+    };
+    return is("FamilyRecords", "Family Comments") || is("Individuals", "Comments")
+        || is("Visits", "Visitor Comments") || is("Archive", "Confidential Comments");
+}
+
+TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
+{
+    const QString t = bareName(table);
+    const bool admin = QLatin1String(rights.group) == QLatin1String("Administrative")
+        || QLatin1String(rights.group) == QLatin1String("ZzHead");
+    if (isDictionaryTable(t))
+        return admin ? TableAccess::ReadWrite : TableAccess::None;
+    // Every session counts itself in BackupInfo, and every window reads the pick lists.
+    if (listed(t, {"BackupInfo"}))
+        return TableAccess::ReadWrite;
+    if (listed(t, {"PickLists"}))
+        return rights.mayChange && rights.scope == ModuleScope::AllModules ? TableAccess::ReadWrite
+                                                                            : TableAccess::Read;
+    if (IsContributionTable(t) && !rights.contributions)
+        return TableAccess::None;
+    const TableAccess granted = rights.mayChange ? TableAccess::ReadWrite : TableAccess::Read;
+    if (rights.scope == ModuleScope::AllModules || isModuleTable(rights.scope, t))
+        return granted;
+    if (listed(t, {"FamilyRecords", "Individuals"}))
+        return TableAccess::Read;
+    return TableAccess::None;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// What each user group may do with the tables of a set, written down as data. The dataset layer
+// enforces it through GroupRightsPolicy.
+
+#include <QString>
+
+#include <optional>
+
+enum class TableAccess { None, Read, ReadWrite };
+
+enum class ModuleScope { AllModules, Attendance, ChristianLearning, WorshipPlanner };
+
+struct GroupRights {
+    const char* group;
+    bool mayChange;     // post and delete
+    bool contributions; // open the contribution tables
+    bool comments;      // read and write the comment fields
+    ModuleScope scope;  // the "Only" groups reach their module's tables and read families and people
+};
+
+// The rights of a group by its exact name; a group that is not listed gets the rights of
+// "Full Access without Contributions", as the menus treat any other group.
+GroupRights RightsOfGroup(const QString& group);
+
+// What `rights` allow on a table of the set (name without extension, any case).
+TableAccess TableAccessOf(const GroupRights& rights, const QString& table);
+
+// True for the comment fields that the "General Access" groups may neither read nor write.
+bool IsCommentField(const QString& table, const QString& field);
+
+// Tables of the contributions.
+bool IsContributionTable(const QString& table);

@@ -1,0 +1,50 @@
+#include "GroupRightsPolicy.h"
+
+#include "platform/db/Connection.h"
+
+namespace {
+const QString CommentsRefused = QStringLiteral("You do not have rights to access comments.");
+}
+
+GroupRightsPolicy::GroupRightsPolicy(const QString& group) : group_(group), rights_(RightsOfGroup(group)) {}
+
+std::optional<QString> GroupRightsPolicy::refuseOpen(const QString& table) const
+{
+    if (TableAccessOf(rights_, table) == TableAccess::None)
+        return QStringLiteral("The user group \"%1\" has no rights to use %2.").arg(group_, table);
+    return std::nullopt;
+}
+
+std::optional<QString> GroupRightsPolicy::refusePost(const QString& table, const QStringList& changedFields) const
+{
+    if (TableAccessOf(rights_, table) != TableAccess::ReadWrite)
+        return QStringLiteral("The user group \"%1\" has no rights to change %2.").arg(group_, table);
+    if (!rights_.comments)
+        for (const auto& f : changedFields)
+            if (IsCommentField(table, f))
+                return CommentsRefused;
+    return std::nullopt;
+}
+
+std::optional<QString> GroupRightsPolicy::refuseDelete(const QString& table) const
+{
+    if (TableAccessOf(rights_, table) != TableAccess::ReadWrite)
+        return QStringLiteral("The user group \"%1\" has no rights to delete from %2.").arg(group_, table);
+    return std::nullopt;
+}
+
+std::optional<QString> GroupRightsPolicy::refuseRead(const QString& table, const QString& field) const
+{
+    if (!rights_.comments && IsCommentField(table, field))
+        return CommentsRefused;
+    return std::nullopt;
+}
+
+void InstallGroupRights(qel::db::Connection& connection, const std::optional<QString>& group,
+                        bool verifyAccessRights)
+{
+    if (!group || !verifyAccessRights)
+        connection.setAccessPolicy(nullptr);
+    else
+        connection.setAccessPolicy(std::make_shared<GroupRightsPolicy>(*group));
+}

@@ -1,0 +1,46 @@
+#include "PasswordHash.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace {
+
+void ensureSodium()
+{
+    static const int ready = sodium_init();
+    if (ready < 0)
+        throw std::runtime_error("The password library could not be initialised.");
+}
+
+} // namespace
+
+QString NormalizePassword(const QString& typed)
+{
+    return typed.toLower().left(MaxPasswordLength);
+}
+
+QString HashPassword(const QString& password)
+{
+    ensureSodium();
+    const QByteArray utf8 = NormalizePassword(password).toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw std::runtime_error("The password could not be hashed (out of memory).");
+    return QString::fromLatin1(out);
+}
+
+bool PasswordMatches(const QString& password, const QString& storedHash)
+{
+    ensureSodium();
+    const QByteArray hash = storedHash.toLatin1();
+    if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    const QByteArray utf8 = NormalizePassword(password).toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size()))
+        == 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Passwords are kept only as Argon2id hash strings. A password is taken as typed in the program's
+// password boxes: lower case and at most 20 characters.
+
+#include <QString>
+
+inline constexpr int MaxPasswordLength = 20;
+
+// Lower-cased and cut to 20 characters, as the password boxes deliver it.
+QString NormalizePassword(const QString& typed);
+
+// An Argon2id hash string of the normalised password (salted; each call gives a new string).
+// Throws std::runtime_error when the hashing library cannot work (out of memory).
+QString HashPassword(const QString& password);
+
+// True when `password`, normalised, matches the stored hash string.
+bool PasswordMatches(const QString& password, const QString& storedHash);
