@@ -1,0 +1,148 @@
+#include "platform/report/PainterRenderer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include <algorithm>
+
+#include "platform/report/FontResolver.h"
+
+namespace qel::report {
+
+namespace {
+
+QColor shadeColor(int percent)
+{
+    const double level = 1.0 - std::clamp(percent, 0, 100) / 100.0;
+    return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
+}
+
+} // namespace
+
+QPageLayout pageLayoutFor(const PageSetup& setup)
+{
+    const QPageSize size(QSizeF(setup.paperWidth, setup.paperHeight), QPageSize::Inch, setup.paperName,
+                         QPageSize::ExactMatch);
+    return QPageLayout(size,
+                       setup.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+PainterRenderer::PainterRenderer(const ReportDocument& document)
+    : document_(document)
+    , fonts_(document.fonts().size())
+    , fontReady_(document.fonts().size(), false)
+{
+}
+
+const QFont& PainterRenderer::deviceFont(int index)
+{
+    const auto i = static_cast<size_t>(index);
+    if (!fontReady_[i]) {
+        fonts_[i] = FontResolver::makeFont(document_.font(index));
+        fontReady_[i] = true;
+    }
+    return fonts_[i];
+}
+
+void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, double dpiY)
+{
+    const ReportPage& page = document_.page(pageIndex);
+    painter.save();
+    const QTransform base = painter.worldTransform();
+    QTransform inches = base;
+    inches.scale(dpiX, dpiY);
+    // Text is drawn unscaled at device positions so that fonts keep their point sizes; the other
+    // primitives are drawn in inches under the scaling transform.
+    bool scaled = false;
+    auto useInches = [&](bool wanted) {
+        if (wanted != scaled) {
+            painter.setWorldTransform(wanted ? inches : base);
+            scaled = wanted;
+        }
+    };
+
+    int currentFont = -1;
+    QPen pen(Qt::black);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setBrush(Qt::NoBrush);
+
+    for (const Primitive& item : page.items) {
+        switch (item.kind) {
+        case PrimitiveKind::Text: {
+            useInches(false);
+            if (item.font != currentFont) {
+                painter.setFont(deviceFont(item.font));
+                currentFont = item.font;
+            }
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(item.x * dpiX, item.y * dpiY), item.text);
+            break;
+        }
+        case PrimitiveKind::Line:
+            useInches(true);
+            pen.setWidthF(item.penWidth);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(item.x, item.y), QPointF(item.x2, item.y2));
+            break;
+        case PrimitiveKind::Rect:
+            useInches(true);
+            pen.setWidthF(item.penWidth);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (item.cornerWidth > 0 || item.cornerHeight > 0)
+                painter.drawRoundedRect(QRectF(item.x, item.y, item.width, item.height), item.cornerWidth / 2.0,
+                                        item.cornerHeight / 2.0, Qt::AbsoluteSize);
+            else
+                painter.drawRect(QRectF(item.x, item.y, item.width, item.height));
+            break;
+        case PrimitiveKind::Shade:
+            useInches(true);
+            painter.fillRect(QRectF(item.x, item.y, item.width, item.height), shadeColor(item.shade));
+            break;
+        case PrimitiveKind::Image:
+            useInches(true);
+            painter.drawImage(QRectF(item.x, item.y, item.width, item.height),
+                              document_.images().at(static_cast<size_t>(item.resource)));
+            break;
+        case PrimitiveKind::Barcode: {
+            useInches(true);
+            const BarcodeShape& shape = document_.barcode(item.resource);
+            for (const BarcodeShape::Bar& bar : shape.bars)
+                painter.fillRect(QRectF(item.x + bar.offset, item.y, bar.width, item.height), Qt::black);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device)
+{
+    if (document_.pageCount() == 0)
+        return OutputResult::failure(QStringLiteral("The report has no pages."));
+    device.setPageLayout(pageLayoutFor(document_.page(0).setup));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return OutputResult::failure(QStringLiteral("The output could not be started."));
+    for (int i = 0; i < document_.pageCount(); ++i) {
+        if (i > 0) {
+            const PageSetup& setup = document_.page(i).setup;
+            if (!(setup.paperWidth == document_.page(i - 1).setup.paperWidth
+                  && setup.paperHeight == document_.page(i - 1).setup.paperHeight
+                  && setup.orientation == document_.page(i - 1).setup.orientation))
+                device.setPageLayout(pageLayoutFor(setup));
+            if (!device.newPage()) {
+                painter.end();
+                return OutputResult::failure(QStringLiteral("Page %1 could not be started.").arg(i + 1));
+            }
+        }
+        renderPage(painter, i, device.logicalDpiX(), device.logicalDpiY());
+    }
+    if (!painter.end())
+        return OutputResult::failure(QStringLiteral("The output could not be finished."));
+    return OutputResult::success();
+}
+
+} // namespace qel::report

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <vector>
+
+#include "platform/report/OutputResult.h"
+#include "platform/report/ReportDocument.h"
+
+namespace qel::report {
+
+// Draws recorded pages on a QPainter. The document is only read: inches become device dots
+// through the painter's transform, so the same document can be previewed and then printed.
+class PainterRenderer {
+public:
+    explicit PainterRenderer(const ReportDocument& document);
+
+    // Draws one page with the page's top-left corner at the painter's origin; dpiX and dpiY are
+    // the device's dots per inch.
+    void renderPage(QPainter& painter, int pageIndex, double dpiX, double dpiY);
+
+    // Every page on a paged device (printer, PDF writer), each page with its own size and
+    // orientation. The device must be set to full-page (no margins) by the caller.
+    OutputResult renderAll(QPagedPaintDevice& device);
+
+private:
+    const QFont& deviceFont(int index);
+
+    const ReportDocument& document_;
+    std::vector<QFont> fonts_;
+    std::vector<bool> fontReady_;
+};
+
+// The page layout a device needs for one recorded page.
+QPageLayout pageLayoutFor(const PageSetup& setup);
+
+} // namespace qel::report

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "platform/report/BarcodeEncoder.h"
+#include "platform/report/FontResolver.h"
+#include "platform/report/MemoBuffer.h"
+#include "platform/report/PageSetup.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/StyleCodes.h"
+#include "platform/report/TabStop.h"
+
+namespace qel::report {
+
+enum class PictureFit : quint8 { Stretch, KeepAspect };
+
+// The surface every printout draws on. All lengths are inches, fonts are points.
+//
+// Page and section: the page has margins; setting them makes the page section (the area lines
+// are printed in) the margin box. The section's top, left, right and bottom can then be moved on
+// their own, also in the middle of a page. Horizontal and vertical positions are measured from
+// the report origin, which starts at the page's top-left corner; setOrigin shifts every later
+// position (labels, cards) and a new page puts it back to (0, 0).
+//
+// Lines: the cursor stands on a line of the section. The line has a top and a height (from the
+// font, or fixed by setLinesPerInch, plus any extra space); text sits on its baseline (y()).
+// print() writes on the current line and leaves the cursor after the text; newLine() goes to the
+// next line at the section's left edge; println() does both. linesLeft() counts the whole lines
+// that still fit between the current line's top and the section bottom, the current line
+// included. The canvas never starts a page by itself: callers test linesLeft() and print their
+// own page heading after newPage().
+//
+// Columns: setColumns(n, gap) splits the section into n columns. When a line runs past the
+// section bottom, newLine() continues at the top of the next column; in the last column the line
+// just moves down (linesLeft() becomes 0) and the caller starts the new page, which begins again
+// in the first column. Positions inside a column are the positions of the first column.
+//
+// Tab stops: each "\t" in printed text moves to the next stop of the line; the text up to the
+// next "\t" fills that cell, justified in it. A cell draws its shading and box lines over the
+// whole line height when the tab reaches it, even when its text is empty.
+//
+// Styles: bold, italic, underline and superscript are switched by the setters or by the codes
+// of StyleCodes inside a text; a code stays in force after the text, like the setter would.
+//
+// Drawing is recorded into a ReportDocument of pages of primitives; back ends render that. The
+// first page is made by the first thing drawn, so a report that draws nothing has no pages.
+class ReportCanvas {
+public:
+    explicit ReportCanvas(const PageSetup& setup = PageSetup());
+    ReportCanvas(const ReportCanvas&) = delete;
+    ReportCanvas& operator=(const ReportCanvas&) = delete;
+
+    const ReportDocument& document() const { return doc_; }
+    ReportDocument takeDocument();
+
+    // Page.
+    void setPageSetup(const PageSetup& setup);  // the current page too while nothing is on it
+    const PageSetup& pageSetup() const { return setup_; }
+    double pageWidth() const { return setup_.width(); }
+    double pageHeight() const { return setup_.height(); }
+    void newPage();
+    int pageNumber() const;  // 1-based number of the current page
+
+    // Margins and page section.
+    void setMargins(double top, double bottom, double left, double right);
+    void setTopMargin(double inches);
+    void setBottomMargin(double inches);
+    void setLeftMargin(double inches);
+    void setRightMargin(double inches);
+    double topMargin() const { return marginTop_; }
+    double bottomMargin() const { return marginBottom_; }
+    double leftMargin() const { return marginLeft_; }
+    double rightMargin() const { return marginRight_; }
+    void setSectionTop(double inches) { sectionTop_ = inches; }
+    void setSectionLeft(double inches) { sectionLeft_ = inches; }
+    void setSectionRight(double inches) { sectionRight_ = inches; }
+    void setSectionBottom(double inches) { sectionBottom_ = inches; }
+    double sectionTop() const { return sectionTop_; }
+    double sectionLeft() const { return sectionLeft_; }
+    double sectionRight() const { return sectionRight_; }
+    double sectionBottom() const { return sectionBottom_; }
+
+    // Report origin.
+    void setOrigin(double x, double y);
+    void setOriginX(double x) { originX_ = x; }
+    void setOriginY(double y) { originY_ = y; }
+    double originX() const { return originX_; }
+    double originY() const { return originY_; }
+
+    // Columns of the section.
+    void setColumns(int count, double gap);
+    int columns() const { return columnCount_; }
+    int column() const { return column_; }  // 0-based
+    double columnWidth() const;
+    void nextColumn();  // top of the next column; from the last column this is the caller's new page
+
+    // Cursor.
+    double x() const { return x_; }
+    double y() const { return lineTop_ + baselineOffset(); }  // baseline of the current line
+    double lineTop() const { return lineTop_; }
+    double lineBottom() const { return lineTop_ + lineHeight(); }
+    void setX(double x) { x_ = x; }
+    void setY(double baseline) { lineTop_ = baseline - baselineOffset(); }
+    void setLineTop(double top) { lineTop_ = top; }
+    void gotoXY(double x, double baseline);
+    void home();  // section left, first line of the section (of the column)
+    void newLine();
+    void moveDown(double inches) { lineTop_ += inches; }  // negative moves up
+    int linesLeft() const;
+
+    // Line spacing.
+    double lineHeight() const;
+    void setLinesPerInch(double lines);
+    void useFontLineHeight() { linesPerInch_.reset(); }
+    void setExtraSpace(double inches) { extraSpace_ = inches; }  // added to every line's height
+    double extraSpace() const { return extraSpace_; }
+
+    // Font.
+    void setFont(const QString& name, double points);
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    QString fontName() const { return fontName_; }
+    double fontSize() const { return fontSize_; }
+    void setBold(bool on) { style_.bold = on; }
+    void setItalic(bool on) { style_.italic = on; }
+    void setUnderline(bool on) { style_.underline = on; }
+    void setSuperscript(bool on) { style_.superscript = on; }
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style) { style_ = style; }
+    FontSpec currentFont() const { return fontFor(style_); }
+    FontMeasures fontMeasures();
+    // Width of a text in the current font and styles, with its style codes honoured.
+    double textWidth(const QString& text);
+
+    // Tab stops.
+    void clearTabs();
+    void addTab(const TabStop& stop);
+    void setTabShade(int percent);  // every stop defined now
+    int tabCount() const { return static_cast<int>(tabs_.size()); }
+    const TabStop& tab(int index) const { return tabs_.at(static_cast<size_t>(index)); }
+    double tabLeft(int index) const { return tabLefts_.at(static_cast<size_t>(index)); }
+
+    // Text.
+    void print(const QString& text);
+    void println(const QString& text = QString());
+    void printLeft(double x, const QString& text);
+    void printCenter(double x, const QString& text);
+    void printRight(double x, const QString& text);
+    void printAt(double x, const QString& text, Justify justify);
+
+    // Memo buffer: wrapped lines still to print, and printing up to maxLines of them (all when
+    // not given) from the current line; returns the lines printed.
+    int memoLinesLeft(MemoBuffer& memo);
+    int printMemo(MemoBuffer& memo, std::optional<int> maxLines = std::nullopt);
+
+    // Lines, boxes, shading.
+    void setPenWidth(double inches) { penWidth_ = inches; }
+    double penWidth() const { return penWidth_; }
+    void drawLine(double x1, double y1, double x2, double y2);
+    void drawRect(double x1, double y1, double x2, double y2);
+    void drawRoundRect(double x1, double y1, double x2, double y2, double cornerWidth, double cornerHeight);
+    void shadeRect(double x1, double y1, double x2, double y2, int percent);
+
+    // Pictures. The size of a picture file (pixels) without decoding it, when it can be read.
+    static std::optional<QSize> pictureSize(const QString& path);
+    bool drawPicture(const QString& path, double x1, double y1, double x2, double y2,
+                     PictureFit fit = PictureFit::Stretch);
+    void drawPicture(const QImage& image, double x1, double y1, double x2, double y2,
+                     PictureFit fit = PictureFit::Stretch);
+
+    // Bar codes: the symbol's left edge (or centre, or right edge) at x and its top at `top`.
+    // Readable text, when asked for, is printed centred under the bars in the current font.
+    bool printBarcode(double x, double top, const QString& data, const BarcodeSpec& spec,
+                      Justify justify = Justify::Left, QString* error = nullptr);
+
+private:
+    FontSpec fontFor(const TextStyle& style) const;
+    int fontIndex(const FontSpec& spec);
+    double baselineOffset() const;
+    const FontMeasures& baseMeasures() const;
+    double offsetX() const;  // origin plus column offset, page coordinates of x = 0
+    double offsetY() const { return originY_; }
+    ReportPage& page();
+    void addItem(Primitive item);
+    // Prints one piece of a line; returns the x after it.
+    double printSegment(const QString& text, double anchor, Justify justify, std::optional<int> tabIndex);
+    void drawCell(int index);
+    void wrapMemo(MemoBuffer& memo);
+
+    ReportDocument doc_;
+    mutable FontResolver fonts_;
+    mutable std::optional<FontMeasures> baseMeasures_;  // plain current font, for line metrics
+    QHash<FontSpec, int> fontIndexes_;
+    PageSetup setup_;
+    bool pageOpen_ = false;
+
+    double marginTop_ = 0.5;
+    double marginBottom_ = 0.5;
+    double marginLeft_ = 0.5;
+    double marginRight_ = 0.5;
+    double sectionTop_ = 0.5;
+    double sectionLeft_ = 0.5;
+    double sectionRight_ = 8.0;
+    double sectionBottom_ = 10.5;
+    double originX_ = 0.0;
+    double originY_ = 0.0;
+    int columnCount_ = 1;
+    double columnGap_ = 0.0;
+    int column_ = 0;
+
+    double x_ = 0.5;
+    double lineTop_ = 0.5;
+    std::optional<double> linesPerInch_;
+    double extraSpace_ = 0.0;
+
+    QString fontName_ = QStringLiteral("Arial");
+    QString fontFamily_;
+    double fontSize_ = 10.0;
+    TextStyle style_;
+
+    std::vector<TabStop> tabs_;
+    std::vector<double> tabLefts_;
+    int lineTab_ = 0;  // tab characters met on the current line
+
+    double penWidth_ = 0.01;
+};
+
+} // namespace qel::report

@@ -1,0 +1,54 @@
+#include "platform/report/ReportDocument.h"
+
+namespace qel::report {
+
+std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
+{
+    std::vector<const Primitive*> result;
+    for (const Primitive& item : page(pageIndex).items) {
+        if (item.kind == PrimitiveKind::Text)
+            result.push_back(&item);
+    }
+    return result;
+}
+
+ReportPage& ReportDocument::addPage(const PageSetup& setup)
+{
+    pages_.push_back(ReportPage{setup, {}});
+    return pages_.back();
+}
+
+int ReportDocument::addFont(const FontSpec& font)
+{
+    fonts_.push_back(font);
+    return static_cast<int>(fonts_.size()) - 1;
+}
+
+int ReportDocument::addImage(const QImage& image)
+{
+    // The same picture drawn again (a letterhead on every page) is stored once.
+    const auto found = imageIndex_.constFind(image.cacheKey());
+    if (found != imageIndex_.constEnd())
+        return found.value();
+    images_.push_back(image);
+    const int index = static_cast<int>(images_.size()) - 1;
+    imageIndex_.insert(image.cacheKey(), index);
+    return index;
+}
+
+int ReportDocument::addBarcode(BarcodeShape shape)
+{
+    barcodes_.push_back(std::move(shape));
+    return static_cast<int>(barcodes_.size()) - 1;
+}
+
+void ReportDocument::clear()
+{
+    pages_.clear();
+    fonts_.clear();
+    images_.clear();
+    imageIndex_.clear();
+    barcodes_.clear();
+}
+
+} // namespace qel::report

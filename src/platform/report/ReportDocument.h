@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "platform/report/FontSpec.h"
+#include "platform/report/Justify.h"
+#include "platform/report/PageSetup.h"
+
+namespace qel::report {
+
+// What one recorded drawing item is; back ends switch on it.
+enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode };
+
+// One item of a page. All lengths are inches from the page's top-left corner (origin and
+// column offsets are already applied). Fields by kind:
+//  Text:    x, y = left end and baseline; width = advance; height = line height; text, font,
+//           justify and anchor (the x the text was justified on), tabIndex (the number of tab
+//           characters before it on its line, when it was printed through tab stops).
+//  Line:    x, y to x2, y2; penWidth.
+//  Rect:    x, y, width, height; penWidth; cornerWidth/cornerHeight of rounded corners (0 = square).
+//  Shade:   x, y, width, height filled with shade percent (0 white .. 100 black).
+//  Image:   x, y, width, height; resource = index into ReportDocument::images().
+//  Barcode: x, y (top), width, height; resource = index into ReportDocument::barcodes().
+struct Primitive {
+    PrimitiveKind kind = PrimitiveKind::Text;
+    Justify justify = Justify::Left;
+    quint8 shade = 0;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double anchor = 0;
+    double penWidth = 0;
+    double cornerWidth = 0;
+    double cornerHeight = 0;
+    int font = -1;
+    int resource = -1;
+    std::optional<int> tabIndex;
+    QString text;
+};
+
+// A bar code reduced to its bars: offsets from the symbol's left edge and widths, in inches.
+struct BarcodeShape {
+    struct Bar {
+        double offset = 0;
+        double width = 0;
+    };
+    std::vector<Bar> bars;
+    double width = 0;   // whole symbol, first bar to last bar
+    double height = 0;
+    QString data;       // what was encoded
+};
+
+struct ReportPage {
+    PageSetup setup;
+    std::vector<Primitive> items;
+};
+
+// The device-independent result of drawing a report: pages of primitives plus the fonts,
+// pictures and bar codes they refer to. Back ends only read it.
+class ReportDocument {
+public:
+    const std::vector<ReportPage>& pages() const { return pages_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const ReportPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+
+    const std::vector<FontSpec>& fonts() const { return fonts_; }
+    const FontSpec& font(int index) const { return fonts_.at(static_cast<size_t>(index)); }
+    const std::vector<QImage>& images() const { return images_; }
+    const std::vector<BarcodeShape>& barcodes() const { return barcodes_; }
+    const BarcodeShape& barcode(int index) const { return barcodes_.at(static_cast<size_t>(index)); }
+
+    // The text items of one page, in drawing order (a convenience for tests and flow writers).
+    std::vector<const Primitive*> texts(int pageIndex) const;
+
+    // Building, used by the canvas.
+    ReportPage& addPage(const PageSetup& setup);
+    ReportPage& lastPage() { return pages_.back(); }
+    int addFont(const FontSpec& font);
+    int addImage(const QImage& image);
+    int addBarcode(BarcodeShape shape);
+    void clear();
+
+private:
+    std::vector<ReportPage> pages_;
+    std::vector<FontSpec> fonts_;
+    std::vector<QImage> images_;
+    QHash<qint64, int> imageIndex_;
+    std::vector<BarcodeShape> barcodes_;
+};
+
+} // namespace qel::report
