@@ -1,0 +1,93 @@
+#include "NewDataSet.h"
+
+#include "SchemaCatalogue.h"
+
+#include "core/picklists/PickListDefaults.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/UserGroups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+using qel::db::Dialect;
+
+namespace {
+
+QString insertStatement(const QString& table, const QStringList& fields)
+{
+    QStringList quoted;
+    for (const auto& f : fields)
+        quoted << Dialect::quote(f);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Dialect::quote(table), quoted.join(QLatin1String(", ")),
+             QStringList(fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+}
+
+void writePickListsRow(qel::db::Connection& connection)
+{
+    QStringList fields;
+    QVariantList values;
+    for (PickListId id : AllPickLists()) {
+        fields << PickListMemoName(id);
+        values << PickListDefaultMemo(id).value_or(QString());
+    }
+    connection.exec(insertStatement(QStringLiteral("PickLists"), fields), values);
+}
+
+void writeBackupInfoRow(qel::db::Connection& connection)
+{
+    connection.exec(insertStatement(QStringLiteral("BackupInfo"),
+                                    {"Current Session Talley", "Current Record Talley", "Sessions", "Records Added",
+                                     "Day of the Week", "After Deposit Record Printed", "Deposit Record Printed"}),
+                    {0, 0, 0, 0, 0, 0, 0});
+}
+
+} // namespace
+
+void CreateDataSetDatabase(qel::db::Connection& connection, const QString& adminPassword)
+{
+    qel::db::Transaction work(connection);
+    for (const auto& table : schema::dataSetTables())
+        if (schema::isTemplateTable(table))
+            connection.createTable(table);
+    for (const auto& table : schema::dictionaryTableDefs())
+        connection.createTable(table);
+
+    connection.exec(insertStatement(QString::fromLatin1(schema::SchemaInfoTable),
+                                    {"Schema Version", "Oldest Program Version"}),
+                    {schema::SchemaVersion, schema::OldestProgramVersion});
+    writePickListsRow(connection);
+    writeBackupInfoRow(connection);
+
+    DataSetUsers users(connection);
+    users.installDictionary();
+    users.setLoginRequired(true);
+    users.addUser(QString::fromLatin1(DefaultAdminUser), adminPassword, QString::fromLatin1(AdministrativeGroup));
+    work.commit();
+}
+
+std::optional<StoredSchemaVersion> ReadSchemaVersion(qel::db::Connection& connection)
+{
+    if (!connection.tableExists(QString::fromLatin1(schema::SchemaInfoTable)))
+        return std::nullopt;
+    QSqlQuery row = connection.exec(QStringLiteral("SELECT %1, %2 FROM %3")
+                                        .arg(Dialect::quote(QStringLiteral("Schema Version")),
+                                             Dialect::quote(QStringLiteral("Oldest Program Version")),
+                                             Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable))));
+    if (!row.next())
+        return std::nullopt;
+    return StoredSchemaVersion{row.value(0).toInt(), row.value(1).toInt()};
+}
+
+std::optional<QString> SchemaRefusal(qel::db::Connection& connection)
+{
+    const auto stored = ReadSchemaVersion(connection);
+    if (!stored)
+        return QStringLiteral("These data files carry no version and cannot be opened.");
+    if (stored->oldestProgramVersion > schema::SchemaVersion)
+        return QStringLiteral("These data files were written by a newer version of QEL and cannot be opened "
+                              "by this version.");
+    return std::nullopt;
+}
