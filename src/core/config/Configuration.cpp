@@ -1,0 +1,161 @@
+#include "Configuration.h"
+
+#include "core/Core.h"
+#include "core/config/SetSettings.h"
+#include "core/config/TConfigurationTable.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::MessageKind;
+
+namespace {
+
+const QString DictionaryFile = QStringLiteral("QEL2009.ADD");
+constexpr int MissingFolderHelp = 14;
+
+void setDataPath(const QString& folder)
+{
+    DataPath = AddTrailingBackslash(folder);
+    DictionaryPath = DataPath.str() + DictionaryFile;
+}
+
+// The pictures and video folders of the current row, upgrading an older layout first.
+void loadFoldersOfCurrentRow(TConfigurationTable& table)
+{
+    if (!table.HasCurrentLayout()) {
+        RestructureConfigurationTable();
+        PicturesFolder.clear();
+    }
+    PicturesFolder = table.Current().PicPath;
+    VideoFolder = table.Current().VideoPath;
+}
+
+// The walk over a table of one row: ask for another folder when the set's folder is missing.
+void openSingleSet(TConfigurationTable& table)
+{
+    setDataPath(table.Current().DataFilesPath);
+    loadFoldersOfCurrentRow(table);
+    if (!table.Current().UseWebVideo) {
+        ConfigurationRow row = table.Current();
+        row.UseWebVideo = true;
+        table.Post(row);
+    }
+    WebVideoEnabled = *table.Current().UseWebVideo;
+
+    if (DataFolderExists(DataPath)) {
+        ConfigOK = true;
+        return;
+    }
+    const QString question = QStringLiteral("The QEL data directory or network path\rcurrently defined for QEL is not valid:\r\r")
+        + DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try to find a valid path,")
+        + QStringLiteral("\r") + QStringLiteral("click No to quit QEL, or click Help") + QStringLiteral("\r")
+        + QStringLiteral("for more information.");
+    if (qel::ui::prompts().confirm(QStringLiteral("QEL"), question, Buttons::YesNo, MessageKind::Warning,
+                                   MissingFolderHelp)
+        != Answer::Yes)
+        return;
+    const std::optional<QString> folder =
+        qel::ui::prompts().chooseFolder(QStringLiteral("Select the QEL data folder"), DataPath);
+    if (!folder || folder->isEmpty())
+        return;
+    setDataPath(*folder);
+    ConfigOK = true;
+    ConfigurationRow row = table.Current();
+    row.DataFilesPath = DataPath;
+    table.Post(row);
+}
+
+// The walk over several rows (or none) in rank order: the first set whose folder exists wins.
+void openFirstUsableSet(TConfigurationTable& table)
+{
+    ConfigOK = false;
+    table.First();
+    do {
+        setDataPath(table.Current().DataFilesPath);
+        loadFoldersOfCurrentRow(table);
+        WebVideoEnabled = table.Current().UseWebVideo.value_or(false);
+        if (DataFolderExists(DataPath)) {
+            ConfigOK = true;
+            break;
+        }
+        const QString question =
+            QStringLiteral("The QEL data directory or network path\rcurrently defined for QEL's default data\rset is not valid:\r\r")
+            + DataPath.str() + QStringLiteral("\r\r") + QStringLiteral("Click Yes to try the next data file set in")
+            + QStringLiteral("\r") + QStringLiteral("your configuration, or click No to quit QEL.");
+        if (qel::ui::prompts().confirm(QStringLiteral("QEL"), question, Buttons::YesNo, MessageKind::Warning,
+                                       MissingFolderHelp)
+            != Answer::Yes)
+            return;
+        table.Next();
+    } while (!table.Eof());
+}
+
+} // namespace
+
+TConfigurationTable& ConfigurationTable()
+{
+    static TConfigurationTable table;
+    return table;
+}
+
+bool DataFolderExists(const QString& dataPath)
+{
+    return !dataPath.isEmpty() && QFileInfo(dataPath).isDir();
+}
+
+void OpenConfiguration()
+{
+    TConfigurationTable& table = ConfigurationTable();
+    ConfigOK = false;
+    try {
+        table.SetFolder(SystemDir);
+        table.Open(TConfigurationTable::FileRankOrder);
+        table.First();
+        if (table.RecordCount() == 1)
+            openSingleSet(table);
+        else
+            openFirstUsableSet(table);
+    } catch (const qel::db::Error& e) {
+        ConfigOK = false;
+        qel::ui::prompts().error(QStringLiteral("QEL"), e.userMessage());
+        return;
+    }
+    if (ConfigOK) {
+        CurrentServerConnection = table.Current().ServerConnection;
+        LoadSetSettings();
+    }
+}
+
+void LoadCurrentConfiguration()
+{
+    TConfigurationTable& table = ConfigurationTable();
+    setDataPath(table.Current().DataFilesPath);
+    PicturesFolder = table.Current().PicPath;
+    VideoFolder = table.Current().VideoPath;
+    if (!table.Current().UseWebVideo) {
+        ConfigurationRow row = table.Current();
+        row.UseWebVideo = true;
+        table.Post(row);
+    }
+    WebVideoEnabled = *table.Current().UseWebVideo;
+    CurrentServerConnection = table.Current().ServerConnection;
+    LoadSetSettings();
+}
+
+void CreateConfigurationTable()
+{
+    TConfigurationTable& table = ConfigurationTable();
+    table.SetFolder(SystemDir);
+    table.Create();
+}
+
+void RestructureConfigurationTable()
+{
+    ConfigurationTable().Restructure();
+}

@@ -1,0 +1,5 @@
+#include "SetSettings.h"
+
+void LoadSetSettings()
+{
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Loads the settings records of the set in use: TPreferences from DataPath, TLocalPreferences from
+// SystemDir.
+void LoadSetSettings();

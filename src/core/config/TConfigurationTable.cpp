@@ -1,0 +1,323 @@
+#include "TConfigurationTable.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using qel::db::Dialect;
+using qel::db::FieldDef;
+using qel::db::FieldType;
+
+namespace {
+
+const QString ConfigIdNum = QStringLiteral("Config ID Num");
+const QString FileRank = QStringLiteral("File Rank");
+const QString FileDescription = QStringLiteral("FileDescription");
+const QString ServerConnection = QStringLiteral("ServerConnection");
+const QString DataFilesPath = QStringLiteral("DataFilesPath");
+const QString PicPath = QStringLiteral("PicPath");
+const QString UseWebVideo = QStringLiteral("UseWebVideo");
+const QString VideoPath = QStringLiteral("VideoPath");
+
+QVariant optionalBool(const std::optional<bool>& value)
+{
+    return value ? QVariant(int(*value)) : QVariant();
+}
+
+int widthOf(const QString& field)
+{
+    return TConfigurationTable::Definition().field(field)->width;
+}
+
+QString q(const QString& identifier)
+{
+    return Dialect::quote(identifier);
+}
+
+} // namespace
+
+const qel::db::TableDef& TConfigurationTable::Definition()
+{
+    static const qel::db::TableDef table = [] {
+        qel::db::TableDef t;
+        t.name = QStringLiteral("QEL Configuration");
+        t.fields = {
+            {ConfigIdNum, FieldType::AutoInc},
+            {FileRank, FieldType::Int32},
+            {FileDescription, FieldType::Text, 30},
+            {ServerConnection, FieldType::Text, 7},
+            {DataFilesPath, FieldType::Text, 200},
+            {PicPath, FieldType::Text, 200},
+            {UseWebVideo, FieldType::Logical},
+            {VideoPath, FieldType::Text, 200},
+        };
+        t.indexes = {
+            {ConfigIdNumOrder, {ConfigIdNum}},
+            {FileRankOrder, {FileRank, FileDescription}}, // text keys sort without regard to case
+        };
+        t.openIndex = FileRankOrder;
+        return t;
+    }();
+    return table;
+}
+
+TConfigurationTable::TConfigurationTable() = default;
+
+TConfigurationTable::~TConfigurationTable()
+{
+    Close();
+}
+
+void TConfigurationTable::SetFolder(const QString& folder)
+{
+    Close();
+    folder_ = folder;
+}
+
+QString TConfigurationTable::FilePath() const
+{
+    return QDir(folder_).filePath(FileName);
+}
+
+bool TConfigurationTable::FileExists() const
+{
+    return QFileInfo::exists(FilePath());
+}
+
+qel::db::Connection& TConfigurationTable::connection() const
+{
+    if (!connection_)
+        throw qel::db::UsageError(QStringLiteral("The configuration table is not open."));
+    return *connection_;
+}
+
+void TConfigurationTable::Open(const QString& indexName)
+{
+    Close();
+    if (!FileExists())
+        throw qel::db::DatabaseError(QStringLiteral("The configuration table \"%1\" does not exist.").arg(FilePath()),
+                                     QString());
+    const QByteArray path = QFile::encodeName(FilePath());
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        throw qel::db::DatabaseError(QStringLiteral("The configuration table \"%1\" cannot be opened.").arg(FilePath()),
+                                     QString::fromLocal8Bit(strerror(errno)));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        throw qel::db::LockError(QStringLiteral("The configuration table \"%1\" is in use by another QEL program.\r"
+                                                "Close the other program and start QEL again.")
+                                     .arg(FilePath()));
+    }
+    lockHandle_ = fd;
+    try {
+        connection_ = std::make_unique<qel::db::Connection>();
+        connection_->openSqlite(FilePath());
+        if (!connection_->tableExists(Definition().name))
+            throw qel::db::DatabaseError(
+                QStringLiteral("\"%1\" holds no configuration table.").arg(FilePath()), QString());
+        index_ = Definition().index(indexName) ? indexName : FileRankOrder;
+        reload(0);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TConfigurationTable::Close()
+{
+    connection_.reset();
+    if (lockHandle_ >= 0) {
+        ::close(lockHandle_); // releases the lock
+        lockHandle_ = -1;
+    }
+    rows_.clear();
+    current_ = -1;
+    eof_ = true;
+    currentLayout_ = true;
+}
+
+bool TConfigurationTable::IsOpen() const
+{
+    return connection_ != nullptr;
+}
+
+void TConfigurationTable::Create()
+{
+    Close();
+    if (FileExists())
+        throw qel::db::UsageError(QStringLiteral("The configuration table \"%1\" exists already.").arg(FilePath()));
+    qel::db::Connection created;
+    created.openSqlite(FilePath());
+    created.createTable(Definition());
+    created.close();
+}
+
+void TConfigurationTable::Restructure()
+{
+    const QSqlRecord layout = connection().database().record(Definition().name);
+    for (const FieldDef& field : Definition().fields)
+        if (layout.indexOf(field.name) < 0)
+            connection().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(q(Definition().name), q(field.name),
+                                       connection().dialect().columnType(field)));
+    reload(0);
+    First();
+    if (RecordCount() > 0 && !Current().UseWebVideo) {
+        ConfigurationRow row = Current();
+        row.UseWebVideo = true;
+        Post(row);
+    }
+}
+
+void TConfigurationTable::reload(int keepConfigIdNum)
+{
+    const QSqlRecord layout = connection().database().record(Definition().name);
+    currentLayout_ = true;
+    for (const FieldDef& field : Definition().fields)
+        currentLayout_ = currentLayout_ && layout.indexOf(field.name) >= 0;
+
+    const QString order = index_ == ConfigIdNumOrder
+        ? q(ConfigIdNum)
+        : QStringLiteral("%1, %2, %3").arg(q(FileRank), connection().dialect().fold(q(FileDescription)), q(ConfigIdNum));
+    QSqlQuery query = connection().exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(q(Definition().name), order));
+    rows_.clear();
+    while (query.next()) {
+        const QSqlRecord r = query.record();
+        const auto text = [&r](const QString& name) {
+            return r.indexOf(name) < 0 ? QString() : r.value(name).toString().trimmed();
+        };
+        ConfigurationRow row;
+        row.ConfigIdNum = r.value(ConfigIdNum).toInt();
+        row.FileRank = r.value(FileRank).toInt();
+        row.FileDescription = text(FileDescription);
+        row.ServerConnection = text(ServerConnection);
+        row.DataFilesPath = text(DataFilesPath);
+        row.PicPath = text(PicPath);
+        if (r.indexOf(UseWebVideo) >= 0 && !r.isNull(UseWebVideo))
+            row.UseWebVideo = r.value(UseWebVideo).toInt() != 0;
+        row.VideoPath = text(VideoPath);
+        rows_.append(row);
+    }
+    current_ = rows_.isEmpty() ? -1 : 0;
+    eof_ = rows_.isEmpty();
+    if (keepConfigIdNum != 0)
+        LocateConfigIdNum(keepConfigIdNum);
+}
+
+void TConfigurationTable::First()
+{
+    current_ = rows_.isEmpty() ? -1 : 0;
+    eof_ = rows_.isEmpty();
+}
+
+void TConfigurationTable::Next()
+{
+    if (current_ + 1 < rows_.size())
+        ++current_;
+    else
+        eof_ = true;
+}
+
+const ConfigurationRow& TConfigurationTable::Current() const
+{
+    static const ConfigurationRow empty;
+    return current_ >= 0 && current_ < rows_.size() ? rows_.at(current_) : empty;
+}
+
+bool TConfigurationTable::LocateFileRank(int fileRank)
+{
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_.at(i).FileRank == fileRank) {
+            current_ = i;
+            eof_ = false;
+            return true;
+        }
+    return false;
+}
+
+bool TConfigurationTable::LocateDescriptionPrefix(const QString& prefix)
+{
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_.at(i).FileDescription.startsWith(prefix)) {
+            current_ = i;
+            eof_ = false;
+            return true;
+        }
+    return false;
+}
+
+bool TConfigurationTable::LocateConfigIdNum(int configIdNum)
+{
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_.at(i).ConfigIdNum == configIdNum) {
+            current_ = i;
+            eof_ = false;
+            return true;
+        }
+    return false;
+}
+
+void TConfigurationTable::Post(const ConfigurationRow& row)
+{
+    if (current_ < 0)
+        throw qel::db::UsageError(QStringLiteral("The configuration table has no current row."));
+    const int id = Current().ConfigIdNum;
+    const QSqlRecord layout = connection().database().record(Definition().name);
+    QStringList assignments;
+    QVariantList values;
+    const auto set = [&](const QString& field, const QVariant& value) {
+        if (layout.indexOf(field) < 0)
+            return; // an older layout has no place for it until restructured
+        assignments << q(field) + QStringLiteral(" = ?");
+        values << value;
+    };
+    set(FileRank, row.FileRank);
+    set(FileDescription, row.FileDescription.left(widthOf(FileDescription)));
+    set(ServerConnection, row.ServerConnection.left(widthOf(ServerConnection)));
+    set(DataFilesPath, row.DataFilesPath.left(widthOf(DataFilesPath)));
+    set(PicPath, row.PicPath.left(widthOf(PicPath)));
+    set(UseWebVideo, optionalBool(row.UseWebVideo));
+    set(VideoPath, row.VideoPath.left(widthOf(VideoPath)));
+    values << id;
+    connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(q(Definition().name), assignments.join(QLatin1String(", ")), q(ConfigIdNum)),
+                      values);
+    reload(id);
+}
+
+void TConfigurationTable::Append(const ConfigurationRow& row)
+{
+    const QSqlQuery insert = connection().exec(
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(q(Definition().name), q(FileRank), q(FileDescription), q(ServerConnection), q(DataFilesPath),
+                 q(PicPath), q(UseWebVideo), q(VideoPath)),
+        {row.FileRank, row.FileDescription.left(widthOf(FileDescription)),
+         row.ServerConnection.left(widthOf(ServerConnection)), row.DataFilesPath.left(widthOf(DataFilesPath)),
+         row.PicPath.left(widthOf(PicPath)), optionalBool(row.UseWebVideo), row.VideoPath.left(widthOf(VideoPath))});
+    reload(insert.lastInsertId().toInt());
+}
+
+void TConfigurationTable::Delete()
+{
+    if (current_ < 0)
+        return;
+    connection().exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(Definition().name), q(ConfigIdNum)),
+                      {Current().ConfigIdNum});
+    const int next = current_;
+    reload(0);
+    if (!rows_.isEmpty()) {
+        current_ = qMin(next, int(rows_.size()) - 1);
+        eof_ = false;
+    }
+}

@@ -1,0 +1,104 @@
+#include "TPasswordUpdateForm.h"
+
+#include "PasswordEdit.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/users/DataSetUsers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PasswordUpdateHelp = 465;
+const QString Caption = QStringLiteral("Update User Password");
+
+} // namespace
+
+TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QString& userName, QWidget* parent)
+    : QDialog(parent)
+    , dictionaryPath_(dictionaryPath)
+    , userName_(userName)
+{
+    setObjectName(QStringLiteral("PasswordUpdateForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, PasswordUpdateHelp);
+
+    CurrentEdit = new QLineEdit(this);
+    CurrentEdit->setObjectName(QStringLiteral("CurrentEdit"));
+    PasswordEdit = new QLineEdit(this);
+    PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
+    ConfirmEdit = new QLineEdit(this);
+    ConfirmEdit->setObjectName(QStringLiteral("ConfirmEdit"));
+    for (QLineEdit* edit : {CurrentEdit, PasswordEdit, ConfirmEdit})
+        MakePasswordEdit(edit);
+
+    SaveBtn = new QPushButton(QStringLiteral("&Save new password"), this);
+    SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
+    SaveBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(SaveBtn, &QPushButton::clicked, this, [this] {
+        if (SaveNewPassword())
+            accept();
+    });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Current :"), CurrentEdit);
+    fields->addRow(QStringLiteral("Password :"), PasswordEdit);
+    fields->addRow(QStringLiteral("Confirm :"), ConfirmEdit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SaveBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("If you wish to change your password, enter it in"), this));
+    layout->addWidget(new QLabel(QStringLiteral("the edit boxes below and click Save."), this));
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+}
+
+bool TPasswordUpdateForm::SaveNewPassword()
+{
+    auto& prompts = qel::ui::prompts();
+    if (userName_.isEmpty()) {
+        prompts.information(Caption, QStringLiteral("This data file needs no login, so there is no password to change."));
+        return true;
+    }
+    const QString password = PasswordEdit->text();
+    if (password != ConfirmEdit->text()) {
+        prompts.warning(Caption, QStringLiteral("The new password and its confirmation do not match.\r"
+                                                "Nothing was saved: type the new password twice alike."));
+        PasswordEdit->clear();
+        ConfirmEdit->clear();
+        PasswordEdit->setFocus();
+        return false;
+    }
+    if (password.isEmpty() && !prompts.askYesNo(Caption, QStringLiteral("Do you wish to save a blank password?")))
+        return true;
+    try {
+        qel::db::Connection dictionary;
+        dictionary.openSqlite(dictionaryPath_);
+        DataSetUsers users(dictionary);
+        if (!users.verifyLogin(userName_, CurrentEdit->text())) {
+            prompts.warning(Caption, QStringLiteral("The current password is not correct.\rNothing was saved."));
+            CurrentEdit->clear();
+            CurrentEdit->setFocus();
+            return false;
+        }
+        users.changePassword(userName_, password);
+    } catch (const qel::db::Error& e) {
+        prompts.error(Caption, e.userMessage());
+        return false;
+    }
+    prompts.information(Caption, QStringLiteral("New password saved."));
+    return true;
+}

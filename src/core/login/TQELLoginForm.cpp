@@ -1,0 +1,93 @@
+#include "TQELLoginForm.h"
+
+#include "PasswordEdit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void setLineStyle(QLabel* label, const QString& text, const QColor& color, int pointSize)
+{
+    label->setText(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+}
+
+} // namespace
+
+TQELLoginForm::TQELLoginForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("QELLoginForm"));
+    setWindowTitle(QStringLiteral("QEL Login"));
+
+    Label1 = new QLabel(QStringLiteral("QEL requires proper login for access. Enter"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("a valid User Name and Password now:"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+
+    UserNameEdit = new QLineEdit(this);
+    UserNameEdit->setObjectName(QStringLiteral("UserNameEdit"));
+    PasswordEdit = new QLineEdit(this);
+    PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
+    MakePasswordEdit(PasswordEdit);
+
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("User Name "), UserNameEdit);
+    fields->addRow(QStringLiteral("Password"), PasswordEdit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(label2);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+}
+
+QString TQELLoginForm::UserName() const
+{
+    return UserNameEdit->text();
+}
+
+QString TQELLoginForm::Password() const
+{
+    return PasswordEdit->text();
+}
+
+void TQELLoginForm::ShowInvalidLogin()
+{
+    setLineStyle(Label1, QStringLiteral("Invalid user name or password!"), Qt::red, 9);
+}
+
+void TQELLoginForm::ShowLoginRequired()
+{
+    setLineStyle(Label1, QStringLiteral("QEL for Windows requires proper login for access."),
+                 palette().color(QPalette::WindowText), 8);
+}
+
+void TQELLoginForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    UserNameEdit->clear();
+    PasswordEdit->clear();
+    UserNameEdit->setFocus(); // a dialog is centred on its owner by Qt itself
+}

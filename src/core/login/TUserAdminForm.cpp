@@ -1,0 +1,237 @@
+#include "TUserAdminForm.h"
+
+#include "PasswordEdit.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/UserGroups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int UserAdminHelp = 495;
+const QString Caption = QStringLiteral("User administration");
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
+    : QDialog(parent)
+    , dictionaryPath_(dictionaryPath)
+{
+    setObjectName(QStringLiteral("UserAdminForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, UserAdminHelp);
+
+    auto* loginBox = new QGroupBox(QStringLiteral(" Login designation "), this);
+    LoginRequiredCheck = named(new QCheckBox(QStringLiteral("Login required"), loginBox), "LoginRequiredCheck");
+    (new QVBoxLayout(loginBox))->addWidget(LoginRequiredCheck);
+
+    auto* groupsBox = new QGroupBox(QStringLiteral(" User Groups "), this);
+    GroupCombo = named(new QComboBox(groupsBox), "GroupCombo");
+    GroupCombo->addItems(OfferedUserGroups());
+    GroupCombo->setMaxVisibleItems(14);
+    GroupCommentMemo = named(new QPlainTextEdit(groupsBox), "GroupCommentMemo");
+    GroupCommentMemo->setReadOnly(true);
+    UsersList = named(new QListWidget(groupsBox), "UsersList");
+    auto* groupsLayout = new QVBoxLayout(groupsBox);
+    groupsLayout->addWidget(new QLabel(QStringLiteral("Select the user group..."), groupsBox));
+    groupsLayout->addWidget(GroupCombo);
+    groupsLayout->addWidget(GroupCommentMemo);
+    groupsLayout->addWidget(new QLabel(QStringLiteral("Users assigned to the selected group"), groupsBox));
+    groupsLayout->addWidget(UsersList);
+
+    auto* passwordBox = new QGroupBox(QStringLiteral(" Change password "), this);
+    ChangePasswordEdit = named(new QLineEdit(passwordBox), "ChangePasswordEdit");
+    MakePasswordEdit(ChangePasswordEdit);
+    SavePasswordBtn = named(new QPushButton(QStringLiteral("Save password"), passwordBox), "SavePasswordBtn");
+    auto* passwordLayout = new QHBoxLayout(passwordBox);
+    passwordLayout->addWidget(ChangePasswordEdit);
+    passwordLayout->addWidget(SavePasswordBtn);
+
+    RemoveUserBtn = named(new QPushButton(QStringLiteral("Remove user"), this), "RemoveUserBtn");
+
+    auto* addBox = new QGroupBox(QStringLiteral(" Add new users "), this);
+    NewUserNameEdit = named(new QLineEdit(addBox), "NewUserNameEdit");
+    NewUserPasswordEdit = named(new QLineEdit(addBox), "NewUserPasswordEdit");
+    MakePasswordEdit(NewUserPasswordEdit);
+    AddUserBtn = named(new QPushButton(QStringLiteral("Add new user to selected group"), addBox), "AddUserBtn");
+    auto* addLayout = new QGridLayout(addBox);
+    addLayout->addWidget(new QLabel(QStringLiteral("User name"), addBox), 0, 0);
+    addLayout->addWidget(NewUserNameEdit, 0, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Password"), addBox), 1, 0);
+    addLayout->addWidget(NewUserPasswordEdit, 1, 1);
+    addLayout->addWidget(AddUserBtn, 2, 0, 1, 2);
+
+    CloseBtn = named(new QPushButton(QStringLiteral("Close"), this), "CloseBtn");
+    HelpBtn = named(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RemoveUserBtn);
+    buttons->addStretch();
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(CloseBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(loginBox);
+    layout->addWidget(groupsBox);
+    layout->addWidget(passwordBox);
+    layout->addWidget(addBox);
+    layout->addLayout(buttons);
+
+    // Only a click by the user writes the property; setting the box on activation does not.
+    connect(LoginRequiredCheck, &QCheckBox::clicked, this, &TUserAdminForm::LoginRequiredClicked);
+    connect(GroupCombo, &QComboBox::currentTextChanged, this, &TUserAdminForm::ShowGroup);
+    connect(AddUserBtn, &QPushButton::clicked, this, &TUserAdminForm::AddNewUser);
+    connect(SavePasswordBtn, &QPushButton::clicked, this, &TUserAdminForm::SavePassword);
+    connect(RemoveUserBtn, &QPushButton::clicked, this, &TUserAdminForm::RemoveUser);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(UserAdminHelp); });
+}
+
+TUserAdminForm::~TUserAdminForm() = default;
+
+bool TUserAdminForm::attempt(const std::function<void()>& change)
+{
+    try {
+        change();
+        return true;
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return false;
+    }
+}
+
+void TUserAdminForm::Activate()
+{
+    attempt([this] {
+        dictionary_ = std::make_unique<qel::db::Connection>();
+        dictionary_->openSqlite(dictionaryPath_);
+        users_ = std::make_unique<DataSetUsers>(*dictionary_);
+        LoginRequiredCheck->setChecked(users_->loginRequired());
+    });
+    const QString administrative = QString::fromLatin1(AdministrativeGroup);
+    if (GroupCombo->currentText() == administrative)
+        ShowGroup(administrative);
+    else
+        GroupCombo->setCurrentText(administrative);
+    CloseBtn->setFocus();
+}
+
+void TUserAdminForm::Deactivate()
+{
+    users_.reset();
+    dictionary_.reset();
+}
+
+void TUserAdminForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Activate();
+}
+
+void TUserAdminForm::done(int result)
+{
+    Deactivate();
+    QDialog::done(result);
+}
+
+QString TUserAdminForm::selectedUser() const
+{
+    const QListWidgetItem* item = UsersList->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void TUserAdminForm::ShowGroup(const QString& group)
+{
+    UsersList->clear();
+    GroupCommentMemo->clear();
+    if (!users_)
+        return;
+    attempt([&] {
+        GroupCommentMemo->setPlainText(users_->groupComment(group));
+        UsersList->addItems(users_->usersOfGroup(group));
+    });
+}
+
+void TUserAdminForm::LoginRequiredClicked(bool checked)
+{
+    if (users_)
+        attempt([&] { users_->setLoginRequired(checked); });
+}
+
+void TUserAdminForm::AddNewUser()
+{
+    const QString name = NewUserNameEdit->text();
+    if (name.isEmpty() || !users_)
+        return;
+    const QString group = GroupCombo->currentText();
+    if (!attempt([&] { users_->addUser(name, NewUserPasswordEdit->text(), group); }))
+        return;
+    ShowGroup(group);
+    NewUserNameEdit->clear();
+    NewUserPasswordEdit->clear();
+}
+
+void TUserAdminForm::SavePassword()
+{
+    const QString user = selectedUser();
+    if (user.isEmpty()) {
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
+        return;
+    }
+    if (!users_ || !attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
+        return;
+    ChangePasswordEdit->clear();
+    qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));
+}
+
+void TUserAdminForm::RemoveUser()
+{
+    const QString user = selectedUser();
+    if (user.isEmpty()) {
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("You have to select a user for deletion\rfrom the Users List first!"));
+        return;
+    }
+    if (!users_)
+        return;
+    const QString administrative = QString::fromLatin1(AdministrativeGroup);
+    bool lastAdministrator = false;
+    if (!attempt([&] {
+            lastAdministrator = users_->groupOfUser(user) == administrative && users_->userCount(administrative) <= 1;
+        }))
+        return;
+    if (lastAdministrator) {
+        qel::ui::prompts().warning(
+            Caption, QStringLiteral("\"%1\" is the last user of the \"Administrative\" group and cannot be removed:\r"
+                                    "without an administrator nobody could manage the users of this data file.\r"
+                                    "Add another Administrative user first.")
+                         .arg(user));
+        return;
+    }
+    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Are you sure?")))
+        return;
+    if (attempt([&] { users_->removeUser(user); }))
+        delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));
+}

@@ -1,0 +1,71 @@
+#include "MenuRights.h"
+
+#include "TQELMainMenu.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList GroupsWithContributions = {
+    QStringLiteral("ZzHead"),
+    QStringLiteral("Administrative"),
+    QStringLiteral("Full Access"),
+    QStringLiteral("General Access"),
+    QStringLiteral("Read Only Full Access"),
+    QStringLiteral("Read Only General Access"),
+};
+
+MenuSet menuSetOf(const QString& group)
+{
+    if (group == QLatin1String("Attendance Only"))
+        return MenuSet::AttendanceOnly;
+    if (group == QLatin1String("Christian Learning Only"))
+        return MenuSet::ChristianLearningOnly;
+    if (group == QLatin1String("Worship Planner Only"))
+        return MenuSet::WorshipPlannerOnly;
+    return MenuSet::All;
+}
+
+} // namespace
+
+MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup)
+{
+    MenuRights rights;
+    rights.Menus = menuSetOf(userGroup);
+    rights.StartupFunction = rights.Menus == MenuSet::All;
+    rights.Logout = loggedIn;
+    if (loggedIn) {
+        rights.AdminUser = userGroup == QLatin1String("Administrative");
+        rights.SuperUser = userGroup == QLatin1String("ZzHead");
+        rights.ContribRights = GroupsWithContributions.contains(userGroup);
+    } else {
+        rights.AdminUser = true;
+        rights.ContribRights = true;
+    }
+    rights.UserAdministration = rights.AdminUser || rights.SuperUser;
+    return rights;
+}
+
+void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights)
+{
+    menu.EnableAllMenus();
+    menu.SetAllowed(QStringLiteral("pUserAdmin"), rights.UserAdministration);
+    menu.SetAllowed(QStringLiteral("fLogOut"), rights.Logout);
+    if (rights.ContribRights)
+        menu.EnableContrib();
+    else
+        menu.DisableContrib();
+    switch (rights.Menus) {
+    case MenuSet::All:
+        break;
+    case MenuSet::AttendanceOnly:
+        menu.SetMenusForAttendanceOnly();
+        break;
+    case MenuSet::ChristianLearningOnly:
+        menu.SetMenusForChristianLearningOnly();
+        break;
+    case MenuSet::WorshipPlannerOnly:
+        menu.SetMenusForWorshipPlannerOnly();
+        break;
+    }
+}

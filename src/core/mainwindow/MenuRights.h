@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Which menus a user group gets.
+enum class MenuSet { All, AttendanceOnly, ChristianLearningOnly, WorshipPlannerOnly };
+
+// What the main window grants after connecting to a data-file set.
+struct MenuRights {
+    bool AdminUser = false;
+    bool SuperUser = false;
+    bool ContribRights = false;
+    bool UserAdministration = false; // Preferences > User administration
+    bool Logout = false;             // File > Logout
+    bool StartupFunction = false;    // the workstation's start-up function is opened
+    MenuSet Menus = MenuSet::All;
+
+    friend bool operator==(const MenuRights&, const MenuRights&) = default;
+};
+
+// Rights from the group of the logged-in user. Without a login (the set needs none) every right is
+// given, but `userGroup` still holds the group of an earlier login and its single-module menus apply.
+MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup);
+
+class TQELMainMenu;
+
+// Applies the menu sets and the administration and logout items to the menu bar.
+void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights);

@@ -1,0 +1,246 @@
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+
+namespace {
+
+class OpenConfigurationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(system_.isValid());
+        SystemDir = system_.path();
+        DataPath.clear();
+        ConfigOK = false;
+    }
+
+    void TearDown() override { ConfigurationTable().Close(); }
+
+    // A data folder that exists, with a trailing separator as the table keeps it.
+    QString existingFolder(const QString& name)
+    {
+        QDir(system_.path()).mkpath(name);
+        return system_.file(name) + QLatin1Char('/');
+    }
+    QString missingFolder(const QString& name) { return system_.file(name) + QLatin1Char('/'); }
+
+    void writeTable(const QList<ConfigurationRow>& rows)
+    {
+        CreateConfigurationTable();
+        TConfigurationTable& table = ConfigurationTable();
+        table.Open(TConfigurationTable::ConfigIdNumOrder);
+        for (const auto& row : rows)
+            table.Append(row);
+        table.Close();
+    }
+
+    static ConfigurationRow row(int rank, const QString& description, const QString& path,
+                                std::optional<bool> webVideo = true)
+    {
+        ConfigurationRow r;
+        r.FileRank = rank;
+        r.FileDescription = description;
+        r.ServerConnection = QStringLiteral("Local");
+        r.DataFilesPath = path;
+        r.PicPath = QStringLiteral("/pictures/") + description + QLatin1Char('/');
+        r.UseWebVideo = webVideo;
+        r.VideoPath = QStringLiteral("/videos/");
+        return r;
+    }
+
+    // The stored rows, read afresh from the file.
+    QList<ConfigurationRow> storedRows()
+    {
+        ConfigurationTable().Close();
+        TConfigurationTable table;
+        table.SetFolder(system_.path());
+        table.Open(TConfigurationTable::ConfigIdNumOrder);
+        return table.Rows();
+    }
+
+    qel::test::TempFolder system_;
+};
+
+TEST_F(OpenConfigurationTest, OneSetWithAMissingFolder)
+{
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool chooseFolder;
+        std::optional<QString> chosen; // nullptr: the folder dialog is cancelled
+        bool configOK;
+    };
+    const QString chosenFolder = existingFolder(QStringLiteral("Found"));
+    const std::vector<Case> cases = {
+        {"yes and a folder chosen", Answer::Yes, true, chosenFolder.chopped(1), true},
+        {"yes and the folder dialog cancelled", Answer::Yes, true, std::nullopt, false},
+        {"no", Answer::No, false, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(system_.file(TConfigurationTable::FileName));
+        const QString missing = missingFolder(QStringLiteral("Gone"));
+        writeTable({row(1, QStringLiteral("Church"), missing)});
+
+        ScriptedPrompts prompts;
+        prompts.thenAnswer(c.answer, QStringLiteral("currently defined for QEL is not valid:\r\r") + missing);
+        if (c.chooseFolder)
+            prompts.thenChooseFolder(c.chosen);
+        OpenConfiguration();
+
+        EXPECT_EQ(ConfigOK, c.configOK);
+        ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
+        EXPECT_EQ(prompts.shown().front().helpContext, 14);
+        if (c.configOK) {
+            EXPECT_EQ(DataPath.str(), chosenFolder);
+            EXPECT_EQ(DictionaryPath.str(), chosenFolder + QStringLiteral("QEL2009.ADD"));
+            EXPECT_EQ(CurrentServerConnection.str(), QStringLiteral("Local"));
+            EXPECT_TRUE(ConfigurationTable().IsOpen());
+        }
+        // The row follows the chosen folder; otherwise it keeps its old one.
+        EXPECT_EQ(storedRows().front().DataFilesPath, c.configOK ? chosenFolder : missing);
+    }
+}
+
+TEST_F(OpenConfigurationTest, SeveralSetsAreTriedInRankOrder)
+{
+    const QString second = existingFolder(QStringLiteral("Second"));
+    const QString missing = missingFolder(QStringLiteral("Gone"));
+    // Stored out of rank order: the walk goes by rank, then description.
+    writeTable({row(2, QStringLiteral("Second"), second), row(1, QStringLiteral("Default"), missing)});
+
+    {
+        ScriptedPrompts prompts;
+        prompts.thenAnswer(Answer::Yes, QStringLiteral("set is not valid:\r\r") + missing);
+        OpenConfiguration();
+        EXPECT_TRUE(ConfigOK);
+        EXPECT_EQ(DataPath.str(), second);
+        EXPECT_EQ(PicturesFolder.str(), QStringLiteral("/pictures/Second/"));
+        EXPECT_EQ(ConfigurationTable().Current().FileDescription, QStringLiteral("Second"));
+        EXPECT_EQ(ConfigurationTable().RecNo(), 1);
+    }
+    ConfigurationTable().Close();
+    {
+        ScriptedPrompts prompts;
+        prompts.thenAnswer(Answer::No);
+        OpenConfiguration();
+        EXPECT_FALSE(ConfigOK);
+    }
+    ConfigurationTable().Close();
+    {
+        // Yes on the last set with a missing folder ends the walk without a further question.
+        QDir(second).removeRecursively();
+        ScriptedPrompts prompts;
+        prompts.thenAnswer(Answer::Yes).thenAnswer(Answer::Yes);
+        OpenConfiguration();
+        EXPECT_FALSE(ConfigOK);
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 2);
+    }
+}
+
+TEST_F(OpenConfigurationTest, EmptyTableAsksOnceWithAnEmptyPathAndNeverRuns)
+{
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        QFile::remove(system_.file(TConfigurationTable::FileName));
+        writeTable({});
+        ScriptedPrompts prompts;
+        prompts.thenAnswer(answer, QStringLiteral("set is not valid:\r\r\r\r"));
+        OpenConfiguration();
+        EXPECT_FALSE(ConfigOK);
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
+        ConfigurationTable().Close();
+    }
+}
+
+TEST_F(OpenConfigurationTest, EmptyWebVideoIsWrittenTrueOnlyWhenTheSetIsAlone)
+{
+    const QString data = existingFolder(QStringLiteral("Data"));
+    writeTable({row(1, QStringLiteral("Church"), data, std::nullopt)});
+    {
+        ScriptedPrompts prompts;
+        OpenConfiguration();
+        EXPECT_TRUE(ConfigOK);
+        EXPECT_TRUE(WebVideoEnabled);
+        EXPECT_EQ(storedRows().front().UseWebVideo, std::optional<bool>(true));
+    }
+
+    QFile::remove(system_.file(TConfigurationTable::FileName));
+    writeTable({row(1, QStringLiteral("Church"), data, std::nullopt), row(2, QStringLiteral("Other"), data)});
+    {
+        ScriptedPrompts prompts;
+        OpenConfiguration();
+        EXPECT_TRUE(ConfigOK);
+        EXPECT_FALSE(WebVideoEnabled);
+        EXPECT_FALSE(storedRows().front().UseWebVideo.has_value());
+    }
+}
+
+TEST_F(OpenConfigurationTest, OlderLayoutGetsTheMissingFields)
+{
+    const QString data = existingFolder(QStringLiteral("Data"));
+    {
+        // The layout of an older program: no pictures, web video or video fields, a wider connection.
+        qel::db::Connection old;
+        old.openSqlite(system_.file(TConfigurationTable::FileName));
+        old.exec(QStringLiteral("CREATE TABLE \"QEL Configuration\" (\"Config ID Num\" INTEGER PRIMARY KEY "
+                                "AUTOINCREMENT, \"File Rank\" INTEGER, \"FileDescription\" VARCHAR(30), "
+                                "\"ServerConnection\" VARCHAR(10), \"DataFilesPath\" VARCHAR(200))"));
+        old.exec(QStringLiteral("INSERT INTO \"QEL Configuration\" (\"File Rank\", \"FileDescription\", "
+                                "\"ServerConnection\", \"DataFilesPath\") VALUES (?, ?, ?, ?)"),
+                 {1, QStringLiteral("Church"), QStringLiteral("Network"), data});
+    }
+
+    ScriptedPrompts prompts;
+    OpenConfiguration();
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_EQ(DataPath.str(), data);
+    EXPECT_TRUE(PicturesFolder.isEmpty());
+    EXPECT_TRUE(WebVideoEnabled);
+    EXPECT_EQ(CurrentServerConnection.str(), QStringLiteral("Network"));
+    EXPECT_TRUE(ConfigurationTable().HasCurrentLayout());
+
+    const QList<ConfigurationRow> rows = storedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().UseWebVideo, std::optional<bool>(true));
+    EXPECT_EQ(rows.front().DataFilesPath, data);
+
+    // A second start finds the current layout and changes nothing.
+    OpenConfiguration();
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_EQ(storedRows().size(), 1);
+}
+
+TEST_F(OpenConfigurationTest, TableIsHeldForSoleUse)
+{
+    writeTable({row(1, QStringLiteral("Church"), existingFolder(QStringLiteral("Data")))});
+    ScriptedPrompts prompts;
+    OpenConfiguration();
+    ASSERT_TRUE(ConfigOK);
+
+    TConfigurationTable other;
+    other.SetFolder(SystemDir);
+    EXPECT_THROW(other.Open(), qel::db::LockError);
+
+    // A second program's start gets a clear message and does not run.
+    ConfigurationTable().Close();
+    other.Open();
+    OpenConfiguration();
+    EXPECT_FALSE(ConfigOK);
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("in use by another QEL program")));
+}
+
+} // namespace
