@@ -19,12 +19,13 @@ QColor shadeColor(int percent)
 
 } // namespace
 
-QPageLayout pageLayoutFor(const PageSetup& setup)
+QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override)
 {
-    const QPageSize size(QSizeF(setup.paperWidth, setup.paperHeight), QPageSize::Inch, setup.paperName,
-                         QPageSize::ExactMatch);
-    return QPageLayout(size,
-                       setup.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+    const QPageSize size = override.paper
+        ? *override.paper
+        : QPageSize(QSizeF(setup.paperWidth, setup.paperHeight), QPageSize::Inch, setup.paperName, QPageSize::ExactMatch);
+    const Orientation orientation = override.orientation.value_or(setup.orientation);
+    return QPageLayout(size, orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
@@ -118,21 +119,22 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
     painter.restore();
 }
 
-OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device)
+OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOverride& override)
 {
     if (document_.pageCount() == 0)
         return OutputResult::failure(QStringLiteral("The report has no pages."));
-    device.setPageLayout(pageLayoutFor(document_.page(0).setup));
+    QPageLayout layout = pageLayoutFor(document_.page(0).setup, override);
+    device.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&device))
         return OutputResult::failure(QStringLiteral("The output could not be started."));
     for (int i = 0; i < document_.pageCount(); ++i) {
         if (i > 0) {
-            const PageSetup& setup = document_.page(i).setup;
-            if (!(setup.paperWidth == document_.page(i - 1).setup.paperWidth
-                  && setup.paperHeight == document_.page(i - 1).setup.paperHeight
-                  && setup.orientation == document_.page(i - 1).setup.orientation))
-                device.setPageLayout(pageLayoutFor(setup));
+            const QPageLayout next = pageLayoutFor(document_.page(i).setup, override);
+            if (!next.isEquivalentTo(layout)) {
+                device.setPageLayout(next);
+                layout = next;
+            }
             if (!device.newPage()) {
                 painter.end();
                 return OutputResult::failure(QStringLiteral("Page %1 could not be started.").arg(i + 1));

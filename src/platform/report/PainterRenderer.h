@@ -1,15 +1,24 @@
 #pragma once
 
 #include <QFont>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <optional>
 #include <vector>
 
 #include "platform/report/OutputResult.h"
 #include "platform/report/ReportDocument.h"
 
 namespace qel::report {
+
+// What a printer job puts in place of the pages' own paper or orientation (a label stock chosen
+// by its driver name, a landscape job).
+struct PageOverride {
+    std::optional<QPageSize> paper;
+    std::optional<Orientation> orientation;
+};
 
 // Draws recorded pages on a QPainter. The document is only read: inches become device dots
 // through the painter's transform, so the same document can be previewed and then printed.
@@ -23,7 +32,7 @@ public:
 
     // Every page on a paged device (printer, PDF writer), each page with its own size and
     // orientation. The device must be set to full-page (no margins) by the caller.
-    OutputResult renderAll(QPagedPaintDevice& device);
+    OutputResult renderAll(QPagedPaintDevice& device, const PageOverride& override = {});
 
 private:
     const QFont& deviceFont(int index);
@@ -34,6 +43,6 @@ private:
 };
 
 // The page layout a device needs for one recorded page.
-QPageLayout pageLayoutFor(const PageSetup& setup);
+QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override = {});
 
 } // namespace qel::report

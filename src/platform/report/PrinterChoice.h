@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "platform/report/PageSetup.h"
+
+namespace qel::report {
+
+// A printer as the printouts choose it: by name, with a paper and an input bin named as the
+// printer's driver names them. Empty texts mean the system's default printer, the paper of the
+// report's pages and the automatic bin.
+struct PrinterChoice {
+    QString printerName;
+    QString paperName;
+    QString binName;
+    std::optional<Orientation> orientation;  // else each page's own
+
+    friend bool operator==(const PrinterChoice&, const PrinterChoice&) = default;
+};
+
+// The printer choice of the session, which printing uses when it is given none. A window that
+// picks the label printer while it is open holds a PrinterChoiceGuard, which puts the previous
+// choice back when it ends.
+PrinterChoice currentPrinterChoice();
+void selectPrinter(const PrinterChoice& choice);
+
+class PrinterChoiceGuard {
+public:
+    explicit PrinterChoiceGuard(const PrinterChoice& choice);
+    ~PrinterChoiceGuard();
+    PrinterChoiceGuard(const PrinterChoiceGuard&) = delete;
+    PrinterChoiceGuard& operator=(const PrinterChoiceGuard&) = delete;
+
+private:
+    PrinterChoice previous_;
+};
+
+} // namespace qel::report

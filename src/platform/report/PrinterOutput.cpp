@@ -1,0 +1,75 @@
+#include "platform/report/PrinterOutput.h"
+
+#include <QPageSize>
+#include <QPrinterInfo>
+
+
+namespace qel::report {
+
+namespace {
+
+// Input bins Qt can address, by the names drivers and our settings use for them.
+QPrinter::PaperSource paperSource(const QString& bin)
+{
+    const QString name = bin.trimmed().toLower();
+    if (name == QLatin1String("upper") || name == QLatin1String("left"))
+        return QPrinter::Upper;
+    if (name == QLatin1String("lower") || name == QLatin1String("right"))
+        return QPrinter::Lower;
+    if (name == QLatin1String("middle"))
+        return QPrinter::Middle;
+    if (name == QLatin1String("manual"))
+        return QPrinter::Manual;
+    if (name == QLatin1String("envelope"))
+        return QPrinter::Envelope;
+    if (name == QLatin1String("tractor"))
+        return QPrinter::Tractor;
+    return QPrinter::Auto;
+}
+
+std::optional<QPageSize> printerPaper(const QPrinterInfo& info, const QString& paperName)
+{
+    if (paperName.trimmed().isEmpty())
+        return std::nullopt;
+    for (const QPageSize& size : info.supportedPageSizes()) {
+        if (size.name().compare(paperName.trimmed(), Qt::CaseInsensitive) == 0)
+            return size;
+    }
+    if (const std::optional<PaperSize> ours = findPaperSize(paperName))
+        return QPageSize(QSizeF(ours->width, ours->height), QPageSize::Inch, paperName, QPageSize::ExactMatch);
+    return std::nullopt;
+}
+
+} // namespace
+
+PreparedPrinter preparePrinter(const PrinterChoice& choice)
+{
+    PreparedPrinter result;
+    const QPrinterInfo info = choice.printerName.trimmed().isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                                      : QPrinterInfo::printerInfo(choice.printerName);
+    if (info.isNull()) {
+        result.error = choice.printerName.trimmed().isEmpty()
+            ? QStringLiteral("No printers installed!")
+            : QStringLiteral("The printer \"%1\" is not installed.").arg(choice.printerName);
+        return result;
+    }
+    result.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    result.printer->setFullPage(true);
+    if (!choice.binName.trimmed().isEmpty())
+        result.printer->setPaperSource(paperSource(choice.binName));
+    result.override.paper = printerPaper(info, choice.paperName);
+    result.override.orientation = choice.orientation;
+    return result;
+}
+
+OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice, const QString& jobName)
+{
+    const PrinterChoice effective = choice ? *choice : currentPrinterChoice();
+    PreparedPrinter prepared = preparePrinter(effective);
+    if (!prepared.printer)
+        return OutputResult::failure(prepared.error);
+    prepared.printer->setDocName(jobName);
+    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override);
+}
+
+} // namespace qel::report

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPrinter>
+
+#include <memory>
+
+#include "platform/report/OutputResult.h"
+#include "platform/report/PainterRenderer.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportDocument.h"
+
+namespace qel::report {
+
+// A QPrinter set up for a choice: the named printer (the default one when the name is empty),
+// full-page, the named bin; the named paper and the chosen orientation go into `override`, as
+// they replace the pages' own. Without such a printer, `printer` is empty and `error` says why.
+struct PreparedPrinter {
+    std::unique_ptr<QPrinter> printer;
+    PageOverride override;
+    QString error;
+};
+PreparedPrinter preparePrinter(const PrinterChoice& choice);
+
+// Prints the document on the session's printer, or on `choice` for this job only (the session's
+// choice is the same afterwards).
+OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice = std::nullopt,
+                           const QString& jobName = QString());
+
+} // namespace qel::report

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPrintPreviewDialog>
+
+#include <memory>
+
+#include "platform/report/ReportDocument.h"
+
+namespace qel::report {
+
+// The screen preview of a report: it shows the recorded pages and prints the same pages from its
+// print button. The report itself runs once; the dialog only renders what was recorded.
+class ReportPreviewDialog : public QPrintPreviewDialog {
+    Q_OBJECT
+public:
+    ReportPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title, QWidget* parent = nullptr);
+
+    const ReportDocument& document() const { return *document_; }
+    // The result of the last rendering (to the preview or the printer).
+    bool lastRenderOk() const { return lastRenderOk_; }
+
+private:
+    void render(QPrinter* printer);
+
+    std::shared_ptr<const ReportDocument> document_;
+    bool lastRenderOk_ = false;
+};
+
+} // namespace qel::report

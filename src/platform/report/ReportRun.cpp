@@ -1,0 +1,105 @@
+#include "platform/report/ReportRun.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <exception>
+
+#include "platform/report/PdfOutput.h"
+#include "platform/report/PrinterOutput.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "platform/report/RtfWriter.h"
+#include "platform/report/TextWriter.h"
+
+namespace qel::report {
+
+namespace {
+
+constexpr qint64 kEventIntervalMs = 50;
+
+void showPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title)
+{
+    ReportPreviewDialog dialog(std::move(document), title, QApplication::activeWindow());
+    dialog.exec();
+}
+
+RunResult fromOutput(const OutputResult& output, int pages)
+{
+    if (output.ok())
+        return RunResult{RunOutcome::Delivered, QString(), pages};
+    return RunResult{RunOutcome::Failed, output.message(), pages};
+}
+
+} // namespace
+
+ReportRun::ReportRun(RunOptions options)
+    : options_(std::move(options))
+    , previewHandler_(showPreviewDialog)
+{
+}
+
+bool ReportRun::keepGoing()
+{
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventIntervalMs) {
+        QCoreApplication::processEvents();
+        sinceEvents_.restart();
+    }
+    return !aborted_ && !cancelled_;
+}
+
+void ReportRun::progress(int done, int total)
+{
+    if (progressHandler_)
+        progressHandler_(done, total);
+}
+
+RunResult ReportRun::execute(const Body& body)
+{
+    aborted_ = false;
+    cancelled_ = false;
+    document_.reset();
+    sinceEvents_.invalidate();
+
+    ReportCanvas canvas(options_.page);
+    try {
+        body(canvas, *this);
+    } catch (const std::exception& error) {
+        return RunResult{RunOutcome::Failed, QString::fromUtf8(error.what()), 0};
+    }
+    if (cancelled_)
+        return RunResult{RunOutcome::Cancelled, QString(), 0};
+    document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
+    if (document_->pageCount() == 0)
+        return RunResult{RunOutcome::Empty, QString(), 0};
+    return deliver();
+}
+
+RunResult ReportRun::deliver()
+{
+    const int pages = document_->pageCount();
+    switch (options_.destination) {
+    case Destination::Document:
+        return RunResult{RunOutcome::Delivered, QString(), pages};
+    case Destination::Printer:
+        return fromOutput(printDocument(*document_, options_.printer, options_.title), pages);
+    case Destination::Preview: {
+        // The preview prints on the run's printer; the session's choice is back afterwards.
+        std::optional<PrinterChoiceGuard> guard;
+        if (options_.printer)
+            guard.emplace(*options_.printer);
+        if (previewHandler_)
+            previewHandler_(document_, options_.title);
+        return RunResult{RunOutcome::Delivered, QString(), pages};
+    }
+    case Destination::PdfFile:
+        return fromOutput(writePdf(*document_, options_.filePath, options_.title), pages);
+    case Destination::RtfFile:
+        return fromOutput(writeRtfFile(*document_, options_.filePath), pages);
+    case Destination::TextFile:
+        return fromOutput(writeTextFile(*document_, options_.filePath), pages);
+    }
+    return RunResult{RunOutcome::Failed, QStringLiteral("Unknown destination."), pages};
+}
+
+} // namespace qel::report

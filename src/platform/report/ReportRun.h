@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/report/PageSetup.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportDocument.h"
+
+namespace qel::report {
+
+class ReportCanvas;
+
+// Where a finished report goes. Document only records it (for the caller or a test to read).
+enum class Destination : quint8 { Document, Printer, Preview, PdfFile, RtfFile, TextFile };
+
+struct RunOptions {
+    Destination destination = Destination::Document;
+    QString filePath;                      // for the PDF, RTF and text files
+    std::optional<PrinterChoice> printer;  // for the printer; the session's choice when not given
+    QString title;                         // print job and preview caption, PDF title
+    PageSetup page;                        // the paper the report starts on
+};
+
+enum class RunOutcome : quint8 {
+    Delivered,  // the pages went to the destination (also after an abort: what was drawn)
+    Empty,      // the report drew nothing
+    Cancelled,  // cancelled: nothing was sent anywhere
+    Failed,     // the report or its destination failed; message says why
+};
+
+struct RunResult {
+    RunOutcome outcome = RunOutcome::Empty;
+    QString message;
+    int pages = 0;
+};
+
+// One run of a report on the GUI thread. The body draws on the canvas and, between rows, calls
+// keepGoing(), which lets pending window events through (at most every 50 ms, so the "Abort"
+// button can be clicked) and says whether to go on. abort() ends the run after the current row
+// and still delivers the pages drawn; cancel() ends it and delivers nothing. A body that throws
+// ends the run as Failed, with nothing delivered.
+class ReportRun {
+public:
+    using Body = std::function<void(ReportCanvas&, ReportRun&)>;
+    using ProgressHandler = std::function<void(int done, int total)>;
+    using PreviewHandler = std::function<void(std::shared_ptr<const ReportDocument>, const QString& title)>;
+
+    explicit ReportRun(RunOptions options = RunOptions());
+
+    void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
+    // Shows the preview; the default opens ReportPreviewDialog modally over the active window.
+    void setPreviewHandler(PreviewHandler handler) { previewHandler_ = std::move(handler); }
+    const RunOptions& options() const { return options_; }
+
+    RunResult execute(const Body& body);
+
+    // For the body.
+    bool keepGoing();
+    void progress(int done, int total);
+    void abort() { aborted_ = true; }
+    void cancel() { cancelled_ = true; }
+    bool aborted() const { return aborted_; }
+    bool cancelled() const { return cancelled_; }
+
+    // What the last execute recorded.
+    std::shared_ptr<const ReportDocument> document() const { return document_; }
+
+private:
+    RunResult deliver();
+
+    RunOptions options_;
+    ProgressHandler progressHandler_;
+    PreviewHandler previewHandler_;
+    std::shared_ptr<const ReportDocument> document_;
+    QElapsedTimer sinceEvents_;
+    bool aborted_ = false;
+    bool cancelled_ = false;
+};
+
+} // namespace qel::report
