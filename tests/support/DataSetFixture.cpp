@@ -1,0 +1,152 @@
+#include "DataSetFixture.h"
+
+#include "platform/zip/ZipArchive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+namespace qel::test {
+
+QString dataTemplatePath()
+{
+    // Test programs live in build/tests, the template in build/bin.
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/QEL2009Data.Zip"));
+}
+
+DataSetFixture::DataSetFixture()
+{
+    if (!dir_.isValid()) {
+        error_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (!QFile::exists(dataTemplatePath())) {
+        error_ = QStringLiteral("the data template %1 is missing; build the target qel_data_template")
+                     .arg(dataTemplatePath());
+        return;
+    }
+    const auto result = qel::zip::ZipArchive::extract(dataTemplatePath(), dir_.path());
+    if (!result.ok() || result.itemsFailed > 0 || !QFile::exists(dictionaryPath()))
+        error_ = QStringLiteral("the data template could not be unzipped: %1").arg(result.error);
+}
+
+QString DataSetFixture::dataPath() const
+{
+    return dir_.path() + QLatin1Char('/');
+}
+
+QString DataSetFixture::dictionaryPath() const
+{
+    return dataPath() + QStringLiteral("QEL2009.ADD");
+}
+
+namespace {
+
+struct Row {
+    const char* table;
+    QStringList fields;
+    QVariantList values;
+};
+
+QString insertSql(const Row& row)
+{
+    QStringList quoted;
+    for (const auto& f : row.fields)
+        quoted << QLatin1Char('"') + f + QLatin1Char('"');
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+        .arg(QString::fromLatin1(row.table), quoted.join(QLatin1String(", ")),
+             QStringList(row.fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+}
+
+QList<Row> congregation()
+{
+    const QStringList family = {"Family ID Num", "Family Name", "resAddress1", "resCity", "resState", "resZip",
+                                "Home Phone", "Address for Directory", "Address Format", "Member Household",
+                                "Include Family in Directory", "Track Address Changes"};
+    const QStringList person = {"Indiv ID Num", "Family ID Num", "Family Rank Order", "Last Name", "First Name",
+                                "Goes By", "Family Status", "Gender", "Membership Status", "Birth", "Env Num",
+                                "Include in Directory", "Contributor"};
+    QList<Row> rows = {
+        {"FamilyRecords", family, {1, "Anderson", "12 Oak St", "Springfield", "IL", "62701", "217-555-0101",
+                                   "Residence", "US/Canadian", 1, 1, 1}},
+        {"FamilyRecords", family, {2, "Baker", "48 Elm Ave", "Springfield", "IL", "62702", "217-555-0102",
+                                   "Residence", "US/Canadian", 1, 1, 0}},
+        {"FamilyRecords", family, {3, "Carter", "7 Pine Rd", "Chatham", "IL", "62629", "217-555-0103",
+                                   "Residence", "US/Canadian", 0, 1, 0}},
+        {"Individuals", person, {1, 1, 1, "Anderson", "Robert", "Bob", "Husband", "Male", "Active Member",
+                                 "1961-04-12", 101, 1, 1}},
+        {"Individuals", person, {2, 1, 2, "Anderson", "Mary", "Mary", "Wife", "Female", "Active Member",
+                                 "1963-09-30", 102, 1, 1}},
+        {"Individuals", person, {3, 1, 3, "Anderson", "Thomas", "Tom", "Son", "Male", "Child of Member",
+                                 "2005-01-15", 0, 1, 0}},
+        {"Individuals", person, {4, 2, 1, "Baker", "Susan", "Sue", "Wife", "Female", "Active Member",
+                                 "1970-06-02", 103, 1, 1}},
+        {"Individuals", person, {5, 2, 2, "Baker", "James", "Jim", "Husband", "Male", "Inactive Member",
+                                 "1968-11-20", 0, 1, 0}},
+        {"Individuals", person, {6, 3, 1, "Carter", "Helen", "Helen", "Single Adult", "Female",
+                                 "Non-Member Attender", "1950-02-28", 0, 1, 0}},
+        {"Offices", {"Indiv ID Num", "Office", "Position"}, {1, "Elder", "Chair"}},
+        {"Offices", {"Indiv ID Num", "Office", "Position"}, {4, "Deaconess", ""}},
+        {"Talents", {"Indiv ID Num", "Talent"}, {2, "Piano"}},
+        {"Talents", {"Indiv ID Num", "Talent"}, {2, "Choir"}},
+        {"Attendance", {"Indiv ID Num", "Event Date", "Event"}, {1, "2009-03-01", "Church"}},
+        {"Attendance", {"Indiv ID Num", "Event Date", "Event"}, {2, "2009-03-01", "Church"}},
+        {"Attendance", {"Indiv ID Num", "Event Date", "Event"}, {6, "2009-03-08", "Church"}},
+        {"ContribRecords", {"Con ID Num", "Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Check Number",
+                            "Locked", "Total"},
+         {1, 1, 1, "2009-03-01", "2009-03-01", "1001", 0, qint64(1250000)}},
+        {"ContribRecords", {"Con ID Num", "Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Check Number",
+                            "Locked", "Total"},
+         {2, 4, 2, "2009-03-01", "2009-03-01", "2044", 0, qint64(500000)}},
+        {"ContribSplits", {"Con ID Num", "Indiv ID Num", "Account", "Amount"}, {1, 1, "Tithe", qint64(1000000)}},
+        {"ContribSplits", {"Con ID Num", "Indiv ID Num", "Account", "Amount"},
+         {1, 1, "Building Fund", qint64(250000)}},
+        {"ContribSplits", {"Con ID Num", "Indiv ID Num", "Account", "Amount"}, {2, 4, "Tithe", qint64(500000)}},
+        {"ContribPledges", {"Indiv ID Num", "Family ID Num", "Pledge Year", "Pledge Account", "Pledge Amount",
+                            "Pledge Interval"},
+         {1, 1, 2009, "Building Fund", qint64(12000000), "Monthly"}},
+    };
+    return rows;
+}
+
+} // namespace
+
+bool DataSetFixture::seedSmallCongregation()
+{
+    if (!isValid())
+        return false;
+    const QString name = QStringLiteral("qel.test.seed.%1").arg(reinterpret_cast<quintptr>(this));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dictionaryPath());
+        if (!db.open()) {
+            error_ = db.lastError().text();
+        } else {
+            db.transaction();
+            for (const auto& row : congregation()) {
+                QSqlQuery q(db);
+                q.prepare(insertSql(row));
+                for (const auto& v : row.values)
+                    q.addBindValue(v);
+                if (!q.exec()) {
+                    error_ = QStringLiteral("%1: %2").arg(q.lastQuery(), q.lastError().text());
+                    break;
+                }
+            }
+            if (error_.isEmpty())
+                db.commit();
+            else
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error_.isEmpty();
+}
+
+} // namespace qel::test
