@@ -1,0 +1,63 @@
+#include "core/settings/SettingsFile.h"
+
+#include "core/CoreRoutines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using qel::text::FixedRecord;
+using qel::text::RecordLoad;
+
+QString SettingsFile::HomeFolder()
+{
+    return AddTrailingBackslash(QDir::homePath());
+}
+
+QString SettingsFile::DamagedCopyName(const QString& path)
+{
+    return path + QStringLiteral(".damaged");
+}
+
+SettingsResult SettingsFile::LoadOrInstallDefaults(FixedRecord& record, const QString& path,
+                                                   const std::function<void()>& fillDefaults)
+{
+    const RecordLoad loaded = record.load(path);
+    if (loaded == RecordLoad::Loaded)
+        return {};
+
+    fillDefaults();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (loaded == RecordLoad::Unreadable) {
+        return {false, QStringLiteral("The settings file\r%1\rcannot be read. The default settings "
+                                      "are in use; the file was left as it is.")
+                           .arg(shown)};
+    }
+
+    QString notice;
+    if (loaded == RecordLoad::TooShort) {
+        const QString copy = DamagedCopyName(path);
+        QFile::remove(copy);
+        if (!QFile::copy(path, copy)) {
+            return {false, QStringLiteral("The settings file\r%1\ris damaged and could not be kept "
+                                          "aside. The default settings are in use; the file was "
+                                          "left as it is.")
+                               .arg(shown)};
+        }
+        notice = QStringLiteral("The settings file\r%1\rwas damaged and has been replaced by the "
+                                "default settings. The damaged file was kept as\r%2")
+                     .arg(shown, QDir::toNativeSeparators(copy));
+    }
+    SettingsResult saved = Save(record, path);
+    if (saved)
+        saved.message = notice;
+    return saved;
+}
+
+SettingsResult SettingsFile::Save(const FixedRecord& record, const QString& path)
+{
+    const qel::text::RecordSave saved = record.save(path);
+    if (saved)
+        return {};
+    return {false, saved.error};
+}

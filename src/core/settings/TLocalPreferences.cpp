@@ -1,0 +1,66 @@
+#include "core/settings/TLocalPreferences.h"
+
+#include "core/Core.h"
+#include "core/settings/SettingsFile.h"
+
+#include <stdexcept>
+
+TLocalPreferences GlobalLocalPreferences;
+
+namespace {
+
+constexpr int dateMinderDaysOffset = 212;
+
+int dateMinderDaysAt(int dateKind)
+{
+    if (dateKind < 0 || dateKind >= 8)
+        throw std::out_of_range("settings field index");
+    return dateMinderDaysOffset + dateKind * 2;
+}
+
+} // namespace
+
+TLocalPreferences::TLocalPreferences() : record_(RecordSize) {}
+
+QString TLocalPreferences::FileName() const
+{
+    return FileInFolder(SystemDir, QLatin1String(FileTitle));
+}
+
+SettingsResult TLocalPreferences::LoadLocalPreferences()
+{
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+}
+
+SettingsResult TLocalPreferences::SaveLocalPreferences() const
+{
+    return SettingsFile::Save(record_, FileName());
+}
+
+SettingsResult TLocalPreferences::SetDefaultLocalPreferences()
+{
+    FillDefaults();
+    return SaveLocalPreferences();
+}
+
+void TLocalPreferences::FillDefaults()
+{
+    record_.clear();
+    setSpeedButtons(1);
+    setLineShade(8);
+    const QString home = SettingsFile::HomeFolder();
+    setMergePath(home);
+    setAutoBackupPath(home + QStringLiteral("Velmora/2009 Data Backups"));
+    setManualBackupPath(home);
+    setLookupByGoesBy(true);
+}
+
+qint16 TLocalPreferences::DateMinderDays(int dateKind) const
+{
+    return record_.int16(dateMinderDaysAt(dateKind));
+}
+
+void TLocalPreferences::setDateMinderDays(int dateKind, qint16 v)
+{
+    record_.setInt16(dateMinderDaysAt(dateKind), v);
+}

@@ -1,0 +1,147 @@
+#include "core/settings/TPreferences.h"
+
+#include "core/Core.h"
+#include "core/settings/SettingsFile.h"
+
+#include <stdexcept>
+
+TPreferences GlobalPreferences;
+
+namespace {
+
+constexpr int returnAddressesOffset = 45;
+constexpr int addressTextSize = 41;
+constexpr int newsletterOffset = 743;
+constexpr int userCaptionsOffset = 753;
+constexpr int userCaptionSize = 13;
+constexpr int informalFirstOffset = 985;
+constexpr int informalLastOffset = 1016;  // the last two outputs came later, after the doubles
+constexpr int dateMinderDaysOffset = 1022;
+
+int checked(int index, int count)
+{
+    if (index < 0 || index >= count)
+        throw std::out_of_range("settings field index");
+    return index;
+}
+
+} // namespace
+
+TPreferences::TPreferences() : record_(RecordSize) {}
+
+QString TPreferences::FileName() const
+{
+    return FileInFolder(DataPath, QLatin1String(FileTitle));
+}
+
+SettingsResult TPreferences::LoadPreferences()
+{
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+}
+
+SettingsResult TPreferences::SavePreferences() const
+{
+    return SettingsFile::Save(record_, FileName());
+}
+
+SettingsResult TPreferences::SetDefaultPreferences()
+{
+    FillDefaults();
+    return SavePreferences();
+}
+
+void TPreferences::FillDefaults()
+{
+    record_.clear();
+    const QString undefined = QStringLiteral("Unknown/Undefined");
+    setNewMembershipStatus(undefined);
+    setNewSSDept(undefined);
+    setNewMaritalStatus(undefined);
+    setNewGender(undefined);
+    setNewUser4(undefined);
+    setNewAffiliation(undefined);
+    setNewTrackAddressChanges(true);
+    setNewMemberHousehold(true);
+    setNewIncludeFamilyInDirectory(true);
+    setNewFrontDeskOK(true);
+    setNewIncludeInDirectory(true);
+    const bool newsletter[] = {true, false, true, true, false, true, false, true};
+    for (int i = 0; i < 8; ++i)
+        setNewsletterByFamilyStatus(i, newsletter[i]);
+    setNewRegularAttender(true);
+    const char* captions[] = {"User 1", "User 2", "User 3", "Ethnicity",
+                              "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
+    for (int i = 0; i < 8; ++i)
+        setUserFieldCaptions(i, QLatin1String(captions[i]));
+    setBackupPath(SettingsFile::HomeFolder());
+    setLineShade(4);
+    record_.setByte(982, 1);  // reserved, written as the older versions did
+    const bool informal[] = {false, false, false, true, true, true, false, true, true, true};
+    for (int i = 0; i < 10; ++i)
+        setInformalByOutput(i, informal[i]);
+    setPickersUseGoesBy(true);
+}
+
+QString TPreferences::ReturnAddresses(int address, int line) const
+{
+    return record_.text(returnAddressesOffset
+                            + (checked(address, 3) * 4 + checked(line, 4)) * addressTextSize,
+                        40);
+}
+
+void TPreferences::setReturnAddresses(int address, int line, const QString& v)
+{
+    record_.setText(returnAddressesOffset
+                        + (checked(address, 3) * 4 + checked(line, 4)) * addressTextSize,
+                    40, v);
+}
+
+bool TPreferences::NewsletterByFamilyStatus(int status) const
+{
+    return record_.flag(newsletterOffset + checked(status, 8));
+}
+
+void TPreferences::setNewsletterByFamilyStatus(int status, bool v)
+{
+    record_.setFlag(newsletterOffset + checked(status, 8), v);
+}
+
+QString TPreferences::UserFieldCaptions(int field) const
+{
+    return record_.text(userCaptionsOffset + checked(field, 8) * userCaptionSize, 12);
+}
+
+void TPreferences::setUserFieldCaptions(int field, const QString& v)
+{
+    record_.setText(userCaptionsOffset + checked(field, 8) * userCaptionSize, 12, v);
+}
+
+namespace {
+
+int informalOffset(int output)
+{
+    return output < 8 ? informalFirstOffset + checked(output, 10)
+                      : informalLastOffset + checked(output, 10) - 8;
+}
+
+} // namespace
+
+bool TPreferences::InformalByOutput(int output) const
+{
+    return record_.flag(informalOffset(output));
+}
+
+void TPreferences::setInformalByOutput(int output, bool v)
+{
+    record_.setFlag(informalOffset(output), v);
+}
+
+qint16 TPreferences::DateMinderDays(int dateKind) const
+{
+    return record_.int16(dateMinderDaysOffset + checked(dateKind, 8) * 2);
+}
+
+void TPreferences::setDateMinderDays(int dateKind, qint16 v)
+{
+    record_.setInt16(dateMinderDaysOffset + checked(dateKind, 8) * 2, v);
+}

@@ -1,0 +1,43 @@
+#include "core/settings/tDymoInfo.h"
+
+#include "core/Core.h"
+#include "core/settings/SettingsFile.h"
+
+#include <QDir>
+
+tDymoInfo GlobalDymoInfo;
+
+tDymoInfo::tDymoInfo() : record_(RecordSize) {}
+
+QString tDymoInfo::FileName() const
+{
+    return FileInFolder(SystemDir, QLatin1String(FileTitle));
+}
+
+SettingsResult tDymoInfo::LoadDymoInfo()
+{
+    switch (record_.load(FileName())) {
+    case qel::text::RecordLoad::Loaded: return {};
+    case qel::text::RecordLoad::Missing: FillDefaults(); return {};
+    case qel::text::RecordLoad::TooShort:
+    case qel::text::RecordLoad::Unreadable: break;
+    }
+    FillDefaults();
+    return {false, QStringLiteral("The label printer settings file\r%1\ris damaged or cannot be "
+                                  "read. The default settings are in use; the file was left as "
+                                  "it is.")
+                       .arg(QDir::toNativeSeparators(FileName()))};
+}
+
+SettingsResult tDymoInfo::SaveDymoInfo() const
+{
+    return SettingsFile::Save(record_, FileName());
+}
+
+void tDymoInfo::FillDefaults()
+{
+    record_.clear();
+    setNameTagPrintBorder(true);
+    record_.setByte(52, 1);  // reserved, written as the older versions did
+    setNameTagFont({QStringLiteral("Times New Roman"), 48, tFontSpec::fsBold});
+}

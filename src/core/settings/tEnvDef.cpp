@@ -1,0 +1,60 @@
+#include "core/settings/tEnvDef.h"
+
+#include "core/Core.h"
+#include "core/settings/SettingsFile.h"
+
+tEnvDef GlobalEnvDef;
+
+tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
+{
+    switch (feed) {
+    case fpLeft: return {0.5, 0.4, 2.2, 4.75};
+    case fpRight: return {4.5, 0.4, 6.56, 4.75};
+    case fpCenter: break;
+    }
+    return {2.3, 0.4, 4.25, 4.75};
+}
+
+tEnvDef::tEnvDef() : record_(RecordSize) {}
+
+QString tEnvDef::FileName() const
+{
+    return FileInFolder(SystemDir, QLatin1String(FileTitle));
+}
+
+SettingsResult tEnvDef::LoadEnvDef()
+{
+    return SettingsFile::LoadOrInstallDefaults(record_, FileName(), [this] { FillDefaults(); });
+}
+
+SettingsResult tEnvDef::SaveEnvDef() const
+{
+    return SettingsFile::Save(record_, FileName());
+}
+
+SettingsResult tEnvDef::SetDefaultEnvDef()
+{
+    FillDefaults();
+    return SaveEnvDef();
+}
+
+void tEnvDef::ApplyFeedPosition(FeedPositionValue feed)
+{
+    setFeedPosition(feed);
+    const Positions p = PositionsOfFeed(feed);
+    setReturnTop(p.ReturnTop);
+    setReturnLeft(p.ReturnLeft);
+    setDeliveryTop(p.DeliveryTop);
+    setDeliveryLeft(p.DeliveryLeft);
+}
+
+void tEnvDef::FillDefaults()
+{
+    record_.clear();
+    ApplyFeedPosition(fpCenter);
+    setOrientation(orLandscape);
+    const tFontSpec font{QStringLiteral("Times New Roman"), 12, 0};
+    setReturnNameFont(font);
+    setReturnAddressFont(font);
+    setDeliveryFont(font);
+}

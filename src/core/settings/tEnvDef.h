@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/settings/SettingsResult.h"
+#include "core/settings/tFontSpec.h"
+#include "platform/text/FixedRecord.h"
+
+#include <QString>
+
+// The layout of a printed envelope: 464 bytes in "QELEnvelopeDefinition.ZRV" of the program
+// folder. Positions are in inches.
+class tEnvDef {
+public:
+    static constexpr int RecordSize = 464;
+    static constexpr const char* FileTitle = "QELEnvelopeDefinition.ZRV";
+
+    enum FeedPositionValue : quint8 { fpLeft = 0, fpCenter = 1, fpRight = 2 };
+    enum OrientationValue : quint8 { orPortrait = 0, orLandscape = 1 };
+
+    // The four positions that belong to a feed position.
+    struct Positions {
+        double ReturnTop;
+        double ReturnLeft;
+        double DeliveryTop;
+        double DeliveryLeft;
+    };
+    static Positions PositionsOfFeed(FeedPositionValue feed);
+
+    tEnvDef();
+
+    // SystemDir + "QELEnvelopeDefinition.ZRV".
+    QString FileName() const;
+    // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
+    SettingsResult LoadEnvDef();
+    SettingsResult SaveEnvDef() const;
+    // Fills the defaults and saves them ("Get defaults").
+    SettingsResult SetDefaultEnvDef();
+
+    quint8 FeedPosition() const { return record_.byte(256); }
+    void setFeedPosition(quint8 v) { record_.setByte(256, v); }
+    // Sets the feed position and its four positions.
+    void ApplyFeedPosition(FeedPositionValue feed);
+    quint8 Orientation() const { return record_.byte(257); }
+    void setOrientation(quint8 v) { record_.setByte(257, v); }
+    bool PrintReturnAddress() const { return record_.flag(258); }
+    void setPrintReturnAddress(bool v) { record_.setFlag(258, v); }
+    double ReturnTop() const { return record_.real(272); }
+    void setReturnTop(double v) { record_.setReal(272, v); }
+    double ReturnLeft() const { return record_.real(280); }
+    void setReturnLeft(double v) { record_.setReal(280, v); }
+    tFontSpec ReturnNameFont() const { return tFontSpec::Read(record_, 288); }
+    void setReturnNameFont(const tFontSpec& v) { v.Write(record_, 288); }
+    tFontSpec ReturnAddressFont() const { return tFontSpec::Read(record_, 340); }
+    void setReturnAddressFont(const tFontSpec& v) { v.Write(record_, 340); }
+    double DeliveryTop() const { return record_.real(392); }
+    void setDeliveryTop(double v) { record_.setReal(392, v); }
+    double DeliveryLeft() const { return record_.real(400); }
+    void setDeliveryLeft(double v) { record_.setReal(400, v); }
+    tFontSpec DeliveryFont() const { return tFontSpec::Read(record_, 408); }
+    void setDeliveryFont(const tFontSpec& v) { v.Write(record_, 408); }
+
+    const qel::text::FixedRecord& record() const { return record_; }
+    qel::text::FixedRecord& record() { return record_; }
+
+private:
+    void FillDefaults();
+
+    qel::text::FixedRecord record_;
+};
+
+extern tEnvDef GlobalEnvDef;

@@ -1,0 +1,264 @@
+#include "SettingsFolder.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tChurchInfo.h"
+#include "core/settings/tDymoInfo.h"
+#include "core/settings/tEnvDef.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// One settings record seen through its file operations, so that the file rules run as a table.
+struct RecordKind {
+    const char* name;
+    const char* fileName;
+    int size;
+    // Loads a fresh object whose record first holds `start`; gives the result and the record after.
+    std::function<std::pair<SettingsResult, QByteArray>(const QByteArray& start)> load;
+    QByteArray defaults;  // the record after a load that installed the defaults
+};
+
+template <typename T, typename Load>
+std::pair<SettingsResult, QByteArray> loadFresh(const QByteArray& start, Load load)
+{
+    T object;
+    object.record().setBytes(start);
+    const SettingsResult result = (object.*load)();
+    return {result, object.record().bytes()};
+}
+
+std::vector<RecordKind> allKinds()
+{
+    // Defaults as each record installs them, taken from a load without a file in a scratch folder.
+    SettingsFolder scratch;
+    TPreferences prefs;
+    prefs.LoadPreferences();
+    TLocalPreferences local;
+    local.LoadLocalPreferences();
+    tEnvDef env;
+    env.LoadEnvDef();
+    tDymoInfo dymo;
+    dymo.LoadDymoInfo();
+
+    return {
+        {"TPreferences", "QELPreferences.ZRV", 1040,
+         [](const QByteArray& s) { return loadFresh<TPreferences>(s, &TPreferences::LoadPreferences); },
+         prefs.record().bytes()},
+        {"TLocalPreferences", "QEL Local Preferences.ZRV", 232,
+         [](const QByteArray& s) {
+             return loadFresh<TLocalPreferences>(s, &TLocalPreferences::LoadLocalPreferences);
+         },
+         local.record().bytes()},
+        {"tEnvDef", "QELEnvelopeDefinition.ZRV", 464,
+         [](const QByteArray& s) { return loadFresh<tEnvDef>(s, &tEnvDef::LoadEnvDef); },
+         env.record().bytes()},
+        {"tChurchInfo", "QELChurchInfo.ZRV", 186,
+         [](const QByteArray& s) { return loadFresh<tChurchInfo>(s, &tChurchInfo::LoadChurchInfo); },
+         QByteArray()},
+        {"tDymoInfo", "QELDymoPrinterInfo.ZRV", 120,
+         [](const QByteArray& s) { return loadFresh<tDymoInfo>(s, &tDymoInfo::LoadDymoInfo); },
+         dymo.record().bytes()},
+    };
+}
+
+QByteArray pattern(int size, char fill)
+{
+    QByteArray b(size, fill);
+    b[0] = 3;  // keep the first text short and valid
+    return b;
+}
+
+} // namespace
+
+// What each record does with a missing, damaged, longer or whole file.
+TEST(SettingsFiles, LoadRulesOfEveryRecord)
+{
+    enum class File { Missing, Empty, OneShort, Whole, Longer };
+    enum class Record { FromFile, Defaults, Unchanged };
+    enum class FileAfter { None, AsBefore, Defaults };
+    struct Expect {
+        Record record;
+        FileAfter file;
+        bool ok;
+        bool damagedCopy;
+    };
+    struct Case {
+        File file;
+        Expect prefs;  // TPreferences, TLocalPreferences and tEnvDef share their rules
+        Expect church;
+        Expect dymo;
+    };
+    const Case cases[] = {
+        {File::Missing, {Record::Defaults, FileAfter::Defaults, true, false},
+         {Record::Unchanged, FileAfter::None, true, false},
+         {Record::Defaults, FileAfter::None, true, false}},
+        {File::Empty, {Record::Defaults, FileAfter::Defaults, true, true},
+         {Record::Unchanged, FileAfter::AsBefore, false, false},
+         {Record::Defaults, FileAfter::AsBefore, false, false}},
+        {File::OneShort, {Record::Defaults, FileAfter::Defaults, true, true},
+         {Record::Unchanged, FileAfter::AsBefore, false, false},
+         {Record::Defaults, FileAfter::AsBefore, false, false}},
+        {File::Whole, {Record::FromFile, FileAfter::AsBefore, true, false},
+         {Record::FromFile, FileAfter::AsBefore, true, false},
+         {Record::FromFile, FileAfter::AsBefore, true, false}},
+        {File::Longer, {Record::FromFile, FileAfter::AsBefore, true, false},
+         {Record::FromFile, FileAfter::AsBefore, true, false},
+         {Record::FromFile, FileAfter::AsBefore, true, false}},
+    };
+
+    for (const RecordKind& kind : allKinds()) {
+        for (const Case& c : cases) {
+            SettingsFolder folder;
+            const QString path = folder.file(kind.fileName);
+            const QByteArray onDisk = pattern(kind.size, 'F');
+            switch (c.file) {
+            case File::Missing: break;
+            case File::Empty: SettingsFolder::write(path, QByteArray()); break;
+            case File::OneShort: SettingsFolder::write(path, onDisk.left(kind.size - 1)); break;
+            case File::Whole: SettingsFolder::write(path, onDisk); break;
+            case File::Longer: SettingsFolder::write(path, onDisk + "EXTRA!"); break;
+            }
+            const QByteArray before = SettingsFolder::read(path);
+            const QByteArray start = pattern(kind.size, 'S');
+            const QByteArray name(kind.name);
+            const Expect& e = name == "tChurchInfo" ? c.church : name == "tDymoInfo" ? c.dymo : c.prefs;
+            const std::string label = name.toStdString() + " case " + std::to_string(int(c.file));
+
+            const auto [result, record] = kind.load(start);
+            EXPECT_EQ(result.ok, e.ok) << label << ": " << result.message.toStdString();
+            switch (e.record) {
+            case Record::FromFile: EXPECT_EQ(record, onDisk) << label; break;
+            case Record::Defaults: EXPECT_EQ(record, kind.defaults) << label; break;
+            case Record::Unchanged: EXPECT_EQ(record, start) << label; break;
+            }
+            switch (e.file) {
+            case FileAfter::None: EXPECT_FALSE(QFile::exists(path)) << label; break;
+            case FileAfter::AsBefore: EXPECT_EQ(SettingsFolder::read(path), before) << label; break;
+            case FileAfter::Defaults: EXPECT_EQ(SettingsFolder::read(path), kind.defaults) << label; break;
+            }
+            const QString copy = SettingsFile::DamagedCopyName(path);
+            EXPECT_EQ(QFile::exists(copy), e.damagedCopy) << label;
+            if (e.damagedCopy) {
+                EXPECT_EQ(SettingsFolder::read(copy), before) << label;
+                EXPECT_TRUE(result.message.contains(QStringLiteral("damaged"))) << label;
+            }
+        }
+    }
+}
+
+TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
+{
+    SettingsFolder folder;
+
+    TPreferences prefs;
+    prefs.SetDefaultPreferences();
+    prefs.setDefaultAreaCode(QStringLiteral("5551"));  // cut to 3
+    prefs.setReturnAddresses(2, 3, QString::fromUtf16(u"Caf\u00e9 Street \u20ac"));
+    prefs.setNewsletterByFamilyStatus(TPreferences::fsWife, true);
+    prefs.setUserFieldCaptions(TPreferences::ufUserDate4, QStringLiteral("Confirmation Day"));
+    prefs.setLineShade(-7);
+    prefs.setInformalByOutput(TPreferences::ioNameOnly, false);
+    prefs.setLabelOffsetTop(-0.125);
+    prefs.setDateMinderDays(7, 365);
+    ASSERT_TRUE(prefs.SavePreferences());
+    TPreferences prefsBack;
+    ASSERT_TRUE(prefsBack.LoadPreferences());
+    EXPECT_EQ(prefsBack.record().bytes(), prefs.record().bytes());
+    EXPECT_EQ(prefsBack.DefaultAreaCode(), QStringLiteral("555"));
+    EXPECT_EQ(prefsBack.ReturnAddresses(2, 3), QString::fromUtf16(u"Caf\u00e9 Street \u20ac"));
+    EXPECT_EQ(prefsBack.ReturnAddresses(2, 2), QString());
+    EXPECT_EQ(prefsBack.UserFieldCaptions(TPreferences::ufUserDate4), QStringLiteral("Confirmation"));
+    EXPECT_FALSE(prefsBack.InformalByOutput(TPreferences::ioNameOnly));
+    EXPECT_TRUE(prefsBack.InformalByOutput(TPreferences::ioAllOtherForms));
+    EXPECT_EQ(prefsBack.DateMinderDays(7), 365);
+    EXPECT_EQ(prefsBack.LabelOffsetTop(), -0.125);
+    EXPECT_EQ(prefsBack.record().bytes().at(1016), '\0');  // the ninth output's flag is at 1016
+
+    TLocalPreferences local;
+    local.SetDefaultLocalPreferences();
+    local.setStartupFunction(255);   // one byte: its neighbours stay as they were
+    local.setContribEntryColour(255);
+    local.setEMailDestination(2);
+    local.setAutoBackupPath(QString(70, QLatin1Char('b')));
+    ASSERT_TRUE(local.SaveLocalPreferences());
+    TLocalPreferences localBack;
+    ASSERT_TRUE(localBack.LoadLocalPreferences());
+    EXPECT_EQ(localBack.record().bytes(), local.record().bytes());
+    EXPECT_EQ(localBack.StartupFunction(), 255);
+    EXPECT_EQ(localBack.LineShade(), 8);
+    EXPECT_EQ(localBack.ContribEntryColour(), 255);
+    EXPECT_EQ(localBack.DateMinderDefaultDate(), 0);
+    EXPECT_EQ(localBack.AutoBackupPath(), QString(60, QLatin1Char('b')));
+
+    tEnvDef env;
+    env.SetDefaultEnvDef();
+    env.ApplyFeedPosition(tEnvDef::fpRight);
+    env.setDeliveryFont({QStringLiteral("Arial"), 14, tFontSpec::fsItalic | tFontSpec::fsUnderline});
+    ASSERT_TRUE(env.SaveEnvDef());
+    tEnvDef envBack;
+    ASSERT_TRUE(envBack.LoadEnvDef());
+    EXPECT_EQ(envBack.record().bytes(), env.record().bytes());
+    EXPECT_EQ(envBack.DeliveryFont(), (tFontSpec{QStringLiteral("Arial"), 14, 6}));
+    EXPECT_EQ(envBack.ReturnNameFont().Name, QStringLiteral("Times New Roman"));
+
+    tChurchInfo church;
+    church.setChurchName(QString(45, QLatin1Char('n')));
+    church.setChurchState(QStringLiteral("MN"));
+    church.setChurchEMail(QStringLiteral("office@example.org"));
+    ASSERT_TRUE(church.SaveChurchInfo());
+    tChurchInfo churchBack;
+    ASSERT_TRUE(churchBack.LoadChurchInfo());
+    EXPECT_EQ(churchBack.ChurchName(), QString(40, QLatin1Char('n')));
+    EXPECT_EQ(churchBack.ChurchState(), QStringLiteral("MN"));
+    EXPECT_EQ(churchBack.ChurchEMail(), QStringLiteral("office@example.org"));
+
+    tDymoInfo dymo;
+    dymo.LoadDymoInfo();
+    dymo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
+    dymo.setAddressLabelSource(2);
+    ASSERT_TRUE(dymo.SaveDymoInfo());
+    EXPECT_EQ(SettingsFolder::read(folder.file("QELDymoPrinterInfo.ZRV")).size(), 120);
+    tDymoInfo dymoBack;
+    ASSERT_TRUE(dymoBack.LoadDymoInfo());
+    EXPECT_EQ(dymoBack.record().bytes(), dymo.record().bytes());
+    EXPECT_EQ(dymoBack.NameTagFont().PointSize, 48);
+}
+
+TEST(SettingsFiles, WriteFailuresReachTheCaller)
+{
+    SettingsFolder folder;
+    DataPath = folder.file("no such folder") + QLatin1Char('/');
+    TPreferences prefs;
+    const SettingsResult loaded = prefs.LoadPreferences();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("QELPreferences.ZRV")));
+    EXPECT_EQ(prefs.NewGender(), QStringLiteral("Unknown/Undefined"));  // defaults serve meanwhile
+    EXPECT_FALSE(prefs.SavePreferences());
+
+    // A folder where the file should be: nothing can be read or replaced, nothing is lost.
+    SystemDir = folder.file("");
+    ASSERT_TRUE(QDir(folder.file("")).mkdir(QStringLiteral("QEL Local Preferences.ZRV")));
+    TLocalPreferences local;
+    EXPECT_FALSE(local.LoadLocalPreferences());
+    EXPECT_EQ(local.LineShade(), 8);
+    EXPECT_FALSE(local.SaveLocalPreferences());
+    EXPECT_TRUE(QFileInfo(local.FileName()).isDir());
+}
+
+TEST(SettingsFiles, FileNamesFollowTheirFolders)
+{
+    SettingsFolder folder;
+    SystemDir = QStringLiteral("/opt/qel");
+    DataPath = QStringLiteral("/srv/church/");
+    EXPECT_EQ(GlobalPreferences.FileName(), QStringLiteral("/srv/church/QELPreferences.ZRV"));
+    EXPECT_EQ(GlobalLocalPreferences.FileName(), QStringLiteral("/opt/qel/QEL Local Preferences.ZRV"));
+    EXPECT_EQ(GlobalEnvDef.FileName(), QStringLiteral("/opt/qel/QELEnvelopeDefinition.ZRV"));
+    EXPECT_EQ(GlobalChurchInfo.FileName(), QStringLiteral("/opt/qel/QELChurchInfo.ZRV"));
+    EXPECT_EQ(GlobalDymoInfo.FileName(), QStringLiteral("/opt/qel/QELDymoPrinterInfo.ZRV"));
+}
