@@ -26,6 +26,9 @@ const Dialect& Dialect::sqlite()
         s.binaryType = QStringLiteral("BLOB");
         s.rowIdColumn = QStringLiteral("rowid");
         s.foldSuffix = QStringLiteral(" COLLATE NOCASE");
+        s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
+        s.sensitiveMatchIsGlob = true;
+        s.insensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
         s.packStatement = QStringLiteral("VACUUM");
@@ -57,6 +60,9 @@ const Dialect& Dialect::postgres()
         p.rowIdDefinition = QStringLiteral("qel_row BIGSERIAL UNIQUE");
         p.foldPrefix = QStringLiteral("lower(");
         p.foldSuffix = QStringLiteral(") COLLATE \"C\"");
+        p.foldsAllLetters = true;
+        p.sensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
+        p.insensitiveMatch = QStringLiteral("lower(%1) LIKE lower(%2) ESCAPE '\\'");
         p.explicitNullOrder = true;
         p.insertReturning = true;
         p.maxIdentifierLength = 63;

@@ -39,6 +39,12 @@ struct Dialect {
     // on both sides of a comparison, so that sort order and search use one collation.
     QString foldPrefix;
     QString foldSuffix;
+    bool foldsAllLetters = false; // the fold lower-cases every letter, not only A to Z
+
+    // Pattern matches for starts-with and contains; %1 the column, %2 the bound pattern.
+    QString sensitiveMatch;
+    bool sensitiveMatchIsGlob = false; // the pattern uses * rather than %
+    QString insensitiveMatch;
 
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING

@@ -1,0 +1,252 @@
+#include "platform/db/Dataset.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldValue.h"
+
+namespace qel::db {
+
+Dataset::Dataset(QObject* parent) : QObject(parent) {}
+
+Dataset::~Dataset() = default;
+
+std::optional<int> Dataset::fieldIndex(const QString& fieldName) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return std::nullopt;
+}
+
+int Dataset::requireField(const QString& fieldName) const
+{
+    if (const auto index = fieldIndex(fieldName))
+        return *index;
+    throw UsageError(QStringLiteral("%1 has no field \"%2\".").arg(name(), fieldName));
+}
+
+Field Dataset::fieldByName(const QString& fieldName)
+{
+    return Field(*this, requireField(fieldName));
+}
+
+void Dataset::checkOpen() const
+{
+    if (!isOpen())
+        throw UsageError(QStringLiteral("%1 is not open.").arg(name()));
+}
+
+void Dataset::prepareMove()
+{
+    checkOpen();
+    checkBrowseMode();
+    for (const auto& detail : std::as_const(details_))
+        if (detail)
+            detail->checkBrowseMode();
+}
+
+void Dataset::first()
+{
+    prepareMove();
+    const int n = rowCount();
+    row_ = n > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = n == 0;
+    emit afterScroll();
+}
+
+void Dataset::last()
+{
+    prepareMove();
+    const int n = rowCount();
+    row_ = n - 1;
+    eof_ = true;
+    bof_ = n == 0;
+    emit afterScroll();
+}
+
+void Dataset::next()
+{
+    moveBy(1);
+}
+
+void Dataset::prior()
+{
+    moveBy(-1);
+}
+
+int Dataset::moveBy(int distance)
+{
+    prepareMove();
+    const int n = rowCount();
+    if (n == 0) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    const int target = std::clamp(row_ + distance, 0, n - 1);
+    const int moved = target - row_;
+    if (distance > 0)
+        eof_ = row_ + distance > n - 1;
+    if (distance < 0)
+        bof_ = row_ + distance < 0;
+    if (moved == 0)
+        return 0;
+    row_ = target;
+    if (moved > 0)
+        bof_ = false;
+    else
+        eof_ = false;
+    emit afterScroll();
+    return moved;
+}
+
+bool Dataset::moveTo(int row)
+{
+    prepareMove();
+    if (row < 0 || row >= rowCount())
+        return false;
+    if (row != row_)
+        scrollTo(row);
+    return true;
+}
+
+std::optional<int> Dataset::position() const
+{
+    if (!isOpen() || row_ < 0 || row_ >= rowCount())
+        return std::nullopt;
+    return row_;
+}
+
+std::optional<Bookmark> Dataset::bookmark() const
+{
+    if (const auto row = position())
+        return Bookmark{bookmarkOf(*row)};
+    return std::nullopt;
+}
+
+bool Dataset::gotoBookmark(const Bookmark& mark)
+{
+    prepareMove();
+    const auto row = rowOfBookmark(mark.id);
+    if (!row)
+        return false;
+    scrollTo(*row);
+    return true;
+}
+
+bool Dataset::locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options)
+{
+    prepareMove();
+    if (fieldNames.size() != values.size())
+        throw UsageError(QStringLiteral("Locate on %1 needs one value per field.").arg(name()));
+    QList<int> indexes;
+    for (const QString& fieldName : fieldNames)
+        indexes << requireField(fieldName);
+    const auto row = locateRow(indexes, values, options);
+    if (!row)
+        return false;
+    scrollTo(*row);
+    return true;
+}
+
+std::optional<int> Dataset::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)
+{
+    QVariantList wanted;
+    for (int i = 0; i < fieldIndexes.size(); ++i)
+        wanted << FieldValue::fromInput(fields_[fieldIndexes[i]], values[i]);
+    const int n = rowCount();
+    for (int row = 0; row < n; ++row) {
+        const QVector<QVariant> rowData = rowValues(row);
+        bool match = true;
+        for (int i = 0; i < fieldIndexes.size() && match; ++i) {
+            const FieldDef& field = fields_[fieldIndexes[i]];
+            const QVariant& have = rowData[fieldIndexes[i]];
+            if (isTextType(field.type) && !wanted[i].isNull()) {
+                const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                const QString text = have.toString();
+                match = options.partialKey ? text.startsWith(wanted[i].toString(), cs)
+                                           : text.compare(wanted[i].toString(), cs) == 0;
+            } else {
+                match = (have.isNull() && wanted[i].isNull()) || (!have.isNull() && have == wanted[i]);
+            }
+        }
+        if (match)
+            return row;
+    }
+    return std::nullopt;
+}
+
+QVariant Dataset::value(int field) const
+{
+    if (field < 0 || field >= fields_.size())
+        throw UsageError(QStringLiteral("%1 has no field number %2.").arg(name()).arg(field));
+    if (const auto refusal = readRefusal(field))
+        throw RightsError(*refusal);
+    if (isEditing())
+        return editValue(field);
+    if (const auto row = position())
+        return rowValues(*row).value(field);
+    return {};
+}
+
+QVariant Dataset::valueAt(int row, int field) const
+{
+    if (readRefusal(field))
+        return {};
+    if (isEditing() && row == row_ && state_ == DatasetState::Edit)
+        return editValue(field);
+    if (row < 0 || row >= rowCount())
+        return {};
+    return rowValues(row).value(field);
+}
+
+void Dataset::setValue(int field, const QVariant& value)
+{
+    throw UsageError(QStringLiteral("%1 cannot be changed.").arg(name()));
+}
+
+void Dataset::setFields(const QList<FieldDef>& fields, int storedCount)
+{
+    fields_ = fields;
+    storedFieldCount_ = storedCount;
+}
+
+void Dataset::setState(DatasetState state)
+{
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void Dataset::resetCursor(std::optional<int> row, bool announceScroll)
+{
+    const int n = rowCount();
+    row_ = n == 0 ? -1 : std::clamp(row.value_or(0), 0, n - 1);
+    bof_ = n == 0 || row_ == 0;
+    eof_ = n == 0;
+    emit rowsReset();
+    if (announceScroll)
+        emit afterScroll();
+}
+
+void Dataset::scrollTo(int row)
+{
+    row_ = row;
+    bof_ = false;
+    eof_ = false;
+    emit afterScroll();
+}
+
+void Dataset::addDetail(Dataset* detail)
+{
+    if (!details_.contains(detail))
+        details_.append(detail);
+}
+
+void Dataset::removeDetail(Dataset* detail)
+{
+    details_.removeAll(detail);
+}
+
+} // namespace qel::db

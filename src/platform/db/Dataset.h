@@ -1,0 +1,167 @@
+#pragma once
+
+// The cursor that Table and Query share: navigation over the visible rows, typed field access,
+// bookmarks, Locate, and the after-events as signals. See Table.h for the whole contract.
+
+#include "platform/db/Schema.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+namespace qel::db {
+
+class Field;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false; // text values match the start of the field
+};
+
+// A before-event's answer: call refuse() to stop the operation; the message (may be empty for a
+// silent refusal) travels with the ValidationError the operation throws.
+class Refusal {
+public:
+    void refuse(const QString& message = {})
+    {
+        refused_ = true;
+        message_ = message;
+    }
+    bool isRefused() const { return refused_; }
+    const QString& message() const { return message_; }
+
+private:
+    bool refused_ = false;
+    QString message_;
+};
+
+// A stable handle on a row: survives index and filter changes while the row exists.
+struct Bookmark {
+    qint64 id = 0;
+    bool operator==(const Bookmark&) const = default;
+};
+
+class Dataset : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Dataset(QObject* parent = nullptr);
+    ~Dataset() override;
+    Q_DISABLE_COPY_MOVE(Dataset)
+
+    virtual QString name() const = 0;
+    DatasetState state() const { return state_; }
+    bool isOpen() const { return state_ != DatasetState::Inactive; }
+    bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
+
+    // Stored fields first, then calculated ones.
+    const QList<FieldDef>& fields() const { return fields_; }
+    std::optional<int> fieldIndex(const QString& fieldName) const;
+    int requireField(const QString& fieldName) const; // throws UsageError for an unknown name
+    bool isCalculated(int field) const { return field >= storedFieldCount_; }
+    Field fieldByName(const QString& fieldName);
+
+    // Navigation; each first posts or cancels pending edits (of this dataset and its details).
+    void first();
+    void last();
+    void next();
+    void prior();
+    int moveBy(int distance); // returns the distance moved
+    bool moveTo(int row);     // false when the row does not exist
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    bool isEmpty() const { return rowCount() == 0; }
+    int recordCount() const { return isOpen() ? rowCount() : 0; }
+    std::optional<int> position() const;
+
+    std::optional<Bookmark> bookmark() const;
+    bool gotoBookmark(const Bookmark& mark);
+
+    // Moves to the first visible row, in the current order, whose fields match; false leaves the
+    // cursor where it was.
+    bool locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options = {});
+
+    // The current row's value (the edit buffer while editing). Throws RightsError for a field the
+    // access policy hides.
+    QVariant value(int field) const;
+    QVariant value(const QString& fieldName) const { return value(requireField(fieldName)); }
+    // A visible row's value for grids; the edit buffer for the current row while editing.
+    QVariant valueAt(int row, int field) const;
+    // Into the edit buffer; the dataset must be in Edit or Insert state.
+    virtual void setValue(int field, const QVariant& value);
+    // Whether the access policy lets this field be read.
+    bool canRead(int field) const { return !readRefusal(field); }
+
+    // Posts modified edits, cancels unmodified ones; nothing in Browse state.
+    virtual void checkBrowseMode() {}
+
+signals:
+    void afterOpen();
+    void afterClose();
+    void afterScroll();
+    void afterInsert();
+    void afterEdit();
+    void afterPost();
+    void afterCancel();
+    void afterDelete();
+    void stateChanged(qel::db::DatasetState state);
+    // A value of the edit buffer changed (by a window, a binder or an event handler).
+    void fieldChanged(int field);
+    // The set or order of visible rows changed: views re-read everything.
+    void rowsReset();
+    // One visible row's values changed.
+    void rowChanged(int row);
+
+protected:
+    virtual int rowCount() const = 0;
+    // Stored and calculated values of a visible row.
+    virtual QVector<QVariant> rowValues(int row) const = 0;
+    virtual qint64 bookmarkOf(int row) const = 0;
+    virtual std::optional<int> rowOfBookmark(qint64 id) const = 0;
+    // The edit buffer's value while editing.
+    virtual QVariant editValue(int field) const { return {}; }
+    // Default: a scan of the visible rows.
+    virtual std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options);
+    virtual std::optional<QString> readRefusal(int field) const { return std::nullopt; }
+
+    void setFields(const QList<FieldDef>& fields, int storedCount);
+    void setState(DatasetState state);
+    // After the visible rows were (re)loaded: stands on `row` (clamped), tells the views, and
+    // sends afterScroll when asked.
+    void resetCursor(std::optional<int> row, bool announceScroll);
+    // Puts the cursor on `row` without a move check; sends afterScroll.
+    void scrollTo(int row);
+    int currentRow() const { return row_; }
+    void setEdges(bool bof, bool eof)
+    {
+        bof_ = bof;
+        eof_ = eof;
+    }
+    // Posts or cancels pending edits here and in every detail before the cursor moves.
+    void prepareMove();
+    void checkOpen() const;
+
+private:
+    friend class DetailLink; // details register with their master
+    void addDetail(Dataset* detail);
+    void removeDetail(Dataset* detail);
+
+    QList<FieldDef> fields_;
+    int storedFieldCount_ = 0;
+    DatasetState state_ = DatasetState::Inactive;
+    int row_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    QList<QPointer<Dataset>> details_;
+};
+
+} // namespace qel::db
+
+Q_DECLARE_METATYPE(qel::db::DatasetState)

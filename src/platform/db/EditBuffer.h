@@ -1,0 +1,42 @@
+#pragma once
+
+// The row being edited or inserted, kept apart from the stored row until Post; Cancel drops it.
+
+#include "platform/db/Schema.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+namespace qel::db {
+
+class EditBuffer {
+public:
+    // Starts from `values` (a copy of the current row, or blanks for a new one).
+    void begin(const QVector<QVariant>& values, std::optional<qint64> rowId);
+    void clear();
+
+    const QVariant& value(int field) const { return values_.at(field); }
+    const QVector<QVariant>& values() const { return values_; }
+    // Stores an already converted value; marks it changed when it differs.
+    void set(int field, const QVariant& value);
+    // Calculated values are not changes of the row.
+    void setCalculated(int field, const QVariant& value) { values_[field] = value; }
+    QVector<QVariant>& calculationRow() { return values_; }
+
+    bool isModified() const { return modified_.contains(true); }
+    bool isChanged(int field) const { return modified_.at(field); }
+    QList<int> changedFields() const;
+    // Names of the changed fields among `fields` (the stored ones).
+    QStringList changedFieldNames(const QList<FieldDef>& fields) const;
+    std::optional<qint64> rowId() const { return rowId_; }
+
+private:
+    QVector<QVariant> values_;
+    QVector<bool> modified_;
+    std::optional<qint64> rowId_;
+};
+
+} // namespace qel::db

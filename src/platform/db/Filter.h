@@ -1,0 +1,60 @@
+#pragma once
+
+// A structured row filter: conditions on fields joined with and/or/not. It becomes a WHERE clause
+// whose values are always bound; there is no way to put free SQL text into it.
+//
+//     Filter f = Filter::where("Env Num", Op::Greater, 0) && Filter::where("Deposit", Op::Equal, deposit);
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Schema.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace qel::db {
+
+enum class Op {
+    Equal,          // an empty text also matches a null field
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    StartsWith,     // text
+    Contains,       // text
+    IsEmpty,        // null, or empty text
+    IsNotEmpty,
+};
+
+enum class TextCase { Sensitive, Insensitive };
+
+class Filter {
+public:
+    Filter() = default; // no condition: every row passes
+
+    static Filter where(const QString& field, Op op, const QVariant& value = {},
+                        TextCase textCase = TextCase::Sensitive);
+
+    Filter operator&&(const Filter& other) const;
+    Filter operator||(const Filter& other) const;
+    Filter operator!() const;
+
+    bool isEmpty() const { return !node_; }
+    // Field names the conditions use.
+    QStringList fieldNames() const;
+
+    // The condition over `table`'s fields; appends the bound values in order. Throws UsageError
+    // for a field the table does not have.
+    QString toSql(const TableDef& table, const Dialect& dialect, QVariantList& values) const;
+
+    struct Node;
+
+private:
+    explicit Filter(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+    std::shared_ptr<const Node> node_;
+};
+
+} // namespace qel::db

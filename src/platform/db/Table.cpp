@@ -1,0 +1,507 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/FieldValue.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace qel::db {
+
+namespace {
+
+constexpr int WindowBefore = 16;
+constexpr int WindowSize = 64;
+constexpr int CacheLimit = 4096;
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+
+} // namespace
+
+QVariant CalcRow::value(const QString& fieldName) const
+{
+    return values_.value(table_.requireField(fieldName));
+}
+
+void CalcRow::setValue(const QString& fieldName, const QVariant& value)
+{
+    const int field = table_.requireField(fieldName);
+    if (!table_.isCalculated(field))
+        throw UsageError(QStringLiteral("\"%1\" is not a calculated field of %2.").arg(fieldName, table_.name()));
+    values_[field] = FieldValue::fromInput(table_.fields().at(field), value);
+}
+
+Table::Table(Connection& connection, const TableDef& definition, QObject* parent)
+    : Dataset(parent), connection_(connection), def_(definition), indexName_(definition.openIndex)
+{
+    setFields(def_.fields, storedCount());
+    for (int i = 0; i < def_.fields.size(); ++i)
+        if (def_.fields[i].type == FieldType::AutoInc)
+            autoIncField_ = i;
+    if (!indexName_.isEmpty() && !def_.index(indexName_))
+        throw UsageError(QStringLiteral("%1 has no index \"%2\".").arg(def_.name, indexName_));
+}
+
+Table::~Table()
+{
+    link_.detach();
+    if (isOpen()) {
+        buffer_.clear();
+        lock_.reset();
+    }
+}
+
+void Table::addCalculatedField(const FieldDef& field)
+{
+    if (isOpen())
+        throw UsageError(QStringLiteral("Calculated fields are added to %1 while it is closed.").arg(name()));
+    calculated_ << field;
+    setFields(def_.fields + calculated_, storedCount());
+}
+
+void Table::setExclusive(bool exclusive)
+{
+    if (isOpen())
+        throw UsageError(QStringLiteral("%1 must be closed to change between shared and sole use.").arg(name()));
+    exclusive_ = exclusive;
+}
+
+// ---- opening ---------------------------------------------------------------------------------
+
+void Table::open()
+{
+    if (isOpen())
+        return;
+    if (!connection_.isOpen())
+        throw UsageError(QStringLiteral("%1 cannot open: the database is not connected.").arg(name()));
+    if (const AccessPolicy* policy = connection_.accessPolicy()) {
+        if (const auto refusal = policy->refuseOpen(def_.name))
+            throw RightsError(*refusal);
+    }
+    if (!connection_.tableExists(def_.name))
+        throw DatabaseError(QStringLiteral("The table %1 does not exist.").arg(def_.name), QString());
+    lock_ = TableLock::acquire(connection_, def_.name, exclusive_ ? LockMode::Exclusive : LockMode::Shared);
+
+    readRefusals_.fill(std::nullopt, fields().size());
+    if (const AccessPolicy* policy = connection_.accessPolicy())
+        for (int i = 0; i < storedCount(); ++i)
+            readRefusals_[i] = policy->refuseRead(def_.name, def_.fields[i].name);
+    try {
+        reload();
+    } catch (...) {
+        lock_.reset();
+        keys_.clear();
+        throw;
+    }
+    setState(DatasetState::Browse);
+    resetCursor(0, false);
+    emit afterOpen();
+    emit afterScroll();
+}
+
+void Table::close()
+{
+    if (!isOpen())
+        return;
+    buffer_.clear();
+    keys_.clear();
+    cache_.clear();
+    lock_.reset();
+    shownMasterValue_.reset();
+    setState(DatasetState::Inactive);
+    resetCursor(std::nullopt, false);
+    emit afterClose();
+}
+
+void Table::refresh()
+{
+    prepareMove();
+    const auto mark = bookmark();
+    const auto before = position();
+    reload();
+    const auto kept = mark ? keys_.rowOf(mark->id) : std::nullopt;
+    resetCursor(kept ? kept : before, !kept);
+}
+
+// ---- order, filter, range, link --------------------------------------------------------------
+
+const IndexDef* Table::activeIndex() const
+{
+    return indexName_.isEmpty() ? nullptr : def_.index(indexName_);
+}
+
+QStringList Table::indexFields() const
+{
+    const IndexDef* index = activeIndex();
+    return index ? index->fields : QStringList();
+}
+
+void Table::setIndexName(const QString& indexName)
+{
+    const IndexDef* index = indexName.isEmpty() ? nullptr : def_.index(indexName);
+    if (!indexName.isEmpty() && !index)
+        throw UsageError(QStringLiteral("%1 has no index \"%2\".").arg(def_.name, indexName));
+    if (!isOpen()) {
+        indexName_ = index ? index->name : QString();
+        return;
+    }
+    prepareMove();
+    const auto mark = bookmark();
+    const QString previous = indexName_;
+    indexName_ = index ? index->name : QString();
+    range_.reset(); // a range belongs to the keys of the index it was set on
+    try {
+        reload();
+    } catch (...) {
+        indexName_ = previous;
+        throw;
+    }
+    resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
+}
+
+void Table::setFilter(const Filter& filter)
+{
+    for (const QString& fieldName : filter.fieldNames())
+        if (!def_.field(fieldName))
+            throw UsageError(QStringLiteral("%1 has no field \"%2\" to filter on.").arg(def_.name, fieldName));
+    if (isOpen() && filtered_)
+        prepareMove();
+    filter_ = filter;
+    if (isOpen() && filtered_) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::setFiltered(bool filtered)
+{
+    if (filtered == filtered_)
+        return;
+    if (isOpen())
+        prepareMove();
+    filtered_ = filtered;
+    if (isOpen()) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::setRange(const QVariantList& low, const QVariantList& high)
+{
+    const QStringList keyFields = indexFields();
+    if (keyFields.isEmpty())
+        throw UsageError(QStringLiteral("%1 needs an index for a range.").arg(name()));
+    if (low.isEmpty() || low.size() > keyFields.size() || high.size() != low.size())
+        throw UsageError(QStringLiteral("The range of %1 needs as many start as end values, at most one per key field.")
+                             .arg(name()));
+    if (isOpen())
+        prepareMove();
+    range_ = Range{low, high};
+    if (isOpen()) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::cancelRange()
+{
+    if (!range_)
+        return;
+    if (isOpen())
+        prepareMove();
+    range_.reset();
+    if (isOpen()) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::setMasterLink(Dataset& master, const QString& masterField, const QString& detailField)
+{
+    const QString detailName = detailField.isEmpty() ? masterField : detailField;
+    requireField(detailName);
+    if (master.isOpen() || !master.fields().isEmpty())
+        master.requireField(masterField);
+    if (&master == this)
+        throw UsageError(QStringLiteral("%1 cannot be its own master.").arg(name()));
+    if (isOpen())
+        prepareMove();
+    link_.attach(*this, master, masterField, detailName, [this] { onMasterMoved(); });
+    if (isOpen()) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::removeMasterLink()
+{
+    if (!link_.isAttached())
+        return;
+    if (isOpen())
+        prepareMove();
+    link_.detach();
+    shownMasterValue_.reset();
+    if (isOpen()) {
+        reload();
+        resetCursor(0, true);
+    }
+}
+
+void Table::onMasterMoved()
+{
+    if (!isOpen())
+        return;
+    const auto value = link_.masterValue();
+    const bool same = value.has_value() == shownMasterValue_.has_value()
+                   && (!value || sameValue(*value, *shownMasterValue_));
+    if (same)
+        return;
+    checkBrowseMode();
+    reload();
+    resetCursor(0, true);
+}
+
+QString Table::visibleCondition(QVariantList& values) const
+{
+    const Dialect& dialect = connection_.dialect();
+    QStringList parts;
+    if (link_.isAttached()) {
+        const auto masterValue = link_.masterValue();
+        if (!masterValue)
+            return QStringLiteral("1 = 0");
+        const FieldDef& field = *def_.field(link_.detailField());
+        parts << Dialect::quote(field.name) + QStringLiteral(" = ?");
+        values << FieldValue::toDatabase(field, FieldValue::fromInput(field, *masterValue));
+    }
+    if (range_) {
+        const QStringList keyFields = indexFields();
+        const bool descending = activeIndex()->isDescending();
+        // (k1..kn) at or after low and at or before high, in index order.
+        auto tuple = [&](const QVariantList& bound, bool after) {
+            QStringList alternatives;
+            const QString strict = (after != descending) ? QStringLiteral(" > ") : QStringLiteral(" < ");
+            for (int j = 0; j <= bound.size(); ++j) {
+                QStringList terms;
+                for (int i = 0; i < j && i < bound.size(); ++i) {
+                    const FieldDef& field = *def_.field(keyFields[i]);
+                    terms << dialect.keyExpression(field) + QStringLiteral(" = ") + dialect.keyParameter(field);
+                    values << FieldValue::toDatabase(field, FieldValue::fromInput(field, bound[i]));
+                }
+                if (j < bound.size()) {
+                    const FieldDef& field = *def_.field(keyFields[j]);
+                    terms << dialect.keyExpression(field) + strict + dialect.keyParameter(field);
+                    values << FieldValue::toDatabase(field, FieldValue::fromInput(field, bound[j]));
+                }
+                alternatives << QLatin1Char('(') + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+            }
+            return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        };
+        parts << tuple(range_->low, true);
+        parts << tuple(range_->high, false);
+    }
+    if (filtered_ && !filter_.isEmpty())
+        parts << QLatin1Char('(') + filter_.toSql(def_, dialect, values) + QLatin1Char(')');
+    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
+}
+
+QString Table::selectColumns() const
+{
+    QStringList columns{connection_.dialect().rowIdColumn};
+    for (const FieldDef& field : def_.fields)
+        columns << Dialect::quote(field.name);
+    return columns.join(QStringLiteral(", "));
+}
+
+QString Table::orderBy() const
+{
+    const Dialect& dialect = connection_.dialect();
+    const IndexDef* index = activeIndex();
+    const bool descending = index && index->isDescending();
+    QStringList terms;
+    if (index)
+        for (const QString& fieldName : index->fields)
+            terms << dialect.orderTerm(dialect.keyExpression(*def_.field(fieldName)), descending);
+    terms << dialect.orderTerm(dialect.rowIdColumn, descending);
+    return terms.join(QStringLiteral(", "));
+}
+
+void Table::reload()
+{
+    const Dialect& dialect = connection_.dialect();
+    QList<FieldDef> keyFields;
+    const IndexDef* index = activeIndex();
+    if (index)
+        for (const QString& fieldName : index->fields)
+            keyFields << *def_.field(fieldName);
+
+    QVariantList values;
+    const QString condition = visibleCondition(values);
+    QStringList columns{dialect.rowIdColumn};
+    for (const FieldDef& field : keyFields)
+        columns << Dialect::quote(field.name);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                            .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), condition, orderBy());
+    QSqlQuery query = connection_.exec(sql, values);
+
+    KeyList loaded;
+    loaded.configure(keyFields, index && index->isDescending(), dialect);
+    QVector<QVariant> keys(keyFields.size());
+    while (query.next()) {
+        for (int i = 0; i < keyFields.size(); ++i)
+            keys[i] = FieldValue::fromDatabase(keyFields[i], query.value(i + 1));
+        loaded.append(query.value(0).toLongLong(), keys);
+    }
+    keys_ = std::move(loaded);
+    cache_.clear();
+    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+}
+
+// ---- reading rows ----------------------------------------------------------------------------
+
+QVector<QVariant> Table::storedRow(const QSqlQuery& query, int firstColumn) const
+{
+    QVector<QVariant> row(fields().size());
+    for (int i = 0; i < storedCount(); ++i)
+        row[i] = FieldValue::fromDatabase(def_.fields[i], query.value(firstColumn + i));
+    calculate(row);
+    return row;
+}
+
+void Table::calculate(QVector<QVariant>& row) const
+{
+    if (calculated_.isEmpty() || !events_.onCalcFields)
+        return;
+    CalcRow calc(*this, row);
+    events_.onCalcFields(calc);
+}
+
+QVector<QVariant> Table::rowValues(int row) const
+{
+    const qint64 id = keys_.id(row);
+    auto it = cache_.constFind(id);
+    if (it == cache_.constEnd()) {
+        fetchWindow(row);
+        it = cache_.constFind(id);
+    }
+    return it.value();
+}
+
+void Table::fetchWindow(int row) const
+{
+    if (cache_.size() > CacheLimit)
+        cache_.clear();
+    QVariantList ids;
+    const int from = std::max(0, row - WindowBefore);
+    const int to = std::min(keys_.size(), from + WindowSize);
+    for (int r = from; r < to; ++r)
+        if (!cache_.contains(keys_.id(r)))
+            ids << keys_.id(r);
+    QStringList marks(ids.size(), QStringLiteral("?"));
+    const Dialect& dialect = connection_.dialect();
+    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                           .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn,
+                                                marks.join(QStringLiteral(", "))),
+                                       ids);
+    while (query.next())
+        cache_.insert(query.value(0).toLongLong(), storedRow(query, 1));
+    // A row another user deleted since the last reload reads as empty until the next refresh.
+    for (const QVariant& id : std::as_const(ids))
+        if (!cache_.contains(id.toLongLong()))
+            cache_.insert(id.toLongLong(), QVector<QVariant>(fields().size()));
+}
+
+QVector<QVariant> Table::readRow(qint64 id) const
+{
+    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                           .arg(selectColumns(), Dialect::quote(def_.name),
+                                                connection_.dialect().rowIdColumn),
+                                       {id});
+    if (!query.next())
+        throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+    return storedRow(query, 1);
+}
+
+std::optional<QString> Table::readRefusal(int field) const
+{
+    return field < readRefusals_.size() ? readRefusals_[field] : std::nullopt;
+}
+
+QVector<QVariant> Table::keyValuesOf(const QVector<QVariant>& row) const
+{
+    QVector<QVariant> keys;
+    for (const FieldDef& field : keys_.keyFields())
+        keys << row.value(requireField(field.name));
+    return keys;
+}
+
+// ---- searching -------------------------------------------------------------------------------
+
+bool Table::findKey(const QVariantList& values)
+{
+    prepareMove();
+    if (keys_.keyCount() == 0)
+        throw UsageError(QStringLiteral("%1 has no index to search.").arg(name()));
+    QVariantList key;
+    for (int i = 0; i < values.size() && i < keys_.keyCount(); ++i)
+        key << FieldValue::fromInput(keys_.keyFields()[i], values[i]);
+    const int row = keys_.lowerBound(key);
+    if (!keys_.prefixEquals(row, key))
+        return false;
+    scrollTo(row);
+    return true;
+}
+
+bool Table::findNearest(const QVariantList& values)
+{
+    prepareMove();
+    if (keys_.keyCount() == 0)
+        throw UsageError(QStringLiteral("%1 has no index to search.").arg(name()));
+    QVariantList key;
+    for (int i = 0; i < values.size() && i < keys_.keyCount(); ++i)
+        key << FieldValue::fromInput(keys_.keyFields()[i], values[i]);
+    const int row = keys_.lowerBound(key);
+    if (row >= keys_.size()) {
+        if (keys_.size() > 0 && currentRow() != keys_.size() - 1)
+            scrollTo(keys_.size() - 1);
+        setEdges(keys_.size() == 0, true);
+        return false;
+    }
+    scrollTo(row);
+    setEdges(row == 0, false);
+    return true;
+}
+
+std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)
+{
+    Filter wanted;
+    for (int i = 0; i < fieldIndexes.size(); ++i) {
+        if (isCalculated(fieldIndexes[i]))
+            return Dataset::locateRow(fieldIndexes, values, options);
+        const FieldDef& field = fields().at(fieldIndexes[i]);
+        const bool text = isTextType(field.type);
+        const Op op = text && options.partialKey && !values[i].toString().isEmpty() ? Op::StartsWith : Op::Equal;
+        wanted = wanted && Filter::where(field.name, op, values[i],
+                                         options.caseInsensitive ? TextCase::Insensitive : TextCase::Sensitive);
+    }
+    QVariantList bound;
+    const QString visible = visibleCondition(bound);
+    const QString match = wanted.toSql(def_, connection_.dialect(), bound);
+    const QVariant id = connection_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND (%4) ORDER BY %5 LIMIT 1")
+                                               .arg(connection_.dialect().rowIdColumn, Dialect::quote(def_.name),
+                                                    visible, match, orderBy()),
+                                           bound);
+    if (id.isNull())
+        return std::nullopt;
+    return keys_.rowOf(id.toLongLong());
+}
+
+int Table::totalRecordCount() const
+{
+    return connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(def_.name))).toInt();
+}
+
+} // namespace qel::db

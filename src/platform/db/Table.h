@@ -1,0 +1,222 @@
+#pragma once
+
+// A cursor over one table of the set, in the order of a named index.
+//
+// Contract
+// - Construction: a Table refers to its Connection (which must outlive it) and copies the
+//   TableDef. It starts closed (Inactive), shared, on the definition's index-at-open.
+// - open(): checks the access policy, takes the table's lock (shared, or exclusive after
+//   setExclusive(true)) and loads the ids and keys of the visible rows in index order. The
+//   cursor then stands on the first row: bof() is true, eof() is true only when no row is
+//   visible. afterOpen, then afterScroll, are sent.
+// - Visible rows: those that pass the master link (when set), the range (when set) and the
+//   filter (when filtered). recordCount() counts them; totalRecordCount() counts the table.
+// - first() stands on row 0 with bof() true; last() on the last row with eof() true.
+//   next() moves one row on and clears bof(); on the last row it moves nothing and sets eof().
+//   next() at eof() does nothing. prior() mirrors next(). On an empty set both flags stay true.
+//   afterScroll is sent by first()/last() and by every move that changed the row, never by a
+//   refused one.
+// - Every move, and every change of index, filter, range or link, first posts a modified edit
+//   buffer (cancels an unmodified one), in this table and in the tables that have it as master.
+//   A post that fails stops the move: the row stays in edit.
+// - setIndexName() keeps the current row. setFiltered(), setFilter(), setRange(), the master
+//   link and the master's moves go to the first row and send afterScroll.
+// - Editing: edit() copies the current row into an edit buffer (state Edit; on an empty table
+//   it appends). insert()/append() start a blank buffer (state Insert), put in the master's
+//   link value, run onNewRecord, then send afterInsert and afterScroll. setValue()/Field
+//   setters change the buffer only. post() runs beforePost (which may refuse: the post
+//   throws ValidationError with the refusal's message and the row stays in edit), checks
+//   required fields and the access policy, writes the row, and stands on it in index order
+//   (auto-increment keys are known now); then afterPost. A failure of the write runs
+//   onPostError, which may replace the message; the row stays in edit. cancel() drops the
+//   buffer and sends afterCancel. deleteRecord() runs beforeDelete (may refuse), deletes the
+//   row, stands on the row that followed (or the new last row), sends afterDelete and
+//   afterScroll.
+// - Failures throw Error subclasses (see Error.h): LockError, RightsError, ValidationError,
+//   DatabaseError, UsageError. State is unchanged by a failed call unless said otherwise.
+// - close() cancels pending edits, releases the lock and sends afterClose.
+// - Whole-table operations (emptyTable, reindex, pack) need the table open exclusively.
+//
+// Worked sequence (People in "LAST NAME ORDER": Adams, Baker, Carter):
+//     t.open();          // on Adams, bof() true, eof() false
+//     t.next();          // Baker, bof() false
+//     t.last();          // Carter, eof() true
+//     t.next();          // still Carter, eof() true, no afterScroll
+//     t.findNearest({"Bak"});     // Baker
+//     t.edit(); t.fieldByName("Last Name").setString("Zeller"); t.post();
+//                        // the row moves to the end: on Zeller, position() == 2
+//     t.first(); while (!t.eof()) { ...; t.next(); }   // visits every row once
+//
+// Ownership: event handlers and signal receivers must not destroy the Table from inside an
+// event. A Table given as master to another must outlive the link or be unlinked first
+// (links also drop themselves when either side is destroyed).
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DetailLink.h"
+#include "platform/db/EditBuffer.h"
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "platform/db/Filter.h"
+#include "platform/db/KeyList.h"
+#include "platform/db/TableLock.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace qel::db {
+
+class Table;
+
+// What the calculated-fields handler sees: the stored values of one row, and the calculated
+// values it fills in.
+class CalcRow {
+public:
+    CalcRow(const Table& table, QVector<QVariant>& values) : table_(table), values_(values) {}
+    QVariant value(const QString& fieldName) const;
+    QString text(const QString& fieldName) const { return value(fieldName).toString(); }
+    void setValue(const QString& fieldName, const QVariant& value); // calculated fields only
+
+private:
+    const Table& table_;
+    QVector<QVariant>& values_;
+};
+
+struct TableEvents {
+    std::function<void(Table&)> onNewRecord;
+    std::function<void(Table&, Refusal&)> beforePost;
+    std::function<void(Table&, Refusal&)> beforeDelete;
+    // Receives the failure of a post's write; a returned text replaces its user message.
+    std::function<std::optional<QString>(Table&, const Error&)> onPostError;
+    std::function<void(CalcRow&)> onCalcFields;
+};
+
+class Table : public Dataset {
+    Q_OBJECT
+
+public:
+    Table(Connection& connection, const TableDef& definition, QObject* parent = nullptr);
+    ~Table() override;
+
+    QString name() const override { return def_.name; }
+    const TableDef& definition() const { return def_; }
+    Connection& connection() const { return connection_; }
+    TableEvents& events() { return events_; }
+
+    // Before open only.
+    void addCalculatedField(const FieldDef& field);
+    void setExclusive(bool exclusive);
+    bool isExclusive() const { return exclusive_; }
+
+    void open();
+    void close();
+    // Re-reads the visible rows, keeping the current row when it still exists.
+    void refresh();
+
+    // Index by name, without regard to case; an empty name is the stored order.
+    void setIndexName(const QString& indexName);
+    QString indexName() const { return indexName_; }
+    QStringList indexFields() const;
+
+    void setFilter(const Filter& filter);
+    const Filter& filter() const { return filter_; }
+    void setFiltered(bool filtered);
+    bool isFiltered() const { return filtered_; }
+
+    // Rows whose leading key fields of the active index lie between `low` and `high`
+    // (inclusive, in index order).
+    void setRange(const QVariantList& low, const QVariantList& high);
+    void cancelRange();
+    bool hasRange() const { return range_.has_value(); }
+    std::optional<std::pair<QVariantList, QVariantList>> range() const
+    {
+        return range_ ? std::optional(std::pair(range_->low, range_->high)) : std::nullopt;
+    }
+
+    // The master link: a detail shows only rows whose `detailField` equals the master's current
+    // `masterField` (empty: the same name) and follows the master as it moves.
+    void setMasterLink(Dataset& master, const QString& masterField, const QString& detailField = {});
+    void removeMasterLink();
+    std::optional<MasterLinkInfo> masterLink() const { return link_.info(); }
+
+    int totalRecordCount() const;
+
+    // On the active index: the first row whose leading key fields equal `values`; false leaves
+    // the cursor where it was.
+    bool findKey(const QVariantList& values);
+    // The first row at or after `values` in index order (typing searches); past the end it
+    // stands on the last row and returns false.
+    bool findNearest(const QVariantList& values);
+
+    void edit();
+    void insert();
+    void append() { insert(); }
+    void post();
+    void cancel();
+    void deleteRecord();
+    bool isModified() const { return isEditing() && buffer_.isModified(); }
+    void setValue(int field, const QVariant& value) override;
+    using Dataset::setValue;
+    void setValue(const QString& fieldName, const QVariant& value) { setValue(requireField(fieldName), value); }
+    void checkBrowseMode() override;
+
+    // Whole-table operations; each needs the table open exclusively and leaves it open.
+    void emptyTable();
+    void reindex();
+    void pack();
+
+protected:
+    int rowCount() const override { return keys_.size(); }
+    QVector<QVariant> rowValues(int row) const override;
+    qint64 bookmarkOf(int row) const override { return keys_.id(row); }
+    std::optional<int> rowOfBookmark(qint64 id) const override { return keys_.rowOf(id); }
+    QVariant editValue(int field) const override { return buffer_.value(field); }
+    std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
+    std::optional<QString> readRefusal(int field) const override;
+
+private:
+    friend class CalcRow;
+    const IndexDef* activeIndex() const;
+    QString selectColumns() const;
+    QString orderBy() const;
+    // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
+    QString visibleCondition(QVariantList& values) const;
+    void reload();
+    void fetchWindow(int row) const;
+    QVector<QVariant> readRow(qint64 id) const;
+    QVector<QVariant> storedRow(const QSqlQuery& query, int firstColumn) const;
+    void calculate(QVector<QVariant>& row) const;
+    void onMasterMoved();
+    void ensureExclusive(const char* operation) const;
+    void writeBuffer();
+    void placePostedRow(qint64 id, std::optional<int> previousRow);
+    QVector<QVariant> keyValuesOf(const QVector<QVariant>& row) const;
+    int storedCount() const { return int(def_.fields.size()); }
+
+    Connection& connection_;
+    TableDef def_;
+    QList<FieldDef> calculated_;
+    TableEvents events_;
+    bool exclusive_ = false;
+    std::unique_ptr<TableLock> lock_;
+    QString indexName_;
+    Filter filter_;
+    bool filtered_ = false;
+    struct Range {
+        QVariantList low;
+        QVariantList high;
+    };
+    std::optional<Range> range_;
+    DetailLink link_;
+    std::optional<QVariant> shownMasterValue_;
+    bool linkShowsNothing_ = false;
+    KeyList keys_;
+    EditBuffer buffer_;
+    QVector<std::optional<QString>> readRefusals_;
+    mutable QHash<qint64, QVector<QVariant>> cache_;
+    int autoIncField_ = -1;
+};
+
+} // namespace qel::db

@@ -1,0 +1,284 @@
+// Table: the edit buffer's way to the database (edit, insert, post, cancel, delete) and the
+// whole-table operations.
+
+#include "platform/db/Table.h"
+
+#include "platform/db/FieldValue.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace qel::db {
+
+void Table::edit()
+{
+    checkOpen();
+    if (isEditing())
+        return;
+    const auto row = position();
+    if (!row) {
+        insert();
+        return;
+    }
+    const qint64 id = keys_.id(*row);
+    QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
+    cache_.insert(id, fresh);
+    buffer_.begin(fresh, id);
+    setState(DatasetState::Edit);
+    emit rowChanged(*row);
+    emit afterEdit();
+}
+
+void Table::insert()
+{
+    prepareMove();
+    QVector<QVariant> blank(fields().size());
+    if (link_.isAttached()) {
+        if (const auto masterValue = link_.masterValue()) {
+            const int field = requireField(link_.detailField());
+            blank[field] = FieldValue::fromInput(fields().at(field), *masterValue);
+        }
+    }
+    calculate(blank);
+    buffer_.begin(blank, std::nullopt);
+    setState(DatasetState::Insert);
+    if (events_.onNewRecord) {
+        try {
+            events_.onNewRecord(*this);
+        } catch (...) {
+            buffer_.clear();
+            setState(DatasetState::Browse);
+            throw;
+        }
+    }
+    // Defaults are not the user's changes: leaving an untouched new row drops it.
+    buffer_.begin(buffer_.values(), std::nullopt);
+    emit afterInsert();
+    emit afterScroll();
+}
+
+void Table::setValue(int field, const QVariant& value)
+{
+    if (!isEditing())
+        throw UsageError(QStringLiteral("%1 is not in edit or insert mode.").arg(name()));
+    if (field < 0 || field >= fields().size())
+        throw UsageError(QStringLiteral("%1 has no field number %2.").arg(name()).arg(field));
+    if (isCalculated(field))
+        throw UsageError(QStringLiteral("\"%1\" is calculated and cannot be set.").arg(fields().at(field).name));
+    buffer_.set(field, FieldValue::fromInput(fields().at(field), value));
+    if (!calculated_.isEmpty() && events_.onCalcFields) {
+        calculate(buffer_.calculationRow());
+        for (int i = storedCount(); i < fields().size(); ++i)
+            emit fieldChanged(i);
+    }
+    emit fieldChanged(field);
+}
+
+void Table::checkBrowseMode()
+{
+    if (!isEditing())
+        return;
+    if (buffer_.isModified())
+        post();
+    else
+        cancel();
+}
+
+void Table::post()
+{
+    checkOpen();
+    if (!isEditing())
+        throw UsageError(QStringLiteral("%1 is not in edit or insert mode.").arg(name()));
+    Refusal refusal;
+    if (events_.beforePost)
+        events_.beforePost(*this, refusal);
+    if (refusal.isRefused())
+        throw ValidationError(refusal.message());
+    try {
+        writeBuffer();
+    } catch (const Error& error) {
+        if (events_.onPostError) {
+            if (const auto replacement = events_.onPostError(*this, error))
+                throw DatabaseError(*replacement, error.driverMessage(), error.sql());
+        }
+        throw;
+    }
+    emit afterPost();
+}
+
+void Table::writeBuffer()
+{
+    const bool inserting = state() == DatasetState::Insert;
+    QStringList changed;
+    for (int i = 0; i < storedCount(); ++i) {
+        const FieldDef& field = def_.fields[i];
+        if (field.required && field.type != FieldType::AutoInc && buffer_.value(i).isNull())
+            throw ValidationError(QStringLiteral("The field \"%1\" must have a value.").arg(field.name));
+        if (inserting ? !buffer_.value(i).isNull() : buffer_.isChanged(i))
+            changed << field.name;
+    }
+    if (const AccessPolicy* policy = connection_.accessPolicy()) {
+        if (const auto refusal = inserting ? policy->refusePost(def_.name, changed)
+                                           : (changed.isEmpty() ? std::nullopt : policy->refusePost(def_.name, changed)))
+            throw RightsError(*refusal);
+    }
+
+    const Dialect& dialect = connection_.dialect();
+    const QString table = Dialect::quote(def_.name);
+    QVariantList values;
+    QStringList columns;
+    for (const QString& fieldName : std::as_const(changed)) {
+        const int i = requireField(fieldName);
+        columns << Dialect::quote(fieldName);
+        values << FieldValue::toDatabase(def_.fields[i], buffer_.value(i));
+    }
+
+    const std::optional<int> previousRow = position();
+    qint64 id = 0;
+    if (inserting) {
+        QString sql = columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (dialect.insertReturning)
+            sql += QStringLiteral(" RETURNING ") + dialect.rowIdColumn;
+        QSqlQuery query = connection_.exec(sql, values);
+        const QVariant newId = dialect.insertReturning ? (query.next() ? query.value(0) : QVariant()) : query.lastInsertId();
+        if (newId.isNull())
+            throw DatabaseError(QStringLiteral("The new record of %1 could not be found again.").arg(name()), QString(), sql);
+        id = newId.toLongLong();
+    } else {
+        id = *buffer_.rowId();
+        if (!columns.isEmpty()) {
+            QStringList assignments;
+            for (const QString& column : std::as_const(columns))
+                assignments << column + QStringLiteral(" = ?");
+            values << id;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                    .arg(table, assignments.join(QStringLiteral(", ")), dialect.rowIdColumn);
+            QSqlQuery query = connection_.exec(sql, values);
+            if (query.numRowsAffected() == 0)
+                throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
+        }
+    }
+    placePostedRow(id, previousRow);
+}
+
+void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
+{
+    const QVector<QVariant> row = readRow(id);
+    cache_.insert(id, row);
+    bool visible = true;
+    QVariantList values;
+    const QString condition = visibleCondition(values);
+    if (condition != QLatin1String("1 = 1")) {
+        values << id;
+        visible = !connection_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")
+                                          .arg(Dialect::quote(def_.name), condition, connection_.dialect().rowIdColumn),
+                                      values)
+                       .isNull();
+    }
+    const auto oldRow = keys_.rowOf(id);
+    const QVector<QVariant> newKeys = keyValuesOf(row);
+    buffer_.clear();
+    setState(DatasetState::Browse);
+
+    if (oldRow && visible) {
+        bool sameKeys = true;
+        for (int i = 0; i < keys_.keyCount() && sameKeys; ++i)
+            sameKeys = FieldValue::keysEqual(keys_.keyFields()[i], keys_.key(*oldRow, i), newKeys[i], connection_.dialect());
+        if (sameKeys) {
+            emit rowChanged(*oldRow);
+            return;
+        }
+    }
+    if (oldRow)
+        keys_.remove(*oldRow);
+    std::optional<int> newRow;
+    if (visible)
+        newRow = keys_.insert(id, newKeys);
+    else
+        newRow = oldRow ? oldRow : previousRow;
+    resetCursor(newRow, false);
+}
+
+void Table::cancel()
+{
+    if (!isEditing())
+        return;
+    buffer_.clear();
+    setState(DatasetState::Browse);
+    if (const auto row = position())
+        emit rowChanged(*row);
+    emit afterCancel();
+}
+
+void Table::deleteRecord()
+{
+    checkOpen();
+    if (state() == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    const auto row = position();
+    if (!row)
+        throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
+    Refusal refusal;
+    if (events_.beforeDelete)
+        events_.beforeDelete(*this, refusal);
+    if (refusal.isRefused())
+        throw ValidationError(refusal.message());
+    if (const AccessPolicy* policy = connection_.accessPolicy()) {
+        if (const auto refused = policy->refuseDelete(def_.name))
+            throw RightsError(*refused);
+    }
+    const qint64 id = keys_.id(*row);
+    connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
+                     {id});
+    keys_.remove(*row);
+    cache_.remove(id);
+    resetCursor(*row, false);
+    if (keys_.size() > 0 && *row >= keys_.size())
+        setEdges(false, true);
+    emit afterDelete();
+    emit afterScroll();
+}
+
+// ---- whole-table operations ------------------------------------------------------------------
+
+void Table::ensureExclusive(const char* operation) const
+{
+    checkOpen();
+    if (!exclusive_)
+        throw UsageError(QStringLiteral("%1 must be open for sole use to %2 it.").arg(name(), QLatin1String(operation)));
+}
+
+void Table::emptyTable()
+{
+    ensureExclusive("empty");
+    cancel();
+    Transaction work(connection_);
+    connection_.exec(connection_.dialect().emptyTableStatement.arg(Dialect::quote(def_.name)));
+    work.commit();
+    reload();
+    resetCursor(0, true);
+}
+
+void Table::reindex()
+{
+    ensureExclusive("re-index");
+    cancel();
+    connection_.exec(connection_.dialect().reindexStatement.arg(Dialect::quote(def_.name)));
+}
+
+void Table::pack()
+{
+    ensureExclusive("pack");
+    cancel();
+    const QString& statement = connection_.dialect().packStatement;
+    connection_.exec(statement.contains(QLatin1String("%1")) ? statement.arg(Dialect::quote(def_.name)) : statement);
+    refresh();
+}
+
+} // namespace qel::db

@@ -1,0 +1,105 @@
+#include "platform/db/TableLock.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace qel::db {
+
+namespace {
+
+QString inUseMessage(const QString& table, LockMode mode)
+{
+    return mode == LockMode::Exclusive
+        ? QStringLiteral("The table %1 is in use by another user and cannot be opened for sole use.").arg(table)
+        : QStringLiteral("The table %1 is in sole use by another user.").arg(table);
+}
+
+class FileLock final : public TableLock {
+public:
+    explicit FileLock(int fd) : fd_(fd) {}
+    ~FileLock() override { ::close(fd_); } // closing the descriptor drops the flock
+private:
+    int fd_;
+};
+
+class AdvisoryLock final : public TableLock {
+public:
+    AdvisoryLock(const Connection& connection, qint64 key, LockMode mode)
+        : connection_(connection), key_(key), mode_(mode) {}
+    ~AdvisoryLock() override
+    {
+        try {
+            if (connection_.isOpen())
+                connection_.exec(mode_ == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
+                                                              : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
+                                 {key_});
+        } catch (const Error&) {
+            // The session's end releases it anyway.
+        }
+    }
+private:
+    const Connection& connection_;
+    qint64 key_;
+    LockMode mode_;
+};
+
+std::unique_ptr<TableLock> acquireFile(const Connection& connection, const QString& table, LockMode mode)
+{
+    const QString path = TableLock::lockFilePath(connection.dataFolder(), table);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw LockError(QStringLiteral("The lock file \"%1\" could not be opened: %2")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    if (::flock(fd, (mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            throw LockError(inUseMessage(table, mode));
+        throw LockError(QStringLiteral("The table %1 could not be locked: %2")
+                            .arg(table, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    return std::make_unique<FileLock>(fd);
+}
+
+std::unique_ptr<TableLock> acquireAdvisory(const Connection& connection, const QString& table, LockMode mode)
+{
+    const QByteArray digest = QCryptographicHash::hash(table.toLower().toUtf8(), QCryptographicHash::Sha1);
+    const qint64 key = qFromBigEndian<qint64>(digest.constData());
+    const bool taken = connection
+                           .scalar(mode == LockMode::Exclusive ? QStringLiteral("SELECT pg_try_advisory_lock(?)")
+                                                               : QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"),
+                                   {key})
+                           .toBool();
+    if (!taken)
+        throw LockError(inUseMessage(table, mode));
+    return std::make_unique<AdvisoryLock>(connection, key, mode);
+}
+
+} // namespace
+
+QString TableLock::lockFilePath(const QString& dataFolder, const QString& table)
+{
+    return QDir(dataFolder).filePath(table + QStringLiteral(".lck"));
+}
+
+std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, const QString& table, LockMode mode)
+{
+    switch (connection.dialect().lockStrategy) {
+    case LockStrategy::LockFiles: return acquireFile(connection, table, mode);
+    case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
+    }
+    return nullptr;
+}
+
+} // namespace qel::db

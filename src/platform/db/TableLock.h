@@ -1,0 +1,28 @@
+#pragma once
+
+// Shared or exclusive use of one table across connections and processes. For a local set it is an
+// flock on "<table>.lck" in the data folder; for a server set a session advisory lock. Either way
+// the operating system or the server releases it when the holder dies, so a crash never leaves a
+// table blocked.
+
+#include <QString>
+
+#include <memory>
+
+namespace qel::db {
+
+class Connection;
+
+enum class LockMode { Shared, Exclusive };
+
+class TableLock {
+public:
+    virtual ~TableLock() = default;
+
+    // Takes the lock without waiting; throws LockError when another holder excludes it.
+    static std::unique_ptr<TableLock> acquire(const Connection& connection, const QString& table, LockMode mode);
+    // The lock file of `table` in `dataFolder` (local sets).
+    static QString lockFilePath(const QString& dataFolder, const QString& table);
+};
+
+} // namespace qel::db
