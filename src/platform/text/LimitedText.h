@@ -24,11 +24,14 @@ public:
 
     operator const QString&() const { return text_; }
     const QString& str() const { return text_; }
+    const QString* operator->() const { return &text_; }
     bool isEmpty() const { return text_.isEmpty(); }
     void clear() { text_.clear(); }
 
     friend bool operator==(const LimitedText& a, const LimitedText& b) { return a.text_ == b.text_; }
     friend bool operator==(const LimitedText& a, const QString& b) { return a.text_ == b; }
+    friend bool operator==(const LimitedText& a, QLatin1StringView b) { return a.text_ == b; }
+    friend bool operator==(const LimitedText& a, const char* b) { return a.text_ == QString::fromUtf8(b); }
 
 private:
     QString text_;

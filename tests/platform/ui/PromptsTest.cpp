@@ -22,8 +22,7 @@ TEST(Prompts, DisplayTextTurnsCarriageReturnsIntoNewLines)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qel::ui::displayText(QString::fromLatin1(c.given)), QString::fromLatin1(c.shown))
-            << c.given;
+        EXPECT_EQ(qel::ui::displayText(QString::fromLatin1(c.given)), QString::fromLatin1(c.shown));
 }
 
 TEST(Prompts, OverridesNestAndRestoreThePreviousService)
@@ -58,12 +57,14 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryPrompt)
     EXPECT_EQ(p.confirm(QStringLiteral("Path"), QStringLiteral("Not valid"), Buttons::YesNo,
                         MessageKind::Warning, 14),
               Answer::Yes);
-    EXPECT_EQ(p.chooseFolder(QStringLiteral("Folder"), QStringLiteral("/home")), QStringLiteral("/data"));
+    EXPECT_EQ(p.chooseFolder(QStringLiteral("Folder"), QStringLiteral("/home")),
+              QStringLiteral("/data"));
     EXPECT_EQ(p.chooseOpenFile(QStringLiteral("Open"), QStringLiteral("/"), QStringLiteral("*.txt")),
               std::nullopt);
     EXPECT_EQ(p.chooseSaveFile(QStringLiteral("Save"), QStringLiteral("/"), QString()),
               QStringLiteral("/out.txt"));
-    EXPECT_EQ(p.askText(QStringLiteral("Name"), QStringLiteral("Last name:")), QStringLiteral("Smith"));
+    EXPECT_EQ(p.askText(QStringLiteral("Name"), QStringLiteral("Last name:")),
+              QStringLiteral("Smith"));
     p.information(QStringLiteral("Done"), QStringLiteral("Finished."));
 
     EXPECT_FALSE(scripted.pending());
@@ -84,7 +85,8 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPrompts scripted;
-            EXPECT_EQ(qel::ui::prompts().confirm("Quit", "Quit now?", Buttons::YesNo, MessageKind::Confirmation),
+            EXPECT_EQ(qel::ui::prompts().confirm("Quit", "Quit now?", Buttons::YesNo,
+                                                 MessageKind::Confirmation),
                       Answer::No);
         },
         "Unexpected confirmation");
@@ -93,7 +95,8 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         {
             ScriptedPrompts scripted;
             scripted.thenChooseFolder(QStringLiteral("/x"));
-            EXPECT_EQ(qel::ui::prompts().confirm("Save", "Save?", Buttons::YesNoCancel, MessageKind::Warning),
+            EXPECT_EQ(qel::ui::prompts().confirm("Save", "Save?", Buttons::YesNoCancel,
+                                                 MessageKind::Warning),
                       Answer::Cancel);
             scripted.clear();
         },
@@ -104,7 +107,7 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
             ScriptedPrompts scripted;
             scripted.thenAnswer(Answer::Yes, "permanent");
             EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Are you sure?", Buttons::OkCancel,
-                                       MessageKind::Warning),
+                                                 MessageKind::Warning),
                       Answer::Cancel);
             scripted.clear();
         },
@@ -114,7 +117,8 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
         {
             ScriptedPrompts scripted;
             scripted.thenAnswer(Answer::Ok);
-            EXPECT_EQ(qel::ui::prompts().confirm("Q", "Go?", Buttons::YesNo, MessageKind::Confirmation),
+            EXPECT_EQ(qel::ui::prompts().confirm("Q", "Go?", Buttons::YesNo,
+                                                 MessageKind::Confirmation),
                       Answer::No);
         },
         "not a button");
