@@ -1,5 +1,13 @@
 #include "SetSettings.h"
 
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "platform/ui/Prompts.h"
+
 void LoadSetSettings()
 {
+    // A damaged or unwritable file falls back to the defaults; the user hears why.
+    for (const SettingsResult& result : {GlobalPreferences.LoadPreferences(), GlobalLocalPreferences.LoadLocalPreferences()})
+        if (!result.message.isEmpty())
+            qel::ui::prompts().warning(QStringLiteral("QEL"), result.message);
 }

@@ -1,13 +1,78 @@
+// The main program: one running copy, the configuration of this workstation, then the main window.
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/startup/TMissingConfigurationWarningForm.h"
+#include "core/startup/TMultipleInstance.h"
+#include "platform/ui/Prompts.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QProxyStyle>
+
+namespace {
+
+// Tool tips come up after 200 ms.
+class HintPauseStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 200;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+
+    // A running copy is asked to come to the front, and this one ends before any window exists.
+    if (TMultipleInstance::ActivatePreviousInstance(TMultipleInstance::InstanceName))
+        return 0;
+    TMultipleInstance instance;
+    if (!instance.StoreInstanceHandle(TMultipleInstance::InstanceName)
+        && TMultipleInstance::ActivatePreviousInstance(TMultipleInstance::InstanceName))
+        return 0;
+
     QApplication::setApplicationName(QStringLiteral("QEL2009"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("QEL2009"));
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("QEL for Windows 2009.1"));
+    QApplication::setStyle(new HintPauseStyle);
+    HTMLHelp().SetHelpFile(QStringLiteral("QEL2009.hlp"));
+    qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+
+    SystemDir = QDir::currentPath();
+    DataPath.clear();
+
+    TQELMainForm mainForm(nullptr);
+    TQELLoginForm loginForm(&mainForm);
+    mainForm.SetLoginForm(&loginForm);
+    QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,
+                     &TQELMainForm::RaiseFromAnotherCopy);
+
+    TConfigurationTable& configuration = ConfigurationTable();
+    configuration.SetFolder(SystemDir);
+    if (configuration.FileExists()) {
+        OpenConfiguration();
+    } else {
+        TMissingConfigurationWarningForm firstStart;
+        firstStart.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
+        firstStart.exec();
+        DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
+    }
+
+    if (!ConfigOK) {
+        configuration.Close();
+        return 0;
+    }
+    mainForm.show();
+    const int result = QApplication::exec();
+    configuration.Close();
+    return result;
 }

@@ -1,0 +1,128 @@
+#include "TOpenQELFileForm.h"
+
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int OpenFileHelp = 4;
+const QString Caption = QStringLiteral("Open QEL File");
+
+} // namespace
+
+TOpenQELFileForm::TOpenQELFileForm(TConfigurationTable& table, std::function<void()> closeMainDataFiles,
+                                   QWidget* parent)
+    : QDialog(parent)
+    , table_(table)
+    , closeMainDataFiles_(std::move(closeMainDataFiles))
+{
+    setObjectName(QStringLiteral("OpenQELFileForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, OpenFileHelp);
+
+    FileList = new QListWidget(this);
+    FileList->setObjectName(QStringLiteral("FileList"));
+    for (const ConfigurationRow& row : table_.Rows())
+        FileList->addItem(row.FileDescription);
+    FileList->setCurrentRow(table_.RecNo());
+
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+    connect(FileList, &QListWidget::currentRowChanged, this, &TOpenQELFileForm::selectionChanged);
+    connect(FileList, &QListWidget::itemDoubleClicked, this, &TOpenQELFileForm::ListDoubleClick);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (OKClick())
+            accept();
+    });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* text = new QVBoxLayout;
+    for (const char* line : {"Select the QEL", "Data File you ", "wish to use:"})
+        text->addWidget(new QLabel(QString::fromLatin1(line), this));
+    text->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto* top = new QHBoxLayout;
+    top->addLayout(text);
+    top->addWidget(FileList, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    rememberSetInUse();
+}
+
+void TOpenQELFileForm::rememberSetInUse()
+{
+    rememberedDescription_ = table_.Current().FileDescription;
+    rememberedConfigId_ = table_.Current().ConfigIdNum;
+}
+
+bool TOpenQELFileForm::Execute()
+{
+    rememberSetInUse();
+    FileList->setCurrentRow(table_.RecNo());
+    if (exec() == QDialog::Accepted)
+        return true;
+    returnToSetInUse();
+    return false;
+}
+
+void TOpenQELFileForm::selectionChanged(int row)
+{
+    table_.First();
+    for (int i = 0; i < row && !table_.Eof(); ++i)
+        table_.Next();
+}
+
+void TOpenQELFileForm::returnToSetInUse()
+{
+    // By its key: sets that share a rank are told apart.
+    table_.LocateConfigIdNum(rememberedConfigId_);
+    const QSignalBlocker quiet(FileList);
+    FileList->setCurrentRow(table_.RecNo());
+}
+
+bool TOpenQELFileForm::switchToSelected()
+{
+    if (!DataFolderExists(table_.Current().DataFilesPath)) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("The path for the data file you have selected\ris not valid. "
+                                                           "Go to File|Configuration, select\rConfiguration Update "
+                                                           "to look for a valid Data\rFiles Path."));
+        returnToSetInUse();
+        return false;
+    }
+    if (closeMainDataFiles_)
+        closeMainDataFiles_();
+    LoadCurrentConfiguration();
+    return true;
+}
+
+bool TOpenQELFileForm::OKClick()
+{
+    if (table_.Current().FileDescription == rememberedDescription_)
+        return true;
+    return switchToSelected();
+}
+
+void TOpenQELFileForm::ListDoubleClick()
+{
+    if (table_.Current().FileDescription == rememberedDescription_)
+        return;
+    if (switchToSelected())
+        accept();
+}

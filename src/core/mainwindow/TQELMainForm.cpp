@@ -1,0 +1,395 @@
+#include "TQELMainForm.h"
+
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/config/TOpenQELFileForm.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/login/TPasswordUpdateForm.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/login/TUserAdminForm.h"
+#include "core/mainwindow/StartupFunction.h"
+#include "core/mainwindow/TAboutBox.h"
+#include "core/mainwindow/TQELMainMenu.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("QEL");
+constexpr int MaxLoginAttempts = 3;
+constexpr int HelpContents = 1;
+constexpr int HelpContactInformation = 676;
+
+} // namespace
+
+TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
+    : QMainWindow(parent)
+    , loginForm_(loginForm)
+    , database_(std::make_unique<qel::db::Connection>())
+{
+    setObjectName(QStringLiteral("QELMainForm"));
+    setWindowTitle(QStringLiteral("Quellary 2009.1"));
+
+    menu_ = new TQELMainMenu(this);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(menu_->SpeedPanel());
+    layout->addStretch();
+    setCentralWidget(central);
+
+    buildStatusBar();
+    wireMenu();
+
+    loginPrompt_ = [this] { return QELDatabaseLogin(); };
+    endProgram_ = [] { QCoreApplication::exit(0); };
+    FormCreate();
+}
+
+TQELMainForm::~TQELMainForm() = default;
+
+void TQELMainForm::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("mmStatusPanel"));
+    bar->setSizeGripEnabled(false);
+    FilePanel = new QLabel(QStringLiteral("No Data Files Installed Yet!"), bar);
+    FilePanel->setObjectName(QStringLiteral("FilePanel"));
+    CountPanel = new QLabel(bar);
+    CountPanel->setObjectName(QStringLiteral("CountPanel"));
+    DatePanel = new QLabel(bar);
+    DatePanel->setObjectName(QStringLiteral("DatePanel"));
+    DatePanel->setAlignment(Qt::AlignCenter);
+    // 45 %, 30 % and 15 % of the width.
+    bar->addWidget(FilePanel, 45);
+    bar->addWidget(CountPanel, 30);
+    bar->addWidget(DatePanel, 15);
+}
+
+void TQELMainForm::wireMenu()
+{
+    TQELMainMenu& m = *menu_;
+    m.SetLauncher(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
+    m.SetLauncher(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
+    m.SetLauncher(QStringLiteral("fExit"), [this] { close(); });
+    m.SetLauncher(QStringLiteral("pChangePassword"), [this] { pChangePasswordClick(); });
+    m.SetLauncher(QStringLiteral("pUserAdmin"), [this] { pUserAdminClick(); });
+    m.SetLauncher(QStringLiteral("pSpeedButtons"), [this] { pSpeedButtonsClick(); });
+    for (QAction* item : m.Menu(QStringLiteral("pStartupFunction"))->actions()) {
+        const int value = item->data().toInt();
+        m.SetLauncher(item->objectName(), [this, value] { pStartupItemClick(value); });
+    }
+    m.SetLauncher(QStringLiteral("hContents"), [] { ShowHelpContext(HelpContents); });
+    m.SetLauncher(QStringLiteral("hContactInfo"), [] { ShowHelpContext(HelpContactInformation); });
+    m.SetLauncher(QStringLiteral("hAbout"), [this] { hAboutClick(); });
+    m.SetLauncher(QStringLiteral("hXP"), [this] { hHelpTypeClick(0); });
+    m.SetLauncher(QStringLiteral("hClassic"), [this] { hHelpTypeClick(1); });
+}
+
+void TQELMainForm::FormCreate()
+{
+    ResetSessionState();
+}
+
+void TQELMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // The start-up runs once the window is up, from the event loop, as at its first activation.
+    QTimer::singleShot(0, this, [this] {
+        if (ActiveModule != amClosingBackup)
+            FormActivate();
+    });
+}
+
+void TQELMainForm::FormActivate()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (SetDataPath() == ConnectResult::EndProgram) {
+        endProgram();
+        return;
+    }
+    if (!openDataSet()) {
+        endProgram();
+        return;
+    }
+    countSession();
+    showEventsWhenPresent();
+    RefreshStatusBar();
+    applySpeedButtons();
+    activateWindow();
+    setFocus();
+    applyHelpKind();
+    ShowStartupSelection();
+    if (rights_.StartupFunction)
+        OpenStartupFunction(GlobalLocalPreferences.StartupFunction());
+}
+
+void TQELMainForm::endProgram()
+{
+    database_->close();
+    if (endProgram_)
+        endProgram_();
+}
+
+bool TQELMainForm::openDataSet()
+{
+    DataErrorFlag = !database_->isOpen();
+    if (DataErrorFlag) {
+        qel::ui::prompts().error(QStringLiteral("Data Warning!"),
+                                 QStringLiteral("Warning! There is a major problem with your data!\r"
+                                                "The data files of this set cannot be opened."));
+        return false;
+    }
+    return true;
+}
+
+void TQELMainForm::countSession()
+{
+    try {
+        database_->exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Current Session Talley\" = "
+                                       "COALESCE(\"Current Session Talley\", 0) + 1"));
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().warning(Caption, e.userMessage());
+    }
+}
+
+void TQELMainForm::showEventsWhenPresent()
+{
+    bool present = false;
+    try {
+        present = database_->isOpen() && database_->tableExists(QStringLiteral("EventCast"));
+    } catch (const qel::db::Error&) {
+        present = false;
+    }
+    menu_->Action(QStringLiteral("tEvents"))->setVisible(present);
+}
+
+void TQELMainForm::applySpeedButtons()
+{
+    QAction* item = menu_->Action(QStringLiteral("pSpeedButtons"));
+    switch (GlobalLocalPreferences.SpeedButtons()) {
+    case 0:
+        menu_->SpeedPanel()->show();
+        item->setText(QStringLiteral("Hide speed buttons"));
+        break;
+    case 2:
+        menu_->SpeedPanel()->hide();
+        item->setText(QStringLiteral("Show speed buttons"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TQELMainForm::applyHelpKind()
+{
+    const bool classic = GlobalLocalPreferences.HelpKind() != 0;
+    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, classic ? QStringLiteral("QEL2009.hlp") : QStringLiteral("QEL2009.chm")));
+    menu_->Action(QStringLiteral("hClassic"))->setChecked(classic);
+    menu_->Action(QStringLiteral("hXP"))->setChecked(!classic);
+}
+
+TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
+{
+    if (DataPath.isEmpty())
+        return ConnectResult::NoDataSet;
+    // A "Network" set opens the same dictionary file as a local one.
+    LoggedIn = false;
+    SuperUser = false;
+    AdminUser = false;
+    ContribRights = false;
+
+    database_->close();
+    userName_.clear();
+    if (!QFileInfo(DictionaryPath).isFile()) {
+        qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
+                                                         "The QEL program will be ended.")
+                                              .arg(DictionaryPath.str()));
+        return ConnectResult::EndProgram;
+    }
+    try {
+        SeeIfLoginIsRequired();
+        database_->openSqlite(DictionaryPath);
+        DataSetUsers users(*database_);
+        std::optional<QString> group;
+        if (LoginRequired) {
+            for (int attempt = 1; !group; ++attempt) {
+                const std::optional<Credentials> login = loginPrompt_();
+                if (!login)
+                    return ConnectResult::EndProgram; // Cancel ends the program without a message
+                group = users.verifyLogin(login->userName, login->password);
+                if (group) {
+                    userName_ = login->userName.trimmed();
+                } else if (attempt == MaxLoginAttempts) {
+                    qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
+                                                                       "Password.\rThe QEL program will be aborted."));
+                    database_->close();
+                    return ConnectResult::EndProgram;
+                } else if (loginForm_) {
+                    loginForm_->ShowInvalidLogin();
+                }
+            }
+            if (loginForm_)
+                loginForm_->ShowLoginRequired();
+            LoggedIn = true;
+            UserGroup = *group;
+        }
+        InstallGroupRights(*database_, group, users.verifyAccessRights());
+    } catch (const qel::db::Error& e) {
+        database_->close();
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return ConnectResult::EndProgram;
+    }
+
+    rights_ = DeriveMenuRights(LoggedIn, UserGroup);
+    AdminUser = rights_.AdminUser;
+    SuperUser = rights_.SuperUser;
+    ContribRights = rights_.ContribRights;
+    ApplyMenuRights(*menu_, rights_);
+    return ConnectResult::Connected;
+}
+
+void TQELMainForm::SeeIfLoginIsRequired()
+{
+    qel::db::Connection dictionary;
+    dictionary.openSqlite(DictionaryPath);
+    LoginRequired = DataSetUsers(dictionary).loginRequired();
+}
+
+std::optional<TQELMainForm::Credentials> TQELMainForm::QELDatabaseLogin()
+{
+    if (!loginForm_ || loginForm_->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Credentials{loginForm_->UserName(), loginForm_->Password()};
+}
+
+void TQELMainForm::RefreshStatusBar()
+{
+    if (!QFileInfo::exists(FileInFolder(SystemDir, TConfigurationTable::FileName)))
+        return;
+    FilePanel->setText(QStringLiteral("File in Use : ") + ConfigurationTable().Current().FileDescription);
+    GetNameCount();
+    DatePanel->setText(QStringLiteral("Date : ") + ShortDateText(QDate::currentDate()));
+}
+
+void TQELMainForm::GetNameCount()
+{
+    QString counts = QStringLiteral("0/0");
+    if (!DataPath.isEmpty() && database_->isOpen()) {
+        try {
+            const int families = database_->scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
+            const int names = database_->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")).toInt();
+            counts = QStringLiteral("%1/%2").arg(families).arg(names);
+        } catch (const qel::db::Error&) {
+            counts = QStringLiteral("0/0");
+        }
+    }
+    CountPanel->setText(QStringLiteral("Families/Names : ") + counts);
+}
+
+void TQELMainForm::ShowStartupSelection()
+{
+    menu_->ShowStartupSelection(GlobalLocalPreferences.StartupFunction());
+}
+
+void TQELMainForm::OpenStartupFunction(int value)
+{
+    const QString item = StartupFunctionItem(value, ContribRights);
+    if (!item.isEmpty() && menu_->HasLauncher(item))
+        menu_->Action(item)->trigger();
+}
+
+void TQELMainForm::RaiseFromAnotherCopy()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TQELMainForm::fOpenQELFileClick()
+{
+    TOpenQELFileForm form(ConfigurationTable(), [this] { database_->close(); }, this);
+    if (!form.Execute())
+        return;
+    menu_->SetAllowed(QStringLiteral("fLogOut"), true);
+    if (SetDataPath() == ConnectResult::EndProgram || !openDataSet()) {
+        endProgram();
+        return;
+    }
+    showEventsWhenPresent();
+    RefreshStatusBar();
+}
+
+void TQELMainForm::fLogOutClick()
+{
+    database_->close();
+    if (SetDataPath() == ConnectResult::EndProgram || !openDataSet()) {
+        endProgram();
+        return;
+    }
+    RefreshStatusBar();
+}
+
+void TQELMainForm::pChangePasswordClick()
+{
+    TPasswordUpdateForm form(DictionaryPath, userName_, this);
+    form.exec();
+}
+
+void TQELMainForm::pUserAdminClick()
+{
+    TUserAdminForm form(DictionaryPath, this);
+    form.exec();
+}
+
+void TQELMainForm::pSpeedButtonsClick()
+{
+    const bool shown = GlobalLocalPreferences.SpeedButtons() == 0;
+    GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
+    applySpeedButtons();
+    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().warning(Caption, saved.message);
+}
+
+void TQELMainForm::pStartupItemClick(int value)
+{
+    GlobalLocalPreferences.setStartupFunction(quint8(value));
+    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().warning(Caption, saved.message);
+    ShowStartupSelection();
+}
+
+void TQELMainForm::hHelpTypeClick(int helpKind)
+{
+    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
+    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().warning(Caption, saved.message);
+    applyHelpKind();
+}
+
+void TQELMainForm::hAboutClick()
+{
+    TAboutBox box(this);
+    box.exec();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/mainwindow/MenuRights.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class TQELLoginForm;
+class TQELMainMenu;
+
+namespace qel::db {
+class Connection;
+}
+
+// The main window `QELMainForm`: owns the program's database connection `QELDatabase`, connects to
+// the chosen data-file set at its first activation, logs the user in, sets the menus the user's
+// group may use, fills the status bar and opens the workstation's start-up function.
+class TQELMainForm : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY(TQELMainForm)
+
+public:
+    struct Credentials {
+        QString userName;
+        QString password;
+    };
+    // Asks for a user name and password; nothing when the user cancels.
+    using LoginPrompt = std::function<std::optional<Credentials>()>;
+
+    enum class ConnectResult {
+        Connected,
+        NoDataSet,  // DataPath is empty: nothing to connect to
+        EndProgram, // login cancelled or failed three times, or the set cannot be opened
+    };
+
+    explicit TQELMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
+    ~TQELMainForm() override;
+
+    // Starts the session afresh (backup reminder, error flag, tallies, module code, session ID).
+    void FormCreate();
+    // The start-up at the first activation; ends the program when the set cannot be used.
+    void FormActivate();
+
+    // Connects to the current set, logs in when the set demands it, and sets rights and menus.
+    ConnectResult SetDataPath();
+    void SeeIfLoginIsRequired();
+    std::optional<Credentials> QELDatabaseLogin();
+
+    void RefreshStatusBar();
+    void GetNameCount();
+    void ShowStartupSelection();
+    // Opens start-up function `value` as its menu item does.
+    void OpenStartupFunction(int value);
+
+    qel::db::Connection& QELDatabase() const { return *database_; }
+    // The user name the connection was opened with; empty without a login.
+    QString UserName() const { return userName_; }
+    TQELMainMenu& Menu() const { return *menu_; }
+    const MenuRights& Rights() const { return rights_; }
+
+    QLabel* FilePanel = nullptr;
+    QLabel* CountPanel = nullptr;
+    QLabel* DatePanel = nullptr;
+
+    void SetLoginForm(TQELLoginForm* loginForm) { loginForm_ = loginForm; }
+
+    // Tests answer the login without a dialog and observe the end of the program.
+    void SetLoginPrompt(LoginPrompt prompt) { loginPrompt_ = std::move(prompt); }
+    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
+
+    // Brings the window to the front (a second copy of the program asked for it).
+    void RaiseFromAnotherCopy();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildStatusBar();
+    void wireMenu();
+    bool openDataSet();
+    void countSession();
+    void showEventsWhenPresent();
+    void applySpeedButtons();
+    void applyHelpKind();
+    void endProgram();
+
+    void fOpenQELFileClick();
+    void fLogOutClick();
+    void pChangePasswordClick();
+    void pUserAdminClick();
+    void pSpeedButtonsClick();
+    void pStartupItemClick(int value);
+    void hHelpTypeClick(int helpKind);
+    void hAboutClick();
+
+    TQELLoginForm* loginForm_;
+    TQELMainMenu* menu_ = nullptr;
+    std::unique_ptr<qel::db::Connection> database_;
+    QString userName_;
+    MenuRights rights_;
+    LoginPrompt loginPrompt_;
+    std::function<void()> endProgram_;
+    bool activated_ = false;
+};

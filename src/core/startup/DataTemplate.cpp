@@ -1,0 +1,18 @@
+#include "DataTemplate.h"
+
+#include "core/Core.h"
+#include "core/schema/NewDataSet.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString DataTemplatePath()
+{
+    const QString name = QString::fromLatin1(DataTemplateFileName);
+    for (const QString& folder : {SystemDir.str(), QCoreApplication::applicationDirPath()}) {
+        const QString path = FileInFolder(folder, name);
+        if (!folder.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
