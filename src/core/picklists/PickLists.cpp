@@ -1,5 +1,7 @@
 #include "core/picklists/PickLists.h"
 
+#include "core/Core.h"
+
 namespace {
 
 constexpr std::array<PickListId, PickListCount> allLists{
@@ -56,6 +58,14 @@ std::optional<int> EditorNumberOfPickList(PickListId id)
 
 QStringList& PickListItems(PickListId id)
 {
-    static std::array<QStringList, PickListCount> lists;
-    return lists.at(indexOf(id));
+    static const std::array<QStringList*, PickListCount> lists{
+        &MemStatPickList, &SSPickList, &OfficesPickList,
+        &TalentsPickList, &ActivitiesPickList, &User1PickList,
+        &User2PickList, &AffiliationPickList, &MarStatPickList,
+        &User4PickList, &JoiningPickList, &TitlesPickList,
+        &ArchivePickList, &AttendanceEventsPickList, &OrganizationsPickList,
+        &CastRolesPickList, &ifDecisionsPickList, &ifMaterialsPickList,
+        &MembersPickList, &ContribAccountsPickList, &OfficesPositionPickList,
+    };
+    return *lists.at(indexOf(id));
 }

@@ -48,5 +48,5 @@ QString PickListMemoName(PickListId id);
 std::optional<PickListId> PickListOfEditorNumber(int listNumber);
 std::optional<int> EditorNumberOfPickList(PickListId id);
 
-// The program-wide list of items. References stay valid for the whole run.
+// The program-wide list of items (the Core list named after the memo).
 QStringList& PickListItems(PickListId id);

@@ -1,0 +1,20 @@
+#include "core/picklists/PickListStore.h"
+
+#include "core/picklists/PickListText.h"
+
+#include <array>
+
+void LoadPickLists(PickListStore& store)
+{
+    // Read every memo before touching the lists, so that a failing read leaves them as they were.
+    std::array<QStringList, PickListCount> loaded;
+    for (PickListId id : AllPickLists())
+        loaded.at(static_cast<int>(id)) = MemoToLines(store.ReadMemo(id));
+    for (PickListId id : AllPickLists())
+        PickListItems(id) = std::move(loaded.at(static_cast<int>(id)));
+}
+
+void SavePickList(PickListStore& store, PickListId id)
+{
+    store.WriteMemo(id, LinesToMemo(PickListItems(id), MemoBreakCRLF));
+}

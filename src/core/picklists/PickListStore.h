@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the pick lists are stored: the memo fields of the one-row PickLists table. The windows and
+// LoadPickLists reach the row through this interface; writes throw the database's error unchanged.
+
+#include "core/picklists/PickLists.h"
+
+#include <QString>
+
+class PickListStore {
+public:
+    virtual ~PickListStore() = default;
+
+    // The memo text of a list as stored.
+    virtual QString ReadMemo(PickListId id) = 0;
+    // Puts the row in edit, writes the memo and posts it.
+    virtual void WriteMemo(PickListId id, const QString& memo) = 0;
+};
+
+// Replaces each program-wide list by the lines of its memo.
+void LoadPickLists(PickListStore& store);
+
+// Writes a program-wide list to its memo, one item a line, lines joined by CR LF.
+void SavePickList(PickListStore& store, PickListId id);

@@ -1,0 +1,263 @@
+#include "core/picklists/TEditMenusForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListCaptions.h"
+#include "core/picklists/PickListDefaults.h"
+#include "core/picklists/PickListStore.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Row editors take at most 30 characters.
+class ItemDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(TEditMenusForm::ItemWidth);
+        return editor;
+    }
+};
+
+QPushButton* addButton(QWidget* parent, QVBoxLayout* column, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    column->addWidget(button);
+    return button;
+}
+
+bool isWithin(const QWidget* widget, const QWidget* container)
+{
+    return widget && (widget == container || container->isAncestorOf(widget));
+}
+
+} // namespace
+
+TEditMenusForm::TEditMenusForm(PickListStore& store, QWidget* parent)
+    : QDialog(parent)
+    , store_(store)
+{
+    setObjectName(QStringLiteral("EditMenusForm"));
+    setWindowTitle(EditMenusCaption(0));
+
+    editor_ = new QTableWidget(RowCount, 1, this);
+    editor_->setObjectName(QStringLiteral("MenuEditor"));
+    editor_->horizontalHeader()->hide();
+    editor_->horizontalHeader()->setStretchLastSection(true);
+    editor_->setSelectionMode(QAbstractItemView::SingleSelection);
+    editor_->setItemDelegate(new ItemDelegate(editor_));
+    editor_->setCurrentCell(0, 0);
+
+    auto* buttons = new QVBoxLayout;
+    connect(addButton(this, buttons, QStringLiteral("SaveButton"), QStringLiteral("&Save changes")),
+            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::SaveChanges); });
+    connect(addButton(this, buttons, QStringLiteral("InsertButton"), QStringLiteral("Insert Line")),
+            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::InsertLine); });
+    connect(addButton(this, buttons, QStringLiteral("DeleteButton"), QStringLiteral("Delete Line")),
+            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::DeleteLine); });
+    connect(addButton(this, buttons, QStringLiteral("SortButton"), QStringLiteral("Sort list")),
+            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::SortList); });
+    connect(addButton(this, buttons, QStringLiteral("RestoreButton"), QStringLiteral("Restore defaults")),
+            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::RestoreDefaults); });
+
+    QPushButton* select = addButton(this, buttons, QStringLiteral("SelectMenuButton"),
+                                    QStringLiteral("Select menu to edit "));
+    selectMenu_ = new QMenu(select);
+    selectMenu_->setObjectName(QStringLiteral("SelectMenu"));
+    for (int number = 1; number <= EditorListCount; ++number) {
+        QAction* item = selectMenu_->addAction(EditMenusItemCaption(number, false));
+        item->setObjectName(QStringLiteral("SelectList%1").arg(number));
+        connect(item, &QAction::triggered, this, [this, number] { SelectList(number); });
+    }
+    select->setMenu(selectMenu_);
+
+    buttons->addStretch();
+    connect(addButton(this, buttons, QStringLiteral("HelpButton"), QStringLiteral("&Help")),
+            &QPushButton::clicked, this, [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); });
+    connect(addButton(this, buttons, QStringLiteral("CloseButton"), QStringLiteral("&Close")),
+            &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(editor_, 1);
+    layout->addLayout(buttons);
+    resize(420, 480);
+
+    connect(qApp, &QApplication::focusChanged, this, &TEditMenusForm::focusChanged);
+}
+
+TEditMenusForm::~TEditMenusForm() = default;
+
+int TEditMenusForm::Execute(int listNumber)
+{
+    SelectList(listNumber);
+    return exec();
+}
+
+void TEditMenusForm::SelectList(int listNumber)
+{
+    listNumber_ = listNumber;
+    FillEditor();
+}
+
+std::optional<PickListId> TEditMenusForm::currentList() const
+{
+    return PickListOfEditorNumber(listNumber_);
+}
+
+void TEditMenusForm::FillEditor()
+{
+    editor_->clearContents();
+    if (const auto list = currentList()) {
+        const QStringList& items = PickListItems(*list);
+        const int rows = std::min<int>(RowCount, static_cast<int>(items.size()));
+        for (int row = 0; row < rows; ++row)
+            editor_->setItem(row, 0, new QTableWidgetItem(items.at(row).left(ItemWidth)));
+    }
+    setWindowTitle(EditMenusCaption(listNumber_));
+    editor_->viewport()->update();
+}
+
+QStringList TEditMenusForm::ListFromEditor() const
+{
+    QStringList rows;
+    rows.reserve(RowCount);
+    for (int row = 0; row < RowCount; ++row) {
+        const QTableWidgetItem* item = editor_->item(row, 0);
+        rows.append(item ? item->text().left(ItemWidth) : QString());
+    }
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
+bool TEditMenusForm::rebuildFromEditor()
+{
+    const auto list = currentList();
+    if (!list)
+        return false;
+    QStringList items = ListFromEditor();
+    if (items.isEmpty())
+        return false;
+    PickListItems(*list) = std::move(items);
+    return true;
+}
+
+void TEditMenusForm::SaveChanges()
+{
+    const auto list = currentList();
+    if (!list)
+        return;
+    PickListItems(*list) = ListFromEditor();
+    SavePickList(store_, *list);
+}
+
+void TEditMenusForm::InsertLine()
+{
+    if (!rebuildFromEditor())
+        return;
+    QStringList& items = PickListItems(*currentList());
+    const int row = std::max(0, editor_->currentRow());
+    // A full list has no room for another row: nothing may go beyond the last row.
+    if (row < items.size() && items.size() < RowCount)
+        items.insert(row, QString());
+    FillEditor();
+    editor_->setCurrentCell(row, 0);
+    editor_->setFocus();
+}
+
+void TEditMenusForm::DeleteLine()
+{
+    if (!rebuildFromEditor())
+        return;
+    QStringList& items = PickListItems(*currentList());
+    const int row = std::max(0, editor_->currentRow());
+    if (row < items.size())
+        items.removeAt(row);
+    FillEditor();
+    editor_->setCurrentCell(row, 0);
+    editor_->setFocus();
+}
+
+void TEditMenusForm::SortList()
+{
+    if (!rebuildFromEditor())
+        return;
+    QStringList& items = PickListItems(*currentList());
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    FillEditor();
+    SaveChanges();
+}
+
+void TEditMenusForm::RestoreDefaults()
+{
+    const auto list = currentList();
+    if (!list)
+        return;
+    if (auto defaults = PickListDefault(*list))
+        PickListItems(*list) = std::move(*defaults);
+    FillEditor();
+    SaveChanges();
+}
+
+bool TEditMenusForm::EditorExit()
+{
+    const QTableWidgetItem* item = editor_->item(std::max(0, editor_->currentRow()), 0);
+    if (!item || !item->text().contains(u'\''))
+        return true;
+    qel::ui::prompts().warning(QStringLiteral("Warning"),
+                               QStringLiteral("You cannot use an apostrophe in a menu choice. That\r"
+                                              "character creates problems in the data file."));
+    editor_->setFocus();
+    return false;
+}
+
+void TEditMenusForm::focusChanged(QWidget* old, QWidget* now)
+{
+    // Only a move from the rows to another control of this window counts as leaving them.
+    if (isWithin(old, editor_) && now && !isWithin(now, editor_) && isAncestorOf(now))
+        EditorExit();
+}
+
+void TEditMenusForm::UpdateUserMenuCaptions()
+{
+    for (int number : {6, 7, 10}) {
+        if (auto* item = selectMenu_->findChild<QAction*>(QStringLiteral("SelectList%1").arg(number)))
+            item->setText(EditMenusItemCaption(number, true));
+    }
+}
+
+void TEditMenusForm::showEvent(QShowEvent* event)
+{
+    UpdateUserMenuCaptions();
+    QDialog::showEvent(event);
+}
+
+void TEditMenusForm::guarded(void (TEditMenusForm::*action)())
+{
+    try {
+        (this->*action)();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(windowTitle(), error.userMessage());
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The pick-list editor: one list at a time in an array of 300 rows of at most 30 characters. The
+// rows after the last non-empty one are not part of the list; empty rows before it are blank items.
+// Insert, Delete and Sort work on the program-wide list and refill the rows; Save, Sort and Restore
+// defaults write the list to its memo.
+
+#include "core/picklists/PickLists.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class PickListStore;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+class TEditMenusForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TEditMenusForm)
+
+public:
+    static constexpr int RowCount = 300;
+    static constexpr int ItemWidth = 30;
+
+    explicit TEditMenusForm(PickListStore& store, QWidget* parent = nullptr);
+    ~TEditMenusForm() override;
+
+    // Edits list `listNumber` (1 to 18) in a modal window; returns when the window closes.
+    int Execute(int listNumber);
+
+    // Chooses the list to edit and fills the rows from its program-wide list.
+    void SelectList(int listNumber);
+    int ListNumber() const { return listNumber_; }
+
+    // Empties the rows and copies the current list into them, each item cut to 30 characters.
+    void FillEditor();
+    // The list the rows hold: rows 1 to the last non-empty one.
+    QStringList ListFromEditor() const;
+
+    // The buttons. Database errors of the saving ones reach the caller.
+    void SaveChanges();
+    void InsertLine();
+    void DeleteLine();
+    void SortList();
+    void RestoreDefaults();
+
+    // Run when the focus leaves the rows: warns about an apostrophe in the current row and gives the
+    // focus back. True when the row is acceptable.
+    bool EditorExit();
+
+    // The user-list items of the menu take the user captions (done when the window is shown).
+    void UpdateUserMenuCaptions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<PickListId> currentList() const;
+    // Rebuilds the program-wide list from the rows; false when the rows are all empty.
+    bool rebuildFromEditor();
+    // Runs a button's work; a database error is shown rather than lost in the event loop.
+    void guarded(void (TEditMenusForm::*action)());
+    void focusChanged(QWidget* old, QWidget* now);
+
+    PickListStore& store_;
+    int listNumber_ = 0;
+    QTableWidget* editor_ = nullptr;
+    QMenu* selectMenu_ = nullptr;
+};

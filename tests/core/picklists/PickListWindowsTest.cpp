@@ -1,0 +1,439 @@
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/PickListStore.h"
+#include "core/picklists/PickListText.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/picklists/TQELListsForm.h"
+#include "core/picklists/TpnPickFromMenuForm.h"
+
+#include "core/settings/TPreferences.h"
+#include "platform/db/Error.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+class MemoryStore final : public PickListStore {
+public:
+    QString ReadMemo(PickListId id) override { return memos.value(id); }
+    void WriteMemo(PickListId id, const QString& memo) override
+    {
+        if (failWrites)
+            throw qel::db::DatabaseError("You do not have rights to change the pick lists.", "5171");
+        memos[id] = memo;
+        ++writes;
+    }
+
+    QMap<PickListId, QString> memos;
+    bool failWrites = false;
+    int writes = 0;
+};
+
+// The user lists are named after the captions of the user fields.
+void setUserCaptions()
+{
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Hobbies");
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, "Ethnicity");
+}
+
+template <typename T>
+T* control(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+class EditMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override { setUserCaptions(); }
+
+    // Loads `memo` as the stored list `id` and opens the editor on it.
+    void open(PickListId id, const QString& memo)
+    {
+        store.memos[id] = memo;
+        LoadPickLists(store);
+        form.SelectList(*EditorNumberOfPickList(id));
+    }
+
+    QTableWidget* rows() { return control<QTableWidget>(form, "MenuEditor"); }
+    QString row(int r) { return rows()->item(r, 0) ? rows()->item(r, 0)->text() : QString(); }
+    void typeInto(int r, const QString& text) { rows()->setItem(r, 0, new QTableWidgetItem(text)); }
+    void click(const char* button) { control<QPushButton>(form, button)->click(); }
+
+    ScriptedPrompts prompts;
+    MemoryStore store;
+    TEditMenusForm form{store};
+};
+
+TEST_F(EditMenusTest, ChoosingAListFillsTheRowsAndTheCaption)
+{
+    EXPECT_EQ(form.windowTitle(), "Edit Menus");
+    EXPECT_EQ(rows()->rowCount(), 300);
+    open(PickListId::MarStat, "Married\rSingle");
+    EXPECT_EQ(form.windowTitle(), "Edit Marital Status Pick List");
+    EXPECT_EQ(row(0), "Married");
+    EXPECT_EQ(row(1), "Single");
+    EXPECT_EQ(row(2), "");
+
+    // The menu chooses lists by number; the user lists are named by their captions.
+    QMenu* menu = control<QMenu>(form, "SelectMenu");
+    control<QAction>(*menu, "SelectList6")->trigger();
+    EXPECT_EQ(form.ListNumber(), 6);
+    EXPECT_EQ(form.windowTitle(), "Edit Gifts Pick List");
+    EXPECT_EQ(control<QAction>(*menu, "SelectList7")->text(), "User &2");
+    form.show();
+    EXPECT_EQ(control<QAction>(*menu, "SelectList6")->text(), "Gifts (User &1)");
+    EXPECT_EQ(control<QAction>(*menu, "SelectList7")->text(), "Hobbies (User &2)");
+    EXPECT_EQ(control<QAction>(*menu, "SelectList10")->text(), "Ethnicity (User &4)");
+}
+
+TEST_F(EditMenusTest, SavingDropsTrailingBlankRowsAndKeepsInnerOnes)
+{
+    open(PickListId::Activities, "Scouts\r\n\r\nSoccer\r\n\r\n\r\n\r\n");
+    click("SaveButton");
+    EXPECT_EQ(store.memos.value(PickListId::Activities), "Scouts\r\n\r\nSoccer");
+    EXPECT_EQ(ActivitiesPickList, (QStringList{"Scouts", "", "Soccer"}));
+
+    typeInto(4, "Choir");
+    click("SaveButton");
+    EXPECT_EQ(store.memos.value(PickListId::Activities), "Scouts\r\n\r\nSoccer\r\n\r\nChoir");
+
+    for (int r = 0; r < 5; ++r)
+        typeInto(r, "");
+    click("SaveButton");
+    EXPECT_EQ(store.memos.value(PickListId::Activities), "");
+    EXPECT_TRUE(ActivitiesPickList.isEmpty());
+}
+
+TEST_F(EditMenusTest, LongItemsAreCutToThirtyCharacters)
+{
+    const QString longItem = QString(35, u'x');
+    open(PickListId::Offices, "Elder\r" + longItem);
+    EXPECT_EQ(row(1), QString(30, u'x'));
+    form.SaveChanges();
+    EXPECT_EQ(store.memos.value(PickListId::Offices), "Elder\r\n" + QString(30, u'x'));
+}
+
+struct LineCase {
+    const char* name;
+    const char* button;
+    int currentRow;
+    QStringList after;
+};
+
+class EditMenusLineTest : public EditMenusTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(EditMenusLineTest, InsertAndDeleteWorkAtTheCurrentRowWithoutSaving)
+{
+    const LineCase& c = GetParam();
+    open(PickListId::Titles, "Mr\rMrs\rMiss");
+    rows()->setCurrentCell(c.currentRow, 0);
+    click(c.button);
+
+    EXPECT_EQ(TitlesPickList, c.after);
+    for (int r = 0; r < c.after.size(); ++r)
+        EXPECT_EQ(row(r), c.after.at(r)) << r;
+    EXPECT_EQ(rows()->currentRow(), c.currentRow);
+    EXPECT_EQ(store.writes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, EditMenusLineTest,
+    ::testing::Values(LineCase{"insertFirst", "InsertButton", 0, {"", "Mr", "Mrs", "Miss"}},
+                      LineCase{"insertMiddle", "InsertButton", 2, {"Mr", "Mrs", "", "Miss"}},
+                      LineCase{"insertAfterEnd", "InsertButton", 7, {"Mr", "Mrs", "Miss"}},
+                      LineCase{"deleteMiddle", "DeleteButton", 1, {"Mr", "Miss"}},
+                      LineCase{"deleteLast", "DeleteButton", 2, {"Mr", "Mrs"}},
+                      LineCase{"deleteAfterEnd", "DeleteButton", 9, {"Mr", "Mrs", "Miss"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditMenusTest, InsertAndDeleteDoNothingOnAnEmptyEditor)
+{
+    open(PickListId::User2, "");
+    User2PickList = QStringList{"kept"}; // only rebuilt from rows that hold something
+    form.InsertLine();
+    form.DeleteLine();
+    EXPECT_EQ(User2PickList, QStringList{"kept"});
+}
+
+TEST_F(EditMenusTest, AFullListTakesNoFurtherLineAndShowsOnlyThreeHundredRows)
+{
+    QStringList many;
+    for (int i = 1; i <= 305; ++i)
+        many.append(QString::number(i));
+    open(PickListId::Talents, many.join("\r"));
+    EXPECT_EQ(row(299), "300");
+
+    rows()->setCurrentCell(0, 0);
+    form.InsertLine();
+    EXPECT_EQ(TalentsPickList.size(), 300);
+    EXPECT_EQ(TalentsPickList.first(), "1");
+
+    form.SaveChanges();
+    EXPECT_EQ(MemoToLines(store.memos.value(PickListId::Talents)).size(), 300);
+}
+
+TEST_F(EditMenusTest, SortPutsBlankItemsFirstIgnoresCaseAndSaves)
+{
+    open(PickListId::MemStat, "beta\r\rAlpha\r\rgamma\rDelta\r\r\r");
+    click("SortButton");
+    const QStringList sorted{"", "", "Alpha", "beta", "Delta", "gamma"};
+    EXPECT_EQ(MemStatPickList, sorted);
+    EXPECT_EQ(row(2), "Alpha");
+    EXPECT_EQ(store.memos.value(PickListId::MemStat), LinesToMemo(sorted, MemoBreakCRLF));
+}
+
+struct RestoreCase {
+    const char* name;
+    PickListId list;
+    QString stored;
+    QString saved;
+};
+
+class EditMenusRestoreTest : public EditMenusTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(EditMenusRestoreTest, RestoreDefaultsReplacesTheListAndSaves)
+{
+    const RestoreCase& c = GetParam();
+    open(c.list, c.stored);
+    typeInto(10, "unsaved edit");
+    click("RestoreButton");
+    EXPECT_EQ(store.memos.value(c.list), c.saved);
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(row(10), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, EditMenusRestoreTest,
+    ::testing::Values(
+        RestoreCase{"titles", PickListId::Titles, "Pastor", "Mr\r\nMrs\r\nMiss\r\nMs\r\nDr\r\nReverend\r\nBishop"},
+        RestoreCase{"user1Empties", PickListId::User1, "One\rTwo", ""},
+        RestoreCase{"castRolesKeepItsItems", PickListId::CastRoles, "Mary\rJoseph", "Mary\r\nJoseph"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditMenusTest, AnApostropheIsWarnedAboutWhenLeavingTheRowsAndKept)
+{
+    open(PickListId::Organizations, "Local church");
+    typeInto(1, "St. Mary's");
+    rows()->setCurrentCell(0, 0);
+    EXPECT_TRUE(form.EditorExit());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 0);
+
+    rows()->setCurrentCell(1, 0);
+    EXPECT_FALSE(form.EditorExit());
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_EQ(prompts.lastText(), "You cannot use an apostrophe in a menu choice. That\r"
+                                  "character creates problems in the data file.");
+    EXPECT_EQ(row(1), "St. Mary's");
+}
+
+TEST_F(EditMenusTest, MovingTheFocusOffTheRowsRunsTheCheck)
+{
+    open(PickListId::Organizations, "Mary's");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    rows()->setCurrentCell(0, 0);
+    rows()->setFocus();
+    control<QPushButton>(form, "SortButton")->setFocus();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(rows()->hasFocus());
+}
+
+TEST_F(EditMenusTest, ADatabaseErrorOnSaveIsShownByTheButtonAndThrownByTheCall)
+{
+    open(PickListId::Joining, "Baptism");
+    store.failWrites = true;
+    click("SaveButton");
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(prompts.lastText(), "You do not have rights to change the pick lists.");
+    EXPECT_THROW(form.SaveChanges(), qel::db::DatabaseError);
+}
+
+// History-list editor
+
+class ListsFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetEntries({"Springfield", "Riverside", "Oakdale"});
+        form.show();
+    }
+
+    ScriptedPrompts prompts;
+    TQELListsForm form;
+};
+
+TEST_F(ListsFormTest, SaveToListIsEnabledByTextAndAppendsIt)
+{
+    auto* entry = control<QLineEdit>(form, "NewEntryEdit");
+    auto* save = control<QPushButton>(form, "SaveToListButton");
+    EXPECT_EQ(form.windowTitle(), "QEL History List Maintenance");
+    EXPECT_EQ(entry->maxLength(), 40);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(form.ListChanged());
+
+    entry->setText("Lakeview");
+    EXPECT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_EQ(form.Entries(), (QStringList{"Springfield", "Riverside", "Oakdale", "Lakeview"}));
+    EXPECT_TRUE(entry->text().isEmpty());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(form.ListChanged());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ListsFormTest, BlankLinesAndSortingDoNotCountAsChanges)
+{
+    control<QPushButton>(form, "InsertBlankButton")->click();
+    control<QPushButton>(form, "SortButton")->click();
+    EXPECT_EQ(form.Entries(), (QStringList{"", "Oakdale", "Riverside", "Springfield"}));
+    EXPECT_FALSE(form.ListChanged());
+}
+
+TEST_F(ListsFormTest, ClearAllAsksFirst)
+{
+    prompts.thenAnswer(qel::ui::Answer::No, "Are you sure?");
+    control<QPushButton>(form, "ClearAllButton")->click();
+    EXPECT_EQ(form.Entries().size(), 3);
+    EXPECT_FALSE(form.ListChanged());
+
+    prompts.thenAnswer(qel::ui::Answer::Yes, "Are you sure?");
+    control<QPushButton>(form, "ClearAllButton")->click();
+    EXPECT_TRUE(form.Entries().isEmpty());
+    EXPECT_TRUE(form.ListChanged());
+}
+
+TEST_F(ListsFormTest, TheDeleteKeyRemovesTheSelectedEntry)
+{
+    QListWidget* list = control<QListWidget>(form, "List");
+    QTest::keyClick(list, Qt::Key_Delete); // nothing selected
+    EXPECT_FALSE(form.ListChanged());
+
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(form.Entries(), (QStringList{"Springfield", "Oakdale"}));
+    EXPECT_TRUE(form.ListChanged());
+}
+
+TEST_F(ListsFormTest, MovingAnEntryPlacesItAtTheDropRow)
+{
+    form.MoveEntry(0, 2);
+    EXPECT_EQ(form.Entries(), (QStringList{"Riverside", "Oakdale", "Springfield"}));
+    EXPECT_TRUE(form.ListChanged());
+    form.MoveEntry(2, 0);
+    EXPECT_EQ(form.Entries(), (QStringList{"Springfield", "Riverside", "Oakdale"}));
+}
+
+TEST_F(ListsFormTest, OpeningTheWindowAgainStartsUnchanged)
+{
+    form.SaveToList();
+    form.InsertBlankLine();
+    control<QLineEdit>(form, "NewEntryEdit")->setText("x");
+    form.SaveToList();
+    ASSERT_TRUE(form.ListChanged());
+    form.hide();
+    form.show();
+    EXPECT_FALSE(form.ListChanged());
+}
+
+// Multi-pick dialog
+
+struct KindCase {
+    int kind;
+    const char* caption;
+    const char* label;
+    QStringList items;
+};
+
+class PickFromMenuKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(PickFromMenuKindTest, EachKindShowsItsList)
+{
+    const KindCase& c = GetParam();
+    MemStatPickList = QStringList{"Active Member", "", "Homebound"};
+    OfficesPickList = QStringList{"Elder"};
+    SSPickList = QStringList{"Youth"};
+    TalentsPickList = QStringList{"Piano"};
+    ActivitiesPickList = QStringList{"Scouts"};
+    User1PickList = QStringList{"U1"};
+    User2PickList = QStringList{"U2"};
+    setUserCaptions();
+
+    TpnPickFromMenuForm form;
+    ASSERT_TRUE(form.Prepare(c.kind));
+    EXPECT_EQ(form.windowTitle(), c.caption);
+    EXPECT_EQ(control<QLabel>(form, "PickListLabel")->text(), c.label);
+    QStringList shown;
+    for (int i = 0; i < form.PickList()->count(); ++i)
+        shown.append(form.PickList()->item(i)->text());
+    EXPECT_EQ(shown, c.items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PickFromMenuKindTest,
+    ::testing::Values(
+        KindCase{1, "Pick Membership Status", "Membership Status Pick List", {"Active Member", "", "Homebound"}},
+        KindCase{2, "Pick Offices", "Offices Pick List", {"Elder"}},
+        KindCase{3, "Pick SS Class/Division", "SS Pick List", {"Youth"}},
+        KindCase{4, "Pick Talents", "Talents Pick List", {"Piano"}},
+        KindCase{5, "Pick Activities", "Activities Pick List", {"Scouts"}},
+        KindCase{6, "Pick Gifts", "Gifts Pick List", {"U1"}},
+        KindCase{7, "Pick Hobbies", "Hobbies Pick List", {"U2"}},
+        KindCase{8, "Pick Family Status", "Family Status Pick List",
+                 {"Husband", "Wife", "Single Adult", "Single Parent", "Minor Child", "Adult Child",
+                  "Other Dependant", "Partner", "Organization"}}));
+
+TEST(PickFromMenuTest, AnUnknownKindReturnsAtOnce)
+{
+    TpnPickFromMenuForm form;
+    EXPECT_EQ(form.Execute(9), QDialog::Rejected);
+    EXPECT_EQ(form.Execute(0), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.PickList()->count(), 0);
+}
+
+TEST(PickFromMenuTest, PicksAreAddedInListOrderTwiceIfPickedTwiceAndRemovedOneByOne)
+{
+    TalentsPickList = QStringList{"Choir", "Piano", "Organ", "Guitar"};
+    TpnPickFromMenuForm form;
+    ASSERT_TRUE(form.Prepare(4));
+    auto* add = control<QPushButton>(form, "AddPicksButton");
+    auto* remove = control<QPushButton>(form, "RemoveItemButton");
+
+    add->click(); // nothing picked
+    EXPECT_TRUE(form.Selections().isEmpty());
+
+    form.PickList()->item(3)->setSelected(true);
+    form.PickList()->item(1)->setSelected(true);
+    add->click();
+    form.PickList()->clearSelection();
+    form.PickList()->item(1)->setSelected(true);
+    add->click();
+    EXPECT_EQ(form.Selections(), (QStringList{"Piano", "Guitar", "Piano"}));
+
+    remove->click(); // nothing selected in the selections
+    EXPECT_EQ(form.Selections().size(), 3);
+    form.SelectionsList()->setCurrentRow(0);
+    remove->click();
+    EXPECT_EQ(form.Selections(), (QStringList{"Guitar", "Piano"}));
+
+    ASSERT_TRUE(form.Prepare(4)); // a new Execute starts with no selections
+    EXPECT_TRUE(form.Selections().isEmpty());
+}
+
+} // namespace
