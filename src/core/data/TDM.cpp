@@ -1,0 +1,397 @@
+#include "TDM.h"
+
+#include "core/Core.h"
+#include "core/picklists/PickListDefaults.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+using qel::db::Error;
+using qel::db::ErrorKind;
+using qel::db::Table;
+
+TDM* DM = nullptr;
+
+namespace {
+
+struct Component {
+    const char* table;
+    Table* TDM::*tb;
+    TDataSource* TDM::*ds;
+    const char* tbName;
+    const char* dsName;
+};
+
+#define QEL_COMPONENT(table, tb, ds) {table, &TDM::tb, &TDM::ds, #tb, #ds}
+
+const Component Components[] = {
+    QEL_COMPONENT("FamilyRecords", tbFamilyInfo, dsFamily),
+    QEL_COMPONENT("Individuals", tbIndivInfo, dsIndivInfo),
+    QEL_COMPONENT("Offices", tbOffices, dsOffices),
+    QEL_COMPONENT("OfficesHistory", tbOfficesHistory, dsOfficesHistory),
+    QEL_COMPONENT("OfficesInterest", tbOfficesInterest, dsOfficesInterest),
+    QEL_COMPONENT("Talents", tbTalents, dsTalents),
+    QEL_COMPONENT("Activities", tbActivities, dsActivities),
+    QEL_COMPONENT("User1", tbUser1, dsUser1),
+    QEL_COMPONENT("User2", tbUser2, dsUser2),
+    QEL_COMPONENT("Attendance", tbAttendance, dsAttendance),
+    QEL_COMPONENT("Visits", tbVisitation, dsVisitation),
+    QEL_COMPONENT("QuickList", tbQL, dsQL),
+    QEL_COMPONENT("ChildRegistry", tbChildReg, dsChildReg),
+    QEL_COMPONENT("InterestFile", tbInterestFile, dsInterestFile),
+    QEL_COMPONENT("PictorialDirectoryInfo", tbPicDir, dsPicDir),
+    QEL_COMPONENT("Archive", tbArchive, dsArchive),
+    QEL_COMPONENT("AddressChanges", tbAddChanges, dsAddChanges),
+    QEL_COMPONENT("ORGANIZATIONS", tbOrg, dsOrg),
+    QEL_COMPONENT("HotList", tbHotList, dsHotList),
+    QEL_COMPONENT("PickLists", tbPickLists, dsPickLists),
+    QEL_COMPONENT("BackupInfo", tbBackup, dsBackup),
+    QEL_COMPONENT("PrintNamesMacros", tbMacros, dsMacros),
+    QEL_COMPONENT("ContribRecords", tbConRecs, dsConRecs),
+    QEL_COMPONENT("ContribSplits", tbConSplits, dsConSplits),
+    QEL_COMPONENT("ContribPledges", tbConPledges, dsConPledges),
+    QEL_COMPONENT("GivingBreakdown", tbGiving, dsGiving),
+    QEL_COMPONENT("VISITORATTENDANCE", tbVisAtt, dsVisAtt),
+    QEL_COMPONENT("WorshipEvents", tbEvents, dsEvents),
+    QEL_COMPONENT("WorshipEventElements", tbElements, dsElements),
+    QEL_COMPONENT("WorshipGroups", tbGroups, dsGroups),
+    QEL_COMPONENT("WorshipPraise", tbPraise, dsPraise),
+    QEL_COMPONENT("WorshipTemplates", tbTemplates, dsTemplates),
+    QEL_COMPONENT("WorshipTemplateElements", tbTemplateElements, dsTemplateElements),
+    QEL_COMPONENT("NomComID", tbNomComID, dsNomComID),
+    QEL_COMPONENT("NomComMembers", tbNomComMem, dsNomComMem),
+    QEL_COMPONENT("NomComOffices", tbNomComOff, dsNomComOff),
+    QEL_COMPONENT("Schools", tbSchools, dsSchools),
+    QEL_COMPONENT("Learning", tbLearning, dsLearning),
+    QEL_COMPONENT("LearningTM", tbLearningTM, dsLearningTM),
+    QEL_COMPONENT("LearningTD", tbLearningTD, dsLearningTD),
+    QEL_COMPONENT("PlacesInfo", tbPlacesInfo, dsPlacesInfo),
+    QEL_COMPONENT("PlacesReservations", tbPlacesRes, dsPlacesRes),
+    QEL_COMPONENT("PlacesBlackouts", tbPlacesBlackouts, dsPlacesBlackouts),
+    QEL_COMPONENT("EventCast", tbCast, dsCast),
+    QEL_COMPONENT("eDirFamilies", tbEDirFam, dsEDirFam),
+    QEL_COMPONENT("eDirIndividuals", tbEDirInd, dsEDirInd),
+    QEL_COMPONENT("eDirOffices", tbEDirOffices, dsEDirOffices),
+    QEL_COMPONENT("eDirTalents", tbEDirTalents, dsEDirTalents),
+    QEL_COMPONENT("eDirActivities", tbEDirActivities, dsEDirActivities),
+    QEL_COMPONENT("eDirUser1", tbEDirUser1, dsEDirUser1),
+    QEL_COMPONENT("eDirUser2", tbEDirUser2, dsEDirUser2),
+    QEL_COMPONENT("eDirSetup", tbEDirSetup, dsEDirSetup),
+};
+
+#undef QEL_COMPONENT
+
+// Errors that come from the database server (the engine, another user's lock, the group rights)
+// as opposed to mistakes of the calling code.
+bool isServerError(const Error& e)
+{
+    return e.kind() == ErrorKind::Database || e.kind() == ErrorKind::Lock || e.kind() == ErrorKind::Rights;
+}
+
+// Closes a table and makes it shared again when the scope ends, however it ends.
+class SoleUse {
+public:
+    explicit SoleUse(Table& table) : table_(table)
+    {
+        table_.close();
+        table_.setExclusive(true);
+    }
+    ~SoleUse()
+    {
+        table_.close();
+        table_.setExclusive(false);
+    }
+    SoleUse(const SoleUse&) = delete;
+    SoleUse& operator=(const SoleUse&) = delete;
+
+private:
+    Table& table_;
+};
+
+class HourglassCursor {
+public:
+    HourglassCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~HourglassCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), db_(QELDatabase)
+{
+    setObjectName(QStringLiteral("DM"));
+    for (const auto& c : Components) {
+        const auto* def = schema::findTable(QString::fromLatin1(c.table));
+        Q_ASSERT(def);
+        auto* table = new Table(db_, *def, this);
+        table->setObjectName(QString::fromLatin1(c.tbName));
+        for (const auto& calculated : schema::calculatedFields(def->name))
+            table->addCalculatedField(calculated);
+        auto* source = new TDataSource(*table, this);
+        source->setObjectName(QString::fromLatin1(c.dsName));
+        this->*c.tb = table;
+        this->*c.ds = source;
+    }
+    for (Table* detail : AllTables()) {
+        const auto& link = detail->definition().master;
+        if (!link)
+            continue;
+        Table* master = TableByName(link->masterTable);
+        Q_ASSERT(master);
+        detail->setMasterLink(*master, link->masterField.isEmpty() ? link->field : link->masterField, link->field);
+    }
+    if (!DM)
+        DM = this;
+}
+
+TDM::~TDM()
+{
+    for (Table* t : AllTables())
+        t->close();
+    if (DM == this)
+        DM = nullptr;
+}
+
+QList<Table*> TDM::AllTables() const
+{
+    QList<Table*> tables;
+    for (const auto& c : Components)
+        tables << this->*c.tb;
+    return tables;
+}
+
+Table* TDM::TableByName(const QString& tableName) const
+{
+    const auto* def = schema::findTable(tableName);
+    if (!def)
+        return nullptr;
+    for (const auto& c : Components)
+        if (def->name == QLatin1String(c.table))
+            return this->*c.tb;
+    return nullptr;
+}
+
+void TDM::OpenMainDataFiles()
+{
+    try {
+        tbFamilyInfo->open();
+        tbIndivInfo->open();
+        tbBackup->open();
+        if (LoadPickListsHandler)
+            LoadPickListsHandler();
+        tbAttendance->open();
+    } catch (const Error& e) {
+        if (!isServerError(e))
+            throw;
+        DataErrorFlag = true;
+        dataErrorText_ = e.driverMessage().isEmpty() ? e.userMessage()
+                                                     : e.userMessage() + QLatin1Char('\r') + e.driverMessage();
+    }
+}
+
+void TDM::CloseMainDataFiles()
+{
+    tbFamilyInfo->close();
+    tbIndivInfo->close();
+    tbAttendance->close();
+    tbBackup->close();
+}
+
+void TDM::SetBasicIndexes()
+{
+    const QString byPerson = QStringLiteral("Indiv ID Num Order");
+    tbFamilyInfo->setIndexName(QStringLiteral("Family Name Order"));
+    tbIndivInfo->setIndexName(QStringLiteral("Last Name and Goes By Order"));
+    for (Table* t : {tbAttendance, tbOffices, tbOfficesHistory, tbOfficesInterest, tbTalents, tbActivities, tbUser1,
+                     tbUser2, tbVisitation})
+        t->setIndexName(byPerson);
+    tbArchive->setIndexName(QStringLiteral("Last Name and First Name Order"));
+    tbAddChanges->setIndexName(QStringLiteral("Date Added Order"));
+    tbVisAtt->setIndexName(QStringLiteral("Attendance Date Order"));
+}
+
+int TDM::FamilyCount() const
+{
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
+}
+
+int TDM::IndividualCount() const
+{
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")).toInt();
+}
+
+void TDM::clearPlain(Table& table)
+{
+    SoleUse sole(table);
+    table.open();
+    table.emptyTable();
+}
+
+void TDM::clearGuarded(Table& table, const QString& index, bool closeFirst)
+{
+    if (closeFirst)
+        table.close();
+    try {
+        if (!index.isEmpty())
+            table.setIndexName(index);
+        SoleUse sole(table);
+        table.open();
+        table.emptyTable();
+    } catch (const Error& e) {
+        if (!isServerError(e))
+            throw;
+    }
+}
+
+void TDM::ClearFamilies() { clearPlain(*tbFamilyInfo); }
+void TDM::ClearIndividuals() { clearPlain(*tbIndivInfo); }
+void TDM::ClearOffices() { clearPlain(*tbOffices); }
+void TDM::ClearOfficesHistory() { clearPlain(*tbOfficesHistory); }
+void TDM::ClearOfficesInterest() { clearPlain(*tbOfficesInterest); }
+void TDM::ClearTalents() { clearPlain(*tbTalents); }
+void TDM::ClearActivities() { clearPlain(*tbActivities); }
+void TDM::ClearUser1() { clearPlain(*tbUser1); }
+void TDM::ClearUser2() { clearPlain(*tbUser2); }
+void TDM::ClearAttendance() { clearPlain(*tbAttendance); }
+void TDM::ClearVisitation() { clearPlain(*tbVisitation); }
+void TDM::ClearChildReg() { clearPlain(*tbChildReg); }
+void TDM::ClearSchools() { clearPlain(*tbSchools); }
+void TDM::ClearArchive() { clearPlain(*tbArchive); }
+void TDM::ClearAddChanges() { clearPlain(*tbAddChanges); }
+void TDM::ClearVisAtt() { clearPlain(*tbVisAtt); }
+void TDM::ClearOrgs() { clearPlain(*tbOrg); }
+
+void TDM::ClearQL() { clearGuarded(*tbQL, {}, false); }
+void TDM::ClearConRecs() { clearGuarded(*tbConRecs, QStringLiteral("Con Date Order")); }
+void TDM::ClearConSplits() { clearGuarded(*tbConSplits, QStringLiteral("Con ID Num Order")); }
+void TDM::ClearConPledges() { clearGuarded(*tbConPledges, QStringLiteral("Indiv ID Num Order")); }
+void TDM::ClearNomComID() { clearGuarded(*tbNomComID, QStringLiteral("Comm ID Num Order")); }
+void TDM::ClearNomComMem() { clearGuarded(*tbNomComMem, QStringLiteral("Comm ID Num Order")); }
+void TDM::ClearNomComOff() { clearGuarded(*tbNomComOff, QStringLiteral("Comm ID Num Order")); }
+void TDM::ClearEvents() { clearGuarded(*tbEvents, QStringLiteral("Event Name Order")); }
+void TDM::ClearElements() { clearGuarded(*tbElements, QStringLiteral("Element ID Num Order")); }
+void TDM::ClearGroups() { clearGuarded(*tbGroups, QStringLiteral("Group Name Order")); }
+void TDM::ClearPraise() { clearGuarded(*tbPraise, QStringLiteral("Event ID Num Order")); }
+void TDM::ClearPicDir() { clearGuarded(*tbPicDir, QStringLiteral("Family ID Num Order")); }
+void TDM::ClearLearning() { clearGuarded(*tbLearning, {}); }
+void TDM::ClearHotList() { clearGuarded(*tbHotList, {}); }
+void TDM::ClearInterests() { clearGuarded(*tbInterestFile, {}); }
+void TDM::ClearEventsCast() { clearGuarded(*tbCast, {}); }
+void TDM::ClearBackupInfo() { clearGuarded(*tbBackup, {}); }
+
+void TDM::ClearTemplates()
+{
+    clearGuarded(*tbTemplates, QStringLiteral("Template Name Order"));
+    clearGuarded(*tbTemplateElements, QStringLiteral("Template ID Num Order"));
+}
+
+void TDM::ClearLearningDefinitions()
+{
+    clearGuarded(*tbLearningTM, {});
+    clearGuarded(*tbLearningTD, {});
+}
+
+void TDM::ClearPlaces()
+{
+    clearGuarded(*tbPlacesInfo, {});
+    clearGuarded(*tbPlacesRes, {});
+    clearGuarded(*tbPlacesBlackouts, {});
+}
+
+QList<Table*> TDM::plainClearTables() const
+{
+    return {tbFamilyInfo, tbIndivInfo, tbOffices,    tbOfficesHistory, tbOfficesInterest, tbTalents,
+            tbUser1,      tbUser2,     tbActivities, tbAttendance,     tbVisitation,      tbArchive,
+            tbAddChanges, tbVisAtt,    tbOrg,        tbChildReg,       tbSchools};
+}
+
+void TDM::clearGuardedTables()
+{
+    ClearQL();
+    ClearConRecs();
+    ClearConSplits();
+    ClearConPledges();
+    ClearNomComID();
+    ClearNomComMem();
+    ClearNomComOff();
+    ClearEvents();
+    ClearElements();
+    ClearGroups();
+    ClearPraise();
+    ClearTemplates();
+    ClearPicDir();
+    ClearLearning();
+    ClearLearningDefinitions();
+    ClearHotList();
+    ClearPlaces();
+    ClearInterests();
+    ClearEventsCast();
+    ClearBackupInfo();
+}
+
+void TDM::ClearAllDataFiles()
+{
+    {
+        // Sole use of every plain table first: a table held elsewhere stops the run here, before
+        // anything is emptied. Then all of them go in one transaction.
+        std::vector<std::unique_ptr<SoleUse>> held;
+        for (Table* t : plainClearTables()) {
+            held.push_back(std::make_unique<SoleUse>(*t));
+            t->open();
+        }
+        qel::db::Transaction work(db_);
+        for (Table* t : plainClearTables())
+            t->emptyTable();
+        work.commit();
+    }
+    clearGuardedTables();
+    ResetPickLists();
+}
+
+void TDM::ResetPickLists()
+{
+    struct CloseAtEnd {
+        Table& t;
+        ~CloseAtEnd() { t.close(); }
+    } closeAtEnd{*tbPickLists};
+    tbPickLists->open();
+    tbPickLists->first();
+    tbPickLists->edit();
+    for (PickListId id : AllPickLists())
+        if (const auto memo = PickListDefaultMemo(id))
+            tbPickLists->setValue(PickListMemoName(id), *memo);
+    tbPickLists->post();
+}
+
+void TDM::ReIndex(Table& table)
+{
+    SoleUse sole(table);
+    table.open();
+    table.reindex();
+}
+
+void TDM::PackFile(Table& table)
+{
+    HourglassCursor hourglass;
+    const bool wasOpen = table.isOpen();
+    if (table.indexName().isEmpty())
+        qel::ui::prompts().information(QStringLiteral("QEL"), QStringLiteral("No Index."));
+    {
+        SoleUse sole(table);
+        table.open();
+        table.pack();
+    }
+    if (wasOpen)
+        table.open();
+}
