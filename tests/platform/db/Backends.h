@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace qel::test {
 
 enum class Backend { SQLite, PostgreSQL };
