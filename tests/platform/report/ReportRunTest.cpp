@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportRun.h"
+#include "support/TempFolder.h"
+
+using namespace qel::report;
+
+namespace {
+
+// A list of 100 names, a page break every 40, a totals line unless the run was stopped.
+void nameList(ReportCanvas& canvas, ReportRun& run)
+{
+    int printed = 0;
+    canvas.home();
+    for (int row = 0; row < 100 && run.keepGoing(); ++row) {
+        if (canvas.linesLeft() == 0 || (row > 0 && row % 40 == 0)) {
+            canvas.newPage();
+        }
+        canvas.println(QStringLiteral("Name %1").arg(row));
+        ++printed;
+        run.progress(row + 1, 100);
+    }
+    if (!run.aborted())
+        canvas.println(QStringLiteral("Names Printed : %1").arg(printed));
+}
+
+QStringList texts(const ReportDocument& doc)
+{
+    QStringList result;
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        for (const Primitive* item : doc.texts(page))
+            result.append(item->text);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(ReportRunTest, AbortStopsAfterTheCurrentRowAndDeliversWhatWasDrawn)
+{
+    ReportRun run;
+    std::vector<int> seen;
+    run.setProgressHandler([&](int done, int total) {
+        seen.push_back(done);
+        EXPECT_EQ(total, 100);
+        if (done == 6)
+            run.abort();
+    });
+    const RunResult result = run.execute(nameList);
+    EXPECT_EQ(result.outcome, RunOutcome::Delivered);
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const QStringList printed = texts(*run.document());
+    EXPECT_EQ(printed.size(), 6);
+    EXPECT_EQ(printed.back(), QStringLiteral("Name 5"));  // no totals line after an abort
+
+    // The next run starts afresh.
+    run.setProgressHandler({});
+    const RunResult again = run.execute(nameList);
+    EXPECT_EQ(again.pages, 3);
+    EXPECT_EQ(texts(*run.document()).back(), QStringLiteral("Names Printed : 100"));
+}
+
+TEST(ReportRunTest, AnAbortButtonClickedDuringTheRunIsSeenBetweenRows)
+{
+    ReportRun run;
+    // The click waits in the event queue; the run lets it through at its first poll.
+    QTimer::singleShot(0, [&run] { run.abort(); });
+    const RunResult result = run.execute(nameList);
+    EXPECT_EQ(result.outcome, RunOutcome::Empty);
+    EXPECT_TRUE(run.aborted());
+}
+
+TEST(ReportRunTest, CancelledFailedAndEmptyRunsSendNothing)
+{
+    qel::test::TempFolder folder;
+    struct Case {
+        const char* name;
+        ReportRun::Body body;
+        RunOutcome outcome;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"cancelled",
+         [](ReportCanvas& canvas, ReportRun& run) {
+             canvas.println(QStringLiteral("first"));
+             run.cancel();
+             EXPECT_FALSE(run.keepGoing());
+         },
+         RunOutcome::Cancelled, QString()},
+        {"failed",
+         [](ReportCanvas& canvas, ReportRun&) {
+             canvas.println(QStringLiteral("first"));
+             throw std::runtime_error("The table is locked.");
+         },
+         RunOutcome::Failed, QStringLiteral("The table is locked.")},
+        {"empty", [](ReportCanvas&, ReportRun&) {}, RunOutcome::Empty, QString()},
+    };
+    for (const Case& c : cases) {
+        RunOptions options;
+        options.destination = Destination::PdfFile;
+        options.filePath = folder.file(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)));
+        ReportRun run(options);
+        const RunResult result = run.execute(c.body);
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.message, c.message) << c.name;
+        EXPECT_FALSE(QFile::exists(options.filePath)) << c.name;
+    }
+}
+
+TEST(ReportRunTest, TheCallerChoosesTheDestination)
+{
+    qel::test::TempFolder folder;
+    struct Case {
+        Destination destination;
+        const char* file;
+        QByteArray start;
+    };
+    const std::vector<Case> cases{{Destination::PdfFile, "list.pdf", "%PDF-"},
+                                  {Destination::RtfFile, "list.rtf", "{\\rtf1"},
+                                  {Destination::TextFile, "list.txt", "Name 0\r\nName 1\r\n"}};
+    for (const Case& c : cases) {
+        RunOptions options;
+        options.destination = c.destination;
+        options.filePath = folder.file(QString::fromLatin1(c.file));
+        options.title = QStringLiteral("Name list");
+        ReportRun run(options);
+        const RunResult result = run.execute(nameList);
+        EXPECT_EQ(result.outcome, RunOutcome::Delivered) << c.file << result.message.toStdString();
+        EXPECT_EQ(result.pages, 3);
+        QFile file(options.filePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.file;
+    }
+}
+
+TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
+{
+    const PrinterChoice session{QStringLiteral("Office Laser"), QString(), QString(), std::nullopt};
+    selectPrinter(session);
+    const PrinterChoice label{QStringLiteral("No Such Label Printer"), QStringLiteral("30252 Address"),
+                              QStringLiteral("Left"), Orientation::Landscape};
+
+    RunOptions options;
+    options.destination = Destination::Preview;
+    options.printer = label;
+    options.title = QStringLiteral("Print bar code");
+    ReportRun preview(options);
+    int shown = 0;
+    preview.setPreviewHandler([&](std::shared_ptr<const ReportDocument> document, const QString& title) {
+        ++shown;
+        EXPECT_EQ(document->pageCount(), 3);
+        EXPECT_EQ(title, QStringLiteral("Print bar code"));
+        EXPECT_EQ(currentPrinterChoice(), label);
+    });
+    EXPECT_EQ(preview.execute(nameList).outcome, RunOutcome::Delivered);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(currentPrinterChoice(), session);
+
+    options.destination = Destination::Printer;
+    ReportRun print(options);
+    const RunResult result = print.execute(nameList);
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("No Such Label Printer")));
+    EXPECT_EQ(currentPrinterChoice(), session);
+    selectPrinter(PrinterChoice());
+}
