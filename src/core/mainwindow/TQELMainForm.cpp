@@ -25,7 +25,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QScreen>
 
 namespace {
 
@@ -45,12 +45,8 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
     setWindowTitle(QStringLiteral("Quellary 2009.1"));
 
     menu_ = new TQELMainMenu(this);
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(menu_->SpeedPanel());
-    layout->addStretch();
-    setCentralWidget(central);
+    setCentralWidget(new QWidget(this));
+    resize(1000, 700);
 
     buildStatusBar();
     wireMenu();
@@ -120,6 +116,8 @@ void TQELMainForm::showEvent(QShowEvent* event)
 
 void TQELMainForm::FormActivate()
 {
+    if (const QScreen* shown = screen())
+        setGeometry(shown->availableGeometry()); // also where no window manager maximises
     setWindowState(windowState() | Qt::WindowMaximized);
     if (SetDataPath() == ConnectResult::EndProgram) {
         endProgram();

@@ -3,10 +3,10 @@
 #include "MainMenuLayout.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -83,14 +83,18 @@ TQELMainMenu::TQELMainMenu(QMainWindow* window)
         actions_.value(name)->setCheckable(true);
     actions_.value(QStringLiteral("tEvents"))->setVisible(false); // shown when the set has events
 
-    speedPanel_ = new QWidget(window);
-    speedPanel_->setObjectName(QStringLiteral("SpeedPanel"));
-    auto* row = new QHBoxLayout(speedPanel_);
-    row->setContentsMargins(2, 2, 2, 2);
+    // A tool bar folds the buttons that do not fit into its extension menu.
+    auto* speedBar = new QToolBar(window);
+    speedBar->setObjectName(QStringLiteral("SpeedPanel"));
+    speedBar->setMovable(false);
+    speedBar->setFloatable(false);
+    speedBar->toggleViewAction()->setVisible(false);
+    window->addToolBar(Qt::TopToolBarArea, speedBar);
+    speedPanel_ = speedBar;
     for (const SpeedButtonEntry& b : SpeedButtonLayout()) {
         const QString name = QString::fromLatin1(b.name);
         const QString item = QString::fromLatin1(b.item);
-        auto* button = new QToolButton(speedPanel_);
+        auto* button = new QToolButton(speedBar);
         button->setObjectName(name);
         button->setText(QString::fromUtf8(b.hint));
         button->setToolTip(QString::fromUtf8(b.hint));
@@ -99,12 +103,11 @@ TQELMainMenu::TQELMainMenu(QMainWindow* window)
             if (const auto launcher = launchers_.value(item))
                 launcher();
         });
-        row->addWidget(button);
+        speedBar->addWidget(button);
         buttons_.insert(name, button);
         buttonItem_.insert(name, item);
         allowed_.insert(name, true);
     }
-    row->addStretch();
 
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
         refresh(it.key());

@@ -1,0 +1,190 @@
+#include "core/login/TPasswordUpdateForm.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/login/TUserAdminForm.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/users/DataSetUsers.h"
+
+#include "platform/db/Connection.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+
+namespace {
+
+// A dictionary of its own: groups, properties, and the users each test adds.
+class LoginWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = folder_.file(QStringLiteral("QEL2009.ADD"));
+        db_.openSqlite(path_);
+        for (const auto& table : schema::dictionaryTableDefs())
+            db_.createTable(table);
+        users().installDictionary();
+        users().addUser(QStringLiteral("admin"), QStringLiteral("first"), QStringLiteral("Administrative"));
+        users().addUser(QStringLiteral("clerk"), QStringLiteral("books"), QStringLiteral("Full Access"));
+    }
+
+    DataSetUsers users() { return DataSetUsers(db_); }
+
+    void selectUser(TUserAdminForm& form, const QString& group, const QString& user)
+    {
+        form.GroupCombo->setCurrentText(group);
+        const auto found = form.UsersList->findItems(user, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        form.UsersList->setCurrentItem(found.front());
+    }
+
+    qel::test::TempFolder folder_;
+    QString path_;
+    qel::db::Connection db_;
+};
+
+TEST_F(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
+{
+    TQELLoginForm login;
+    TUserAdminForm admin(path_);
+    TPasswordUpdateForm update(path_, QStringLiteral("admin"));
+    const QList<QLineEdit*> boxes = {login.PasswordEdit, admin.ChangePasswordEdit, admin.NewUserPasswordEdit,
+                                     update.CurrentEdit, update.PasswordEdit, update.ConfirmEdit};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::keyClicks(box, QStringLiteral("SeCrET Word"));
+        EXPECT_EQ(box->text(), QStringLiteral("secret word"));
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        EXPECT_EQ(box->text(), QStringLiteral("abcdefghijklmnopqrst"));
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    }
+    // The user name is taken as typed, and the dialog starts empty each time it is shown.
+    QTest::keyClicks(login.UserNameEdit, QStringLiteral("Admin"));
+    EXPECT_EQ(login.UserName(), QStringLiteral("Admin"));
+    login.show();
+    EXPECT_TRUE(login.UserName().isEmpty());
+    EXPECT_TRUE(login.Password().isEmpty());
+}
+
+TEST_F(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
+{
+    ScriptedPrompts prompts;
+    TUserAdminForm form(path_);
+    form.Activate();
+    EXPECT_EQ(form.GroupCombo->currentText(), QStringLiteral("Administrative"));
+
+    // Nothing selected.
+    form.UsersList->setCurrentItem(nullptr);
+    form.RemoveUser();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You have to select a user for deletion\rfrom the Users List first!"));
+
+    // The only administrator stays, with a reason and without a question.
+    selectUser(form, QStringLiteral("Administrative"), QStringLiteral("admin"));
+    form.RemoveUser();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("last user of the \"Administrative\" group")));
+    EXPECT_EQ(users().userCount(QStringLiteral("Administrative")), 1);
+
+    // Another user: No keeps him, Yes removes him.
+    selectUser(form, QStringLiteral("Full Access"), QStringLiteral("clerk"));
+    prompts.thenAnswer(Answer::No, QStringLiteral("Are you sure?"));
+    form.RemoveUser();
+    EXPECT_TRUE(users().groupOfUser(QStringLiteral("clerk")).has_value());
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Are you sure?"));
+    form.RemoveUser();
+    EXPECT_FALSE(users().groupOfUser(QStringLiteral("clerk")).has_value());
+    EXPECT_EQ(form.UsersList->count(), 0);
+
+    // With a second administrator the first may go.
+    form.GroupCombo->setCurrentText(QStringLiteral("Administrative"));
+    form.NewUserNameEdit->setText(QStringLiteral("pastor"));
+    form.AddNewUser();
+    selectUser(form, QStringLiteral("Administrative"), QStringLiteral("admin"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Are you sure?"));
+    form.RemoveUser();
+    EXPECT_EQ(users().usersOfGroup(QStringLiteral("Administrative")), QStringList{QStringLiteral("pastor")});
+}
+
+TEST_F(LoginWindowsTest, AddingUsersAndSettingPasswords)
+{
+    ScriptedPrompts prompts;
+    TUserAdminForm form(path_);
+    form.Activate();
+    form.GroupCombo->setCurrentText(QStringLiteral("Attendance Only"));
+
+    form.AddNewUser(); // no name: nothing happens
+    EXPECT_TRUE(users().usersOfGroup(QStringLiteral("Attendance Only")).isEmpty());
+
+    form.NewUserNameEdit->setText(QStringLiteral("usher"));
+    form.AddNewUser(); // an empty password is allowed
+    EXPECT_EQ(users().verifyLogin(QStringLiteral("usher"), QString()), QStringLiteral("Attendance Only"));
+    EXPECT_EQ(form.UsersList->count(), 1);
+    EXPECT_TRUE(form.NewUserNameEdit->text().isEmpty());
+
+    form.NewUserNameEdit->setText(QStringLiteral("usher")); // a duplicate is refused with the reason
+    form.AddNewUser();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(form.NewUserNameEdit->text(), QStringLiteral("usher"));
+
+    form.UsersList->setCurrentItem(nullptr);
+    form.SavePassword();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
+    selectUser(form, QStringLiteral("Attendance Only"), QStringLiteral("usher"));
+    QTest::keyClicks(form.ChangePasswordEdit, QStringLiteral("Pew"));
+    form.SavePassword();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved."));
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("usher"), QStringLiteral("pew")).has_value());
+
+    // Only a click writes the login requirement, to both properties.
+    EXPECT_FALSE(form.LoginRequiredCheck->isChecked());
+    form.LoginRequiredCheck->click();
+    EXPECT_TRUE(users().loginRequired());
+    EXPECT_TRUE(users().verifyAccessRights());
+    form.Deactivate();
+    form.Activate();
+    EXPECT_TRUE(form.LoginRequiredCheck->isChecked());
+}
+
+TEST_F(LoginWindowsTest, ChangingOwnPassword)
+{
+    struct Case {
+        const char* name;
+        const char* current;
+        const char* password;
+        const char* confirm;
+        std::optional<Answer> blankAnswer;
+        bool closes;
+        const char* storedAfter; // the password that logs in afterwards
+        const char* message;     // part of the last message
+    };
+    const std::vector<Case> cases = {
+        {"entries differ", "first", "one", "two", std::nullopt, false, "first", "do not match"},
+        {"wrong current password", "nope", "new", "new", std::nullopt, false, "first", "not correct"},
+        {"blank declined", "first", "", "", Answer::No, true, "first", ""},
+        {"saved", "first", "new", "new", std::nullopt, true, "new", "New password saved."},
+        {"blank accepted", "new", "", "", Answer::Yes, true, "", "New password saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        if (c.blankAnswer)
+            prompts.thenAnswer(*c.blankAnswer, QStringLiteral("Do you wish to save a blank password?"));
+        TPasswordUpdateForm form(path_, QStringLiteral("admin"));
+        form.CurrentEdit->setText(QString::fromLatin1(c.current));
+        form.PasswordEdit->setText(QString::fromLatin1(c.password));
+        form.ConfirmEdit->setText(QString::fromLatin1(c.confirm));
+        EXPECT_EQ(form.SaveNewPassword(), c.closes);
+        EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(c.message)));
+        EXPECT_TRUE(users().verifyLogin(QStringLiteral("admin"), QString::fromLatin1(c.storedAfter)).has_value());
+    }
+}
+
+} // namespace

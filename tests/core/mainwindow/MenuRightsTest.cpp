@@ -1,0 +1,172 @@
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/TQELMainMenu.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct RightsCase {
+    const char* group;
+    bool loggedIn;
+    MenuRights expected; // AdminUser, SuperUser, ContribRights, UserAdministration, Logout, StartupFunction, Menus
+};
+
+} // namespace
+
+TEST(MenuRightsTest, EveryGroupGetsItsRights)
+{
+    using M = MenuSet;
+    const std::vector<RightsCase> cases = {
+        {"", false, {true, false, true, true, false, true, M::All}},
+        {"Administrative", true, {true, false, true, true, true, true, M::All}},
+        {"ZzHead", true, {false, true, true, true, true, true, M::All}},
+        {"Full Access", true, {false, false, true, false, true, true, M::All}},
+        {"General Access", true, {false, false, true, false, true, true, M::All}},
+        {"Read Only Full Access", true, {false, false, true, false, true, true, M::All}},
+        {"Read Only General Access", true, {false, false, true, false, true, true, M::All}},
+        {"Full Access without Contributions", true, {false, false, false, false, true, true, M::All}},
+        {"General Access without Contributions", true, {false, false, false, false, true, true, M::All}},
+        {"Read Only Full Access without Contributions", true, {false, false, false, false, true, true, M::All}},
+        {"Read Only General Access without Contributions", true, {false, false, false, false, true, true, M::All}},
+        {"Front Desk Full Access", true, {false, false, false, false, true, true, M::All}},
+        {"Some Group Of Their Own", true, {false, false, false, false, true, true, M::All}},
+        {"administrative", true, {false, false, false, false, true, true, M::All}}, // names compare exactly
+        {"Attendance Only", true, {false, false, false, false, true, false, M::AttendanceOnly}},
+        {"Christian Learning Only", true, {false, false, false, false, true, false, M::ChristianLearningOnly}},
+        {"Worship Planner Only", true, {false, false, false, false, true, false, M::WorshipPlannerOnly}},
+        // A set without login keeps the group of an earlier login, and its single-module menus.
+        {"Attendance Only", false, {true, false, true, true, false, false, M::AttendanceOnly}},
+        {"Full Access without Contributions", false, {true, false, true, true, false, true, M::All}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + (c.loggedIn ? " logged in" : " without login"));
+        const MenuRights rights = DeriveMenuRights(c.loggedIn, QString::fromLatin1(c.group));
+        EXPECT_EQ(rights.AdminUser, c.expected.AdminUser);
+        EXPECT_EQ(rights.SuperUser, c.expected.SuperUser);
+        EXPECT_EQ(rights.ContribRights, c.expected.ContribRights);
+        EXPECT_EQ(rights.UserAdministration, c.expected.UserAdministration);
+        EXPECT_EQ(rights.Logout, c.expected.Logout);
+        EXPECT_EQ(rights.StartupFunction, c.expected.StartupFunction);
+        EXPECT_EQ(rights.Menus, c.expected.Menus);
+    }
+}
+
+namespace {
+
+// Entries whose group rights the menu sets decide, with what each set grants them.
+struct MenuSetCase {
+    const char* name;
+    bool all;
+    bool attendance;
+    bool learning;
+    bool worship;
+};
+
+} // namespace
+
+TEST(MenuRightsTest, MenuSetsOnTheMenuBar)
+{
+    const std::vector<MenuSetCase> cases = {
+        {"mFile", true, true, true, true},
+        {"mHelp", true, true, true, true},
+        {"mFind", true, false, false, false},
+        {"mNames", true, false, false, false},
+        {"mAttendance", true, true, false, false},
+        {"mContributions", true, false, false, false},
+        {"mClerk", true, false, false, false},
+        {"mQuickList", true, false, false, false},
+        {"mTools", true, false, true, true},
+        {"mUtilities", true, false, false, false},
+        {"mPreferences", true, false, false, false},
+        {"tChristianLearning", true, true, true, false},
+        {"tWorshipPlanner", true, true, false, true},
+        {"tOfficeTerms", true, true, false, false},
+        {"tDateMinder", true, true, false, false},
+        {"tOrganizations", true, true, false, false},
+        {"tSchedule", true, true, false, false},
+        {"tSchoolInfo", true, true, false, false},
+        {"tHotList", true, true, false, false},
+        {"tInterestFile", true, true, true, true},
+        {"tEvents", true, true, true, true},
+        {"sbFind", true, false, false, false},
+        {"sbEnterModify", true, false, false, false},
+        {"sbPrintNames", true, false, false, false},
+        {"sbClerkReport", true, false, false, false},
+        {"sbDataFileUtils", true, false, false, false},
+        {"sbHotList", true, false, false, false},
+        {"sbSchedulePlaces", true, false, false, false},
+        {"sbOpenFile", true, true, true, true},
+        {"sbViewConfig", true, true, true, true},
+        {"sbConfigUpdate", true, true, true, true},
+        {"sbBackup", true, true, true, true},
+        {"sbRestore", true, true, true, true},
+        {"sbPasswords", true, true, true, true},
+        {"sbInterestFile", true, true, true, true},
+    };
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    const auto check = [&](const char* group, bool MenuSetCase::*granted) {
+        ApplyMenuRights(menu, DeriveMenuRights(true, QString::fromLatin1(group)));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(group) + ": " + c.name);
+            EXPECT_EQ(menu.IsAllowed(QString::fromLatin1(c.name)), c.*granted);
+        }
+    };
+    // Each set is applied after another one, as a logout and a new login do.
+    check("Christian Learning Only", &MenuSetCase::learning);
+    check("Administrative", &MenuSetCase::all);
+    check("Attendance Only", &MenuSetCase::attendance);
+    check("Worship Planner Only", &MenuSetCase::worship);
+    check("Full Access", &MenuSetCase::all);
+}
+
+TEST(MenuRightsTest, ContributionItemsFollowTheContributionRights)
+{
+    const QStringList items = {"conEnterModify", "conStatements", "conGenSysReports", "conAccountContrib",
+                               "conBreakdown", "conDepositRegister", "conEnvNumbers", "conPledgers",
+                               "conMultiYearPledges", "conDefineAccounts", "conUtilities", "psContribEntry",
+                               "psContribStatements"};
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    for (const bool withContributions : {false, true}) {
+        const QString group = withContributions ? QStringLiteral("Full Access")
+                                                : QStringLiteral("Full Access without Contributions");
+        ApplyMenuRights(menu, DeriveMenuRights(true, group));
+        SCOPED_TRACE(group.toStdString());
+        EXPECT_TRUE(menu.IsAllowed(QStringLiteral("mContributions")));
+        for (const QString& item : items)
+            EXPECT_EQ(menu.IsAllowed(item), withContributions) << item.toStdString();
+        EXPECT_FALSE(menu.IsAllowed(QStringLiteral("pUserAdmin")));
+    }
+}
+
+TEST(MenuRightsTest, AnItemWithoutItsWindowStaysDisabled)
+{
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    ApplyMenuRights(menu, DeriveMenuRights(true, QStringLiteral("Administrative")));
+    QAction* item = menu.Action(QStringLiteral("tHotList"));
+    QAbstractButton* button = menu.SpeedButton(QStringLiteral("sbHotList"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+
+    int opened = 0;
+    menu.SetLauncher(QStringLiteral("tHotList"), [&] { ++opened; });
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    item->trigger();
+    EXPECT_EQ(opened, 2);
+
+    // The group's rights still switch it off.
+    ApplyMenuRights(menu, DeriveMenuRights(true, QStringLiteral("Attendance Only")));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(menu.Action(QStringLiteral("mFile"))->isEnabled());
+    EXPECT_FALSE(menu.Action(QStringLiteral("mTools"))->isEnabled());
+}
