@@ -1,0 +1,271 @@
+#include "SampleCongregation.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+const QStringList LastNames = {
+    "Anderson", "Baker",   "Carter",   "Dalton",   "Evans",    "Fischer", "Garcia",  "Hughes",   "Iverson",
+    "Jensen",   "Keller",  "Lambert",  "Morales",  "Nguyen",   "Olsen",   "Patel",   "Quinn",    "Ramirez",
+    "Schmidt",  "Turner",  "Underwood", "Vasquez", "Walker",   "Young",   "Zimmer",  "Bennett",  "Coleman",
+    "Douglas",  "Ellis",   "Foster",   "Graham",   "Harper",   "Ingram",  "Jordan",  "Kennedy",  "Lawson",
+    "Mitchell", "Norris",  "O'Brien",  "Porter",   "Reynolds", "Sanders", "Thornton", "Vaughn",  "Whitaker",
+    "Bishop",   "Chandler", "Delgado", "Erickson", "Franklin", "Gibson",  "Holland", "Jacobs",   "Kramer",
+    "Lindqvist", "McAllister", "Nash", "Ortega",   "Pearson",  "Russo",   "Stewart", "Tanaka",   "Wallace"};
+const QStringList MaleNames = {"James",  "John",   "Robert", "Michael", "William", "David",   "Richard",
+                               "Joseph", "Thomas", "Daniel", "Matthew", "Mark",    "Paul",    "Steven",
+                               "Andrew", "Joshua", "Kevin",  "Brian",   "George",  "Timothy", "Samuel",
+                               "Peter",  "Nathan", "Aaron",  "Caleb",   "Luke",    "Isaac",   "Ethan"};
+const QStringList FemaleNames = {"Mary",    "Patricia", "Jennifer", "Linda",   "Elizabeth", "Barbara", "Susan",
+                                 "Jessica", "Sarah",    "Karen",    "Nancy",   "Lisa",      "Margaret", "Sandra",
+                                 "Ashley",  "Emily",    "Donna",    "Michelle", "Carol",    "Amanda",  "Ruth",
+                                 "Hannah",  "Abigail",  "Grace",    "Rebecca", "Esther",    "Naomi",   "Lydia"};
+const QStringList Streets = {"Oak St",     "Maple Ave", "Elm St",     "Church Rd",  "Pine Ln",   "Cedar Ct",
+                             "Lincoln Ave", "Park Pl",  "Washington St", "Hillside Dr", "Meadow Ln", "River Rd",
+                             "Sunset Blvd", "Walnut St", "Chestnut Dr", "Lakeview Ter"};
+struct Town {
+    const char* city;
+    const char* zip;
+};
+const Town Towns[] = {{"Springfield", "62701"}, {"Springfield", "62702"}, {"Springfield", "62704"},
+                      {"Chatham", "62629"},     {"Rochester", "62563"},   {"Sherman", "62684"},
+                      {"Riverton", "62561"},    {"Auburn", "62615"}};
+const QStringList Offices = {"Elder", "Deacon", "Deaconess", "Board Member", "Finance Committee", "SS Leader",
+                             "SS Teacher", "Music Committee", "Social Committee"};
+const QStringList Talents = {"Choir", "Vocal Solo", "Piano", "Organ", "Guitar", "Handbells", "Artist", "Writer"};
+const QStringList Accounts = {"Tithe", "Church Budget", "Building Fund", "Local Aid Fund", "Youth Fund", "Outreach"};
+const QStringList Events = {"Church", "SS", "Mid-week Service"};
+
+// Draws from one generator with plain arithmetic, so the numbers do not depend on the standard
+// library's distributions.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : gen_(seed) {}
+    int below(int n) { return int(gen_() % std::uint32_t(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    const QString& pick(const QStringList& list) { return list.at(below(int(list.size()))); }
+
+private:
+    std::mt19937 gen_;
+};
+
+class Insert {
+public:
+    Insert(QSqlDatabase& db, const char* table, const QStringList& fields) : query_(db)
+    {
+        QStringList quoted;
+        for (const auto& f : fields)
+            quoted << QLatin1Char('"') + f + QLatin1Char('"');
+        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                .arg(QLatin1String(table), quoted.join(QLatin1String(", ")),
+                                     QStringList(fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        if (!query_.prepare(sql))
+            throw std::runtime_error(query_.lastError().text().toStdString());
+    }
+    // Returns the new row's key.
+    qint64 operator()(const QVariantList& values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query_.bindValue(i, values.at(i));
+        if (!query_.exec())
+            throw std::runtime_error(query_.lastError().text().toStdString());
+        return query_.lastInsertId().toLongLong();
+    }
+
+private:
+    QSqlQuery query_;
+};
+
+QString phone(Dice& dice)
+{
+    return QStringLiteral("217-555-%1").arg(dice.below(10000), 4, 10, QLatin1Char('0'));
+}
+
+QString isoDate(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+} // namespace
+
+bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
+                             QString& error)
+{
+    Dice dice(seed);
+    const QDate today(2009, 6, 30); // a fixed "today" keeps the data the same on every run
+    if (!db.transaction()) {
+        error = db.lastError().text();
+        return false;
+    }
+    try {
+        Insert family(db, "FamilyRecords",
+                      {"Family Name", "resAddress1", "resCity", "resState", "resZip", "resCountry", "Address Format",
+                       "Address for Directory", "Track Address Changes", "Home Phone", "Home Phone Confidential",
+                       "Member Household", "Include Family in Directory", "Front Desk OK", "Interest File Family",
+                       "Last Update"});
+        Insert person(db, "Individuals",
+                      {"Family ID Num", "Family Rank Order", "Last Name", "Title", "Goes By", "First Name",
+                       "Env Num", "EMail Address", "EMail OK", "Cell", "Cell Confidential", "Work Phone",
+                       "Membership Status", "Prime Addressee", "Include in Directory", "Get Newsletter",
+                       "Regular Attender", "Family Status", "Gender", "Marital Status", "Birth", "Anniversary",
+                       "Baptism", "Joining", "Joining Method", "Contributor", "Last Update", "Other Phone Label"});
+        Insert office(db, "Offices", {"Indiv ID Num", "Office", "Position", "Term Start", "Term End"});
+        Insert talent(db, "Talents", {"Indiv ID Num", "Talent"});
+        Insert attendance(db, "Attendance", {"Indiv ID Num", "Event Date", "Event"});
+        Insert gift(db, "ContribRecords",
+                    {"Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Check Number", "Locked", "Total"});
+        Insert split(db, "ContribSplits", {"Con ID Num", "Indiv ID Num", "Account", "Amount"});
+        Insert pledge(db, "ContribPledges", {"Indiv ID Num", "Family ID Num", "Pledge Year", "Pledge Account",
+                                             "Pledge Amount", "Pledge Interval"});
+
+        // Sundays of the last half year, for attendance and gifts.
+        QList<QDate> sundays;
+        for (QDate d = today.addDays(-182); d <= today; d = d.addDays(1))
+            if (d.dayOfWeek() == Qt::Sunday)
+                sundays << d;
+
+        int envelope = 100;
+        for (int f = 0; f < families; ++f) {
+            const QString last = dice.pick(LastNames);
+            const Town& town = Towns[dice.below(int(std::size(Towns)))];
+            const int shape = dice.below(100); // single, couple, couple with children, single parent
+            const bool member = dice.chance(80);
+            const qint64 familyId =
+                family({last, QStringLiteral("%1 %2").arg(100 + dice.below(9900)).arg(dice.pick(Streets)),
+                        QLatin1String(town.city), QStringLiteral("IL"), QLatin1String(town.zip), QString(),
+                        QStringLiteral("US/Canadian"), QStringLiteral("Residence"), 1, phone(dice),
+                        dice.chance(5) ? 1 : 0, member ? 1 : 0, 1, 1, member ? 0 : (dice.chance(30) ? 1 : 0),
+                        isoDate(today.addDays(-dice.below(900)))});
+            ++counts.families;
+
+            struct Member {
+                QString status;
+                bool male;
+                int age;
+            };
+            QList<Member> members;
+            const int adultAge = 25 + dice.below(55);
+            if (shape < 25) {
+                members << Member{QStringLiteral("Single Adult"), dice.chance(45), adultAge};
+            } else {
+                const bool parentsOnly = shape < 60;
+                if (shape < 95) {
+                    members << Member{QStringLiteral("Husband"), true, adultAge + dice.below(5)}
+                            << Member{QStringLiteral("Wife"), false, adultAge};
+                } else {
+                    members << Member{QStringLiteral("Single Parent"), dice.chance(20), adultAge};
+                }
+                if (!parentsOnly && adultAge < 60) {
+                    const int children = 1 + dice.below(4);
+                    for (int c = 0; c < children; ++c) {
+                        const int age = std::max(0, adultAge - 22 - dice.below(15));
+                        members << Member{age >= 18 ? QStringLiteral("Adult Child") : QStringLiteral("Minor Child"),
+                                          dice.chance(50), age};
+                    }
+                }
+            }
+
+            const bool married = members.size() > 1 && members.at(1).status == QLatin1String("Wife");
+            const QDate anniversary = today.addYears(-(dice.below(std::max(1, adultAge - 20)) + 1)).addDays(-dice.below(365));
+            for (int m = 0; m < members.size(); ++m) {
+                const Member& who = members.at(m);
+                const bool adult = who.age >= 18;
+                const QString first = dice.pick(who.male ? MaleNames : FemaleNames);
+                const QDate birth = today.addYears(-who.age).addDays(-dice.below(365));
+                const bool contributor = member && adult && m < 2 && dice.chance(70);
+                const QString status = !member ? QStringLiteral("Non-Member Attender")
+                                       : adult  ? (dice.chance(90) ? QStringLiteral("Active Member")
+                                                                   : QStringLiteral("Inactive Member"))
+                                                : QStringLiteral("Child of Member");
+                const bool regular = dice.chance(member ? 65 : 35);
+                const QDate joined = birth.addYears(12 + dice.below(std::max(1, who.age - 11)));
+                const qint64 personId = person(
+                    {familyId, m + 1, last,
+                     adult ? (who.male ? QStringLiteral("Mr") : (married ? QStringLiteral("Mrs") : QStringLiteral("Ms")))
+                           : QString(),
+                     first, first, contributor ? envelope++ : 0,
+                     adult && dice.chance(60) ? QStringLiteral("%1.%2@example.org").arg(first.toLower(), last.toLower().remove(QLatin1Char('\'')))
+                                              : QString(),
+                     adult ? 1 : 0, adult && dice.chance(70) ? phone(dice) : QString(), dice.chance(10) ? 1 : 0,
+                     adult && dice.chance(40) ? phone(dice) : QString(), status, m == 0 ? 1 : 0, 1,
+                     m == 0 ? 1 : 0, regular ? 1 : 0, who.status, who.male ? QStringLiteral("Male") : QStringLiteral("Female"),
+                     adult ? (married && m < 2 ? QStringLiteral("Married") : QStringLiteral("Single")) : QStringLiteral("Single"),
+                     isoDate(birth), married && m < 2 ? QVariant(isoDate(anniversary)) : QVariant(),
+                     member && who.age > 10 ? QVariant(isoDate(joined)) : QVariant(),
+                     member && who.age > 12 ? QVariant(isoDate(joined)) : QVariant(),
+                     member && who.age > 12 ? QVariant(QStringLiteral("Baptism")) : QVariant(), contributor ? 1 : 0,
+                     isoDate(today.addDays(-dice.below(400))), QStringLiteral("OtherPh")});
+                ++counts.individuals;
+
+                if (adult && member && dice.chance(20)) {
+                    const QDate start(today.year() - dice.below(3), 1, 1);
+                    office({personId, dice.pick(Offices), dice.chance(20) ? QStringLiteral("Chair") : QString(),
+                            isoDate(start), isoDate(start.addYears(3).addDays(-1))});
+                    ++counts.offices;
+                }
+                for (int t = dice.below(3) - 1; t > 0; --t) {
+                    talent({personId, dice.pick(Talents)});
+                    ++counts.talents;
+                }
+                if (regular) {
+                    for (const QDate& sunday : sundays) {
+                        if (!dice.chance(70))
+                            continue;
+                        attendance({personId, isoDate(sunday), QStringLiteral("Church")});
+                        ++counts.attendance;
+                        if (dice.chance(30)) {
+                            attendance({personId, isoDate(sunday), dice.pick(Events)});
+                            ++counts.attendance;
+                        }
+                    }
+                }
+                if (contributor) {
+                    const int monthly = 50 + dice.below(400); // dollars
+                    for (int month = 0; month < 6; ++month) {
+                        const QDate when = sundays.at(std::min(int(sundays.size()) - 1, month * 4 + dice.below(2)));
+                        const int accounts = 1 + dice.below(3);
+                        QList<qint64> parts;
+                        qint64 total = 0;
+                        for (int a = 0; a < accounts; ++a) {
+                            const qint64 amount = qint64(a == 0 ? monthly : 5 + dice.below(50)) * 10000;
+                            parts << amount;
+                            total += amount;
+                        }
+                        const qint64 giftId = gift({personId, familyId, isoDate(when), isoDate(when),
+                                                    dice.chance(80) ? QString::number(1000 + dice.below(9000)) : QString(),
+                                                    1, total});
+                        ++counts.gifts;
+                        for (int a = 0; a < accounts; ++a) {
+                            split({giftId, personId, Accounts.at(a == 0 ? 0 : 1 + dice.below(int(Accounts.size()) - 1)),
+                                   parts.at(a)});
+                            ++counts.splits;
+                        }
+                    }
+                    if (dice.chance(40)) {
+                        pledge({personId, familyId, today.year(), QStringLiteral("Building Fund"),
+                                qint64(100 + dice.below(2000)) * 10000, QStringLiteral("Monthly")});
+                        ++counts.pledges;
+                    }
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        db.rollback();
+        error = QString::fromStdString(e.what());
+        counts = {};
+        return false;
+    }
+    if (!db.commit()) {
+        error = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// A realistic made-up congregation written into an empty data-file set: families with members,
+// addresses, phones and dates, offices, talents, attendance, gifts with splits over accounts and
+// pledges. The same seed always gives the same data.
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+
+struct SampleCounts {
+    int families = 0;
+    int individuals = 0;
+    int offices = 0;
+    int talents = 0;
+    int attendance = 0;
+    int gifts = 0;
+    int splits = 0;
+    int pledges = 0;
+};
+
+// Writes everything in one transaction with prepared statements; on failure nothing is written
+// and `error` says why.
+bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
+                             QString& error);
