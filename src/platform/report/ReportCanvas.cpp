@@ -48,6 +48,8 @@ void ReportCanvas::setPageSetup(const PageSetup& setup)
     setup_ = setup;
     if (pageOpen_ && doc_.lastPage().items.empty())
         doc_.lastPage().setup = setup;
+    // The right and bottom margins are measured from the new paper's edges.
+    setMargins(marginTop_, marginBottom_, marginLeft_, marginRight_);
 }
 
 ReportPage& ReportCanvas::page()

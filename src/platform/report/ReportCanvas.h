@@ -60,7 +60,9 @@ public:
     ReportDocument takeDocument();
 
     // Page.
-    void setPageSetup(const PageSetup& setup);  // the current page too while nothing is on it
+    // The paper of the next page, and of the current one while nothing is on it; the margins stay
+    // and the section becomes the margin box of the new paper.
+    void setPageSetup(const PageSetup& setup);
     const PageSetup& pageSetup() const { return setup_; }
     double pageWidth() const { return setup_.width(); }
     double pageHeight() const { return setup_.height(); }
@@ -98,7 +100,7 @@ public:
     int columns() const { return columnCount_; }
     int column() const { return column_; }  // 0-based
     double columnWidth() const;
-    void nextColumn();  // top of the next column; from the last column this is the caller's new page
+    void nextColumn();  // top of the next column; from the last column a new page
 
     // Cursor.
     double x() const { return x_; }

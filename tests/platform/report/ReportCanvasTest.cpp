@@ -318,4 +318,13 @@ TEST_F(CanvasTest, NothingDrawnMeansNoPagesAndAnEarlyBreakKeepsTheFirstPage)
     EXPECT_EQ(setup.paperName, QStringLiteral("30252 Address"));
     EXPECT_DOUBLE_EQ(setup.width(), 3.5);
     EXPECT_DOUBLE_EQ(setup.height(), 1.125);
+
+    // A directory on half-letter paper: the margins now count from its edges.
+    ReportCanvas booklet;
+    booklet.setMargins(0.5, 0.4, 0.6, 0.3);
+    booklet.setPageSetup(PageSetup::custom(5.5, 8.5));
+    EXPECT_DOUBLE_EQ(booklet.sectionRight(), 5.2);
+    EXPECT_DOUBLE_EQ(booklet.sectionBottom(), 8.1);
+    booklet.println(QStringLiteral("Smith family"));
+    EXPECT_DOUBLE_EQ(booklet.document().page(0).setup.height(), 8.5);
 }

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/report/PainterRenderer.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "support/TempFolder.h"
+
+using namespace qel::report;
+
+namespace {
+
+constexpr int kDpi = 100;
+
+ReportDocument drawing()
+{
+    ReportCanvas canvas;
+    canvas.shadeRect(1.0, 1.0, 2.0, 2.0, 50);
+    canvas.setPenWidth(0.03);
+    canvas.drawLine(1.0, 3.0, 4.0, 3.0);
+    canvas.drawRect(5.0, 1.0, 7.0, 2.0);
+    BarcodeSpec spec;
+    spec.narrowWidth = 0.03;  // three dots a bar at 100 dots per inch
+    spec.wideFactor = 3.0;
+    spec.height = 0.5;
+    canvas.printBarcode(3.0, 1.0, QStringLiteral("1"), spec);
+    canvas.setFont(QStringLiteral("Arial"), 36);
+    canvas.setY(5.0);
+    canvas.printLeft(1.0, QStringLiteral("HHHH"));
+    canvas.newPage();
+    canvas.printLeft(1.0, QStringLiteral("second page"));
+    return canvas.takeDocument();
+}
+
+QImage render(const ReportDocument& doc, int page)
+{
+    QImage image(85 * kDpi / 10, 11 * kDpi, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterRenderer(doc).renderPage(painter, page, kDpi, kDpi);
+    painter.end();
+    return image;
+}
+
+int grey(const QImage& image, double x, double y)
+{
+    return qGray(image.pixel(static_cast<int>(x * kDpi), static_cast<int>(y * kDpi)));
+}
+
+} // namespace
+
+TEST(PainterRendererTest, DrawsEveryKindInInchesAndLeavesTheDocumentAsItWas)
+{
+    const ReportDocument doc = drawing();
+    const QImage first = render(doc, 0);
+
+    struct Probe {
+        const char* what;
+        double x;
+        double y;
+        int low;
+        int high;
+    };
+    const std::vector<Probe> probes{
+        {"half shade", 1.5, 1.5, 110, 145},
+        {"outside the shade", 2.2, 1.5, 250, 255},
+        {"rule", 2.5, 3.0, 0, 40},
+        {"below the rule", 2.5, 3.1, 250, 255},
+        {"box edge", 6.0, 1.0, 0, 40},
+        {"inside the box", 6.0, 1.5, 250, 255},
+        {"first bar", 3.015, 1.25, 0, 40},
+        {"wide space after it", 3.075, 1.25, 250, 255},
+        {"below the bars", 3.015, 1.6, 250, 255},
+        {"stem of the H", 1.05, 4.8, 0, 60},
+    };
+    for (const Probe& p : probes) {
+        const int value = grey(first, p.x, p.y);
+        EXPECT_GE(value, p.low) << p.what;
+        EXPECT_LE(value, p.high) << p.what;
+    }
+    // Rendering again (a preview, then the printer) gives the same page.
+    EXPECT_EQ(render(doc, 0), first);
+    EXPECT_NE(render(doc, 1), first);
+}
+
+TEST(PainterRendererTest, PreviewRendersTheRecordedPagesForItsPrinter)
+{
+    qel::test::TempFolder folder;
+    auto doc = std::make_shared<const ReportDocument>(drawing());
+    ReportPreviewDialog dialog(doc, QStringLiteral("Name list"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Name list"));
+
+    // What the print button does: the dialog renders into the chosen printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+    emit dialog.paintRequested(&printer);
+    EXPECT_TRUE(dialog.lastRenderOk());
+    QFile file(printer.outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+}
