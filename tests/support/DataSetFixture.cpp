@@ -82,7 +82,7 @@ QList<Row> congregation()
                                  "1961-04-12", 101, 1, 1}},
         {"Individuals", person, {2, 1, 2, "Anderson", "Mary", "Mary", "Wife", "Female", "Active Member",
                                  "1963-09-30", 102, 1, 1}},
-        {"Individuals", person, {3, 1, 3, "Anderson", "Thomas", "Tom", "Son", "Male", "Child of Member",
+        {"Individuals", person, {3, 1, 3, "Anderson", "Thomas", "Tom", "Minor Child", "Male", "Child of Member",
                                  "2005-01-15", 0, 1, 0}},
         {"Individuals", person, {4, 2, 1, "Baker", "Susan", "Sue", "Wife", "Female", "Active Member",
                                  "1970-06-02", 103, 1, 1}},
