@@ -1,0 +1,58 @@
+#pragma once
+
+// A grid's view of a Table or Query: one row per visible row, in the dataset's order, one column
+// per chosen field. Rows are read from the dataset as the grid asks for them, so large tables
+// stay cheap. Selecting a row in a view is a separate step (moveTo); the model tells views where
+// the dataset's cursor stands through currentRowChanged.
+
+#include "platform/db/Dataset.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+
+namespace qel::ui {
+
+class DataTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // `fieldNames` empty: every field of the dataset in its order.
+    explicit DataTableModel(db::Dataset& dataset, const QStringList& fieldNames = {}, QObject* parent = nullptr);
+
+    db::Dataset* dataset() const { return dataset_; }
+    void setColumns(const QStringList& fieldNames);
+    QStringList columns() const { return fieldNames_; }
+    // Captions in the header; defaults to the field names.
+    void setCaption(const QString& fieldName, const QString& caption);
+    // Lets the grid edit a Table's rows (each edit moves the cursor to the row first).
+    void setEditable(bool editable) { editable_ = editable; }
+    // The column of a field, or -1.
+    int columnOf(const QString& fieldName) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    void currentRowChanged(int row);
+    // An edit from the grid was refused (bad value, refused post, rights).
+    void editFailed(const QString& message);
+
+private:
+    void resolveColumns();
+    void rowChanged(int row);
+    void fieldChanged(int field);
+
+    QPointer<db::Dataset> dataset_;
+    QStringList requested_;
+    QStringList fieldNames_;
+    QList<int> fieldIndexes_;
+    QHash<QString, QString> captions_;
+    bool editable_ = false;
+};
+
+} // namespace qel::ui

@@ -1,0 +1,128 @@
+#include "platform/db/PeopleFixture.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qel::db;
+using qel::ui::DataTableModel;
+
+namespace {
+
+class DataTableModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
+        qel::test::seedPeople(connection_);
+        connection_.exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ?, \"Member\" = ? WHERE \"Goes By\" = ?"),
+                         {qlonglong(12345678), 1, QStringLiteral("Jim")});
+    }
+    QStringList column(const DataTableModel& model, int col)
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.data(model.index(row, col)).toString();
+        return texts;
+    }
+    qel::test::TempFolder folder_;
+    Connection connection_;
+};
+
+TEST_F(DataTableModelTest, ShowsTheVisibleRowsInCursorOrder)
+{
+    Table people(connection_, qel::test::peopleDef());
+    DataTableModel model(people, {QStringLiteral("last name"), QStringLiteral("Goes By"), QStringLiteral("Pledge"),
+                                  QStringLiteral("Birth Date"), QStringLiteral("Member")});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 0);
+    people.open();
+    ASSERT_EQ(model.rowCount(), 5);
+    ASSERT_EQ(model.columnCount(), 5);
+    model.setCaption(QStringLiteral("Goes By"), QStringLiteral("Known as"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Last Name"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Known as"));
+    EXPECT_EQ(column(model, 1), (QStringList{"Ann", "Bob", "Zoe", "Amy", "Jim"}));
+
+    const QModelIndex jimPledge = model.index(4, 2);
+    EXPECT_EQ(model.data(jimPledge).toString(), QStringLiteral("1,234.57"));
+    EXPECT_EQ(model.data(jimPledge, Qt::EditRole).toString(), QStringLiteral("1234.5678"));
+    EXPECT_EQ(model.data(model.index(4, 3)).toDate(), QDate(1970, 5, 1));
+    EXPECT_FALSE(model.data(model.index(0, 3)).isValid()); // no birth date
+    EXPECT_EQ(model.data(model.index(4, 4), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(0, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    // Order, filter and link changes reach the grid.
+    people.setIndexName(QStringLiteral("Last Name Descending Order"));
+    EXPECT_EQ(column(model, 1), (QStringList{"Jim", "Amy", "Zoe", "Bob", "Ann"}));
+    people.setFilter(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 2));
+    people.setFiltered(true);
+    EXPECT_EQ(column(model, 1), (QStringList{"Bob", "Ann"}));
+    people.close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(DataTableModelTest, EditsFromTheGridGoThroughTheCursor)
+{
+    Table people(connection_, qel::test::peopleDef());
+    DataTableModel model(people, {QStringLiteral("Goes By"), QStringLiteral("Member")});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    people.open();
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("x")));
+    model.setEditable(true);
+    EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsUserCheckable);
+
+    QSignalSpy current(&model, &DataTableModel::currentRowChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(model.setData(model.index(2, 0), QStringLiteral("Zoey")));
+    EXPECT_EQ(people.position(), 2);
+    EXPECT_EQ(people.state(), DatasetState::Edit);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QStringLiteral("Zoey"));
+    ASSERT_TRUE(model.setData(model.index(2, 1), Qt::Checked, Qt::CheckStateRole));
+    // Another row: the edit is posted on the way.
+    ASSERT_TRUE(model.setData(model.index(0, 0), QStringLiteral("Annie")));
+    EXPECT_EQ(connection_.scalar(QStringLiteral("SELECT \"Member\" FROM \"People\" WHERE \"Goes By\" = ?"),
+                                 {QStringLiteral("Zoey")}).toInt(),
+              1);
+    people.cancel();
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("Ann"));
+
+    QSignalSpy failed(&model, &DataTableModel::editFailed);
+    people.events().beforePost = [](Table&, Refusal& r) { r.refuse(QStringLiteral("Not now")); };
+    ASSERT_TRUE(model.setData(model.index(0, 0), QStringLiteral("Annie")));
+    EXPECT_FALSE(model.setData(model.index(1, 0), QStringLiteral("Bobby")));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().first().toString(), QStringLiteral("Not now"));
+    EXPECT_EQ(people.position(), 0);
+}
+
+TEST_F(DataTableModelTest, QueryResultsAndDetailsFollowTheirSource)
+{
+    Query query(connection_);
+    query.setSql(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\" FROM \"Families\" ORDER BY \"Family Name\""));
+    Table people(connection_, qel::test::peopleDef());
+    people.setMasterLink(query, QStringLiteral("Family ID Num"));
+    DataTableModel families(query);
+    DataTableModel members(people, {QStringLiteral("Goes By")});
+    QAbstractItemModelTester t1(&families, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester t2(&members, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    query.open();
+    people.open();
+    EXPECT_EQ(families.columnCount(), 2);
+    EXPECT_EQ(column(families, 1), (QStringList{"Adams", "Carter"}));
+    EXPECT_EQ(column(members, 0), (QStringList{"Ann", "Bob"}));
+    query.next();
+    EXPECT_EQ(column(members, 0), (QStringList{"Zoe", "Amy", "Jim"})); // baker before Carter
+}
+
+} // namespace

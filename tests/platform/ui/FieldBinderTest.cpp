@@ -1,0 +1,138 @@
+#include "platform/db/PeopleFixture.h"
+
+#include "platform/db/Table.h"
+#include "platform/ui/FieldBinder.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qel::db;
+using qel::ui::ComboValue;
+using qel::ui::FieldBinder;
+
+namespace {
+
+class FieldBinderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
+        qel::test::seedPeople(connection_);
+        connection_.exec(QStringLiteral("UPDATE \"People\" SET \"Member\" = 1, \"Comments\" = ? WHERE \"Goes By\" = ?"),
+                         {QStringLiteral("Sings bass"), QStringLiteral("Bob")});
+        familyCombo_.addItems({QStringLiteral("(none)"), QStringLiteral("Carter household"), QStringLiteral("Adams household")});
+        goesByCombo_.setEditable(true);
+        birth_.setMinimumDate(QDate(1752, 9, 14));
+        people_.open();
+        binder_.bind(&last_, QStringLiteral("Last Name"));
+        binder_.bind(&member_, QStringLiteral("Member"));
+        binder_.bind(&birth_, QStringLiteral("Birth Date"));
+        binder_.bind(&familyCombo_, QStringLiteral("Family ID Num"), ComboValue::Index);
+        binder_.bind(&goesByCombo_, QStringLiteral("Goes By"), ComboValue::Text);
+        binder_.bind(&comments_, QStringLiteral("Comments"));
+    }
+    QVariant stored(const QString& field, const QString& goesBy)
+    {
+        return connection_.scalar(QStringLiteral("SELECT %1 FROM \"People\" WHERE \"Goes By\" = ?").arg(Dialect::quote(field)),
+                                  {goesBy});
+    }
+
+    qel::test::TempFolder folder_;
+    Connection connection_;
+    Table people_{connection_, qel::test::peopleDef()};
+    FieldBinder binder_{people_};
+    QLineEdit last_;
+    QCheckBox member_;
+    QDateEdit birth_;
+    QComboBox familyCombo_;
+    QComboBox goesByCombo_;
+    QPlainTextEdit comments_;
+};
+
+TEST_F(FieldBinderTest, WidgetsFollowTheCursor)
+{
+    // adams/Ann: family 2, no birth date, no comments.
+    EXPECT_EQ(last_.text(), QStringLiteral("adams"));
+    EXPECT_EQ(last_.maxLength(), 20);
+    EXPECT_EQ(birth_.date(), birth_.minimumDate()); // shown blank
+    EXPECT_EQ(familyCombo_.currentIndex(), 2);
+    EXPECT_EQ(goesByCombo_.currentText(), QStringLiteral("Ann"));
+    EXPECT_FALSE(member_.isChecked());
+
+    QSignalSpy scrolls(&people_, &Dataset::afterScroll);
+    people_.next();
+    EXPECT_EQ(scrolls.count(), 1);
+    EXPECT_EQ(goesByCombo_.currentText(), QStringLiteral("Bob"));
+    EXPECT_TRUE(member_.isChecked());
+    EXPECT_EQ(birth_.date(), QDate(1965, 11, 30));
+    EXPECT_EQ(comments_.toPlainText(), QStringLiteral("Sings bass"));
+
+    // A change made behind the binder (a handler filling a default) shows at once.
+    people_.events().onNewRecord = [](Table& t) { t.fieldByName(QStringLiteral("Last Name")).setString(QStringLiteral("New")); };
+    people_.insert();
+    EXPECT_EQ(last_.text(), QStringLiteral("New"));
+    EXPECT_EQ(familyCombo_.currentIndex(), -1);
+    EXPECT_TRUE(comments_.toPlainText().isEmpty());
+    people_.cancel();
+    EXPECT_EQ(last_.text(), QStringLiteral("Adams"));
+    people_.close();
+    EXPECT_FALSE(last_.isEnabled());
+}
+
+TEST_F(FieldBinderTest, UserEditsReachTheRowOnPost)
+{
+    people_.findKey({QStringLiteral("baker")});
+    last_.setFocus();
+    last_.selectAll();
+    QTest::keyClicks(&last_, QStringLiteral("Baker Smith"));
+    EXPECT_EQ(people_.state(), DatasetState::Edit);
+    EXPECT_EQ(last_.text(), QStringLiteral("Baker Smith")); // the blank typed mid-way stayed
+    member_.setChecked(true);
+    birth_.setDate(QDate(2001, 3, 4));
+    familyCombo_.setCurrentIndex(2);
+    goesByCombo_.setEditText(QStringLiteral("Zoey"));
+    comments_.setPlainText(QStringLiteral("Choir\nUsher"));
+    people_.post();
+
+    EXPECT_EQ(stored(QStringLiteral("Last Name"), QStringLiteral("Zoey")).toString(), QStringLiteral("Baker Smith"));
+    EXPECT_EQ(stored(QStringLiteral("Member"), QStringLiteral("Zoey")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("Birth Date"), QStringLiteral("Zoey")).toString(), QStringLiteral("2001-03-04"));
+    EXPECT_EQ(stored(QStringLiteral("Family ID Num"), QStringLiteral("Zoey")).toInt(), 2);
+    EXPECT_EQ(stored(QStringLiteral("Comments"), QStringLiteral("Zoey")).toString(), QStringLiteral("Choir\nUsher"));
+
+    // Setting the date edit to its minimum empties the date.
+    people_.edit();
+    birth_.setDate(birth_.minimumDate());
+    people_.post();
+    EXPECT_TRUE(stored(QStringLiteral("Birth Date"), QStringLiteral("Zoey")).isNull());
+}
+
+TEST_F(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
+{
+    people_.events().beforePost = [](Table&, Refusal& refusal) { refusal.refuse(QStringLiteral("No")); };
+    QTest::keyClicks(&last_, QStringLiteral("x"));
+    ASSERT_TRUE(people_.isModified());
+    QSignalSpy scrolls(&people_, &Dataset::afterScroll);
+    EXPECT_THROW(people_.next(), ValidationError);
+    EXPECT_EQ(scrolls.count(), 0);
+    EXPECT_EQ(last_.text(), QStringLiteral("adamsx"));
+    people_.cancel();
+    EXPECT_EQ(last_.text(), QStringLiteral("adams"));
+
+    // A bad value is reported, not thrown at the widget.
+    QSignalSpy failed(&binder_, &FieldBinder::writeFailed);
+    QLineEdit number;
+    binder_.bind(&number, QStringLiteral("Family ID Num"));
+    QTest::keyClicks(&number, QStringLiteral("a"));
+    EXPECT_EQ(failed.count(), 1);
+}
+
+} // namespace
