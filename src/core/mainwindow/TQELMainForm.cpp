@@ -4,6 +4,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
+#include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
@@ -141,29 +142,55 @@ void TQELMainForm::FormActivate()
 
 void TQELMainForm::endProgram()
 {
-    database_->close();
+    closeDataSet();
     if (endProgram_)
         endProgram_();
 }
 
 bool TQELMainForm::openDataSet()
 {
-    DataErrorFlag = !database_->isOpen();
+    DataErrorFlag = false;
+    try {
+        DM->SetBasicIndexes();
+        DM->CloseMainDataFiles();
+        DM->OpenMainDataFiles();
+    } catch (const qel::db::Error& e) {
+        DataErrorFlag = true;
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return false;
+    }
     if (DataErrorFlag) {
         qel::ui::prompts().error(QStringLiteral("Data Warning!"),
-                                 QStringLiteral("Warning! There is a major problem with your data!\r"
-                                                "The data files of this set cannot be opened."));
+                                 QStringLiteral("Warning! There is a major problem with your data!\r\r")
+                                     + DM->DataErrorText());
         return false;
     }
     return true;
 }
 
+void TQELMainForm::closeDataSet()
+{
+    if (DM)
+        for (qel::db::Table* table : DM->AllTables())
+            table->close();
+    database_->close();
+}
+
 void TQELMainForm::countSession()
 {
+    qel::db::Table& backup = *DM->tbBackup;
+    const QString talley = QStringLiteral("Current Session Talley");
     try {
-        database_->exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Current Session Talley\" = "
-                                       "COALESCE(\"Current Session Talley\", 0) + 1"));
+        if (backup.isEmpty())
+            return;
+        backup.first();
+        backup.edit();
+        backup.setValue(talley, backup.value(talley).toInt() + 1);
+        backup.post();
+    } catch (const qel::db::RightsError&) {
+        backup.cancel(); // a read-only group leaves the tally alone
     } catch (const qel::db::Error& e) {
+        backup.cancel();
         qel::ui::prompts().warning(Caption, e.userMessage());
     }
 }
@@ -214,7 +241,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     AdminUser = false;
     ContribRights = false;
 
-    database_->close();
+    closeDataSet();
     userName_.clear();
     if (!QFileInfo(DictionaryPath).isFile()) {
         qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
@@ -238,7 +265,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
                 } else if (attempt == MaxLoginAttempts) {
                     qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
                                                                        "Password.\rThe QEL program will be aborted."));
-                    database_->close();
+                    closeDataSet();
                     return ConnectResult::EndProgram;
                 } else if (loginForm_) {
                     loginForm_->ShowInvalidLogin();
@@ -251,7 +278,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         }
         InstallGroupRights(*database_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
-        database_->close();
+        closeDataSet();
         qel::ui::prompts().error(Caption, e.userMessage());
         return ConnectResult::EndProgram;
     }
@@ -292,9 +319,7 @@ void TQELMainForm::GetNameCount()
     QString counts = QStringLiteral("0/0");
     if (!DataPath.isEmpty() && database_->isOpen()) {
         try {
-            const int families = database_->scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
-            const int names = database_->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")).toInt();
-            counts = QStringLiteral("%1/%2").arg(families).arg(names);
+            counts = QStringLiteral("%1/%2").arg(DM->FamilyCount()).arg(DM->IndividualCount());
         } catch (const qel::db::Error&) {
             counts = QStringLiteral("0/0");
         }
@@ -324,7 +349,7 @@ void TQELMainForm::RaiseFromAnotherCopy()
 
 void TQELMainForm::fOpenQELFileClick()
 {
-    TOpenQELFileForm form(ConfigurationTable(), [this] { database_->close(); }, this);
+    TOpenQELFileForm form(ConfigurationTable(), [] { DM->CloseMainDataFiles(); }, this);
     if (!form.Execute())
         return;
     menu_->SetAllowed(QStringLiteral("fLogOut"), true);
@@ -338,7 +363,7 @@ void TQELMainForm::fOpenQELFileClick()
 
 void TQELMainForm::fLogOutClick()
 {
-    database_->close();
+    closeDataSet();
     if (SetDataPath() == ConnectResult::EndProgram || !openDataSet()) {
         endProgram();
         return;

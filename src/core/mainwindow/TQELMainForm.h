@@ -16,7 +16,8 @@ namespace qel::db {
 class Connection;
 }
 
-// The main window `QELMainForm`: owns the program's database connection `QELDatabase`, connects to
+// The main window `QELMainForm`: owns the program's database connection `QELDatabase` (the data
+// module DM works on it and must be made before the window is shown), connects to
 // the chosen data-file set at its first activation, logs the user in, sets the menus the user's
 // group may use, fills the status bar and opens the workstation's start-up function.
 class TQELMainForm : public QMainWindow {
@@ -81,7 +82,10 @@ protected:
 private:
     void buildStatusBar();
     void wireMenu();
+    // Standard indexes and the main tables of the data module; false (with the reason shown) when
+    // they cannot be opened.
     bool openDataSet();
+    void closeDataSet();
     void countSession();
     void showEventsWhenPresent();
     void applySpeedButtons();

@@ -2,6 +2,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/TQELMainForm.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     DataPath.clear();
 
     TQELMainForm mainForm(nullptr);
+    TDM dataModule(mainForm.QELDatabase());
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/mainwindow/TQELMainMenu.h"
@@ -57,6 +58,7 @@ protected:
         UserGroup.clear();
 
         form_ = std::make_unique<TQELMainForm>(&login_);
+        dataModule_ = std::make_unique<TDM>(form_->QELDatabase());
         form_->SetLoginPrompt([this]() -> std::optional<Credentials> {
             ++asked_;
             if (logins_.empty())
@@ -70,6 +72,7 @@ protected:
 
     void TearDown() override
     {
+        dataModule_.reset();
         form_.reset();
         ConfigurationTable().Close();
     }
@@ -92,6 +95,7 @@ protected:
     qel::test::TempFolder system_;
     TQELLoginForm login_;
     std::unique_ptr<TQELMainForm> form_;
+    std::unique_ptr<TDM> dataModule_;
     std::deque<std::optional<Credentials>> logins_;
     int asked_ = 0;
     int ended_ = 0;
