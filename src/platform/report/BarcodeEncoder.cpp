@@ -40,7 +40,7 @@ bool moduleIsSet(const zint_symbol& symbol, int row, int column)
 
 } // namespace
 
-BarcodeEncoding encodeBarcode(const QString& data, const BarcodeSpec& spec)
+BarcodeEncoding encodeBarcode(const QString& data, const BarcodeStyle& style)
 {
     BarcodeEncoding result;
     if (data.isEmpty()) {
@@ -52,8 +52,8 @@ BarcodeEncoding encodeBarcode(const QString& data, const BarcodeSpec& spec)
         result.error = QStringLiteral("The bar code could not be prepared.");
         return result;
     }
-    symbol->symbology = zintSymbology(spec.symbology);
-    symbol->show_hrt = spec.readableText ? 1 : 0;
+    symbol->symbology = zintSymbology(style.symbology);
+    symbol->show_hrt = style.readableText ? 1 : 0;
     const QByteArray bytes = data.toUtf8();
     const int status = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
                                        static_cast<int>(bytes.size()));
@@ -65,11 +65,11 @@ BarcodeEncoding encodeBarcode(const QString& data, const BarcodeSpec& spec)
 
     // Each run of set modules in the symbol's bottom row is one bar.
     const int row = symbol->rows - 1;
-    const bool twoWidth = isTwoWidth(spec.symbology);
-    const double narrow = spec.narrowWidth;
-    const double wide = spec.narrowWidth * spec.wideFactor;
+    const bool twoWidth = isTwoWidth(style.symbology);
+    const double narrow = style.narrowWidth;
+    const double wide = style.narrowWidth * style.wideFactor;
     BarcodeShape shape;
-    shape.height = spec.height;
+    shape.height = style.height;
     shape.data = data;
     double x = 0.0;
     int column = 0;

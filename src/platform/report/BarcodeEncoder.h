@@ -22,7 +22,7 @@ enum class Symbology : quint8 {
 // How a bar code is drawn. For the two-width symbologies (Code 39, Codabar, Interleaved 2 of 5)
 // every element is `narrowWidth` or `narrowWidth * wideFactor`; the others use multiples of
 // `narrowWidth` and ignore the factor.
-struct BarcodeSpec {
+struct BarcodeStyle {
     Symbology symbology = Symbology::Code39;
     double narrowWidth = 0.012;  // inches
     double wideFactor = 3.0;
@@ -37,6 +37,6 @@ struct BarcodeEncoding {
 };
 
 // Encodes data through zint and turns the symbol's modules into bars of exact widths.
-BarcodeEncoding encodeBarcode(const QString& data, const BarcodeSpec& spec);
+BarcodeEncoding encodeBarcode(const QString& data, const BarcodeStyle& style);
 
 } // namespace qel::report

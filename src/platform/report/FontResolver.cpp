@@ -84,35 +84,35 @@ QString FontResolver::resolveFamily(const QString& requested)
     return family;
 }
 
-QFont FontResolver::makeFont(const FontSpec& spec)
+QFont FontResolver::makeFont(const ReportFont& wanted)
 {
-    QFont font(spec.family.isEmpty() ? resolveFamily(spec.name) : spec.family);
-    font.setPointSizeF(spec.effectivePointSize());
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(wanted.family.isEmpty() ? resolveFamily(wanted.name) : wanted.family);
+    font.setPointSizeF(wanted.effectivePointSize());
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
 }
 
-FontResolver::Entry& FontResolver::entry(const FontSpec& spec)
+FontResolver::Entry& FontResolver::entry(const ReportFont& wanted)
 {
-    if (lastEntry_ && lastSpec_ && *lastSpec_ == spec)
+    if (lastEntry_ && lastSpec_ && *lastSpec_ == wanted)
         return *lastEntry_;
-    auto found = cache_.find(spec);
+    auto found = cache_.find(wanted);
     if (found == cache_.end())
-        found = cache_.insert(spec, std::make_shared<Entry>(makeFont(spec)));
-    lastSpec_ = spec;
+        found = cache_.insert(wanted, std::make_shared<Entry>(makeFont(wanted)));
+    lastSpec_ = wanted;
     lastEntry_ = found.value().get();
     return *lastEntry_;
 }
 
-double FontResolver::textWidth(const FontSpec& spec, const QString& text)
+double FontResolver::textWidth(const ReportFont& wanted, const QString& text)
 {
     if (text.isEmpty())
         return 0.0;
-    Entry& e = entry(spec);
+    Entry& e = entry(wanted);
     // Report lines repeat the same labels and figures; a small per-font memo saves the layout.
     const auto found = e.widths.constFind(text);
     if (found != e.widths.constEnd())
@@ -123,9 +123,9 @@ double FontResolver::textWidth(const FontSpec& spec, const QString& text)
     return width;
 }
 
-FontMeasures FontResolver::measures(const FontSpec& spec)
+FontMeasures FontResolver::measures(const ReportFont& wanted)
 {
-    return entry(spec).measures;
+    return entry(wanted).measures;
 }
 
 } // namespace qel::report

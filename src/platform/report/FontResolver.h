@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/report/FontSpec.h"
+#include "platform/report/ReportFont.h"
 
 namespace qel::report {
 
@@ -32,18 +32,18 @@ public:
     // metric-compatible stand-in (Arial -> Liberation Sans, ...), else Liberation Sans.
     static QString resolveFamily(const QString& requested);
 
-    // A QFont for the spec at its effective size (superscript already shrunk), unhinted.
-    static QFont makeFont(const FontSpec& spec);
+    // A QFont at the report font's effective size (superscript already shrunk), unhinted.
+    static QFont makeFont(const ReportFont& wanted);
 
-    double textWidth(const FontSpec& spec, const QString& text);
-    FontMeasures measures(const FontSpec& spec);
+    double textWidth(const ReportFont& wanted, const QString& text);
+    FontMeasures measures(const ReportFont& wanted);
 
 private:
     struct Entry;
-    Entry& entry(const FontSpec& spec);
+    Entry& entry(const ReportFont& wanted);
 
-    QHash<FontSpec, std::shared_ptr<Entry>> cache_;
-    std::optional<FontSpec> lastSpec_;
+    QHash<ReportFont, std::shared_ptr<Entry>> cache_;
+    std::optional<ReportFont> lastSpec_;
     Entry* lastEntry_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/report/FontSpec.h"
+#include "platform/report/ReportFont.h"
 #include "platform/report/Justify.h"
 
 namespace qel::report {
@@ -45,7 +45,7 @@ private:
     int next_ = 0;
     int printed_ = 0;
     bool wrapped_ = false;
-    std::optional<FontSpec> wrapFont_;
+    std::optional<ReportFont> wrapFont_;
 };
 
 } // namespace qel::report

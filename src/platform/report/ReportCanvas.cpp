@@ -242,26 +242,26 @@ void ReportCanvas::setFontSize(double points)
     }
 }
 
-FontSpec ReportCanvas::fontFor(const TextStyle& style) const
+ReportFont ReportCanvas::fontFor(const TextStyle& style) const
 {
-    FontSpec spec;
-    spec.name = fontName_;
-    spec.family = fontFamily_;
-    spec.pointSize = fontSize_;
-    spec.bold = style.bold;
-    spec.italic = style.italic;
-    spec.underline = style.underline;
-    spec.superscript = style.superscript;
-    return spec;
+    ReportFont font;
+    font.name = fontName_;
+    font.family = fontFamily_;
+    font.pointSize = fontSize_;
+    font.bold = style.bold;
+    font.italic = style.italic;
+    font.underline = style.underline;
+    font.superscript = style.superscript;
+    return font;
 }
 
-int ReportCanvas::fontIndex(const FontSpec& spec)
+int ReportCanvas::fontIndex(const ReportFont& font)
 {
-    const auto found = fontIndexes_.constFind(spec);
+    const auto found = fontIndexes_.constFind(font);
     if (found != fontIndexes_.constEnd())
         return found.value();
-    const int index = doc_.addFont(spec);
-    fontIndexes_.insert(spec, index);
+    const int index = doc_.addFont(font);
+    fontIndexes_.insert(font, index);
     return index;
 }
 
@@ -354,18 +354,18 @@ double ReportCanvas::printSegment(const QString& text, double anchor, Justify ju
     const double pageLeft = offsetX();
     double runX = left;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const FontSpec spec = fontFor(runs[i].style);
+        const ReportFont font = fontFor(runs[i].style);
         Primitive item;
         item.kind = PrimitiveKind::Text;
         item.justify = justify;
         item.x = pageLeft + runX;
         item.y = baseline;
-        if (spec.superscript)
+        if (font.superscript)
             item.y -= baseMeasures().ascent * kSuperscriptRaise;
         item.width = widths[i];
         item.height = height;
         item.anchor = pageLeft + anchor;
-        item.font = fontIndex(spec);
+        item.font = fontIndex(font);
         item.tabIndex = tabIndex;
         item.text = runs[i].text;
         addItem(std::move(item));
@@ -436,7 +436,7 @@ void ReportCanvas::printAt(double x, const QString& text, Justify justify)
 
 void ReportCanvas::wrapMemo(MemoBuffer& memo)
 {
-    const FontSpec font = fontFor(style_);
+    const ReportFont font = fontFor(style_);
     if (memo.wrapped_ && memo.wrapFont_ && *memo.wrapFont_ == font)
         return;
 
@@ -634,10 +634,10 @@ void ReportCanvas::drawPicture(const QImage& image, double x1, double y1, double
     addItem(std::move(item));
 }
 
-bool ReportCanvas::printBarcode(double x, double top, const QString& data, const BarcodeSpec& spec, Justify justify,
+bool ReportCanvas::printBarcode(double x, double top, const QString& data, const BarcodeStyle& barcodeStyle, Justify justify,
                                 QString* error)
 {
-    BarcodeEncoding encoding = encodeBarcode(data, spec);
+    BarcodeEncoding encoding = encodeBarcode(data, barcodeStyle);
     if (!encoding.shape) {
         if (error)
             *error = encoding.error;
@@ -655,14 +655,14 @@ bool ReportCanvas::printBarcode(double x, double top, const QString& data, const
     item.x = offsetX() + left;
     item.y = offsetY() + top;
     item.width = width;
-    item.height = spec.height;
+    item.height = barcodeStyle.height;
     item.resource = doc_.addBarcode(std::move(*encoding.shape));
     addItem(std::move(item));
 
-    if (spec.readableText && !encoding.readableText.isEmpty()) {
+    if (barcodeStyle.readableText && !encoding.readableText.isEmpty()) {
         const double savedX = x_;
         const double savedTop = lineTop_;
-        setLineTop(top + spec.height);
+        setLineTop(top + barcodeStyle.height);
         printSegment(encoding.readableText, left + width / 2.0, Justify::Center, std::nullopt);
         x_ = savedX;
         lineTop_ = savedTop;

@@ -135,7 +135,7 @@ public:
     void setSuperscript(bool on) { style_.superscript = on; }
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style) { style_ = style; }
-    FontSpec currentFont() const { return fontFor(style_); }
+    ReportFont currentFont() const { return fontFor(style_); }
     FontMeasures fontMeasures();
     // Width of a text in the current font and styles, with its style codes honoured.
     double textWidth(const QString& text);
@@ -178,12 +178,12 @@ public:
 
     // Bar codes: the symbol's left edge (or centre, or right edge) at x and its top at `top`.
     // Readable text, when asked for, is printed centred under the bars in the current font.
-    bool printBarcode(double x, double top, const QString& data, const BarcodeSpec& spec,
+    bool printBarcode(double x, double top, const QString& data, const BarcodeStyle& barcodeStyle,
                       Justify justify = Justify::Left, QString* error = nullptr);
 
 private:
-    FontSpec fontFor(const TextStyle& style) const;
-    int fontIndex(const FontSpec& spec);
+    ReportFont fontFor(const TextStyle& style) const;
+    int fontIndex(const ReportFont& font);
     double baselineOffset() const;
     const FontMeasures& baseMeasures() const;
     double offsetX() const;  // origin plus column offset, page coordinates of x = 0
@@ -198,7 +198,7 @@ private:
     ReportDocument doc_;
     mutable FontResolver fonts_;
     mutable std::optional<FontMeasures> baseMeasures_;  // plain current font, for line metrics
-    QHash<FontSpec, int> fontIndexes_;
+    QHash<ReportFont, int> fontIndexes_;
     PageSetup setup_;
     bool pageOpen_ = false;
 

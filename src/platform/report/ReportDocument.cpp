@@ -18,7 +18,7 @@ ReportPage& ReportDocument::addPage(const PageSetup& setup)
     return pages_.back();
 }
 
-int ReportDocument::addFont(const FontSpec& font)
+int ReportDocument::addFont(const ReportFont& font)
 {
     fonts_.push_back(font);
     return static_cast<int>(fonts_.size()) - 1;

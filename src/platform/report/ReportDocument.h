@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/report/FontSpec.h"
+#include "platform/report/ReportFont.h"
 #include "platform/report/Justify.h"
 #include "platform/report/PageSetup.h"
 
@@ -71,8 +71,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const ReportPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
 
-    const std::vector<FontSpec>& fonts() const { return fonts_; }
-    const FontSpec& font(int index) const { return fonts_.at(static_cast<size_t>(index)); }
+    const std::vector<ReportFont>& fonts() const { return fonts_; }
+    const ReportFont& font(int index) const { return fonts_.at(static_cast<size_t>(index)); }
     const std::vector<QImage>& images() const { return images_; }
     const std::vector<BarcodeShape>& barcodes() const { return barcodes_; }
     const BarcodeShape& barcode(int index) const { return barcodes_.at(static_cast<size_t>(index)); }
@@ -83,14 +83,14 @@ public:
     // Building, used by the canvas.
     ReportPage& addPage(const PageSetup& setup);
     ReportPage& lastPage() { return pages_.back(); }
-    int addFont(const FontSpec& font);
+    int addFont(const ReportFont& font);
     int addImage(const QImage& image);
     int addBarcode(BarcodeShape shape);
     void clear();
 
 private:
     std::vector<ReportPage> pages_;
-    std::vector<FontSpec> fonts_;
+    std::vector<ReportFont> fonts_;
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;
     std::vector<BarcodeShape> barcodes_;

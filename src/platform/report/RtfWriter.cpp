@@ -54,7 +54,7 @@ struct FontTable {
     }
 };
 
-void appendRun(QByteArray& out, const Primitive& item, const FontSpec& font, int fontNumber)
+void appendRun(QByteArray& out, const Primitive& item, const ReportFont& font, int fontNumber)
 {
     out += "{\\f" + QByteArray::number(fontNumber) + "\\fs" + QByteArray::number(std::lround(font.pointSize * 2));
     if (font.bold)
@@ -76,7 +76,7 @@ QByteArray documentRtf(const ReportDocument& document)
 {
     double leftEdge = std::numeric_limits<double>::max();
     FontTable fonts;
-    for (const FontSpec& font : document.fonts())
+    for (const ReportFont& font : document.fonts())
         fonts.of(font.name);
     for (const ReportPage& page : document.pages()) {
         for (const Primitive& item : page.items) {

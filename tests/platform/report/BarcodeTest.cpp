@@ -29,11 +29,11 @@ TEST(BarcodeTest, Code39HasFiveBarsACharacterAtExactWidths)
         {QStringLiteral("0042"), 0.015, 2.5},
     };
     for (const Case& c : cases) {
-        BarcodeSpec spec;
-        spec.narrowWidth = c.narrow;
-        spec.wideFactor = c.factor;
-        spec.height = 0.35;
-        const BarcodeEncoding encoding = encodeBarcode(c.data, spec);
+        BarcodeStyle style;
+        style.narrowWidth = c.narrow;
+        style.wideFactor = c.factor;
+        style.height = 0.35;
+        const BarcodeEncoding encoding = encodeBarcode(c.data, style);
         ASSERT_TRUE(encoding.shape) << encoding.error.toStdString();
         const BarcodeShape& shape = *encoding.shape;
         const auto symbols = c.data.size() + 2;  // start and stop '*'
@@ -64,11 +64,11 @@ TEST(BarcodeTest, CanvasPlacesTheSymbolAndItsOptionalText)
     ReportCanvas canvas;
     canvas.setFont(QStringLiteral("Times New Roman"), 12);
     canvas.setOrigin(0.35, 0.66);
-    BarcodeSpec spec;
-    spec.height = 0.25;
-    ASSERT_TRUE(canvas.printBarcode(0.3, 0.1, QStringLiteral("0042"), spec));
-    spec.readableText = true;
-    ASSERT_TRUE(canvas.printBarcode(4.0, 1.0, QStringLiteral("7"), spec, Justify::Center));
+    BarcodeStyle style;
+    style.height = 0.25;
+    ASSERT_TRUE(canvas.printBarcode(0.3, 0.1, QStringLiteral("0042"), style));
+    style.readableText = true;
+    ASSERT_TRUE(canvas.printBarcode(4.0, 1.0, QStringLiteral("7"), style, Justify::Center));
 
     const ReportDocument& doc = canvas.document();
     std::vector<const Primitive*> codes;
@@ -95,12 +95,12 @@ TEST(BarcodeTest, DataTheSymbologyCannotCarryIsRefused)
 {
     ReportCanvas canvas;
     QString error;
-    EXPECT_FALSE(canvas.printBarcode(1, 1, QStringLiteral("Grüße"), BarcodeSpec{}, Justify::Left, &error));
+    EXPECT_FALSE(canvas.printBarcode(1, 1, QStringLiteral("Grüße"), BarcodeStyle{}, Justify::Left, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(canvas.printBarcode(1, 1, QString(), BarcodeSpec{}, Justify::Left, &error));
+    EXPECT_FALSE(canvas.printBarcode(1, 1, QString(), BarcodeStyle{}, Justify::Left, &error));
     EXPECT_EQ(canvas.document().pageCount(), 0);
 
-    BarcodeSpec code128;
+    BarcodeStyle code128;
     code128.symbology = Symbology::Code128;
     code128.narrowWidth = 0.01;
     const BarcodeEncoding encoding = encodeBarcode(QStringLiteral("Grace 2009"), code128);

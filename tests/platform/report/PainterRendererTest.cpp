@@ -23,11 +23,11 @@ ReportDocument drawing()
     canvas.setPenWidth(0.03);
     canvas.drawLine(1.0, 3.0, 4.0, 3.0);
     canvas.drawRect(5.0, 1.0, 7.0, 2.0);
-    BarcodeSpec spec;
-    spec.narrowWidth = 0.03;  // three dots a bar at 100 dots per inch
-    spec.wideFactor = 3.0;
-    spec.height = 0.5;
-    canvas.printBarcode(3.0, 1.0, QStringLiteral("1"), spec);
+    BarcodeStyle style;
+    style.narrowWidth = 0.03;  // three dots a bar at 100 dots per inch
+    style.wideFactor = 3.0;
+    style.height = 0.5;
+    canvas.printBarcode(3.0, 1.0, QStringLiteral("1"), style);
     canvas.setFont(QStringLiteral("Arial"), 36);
     canvas.setY(5.0);
     canvas.printLeft(1.0, QStringLiteral("HHHH"));
