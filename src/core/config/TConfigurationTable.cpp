@@ -2,18 +2,13 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using qel::db::Dialect;
 using qel::db::FieldDef;
@@ -108,21 +103,16 @@ void TConfigurationTable::Open(const QString& indexName)
     if (!FileExists())
         throw qel::db::DatabaseError(QStringLiteral("The configuration table \"%1\" does not exist.").arg(FilePath()),
                                      QString());
-    const QByteArray path = QFile::encodeName(FilePath());
-    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        throw qel::db::DatabaseError(QStringLiteral("The configuration table \"%1\" cannot be opened.").arg(FilePath()),
-                                     QString::fromLocal8Bit(strerror(errno)));
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        throw qel::db::LockError(QStringLiteral("The configuration table \"%1\" is in use by another QEL program.\r"
-                                                "Close the other program and start QEL again.")
-                                     .arg(FilePath()));
-    }
-    lockHandle_ = fd;
     try {
         connection_ = std::make_unique<qel::db::Connection>();
         connection_->openSqlite(FilePath());
+        try {
+            lock_ = qel::db::TableLock::acquire(*connection_, Definition().name, qel::db::LockMode::Exclusive);
+        } catch (const qel::db::LockError&) {
+            throw qel::db::LockError(QStringLiteral("The configuration table \"%1\" is in use by another QEL program.\r"
+                                                    "Close the other program and start QEL again.")
+                                         .arg(FilePath()));
+        }
         if (!connection_->tableExists(Definition().name))
             throw qel::db::DatabaseError(
                 QStringLiteral("\"%1\" holds no configuration table.").arg(FilePath()), QString());
@@ -136,11 +126,8 @@ void TConfigurationTable::Open(const QString& indexName)
 
 void TConfigurationTable::Close()
 {
+    lock_.reset();
     connection_.reset();
-    if (lockHandle_ >= 0) {
-        ::close(lockHandle_); // releases the lock
-        lockHandle_ = -1;
-    }
     rows_.clear();
     current_ = -1;
     eof_ = true;

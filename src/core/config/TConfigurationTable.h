@@ -11,6 +11,7 @@
 
 namespace qel::db {
 class Connection;
+class TableLock;
 }
 
 // The configuration table "QEL Configuration.ADT": one row per data-file set of this workstation,
@@ -82,7 +83,7 @@ private:
     QString folder_;
     QString index_ = FileRankOrder;
     std::unique_ptr<qel::db::Connection> connection_;
-    int lockHandle_ = -1;
+    std::unique_ptr<qel::db::TableLock> lock_; // held while open: sole use for the run
     bool currentLayout_ = true;
     QList<ConfigurationRow> rows_;
     int current_ = -1;
