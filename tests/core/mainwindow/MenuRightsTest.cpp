@@ -1,9 +1,11 @@
 #include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TQELMainMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -169,4 +171,38 @@ TEST(MenuRightsTest, AnItemWithoutItsWindowStaysDisabled)
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(menu.Action(QStringLiteral("mFile"))->isEnabled());
     EXPECT_FALSE(menu.Action(QStringLiteral("mTools"))->isEnabled());
+}
+
+TEST(MenuRightsTest, StartUpFunctionOpensAndChecksItsItem)
+{
+    struct Case {
+        int value;
+        bool contribRights;
+        const char* opens;   // empty: nothing
+        const char* checked; // empty: no item checked
+    };
+    const std::vector<Case> cases = {
+        {0, true, "", "psNone"},
+        {1, true, "nEnterModify", "psEnterModifyNames"},
+        {3, true, "conEnterModify", "psContribEntry"},
+        {3, false, "", "psContribEntry"},
+        {4, false, "", "psContribStatements"},
+        {6, false, "tInterestFile", "psInterestFile"},
+        {11, true, "", ""},
+        {13, true, "tWorshipPlanner", "psWorshipPlanner"},
+        {14, true, "tDateMinder", "psDateMinder"},
+        {15, true, "", ""},
+    };
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(StartupFunctionItem(c.value, c.contribRights), QString::fromLatin1(c.opens));
+        menu.ShowStartupSelection(c.value);
+        QStringList checked;
+        for (QAction* item : menu.Menu(QStringLiteral("pStartupFunction"))->actions())
+            if (item->isChecked())
+                checked << item->objectName();
+        EXPECT_EQ(checked.join(','), QString::fromLatin1(c.checked));
+    }
 }
