@@ -9,8 +9,8 @@ namespace qel::db {
 
 namespace {
 
-constexpr int WindowBefore = 16;
-constexpr int WindowSize = 64;
+constexpr int JumpWindow = 8;    // after a jump: the row and a few below it, as a grid shows them
+constexpr int ScrollWindow = 64; // while scrolling on from cached rows
 constexpr int CacheLimit = 4096;
 
 bool sameValue(const QVariant& a, const QVariant& b)
@@ -395,8 +395,16 @@ void Table::fetchWindow(int row) const
     if (cache_.size() > CacheLimit)
         cache_.clear();
     QVariantList ids;
-    const int from = std::max(0, row - WindowBefore);
-    const int to = std::min(keys_.size(), from + WindowSize);
+    int from = row;
+    int to = row + JumpWindow;
+    if (row > 0 && cache_.contains(keys_.id(row - 1))) {
+        to = row + ScrollWindow;
+    } else if (row + 1 < keys_.size() && cache_.contains(keys_.id(row + 1))) {
+        from = row - ScrollWindow + 1;
+        to = row + 1;
+    }
+    from = std::max(0, from);
+    to = std::min(keys_.size(), to);
     for (int r = from; r < to; ++r)
         if (!cache_.contains(keys_.id(r)))
             ids << keys_.id(r);

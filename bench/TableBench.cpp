@@ -1,0 +1,260 @@
+// Speed of the dataset layer on a 50,000-row people table, each task beside the same work done
+// with plain Qt SQL statements on the same SQLite file: opening on a named index, 1,000 typing
+// searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace qel::db;
+
+namespace {
+
+constexpr int kRows = 50000;
+constexpr int kSearches = 1000;
+constexpr int kPosts = 1000;
+const QString kIndex = QStringLiteral("LAST NAME AND GOES BY ORDER");
+const QString kOrder = QStringLiteral("\"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE, rowid");
+
+TableDef peopleDef()
+{
+    TableDef t;
+    t.name = QStringLiteral("People");
+    t.fields = {
+        {QStringLiteral("Indiv ID Num"), FieldType::AutoInc},
+        {QStringLiteral("Family ID Num"), FieldType::Int32},
+        {QStringLiteral("Last Name"), FieldType::Text, 25},
+        {QStringLiteral("First Name"), FieldType::Text, 20},
+        {QStringLiteral("Goes By"), FieldType::Text, 15},
+        {QStringLiteral("Birth Date"), FieldType::Date},
+        {QStringLiteral("Member"), FieldType::Logical},
+        {QStringLiteral("Pledge"), FieldType::Money},
+    };
+    t.indexes = {{kIndex, {QStringLiteral("Last Name"), QStringLiteral("Goes By")}}};
+    return t;
+}
+
+QString syllableName(int n)
+{
+    static const char* syllables[] = {"an", "ber", "cal", "dor", "el", "fin", "gar", "hol", "is", "jen",
+                                      "kel", "lor", "mar", "nor", "ol", "per", "quin", "ros", "sten", "tor"};
+    QString name;
+    for (int i = 0; i < 3; ++i) {
+        name += QString::fromLatin1(syllables[n % 20]);
+        n /= 20;
+    }
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Connection connection;
+    std::vector<QString> prefixes;
+
+    Fixture()
+    {
+        connection.openSqlite(dir.filePath(QStringLiteral("QEL2009.ADD")));
+        connection.createTable(peopleDef());
+        Transaction work(connection);
+        for (int i = 0; i < kRows; ++i)
+            connection.exec(QStringLiteral("INSERT INTO \"People\" (\"Family ID Num\", \"Last Name\", \"First Name\", "
+                                           "\"Goes By\", \"Birth Date\", \"Member\", \"Pledge\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {i / 3, syllableName(i * 7919 % 8000), syllableName(i % 400), syllableName(i % 97),
+                             QStringLiteral("19%1-0%2-1%3").arg(40 + i % 60).arg(1 + i % 9).arg(i % 10), i % 2,
+                             qlonglong(i) * 2500});
+        work.commit();
+        for (int i = 0; i < kSearches; ++i)
+            prefixes.push_back(syllableName(i * 37 % 8000).left(1 + i % 6)); // one to six letters typed
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void Table_OpenOnIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Table t(f.connection, peopleDef());
+        t.setIndexName(kIndex);
+        t.open();
+        benchmark::DoNotOptimize(t.fieldByName(QStringLiteral("Last Name")).asString());
+    }
+}
+
+void Plain_OpenOnIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        // What a grid needs first: the row count and the first screen in index order.
+        QSqlQuery count(f.connection.database());
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM \"People\""));
+        count.next();
+        QSqlQuery q(f.connection.database());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT rowid, * FROM \"People\" ORDER BY ") + kOrder + QStringLiteral(" LIMIT 40"));
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(3).toString());
+    }
+}
+
+void Table_FindNearest(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, peopleDef());
+    t.setIndexName(kIndex);
+    t.open();
+    for (auto _ : state)
+        for (const QString& prefix : f.prefixes) {
+            t.findNearest({prefix});
+            benchmark::DoNotOptimize(t.fieldByName(QStringLiteral("Last Name")).asString());
+        }
+}
+
+void Plain_FindNearest(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE NOCASE >= ? ORDER BY ") + kOrder +
+              QStringLiteral(" LIMIT 1"));
+    for (auto _ : state)
+        for (const QString& prefix : f.prefixes) {
+            q.addBindValue(prefix);
+            q.exec();
+            if (q.next())
+                benchmark::DoNotOptimize(q.value(3).toString());
+            q.finish();
+        }
+}
+
+void Table_FullScroll(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, peopleDef());
+    t.setIndexName(kIndex);
+    t.open();
+    const int lastName = t.requireField(QStringLiteral("Last Name"));
+    for (auto _ : state)
+        for (t.first(); !t.eof(); t.next())
+            benchmark::DoNotOptimize(t.value(lastName));
+}
+
+void Plain_FullScroll(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        QSqlQuery q(f.connection.database());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT rowid, * FROM \"People\" ORDER BY ") + kOrder);
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(3));
+    }
+}
+
+void Table_Posts(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, peopleDef());
+    t.setIndexName(kIndex);
+    t.open();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        t.first();
+        for (int i = 0; i < kPosts; ++i) {
+            t.moveBy(37);
+            t.edit();
+            t.fieldByName(QStringLiteral("First Name")).setString(QStringLiteral("Edited %1").arg(round));
+            t.fieldByName(QStringLiteral("Pledge")).setCurrency(Currency::fromCents(round * 100 + i));
+            t.post();
+        }
+    }
+}
+
+void Plain_Posts(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    std::vector<qint64> ids;
+    {
+        QSqlQuery q(f.connection.database());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT rowid FROM \"People\" ORDER BY ") + kOrder);
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+    }
+    QSqlQuery update(f.connection.database());
+    update.prepare(QStringLiteral("UPDATE \"People\" SET \"First Name\" = ?, \"Pledge\" = ? WHERE rowid = ?"));
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < kPosts; ++i) {
+            update.addBindValue(QStringLiteral("Plain %1").arg(round));
+            update.addBindValue(qlonglong(round * 100 + i) * 100);
+            update.addBindValue(ids[size_t((i + 1) * 37 % ids.size())]);
+            update.exec();
+        }
+    }
+}
+
+// Collects each run's time and prints the layer/plain ratio of every pair at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nlayer / plain Qt SQL (same SQLite file, %d rows):\n", kRows);
+        for (const auto& [name, time] : times_) {
+            if (name.rfind("Table_", 0) != 0)
+                continue;
+            const auto plain = times_.find("Plain_" + name.substr(6));
+            if (plain != times_.end() && plain->second > 0)
+                std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second,
+                            time, plain->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+BENCHMARK(Table_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_FullScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_FullScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_Posts)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
