@@ -106,6 +106,12 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
+    if (values.isEmpty()) {
+        // Servers prepare only data statements; without values there is nothing to bind anyway.
+        if (!query.exec(sql))
+            throw DatabaseError(QStringLiteral("A database statement failed."), query.lastError().text(), sql);
+        return query;
+    }
     if (!query.prepare(sql))
         throw DatabaseError(QStringLiteral("A database statement could not be prepared."), query.lastError().text(), sql);
     for (const QVariant& value : values)
@@ -123,7 +129,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& values) cons
 
 bool Connection::tableExists(const QString& table) const
 {
-    return database().tables().contains(table, Qt::CaseSensitive);
+    return !scalar(dialect().tableExistsQuery, {table}).isNull();
 }
 
 void Connection::createTable(const TableDef& table)

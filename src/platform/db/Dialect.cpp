@@ -29,6 +29,7 @@ const Dialect& Dialect::sqlite()
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
         s.sensitiveMatchIsGlob = true;
         s.insensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
+        s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
         s.packStatement = QStringLiteral("VACUUM");
@@ -66,6 +67,8 @@ const Dialect& Dialect::postgres()
         p.explicitNullOrder = true;
         p.insertReturning = true;
         p.maxIdentifierLength = 63;
+        p.tableExistsQuery = QStringLiteral(
+            "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         p.reindexStatement = QStringLiteral("REINDEX TABLE %1");
         p.packStatement = QStringLiteral("VACUUM FULL %1");

@@ -50,6 +50,7 @@ struct Dialect {
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
     int maxIdentifierLength = 0;    // 0: no limit
 
+    QString tableExistsQuery;       // one bound value: the table name; a row when it exists
     QString emptyTableStatement;    // %1 is the quoted table
     QString reindexStatement;       // %1 is the quoted table
     QString packStatement;          // %1 is the quoted table; empty: the engine needs none
