@@ -122,7 +122,6 @@ void FieldBinder::show(const Binding& binding)
     const bool readable = dataset_->canRead(binding.field);
     const bool hasRow = dataset_->isOpen() && (dataset_->isEditing() || dataset_->position());
     widget->setEnabled(readable && dataset_->isOpen());
-    db::Field field(*dataset_, binding.field);
     const QVariant value = readable && hasRow ? dataset_->value(binding.field) : QVariant();
 
     const bool wasUpdating = updating_;
@@ -130,7 +129,7 @@ void FieldBinder::show(const Binding& binding)
     switch (binding.kind) {
     case Kind::Line: {
         auto* edit = static_cast<QLineEdit*>(widget);
-        const QString text = value.isNull() ? QString() : (readable && hasRow ? field.asString() : QString());
+        const QString text = value.isNull() ? QString() : db::Field(*dataset_, binding.field).asString();
         if (edit->text() != text)
             edit->setText(text);
         break;
