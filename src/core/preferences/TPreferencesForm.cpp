@@ -1,0 +1,590 @@
+#include "core/preferences/TPreferencesForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickLists.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "platform/ui/Prompts.h"
+
+#include <exception>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TPreferencesForm* PreferencesForm = nullptr;
+
+namespace {
+
+const char* const NewsletterCaptions[8] = {
+    "Husband gets newsletter",       "Wife gets newsletter",
+    "Single adult gets newsletter",  "Single parent gets newsletter",
+    "Minor child gets newsletter",   "Adult child gets newsletter",
+    "Other Dependent gets newsletter", "Partner gets newsletter",
+};
+
+const char* const OutputFormCaptions[10] = {
+    "Mailing Labels",      "Postcards",                "Envelopes",
+    "Name, Address, Phone", "Offices, Phone",          "Visitation Reports",
+    "Contributions Statements", "Family Visitation Cards", "Name Only",
+    "All Other Forms",
+};
+
+const char* const UserFieldLabels[8] = {
+    "User 1", "User 2", "User 3", "User 4",
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4",
+};
+
+constexpr int AreaCodeLength = 3;
+constexpr int MenuDefaultLength = 30;
+constexpr int UserCaptionLength = 12;
+constexpr int ReturnLineLength = 40;
+constexpr int MergePathLength = 60;
+
+QString LineShadeRefusal()
+{
+    return QStringLiteral("You must enter a value between 0 and 100.");
+}
+
+QCheckBox* NewCheckBox(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit* NewEdit(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QComboBox* NewMenuCombo(const QString& name, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    // The stored default is shown as text, whether or not the list still offers it.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setMaxLength(MenuDefaultLength);
+    combo->setMinimumContentsLength(MenuDefaultLength);
+    return combo;
+}
+
+QDoubleSpinBox* NewOffsetBox(const QString& name, QWidget* parent)
+{
+    // One digit, a point and two digits.
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(2);
+    box->setRange(0.0, 9.99);
+    box->setSingleStep(0.01);
+    return box;
+}
+
+// A page whose controls sit at the top left, as on the other pages.
+QWidget* NewPage(const QString& name, QLayout* content)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* outer = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    row->addLayout(content);
+    row->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
+    return page;
+}
+
+void SetMenuItems(QComboBox* combo, const QStringList& items)
+{
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    combo->setEditText(text);
+}
+
+} // namespace
+
+TPreferencesForm::TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
+                                   PickListStore* pickLists, QWidget* owner)
+    : QDialog(owner),
+      preferences_(preferences),
+      localPreferences_(localPreferences),
+      pickLists_(pickLists)
+{
+    setObjectName(QStringLiteral("PreferencesForm"));
+    setWindowTitle(QStringLiteral("QEL Preferences"));
+    BuildPages();
+    editMenusBtn_->setEnabled(pickLists_ != nullptr);
+}
+
+TPreferencesForm::~TPreferencesForm() = default;
+
+void TPreferencesForm::BuildPages()
+{
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl"));
+    pageControl_->addTab(BuildCheckBoxDefaultsPage(), QStringLiteral("Check Box Defaults"));
+    pageControl_->addTab(BuildAreaCodePage(), QStringLiteral("Default Area Code"));
+    pageControl_->addTab(BuildLineShadingPage(), QStringLiteral("Line Shading"));
+    pageControl_->addTab(BuildMenuDefaultsPage(), QStringLiteral("Menu Selection Defaults"));
+    pageControl_->addTab(BuildNameFormalityPage(), QStringLiteral("Name Formality"));
+    pageControl_->addTab(BuildUserFieldNamesPage(), QStringLiteral("User Field Names"));
+    pageControl_->addTab(BuildLabelOffsetsPage(), QStringLiteral("Label Offsets"));
+    pageControl_->addTab(BuildReturnAddressPage(), QStringLiteral("Return Address Definition"));
+    pageControl_->addTab(BuildPathDefaultsPage(), QStringLiteral("Path defaults"));
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TPreferencesForm::PageChanged);
+
+    savePrefsBtn_ = new QPushButton(QStringLiteral("&Save preferences"), this);
+    savePrefsBtn_->setObjectName(QStringLiteral("SavePrefsBtn"));
+    savePrefsBtn_->setDefault(true);
+    connect(savePrefsBtn_, &QPushButton::clicked, this, [this] {
+        if (SavePreferences())
+            accept();
+    });
+
+    helpBtn_ = new QPushButton(QStringLiteral("&Help"), this);
+    helpBtn_->setObjectName(QStringLiteral("HelpBtn"));
+    helpBtn_->setAutoDefault(false);
+    connect(helpBtn_, &QPushButton::clicked, this, [this] { ShowHelpContext(CurrentHelpContext()); });
+
+    // Closing discards the edits, so it must not first run the check of the box being left.
+    closeBtn_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
+    closeBtn_->setAutoDefault(false);
+    closeBtn_->setFocusPolicy(Qt::NoFocus);
+    connect(closeBtn_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(savePrefsBtn_);
+    buttons->addWidget(helpBtn_);
+    buttons->addWidget(closeBtn_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pageControl_);
+    layout->addLayout(buttons);
+
+    setProperty(TUseHTMLHelp::HelpContextProperty, FirstPageHelpContext);
+}
+
+QWidget* TPreferencesForm::BuildCheckBoxDefaultsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("CheckBoxDefaultsPage"));
+
+    auto* family = new QGroupBox(QStringLiteral("New families"), page);
+    auto* familyLayout = new QVBoxLayout(family);
+    newTrackAddressChanges_ = NewCheckBox(QStringLiteral("Track address changes"),
+                                          QStringLiteral("NewTrackAddressChanges"), family);
+    newMemberHousehold_ = NewCheckBox(QStringLiteral("Member household"),
+                                      QStringLiteral("NewMemberHousehold"), family);
+    newIncludeFamilyInDirectory_ = NewCheckBox(QStringLiteral("Include family in directory"),
+                                               QStringLiteral("NewIncludeFamilyInDirectory"), family);
+    newFrontDeskOK_ = NewCheckBox(QStringLiteral("Available to Front Desk"),
+                                  QStringLiteral("NewFrontDeskOK"), family);
+    for (QCheckBox* box : {newTrackAddressChanges_, newMemberHousehold_, newIncludeFamilyInDirectory_,
+                           newFrontDeskOK_})
+        familyLayout->addWidget(box);
+    familyLayout->addStretch(1);
+
+    auto* person = new QGroupBox(QStringLiteral("New individuals"), page);
+    auto* personLayout = new QVBoxLayout(person);
+    newIncludeInDirectory_ = NewCheckBox(QStringLiteral("Include individual in directory"),
+                                         QStringLiteral("NewIncludeInDirectory"), person);
+    personLayout->addWidget(newIncludeInDirectory_);
+    for (int i = 0; i < 8; ++i) {
+        newsletterByFamilyStatus_[i] =
+            NewCheckBox(QString::fromLatin1(NewsletterCaptions[i]),
+                        QStringLiteral("NewsletterByFamilyStatus%1").arg(i), person);
+        personLayout->addWidget(newsletterByFamilyStatus_[i]);
+    }
+    newRegularAttender_ = NewCheckBox(QStringLiteral("Regular attender"),
+                                      QStringLiteral("NewRegularAttender"), person);
+    personLayout->addWidget(newRegularAttender_);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(family, 0, Qt::AlignTop);
+    layout->addWidget(person, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TPreferencesForm::BuildAreaCodePage()
+{
+    auto* form = new QFormLayout;
+    defaultAreaCode_ = NewEdit(QStringLiteral("DefaultAreaCode"), AreaCodeLength, nullptr);
+    defaultAreaCode_->setMaximumWidth(60);
+    form->addRow(QStringLiteral("Enter area code:"), defaultAreaCode_);
+    return NewPage(QStringLiteral("AreaCodePage"), form);
+}
+
+QWidget* TPreferencesForm::BuildLineShadingPage()
+{
+    auto* form = new QFormLayout;
+    lineShade_ = NewEdit(QStringLiteral("LineShade"), 0, nullptr);
+    lineShade_->setMaximumWidth(60);
+    lineShade_->installEventFilter(this);
+    form->addRow(QStringLiteral("Enter the line shade value (0-100):"), lineShade_);
+    return NewPage(QStringLiteral("LineShadingPage"), form);
+}
+
+QWidget* TPreferencesForm::BuildMenuDefaultsPage()
+{
+    auto* form = new QFormLayout;
+    newMembershipStatus_ = NewMenuCombo(QStringLiteral("NewMembershipStatus"), nullptr);
+    newSSDept_ = NewMenuCombo(QStringLiteral("NewSSDept"), nullptr);
+    newMaritalStatus_ = NewMenuCombo(QStringLiteral("NewMaritalStatus"), nullptr);
+    newGender_ = NewMenuCombo(QStringLiteral("NewGender"), nullptr);
+    newUser4_ = NewMenuCombo(QStringLiteral("NewUser4"), nullptr);
+    newAffiliation_ = NewMenuCombo(QStringLiteral("NewAffiliation"), nullptr);
+    newUser4Label_ = new QLabel(QStringLiteral("User 4"));
+    newUser4Label_->setObjectName(QStringLiteral("NewUser4Label"));
+
+    form->addRow(QStringLiteral("Membership Status"), newMembershipStatus_);
+    form->addRow(QStringLiteral("SS Class/Division"), newSSDept_);
+    form->addRow(QStringLiteral("Marital Status"), newMaritalStatus_);
+    form->addRow(QStringLiteral("Gender"), newGender_);
+    form->addRow(newUser4Label_, newUser4_);
+    form->addRow(QStringLiteral("Affiliation"), newAffiliation_);
+
+    editMenusBtn_ = new QPushButton(QStringLiteral("Edit Menus"));
+    editMenusBtn_->setObjectName(QStringLiteral("EditMenusBtn"));
+    editMenusBtn_->setAutoDefault(false);
+    connect(editMenusBtn_, &QPushButton::clicked, this, &TPreferencesForm::EditMenus);
+    form->addRow(QString(), editMenusBtn_);
+    return NewPage(QStringLiteral("MenuSelectionDefaultsPage"), form);
+}
+
+QWidget* TPreferencesForm::BuildNameFormalityPage()
+{
+    auto* layout = new QVBoxLayout;
+    auto* adds = new QGroupBox(QStringLiteral("A formal name also includes"));
+    auto* addsLayout = new QHBoxLayout(adds);
+    formalAddsMiddleName_ = NewCheckBox(QStringLiteral("Middle name/initial"),
+                                        QStringLiteral("FormalAddsMiddleName"), adds);
+    formalAddsSuffix_ = NewCheckBox(QStringLiteral("Suffix"), QStringLiteral("FormalAddsSuffix"), adds);
+    addsLayout->addWidget(formalAddsMiddleName_);
+    addsLayout->addWidget(formalAddsSuffix_);
+    layout->addWidget(adds);
+
+    auto* forms = new QGroupBox(QStringLiteral("Names on output forms"));
+    auto* grid = new QGridLayout(forms);
+    for (int i = 0; i < 10; ++i) {
+        const int row = i % 5;
+        const int column = (i / 5) * 3;
+        grid->addWidget(new QLabel(QString::fromLatin1(OutputFormCaptions[i]), forms), row, column);
+        // Each pair is its own exclusive group.
+        auto* group = new QButtonGroup(forms);
+        formalByOutput_[i] = new QRadioButton(QStringLiteral("Formal"), forms);
+        formalByOutput_[i]->setObjectName(QStringLiteral("FormalByOutput%1").arg(i));
+        informalByOutput_[i] = new QRadioButton(QStringLiteral("Informal"), forms);
+        informalByOutput_[i]->setObjectName(QStringLiteral("InformalByOutput%1").arg(i));
+        group->addButton(formalByOutput_[i]);
+        group->addButton(informalByOutput_[i]);
+        grid->addWidget(formalByOutput_[i], row, column + 1);
+        grid->addWidget(informalByOutput_[i], row, column + 2);
+    }
+    grid->setColumnMinimumWidth(3, 160);
+    layout->addWidget(forms);
+    return NewPage(QStringLiteral("NameFormalityPage"), layout);
+}
+
+QWidget* TPreferencesForm::BuildUserFieldNamesPage()
+{
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        userFieldCaptions_[i] =
+            NewEdit(QStringLiteral("UserFieldCaptions%1").arg(i), UserCaptionLength, nullptr);
+        auto* label = new QLabel(QString::fromLatin1(UserFieldLabels[i]));
+        label->setBuddy(userFieldCaptions_[i]);
+        grid->addWidget(label, i % 4, (i / 4) * 2);
+        grid->addWidget(userFieldCaptions_[i], i % 4, (i / 4) * 2 + 1);
+    }
+    return NewPage(QStringLiteral("UserFieldNamesPage"), grid);
+}
+
+QWidget* TPreferencesForm::BuildLabelOffsetsPage()
+{
+    auto* form = new QFormLayout;
+    labelOffsetTop_ = NewOffsetBox(QStringLiteral("LabelOffsetTop"), nullptr);
+    labelOffsetLeft_ = NewOffsetBox(QStringLiteral("LabelOffsetLeft"), nullptr);
+    form->addRow(QStringLiteral("Offset from Top"), labelOffsetTop_);
+    form->addRow(QStringLiteral("Offset from Left"), labelOffsetLeft_);
+    return NewPage(QStringLiteral("LabelOffsetsPage"), form);
+}
+
+QWidget* TPreferencesForm::BuildReturnAddressPage()
+{
+    auto* layout = new QHBoxLayout;
+    auto* lines = new QVBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        returnLineEdits_[i] = NewEdit(QStringLiteral("ReturnLine%1").arg(i + 1), ReturnLineLength, nullptr);
+        returnLineEdits_[i]->setMinimumWidth(320);
+        lines->addWidget(returnLineEdits_[i]);
+    }
+    lines->addStretch(1);
+    layout->addLayout(lines);
+
+    auto* choice = new QVBoxLayout;
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        returnAddressButtons_[i] = new QRadioButton(QStringLiteral("Return address %1").arg(i + 1));
+        returnAddressButtons_[i]->setObjectName(QStringLiteral("ReturnAddress%1").arg(i + 1));
+        group->addButton(returnAddressButtons_[i], i);
+        choice->addWidget(returnAddressButtons_[i]);
+    }
+    choice->addStretch(1);
+    layout->addLayout(choice);
+    connect(group, &QButtonGroup::idClicked, this, &TPreferencesForm::ShowReturnAddress);
+    return NewPage(QStringLiteral("ReturnAddressPage"), layout);
+}
+
+QWidget* TPreferencesForm::BuildPathDefaultsPage()
+{
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(new QLabel(QStringLiteral("Default path for mail-merge files")));
+    mergePath_ = NewEdit(QStringLiteral("MergePath"), MergePathLength, nullptr);
+    mergePath_->setMinimumWidth(420);
+    layout->addWidget(mergePath_);
+    getMergePathBtn_ = new QPushButton(QStringLiteral("Get merge path"));
+    getMergePathBtn_->setObjectName(QStringLiteral("GetMergePathBtn"));
+    getMergePathBtn_->setAutoDefault(false);
+    connect(getMergePathBtn_, &QPushButton::clicked, this, &TPreferencesForm::GetMergePath);
+    layout->addWidget(getMergePathBtn_, 0, Qt::AlignLeft);
+    return NewPage(QStringLiteral("PathDefaultsPage"), layout);
+}
+
+void TPreferencesForm::showEvent(QShowEvent* event)
+{
+    // The set-up runs once: the window also becomes active again after its own message boxes,
+    // the folder choice and the pick-list editor, and must not then undo what was typed.
+    if (!activated_)
+        Activate();
+    QDialog::showEvent(event);
+}
+
+bool TPreferencesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineShade_ && event->type() == QEvent::FocusOut && !checkingLineShade_ && isVisible())
+        LineShadeExit();
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<int> TPreferencesForm::ParseLineShade(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > 100)
+        return std::nullopt;
+    return value;
+}
+
+bool TPreferencesForm::LineShadeExit()
+{
+    if (ParseLineShade(lineShade_->text()))
+        return true;
+    // The message box takes the focus itself; that must not ask again.
+    checkingLineShade_ = true;
+    qel::ui::prompts().information(QStringLiteral("Information"), LineShadeRefusal());
+    checkingLineShade_ = false;
+    pageControl_->setCurrentIndex(LineShadingPage);
+    lineShade_->setFocus();
+    return false;
+}
+
+int TPreferencesForm::CurrentHelpContext() const
+{
+    return FirstPageHelpContext + pageControl_->currentIndex();
+}
+
+void TPreferencesForm::PageChanged(int index)
+{
+    setProperty(TUseHTMLHelp::HelpContextProperty, FirstPageHelpContext + index);
+}
+
+void TPreferencesForm::KeepReturnAddressLines()
+{
+    for (int line = 0; line < 4; ++line)
+        returnLines_[currentReturnAddress_ * 4 + line] = returnLineEdits_[line]->text();
+}
+
+void TPreferencesForm::ShowReturnAddress(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    KeepReturnAddressLines();
+    currentReturnAddress_ = index;
+    for (int line = 0; line < 4; ++line)
+        returnLineEdits_[line]->setText(returnLines_[index * 4 + line]);
+    returnAddressButtons_[index]->setChecked(true);
+}
+
+void TPreferencesForm::GetMergePath()
+{
+    const QString folder =
+        BrowseForFolder(QStringLiteral("Set default path for merge files..."), mergePath_->text());
+    // The records keep 60 characters; a longer folder would be stored as another, wrong path.
+    if (folder.size() > MergePathLength) {
+        qel::ui::prompts().warning(
+            QStringLiteral("Warning"),
+            QStringLiteral("The folder you chose has more than %1 characters.\r"
+                           "Please choose a folder with a shorter path.")
+                .arg(MergePathLength));
+        return;
+    }
+    mergePath_->setText(folder);
+}
+
+void TPreferencesForm::FillMenuItems()
+{
+    SetMenuItems(newMembershipStatus_, PickListItems(PickListId::MemStat));
+    SetMenuItems(newSSDept_, PickListItems(PickListId::SS));
+    SetMenuItems(newMaritalStatus_, PickListItems(PickListId::MarStat));
+    SetMenuItems(newGender_, GenderList);
+    SetMenuItems(newUser4_, PickListItems(PickListId::User4));
+    SetMenuItems(newAffiliation_, PickListItems(PickListId::Affiliation));
+}
+
+void TPreferencesForm::EditMenus()
+{
+    if (!pickLists_)
+        return;
+    try {
+        TEditMenusForm editor(*pickLists_, this);
+        editor.Execute(1);
+    } catch (const std::exception& e) {
+        qel::ui::prompts().error(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
+    }
+    FillMenuItems();
+}
+
+void TPreferencesForm::Activate()
+{
+    activated_ = true;
+
+    newTrackAddressChanges_->setChecked(preferences_.NewTrackAddressChanges());
+    newMemberHousehold_->setChecked(preferences_.NewMemberHousehold());
+    newIncludeFamilyInDirectory_->setChecked(preferences_.NewIncludeFamilyInDirectory());
+    newFrontDeskOK_->setChecked(preferences_.NewFrontDeskOK());
+    newIncludeInDirectory_->setChecked(preferences_.NewIncludeInDirectory());
+    for (int i = 0; i < 8; ++i)
+        newsletterByFamilyStatus_[i]->setChecked(preferences_.NewsletterByFamilyStatus(i));
+    newRegularAttender_->setChecked(preferences_.NewRegularAttender());
+
+    defaultAreaCode_->setText(preferences_.DefaultAreaCode());
+
+    FillMenuItems();
+    newMembershipStatus_->setEditText(preferences_.NewMembershipStatus());
+    newSSDept_->setEditText(preferences_.NewSSDept());
+    newMaritalStatus_->setEditText(preferences_.NewMaritalStatus());
+    newGender_->setEditText(preferences_.NewGender());
+    newUser4_->setEditText(preferences_.NewUser4());
+    newAffiliation_->setEditText(preferences_.NewAffiliation());
+    newUser4Label_->setText(preferences_.UserFieldCaptions(TPreferences::ufUser4));
+
+    formalAddsMiddleName_->setChecked(preferences_.FormalAddsMiddleName());
+    formalAddsSuffix_->setChecked(preferences_.FormalAddsSuffix());
+    for (int i = 0; i < 10; ++i) {
+        const bool informal = preferences_.InformalByOutput(i);
+        informalByOutput_[i]->setChecked(informal);
+        formalByOutput_[i]->setChecked(!informal);
+    }
+
+    for (int i = 0; i < 8; ++i)
+        userFieldCaptions_[i]->setText(preferences_.UserFieldCaptions(i));
+
+    for (int address = 0; address < 3; ++address)
+        for (int line = 0; line < 4; ++line)
+            returnLines_[address * 4 + line] = preferences_.ReturnAddresses(address, line);
+    currentReturnAddress_ = 0;
+    for (int line = 0; line < 4; ++line)
+        returnLineEdits_[line]->setText(returnLines_[line]);
+    returnAddressButtons_[0]->setChecked(true);
+
+    // A tag that names no page opens the first one.
+    pageControl_->setCurrentIndex(tag_ >= 0 && tag_ < PageCount ? tag_ : CheckBoxDefaultsPage);
+
+    // What this workstation uses is what the user sees.
+    lineShade_->setText(QString::number(localPreferences_.LineShade()));
+    mergePath_->setText(localPreferences_.MergePath());
+    labelOffsetTop_->setValue(localPreferences_.LabelOffsetTop());
+    labelOffsetLeft_->setValue(localPreferences_.LabelOffsetLeft());
+
+    savePrefsBtn_->setFocus();
+}
+
+bool TPreferencesForm::SavePreferences()
+{
+    // Checked before anything is stored, so a refused shade leaves both records as they were.
+    const std::optional<int> shade = ParseLineShade(lineShade_->text());
+    if (!shade) {
+        LineShadeExit();
+        return false;
+    }
+
+    preferences_.setNewTrackAddressChanges(newTrackAddressChanges_->isChecked());
+    preferences_.setNewMemberHousehold(newMemberHousehold_->isChecked());
+    preferences_.setNewIncludeFamilyInDirectory(newIncludeFamilyInDirectory_->isChecked());
+    preferences_.setNewFrontDeskOK(newFrontDeskOK_->isChecked());
+    preferences_.setNewIncludeInDirectory(newIncludeInDirectory_->isChecked());
+    for (int i = 0; i < 8; ++i)
+        preferences_.setNewsletterByFamilyStatus(i, newsletterByFamilyStatus_[i]->isChecked());
+    preferences_.setNewRegularAttender(newRegularAttender_->isChecked());
+
+    preferences_.setDefaultAreaCode(defaultAreaCode_->text().left(AreaCodeLength));
+    preferences_.setLineShade(static_cast<qint16>(*shade));
+    preferences_.setNewMembershipStatus(newMembershipStatus_->currentText());
+    preferences_.setNewSSDept(newSSDept_->currentText());
+    preferences_.setNewMaritalStatus(newMaritalStatus_->currentText());
+    preferences_.setNewGender(newGender_->currentText());
+    preferences_.setNewUser4(newUser4_->currentText());
+    preferences_.setNewAffiliation(newAffiliation_->currentText());
+    preferences_.setMergePath(mergePath_->text());
+    preferences_.setFormalAddsMiddleName(formalAddsMiddleName_->isChecked());
+    preferences_.setFormalAddsSuffix(formalAddsSuffix_->isChecked());
+    for (int i = 0; i < 10; ++i)
+        preferences_.setInformalByOutput(i, !formalByOutput_[i]->isChecked());
+    for (int i = 0; i < 8; ++i)
+        preferences_.setUserFieldCaptions(i, userFieldCaptions_[i]->text());
+    preferences_.setLabelOffsetTop(labelOffsetTop_->value());
+    preferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
+
+    KeepReturnAddressLines();
+    for (int address = 0; address < 3; ++address)
+        for (int line = 0; line < 4; ++line)
+            preferences_.setReturnAddresses(address, line, returnLines_[address * 4 + line]);
+
+    if (const SettingsResult saved = preferences_.SavePreferences(); !saved) {
+        qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
+        return false;
+    }
+
+    localPreferences_.setLineShade(static_cast<qint16>(*shade));
+    localPreferences_.setMergePath(mergePath_->text());
+    localPreferences_.setLabelOffsetTop(labelOffsetTop_->value());
+    localPreferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
+    if (const SettingsResult saved = localPreferences_.SaveLocalPreferences(); !saved) {
+        qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
+        return false;
+    }
+    return true;
+}

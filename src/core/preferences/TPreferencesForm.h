@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class PickListStore;
+class TPreferences;
+class TLocalPreferences;
+
+// "QEL Preferences": edits the shared preferences of the data-file set and, for the line shade, the
+// merge path and the label offsets, the workstation's as well.
+//
+// Openers create it with themselves as owner, may choose the first page with SetTag (the pages are
+// numbered as PreferencesPage below), show it modally and free it. Nothing is written before
+// "&Save preferences"; the close button discards every change.
+//
+// Controls carry these object names: the page control "PageControl"; page 0 check boxes
+// "NewTrackAddressChanges", "NewMemberHousehold", "NewIncludeFamilyInDirectory", "NewFrontDeskOK",
+// "NewIncludeInDirectory", "NewsletterByFamilyStatus0" to "NewsletterByFamilyStatus7",
+// "NewRegularAttender"; page 1 "DefaultAreaCode"; page 2 "LineShade"; page 3 drop-downs
+// "NewMembershipStatus", "NewSSDept", "NewMaritalStatus", "NewGender", "NewUser4", "NewAffiliation",
+// the label "NewUser4Label" and the button "EditMenusBtn"; page 4 "FormalAddsMiddleName",
+// "FormalAddsSuffix" and per output form "FormalByOutput<i>" / "InformalByOutput<i>" (i 0 to 9);
+// page 5 "UserFieldCaptions0" to "UserFieldCaptions7"; page 6 "LabelOffsetTop", "LabelOffsetLeft";
+// page 7 "ReturnLine1" to "ReturnLine4" and "ReturnAddress1" to "ReturnAddress3"; page 8
+// "MergePath" and "GetMergePathBtn"; below the pages "SavePrefsBtn", "HelpBtn", "CloseBtn".
+class TPreferencesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    enum PreferencesPage {
+        CheckBoxDefaultsPage,
+        AreaCodePage,
+        LineShadingPage,
+        MenuSelectionDefaultsPage,
+        NameFormalityPage,
+        UserFieldNamesPage,
+        LabelOffsetsPage,
+        ReturnAddressPage,
+        PathDefaultsPage,
+    };
+    static constexpr int PageCount = 9;
+    // Help context of page 0; each further page adds its index.
+    static constexpr int FirstPageHelpContext = 454;
+
+    // The records edited and the store the pick-list editor writes to; all must outlive the
+    // window. Without a store "Edit Menus" is disabled.
+    TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
+                     PickListStore* pickLists, QWidget* owner = nullptr);
+    ~TPreferencesForm() override;
+
+    // The first page shown (0 to 7); read when the window is set up.
+    void SetTag(int tag) { tag_ = tag; }
+    int Tag() const { return tag_; }
+
+    // Set-up of the window: every control from the shared record, the drop-down items from the pick
+    // lists, the first page from the tag, then the workstation's line shade, merge path and offsets
+    // over the shared ones. Runs when the window is first shown; tests call it directly.
+    void Activate();
+
+    // "&Save preferences" without closing: stores the controls into both records and saves them.
+    // False (after telling the user) when the line shade is refused or a file cannot be written.
+    bool SavePreferences();
+
+    // Leaving the line-shade box: false, after the message, when its text is not 0 to 100.
+    bool LineShadeExit();
+
+    // The return address (0 to 2) shown in the four boxes; the radio buttons switch it.
+    int CurrentReturnAddress() const { return currentReturnAddress_; }
+    void ShowReturnAddress(int index);
+
+    // "Get merge path": the folder choice goes into the merge-path box; cancelling empties it. A
+    // folder longer than the 60 characters the records keep is refused with a warning.
+    void GetMergePath();
+
+    // "Edit Menus": the pick-list editor on the membership statuses, then the six drop-downs refilled.
+    void EditMenus();
+
+    // Help context of the page on top.
+    int CurrentHelpContext() const;
+
+    // The whole number a line-shade box holds, when it is one from 0 to 100.
+    static std::optional<int> ParseLineShade(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPages();
+    QWidget* BuildCheckBoxDefaultsPage();
+    QWidget* BuildAreaCodePage();
+    QWidget* BuildLineShadingPage();
+    QWidget* BuildMenuDefaultsPage();
+    QWidget* BuildNameFormalityPage();
+    QWidget* BuildUserFieldNamesPage();
+    QWidget* BuildLabelOffsetsPage();
+    QWidget* BuildReturnAddressPage();
+    QWidget* BuildPathDefaultsPage();
+
+    void FillMenuItems();
+    void KeepReturnAddressLines();
+    void PageChanged(int index);
+
+    TPreferences& preferences_;
+    TLocalPreferences& localPreferences_;
+    PickListStore* pickLists_ = nullptr;
+    int tag_ = 0;
+    bool activated_ = false;
+    bool checkingLineShade_ = false;
+
+    // The twelve return-address lines as edited, written to the record only by the save.
+    std::array<QString, 12> returnLines_;
+    int currentReturnAddress_ = 0;
+
+    QTabWidget* pageControl_ = nullptr;
+
+    QCheckBox* newTrackAddressChanges_ = nullptr;
+    QCheckBox* newMemberHousehold_ = nullptr;
+    QCheckBox* newIncludeFamilyInDirectory_ = nullptr;
+    QCheckBox* newFrontDeskOK_ = nullptr;
+    QCheckBox* newIncludeInDirectory_ = nullptr;
+    std::array<QCheckBox*, 8> newsletterByFamilyStatus_{};
+    QCheckBox* newRegularAttender_ = nullptr;
+
+    QLineEdit* defaultAreaCode_ = nullptr;
+    QLineEdit* lineShade_ = nullptr;
+
+    QComboBox* newMembershipStatus_ = nullptr;
+    QComboBox* newSSDept_ = nullptr;
+    QComboBox* newMaritalStatus_ = nullptr;
+    QComboBox* newGender_ = nullptr;
+    QComboBox* newUser4_ = nullptr;
+    QComboBox* newAffiliation_ = nullptr;
+    QLabel* newUser4Label_ = nullptr;
+    QPushButton* editMenusBtn_ = nullptr;
+
+    QCheckBox* formalAddsMiddleName_ = nullptr;
+    QCheckBox* formalAddsSuffix_ = nullptr;
+    std::array<QRadioButton*, 10> formalByOutput_{};
+    std::array<QRadioButton*, 10> informalByOutput_{};
+
+    std::array<QLineEdit*, 8> userFieldCaptions_{};
+
+    QDoubleSpinBox* labelOffsetTop_ = nullptr;
+    QDoubleSpinBox* labelOffsetLeft_ = nullptr;
+
+    std::array<QLineEdit*, 4> returnLineEdits_{};
+    std::array<QRadioButton*, 3> returnAddressButtons_{};
+
+    QLineEdit* mergePath_ = nullptr;
+    QPushButton* getMergePathBtn_ = nullptr;
+
+    QPushButton* savePrefsBtn_ = nullptr;
+    QPushButton* helpBtn_ = nullptr;
+    QPushButton* closeBtn_ = nullptr;
+};
+
+// The window's program-wide variable, set by an opener while the window is shown.
+extern TPreferencesForm* PreferencesForm;
