@@ -4,6 +4,8 @@
 #include "core/picklists/PickListCaptions.h"
 #include "core/picklists/PickListDefaults.h"
 #include "core/picklists/PickListStore.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/data/TDM.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
 
@@ -52,9 +54,20 @@ bool isWithin(const QWidget* widget, const QWidget* container)
 
 } // namespace
 
+TEditMenusForm::TEditMenusForm(QWidget* parent)
+    : TEditMenusForm(std::make_unique<PickListsTableStore>(*DM->tbPickLists), nullptr, parent)
+{
+}
+
 TEditMenusForm::TEditMenusForm(PickListStore& store, QWidget* parent)
+    : TEditMenusForm(nullptr, &store, parent)
+{
+}
+
+TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListStore* store, QWidget* parent)
     : QDialog(parent)
-    , store_(store)
+    , ownedStore_(std::move(owned))
+    , store_(store ? *store : *ownedStore_)
 {
     setObjectName(QStringLiteral("EditMenusForm"));
     setWindowTitle(EditMenusCaption(0));

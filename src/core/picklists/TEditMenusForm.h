@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
 class PickListStore;
 class QMenu;
 class QPushButton;
@@ -23,6 +25,9 @@ public:
     static constexpr int RowCount = 300;
     static constexpr int ItemWidth = 30;
 
+    // On the PickLists row of the data module `DM`.
+    explicit TEditMenusForm(QWidget* parent = nullptr);
+    // On another store (tests, the companions' text files).
     explicit TEditMenusForm(PickListStore& store, QWidget* parent = nullptr);
     ~TEditMenusForm() override;
 
@@ -56,6 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListStore* store, QWidget* parent);
     std::optional<PickListId> currentList() const;
     // Rebuilds the program-wide list from the rows; false when the rows are all empty.
     bool rebuildFromEditor();
@@ -63,6 +69,7 @@ private:
     void guarded(void (TEditMenusForm::*action)());
     void focusChanged(QWidget* old, QWidget* now);
 
+    std::unique_ptr<PickListStore> ownedStore_;
     PickListStore& store_;
     int listNumber_ = 0;
     QTableWidget* editor_ = nullptr;

@@ -1,0 +1,59 @@
+#include "core/picklists/PickListsTableStore.h"
+
+#include "core/data/TDM.h"
+#include "platform/db/Table.h"
+
+PickListsTableStore::PickListsTableStore(qel::db::Table& pickLists)
+    : table_(pickLists)
+{
+}
+
+PickListsTableStore::~PickListsTableStore()
+{
+    if (openedHere_)
+        table_.close();
+}
+
+void PickListsTableStore::ensureOpen()
+{
+    if (!table_.isOpen()) {
+        table_.open();
+        openedHere_ = true;
+    }
+    table_.first();
+}
+
+QString PickListsTableStore::ReadMemo(PickListId id)
+{
+    ensureOpen();
+    if (table_.isEmpty())
+        return {};
+    return table_.value(PickListMemoName(id)).toString();
+}
+
+void PickListsTableStore::WriteMemo(PickListId id, const QString& memo)
+{
+    ensureOpen();
+    table_.edit();
+    try {
+        table_.setValue(PickListMemoName(id), memo);
+        table_.post();
+    } catch (...) {
+        table_.cancel();
+        throw;
+    }
+}
+
+void LoadPickLists()
+{
+    PickListsTableStore store(*DM->tbPickLists);
+    LoadPickLists(store);
+}
+
+void InstallPickListLoading(TDM& dataModule)
+{
+    dataModule.LoadPickListsHandler = [&dataModule] {
+        PickListsTableStore store(*dataModule.tbPickLists);
+        LoadPickLists(store);
+    };
+}

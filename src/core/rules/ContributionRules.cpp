@@ -1,0 +1,92 @@
+// Rules of the gifts (ContribRecords), their splits over accounts (ContribSplits) and the pledges.
+
+#include "core/data/TDM.h"
+#include "core/rules/ContributionValues.h"
+#include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
+#include "core/rules/RuleSupport.h"
+
+using qel::db::Currency;
+using qel::db::Dialect;
+using qel::db::Refusal;
+using qel::db::Table;
+using rules::activeModuleIs;
+using rules::text;
+
+void RecordRules::installContributionRules()
+{
+    Table* gifts = dm_.tbConRecs;
+    Table* splits = dm_.tbConSplits;
+    Table* pledges = dm_.tbConPledges;
+
+    gifts->events().beforeDelete = [this](Table& gift, Refusal& refusal) {
+        if (ActiveModule != amContributions)
+            return;
+        const auto date = gift.fieldByName("Con Date").asDate();
+        const QString question = ContributionDeleteQuestion(text(gift, "Deposit"), date.value_or(QDate()),
+                                                            gift.fieldByName("Total").asCurrency());
+        if (qel::ui::prompts().confirm(QStringLiteral("Confirm"), question, qel::ui::Buttons::YesNo)
+            != qel::ui::Answer::Yes) {
+            refusal.refuse();
+            return;
+        }
+        deleteWithDetails(gift, *dm_.tbConSplits, refusal);
+    };
+
+    splits->events().onNewRecord = [this](Table& split) {
+        split.setValue("Indiv ID Num", dm_.tbIndivInfo->value("Indiv ID Num"));
+    };
+    splits->events().beforePost = [](Table& split, Refusal& refusal) {
+        if (ActiveModule == amScanAccounts)
+            return;
+        if (text(split, "Account").isEmpty() && !split.fieldByName("Amount").asCurrency().isZero()) {
+            qel::ui::prompts().information(QStringLiteral("Information"), BlankAccountMessage);
+            refusal.refuse();
+        }
+    };
+    // The total follows the splits after every post, and after a delete as well.
+    for (auto signal : {&Table::afterPost, &Table::afterDelete}) {
+        rules::onSignal(splits, signal, this, [this] {
+            if (ActiveModule != amScanAccounts)
+                RefreshTotal();
+        });
+    }
+
+    pledges->events().onNewRecord = [](Table& pledge) {
+        pledge.setValue("Pledge Year", CurrentYear());
+        PledgePaymentPerPeriod = Currency();
+    };
+    pledges->events().beforePost = [this](Table& pledge, Refusal&) {
+        pledge.setValue("Family ID Num", dm_.tbIndivInfo->value("Family ID Num"));
+    };
+    rules::onSignal(pledges, &Table::afterScroll, this, [] {
+        if (activeModuleIs({amPledges}))
+            emit RuleRequests().PledgeScrolled();
+    });
+    rules::onSignal(pledges, &Table::afterPost, this, [] {
+        if (activeModuleIs({amPledges}))
+            emit RuleRequests().PledgePosted();
+    });
+}
+
+void RecordRules::RefreshTotal()
+{
+    Table& gift = *dm_.tbConRecs;
+    if (!gift.isOpen() || gift.isEmpty())
+        return;
+    const QVariant conId = gift.value("Con ID Num");
+    if (conId.isNull())
+        return;
+    const QVariant sum = gift.connection().scalar(
+        QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = ?")
+            .arg(Dialect::quote("Amount"), Dialect::quote(dm_.tbConSplits->name()), Dialect::quote("Con ID Num")),
+        {conId});
+    const Currency total = Currency::fromRaw(sum.isNull() ? 0 : sum.toLongLong());
+    if (!gift.isEditing()) {
+        if (gift.fieldByName("Total").asCurrency() == total)
+            return;
+        gift.edit();
+    }
+    gift.fieldByName("Total").setCurrency(total);
+    gift.post();
+}

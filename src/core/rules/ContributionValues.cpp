@@ -1,0 +1,3 @@
+#include "core/rules/ContributionValues.h"
+
+qel::db::Currency PledgePaymentPerPeriod;

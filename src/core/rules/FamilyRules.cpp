@@ -1,0 +1,212 @@
+// Rules of the households (FamilyRecords) and people (Individuals) tables.
+
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
+#include "core/rules/RuleSupport.h"
+#include "core/settings/TPreferences.h"
+
+#include <QFile>
+
+using qel::db::Refusal;
+using qel::db::Table;
+using rules::activeModuleIs;
+using rules::text;
+
+namespace {
+
+tFamilyAddressCopy readAddress(const Table& family)
+{
+    tFamilyAddressCopy copy;
+    copy.FamilyName = text(family, "Family Name");
+    copy.Address1 = text(family, "resAddress1");
+    copy.Address2 = text(family, "resAddress2");
+    copy.City = text(family, "resCity");
+    copy.State = text(family, "resState");
+    copy.Zip = text(family, "resZip");
+    copy.Country = text(family, "resCountry");
+    copy.HomePhone = text(family, "Home Phone");
+    return copy;
+}
+
+// PicturesFolder followed by the row's "Pic File", when that file exists.
+QString existingPicture(const Table& table)
+{
+    const QString file = PicturesFolder.str() + text(table, "Pic File");
+    return QFile::exists(file) ? file : QString();
+}
+
+} // namespace
+
+void RecordRules::installFamilyRules()
+{
+    Table* family = dm_.tbFamilyInfo;
+    rules::onSignal(family, &Table::afterScroll, this, [this] { familyScrolled(); });
+    family->events().onNewRecord = [this](Table& t) { familyNewRecord(t); };
+    family->events().beforePost = [this](Table& t, Refusal& r) { familyBeforePost(t, r); };
+    rules::onSignal(family, &Table::afterPost, this, [this] { familyPosted(); });
+    rules::onSignal(family, &Table::afterCancel, this, [this] {
+        if (activeModuleIs({amNamesEntry}))
+            emit RuleRequests().NamesFamilyCancelled(familyMemberCount());
+    });
+    family->events().onPostError = [](Table&, const qel::db::Error& error) -> std::optional<QString> {
+        if (IsCommentRightsError(error.userMessage(), error.driverMessage()))
+            return CommentRightsMessage;
+        return std::nullopt;
+    };
+}
+
+void RecordRules::familyScrolled()
+{
+    const Table& family = *dm_.tbFamilyInfo;
+    switch (ActiveModule) {
+    case amNamesEntry:
+        addressCopy_ = readAddress(family);
+        addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
+        NextFamilyRank = 1;
+        emit RuleRequests().NamesFamilyScrolled(familyMemberCount(), family.value("Interest File Family").toBool());
+        break;
+    case amInterestFile:
+        addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
+        NextFamilyRank = 1;
+        emit RuleRequests().InterestFamilyScrolled(familyMemberCount());
+        break;
+    case amPicDirDef:
+        emit RuleRequests().PicDirPictureChanged(existingPicture(family));
+        break;
+    case amDeletePics:
+        if (const QString file = existingPicture(family); !file.isEmpty())
+            emit RuleRequests().FamilyPictureFound(file);
+        break;
+    default:
+        break;
+    }
+}
+
+void RecordRules::familyNewRecord(Table& family)
+{
+    if (!activeModuleIs({amNamesEntry, amInterestFile}))
+        return;
+    const bool prospect = ActiveModule == amInterestFile;
+    family.setValue("Home Phone Confidential", false);
+    family.setValue("alt Home Phone Confidential", false);
+    family.setValue("Address for Directory", QStringLiteral("Residence"));
+    family.setValue("Address Format", QStringLiteral("US/Canadian"));
+    family.setValue("Member Household", !prospect && GlobalPreferences.NewMemberHousehold());
+    family.setValue("Include Family in Directory", !prospect && GlobalPreferences.NewIncludeFamilyInDirectory());
+    family.setValue("Front Desk OK", !prospect && GlobalPreferences.NewFrontDeskOK());
+    family.setValue("Track Address Changes", !prospect && GlobalPreferences.NewTrackAddressChanges());
+    family.setValue("Interest File Family", prospect);
+    family.setValue("Last Update", rules::today());
+    NextFamilyRank = 1;
+    if (prospect)
+        emit RuleRequests().InterestFamilyInserted();
+    else
+        emit RuleRequests().NamesFamilyInserted();
+}
+
+void RecordRules::familyBeforePost(Table& family, Refusal& refusal)
+{
+    if (!activeModuleIs({amNamesEntry}))
+        return;
+    if (text(family, "Family Name").trimmed().isEmpty()) {
+        qel::ui::prompts().warning(QStringLiteral("Warning"), BlankFamilyNameMessage);
+        refusal.refuse();
+        return;
+    }
+    addressChanged_ = family.value("Track Address Changes").toBool()
+        && TrackedAddressDiffers(addressCopy_, readAddress(family));
+    family.setValue("Last Update", rules::today());
+}
+
+void RecordRules::familyPosted()
+{
+    if (!activeModuleIs({amNamesEntry}) || !addressChanged_)
+        return;
+    addressChanged_ = false;
+    // The old values, as read when the family became current.
+    Table& changes = *dm_.tbAddChanges;
+    const bool wasOpen = changes.isOpen();
+    if (!wasOpen)
+        changes.open();
+    try {
+        changes.append();
+        changes.setValue("Family ID Num", addressCopyFamilyID_);
+        changes.setValue("Family Name", addressCopy_.FamilyName.str());
+        changes.setValue("Date Added", rules::today());
+        changes.setValue("Address1", addressCopy_.Address1.str());
+        changes.setValue("Address2", addressCopy_.Address2.str());
+        changes.setValue("City", addressCopy_.City.str());
+        changes.setValue("State", addressCopy_.State.str());
+        changes.setValue("Zip", addressCopy_.Zip.str());
+        changes.setValue("Country", addressCopy_.Country.str());
+        changes.setValue("Home Phone", addressCopy_.HomePhone.str());
+        changes.post();
+    } catch (...) {
+        if (changes.isEditing())
+            changes.cancel();
+        if (!wasOpen)
+            changes.close();
+        throw;
+    }
+    if (!wasOpen)
+        changes.close();
+}
+
+void RecordRules::installPersonRules()
+{
+    Table* person = dm_.tbIndivInfo;
+    person->events().onNewRecord = [this](Table& t) { personNewRecord(t); };
+    rules::onSignal(person, &Table::afterScroll, this, [this] { personScrolled(); });
+    person->events().beforePost = [](Table& t, Refusal&) { t.setValue("Last Update", rules::today()); };
+}
+
+void RecordRules::personNewRecord(Table& person)
+{
+    if (ActiveModule == amNamesEntry) {
+        for (const char* flag : {"EMail OK", "Work Phone Confidential", "Fax Confidential", "Pager Confidential",
+                                 "Cell Confidential", "Other Phone Confidential"})
+            person.setValue(flag, false);
+        person.setValue("Include in Directory", true);
+        person.setValue("Regular Attender", true);
+        for (const char* flag : {"Get Newsletter", "Retired", "Contributor", "Interest File Name"})
+            person.setValue(flag, false);
+        person.setValue("Other Phone Label", QStringLiteral("OtherPh"));
+        person.setValue("Membership Status", GlobalPreferences.NewMembershipStatus());
+        person.setValue("SS Dept", GlobalPreferences.NewSSDept());
+        person.setValue("Marital Status", GlobalPreferences.NewMaritalStatus());
+        person.setValue("Gender", GlobalPreferences.NewGender());
+        person.setValue("User 4", GlobalPreferences.NewUser4());
+        person.setValue("Affiliation", GlobalPreferences.NewAffiliation());
+        person.setValue("Include in Directory", GlobalPreferences.NewIncludeInDirectory());
+        person.setValue("Regular Attender", GlobalPreferences.NewRegularAttender());
+        ++RecordsAddedCount;
+        emit RuleRequests().NamesPersonInserted(GlobalPreferences.NewIncludeInDirectory());
+    } else if (ActiveModule == amInterestFile) {
+        for (const char* flag : {"EMail OK", "Work Phone Confidential", "Fax Confidential", "Pager Confidential",
+                                 "Cell Confidential", "Other Phone Confidential", "Include in Directory",
+                                 "Regular Attender", "Get Newsletter", "Retired", "Contributor"})
+            person.setValue(flag, false);
+        person.setValue("Interest File Name", true);
+        person.setValue("Other Phone Label", QStringLiteral("OtherPh"));
+        person.setValue("Membership Status", QStringLiteral("Interest File Name"));
+        for (const char* field : {"SS Dept", "Family Status", "Marital Status", "Gender", "User 4", "Affiliation"})
+            person.setValue(field, QString());
+        ++RecordsAddedCount;
+        emit RuleRequests().InterestPersonInserted();
+    }
+}
+
+void RecordRules::personScrolled()
+{
+    const Table& person = *dm_.tbIndivInfo;
+    if (ActiveModule == amContributions && ShowContribAddress) {
+        const QVariant familyId = person.value("Family ID Num");
+        Table& family = *dm_.tbFamilyInfo;
+        if (!familyId.isNull() && family.isOpen() && family.value("Family ID Num") != familyId)
+            family.findKey({familyId});
+    } else if (ActiveModule == amDeleteIndPics) {
+        if (const QString file = existingPicture(person); !file.isEmpty())
+            emit RuleRequests().IndividualPictureFound(file);
+    }
+}

@@ -1,0 +1,182 @@
+// Rules of the church program tables (committees, offices, worship, learning, places, cast), of
+// visits and attendance, and of the prospects' interest rows.
+
+#include "core/data/TDM.h"
+#include "core/picklists/PickListText.h"
+#include "core/rules/CalculatedFields.h"
+#include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
+#include "core/rules/RuleSupport.h"
+#include "platform/db/Transaction.h"
+
+using qel::db::Dialect;
+using qel::db::Refusal;
+using qel::db::Table;
+using rules::activeModuleIs;
+using rules::text;
+
+namespace {
+
+// The fields a template element takes over from the event's element.
+const QStringList copiedElementFields{
+    "Element Order",  "Element Participant Type", "Element Participant Name", "Home Phone",
+    "Work Phone",     "Element",                  "Element Title",            "Element Location",
+    "Element Audio",  "Element Visual",           "Element Lighting",         "Element Deacon",
+};
+
+} // namespace
+
+void RecordRules::installProgramRules()
+{
+    // Committees and offices.
+    const auto takeCommittee = [this](Table& row, Refusal&) {
+        row.setValue("Comm ID Num", dm_.tbNomComID->value("Comm ID Num"));
+    };
+    dm_.tbNomComMem->events().beforePost = takeCommittee;
+    dm_.tbNomComOff->events().beforePost = takeCommittee;
+    dm_.tbNomComID->events().onNewRecord = [](Table&) {
+        if (ActiveModule != amImport)
+            emit RuleRequests().CommitteeInserted();
+    };
+    dm_.tbOffices->events().beforePost = [](Table& office, Refusal& refusal) {
+        if (ActiveModule == amOfficesNomCom && text(office, "Office").isEmpty()) {
+            qel::ui::prompts().information(QStringLiteral("Information"), BlankOfficeMessage);
+            refusal.refuse();
+        }
+    };
+
+    // Worship planner.
+    rules::onSignal(dm_.tbElements, &Table::afterScroll, this, [this] {
+        if (ActiveModule != amWorshipEvents)
+            return;
+        const QString type = text(*dm_.tbElements, "Element Participant Type");
+        if (type == QLatin1String("Individual"))
+            emit RuleRequests().WorshipElementButtons(true, true);
+        else if (type == QLatin1String("Group"))
+            emit RuleRequests().WorshipElementButtons(true, false);
+        else if (type == QLatin1String("Congregation"))
+            emit RuleRequests().WorshipElementButtons(false, false);
+    });
+    dm_.tbEvents->events().onNewRecord = [](Table&) {
+        if (ActiveModule != amImport)
+            emit RuleRequests().WorshipEventInserted();
+    };
+    dm_.tbGroups->events().onNewRecord = [](Table&) {
+        if (ActiveModule != amImport)
+            emit RuleRequests().WorshipGroupInserted();
+    };
+    dm_.tbPraise->events().onNewRecord = [](Table&) {
+        if (ActiveModule != amImport)
+            emit RuleRequests().WorshipPraiseInserted();
+    };
+    // A template takes the current event's elements once, when it is first saved; saving it again
+    // (a new name) must not add them a second time.
+    dm_.tbTemplates->events().beforePost = [this](Table& t, Refusal&) {
+        templateInserted_ = t.state() == qel::db::DatasetState::Insert;
+    };
+    rules::onSignal(dm_.tbTemplates, &Table::afterPost, this, [this] {
+        const bool inserted = std::exchange(templateInserted_, false);
+        if (inserted && ActiveModule != amImport)
+            worshipTemplatePosted();
+    });
+
+    // Christian learning.
+    dm_.tbLearningTM->events().onNewRecord = [](Table&) { emit RuleRequests().LearningExperienceInserted(); };
+    dm_.tbLearningTD->events().onNewRecord = [](Table&) { emit RuleRequests().LearningTopicInserted(); };
+    dm_.tbLearning->events().onNewRecord = [](Table&) { emit RuleRequests().LearningRowInserted(); };
+    dm_.tbLearningTM->events().beforeDelete = [this](Table& experience, Refusal& refusal) {
+        deleteWithDetails(experience, *dm_.tbLearningTD, refusal);
+    };
+
+    // Places.
+    rules::onSignal(dm_.tbPlacesRes, &Table::afterScroll, this, [this] {
+        if (ActiveModule != amPlacesReserve)
+            return;
+        Table& places = *dm_.tbPlacesInfo;
+        if (places.isOpen())
+            places.locate({QStringLiteral("Place")}, {dm_.tbPlacesRes->value("Place")});
+        emit RuleRequests().ReservationScrolled();
+    });
+    rules::onSignal(dm_.tbPlacesRes, &Table::afterInsert, this,
+                    [] { emit RuleRequests().ReservationInserted(); });
+
+    // Cast of events.
+    dm_.tbCast->events().onNewRecord = [](Table& cast) {
+        const auto& event = RuleRequests().CurrentCastEvent;
+        cast.setValue("Event", event ? event() : QString());
+        cast.setValue("Language", QStringLiteral("E"));
+        cast.setValue("Costume Fitted", false);
+        cast.setValue("Costume Checked Out", false);
+        cast.setValue("Costume Returned", false);
+        cast.setValue("Costume Appointment Date", QVariant());
+        cast.setValue("Costume Appointment Time", QVariant());
+    };
+    dm_.tbCast->events().onCalcFields = [](qel::db::CalcRow& row) {
+        row.setValue("ContactInfo", EventCastContactInfo(row.text("Home"), row.text("Cell"), row.text("E-Mail")));
+    };
+
+    // Visits and attendance of a person.
+    dm_.tbVisitation->events().onNewRecord = [](Table&) {
+        if (ActiveModule == amVisitation)
+            emit RuleRequests().VisitInserted();
+    };
+    rules::onSignal(dm_.tbVisitation, &Table::afterPost, this, [] {
+        if (ActiveModule == amVisitation)
+            emit RuleRequests().VisitPosted();
+    });
+    dm_.tbAttendance->events().onNewRecord = [](Table&) {
+        if (ActiveModule == amIndAttendance)
+            emit RuleRequests().AttendanceInserted();
+    };
+
+    // Prospects.
+    rules::onSignal(dm_.tbInterestFile, &Table::afterScroll, this, [this] {
+        if (ActiveModule == amInterestFile)
+            emit RuleRequests().InterestListsChanged(MemoToLines(text(*dm_.tbInterestFile, "Decisions")),
+                                                     MemoToLines(text(*dm_.tbInterestFile, "Materials")));
+    });
+    dm_.tbInterestFile->events().onNewRecord = [](Table& interest) {
+        if (ActiveModule == amInterestFile)
+            interest.setValue("Retired", false);
+    };
+}
+
+void RecordRules::worshipTemplatePosted()
+{
+    Table& templates = *dm_.tbTemplates;
+    Table& events = *dm_.tbEvents;
+    Table& copies = *dm_.tbTemplateElements;
+    if (!events.isOpen() || events.isEmpty())
+        return;
+    qel::db::Connection& db = templates.connection();
+    if (const auto* policy = db.accessPolicy()) {
+        if (const auto refused = policy->refusePost(copies.name(), copiedElementFields))
+            throw qel::db::RightsError(*refused);
+    }
+
+    QStringList columns;
+    for (const QString& field : copiedElementFields)
+        columns << Dialect::quote(field);
+    QSqlQuery elements = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                     .arg(columns.join(QStringLiteral(", ")), Dialect::quote(dm_.tbElements->name()),
+                                          Dialect::quote("Event ID Num"), Dialect::quote("Element Order")),
+                                 {events.value("Event ID Num")});
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                               .arg(Dialect::quote(copies.name()), Dialect::quote("Template ID Num"),
+                                    columns.join(QStringLiteral(", ")),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const QVariant templateId = templates.value("Template ID Num");
+    {
+        // All of the event's elements, or none.
+        qel::db::Transaction work(db);
+        while (elements.next()) {
+            QVariantList values{templateId};
+            for (int i = 0; i < columns.size(); ++i)
+                values << elements.value(i);
+            db.exec(insert, values);
+        }
+        work.commit();
+    }
+    if (copies.isOpen())
+        copies.refresh();
+}

@@ -1,0 +1,25 @@
+#include "core/rules/RuleMessages.h"
+
+#include "core/CoreRoutines.h"
+
+QString AddressChangeDeleteQuestion(const QString& familyName)
+{
+    return QStringLiteral("Are you sure you wish to delete ") + familyName
+        + QStringLiteral("\rfrom the Address Changes list?");
+}
+
+QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate, qel::db::Currency total)
+{
+    return QStringLiteral("You have requested to delete the following contribution:\r\n\r\nSession ID : ")
+        + deposit + QStringLiteral("\r") + QStringLiteral("\n") + QStringLiteral("Date          : ")
+        + ShortDateText(conDate) + QStringLiteral("\r\n") + QStringLiteral("Total          : $")
+        + total.toPlainString() + QStringLiteral("\r\n") + QStringLiteral("\r") + QStringLiteral("\n")
+        + QStringLiteral("Are you sure?");
+}
+
+bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage)
+{
+    const QString serverCode = QStringLiteral("Error 5171");
+    return driverMessage.left(10) == serverCode || userMessage.left(10) == serverCode
+        || userMessage.startsWith(QStringLiteral("You do not have rights to access comments"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The texts with which the record rules refuse, ask or replace an error.
+
+#include "platform/db/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+inline const QString BlankFamilyNameMessage =
+    QStringLiteral("You can't save a family record\rwith a blank Family Name!");
+inline const QString BlankAccountMessage = QStringLiteral("You cannot save a blank account name!");
+inline const QString BlankOfficeMessage =
+    QStringLiteral("You cannot save a blank office. Either select an\roffice or click the X icon in the navigation bar.");
+inline const QString CommentRightsMessage =
+    QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
+
+// "Are you sure you wish to delete <family name>\rfrom the Address Changes list?"
+QString AddressChangeDeleteQuestion(const QString& familyName);
+
+// The confirmation before a gift is deleted, with its deposit, its date in the short date format and
+// its total as a plain decimal number.
+QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate, qel::db::Currency total);
+
+// Whether a post error is the server's refusal of the comment fields ("Error 5171", or the rights
+// hook's refusal of a comment field).
+bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage);

@@ -1,0 +1,55 @@
+#pragma once
+
+// Small helpers shared by the record rules' source files.
+
+#include "core/Core.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <initializer_list>
+#include <utility>
+
+namespace rules {
+
+inline bool activeModuleIs(std::initializer_list<TModuleCode> codes)
+{
+    for (TModuleCode code : codes)
+        if (ActiveModule == code)
+            return true;
+    return false;
+}
+
+inline QString text(const qel::db::Dataset& table, const QString& field)
+{
+    return table.value(field).toString();
+}
+
+inline QDate today()
+{
+    return QDate::currentDate();
+}
+
+// Runs an after-event rule. Its database errors are shown here: they must not travel back through
+// the table's signal into the operation that already succeeded.
+template <typename Rule>
+void runShowingErrors(Rule&& rule)
+{
+    try {
+        std::forward<Rule>(rule)();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(QStringLiteral("Error"), error.userMessage());
+    }
+}
+
+// Connects an after-event signal of `table` to a rule.
+template <typename Signal, typename Rule>
+void onSignal(qel::db::Table* table, Signal signal, QObject* context, Rule rule)
+{
+    QObject::connect(table, signal, context, [rule = std::move(rule)] { runShowingErrors(rule); });
+}
+
+} // namespace rules
