@@ -1,0 +1,76 @@
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/picklists/TEditMenusForm.h"
+
+#include "core/data/TDM.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Connection.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class PickListsRowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        db.openSqlite(set.dictionaryPath());
+        db.exec(R"(UPDATE "PickLists" SET "TitlesPickList" = ?, "CastRolesPickList" = ?)",
+                {"Mr\rMrs\r\r", "Mary\nJoseph"});
+        dm = std::make_unique<TDM>(db);
+        InstallPickListLoading(*dm);
+    }
+
+    QString storedMemo(const QString& field)
+    {
+        return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"PickLists\"").arg(field)).toString();
+    }
+
+    qel::test::ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClosed)
+{
+    dm->OpenMainDataFiles();
+    ASSERT_FALSE(DataErrorFlag) << qPrintable(dm->DataErrorText());
+    EXPECT_EQ(TitlesList, (QStringList{"Mr", "Mrs", ""}));
+    EXPECT_EQ(CastRolesPickList, (QStringList{"Mary", "Joseph"}));
+    EXPECT_EQ(MembersList, (QStringList{"Active Member", "Inactive Member", "Homebound", "Non-local Member"}));
+    EXPECT_FALSE(dm->tbPickLists->isOpen());
+}
+
+TEST_F(PickListsRowTest, TheEditorSavesIntoTheRowWithCrLf)
+{
+    LoadPickLists();
+    {
+        TEditMenusForm editor;
+        editor.SelectList(12);
+        editor.SaveChanges();
+        EXPECT_TRUE(dm->tbPickLists->isOpen());
+    }
+    EXPECT_FALSE(dm->tbPickLists->isOpen());
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\r\nMrs");
+    EXPECT_EQ(storedMemo("CastRolesPickList"), "Mary\nJoseph");
+}
+
+TEST_F(PickListsRowTest, ARefusedSaveLeavesTheRowAsItWas)
+{
+    LoadPickLists();
+    InstallGroupRights(db, QStringLiteral("Read Only Full Access"), true);
+    PickListsTableStore store(*dm->tbPickLists);
+    EXPECT_THROW(store.WriteMemo(PickListId::Titles, "Dr"), qel::db::RightsError);
+    EXPECT_FALSE(dm->tbPickLists->isEditing());
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\rMrs\r\r");
+    EXPECT_EQ(store.ReadMemo(PickListId::Titles), "Mr\rMrs\r\r");
+}
+
+} // namespace
