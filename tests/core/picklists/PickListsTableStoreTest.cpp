@@ -42,7 +42,7 @@ TEST_F(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClo
 {
     dm->OpenMainDataFiles();
     ASSERT_FALSE(DataErrorFlag) << qPrintable(dm->DataErrorText());
-    EXPECT_EQ(TitlesList, (QStringList{"Mr", "Mrs", ""}));
+    EXPECT_EQ(TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
     EXPECT_EQ(CastRolesPickList, (QStringList{"Mary", "Joseph"}));
     EXPECT_EQ(MembersList, (QStringList{"Active Member", "Inactive Member", "Homebound", "Non-local Member"}));
     EXPECT_FALSE(dm->tbPickLists->isOpen());
