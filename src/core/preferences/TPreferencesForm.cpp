@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -152,6 +153,8 @@ void TPreferencesForm::BuildPages()
     pageControl_->addTab(BuildReturnAddressPage(), QStringLiteral("Return Address Definition"));
     pageControl_->addTab(BuildPathDefaultsPage(), QStringLiteral("Path defaults"));
     connect(pageControl_, &QTabWidget::currentChanged, this, &TPreferencesForm::PageChanged);
+    // All nine captions in view, rather than behind scroll arrows.
+    pageControl_->setMinimumWidth(pageControl_->tabBar()->sizeHint().width() + 8);
 
     savePrefsBtn_ = new QPushButton(QStringLiteral("&Save preferences"), this);
     savePrefsBtn_->setObjectName(QStringLiteral("SavePrefsBtn"));
@@ -270,7 +273,10 @@ QWidget* TPreferencesForm::BuildMenuDefaultsPage()
     editMenusBtn_->setObjectName(QStringLiteral("EditMenusBtn"));
     editMenusBtn_->setAutoDefault(false);
     connect(editMenusBtn_, &QPushButton::clicked, this, &TPreferencesForm::EditMenus);
-    form->addRow(QString(), editMenusBtn_);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(editMenusBtn_);
+    buttonRow->addStretch(1);
+    form->addRow(QString(), buttonRow);
     return NewPage(QStringLiteral("MenuSelectionDefaultsPage"), form);
 }
 
