@@ -9,6 +9,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <exception>
+#include <memory>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -123,6 +124,13 @@ void SetMenuItems(QComboBox* combo, const QStringList& items)
 }
 
 } // namespace
+
+TPreferencesForm::TPreferencesForm(QWidget* owner)
+    : TPreferencesForm(GlobalPreferences, GlobalLocalPreferences, nullptr, owner)
+{
+    editOnDataModule_ = true;
+    editMenusBtn_->setEnabled(true);
+}
 
 TPreferencesForm::TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
                                    PickListStore* pickLists, QWidget* owner)
@@ -472,11 +480,12 @@ void TPreferencesForm::FillMenuItems()
 
 void TPreferencesForm::EditMenus()
 {
-    if (!pickLists_)
+    if (!pickLists_ && !editOnDataModule_)
         return;
     try {
-        TEditMenusForm editor(*pickLists_, this);
-        editor.Execute(1);
+        auto editor = pickLists_ ? std::make_unique<TEditMenusForm>(*pickLists_, this)
+                                 : std::make_unique<TEditMenusForm>(this);
+        editor->Execute(1);
     } catch (const std::exception& e) {
         qel::ui::prompts().error(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
     }

@@ -56,8 +56,10 @@ public:
     // Help context of page 0; each further page adds its index.
     static constexpr int FirstPageHelpContext = 454;
 
-    // The records edited and the store the pick-list editor writes to; all must outlive the
-    // window. Without a store "Edit Menus" is disabled.
+    // On the program-wide records, with the pick-list editor on the data module's PickLists row.
+    explicit TPreferencesForm(QWidget* owner = nullptr);
+    // On other records and another pick-list store; all must outlive the window. Without a store
+    // "Edit Menus" is disabled.
     TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
                      PickListStore* pickLists, QWidget* owner = nullptr);
     ~TPreferencesForm() override;
@@ -118,6 +120,7 @@ private:
     TPreferences& preferences_;
     TLocalPreferences& localPreferences_;
     PickListStore* pickLists_ = nullptr;
+    bool editOnDataModule_ = false;
     int tag_ = 0;
     bool activated_ = false;
     bool checkingLineShade_ = false;

@@ -1,12 +1,15 @@
 #include "core/preferences/TPreferencesForm.h"
 
 #include "core/Core.h"
+#include "core/picklists/PickListStore.h"
+#include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,9 +21,11 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -313,14 +318,47 @@ TEST_F(PreferencesFormTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
     EXPECT_EQ(savedLocal().LineShade(), 8);
 }
 
-TEST_F(PreferencesFormTest, EditMenusNeedsAPickListStore)
+// A PickLists row in memory.
+class MemoryPickListStore final : public PickListStore {
+public:
+    QString ReadMemo(PickListId id) override { return memos[id]; }
+    void WriteMemo(PickListId id, const QString& memo) override { memos[id] = memo; }
+    std::map<PickListId, QString> memos;
+};
+
+TEST_F(PreferencesFormTest, EditMenusOpensTheMembershipStatusListAndRefillsTheDropDowns)
 {
-    auto form = openForm(TPreferencesForm::MenuSelectionDefaultsPage);
-    EXPECT_FALSE(control<QPushButton>(*form, "EditMenusBtn")->isEnabled());
-    auto* status = control<QComboBox>(*form, "NewMembershipStatus");
-    EXPECT_EQ(status->currentText(), QStringLiteral("Unknown/Undefined"));
-    auto* gender = control<QComboBox>(*form, "NewGender");
-    EXPECT_EQ(gender->count(), GenderList.size());
+    ScriptedPrompts prompts;
+    {
+        auto form = openForm(TPreferencesForm::MenuSelectionDefaultsPage);
+        EXPECT_FALSE(control<QPushButton>(*form, "EditMenusBtn")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(*form, "NewGender")->count(), GenderList.size());
+    }
+
+    const QStringList before = PickListItems(PickListId::MemStat);
+    PickListItems(PickListId::MemStat) = {QStringLiteral("Unknown/Undefined")};
+    MemoryPickListStore store;
+    TPreferencesForm form(shared, local, &store);
+    form.Activate();
+    auto* status = control<QComboBox>(form, "NewMembershipStatus");
+    status->setEditText(QStringLiteral("Typed status"));
+    ASSERT_TRUE(control<QPushButton>(form, "EditMenusBtn")->isEnabled());
+
+    int listShown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<TEditMenusForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        listShown = editor->ListNumber();
+        PickListItems(PickListId::MemStat) << QStringLiteral("Active Member");  // as a save would
+        editor->reject();
+    });
+    control<QPushButton>(form, "EditMenusBtn")->click();
+
+    EXPECT_EQ(listShown, 1);
+    EXPECT_EQ(status->count(), 2);
+    EXPECT_EQ(status->itemText(1), QStringLiteral("Active Member"));
+    EXPECT_EQ(status->currentText(), QStringLiteral("Typed status"));
+    PickListItems(PickListId::MemStat) = before;
 }
 
 } // namespace
