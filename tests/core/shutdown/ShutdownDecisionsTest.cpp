@@ -1,9 +1,18 @@
+#include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/shutdown/AutomaticBackupFolder.h"
 #include "core/shutdown/AutomaticBackupRule.h"
 #include "core/shutdown/BackupReminder.h"
 #include "core/shutdown/QuickListGuard.h"
 #include "core/shutdown/RecordTally.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +172,56 @@ TEST(AutomaticBackupRule, RunsOnlyWhenDueAndAloneAndRecordsTheDateOnlyWhenMade)
         if (c.outcome == AutomaticBackupOutcome::Made)
             EXPECT_EQ(log.folderGiven, QStringLiteral("/backups")) << c.name;
     }
+}
+
+TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
+{
+    // A short home folder, so that the default path fits the record.
+    QTemporaryDir home(QStringLiteral("/tmp/qh-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    qel::test::TempFolder program;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SystemDir = program.path();
+    const QString fallback = home.path() + QStringLiteral("/Velmora/2009 Data Backups");
+    ASSERT_EQ(QDir::cleanPath(DefaultAutomaticBackupFolder()), fallback);
+
+    QFile blocker(home.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    struct Case {
+        const char* name;
+        QString configured;
+        QString used;
+        bool remembered;  // the workstation file now names the default
+    };
+    const std::vector<Case> cases = {
+        {"existing folder", home.path(), home.path(), false},
+        {"missing folder made with its parents", home.filePath(QStringLiteral("b/c/d")),
+         home.filePath(QStringLiteral("b/c/d")), false},
+        {"empty path takes the default", QString(), fallback, true},
+        {"folder that cannot be made", home.filePath(QStringLiteral("a-file/sub")), fallback, false},
+    };
+    for (const Case& c : cases) {
+        QDir(fallback).removeRecursively();
+        QFile::remove(program.file(QString::fromLatin1(TLocalPreferences::FileTitle)));
+        TLocalPreferences local;
+        local.setAutoBackupPath(c.configured);
+        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(local);
+        EXPECT_EQ(QDir::cleanPath(prepared.folder), c.used) << c.name;
+        EXPECT_TRUE(QFileInfo(prepared.folder).isDir()) << c.name;
+        EXPECT_TRUE(prepared.saved) << c.name;
+        TLocalPreferences stored;
+        if (c.remembered) {
+            ASSERT_TRUE(stored.LoadLocalPreferences()) << c.name;
+            EXPECT_EQ(QDir::cleanPath(stored.AutoBackupPath()), fallback) << c.name;
+        } else {
+            EXPECT_FALSE(QFile::exists(stored.FileName())) << c.name;
+            EXPECT_EQ(local.AutoBackupPath(), c.configured) << c.name;
+        }
+    }
+    qputenv("HOME", oldHome);
 }
 
 TEST(QuickListGuard, RefusesWithTheMessageOnlyWhenThereAreNoPeople)

@@ -1,0 +1,36 @@
+#include "core/shutdown/AutomaticBackupFolder.h"
+
+#include "core/settings/SettingsFile.h"
+#include "core/settings/TLocalPreferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr int AutoBackupPathLength = 60;
+}
+
+QString DefaultAutomaticBackupFolder()
+{
+    return SettingsFile::HomeFolder() + QStringLiteral("Velmora/2009 Data Backups");
+}
+
+AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences)
+{
+    AutomaticBackupFolder result;
+    result.folder = localPreferences.AutoBackupPath();
+    if (result.folder.isEmpty()) {
+        result.folder = DefaultAutomaticBackupFolder();
+        // Remembered only when the record can hold it whole; a cut path would name another folder.
+        if (result.folder.size() <= AutoBackupPathLength) {
+            localPreferences.setAutoBackupPath(result.folder);
+            result.saved = localPreferences.SaveLocalPreferences();
+        }
+    }
+    QDir().mkpath(result.folder);
+    if (!QFileInfo(result.folder).isDir()) {
+        result.folder = DefaultAutomaticBackupFolder();
+        QDir().mkpath(result.folder);
+    }
+    return result;
+}
