@@ -157,7 +157,13 @@ TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), d
 
 TDM::~TDM()
 {
-    for (Table* t : AllTables())
+    // An edit still pending when the program ends is dropped, never posted: posting could be refused
+    // by a record rule, and nothing may throw out of the destructor.
+    const auto tables = AllTables();
+    for (Table* t : tables)
+        if (t->isEditing())
+            t->cancel();
+    for (Table* t : tables)
         t->close();
     if (DM == this)
         DM = nullptr;

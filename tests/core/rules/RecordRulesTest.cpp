@@ -425,6 +425,16 @@ TEST_F(ContributionRulesTest, TheGiftTotalFollowsItsSplitsAfterEveryPostAndDelet
     EXPECT_EQ(storedTotal(2), Currency::fromCents(5000)); // another gift is left alone
 }
 
+TEST_F(ContributionRulesTest, ClosingTheDataModuleDropsAPendingEditThatARuleWouldRefuse)
+{
+    using qel::db::Currency;
+    splits().append();
+    splits().fieldByName("Amount").setCurrency(Currency::fromCents(700)); // no account: refused on post
+    EXPECT_NO_THROW(dm.reset());
+    EXPECT_EQ(count("ContribSplits", R"("Amount" = ?)", {qlonglong(Currency::fromCents(700).raw())}), 0);
+    EXPECT_EQ(storedTotal(1), Currency::fromCents(12500));
+}
+
 TEST_F(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
 {
     const QString question = ContributionDeleteQuestion("2009-03-01", QDate(2009, 3, 1), qel::db::Currency::fromUnits(125));
