@@ -7,6 +7,7 @@
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "core/rules/RecordRules.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
 #include "platform/ui/Prompts.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     TQELMainForm mainForm(nullptr);
     TDM dataModule(mainForm.QELDatabase());
     InstallPickListLoading(dataModule);
+    InstallRecordRules(dataModule);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,
