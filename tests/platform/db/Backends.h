@@ -46,12 +46,12 @@ public:
             connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
             return true;
         }
-        const QString spec = qEnvironmentVariable("QEL_TEST_PG");
-        if (spec.isEmpty()) {
+        const QString connection = qEnvironmentVariable("QEL_TEST_PG");
+        if (connection.isEmpty()) {
             skipReason = "QEL_TEST_PG is not set (host:port/database/user/password)";
             return false;
         }
-        const QStringList parts = spec.split(QLatin1Char('/'));
+        const QStringList parts = connection.split(QLatin1Char('/'));
         db::ServerAddress address;
         const QStringList hostPort = parts.value(0).split(QLatin1Char(':'));
         address.host = hostPort.value(0);
