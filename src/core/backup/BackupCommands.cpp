@@ -1,0 +1,111 @@
+#include "BackupCommands.h"
+
+#include "BackupInfoRecord.h"
+#include "SetSoleUse.h"
+#include "TAutoBackupDataForm.h"
+#include "TBackupDataForm.h"
+#include "TBackupFailForm.h"
+#include "TRestoreDataForm.h"
+#include "TRestoreFailForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void warnSettings(const SettingsResult& saved)
+{
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().warning(QStringLiteral("QEL"), saved.message);
+}
+
+} // namespace
+
+bool BackupDataCommand(TDM& dm, QWidget* owner)
+{
+    if (GlobalLocalPreferences.ManualBackupPath().isEmpty()) {
+        GlobalLocalPreferences.setManualBackupPath(AddTrailingBackslash(QDir::homePath()));
+        warnSettings(GlobalLocalPreferences.SaveLocalPreferences());
+    }
+    TBackupDataForm form(owner);
+    form.SetInitialFolder(GlobalLocalPreferences.ManualBackupPath());
+    const SoleUseResult result = RunWithSoleUse(
+        dm, [&] { form.exec(); },
+        [&] {
+            if (!form.BackupMade())
+                return;
+            try {
+                RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
+            } catch (const qel::db::Error& e) {
+                qel::ui::prompts().warning(QStringLiteral("Backup QEL Data"), e.userMessage());
+            }
+        });
+    if (result == SoleUseResult::InUse) {
+        TBackupFailForm refusal(owner);
+        refusal.exec();
+    }
+    return result != SoleUseResult::InUse && form.BackupMade();
+}
+
+void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin)
+{
+    const SoleUseResult result = RunWithSoleUse(dm, [&] {
+        TRestoreDataForm form(owner);
+        form.exec();
+    });
+    if (result == SoleUseResult::InUse) {
+        TRestoreFailForm refusal(owner);
+        refusal.exec();
+    } else if (result == SoleUseResult::NotReconnected) {
+        if (connectWithLogin)
+            connectWithLogin();
+        dm.OpenMainDataFiles();
+    }
+}
+
+QString DefaultAutomaticBackupFolder()
+{
+    return AddTrailingBackslash(QDir(QDir::homePath()).filePath(QStringLiteral("Velmora/2009 Data Backups")));
+}
+
+QString PrepareAutomaticBackupFolder()
+{
+    if (GlobalLocalPreferences.AutoBackupPath().isEmpty()) {
+        GlobalLocalPreferences.setAutoBackupPath(DefaultAutomaticBackupFolder());
+        warnSettings(GlobalLocalPreferences.SaveLocalPreferences());
+    }
+    const QString chosen = GlobalLocalPreferences.AutoBackupPath();
+    if (QDir().mkpath(chosen))
+        return chosen;
+    const QString fallback = DefaultAutomaticBackupFolder();
+    QDir().mkpath(fallback);
+    return fallback;
+}
+
+AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
+{
+    AutomaticBackupSteps steps;
+    steps.prepareFolder = [] { return PrepareAutomaticBackupFolder(); };
+    steps.closeMainDataFiles = [&dm] { dm.CloseMainDataFiles(); };
+    steps.exclusiveAccessProbe = [&dm] { return ExclusiveAccessProbe(dm); };
+    steps.runBackup = [&dm, owner](const QString& folder) {
+        ActiveModule = amClosingBackup;
+        TAutoBackupDataForm form(owner);
+        form.SetTargetFolder(folder);
+        DisconnectedSet closed(dm);
+        form.show();
+        const bool made = form.DoTheBackup();
+        closed.Reconnect();
+        return made;
+    };
+    steps.recordInternalBackupDate = [&dm] { RecordAutomaticBackup(*dm.tbBackup, QDate::currentDate()); };
+    steps.openMainDataFiles = [&dm] { dm.OpenMainDataFiles(); };
+    return steps;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The main window's File functions around the backup windows, and the steps of the automatic backup
+// at closing. Each runs the sole-use pattern: the windows work with the set disconnected.
+
+#include "core/shutdown/AutomaticBackupRule.h"
+
+#include <functional>
+
+class QWidget;
+class TDM;
+
+// File > "&Backup data". An empty user-directed backup folder becomes the home folder first. Without
+// sole use shows the refusal. True when a backup was made (BackupInfo is then updated).
+bool BackupDataCommand(TDM& dm, QWidget* owner);
+
+// File > "&Restore data". `connectWithLogin` connects afresh with the login (and sets the standard
+// indexes) when the plain reconnection after the restore fails.
+void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin);
+
+// The automatic backup's folder: an empty setting becomes the default folder (and is saved), a
+// missing folder is made, and the default folder is used when the chosen one cannot be made.
+QString PrepareAutomaticBackupFolder();
+// The default automatic backup folder: "Velmora/2009 Data Backups" under the home folder.
+QString DefaultAutomaticBackupFolder();
+
+// The steps the closing main window hands to RunAutomaticBackupIfDue.
+AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner);

@@ -1,0 +1,17 @@
+#pragma once
+
+// Whole-file operations on the set's database outside the main connection: a consistent copy for
+// the backup and a soundness check for the restore. Each opens its own read-only connection.
+
+#include <QString>
+
+#include <optional>
+
+// Writes a consistent snapshot of the database `source` into the new file `target` (replaced when
+// present), even while other connections read it. Returns the reason when it fails; `target` is
+// then removed.
+std::optional<QString> CopyDatabaseConsistently(const QString& source, const QString& target);
+
+// Checks that `file` is a sound database of a data-file set: it opens, passes the engine's
+// integrity check and holds the household table. Returns the reason when it does not.
+std::optional<QString> CheckSetDatabase(const QString& file);

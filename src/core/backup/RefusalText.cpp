@@ -1,0 +1,26 @@
+#include "RefusalText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void BuildRefusalWindow(QDialog& window, const QString& caption, const QString& heading, const QStringList& lines)
+{
+    window.setWindowTitle(caption);
+    auto* title = new QLabel(heading, &window);
+    title->setObjectName(QStringLiteral("HeadingLabel"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    auto* text = new QLabel(lines.join(QLatin1Char('\n')), &window);
+    text->setObjectName(QStringLiteral("TextLabel"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(text);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The pattern of the windows that need the data of the set closed (backup, restore, automatic
+// backup, configuration update): close the main tables, probe for sole use, disconnect, do the work,
+// reconnect, reopen the main tables.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TDM;
+
+// Opens the household table exclusively and closes it again (shared once more). False when another
+// user holds it: another workstation has the set open.
+bool ExclusiveAccessProbe(TDM& dm);
+
+// The main connection closed for the length of a scope and opened again on the same database at its
+// end (or earlier through Reconnect).
+class DisconnectedSet {
+public:
+    explicit DisconnectedSet(TDM& dm);
+    ~DisconnectedSet();
+    DisconnectedSet(const DisconnectedSet&) = delete;
+    DisconnectedSet& operator=(const DisconnectedSet&) = delete;
+
+    // Opens the connection again; the reason when that fails. Does nothing the second time.
+    std::optional<QString> Reconnect();
+
+private:
+    TDM& dm_;
+    QString databaseFile_;
+    bool reconnected_ = false;
+};
+
+// What RunWithSoleUse did.
+enum class SoleUseResult {
+    Ran,        // the work ran with the connection closed and the set is connected again
+    InUse,      // another user has the set open: the work did not run
+    NotReconnected,  // the work ran, but the set could not be connected again
+};
+
+// CloseMainDataFiles; probe; with sole use: disconnect, `work`, reconnect, then `afterReconnect`
+// (while the main tables are still closed); finally OpenMainDataFiles whenever the set is connected.
+SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work,
+                             const std::function<void()>& afterReconnect = {});

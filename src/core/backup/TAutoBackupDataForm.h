@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+
+// The automatic backup at closing: the data files and every settings record into the target
+// folder, while a small window tells the user to wait. The opener sets the folder, shows the window
+// without waiting, calls DoTheBackup and reads BackupMade().
+class TAutoBackupDataForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TAutoBackupDataForm)
+
+public:
+    explicit TAutoBackupDataForm(QWidget* parent = nullptr);
+
+    void SetTargetFolder(const QString& folder) { targetFolder_ = folder; }
+    void SetDataSetCount(int count) { dataSetCount_ = count; }
+
+    // Writes the archive and closes the window with OK; true when the archive was made.
+    bool DoTheBackup();
+
+    bool BackupMade() const { return made_; }
+    QString ArchiveFileName() const { return archiveFileName_; }
+    QString FailureText() const { return failure_; }
+
+    QLabel* lblMessage = nullptr;
+
+private:
+    QString targetFolder_;
+    std::optional<int> dataSetCount_;
+    QString archiveFileName_;
+    QString failure_;
+    bool made_ = false;
+};

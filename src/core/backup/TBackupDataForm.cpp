@@ -1,0 +1,153 @@
+#include "TBackupDataForm.h"
+
+#include "BackupArchiveWriter.h"
+#include "BackupNames.h"
+#include "TVerifyForm.h"
+
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Caption = QStringLiteral("Backup QEL Data");
+}
+
+TBackupDataForm::TBackupDataForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BackupDataForm"));
+    setWindowTitle(Caption);
+
+    auto* choice = new QGroupBox(QStringLiteral(" Backup "), this);
+    choice->setObjectName(QStringLiteral("gbChoice"));
+    rbDataFiles = new QRadioButton(QStringLiteral("QEL Database files"), choice);
+    rbDataFiles->setObjectName(QStringLiteral("rbDataFiles"));
+    cbPreferences = new QCheckBox(QStringLiteral("Preferences, history lists"), choice);
+    cbPreferences->setObjectName(QStringLiteral("cbPreferences"));
+    rbPictures = new QRadioButton(QStringLiteral("Pictures"), choice);
+    rbPictures->setObjectName(QStringLiteral("rbPictures"));
+    auto* choiceLayout = new QVBoxLayout(choice);
+    choiceLayout->addWidget(rbDataFiles);
+    choiceLayout->addWidget(cbPreferences);
+    choiceLayout->addSpacing(6);
+    choiceLayout->addWidget(rbPictures);
+    cbPreferences->setContentsMargins(20, 0, 0, 0);
+
+    btnBackup = new QPushButton(QStringLiteral("&Backup data"), this);
+    btnBackup->setObjectName(QStringLiteral("btnBackup"));
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setMinimumWidth(320);
+
+    connect(rbDataFiles, &QRadioButton::toggled, this, &TBackupDataForm::choiceChanged);
+    connect(btnBackup, &QPushButton::clicked, this, &TBackupDataForm::BackupClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnBackup);
+    buttons->addStretch(1);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Choose what to back up, then click \"Backup data\"."), this));
+    layout->addWidget(choice);
+    layout->addWidget(lblProgress);
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TBackupDataForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    btnBackup->setFocus();
+}
+
+void TBackupDataForm::FormActivate()
+{
+    made_ = false;
+    archiveFileName_.clear();
+    lblProgress->clear();
+    rbDataFiles->setChecked(true);
+    choiceChanged();
+    cbPreferences->setChecked(true);
+}
+
+void TBackupDataForm::choiceChanged()
+{
+    const bool data = rbDataFiles->isChecked();
+    cbPreferences->setEnabled(data);
+    cbPreferences->setChecked(data);
+}
+
+int TBackupDataForm::dataSetCount() const
+{
+    if (dataSetCount_)
+        return *dataSetCount_;
+    const TConfigurationTable& table = ConfigurationTable();
+    return table.IsOpen() ? table.RecordCount() : 0;
+}
+
+QString TBackupDataForm::ProposedArchiveName() const
+{
+    const QDate today = QDate::currentDate();
+    return rbPictures->isChecked() ? PicturesArchiveName(today)
+                                   : DataArchiveName(BackupKind::UserDirected, dataSetCount(), DataPath, today);
+}
+
+QStringList TBackupDataForm::CurrentMasks() const
+{
+    if (rbPictures->isChecked())
+        return SortedMasks(PictureMasks());
+    QStringList masks = DataFileMasks();
+    if (cbPreferences->isChecked())
+        masks += UserSettingsMasks();
+    return SortedMasks(masks);
+}
+
+void TBackupDataForm::BackupClick()
+{
+    const bool pictures = rbPictures->isChecked();
+    const std::optional<QString> chosen = qel::ui::prompts().chooseSaveFile(
+        Caption, AddTrailingBackslash(initialFolder_) + ProposedArchiveName(), QStringLiteral("Zip Files (*.Zip)"));
+    if (!chosen || chosen->trimmed().isEmpty())
+        return;
+    QString fileName = *chosen;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".Zip");
+    archiveFileName_ = fileName;
+
+    BackupRequest request;
+    request.sourceFolder = pictures ? PicturesFolder.str() : DataPath.str();
+    request.masks = CurrentMasks();
+    request.archivePath = fileName;
+    request.logPath = FileInFolder(DataPath, BackupLogName);
+    request.requireDatabase = !pictures;
+    request.itemProgress = [this](const QString& item) {
+        lblProgress->setText(item);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const BackupOutcome outcome = WriteBackupArchive(request);
+    made_ = outcome.made;
+    if (!made_) {
+        lblProgress->setText(QStringLiteral("The backup was not made."));
+        qel::ui::prompts().warning(Caption, QStringLiteral("The backup could not be made:\r\r") + outcome.error);
+        return;
+    }
+    lblProgress->setText(QStringLiteral("Finished."));
+    if (qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you want to verify the backup you just made?"))) {
+        TVerifyForm verify(this);
+        verify.Execute(fileName);
+    }
+}

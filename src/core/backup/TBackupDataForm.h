@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The user-directed backup of the set's data files (with the shared settings) or of its pictures
+// into a zip archive the user names. The opener hands it the initial folder, shows it modally with
+// the data closed, and reads BackupMade() afterwards.
+class TBackupDataForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TBackupDataForm)
+
+public:
+    explicit TBackupDataForm(QWidget* parent = nullptr);
+
+    void SetInitialFolder(const QString& folder) { initialFolder_ = folder; }
+    QString InitialFolder() const { return initialFolder_; }
+    // The number of sets in the configuration, which decides the archive's name; read from the
+    // configuration table when not given.
+    void SetDataSetCount(int count) { dataSetCount_ = count; }
+
+    // Resets the window for a new run (at activation).
+    void FormActivate();
+    // "&Backup data": asks for the archive's name and writes it.
+    void BackupClick();
+
+    // The archive name proposed for the current choice.
+    QString ProposedArchiveName() const;
+    // The masks of the current choice, sorted.
+    QStringList CurrentMasks() const;
+
+    bool BackupMade() const { return made_; }
+    QString ArchiveFileName() const { return archiveFileName_; }
+
+    QRadioButton* rbDataFiles = nullptr;
+    QRadioButton* rbPictures = nullptr;
+    QCheckBox* cbPreferences = nullptr;
+    QPushButton* btnBackup = nullptr;
+    QPushButton* btnClose = nullptr;
+    QLabel* lblProgress = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void choiceChanged();
+    int dataSetCount() const;
+
+    QString initialFolder_;
+    std::optional<int> dataSetCount_;
+    QString archiveFileName_;
+    bool made_ = false;
+};

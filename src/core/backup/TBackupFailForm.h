@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// Refuses a backup while another user works with the set.
+class TBackupFailForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TBackupFailForm)
+
+public:
+    explicit TBackupFailForm(QWidget* parent = nullptr);
+};

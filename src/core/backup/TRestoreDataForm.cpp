@@ -1,0 +1,195 @@
+#include "TRestoreDataForm.h"
+
+#include "BackupNames.h"
+
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Caption = QStringLiteral("Restore QEL Data");
+}
+
+TRestoreDataForm::TRestoreDataForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RestoreDataForm"));
+    setWindowTitle(Caption);
+
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDataPath = new QLabel(this);
+    lblDataPath->setObjectName(QStringLiteral("lblDataPath"));
+    lblBackupFile = new QLabel(this);
+    lblBackupFile->setObjectName(QStringLiteral("lblBackupFile"));
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+
+    auto* groups = new QGroupBox(QStringLiteral(" Restore "), this);
+    cbDataFiles = new QCheckBox(QStringLiteral("QEL Data Files"), groups);
+    cbDataFiles->setObjectName(QStringLiteral("cbDataFiles"));
+    cbPreferences = new QCheckBox(QStringLiteral("Preferences, history lists"), groups);
+    cbPreferences->setObjectName(QStringLiteral("cbPreferences"));
+    cbPictures = new QCheckBox(QStringLiteral("Pictures"), groups);
+    cbPictures->setObjectName(QStringLiteral("cbPictures"));
+    auto* groupLayout = new QVBoxLayout(groups);
+    groupLayout->addWidget(cbDataFiles);
+    groupLayout->addWidget(cbPreferences);
+    groupLayout->addWidget(cbPictures);
+
+    btnFindFile = new QPushButton(QStringLiteral("&Find backup file"), this);
+    btnFindFile->setObjectName(QStringLiteral("btnFindFile"));
+    btnRestore = new QPushButton(QStringLiteral("&Restore data"), this);
+    btnRestore->setObjectName(QStringLiteral("btnRestore"));
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnFindFile, &QPushButton::clicked, this, &TRestoreDataForm::FindBackupFileClick);
+    connect(btnRestore, &QPushButton::clicked, this, &TRestoreDataForm::RestoreDataClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("QEL File Description:"), lblDescription);
+    form->addRow(QStringLiteral("Restoring Data to:"), lblDataPath);
+    form->addRow(QStringLiteral("Backup file:"), lblBackupFile);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnFindFile);
+    buttons->addWidget(btnRestore);
+    buttons->addStretch(1);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(groups);
+    layout->addWidget(lblProgress);
+    layout->addLayout(buttons);
+    resize(480, sizeHint().height());
+    FormActivate();
+}
+
+void TRestoreDataForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    btnFindFile->setFocus();
+}
+
+void TRestoreDataForm::FormActivate()
+{
+    const TConfigurationTable& table = ConfigurationTable();
+    lblDescription->setText(table.IsOpen() ? table.Current().FileDescription : QString());
+    lblDataPath->setText(DataPath);
+    btnRestore->setEnabled(false);
+    for (QCheckBox* box : {cbDataFiles, cbPreferences, cbPictures})
+        offer(box, false);
+}
+
+void TRestoreDataForm::offer(QCheckBox* box, bool available)
+{
+    box->setEnabled(available);
+    box->setChecked(available);
+}
+
+void TRestoreDataForm::FindBackupFileClick()
+{
+    const QString manual = GlobalLocalPreferences.ManualBackupPath();
+    const std::optional<QString> chosen = qel::ui::prompts().chooseOpenFile(
+        Caption, manual.isEmpty() ? QDir::homePath() : manual, QStringLiteral("Zip Files (*.Zip *.zip *.ZIP)"));
+    contents_ = {};
+    restored_ = false;
+    backupFileName_.clear();
+    lblBackupFile->clear();
+    lblProgress->clear();
+    btnRestore->setEnabled(false);
+    for (QCheckBox* box : {cbDataFiles, cbPreferences, cbPictures})
+        offer(box, false);
+    if (!chosen || chosen->isEmpty())
+        return;
+
+    QString error;
+    const BackupContents contents = ExamineBackupArchive(*chosen, &error);
+    if (!error.isEmpty()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("Can't open ") + *chosen + QStringLiteral("\r") + error);
+        btnFindFile->setFocus();
+        return;
+    }
+    if (contents.items == 0)
+        return;
+    backupFileName_ = *chosen;
+    contents_ = contents;
+    lblBackupFile->setText(*chosen);
+    offer(cbDataFiles, contents.data);
+    offer(cbPreferences, contents.settings);
+    offer(cbPictures, contents.pictures);
+    if (contents.any()) {
+        btnRestore->setEnabled(true);
+        btnRestore->setFocus();
+        return;
+    }
+    qel::ui::prompts().information(Caption, QStringLiteral("Sorry! There were no valid QEL 2009 data files,\r"
+                                                           "preferences files, or pictures files found in\r"
+                                                           "the zip file you selected."));
+    btnFindFile->setFocus();
+}
+
+void TRestoreDataForm::RestoreDataClick()
+{
+    if (backupFileName_.isEmpty())
+        return;
+    const bool data = contents_.data && cbDataFiles->isChecked();
+    const bool settings = contents_.settings && cbPreferences->isChecked();
+    const bool pictures = contents_.pictures && cbPictures->isChecked();
+    if (!data && !settings && !pictures)
+        return;
+    // The live files are replaced: the user confirms first.
+    if (!qel::ui::prompts().askYesNo(
+            Caption,
+            QStringLiteral("The files of this QEL file will be replaced by those of the backup file\r\r%1\r\r"
+                           "Are you sure you want to restore now?")
+                .arg(backupFileName_),
+            qel::ui::MessageKind::Warning))
+        return;
+
+    RestoreRequest request;
+    request.archivePath = backupFileName_;
+    request.dataFolder = DataPath;
+    request.picturesFolder = PicturesFolder;
+    request.data = data;
+    request.settings = settings;
+    request.pictures = pictures;
+    request.logPath = FileInFolder(DataPath, RestoreLogName);
+    request.itemProgress = [this](const QString& item) {
+        lblProgress->setText(item);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const RestoreOutcome outcome = RestoreBackupArchive(request);
+    restored_ = outcome.restored;
+    // The shared settings are read again whenever the archive held them, ticked or not.
+    if (contents_.settings) {
+        const SettingsResult loaded = GlobalPreferences.LoadPreferences();
+        if (!loaded.message.isEmpty())
+            qel::ui::prompts().warning(Caption, loaded.message);
+    }
+    if (restored_) {
+        lblProgress->setText(QStringLiteral("Finished."));
+        return;
+    }
+    lblProgress->setText(QStringLiteral("Nothing was restored."));
+    for (const RestoreFailure& failure : outcome.failures) {
+        const QString text = failure.item.isEmpty()
+                                 ? failure.reason
+                                 : QStringLiteral("Can't open ") + failure.item + QStringLiteral("\r")
+                                       + QStringLiteral("Error Code : ") + failure.reason;
+        qel::ui::prompts().warning(Caption, text + QStringLiteral("\r\rYour data files were left as they were."));
+    }
+}

@@ -1,0 +1,335 @@
+#include "SetSnapshot.h"
+
+#include "core/Core.h"
+#include "core/backup/BackupArchiveReader.h"
+#include "core/backup/BackupNames.h"
+#include "core/backup/TBackupDataForm.h"
+#include "core/backup/TRestoreDataForm.h"
+#include "core/backup/TVerifyForm.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/zip/ZipArchive.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList entryNames(const QString& archive)
+{
+    QStringList names;
+    for (const auto& e : qel::zip::ZipArchive::list(archive))
+        names << e.name;
+    names.sort();
+    return names;
+}
+
+TEST(BackupNames, ArchiveNamesFollowTheNumberOfSetsAndTheKindOfBackup)
+{
+    const QDate march7(2009, 3, 7);
+    struct Case {
+        const char* name;
+        BackupKind kind;
+        int sets;
+        QString dataPath;
+        QString expected;
+    } cases[] = {
+        {"one set, user-directed", BackupKind::UserDirected, 1, "/church/Data/", "QEL2009Data3-7-2009.zip"},
+        {"one set, automatic keeps the 2006 name", BackupKind::Automatic, 1, "/church/Data/", "QEL2006Data3-7-2009.zip"},
+        {"no configuration counts as one set", BackupKind::UserDirected, 0, "/church/Data/", "QEL2009Data3-7-2009.zip"},
+        {"several sets: the data folder's name", BackupKind::UserDirected, 2, "/church/Data/", "Data3-7-2009.zip"},
+        {"several sets, automatic", BackupKind::Automatic, 3, "/church/Youth Group/", "Youth Group3-7-2009.zip"},
+        {"several sets, folder without a separator", BackupKind::Automatic, 2, "/church/Data", "Data3-7-2009.zip"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataArchiveName(c.kind, c.sets, c.dataPath, march7), c.expected) << c.name;
+    EXPECT_EQ(PicturesArchiveName(march7), QStringLiteral("QELPictures3-7-2009.zip"));
+    EXPECT_EQ(BackupDateText(QDate(2009, 12, 25)), QStringLiteral("12-25-2009"));
+}
+
+TEST(BackupNames, MasksOfARunAreSortedWithoutDuplicates)
+{
+    const QStringList masks = SortedMasks(DataFileMasks() + UserSettingsMasks() + QStringList{"*.ini"});
+    EXPECT_EQ(masks.count(QStringLiteral("*.ini")), 1);
+    QStringList expected = masks;
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(masks, expected);
+    EXPECT_EQ(masks.size(), DataFileMasks().size() + UserSettingsMasks().size());
+    EXPECT_EQ(DataRestoreMasks().first(), QStringLiteral("QEL2009.*"));
+    EXPECT_EQ(DataRestoreMasks().last(), QStringLiteral("Learning*.*"));
+}
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+        ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
+        SystemDir = system.path();
+        DataPath = set.dataPath();
+        DictionaryPath = set.dictionaryPath();
+        PicturesFolder = pictures.path() + QLatin1Char('/');
+        ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
+        ASSERT_TRUE(writeAll(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
+        ASSERT_TRUE(writeAll(set.dataPath() + "Grid.ini", "[grid]\r\n"));
+        ASSERT_TRUE(writeAll(set.dataPath() + "FamilyRecords.lck", ""));
+        ASSERT_TRUE(writeAll(pictures.file("Anderson.jpg"), "\xFF\xD8 picture"));
+    }
+
+    // A data backup through the window into `folder`; the verify question is answered No.
+    QString backUpData(const QString& folder)
+    {
+        TBackupDataForm form;
+        form.SetInitialFolder(folder);
+        form.SetDataSetCount(1);
+        const QString archive = QDir(folder).filePath(form.ProposedArchiveName());
+        prompts.thenChooseSaveFile(archive).thenAnswer(Answer::No, "verify");
+        form.BackupClick();
+        EXPECT_TRUE(form.BackupMade());
+        return archive;
+    }
+
+    // Empties the households and people, as a mistake would.
+    void damageSet()
+    {
+        qel::db::Connection db;
+        db.openSqlite(set.dictionaryPath());
+        db.exec(QStringLiteral("DELETE FROM \"Individuals\""));
+        db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\""));
+    }
+
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder system;
+    qel::test::TempFolder pictures;
+    qel::test::TempFolder out;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
+{
+    const auto before = backuptest::SnapshotOf(set.dictionaryPath());
+    ASSERT_GT(backuptest::TotalRows(before), qel::test::DataSetFixture::SeededIndividuals);
+    const QByteArray preferences = readAll(set.dataPath() + "QELPreferences.ZRV");
+
+    TBackupDataForm form;
+    EXPECT_TRUE(form.rbDataFiles->isChecked());
+    EXPECT_TRUE(form.cbPreferences->isChecked());
+    form.SetDataSetCount(1);
+    EXPECT_EQ(form.ProposedArchiveName(), "QEL2009Data" + BackupDateText(QDate::currentDate()) + ".zip");
+    const QString archive = backUpData(out.path());
+    EXPECT_EQ(entryNames(archive), (QStringList{"Dates.AGR", "Grid.ini", "QEL2009.ADD", "QELPreferences.ZRV"}))
+        << "the database is in, the lock file is not";
+    EXPECT_TRUE(QFile::exists(set.dataPath() + BackupLogName));
+
+    // A stray entry in the archive must not land in the data folder.
+    ASSERT_TRUE(writeAll(out.file("notes.txt"), "not a data file"));
+    ASSERT_TRUE(qel::zip::ZipArchive::addFiles(archive, out.path(), {"notes.txt"}, qel::zip::ZipArchive::Mode::Add).ok());
+
+    damageSet();
+    ASSERT_TRUE(writeAll(set.dataPath() + "QELPreferences.ZRV", "garbage"));
+    ASSERT_NE(backuptest::SnapshotOf(set.dictionaryPath()), before);
+
+    TRestoreDataForm restore;
+    EXPECT_FALSE(restore.btnRestore->isEnabled());
+    prompts.thenChooseOpenFile(archive);
+    restore.FindBackupFileClick();
+    EXPECT_TRUE(restore.btnRestore->isEnabled());
+    EXPECT_TRUE(restore.cbDataFiles->isEnabled() && restore.cbDataFiles->isChecked());
+    EXPECT_TRUE(restore.cbPreferences->isEnabled() && restore.cbPreferences->isChecked());
+    EXPECT_FALSE(restore.cbPictures->isEnabled());
+    prompts.thenAnswer(Answer::Yes, "Are you sure you want to restore");
+    restore.RestoreDataClick();
+
+    EXPECT_TRUE(restore.Restored());
+    EXPECT_EQ(backuptest::SnapshotOf(set.dictionaryPath()), before);
+    EXPECT_EQ(readAll(set.dataPath() + "QELPreferences.ZRV"), preferences);
+    EXPECT_FALSE(QFile::exists(set.dataPath() + "notes.txt"));
+    EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty())
+        << "the working folder is removed";
+    EXPECT_EQ(prompts.count(Kind::Warning), 0);
+}
+
+TEST_F(BackupRestoreTest, DecliningTheRestoreQuestionChangesNothing)
+{
+    const QString archive = backUpData(out.path());
+    damageSet();
+    const auto damaged = backuptest::SnapshotOf(set.dictionaryPath());
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(archive).thenAnswer(Answer::No, "Are you sure");
+    restore.FindBackupFileClick();
+    restore.RestoreDataClick();
+    EXPECT_FALSE(restore.Restored());
+    EXPECT_EQ(backuptest::SnapshotOf(set.dictionaryPath()), damaged);
+}
+
+TEST_F(BackupRestoreTest, PicturesBackupHoldsOnlyPicturesAndRestoresNothingIntoTheDataFolder)
+{
+    TBackupDataForm form;
+    form.rbPictures->setChecked(true);
+    EXPECT_FALSE(form.cbPreferences->isEnabled());
+    EXPECT_FALSE(form.cbPreferences->isChecked());
+    EXPECT_EQ(form.ProposedArchiveName(), PicturesArchiveName(QDate::currentDate()));
+    const QString archive = out.file(form.ProposedArchiveName());
+    prompts.thenChooseSaveFile(archive).thenAnswer(Answer::No, "verify");
+    form.BackupClick();
+    ASSERT_TRUE(form.BackupMade());
+    EXPECT_EQ(entryNames(archive), QStringList{"Anderson.jpg"});
+
+    QFile::remove(pictures.file("Anderson.jpg"));
+    const QStringList dataFiles = QDir(set.dataPath()).entryList(QDir::Files);
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(archive).thenAnswer(Answer::Yes, "Are you sure");
+    restore.FindBackupFileClick();
+    EXPECT_FALSE(restore.cbDataFiles->isEnabled());
+    EXPECT_FALSE(restore.cbPreferences->isEnabled());
+    EXPECT_TRUE(restore.cbPictures->isChecked());
+    restore.RestoreDataClick();
+    EXPECT_TRUE(restore.Restored());
+    EXPECT_TRUE(QFile::exists(pictures.file("Anderson.jpg")));
+    QStringList after = QDir(set.dataPath()).entryList(QDir::Files);
+    after.removeAll(RestoreLogName);
+    EXPECT_EQ(after, dataFiles);
+}
+
+TEST_F(BackupRestoreTest, ArchiveContentsAreRecognisedWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        QStringList files;
+        bool data, settings, pictures;
+    } cases[] = {
+        {"dictionary in lower case", {"qel2009.add"}, true, false, false},
+        {"settings only", {"qelpreferences.zrv", "Dates.AGR"}, false, true, false},
+        {"pictures", {"Smith.JPG", "readme.txt"}, false, false, true},
+        {"nothing of QEL", {"readme.txt"}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        qel::test::TempFolder folder;
+        for (const QString& f : c.files)
+            ASSERT_TRUE(writeAll(folder.file(f), "x"));
+        const QString archive = out.file(QStringLiteral("case.zip"));
+        ASSERT_TRUE(qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"}).ok());
+        const BackupContents contents = ExamineBackupArchive(archive);
+        EXPECT_EQ(contents.data, c.data) << c.name;
+        EXPECT_EQ(contents.settings, c.settings) << c.name;
+        EXPECT_EQ(contents.pictures, c.pictures) << c.name;
+    }
+
+    // The window's answer to an archive of no QEL files.
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(out.file(QStringLiteral("case.zip")));
+    restore.FindBackupFileClick();
+    EXPECT_FALSE(restore.btnRestore->isEnabled());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Sorry! There were no valid QEL 2009 data files")));
+}
+
+TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
+{
+    const QString good = backUpData(out.path());
+    const QByteArray goodBytes = readAll(good);
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString& archive)> make;
+    } cases[] = {
+        {"bytes damaged inside the stored database",
+         [&](const QString& archive) {
+             QByteArray bytes = goodBytes;
+             for (int i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
+                 bytes[i] = char(bytes[i] ^ 0x5A);
+             writeAll(archive, bytes);
+         }},
+        {"an entry named like the database that is not one",
+         [&](const QString& archive) {
+             qel::test::TempFolder folder;
+             writeAll(folder.file("QEL2009.ADD"), QByteArray(8192, 'z'));
+             qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"});
+         }},
+        {"a database of something else",
+         [&](const QString& archive) {
+             qel::test::TempFolder folder;
+             {
+                 qel::db::Connection other;
+                 other.openSqlite(folder.file("QEL2009.ADD"));
+                 other.exec(QStringLiteral("CREATE TABLE \"Recipes\" (\"Name\" TEXT)"));
+             }
+             qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"});
+         }},
+    };
+
+    damageSet(); // the state the restore must leave alone
+    const QByteArray database = readAll(set.dictionaryPath());
+    const QByteArray settings = readAll(set.dataPath() + "QELPreferences.ZRV");
+    for (const Case& c : cases) {
+        const QString archive = out.file(QStringLiteral("damaged.zip"));
+        QFile::remove(archive);
+        c.make(archive);
+        RestoreRequest request;
+        request.archivePath = archive;
+        request.dataFolder = set.dataPath();
+        request.picturesFolder = pictures.path();
+        request.data = true;
+        request.settings = true;
+        const RestoreOutcome outcome = RestoreBackupArchive(request);
+        EXPECT_FALSE(outcome.restored) << c.name;
+        EXPECT_FALSE(outcome.failures.isEmpty()) << c.name;
+        EXPECT_EQ(outcome.filesReplaced, 0) << c.name;
+        EXPECT_EQ(readAll(set.dictionaryPath()), database) << c.name;
+        EXPECT_EQ(readAll(set.dataPath() + "QELPreferences.ZRV"), settings) << c.name;
+        EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty()) << c.name;
+    }
+
+    // Through the window the user hears why and that nothing changed.
+    cases[0].make(out.file(QStringLiteral("damaged.zip")));
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(out.file(QStringLiteral("damaged.zip"))).thenAnswer(Answer::Yes, "Are you sure");
+    restore.FindBackupFileClick();
+    restore.RestoreDataClick();
+    EXPECT_FALSE(restore.Restored());
+    EXPECT_GE(prompts.count(Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("left as they were")));
+    EXPECT_EQ(readAll(set.dictionaryPath()), database);
+}
+
+TEST_F(BackupRestoreTest, VerifyWindowListsTheItemsSortedByName)
+{
+    const QString archive = backUpData(out.path());
+    TVerifyForm verify;
+    ASSERT_TRUE(verify.LoadArchive(archive));
+    EXPECT_EQ(verify.windowTitle(), QStringLiteral("Verify Data Backup"));
+    EXPECT_EQ(verify.FileNameLabel->text(), QStringLiteral("Backup file : ") + archive);
+    QStringList shown;
+    for (int i = 0; i < verify.ItemList->count(); ++i)
+        shown << verify.ItemList->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"Dates.AGR", "Grid.ini", "QEL2009.ADD", "QELPreferences.ZRV"}));
+}
+
+} // namespace
