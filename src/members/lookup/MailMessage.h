@@ -1,0 +1,17 @@
+#pragma once
+
+// New e-mail messages for one person go to the mail program as mailto: addresses.
+
+#include <QUrl>
+
+#include <functional>
+
+// "mailto:" followed by the address, percent-encoded so that characters such as "?", "&", "#" or
+// "," cannot add headers or recipients.
+QUrl MailToUrl(const QString& address);
+
+// Hands the address to the desktop's mail program; false when the desktop cannot open it.
+bool OpenNewMailMessage(const QString& address);
+
+// Replaces the desktop for tests; an empty function puts the desktop back.
+void SetMailOpener(std::function<bool(const QUrl&)> opener);

@@ -1,0 +1,124 @@
+#include "members/lookup/NameLookupForm.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/ModalRunner.h"
+#include "members/widgets/SearchingList.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& tableName, const QString& indexName,
+                               const QString& searchCaption, QWidget* parent)
+    : QDialog(parent), connection_(connection),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(tableName)))
+{
+    table_->setIndexName(indexName);
+    searchList_ = new SearchingList(searchCaption, this);
+    connect(searchList_->NamesList(), &DatasetGrid::chosen, this,
+            [this] { RunGuarded(windowTitle(), [this] { NamesListDblClick(); }); });
+
+    buttons_ = new QVBoxLayout;
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(searchList_, 1);
+    layout->addLayout(buttons_);
+}
+
+NameLookupForm::~NameLookupForm() = default;
+
+QPushButton* NameLookupForm::AddButton(const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    return button;
+}
+
+void NameLookupForm::AddButtonGap()
+{
+    buttons_->addSpacing(12);
+}
+
+int NameLookupForm::Execute()
+{
+    try {
+        if (!table_->isOpen())
+            table_->open();
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        return QDialog::Rejected;
+    }
+    const int result = RunModal(*this);
+    table_->close();
+    hide();
+    return result;
+}
+
+void NameLookupForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    RunGuarded(windowTitle(), [this] { FormActivate(); });
+}
+
+void NameLookupForm::FormActivate()
+{
+    ChosenByDoubleClick = false;
+    PrepareActivation();
+    if (table_->isOpen()) {
+        if (RememberedID() == -1) {
+            table_->first();
+        } else {
+            searchList_->ClearSearch();
+            // A row that no longer exists leaves the cursor on the first row; the step follows anyway.
+            table_->locate({KeyField()}, {RememberedID()});
+            table_->next();
+        }
+    }
+    searchList_->FocusSearch();
+}
+
+std::optional<qint32> NameLookupForm::CurrentID(const QString& field) const
+{
+    if (!table_->isOpen() || table_->isEmpty())
+        return std::nullopt;
+    return qint32(table_->fieldByName(field).asInteger());
+}
+
+void NameLookupForm::Reposition(bool locate)
+{
+    searchList_->ClearSearch();
+    if (locate && table_->isOpen())
+        table_->locate({KeyField()}, {RememberedID()});
+    searchList_->FocusSearch();
+}
+
+void NameLookupForm::CallButtonClick()
+{
+    // Nothing to choose in an empty list: the window ends as cancelled.
+    if (!CurrentID(KeyField())) {
+        reject();
+        return;
+    }
+    TakeCurrentRow();
+    accept();
+}
+
+void NameLookupForm::NamesListDblClick()
+{
+    if (!CurrentID(KeyField()))
+        return;
+    TakeCurrentRow();
+    ChosenByDoubleClick = true;
+    done(QDialog::Rejected);
+}
+
+void NameLookupForm::done(int result)
+{
+    if (ChosenByDoubleClick)
+        result = QDialog::Accepted;
+    else if (result == QDialog::Rejected)
+        searchList_->ClearSearch();
+    QDialog::done(result);
+}

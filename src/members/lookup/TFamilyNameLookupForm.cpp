@@ -1,0 +1,92 @@
+#include "members/lookup/TFamilyNameLookupForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "members/family/TShowFamilyForm.h"
+#include "members/pictures/TShowPictureForm.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/SearchingList.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+qint32 LastLookupFamilyID = -1;
+QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
+
+namespace {
+
+constexpr int FamilyLookupHelp = 21;
+const QString FamilyIdField = QStringLiteral("Family ID Num");
+
+} // namespace
+
+TFamilyNameLookupForm::TFamilyNameLookupForm(qel::db::Connection& connection, QWidget* parent)
+    : NameLookupForm(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY NAME ORDER"),
+                     QStringLiteral("Enter Family for search..."), parent)
+{
+    setObjectName(QStringLiteral("FamilyNameLookupForm"));
+    setWindowTitle(QStringLiteral("Family Name Lookup"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, FamilyLookupHelp);
+
+    searchList()->setTable(table(), {QStringLiteral("Family Name")});
+    DatasetGrid* list = searchList()->NamesList();
+    list->horizontalHeader()->hide();
+    list->horizontalHeader()->setStretchLastSection(true);
+
+    const auto guarded = [this](void (TFamilyNameLookupForm::*handler)()) {
+        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+    };
+    QPushButton* call = AddButton("CallFamilyButton", QStringLiteral("Call &family"));
+    call->setDefault(true);
+    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallButtonClick(); }); });
+    QPushButton* help = AddButton("HelpButton", QStringLiteral("&Help"));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(FamilyLookupHelp); });
+    QPushButton* close = AddButton("CloseButton", QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    AddButtonGap();
+    connect(AddButton("ListFamilyMembersButton", QStringLiteral("&List family members")), &QPushButton::clicked, this,
+            guarded(&TFamilyNameLookupForm::ListFamilyMembersButtonClick));
+    connect(AddButton("ShowPictureButton", QStringLiteral("&Show picture")), &QPushButton::clicked, this,
+            guarded(&TFamilyNameLookupForm::ShowPictureButtonClick));
+    resize(480, 420);
+}
+
+qint32 TFamilyNameLookupForm::RememberedID() const
+{
+    return LastLookupFamilyID;
+}
+
+QString TFamilyNameLookupForm::KeyField() const
+{
+    return FamilyIdField;
+}
+
+void TFamilyNameLookupForm::TakeCurrentRow()
+{
+    Tag = qint32(table().fieldByName(FamilyIdField).asInteger());
+    LastLookupFamilyID = Tag;
+}
+
+void TFamilyNameLookupForm::ListFamilyMembersButtonClick()
+{
+    const auto familyId = CurrentID(FamilyIdField);
+    if (!familyId)
+        return;
+    LastLookupFamilyID = *familyId;
+    TShowFamilyForm::Execute(connection(), *familyId, 0, this);
+    OwnWindowClosed();
+    Reposition(true);
+}
+
+void TFamilyNameLookupForm::ShowPictureButtonClick()
+{
+    const auto familyId = CurrentID(FamilyIdField);
+    if (!familyId)
+        return;
+    LastLookupFamilyID = *familyId;
+    {
+        TShowPictureForm picture(connection(), this);
+        picture.Execute(*familyId);
+    }
+    OwnWindowClosed();
+    Reposition(true);
+}

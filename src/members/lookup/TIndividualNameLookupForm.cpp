@@ -1,0 +1,218 @@
+#include "members/lookup/TIndividualNameLookupForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/family/TShowFamilyForm.h"
+#include "members/lookup/MailMessage.h"
+#include "members/pictures/TShowIndividualPictureForm.h"
+#include "members/pictures/TShowPictureForm.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/SearchingList.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+
+QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
+
+namespace {
+
+constexpr int IndividualLookupHelp = 22;
+
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString FamilyIdField = QStringLiteral("Family ID Num");
+const QString GoesByIndex = QStringLiteral("Last Name and Goes By Order");
+const QString FirstNameIndex = QStringLiteral("Last Name and First Name Order");
+const QString ToFirstNameCaption = QStringLiteral("Use First Name instead of Goes By");
+const QString ToGoesByCaption = QStringLiteral("Use Goes By instead of First Name");
+
+} // namespace
+
+TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connection, QWidget* parent)
+    : NameLookupForm(connection, QStringLiteral("Individuals"), GoesByIndex,
+                     QStringLiteral("Enter Individual for Search..."), parent)
+{
+    setObjectName(QStringLiteral("IndividualNameLookupForm"));
+    setWindowTitle(QStringLiteral("Individual Name Lookup"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, IndividualLookupHelp);
+
+    const QStringList columns = {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title"),
+                                 QStringLiteral("Suffix")};
+    searchList()->setTable(table(), columns);
+    const int widths[] = {20, 20, 10, 7};
+    for (int i = 0; i < 4; ++i) {
+        searchList()->NamesList()->setColumnWidthChars(i, widths[i]);
+        ColumnWidths[size_t(i)] = QString::number(widths[i]);
+    }
+    connect(searchList()->NamesList()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!rebuilding_)
+            NamesListColWidthChanged();
+    });
+    connect(searchList()->NamesList(), &DatasetGrid::rightButtonReleased, this,
+            [this] { RunGuarded(windowTitle(), [this] { ListFamilyMembersButtonClick(); }); });
+
+    const auto guarded = [this](void (TIndividualNameLookupForm::*handler)()) {
+        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+    };
+    QPushButton* call = AddButton("CallNameButton", QStringLiteral("&Call name"));
+    call->setDefault(true);
+    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallButtonClick(); }); });
+    QPushButton* help = AddButton("HelpButton", QStringLiteral("&Help"));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(IndividualLookupHelp); });
+    QPushButton* close = AddButton("CloseButton", QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    AddButtonGap();
+    swapButton_ = AddButton("SwapFirstNameButton", ToFirstNameCaption);
+    connect(swapButton_, &QPushButton::clicked, this, guarded(&TIndividualNameLookupForm::SwapFirstNameButtonClick));
+    AddButtonGap();
+    connect(AddButton("ListFamilyMembersButton", QStringLiteral("List family members")), &QPushButton::clicked, this,
+            guarded(&TIndividualNameLookupForm::ListFamilyMembersButtonClick));
+    connect(AddButton("ShowFamilyPictureButton", QStringLiteral("Show family picture")), &QPushButton::clicked, this,
+            guarded(&TIndividualNameLookupForm::ShowFamilyPictureButtonClick));
+    connect(AddButton("ShowIndividualPictureButton", QStringLiteral("Show individual picture")), &QPushButton::clicked,
+            this, guarded(&TIndividualNameLookupForm::ShowIndividualPictureButtonClick));
+    AddButtonGap();
+    // The single envelope or label and the name and address block are not here yet.
+    AddButton("PrintEnvButton", QStringLiteral("Print envelope or label"))->setEnabled(false);
+    AddButton("NameAddressToClipBoardButton", QStringLiteral("Name/Address to clipboard"))->setEnabled(false);
+    connect(AddButton("EMailAddressToClipboard", QStringLiteral("E-mail address to clipboard")), &QPushButton::clicked,
+            this, guarded(&TIndividualNameLookupForm::EMailAddressToClipboardClick));
+    connect(AddButton("EMailNowButton", QStringLiteral("Send e-mail from here")), &QPushButton::clicked, this,
+            guarded(&TIndividualNameLookupForm::EMailNowButtonClick));
+    resize(720, 480);
+}
+
+qint32 TIndividualNameLookupForm::RememberedID() const
+{
+    return LookupIndivID;
+}
+
+QString TIndividualNameLookupForm::KeyField() const
+{
+    return IndivIdField;
+}
+
+void TIndividualNameLookupForm::TakeCurrentRow()
+{
+    LookupIndivID = qint32(table().fieldByName(IndivIdField).asInteger());
+    LookupFamilyID = qint32(table().fieldByName(FamilyIdField).asInteger());
+    LookupRankOrder = qint32(table().fieldByName(QStringLiteral("Family Rank Order")).asInteger());
+}
+
+void TIndividualNameLookupForm::PrepareActivation()
+{
+    UseGoesBy = GlobalLocalPreferences.LookupByGoesBy();
+    ApplyMode();
+    ReadColumnWidths();
+    RebuildColumns();
+}
+
+void TIndividualNameLookupForm::ApplyMode()
+{
+    table().setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+    swapButton_->setText(UseGoesBy ? ToFirstNameCaption : ToGoesByCaption);
+}
+
+void TIndividualNameLookupForm::ReadColumnWidths()
+{
+    DatasetGrid* grid = searchList()->NamesList();
+    for (int i = 0; i < 4; ++i)
+        ColumnWidths[size_t(i)] = QString::number(std::min(grid->columnWidthChars(i), 999));
+}
+
+void TIndividualNameLookupForm::RebuildColumns()
+{
+    rebuilding_ = true;
+    DatasetGrid* grid = searchList()->NamesList();
+    grid->setColumns({QStringLiteral("Last Name"), UseGoesBy ? QStringLiteral("Goes By") : QStringLiteral("First Name"),
+                      QStringLiteral("Title"), QStringLiteral("Suffix")});
+    for (int i = 0; i < 4; ++i)
+        grid->setColumnWidthChars(i, ColumnWidths[size_t(i)].toInt());
+    rebuilding_ = false;
+}
+
+void TIndividualNameLookupForm::NamesListColWidthChanged()
+{
+    ReadColumnWidths();
+}
+
+void TIndividualNameLookupForm::SwapFirstNameButtonClick()
+{
+    UseGoesBy = !UseGoesBy;
+    ApplyMode();
+    RebuildColumns();
+    GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
+    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().error(windowTitle(), saved.message);
+    searchList()->FocusSearch();
+}
+
+void TIndividualNameLookupForm::ListFamilyMembersButtonClick()
+{
+    const auto indivId = CurrentID(IndivIdField);
+    if (!indivId)
+        return;
+    LookupIndivID = *indivId;
+    TShowFamilyForm::Execute(connection(), *CurrentID(FamilyIdField), *indivId, this);
+    OwnWindowClosed();
+    Reposition(true);
+}
+
+void TIndividualNameLookupForm::ShowFamilyPictureButtonClick()
+{
+    const auto familyId = CurrentID(FamilyIdField);
+    if (!familyId)
+        return;
+    {
+        TShowPictureForm picture(connection(), this);
+        picture.Execute(*familyId);
+    }
+    OwnWindowClosed();
+    Reposition(false);
+}
+
+void TIndividualNameLookupForm::ShowIndividualPictureButtonClick()
+{
+    const auto indivId = CurrentID(IndivIdField);
+    if (!indivId)
+        return;
+    LookupIndivID = *indivId;
+    {
+        TShowIndividualPictureForm picture(connection(), this);
+        picture.Execute(*indivId);
+    }
+    OwnWindowClosed();
+    Reposition(true);
+}
+
+QString TIndividualNameLookupForm::CurrentEMailAddress() const
+{
+    return table().fieldByName(QStringLiteral("EMail Address")).asString();
+}
+
+void TIndividualNameLookupForm::EMailAddressToClipboardClick()
+{
+    const auto indivId = CurrentID(IndivIdField);
+    if (!indivId)
+        return;
+    LookupIndivID = *indivId;
+    QGuiApplication::clipboard()->setText(CurrentEMailAddress());
+    Reposition(true);
+}
+
+void TIndividualNameLookupForm::EMailNowButtonClick()
+{
+    if (!CurrentID(IndivIdField))
+        return;
+    const QString address = CurrentEMailAddress();
+    if (address.trimmed().isEmpty()) {
+        qel::ui::prompts().information(windowTitle(), QStringLiteral("No e-mail address available for this person."));
+        OwnWindowClosed();
+        return;
+    }
+    if (!OpenNewMailMessage(address))
+        qel::ui::prompts().error(windowTitle(), QStringLiteral("The mail program could not be started."));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// "Individual Name Lookup": finds one person by the beginning of the last name, in the order of
+// last name and Goes By (or First Name, as this workstation's preference says), and works as a
+// small desk for that person: family member list, pictures, e-mail address and new e-mail message.
+// The choice is handed back through LookupIndivID, LookupFamilyID and LookupRankOrder (Core.h).
+
+#include "members/lookup/NameLookupForm.h"
+
+#include <QPointer>
+
+#include <array>
+
+class TIndividualNameLookupForm : public NameLookupForm {
+    Q_OBJECT
+
+public:
+    explicit TIndividualNameLookupForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    qel::db::Table* tbIndivInfo() const { return &table(); }
+
+    // The mode: true orders by "Last Name and Goes By Order" with "Goes By" as second column,
+    // false by "Last Name and First Name Order" with "First Name".
+    bool UseGoesBy = true;
+    // Display widths in characters of Last Name, the second column, Title and Suffix; they survive
+    // a mode switch.
+    std::array<QString, 4> ColumnWidths;
+
+    void SwapFirstNameButtonClick();
+    void NamesListColWidthChanged();
+    void ListFamilyMembersButtonClick();
+    void ShowFamilyPictureButtonClick();
+    void ShowIndividualPictureButtonClick();
+    void EMailAddressToClipboardClick();
+    void EMailNowButtonClick();
+
+protected:
+    qint32 RememberedID() const override;
+    QString KeyField() const override;
+    void TakeCurrentRow() override;
+    void PrepareActivation() override;
+
+private:
+    void ApplyMode();
+    void ReadColumnWidths();
+    void RebuildColumns();
+    QString CurrentEMailAddress() const;
+
+    QPushButton* swapButton_ = nullptr;
+    bool rebuilding_ = false; // the columns are being rebuilt: their widths are not the user's
+};
+
+// The one individual lookup of the run (made by CreateNameLookups).
+extern QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;

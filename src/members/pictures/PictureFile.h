@@ -1,0 +1,15 @@
+#pragma once
+
+// Picture files of households and persons: the tables keep only a file name ("Pic File"), and the
+// file lives in the pictures folder of the data-file set.
+
+#include <QString>
+
+#include <optional>
+
+// True for a plain file name: not empty, no folder separator, no "..".
+bool IsPlainPictureFileName(const QString& name);
+
+// The picture file `picFile` inside `picturesFolder`, or nothing when the name is not a plain file
+// name or no pictures folder is set, so a stored name never reaches outside that folder.
+std::optional<QString> PictureFilePath(const QString& picturesFolder, const QString& picFile);

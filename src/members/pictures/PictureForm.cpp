@@ -1,0 +1,204 @@
+#include "members/pictures/PictureForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "members/pictures/PictureFile.h"
+#include "members/widgets/HourglassCursor.h"
+#include "members/widgets/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PictureHelp = 502;
+const QString PicFileField = QStringLiteral("Pic File");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+PictureForm::PictureForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent)
+    : QDialog(parent), kind_(kind),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QString::fromLatin1(kind.tableName))))
+{
+    setObjectName(QString::fromLatin1(kind.objectName));
+    setWindowTitle(QStringLiteral("Picture for..."));
+    setProperty(TUseHTMLHelp::HelpContextProperty, PictureHelp);
+    table_->setIndexName(QString::fromLatin1(kind.indexName));
+
+    dispImage_ = new QLabel(this);
+    dispImage_->setObjectName(QStringLiteral("DispImage"));
+    dispImage_->setAlignment(Qt::AlignCenter);
+    dispImage_->setAutoFillBackground(true);
+    dispImage_->setStyleSheet(QStringLiteral("background-color: white;"));
+    dispImage_->setMinimumSize(200, 200);
+    dispImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    QPushButton* find = makeButton(this, "FindPictureButton", QStringLiteral("&Find picture"));
+    QPushButton* save = makeButton(this, "SaveButton", QStringLiteral("&Save picture"));
+    QPushButton* clear = makeButton(this, "ClearButton", QStringLiteral("&Clear picture"));
+    QPushButton* help = makeButton(this, "HelpButton", QStringLiteral("&Help"));
+    connect(find, &QPushButton::clicked, this, &PictureForm::FindPictureButtonClick);
+    connect(save, &QPushButton::clicked, this, &PictureForm::SaveButtonClick);
+    connect(clear, &QPushButton::clicked, this, &PictureForm::ClearButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PictureHelp); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(find);
+    buttons->addWidget(save);
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dispImage_, 1);
+    layout->addLayout(buttons);
+    resize(460, 460);
+}
+
+PictureForm::~PictureForm() = default;
+
+int PictureForm::Execute(qint32 id)
+{
+    bool found = false;
+    {
+        // The wait cursor covers the loading, not the user's time in the window.
+        HourglassCursor wait;
+        try {
+            found = OpenRow(id);
+            if (found)
+                FormShow();
+        } catch (const qel::db::Error& e) {
+            found = false;
+            qel::ui::prompts().error(windowTitle(), e.userMessage());
+        }
+    }
+    if (!found) {
+        CloseTable();
+        return QDialog::Rejected;
+    }
+    const int result = RunModal(*this);
+    CloseTable();
+    return result;
+}
+
+bool PictureForm::OpenRow(qint32 id)
+{
+    if (!table_->isOpen())
+        table_->open();
+    return table_->findKey({id});
+}
+
+void PictureForm::CloseTable()
+{
+    if (table_->isOpen())
+        table_->close();
+}
+
+void PictureForm::FormShow()
+{
+    setWindowTitle(CaptionOfRow());
+    const auto path = PictureFilePath(PicturesFolder, table_->fieldByName(PicFileField).asString());
+    PictureFileName = path.value_or(QString());
+    LoadPicture(PictureFileName);
+}
+
+void PictureForm::FindPictureButtonClick()
+{
+    const auto chosen = qel::ui::prompts().chooseOpenFile(kind_.dialogTitle, PicturesFolder, kind_.dialogFilters);
+    // A cancelled choice keeps the picture in hand, so Save cannot store an empty name by accident.
+    if (!chosen || chosen->isEmpty())
+        return;
+    PictureFileName = *chosen;
+    HourglassCursor wait;
+    LoadPicture(PictureFileName);
+}
+
+void PictureForm::SaveButtonClick()
+{
+    const QString name = QFileInfo(PictureFileName).fileName();
+    if (!PictureFileName.isEmpty() && !IsPlainPictureFileName(name)) {
+        qel::ui::prompts().warning(windowTitle(),
+                                   QStringLiteral("\"%1\" cannot be kept as a picture file name.").arg(name));
+        return;
+    }
+    try {
+        WritePicFile(name);
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        return;
+    }
+    accept();
+}
+
+void PictureForm::ClearButtonClick()
+{
+    try {
+        WritePicFile(QString());
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        return;
+    }
+    picture_ = QPixmap();
+    ShowPicture();
+}
+
+void PictureForm::WritePicFile(const QString& name)
+{
+    try {
+        table_->edit();
+        table_->fieldByName(PicFileField).setString(name);
+        table_->post();
+    } catch (const qel::db::Error&) {
+        if (table_->isEditing())
+            table_->cancel();
+        throw;
+    }
+}
+
+void PictureForm::done(int result)
+{
+    if (table_->isEditing())
+        table_->cancel();
+    QDialog::done(result);
+}
+
+void PictureForm::LoadPicture(const QString& path)
+{
+    picture_ = QPixmap();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        picture_ = QPixmap::fromImage(reader.read());
+    }
+    ShowPicture();
+}
+
+void PictureForm::ShowPicture()
+{
+    if (picture_.isNull()) {
+        dispImage_->setPixmap(QPixmap());
+        dispImage_->setText(QStringLiteral("file not found"));
+        return;
+    }
+    dispImage_->setPixmap(picture_.scaled(dispImage_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PictureForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!picture_.isNull())
+        ShowPicture();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// A search box over a grid of one table, shared by the pick windows that find a row by typing the
+// beginning of a name (name lookups, reassign, quick lists, organizations, archive, interest file).
+//
+// Every change of the search text is a nearest-key search on the table's active index with the
+// whole text as the value of the index's first key field: the cursor goes to the first row at or
+// after the text in index order; nothing is filtered out. In the search box, Page Up and Page Down
+// scroll the grid a page, Home, End, Up and Down move the cursor, and the caret stays at the end
+// of the text. Enter is left to the window's default button.
+
+#include "members/widgets/DatasetGrid.h"
+#include "platform/db/Table.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+class SearchingList : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(SearchingList)
+
+public:
+    static constexpr int MaxSearchLength = 40;
+
+    // `caption` is the text above the search box.
+    explicit SearchingList(const QString& caption, QWidget* parent = nullptr);
+    ~SearchingList() override;
+
+    // The table the grid shows and the search moves; it must outlive this widget or be replaced.
+    void setTable(qel::db::Table& table, const QStringList& columns);
+    qel::db::Table* table() const { return table_; }
+
+    QLineEdit* SearchEdit() const { return searchEdit_; }
+    DatasetGrid* NamesList() const { return namesList_; }
+
+    // The search of one text (what a change of the search box does).
+    void Search(const QString& text);
+    // What a key pressed in the search box does; true when the key was taken.
+    bool SearchEditKeyDown(int key);
+    // Empties the search text, which searches for the empty text: the cursor goes to the first row.
+    void ClearSearch();
+    // Focus into the search box with the caret at the end.
+    void FocusSearch();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* caption_ = nullptr;
+    QLineEdit* searchEdit_ = nullptr;
+    DatasetGrid* namesList_ = nullptr;
+    QPointer<qel::db::Table> table_;
+};
