@@ -3,15 +3,15 @@
 const QList<MainMenuEntry>& MainMenuLayout()
 {
     static const QList<MainMenuEntry> layout = {
-        {nullptr, "mFile", "&File", nullptr, true},
-        {"mFile", "fOpenQELFile", "&Open QEL file", "Ctrl+O"},
-        {"mFile", "fBackupData", "&Backup data", "Ctrl+B"},
-        {"mFile", "fRestoreData", "&Restore data", "Ctrl+R"},
-        {"mFile", "fCreateNewFile", "Create &new QEL File", nullptr},
-        {"mFile", "fConfiguration", "&Configuration", nullptr, true},
-        {"fConfiguration", "fViewConfig", "&View configuration info", nullptr},
-        {"fConfiguration", "fIncludeOtherFile", "&Include other QEL file", nullptr},
-        {"fConfiguration", "fConfigUpdate", "&Configuration update", nullptr},
+        {nullptr, "mFile", "&File", nullptr, true, -1, 2},
+        {"mFile", "fOpenQELFile", "&Open QEL file", "Ctrl+O", false, -1, 3},
+        {"mFile", "fBackupData", "&Backup data", "Ctrl+B", false, -1, 4},
+        {"mFile", "fRestoreData", "&Restore data", "Ctrl+R", false, -1, 5},
+        {"mFile", "fCreateNewFile", "Create &new QEL File", nullptr, false, -1, 6},
+        {"mFile", "fConfiguration", "&Configuration", nullptr, true, -1, 9},
+        {"fConfiguration", "fViewConfig", "&View configuration info", nullptr, false, -1, 9},
+        {"fConfiguration", "fIncludeOtherFile", "&Include other QEL file", nullptr, false, -1, 11},
+        {"fConfiguration", "fConfigUpdate", "&Configuration update", nullptr, false, -1, 12},
         {"mFile", "fLogOut", "&Logout", "Ctrl+L"},
         {"mFile", "fExit", "E&xit", "Ctrl+X"},
 
@@ -54,7 +54,7 @@ const QList<MainMenuEntry>& MainMenuLayout()
         {"aUtilities", "aElimDupes", "&Eliminate duplicates", nullptr},
         {"aUtilities", "aRemoveOrphans", "&Remove attendance orphans", nullptr},
 
-        {nullptr, "mClerk", "&Clerk", nullptr, true},
+        {nullptr, "mClerk", "&Clerk", nullptr, true, -1, 220},
         {"mClerk", "cClerkReports", "&Clerk reports", nullptr},
         {"mClerk", "cAddressChanges", "A&ddress changes", nullptr},
         {"mClerk", "cArchiveFile", "&Archive file", nullptr},
@@ -65,7 +65,7 @@ const QList<MainMenuEntry>& MainMenuLayout()
         {"mQuickList", "qListCats", "List/Delete/Maintain names && categories", nullptr},
         {"mQuickList", "qIndivNameUtils", "&Individual Name Utilities", nullptr},
 
-        {nullptr, "mTools", "&Tools", nullptr, true},
+        {nullptr, "mTools", "&Tools", nullptr, true, -1, 480},
         {"mTools", "tChristianLearning", "&Christian Learning", nullptr},
         {"mTools", "tOfficeTerms", "Church office &terms", nullptr},
         {"mTools", "tDateMinder", "&Date minder", nullptr},
@@ -78,7 +78,7 @@ const QList<MainMenuEntry>& MainMenuLayout()
         {"mTools", "tWorshipPlanner", "&Worship planner", nullptr},
         {"mTools", "tHotList", "&Hot list", nullptr},
 
-        {nullptr, "mUtilities", "&Utilities", nullptr, true},
+        {nullptr, "mUtilities", "&Utilities", nullptr, true, -1, 425},
         {"mUtilities", "uAddNamesToMenuField", "&Add names to a menu field", nullptr},
         {"mUtilities", "uACConvert", "A&rea code convert", nullptr},
         {"mUtilities", "uCASSPrep", "Ca&ss preparation", nullptr},
@@ -106,7 +106,7 @@ const QList<MainMenuEntry>& MainMenuLayout()
         {"mUtilities", "uTransferPics", "Transter pictures from QEL data file", nullptr},
         {"mUtilities", "uZipCodeInspect", "&Zip code inspect/clean", nullptr},
 
-        {nullptr, "mPreferences", "&Preferences", nullptr, true},
+        {nullptr, "mPreferences", "&Preferences", nullptr, true, -1, 350},
         {"mPreferences", "pBackupInfo", "&Backup information", nullptr},
         {"mPreferences", "pChurchInfo", "Church information", nullptr},
         {"mPreferences", "pEnvelopePrefs", "&Envelope preferences", nullptr},

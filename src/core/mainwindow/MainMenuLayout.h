@@ -10,6 +10,7 @@ struct MainMenuEntry {
     const char* shortcut;    // nullptr: none
     bool submenu = false;
     int startupValue = -1;   // items of the start-up function sub-menu: the value they store
+    int helpContext = 0;     // F1 on the entry; 0: that of the menu it sits in
 };
 
 // A speed button and the menu item whose function it runs.

@@ -12,7 +12,13 @@
 #include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TAboutBox.h"
 #include "core/mainwindow/TQELMainMenu.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/shutdown/QuickListGuard.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
@@ -21,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -31,6 +38,11 @@
 namespace {
 
 const QString Caption = QStringLiteral("QEL");
+const QStringList QuickListItems = {
+    QStringLiteral("qAddNames"),
+    QStringLiteral("qListCats"),
+    QStringLiteral("qIndivNameUtils"),
+};
 constexpr int MaxLoginAttempts = 3;
 constexpr int HelpContents = 1;
 constexpr int HelpContactInformation = 676;
@@ -79,22 +91,74 @@ void TQELMainForm::buildStatusBar()
 
 void TQELMainForm::wireMenu()
 {
-    TQELMainMenu& m = *menu_;
-    m.SetLauncher(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
-    m.SetLauncher(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
-    m.SetLauncher(QStringLiteral("fExit"), [this] { close(); });
-    m.SetLauncher(QStringLiteral("pChangePassword"), [this] { pChangePasswordClick(); });
-    m.SetLauncher(QStringLiteral("pUserAdmin"), [this] { pUserAdminClick(); });
-    m.SetLauncher(QStringLiteral("pSpeedButtons"), [this] { pSpeedButtonsClick(); });
-    for (QAction* item : m.Menu(QStringLiteral("pStartupFunction"))->actions()) {
+    attach(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
+    attach(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
+    attach(QStringLiteral("fExit"), [this] { close(); });
+    attach(QStringLiteral("pGeneralPrefs"), [this] { pGeneralPrefsClick(); });
+    attach(QStringLiteral("pMenuItems"), [this] { pMenuItemsClick(); });
+    attach(QStringLiteral("pChangePassword"), [this] { pChangePasswordClick(); });
+    attach(QStringLiteral("pUserAdmin"), [this] { pUserAdminClick(); });
+    attach(QStringLiteral("pSpeedButtons"), [this] { pSpeedButtonsClick(); });
+    for (QAction* item : menu_->Menu(QStringLiteral("pStartupFunction"))->actions()) {
         const int value = item->data().toInt();
-        m.SetLauncher(item->objectName(), [this, value] { pStartupItemClick(value); });
+        attach(item->objectName(), [this, value] { pStartupItemClick(value); });
     }
-    m.SetLauncher(QStringLiteral("hContents"), [] { ShowHelpContext(HelpContents); });
-    m.SetLauncher(QStringLiteral("hContactInfo"), [] { ShowHelpContext(HelpContactInformation); });
-    m.SetLauncher(QStringLiteral("hAbout"), [this] { hAboutClick(); });
-    m.SetLauncher(QStringLiteral("hXP"), [this] { hHelpTypeClick(0); });
-    m.SetLauncher(QStringLiteral("hClassic"), [this] { hHelpTypeClick(1); });
+    attach(QStringLiteral("hContents"), [] { ShowHelpContext(HelpContents); });
+    attach(QStringLiteral("hContactInfo"), [] { ShowHelpContext(HelpContactInformation); });
+    attach(QStringLiteral("hAbout"), [this] { hAboutClick(); });
+    attach(QStringLiteral("hXP"), [this] { hHelpTypeClick(0); });
+    attach(QStringLiteral("hClassic"), [this] { hHelpTypeClick(1); });
+}
+
+void TQELMainForm::attach(const QString& item, std::function<void()> handler)
+{
+    menu_->SetLauncher(item, [handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const qel::db::Error& e) {
+            qel::ui::prompts().error(Caption, e.userMessage());
+        }
+    });
+}
+
+void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open)
+{
+    std::function<void()> handler = std::move(open);
+    if (QuickListItems.contains(item)) {
+        handler = [this, open = std::move(handler)] {
+            if (QuickListMayOpen())
+                open();
+        };
+    } else if (item == QLatin1String("nEnterModify")) {
+        handler = [this, open = std::move(handler)] {
+            open();
+            ActiveModule = amMainWindow;
+            GetNameCount();
+        };
+    } else if (item == QLatin1String("uCASSPrep")) {
+        handler = [open = std::move(handler)] {
+            open();
+            QDir::setCurrent(SystemDir); // the preparation works in folders of its own
+        };
+    } else if (item == QLatin1String("uImport2008Data")) {
+        handler = [this, open = std::move(handler)] {
+            open();
+            reloadSettingsAfterImport();
+            RefreshStatusBar();
+        };
+    } else if (item.startsWith(QLatin1String("uImport")) && item != QLatin1String("uImportPickLists")) {
+        handler = [this, open = std::move(handler)] {
+            open();
+            RefreshStatusBar();
+        };
+    }
+    attach(item, std::move(handler));
+}
+
+bool TQELMainForm::QuickListMayOpen()
+{
+    // The whole table counts: the individuals component is a detail of the current family.
+    return QuickListAllowed(DM->IndividualCount(), qel::ui::prompts());
 }
 
 void TQELMainForm::FormCreate()
@@ -371,16 +435,29 @@ void TQELMainForm::fLogOutClick()
     RefreshStatusBar();
 }
 
+void TQELMainForm::pGeneralPrefsClick()
+{
+    LaunchSteps<TPreferencesForm> steps;
+    steps.variable = &PreferencesForm;
+    steps.before = [](TPreferencesForm& form) { form.SetTag(TPreferencesForm::CheckBoxDefaultsPage); };
+    LaunchModal(std::make_unique<TPreferencesForm>(this), steps);
+}
+
+void TQELMainForm::pMenuItemsClick()
+{
+    LaunchSteps<TEditMenusForm> steps;
+    steps.before = [](TEditMenusForm& form) { form.SelectList(1); }; // the membership statuses
+    LaunchModal(std::make_unique<TEditMenusForm>(this), steps);
+}
+
 void TQELMainForm::pChangePasswordClick()
 {
-    TPasswordUpdateForm form(DictionaryPath, userName_, this);
-    form.exec();
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(DictionaryPath, userName_, this));
 }
 
 void TQELMainForm::pUserAdminClick()
 {
-    TUserAdminForm form(DictionaryPath, this);
-    form.exec();
+    LaunchModal(std::make_unique<TUserAdminForm>(DictionaryPath, this));
 }
 
 void TQELMainForm::pSpeedButtonsClick()
@@ -388,31 +465,37 @@ void TQELMainForm::pSpeedButtonsClick()
     const bool shown = GlobalLocalPreferences.SpeedButtons() == 0;
     GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
     applySpeedButtons();
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
-    if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(Caption, saved.message);
+    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
 }
 
 void TQELMainForm::pStartupItemClick(int value)
 {
     GlobalLocalPreferences.setStartupFunction(quint8(value));
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
-    if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(Caption, saved.message);
+    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
     ShowStartupSelection();
 }
 
 void TQELMainForm::hHelpTypeClick(int helpKind)
 {
     GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
-    if (!saved.message.isEmpty())
-        qel::ui::prompts().warning(Caption, saved.message);
+    warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());
     applyHelpKind();
 }
 
 void TQELMainForm::hAboutClick()
 {
-    TAboutBox box(this);
-    box.exec();
+    LaunchModal(std::make_unique<TAboutBox>(this));
+}
+
+void TQELMainForm::reloadSettingsAfterImport()
+{
+    LoadPickLists();
+    warnIfNotSaved(GlobalPreferences.LoadPreferences());
+    warnIfNotSaved(GlobalLocalPreferences.LoadLocalPreferences());
+}
+
+void TQELMainForm::warnIfNotSaved(const SettingsResult& result)
+{
+    if (!result.message.isEmpty())
+        qel::ui::prompts().warning(Caption, result.message);
 }

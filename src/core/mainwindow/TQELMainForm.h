@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+struct SettingsResult;
 class TQELLoginForm;
 class TQELMainMenu;
 
@@ -76,6 +77,15 @@ public:
     // Brings the window to the front (a second copy of the program asked for it).
     void RaiseFromAnotherCopy();
 
+    // Attaches the window of another part of the program to a menu item (and its speed button);
+    // `open` creates, shows and frees it with the launch pattern. The main window adds what it does
+    // around that item: the Quick List guard, the counts after the names window, and so on.
+    void InstallWindow(const QString& item, std::function<void()> open);
+
+    // The Quick List windows that pick from the people of the set need at least one person; false
+    // after telling the user.
+    bool QuickListMayOpen();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -91,11 +101,19 @@ private:
     void applySpeedButtons();
     void applyHelpKind();
     void endProgram();
+    // The pick lists and both preference records again, after an import replaced them.
+    void reloadSettingsAfterImport();
+    void warnIfNotSaved(const SettingsResult& result);
+
+    // Attaches a handler whose database errors are shown rather than lost in the event loop.
+    void attach(const QString& item, std::function<void()> handler);
 
     void fOpenQELFileClick();
     void fLogOutClick();
     void pChangePasswordClick();
     void pUserAdminClick();
+    void pGeneralPrefsClick();
+    void pMenuItemsClick();
     void pSpeedButtonsClick();
     void pStartupItemClick(int value);
     void hHelpTypeClick(int helpKind);

@@ -2,7 +2,10 @@
 
 #include "MainMenuLayout.h"
 
+#include "core/help/TUseHTMLHelp.h"
+
 #include <QAction>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +63,7 @@ TQELMainMenu::TQELMainMenu(QMainWindow* window)
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             menus_.insert(name, menu);
+            menu->installEventFilter(this);
             action = menu->menuAction();
         } else {
             QMenu* parent = menus_.value(QString::fromLatin1(e.parent));
@@ -78,6 +82,10 @@ TQELMainMenu::TQELMainMenu(QMainWindow* window)
         }
         actions_.insert(name, action);
         allowed_.insert(name, true);
+        if (e.parent)
+            parent_.insert(name, QString::fromLatin1(e.parent));
+        if (e.helpContext > 0)
+            helpContext_.insert(name, e.helpContext);
     }
     for (const QString& name : {QStringLiteral("hXP"), QStringLiteral("hClassic")})
         actions_.value(name)->setCheckable(true);
@@ -220,4 +228,24 @@ void TQELMainMenu::ShowStartupSelection(int value)
 {
     for (QAction* item : menus_.value(QStringLiteral("pStartupFunction"))->actions())
         item->setChecked(item->data().toInt() == value);
+}
+
+int TQELMainMenu::HelpContext(const QString& name) const
+{
+    for (QString entry = name; !entry.isEmpty(); entry = parent_.value(entry))
+        if (const int context = helpContext_.value(entry); context > 0)
+            return context;
+    return 0;
+}
+
+bool TQELMainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return QObject::eventFilter(watched, event);
+    const auto* menu = qobject_cast<QMenu*>(watched);
+    const QAction* highlighted = menu ? menu->activeAction() : nullptr;
+    const int context = HelpContext(highlighted ? highlighted->objectName() : watched->objectName());
+    if (context > 0)
+        ShowHelpContext(context);
+    return true;
 }

@@ -52,6 +52,14 @@ public:
     // Checks the start-up sub-menu item of `value`; none for a value without an item.
     void ShowStartupSelection(int value);
 
+    // The help context F1 opens on an entry: its own, else that of the nearest menu holding it
+    // that has one; 0 when none has.
+    int HelpContext(const QString& name) const;
+
+protected:
+    // F1 in an open menu asks for the help of the highlighted entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh(const QString& name);
     void setAll(const QStringList& names, bool allowed);
@@ -64,5 +72,7 @@ private:
     QHash<QString, QAbstractButton*> buttons_;
     QHash<QString, QString> buttonItem_; // speed button -> item it runs
     QHash<QString, bool> allowed_;
+    QHash<QString, QString> parent_;   // entry -> menu it sits in
+    QHash<QString, int> helpContext_;
     QHash<QString, std::function<void()>> launchers_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+// The launch pattern of the main window's menu items: the window is created owned by the main
+// window, held in its program-wide variable while it is up, shown modally and freed again.
+
+#include "core/Core.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using ModalShow = std::function<int(QDialog&)>;
+
+// Shows the window modally and returns its result; an installed override receives the prepared
+// window in place of exec().
+int ShowModal(QDialog& window);
+
+// Installs a stand-in for exec() for its lifetime (tests); overrides nest.
+class ModalShowOverride {
+public:
+    explicit ModalShowOverride(ModalShow show);
+    ~ModalShowOverride();
+    ModalShowOverride(const ModalShowOverride&) = delete;
+    ModalShowOverride& operator=(const ModalShowOverride&) = delete;
+
+private:
+    ModalShow previous_;
+};
+
+template <class Form>
+struct LaunchSteps {
+    Form** variable = nullptr;                // the window's program-wide variable, if it has one
+    std::function<void(Form&)> before;        // what the item sets on the window before it is shown
+    std::optional<TModuleCode> moduleAfter;   // the module code the item sets once the window is gone
+};
+
+// Runs the pattern on a window already created with its owner and returns the modal result. The
+// variable points at the window only while it is up. When preparing or showing the window throws,
+// the window is still freed, the variable cleared and the module code set.
+template <class Form>
+int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = {})
+{
+    struct Release {
+        const LaunchSteps<Form>& steps;
+        ~Release()
+        {
+            if (steps.variable)
+                *steps.variable = nullptr;
+            if (steps.moduleAfter)
+                ActiveModule = *steps.moduleAfter;
+        }
+    } release{steps};
+    // Declared after the guard, so that the window is gone before the guard runs.
+    const std::unique_ptr<Form> window = std::move(created);
+    if (steps.variable)
+        *steps.variable = window.get();
+    if (steps.before)
+        steps.before(*window);
+    return ShowModal(*window);
+}
