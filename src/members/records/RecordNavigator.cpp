@@ -1,0 +1,128 @@
+#include "members/records/RecordNavigator.h"
+
+#include "platform/db/Table.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+using qel::db::DatasetState;
+using qel::db::Table;
+
+namespace {
+
+struct ButtonLook {
+    const char* name;
+    const char* glyph;
+};
+
+constexpr std::array<ButtonLook, RecordNavigator::ButtonCount> Looks{{
+    {"nbFirst", "|\u25C0"},
+    {"nbPrior", "\u25C0"},
+    {"nbNext", "\u25B6"},
+    {"nbLast", "\u25B6|"},
+    {"nbInsert", "+"},
+    {"nbDelete", "\u2212"},
+    {"nbEdit", "\u25B2"},
+    {"nbPost", "\u2713"},
+    {"nbCancel", "\u2717"},
+    {"nbRefresh", "\u21BB"},
+}};
+
+} // namespace
+
+RecordNavigator::RecordNavigator(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(Looks[i].name));
+        b->setText(QString::fromUtf8(Looks[i].glyph));
+        b->setAutoRaise(false);
+        b->setMinimumWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(b);
+        buttons_[i] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { BtnClick(static_cast<Button>(i)); });
+    }
+    updateButtons();
+}
+
+QString RecordNavigator::buttonName(Button which)
+{
+    return QString::fromLatin1(Looks[which].name);
+}
+
+void RecordNavigator::setTable(Table* table)
+{
+    if (table_)
+        disconnect(table_, nullptr, this, nullptr);
+    table_ = table;
+    if (table_) {
+        for (auto signal : {&Table::afterScroll, &Table::afterOpen, &Table::afterClose, &Table::rowsReset})
+            connect(table_, signal, this, &RecordNavigator::updateButtons);
+        connect(table_, &Table::stateChanged, this, &RecordNavigator::updateButtons);
+    }
+    updateButtons();
+}
+
+void RecordNavigator::setVisibleButtons(std::initializer_list<Button> visible)
+{
+    for (QToolButton* b : buttons_)
+        b->setVisible(false);
+    for (Button which : visible)
+        buttons_[which]->setVisible(true);
+}
+
+void RecordNavigator::setHint(Button button, const QString& hint)
+{
+    buttons_[button]->setToolTip(hint);
+}
+
+void RecordNavigator::updateButtons()
+{
+    const bool open = table_ && table_->isOpen();
+    const bool editing = open && table_->isEditing();
+    const bool hasRows = open && !table_->isEmpty();
+    const bool browsing = open && !editing;
+    buttons_[nbFirst]->setEnabled(browsing && hasRows && !table_->bof());
+    buttons_[nbPrior]->setEnabled(browsing && hasRows && !table_->bof());
+    buttons_[nbNext]->setEnabled(browsing && hasRows && !table_->eof());
+    buttons_[nbLast]->setEnabled(browsing && hasRows && !table_->eof());
+    buttons_[nbInsert]->setEnabled(open);
+    buttons_[nbDelete]->setEnabled(open && hasRows && table_->state() != DatasetState::Insert);
+    buttons_[nbEdit]->setEnabled(browsing && hasRows);
+    buttons_[nbPost]->setEnabled(editing);
+    buttons_[nbCancel]->setEnabled(editing);
+    buttons_[nbRefresh]->setEnabled(open);
+}
+
+void RecordNavigator::BtnClick(Button which)
+{
+    if (!table_ || !table_->isOpen())
+        return;
+    if (beforeAction_ && !beforeAction_(which))
+        return;
+    if (!table_)
+        return;
+    try {
+        switch (which) {
+        case nbFirst: table_->first(); break;
+        case nbPrior: table_->prior(); break;
+        case nbNext: table_->next(); break;
+        case nbLast: table_->last(); break;
+        case nbInsert: table_->insert(); break;
+        case nbDelete: table_->deleteRecord(); break;
+        case nbEdit: table_->edit(); break;
+        case nbPost: table_->post(); break;
+        case nbCancel: table_->cancel(); break;
+        case nbRefresh: table_->refresh(); break;
+        }
+    } catch (const qel::db::Error& error) {
+        if (!error.userMessage().isEmpty())
+            qel::ui::prompts().error(QStringLiteral("Error"), error.userMessage());
+    }
+    updateButtons();
+}

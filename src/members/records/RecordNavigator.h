@@ -1,0 +1,49 @@
+#pragma once
+
+// A row of navigator buttons over one table: first, prior, next, last, insert, delete, edit, post,
+// cancel and refresh. A before-action handler may take an action over (returning false stops the
+// navigator's own work). Failures of the table are shown through the prompt service; a silent
+// refusal (a before-post that already told the user) shows nothing.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QToolButton;
+
+namespace qel::db {
+class Table;
+}
+
+class RecordNavigator : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Button { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+    static constexpr int ButtonCount = 10;
+
+    explicit RecordNavigator(QWidget* parent = nullptr);
+
+    void setTable(qel::db::Table* table);
+    // Shows only the given buttons.
+    void setVisibleButtons(std::initializer_list<Button> buttons);
+    void setHint(Button button, const QString& hint);
+    // Runs before each action; false stops it.
+    void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
+
+    QToolButton* button(Button which) const { return buttons_[which]; }
+    // What a click on the button does.
+    void BtnClick(Button which);
+
+    // The object name of a button ("nbFirst", ...).
+    static QString buttonName(Button which);
+
+private:
+    void updateButtons();
+
+    std::array<QToolButton*, ButtonCount> buttons_{};
+    QPointer<qel::db::Table> table_;
+    std::function<bool(Button)> beforeAction_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// The modal windows the records window opens, each behind a replaceable function, so that the
+// program can plug in the windows of other units as they arrive and tests can answer for them.
+// A family or person button whose window is not linked stays disabled.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// What the individual lookup hands back after a choice.
+struct IndividualLookupResult {
+    qint32 IndivID = -1;
+    qint32 FamilyID = -1;
+    qint32 RankOrder = 0;
+};
+
+struct RecordsWindowLinks {
+    // The family lookup: the chosen "Family ID Num", nothing on Cancel.
+    std::function<std::optional<qint32>()> FindFamily;
+    // The individual lookup: the chosen person, nothing on Cancel.
+    std::function<std::optional<IndividualLookupResult>()> FindIndividual;
+
+    // The pick-list editor on one list (1 to 18).
+    std::function<void(int listNumber)> EditPickList;
+    // The history-list editor: the edited entries, nothing when unchanged.
+    std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
+
+    // The delete-or-archive window for a family with members.
+    std::function<void()> DeleteFamilyWithMembers;
+    // The comments windows of the current family and person.
+    std::function<void(qint32 familyId)> FamilyComments;
+    std::function<void(qint32 indivId)> IndividualComments;
+    // The picture windows of the current family and person.
+    std::function<void(qint32 familyId)> FamilyPicture;
+    std::function<void(qint32 indivId)> IndividualPicture;
+
+    // The editors of the core unit: TEditMenusForm and TQELListsForm. The lookups stay unlinked
+    // until the program links them.
+    static RecordsWindowLinks Defaults();
+};

@@ -1,0 +1,601 @@
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::DatasetState;
+using qel::db::Table;
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::prompts;
+
+TEnterModifyNamesForm* EnterModifyNamesForm = nullptr;
+
+namespace {
+
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString FamilyIdField = QStringLiteral("Family ID Num");
+const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
+
+struct TrainingVideo {
+    const char* item;
+    const char* onlineTitle;
+    const char* localProgram;
+};
+
+constexpr std::array<TrainingVideo, 3> TrainingVideos{{
+    {"How to use the Family Name field correctly", "How to use the Family Named field correctly",
+     "FamilyNameField.exe"},
+    {"How to move a family member to their own new family", "How to move a family member to their own new family",
+     "CreateNewFamilyWithExistingMember.exe"},
+    {"How to reassign a name from one family to another", "How to reassign a name from one family to another",
+     "ReassignAFamilyMember.exe"},
+}};
+
+// Where the online copy of a training video lives: one page per video, named after its program.
+QString OnlineVideoAddress(const QString& localProgram)
+{
+    return QStringLiteral("https://www.velmora.com/qel2009/videos/") + QFileInfo(localProgram).completeBaseName()
+         + QStringLiteral(".html");
+}
+
+bool hasFamilyId(const Table& family)
+{
+    const QVariant id = family.isOpen() && (family.isEditing() || family.position()) ? family.value(FamilyIdField)
+                                                                                      : QVariant();
+    return !id.isNull() && id.toLongLong() != 0;
+}
+
+// A table with a current row or an edit buffer: one whose fields can be read and set.
+bool hasRecord(const Table& table)
+{
+    return table.isOpen() && (table.isEditing() || table.position().has_value());
+}
+
+} // namespace
+
+TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks links)
+    : QDialog(parent), links_(std::move(links))
+{
+    Q_ASSERT(DM);
+    setObjectName(QStringLiteral("EnterModifyNamesForm"));
+    setWindowTitle(WindowCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFamilyPage());
+    layout->addWidget(buildFamilyButtons());
+
+    NamePages = new QTabBar(this);
+    NamePages->setObjectName(QStringLiteral("NamePages"));
+    NamePages->setExpanding(false);
+    NamePages->setContextMenuPolicy(Qt::PreventContextMenu);
+    AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), this);
+    AddLabel->setObjectName(QStringLiteral("AddLabel"));
+    AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    AddLabel->hide();
+    auto* tabs = new QHBoxLayout;
+    tabs->addWidget(NamePages, 1);
+    tabs->addWidget(AddLabel);
+    layout->addLayout(tabs);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(buildPersonPage(), 1);
+    lower->addWidget(buildListArea());
+    layout->addLayout(lower, 1);
+    layout->addWidget(buildPersonButtons());
+
+    // The per-person lists, each a detail of the current person.
+    const std::array<std::pair<Table**, const char*>, 5> lists{{
+        {&tbOffices, "Offices"}, {&tbTalents, "Talents"}, {&tbActivities, "Activities"}, {&tbUser1, "User1"},
+        {&tbUser2, "User2"},
+    }};
+    const QStringList itemFields = {"Office", "Talent", "Activity", "User 1 Item", "User 2 Item"};
+    for (int i = 0; i < 5; ++i) {
+        auto* table = new Table(DM->QELDatabase(), *schema::findTable(QString::fromLatin1(lists[i].second)), this);
+        table->setObjectName(QStringLiteral("tb") + QString::fromLatin1(lists[i].second));
+        table->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
+        table->setMasterLink(*DM->tbIndivInfo, IndivIdField);
+        *lists[i].first = table;
+        listModels_[i] = new qel::ui::DataTableModel(*table, {itemFields[i]}, this);
+    }
+
+    bindFamilyPage();
+    bindPersonPage();
+    watchControls();
+    connectRuleRequests();
+    RefreshLinks();
+    EnterModifyNamesForm = this;
+}
+
+TEnterModifyNamesForm::~TEnterModifyNamesForm()
+{
+    if (EnterModifyNamesForm == this)
+        EnterModifyNamesForm = nullptr;
+}
+
+void TEnterModifyNamesForm::RefreshLinks()
+{
+    FindFamilyButton->setEnabled(bool(links_.FindFamily));
+    FindIndividualButton->setEnabled(bool(links_.FindIndividual));
+    FamilyPictureButton->setEnabled(bool(links_.FamilyPicture));
+    sbIndivPicture->setEnabled(bool(links_.IndividualPicture));
+    FlexButton->setEnabled(bool(links_.IndividualComments));
+}
+
+bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const qel::db::Error& error) {
+        // A refusal without a message has already told the user why.
+        if (!error.userMessage().isEmpty())
+            prompts().error(WindowCaption, error.userMessage());
+        return false;
+    }
+}
+
+bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)
+{
+    const bool pending = table.state() == DatasetState::Edit || (insertsToo && table.state() == DatasetState::Insert);
+    return !pending || guarded([&] { table.post(); });
+}
+
+void TEnterModifyNamesForm::connectRuleRequests()
+{
+    RecordRulesNotifier& rules = RuleRequests();
+    connect(&rules, &RecordRulesNotifier::NamesFamilyScrolled, this, &TEnterModifyNamesForm::familyScrolled);
+    connect(&rules, &RecordRulesNotifier::NamesFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
+    connect(&rules, &RecordRulesNotifier::NamesFamilyCancelled, this, &TEnterModifyNamesForm::familyCancelled);
+    connect(&rules, &RecordRulesNotifier::NamesPersonInserted, this, &TEnterModifyNamesForm::personInserted);
+
+    // The detail does not follow its master back from a cancelled new family: re-read it.
+    connect(DM->tbFamilyInfo, &Table::afterCancel, this, [this] {
+        if (closing_ || ActiveModule != amNamesEntry)
+            return;
+        Table& person = *DM->tbIndivInfo;
+        const QVariant shown = hasRecord(person) ? person.value(IndivIdField) : QVariant();
+        guarded([&] { person.refresh(); });
+        if (shown.isNull())
+            GetFamilyMembers(1);
+        else
+            ShowFamilyMember(qint32(shown.toLongLong()));
+    });
+    for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
+        connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
+    for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
+        connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
+    for (QDateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
+                            UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
+        connect(date, &QDateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
+}
+
+void TEnterModifyNamesForm::familyScrolled(int memberCount, bool interestFileFamily)
+{
+    if (memberCount > 0)
+        AddLabel->hide();
+    IFFLabel->setVisible(interestFileFamily);
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::familyCancelled(int memberCount)
+{
+    if (memberCount > 0) {
+        NamePages->setEnabled(true);
+        AddLabel->hide();
+    }
+}
+
+void TEnterModifyNamesForm::personInserted()
+{
+    showChildList(clOffices);
+    TitleEdit->setFocus();
+}
+
+void TEnterModifyNamesForm::ActivateTables()
+{
+    guarded([] {
+        if (!DM->tbAddChanges->isOpen())
+            DM->tbAddChanges->open();
+    });
+    for (Table* t : {tbOffices, tbTalents, tbActivities, tbUser1, tbUser2})
+        guarded([t] {
+            if (!t->isOpen())
+                t->open();
+        });
+}
+
+void TEnterModifyNamesForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TEnterModifyNamesForm::FormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    ActiveModule = amNamesEntry;
+    BirthEdit->setDisplayFormat(ShortDateFormat());
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    setUserCaptions();
+    fillDropDowns();
+    childListKind_ = clOffices;
+    showChildList(clOffices);
+    guarded([&] {
+        family.setIndexName(QStringLiteral("Family Name Order"));
+        person.setIndexName(QStringLiteral("Family ID Rank Order"));
+        const auto link = person.masterLink();
+        if (!link || link->master != &family)
+            person.setMasterLink(family, FamilyIdField);
+        for (Table* t : {DM->tbOffices, DM->tbTalents, DM->tbActivities, DM->tbUser1, DM->tbUser2})
+            t->setIndexName(QStringLiteral("Indiv ID Num Order"));
+        family.first();
+    });
+    if (!family.isOpen() || family.isEmpty()) {
+        AddLabel->show();
+        NamePages->setEnabled(false);
+    }
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::setUserCaptions()
+{
+    User1Button->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1));
+    User2Button->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2));
+    User3Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser3));
+    User4Label->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
+    for (int i = 0; i < 4; ++i)
+        UserDateLabels[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+}
+
+void TEnterModifyNamesForm::fillDropDowns()
+{
+    const std::array<std::pair<QComboBox*, const QStringList*>, 7> lists{{
+        {TitleEdit, &TitlesPickList}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
+        {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
+        {AffiliationCombo, &AffiliationPickList},
+    }};
+    for (const auto& [combo, items] : lists) {
+        // Refilling keeps the record's text in the box.
+        const QSignalBlocker blocker(combo);
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(*items);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+// ---- member tabs -------------------------------------------------------------------------------
+
+void TEnterModifyNamesForm::GetFamilyMembers(int Index)
+{
+    rebuildMembers(Index, std::nullopt);
+}
+
+void TEnterModifyNamesForm::ShowFamilyMember(qint32 indivId)
+{
+    rebuildMembers(std::nullopt, indivId);
+}
+
+void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::optional<qint32> indivId)
+{
+    try {
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        NextFamilyRank = 1;
+        while (NamePages->count() > 0)
+            NamePages->removeTab(0);
+        memberIDs_.clear();
+        Table& person = *DM->tbIndivInfo;
+        const int count = person.isOpen() ? person.recordCount() : 0;
+        if (count == 0) {
+            NamePages->setEnabled(false);
+            AddLabel->show();
+        } else {
+            NamePages->setEnabled(true);
+            AddLabel->hide();
+            if (hasFamilyId(*DM->tbFamilyInfo)) {
+                const int idField = person.requireField(IndivIdField);
+                const int goesBy = person.requireField(QStringLiteral("Goes By"));
+                // Read from the rows themselves: the cursor stays where it is until a member is chosen.
+                for (int row = 0; row < count; ++row) {
+                    NamePages->addTab(person.valueAt(row, goesBy).toString());
+                    memberIDs_ << qint32(person.valueAt(row, idField).toLongLong());
+                }
+            }
+            qsizetype tab = -1;
+            if (indivId)
+                tab = memberIDs_.indexOf(*indivId);
+            else if (position && *position >= 1 && *position <= memberIDs_.size())
+                tab = *position - 1;
+            if (tab < 0 && !memberIDs_.isEmpty())
+                tab = 0; // a rank past the members shows the first one, as the person page does
+            if (tab >= 0) {
+                NamePages->setCurrentIndex(int(tab));
+                locateMember(int(tab));
+            }
+        }
+        NextFamilyRank = count + 1;
+    } catch (...) {
+        // The tabs may be incomplete; the window stays usable.
+    }
+    refreshPersonExtras();
+    FamilyNameEdit->setFocus();
+    FamilyNameEdit->deselect();
+    FamilyNameEdit->end(false);
+}
+
+void TEnterModifyNamesForm::locateMember(int tabIndex)
+{
+    Table& person = *DM->tbIndivInfo;
+    if (hasRecord(person) && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
+        return;
+    person.locate({IndivIdField}, {memberIDs_.at(tabIndex)});
+}
+
+void TEnterModifyNamesForm::NamePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIDs_.size())
+        return;
+    if (!guarded([&] { locateMember(tabIndex); })) {
+        // The shown person's changes were refused: stay on that person's tab.
+        const QVariant shown = hasRecord(*DM->tbIndivInfo) ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong()));
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        if (back >= 0)
+            NamePages->setCurrentIndex(int(back));
+    }
+    refreshPersonExtras();
+}
+
+void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    guarded([&] {
+        if (!hasFamilyId(family)) {
+            // A new family gets its number by being saved; a blank name is refused there.
+            if (!family.isEditing())
+                return;
+            family.post();
+        }
+        person.append();
+        if (!TitleEdit->currentText().isEmpty())
+            TitleEdit->setEditText(QString());
+        person.setValue(QStringLiteral("Family Status"), Status);
+        const MemberPresets presets = PresetsForMember(Status, Kind, GlobalPreferences);
+        if (presets.gender)
+            person.setValue(QStringLiteral("Gender"), *presets.gender);
+        if (presets.maritalStatus)
+            person.setValue(QStringLiteral("Marital Status"), *presets.maritalStatus);
+        if (presets.getNewsletter)
+            person.setValue(QStringLiteral("Get Newsletter"), *presets.getNewsletter);
+        person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);
+        person.post();
+
+        FlexButton->setText(QStringLiteral("Comments"));
+        AgeLabel->clear();
+        memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        ++NextFamilyRank;
+        {
+            const QScopedValueRollback<bool> guard(rebuilding_, true);
+            NamePages->setEnabled(true);
+            AddLabel->hide();
+            NamePages->addTab(QStringLiteral("New Family Member"));
+            NamePages->setCurrentIndex(NamePages->count() - 1);
+        }
+        TitleEdit->setFocus();
+    });
+}
+
+// ---- family buttons ------------------------------------------------------------------------------
+
+void TEnterModifyNamesForm::FindFamilyButtonClick()
+{
+    if (!links_.FindFamily)
+        return;
+    Table& family = *DM->tbFamilyInfo;
+    if (!postIfEditing(*DM->tbIndivInfo, false) || !postIfEditing(family, false))
+        return;
+    const std::optional<qint32> chosen = links_.FindFamily();
+    ActiveModule = amNamesEntry;
+    if (!chosen)
+        return;
+    guarded([&] {
+        family.setIndexName(QStringLiteral("Family ID Num Order"));
+        family.findKey({*chosen});
+        family.setIndexName(QStringLiteral("Family Name Order"));
+    });
+}
+
+void TEnterModifyNamesForm::FindIndividualButtonClick()
+{
+    if (!links_.FindIndividual)
+        return;
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (!postIfEditing(person, false) || !postIfEditing(family, false))
+        return;
+    const std::optional<IndividualLookupResult> chosen = links_.FindIndividual();
+    ActiveModule = amNamesEntry;
+    if (!chosen)
+        return;
+    bool found = false;
+    guarded([&] {
+        person.setIndexName(QStringLiteral("Family ID Rank Order"));
+        found = family.locate({FamilyIdField}, {chosen->FamilyID});
+    });
+    if (!found) {
+        // The window stays on the family and member it showed.
+        prompts().information(WindowCaption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+                                                 .arg(chosen->FamilyID)
+                                                 .arg(chosen->IndivID)
+                                                 .arg(chosen->RankOrder));
+        return;
+    }
+    // By the person's number: ranks have gaps once members were deleted or moved away.
+    ShowFamilyMember(chosen->IndivID);
+}
+
+bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (button == RecordNavigator::nbInsert) {
+        AddLabel->show();
+        NamePages->setEnabled(false);
+        return true;
+    }
+    if (button != RecordNavigator::nbDelete)
+        return true;
+
+    if (person.recordCount() > 0) {
+        if (links_.DeleteFamilyWithMembers) {
+            links_.DeleteFamilyWithMembers();
+            ActiveModule = amNamesEntry;
+            guarded([&] {
+                person.close();
+                person.open();
+            });
+        }
+    } else if (prompts().confirm(WindowCaption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
+               == Answer::Yes) {
+        guarded([&] { family.deleteRecord(); });
+    }
+    if (person.recordCount() > 0) {
+        AddLabel->hide();
+        NamePages->setEnabled(true);
+    }
+    GetFamilyMembers(1);
+    FindFamilyButton->setFocus();
+    return false;
+}
+
+void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
+{
+    if (UserGroup == QLatin1String("General Access") || UserGroup == QLatin1String("General Access without Contributions")) {
+        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
+        return;
+    }
+    Table& family = *DM->tbFamilyInfo;
+    if (!links_.FamilyComments || !hasRecord(family) || !postIfEditing(family, true))
+        return;
+    links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
+    ActiveModule = amNamesEntry;
+    guarded([&] { family.refresh(); });
+}
+
+void TEnterModifyNamesForm::SwapButtonClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    if (!hasRecord(family))
+        return;
+    guarded([&] {
+        family.edit();
+        for (const char* part : {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"}) {
+            const QString res = QStringLiteral("res") + QLatin1String(part);
+            const QString alt = QStringLiteral("alt") + QLatin1String(part);
+            const QVariant residence = family.value(res);
+            family.setValue(res, family.value(alt));
+            family.setValue(alt, residence);
+        }
+        family.post();
+    });
+}
+
+void TEnterModifyNamesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
+{
+    if (!box || !links_.EditHistory)
+        return;
+    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
+        box->setHistoryItems(*edited);
+}
+
+void TEnterModifyNamesForm::PlayTrainingVideo(int item)
+{
+    if (item < 0 || item >= int(TrainingVideos.size()))
+        return;
+    const TrainingVideo& video = TrainingVideos[item];
+    const QString program = QString::fromLatin1(video.localProgram);
+    const bool opened = WebVideoEnabled ? ShowOnlineTrainingVideo(OnlineVideoAddress(program))
+                                        : RunLocalTrainingVideo(program);
+    if (!opened)
+        prompts().information(QString::fromLatin1(video.onlineTitle),
+                              QStringLiteral("The training video could not be opened."));
+}
+
+// ---- closing --------------------------------------------------------------------------------------
+
+bool TEnterModifyNamesForm::FormClose()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    const QScopedValueRollback<bool> guard(closing_, true);
+    const auto askFamily = [] {
+        return prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
+            == Answer::Yes;
+    };
+    // Every pending change is saved or given up here: nothing stays half-done in the shared tables.
+    const bool settled = guarded([&] {
+        if (family.state() == DatasetState::Insert) {
+            if (family.value(QStringLiteral("Family Name")).toString().isEmpty() || !askFamily())
+                family.cancel();
+            else
+                family.post();
+        }
+        if (family.state() == DatasetState::Edit) {
+            if (family.isModified() && askFamily())
+                family.post();
+            else
+                family.cancel();
+        }
+        if (person.isEditing()) {
+            const QString question = QStringLiteral("Save changes to ") + person.value(QStringLiteral("First Name")).toString()
+                                   + QStringLiteral("'s record?");
+            if (person.isModified()
+                && prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
+                person.post();
+            else
+                person.cancel();
+        }
+    });
+    if (!settled)
+        return false;
+    DM->tbAddChanges->close();
+    return true;
+}
+
+void TEnterModifyNamesForm::done(int result)
+{
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}

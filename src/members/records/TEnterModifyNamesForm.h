@@ -1,0 +1,282 @@
+#pragma once
+
+// The records window "Enter/Modify/Delete Names": the family page (name, phones, five address
+// pages, flags, comments) bound to DM's family table, the member tabs in rank order, and the person
+// page bound to DM's individuals table, with the field rules of both pages.
+//
+// The opener creates it, calls ActivateTables, shows it modally, deletes it, then sets ActiveModule
+// to amMainWindow and refreshes its counts. The data module's record rules reach the window through
+// RuleRequests() while ActiveModule is amNamesEntry.
+
+#include "members/records/RecordFieldRules.h"
+#include "members/records/RecordNavigator.h"
+#include "members/records/RecordsWindowLinks.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class DataTableModel;
+class FieldBinder;
+class HistoryComboBox;
+} // namespace qel::ui
+
+class TEnterModifyNamesForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TEnterModifyNamesForm)
+
+public:
+    static constexpr int HelpContext = 20;
+    // The lists of the person page's list grid (ChildListKind).
+    enum ChildList { clOffices = 1, clTalents, clActivities, clUser1, clUser2 };
+
+    explicit TEnterModifyNamesForm(QWidget* parent = nullptr,
+                                   RecordsWindowLinks links = RecordsWindowLinks::Defaults());
+    ~TEnterModifyNamesForm() override;
+
+    // The windows it opens; a button whose window is linked later is enabled by RefreshLinks.
+    RecordsWindowLinks& Links() { return links_; }
+    void RefreshLinks();
+
+    // Opens the address-change table and the window's five list tables. Call before showing.
+    void ActivateTables();
+    // The opening set-up; runs once, when the window is first shown (or when a caller runs it).
+    void FormActivate();
+    // The close sequence: pending family and person changes are saved or given up as the user
+    // answers. False when a save failed and the window should stay open.
+    bool FormClose();
+
+    // Rebuilds the member tabs of the current family and shows the member at tab position `Index`
+    // (1-based); a position without a member shows the first member. Never fails.
+    void GetFamilyMembers(int Index);
+    // The same, showing the member with this "Indiv ID Num" (the first member when absent).
+    void ShowFamilyMember(qint32 indivId);
+    // Appends a member of that family status to the current family (kind 0 to 9).
+    void AddFamilyMember(const QString& Status, int Kind);
+
+    void FindFamilyButtonClick();
+    void FindIndividualButtonClick();
+    // The family navigator's before-action; false when the handler did the work itself.
+    bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
+    void FamilyCommentsMemoDblClick();
+    void SwapButtonClick();
+    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
+    void NamePagesChange(int tabIndex);
+    // The training-video menu's items, 0 to 2.
+    void PlayTrainingVideo(int item);
+
+    // Person page.
+    void SetYearsAndAges();
+    void SelectChildList(int kind);
+    void FieldsTableEnter();
+    void FieldsTableExit();
+    void FieldsTableRightClick();
+    // The Comments item of FlexButton (the visitation and attendance items come with their windows).
+    void FlexButtonComments();
+    // The caption the interest-file item shows for the current family, and choosing it.
+    QString MarkFamilyChoiceCaption() const;
+    void MarkFamilyChoiceClick();
+
+    int ChildListKind() const { return childListKind_; }
+    // "Indiv ID Num" of the member on each tab, in tab order.
+    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+
+    // The window's own list tables, details of the current person.
+    qel::db::Table* tbOffices = nullptr;
+    qel::db::Table* tbTalents = nullptr;
+    qel::db::Table* tbActivities = nullptr;
+    qel::db::Table* tbUser1 = nullptr;
+    qel::db::Table* tbUser2 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Closing (also by Escape or the close box) runs FormClose first.
+    void done(int result) override;
+
+private:
+    // Construction of the controls (TEnterModifyNamesFormLayout.cpp).
+    QWidget* buildFamilyPage();
+    QWidget* buildAddressPage(const QString& prefix, bool withMap, bool withSwap);
+    QWidget* buildSettingsPage();
+    QWidget* buildFamilyButtons();
+    QWidget* buildPersonPage();
+    QWidget* buildListArea();
+    QWidget* buildPersonButtons();
+    void bindFamilyPage();
+    void bindPersonPage();
+    void watchControls();
+
+    // Rule requests of the data module.
+    void connectRuleRequests();
+    void familyScrolled(int memberCount, bool interestFileFamily);
+    void familyCancelled(int memberCount);
+    void personInserted();
+
+    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
+    void showMemberCount(int count);
+    void locateMember(int tabIndex);
+    void refreshPersonExtras();
+    void refreshLastUpdateLabels();
+    void fillDropDowns();
+    void showChildList(int kind);
+    qel::db::Table* shownList() const;
+    void setUserCaptions();
+    // Posts a pending edit; false (after the user was told) when it was refused.
+    bool postIfEditing(qel::db::Table& table, bool insertsToo);
+    // Runs an action; a table failure is shown, a silent refusal shows nothing.
+    bool guarded(const std::function<void()>& action);
+
+    // Field rules (TEnterModifyNamesFormPerson.cpp).
+    void phoneEnter(QLineEdit* box);
+    void phoneExit(QLineEdit* box);
+    void titleEnter();
+    void titleExit();
+    void firstNameExit();
+    void goesByExit();
+    void familyNameExit();
+    void pickBoxEnter(QComboBox* box);
+    void pickBoxDblClick(QComboBox* box);
+    void dropDown(QComboBox* box);
+    void setTabCaption(const QString& caption);
+
+    RecordsWindowLinks links_;
+    bool activated_ = false;
+    bool closing_ = false;
+    bool rebuilding_ = false;
+    int childListKind_ = clOffices;
+    QList<qint32> memberIDs_;
+
+    qel::ui::FieldBinder* familyBinder_ = nullptr;
+    qel::ui::FieldBinder* personBinder_ = nullptr;
+    std::array<qel::ui::DataTableModel*, 5> listModels_{};
+
+    struct PhoneBox {
+        QLineEdit* edit;
+        qel::db::Table* table;
+        QString field;
+    };
+    QList<PhoneBox> phoneBoxes_;
+    QHash<QObject*, PickBox> pickBoxes_;           // the combo and its line edit
+    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_; // double-click captions
+
+public:
+    // Controls, named as the window's components.
+    QLabel* FamilyNameLabel = nullptr;
+    QLineEdit* FamilyNameEdit = nullptr;
+    QLineEdit* LabelTextEdit = nullptr;
+    QLineEdit* HomePhoneEdit = nullptr;
+    QLineEdit* AltHomePhoneEdit = nullptr;
+    QCheckBox* cbHomePhoneConfidential = nullptr;
+    QCheckBox* cbAltHomePhoneConfidential = nullptr;
+    QPlainTextEdit* FamilyCommentsMemo = nullptr;
+    QCheckBox* cbIncludeFamilyInDir = nullptr;
+    QCheckBox* cbMemberFamily = nullptr;
+    QCheckBox* cbFrontDeskOK = nullptr;
+    QLabel* FamLastUpdateLabel = nullptr;
+    QLabel* IFFLabel = nullptr;
+    QTabWidget* AddressPages = nullptr;
+    QPlainTextEdit* iaMemo = nullptr;
+    QComboBox* DirectoryAddressCombo = nullptr;
+    QComboBox* MailFormatCombo = nullptr;
+    QCheckBox* cbTrackAddChanges = nullptr;
+    QPushButton* GetMapButton = nullptr;
+    QPushButton* SwapButton = nullptr;
+    RecordNavigator* FamilyNavBar = nullptr;
+    QPushButton* FindFamilyButton = nullptr;
+    QPushButton* FindIndividualButton = nullptr;
+    QPushButton* FamilyPictureButton = nullptr;
+    QToolButton* HotListButton = nullptr;
+    QToolButton* VideoButton = nullptr;
+    QMenu* vPopup = nullptr;
+    QToolButton* AddFamilyMemberButton = nullptr;
+    QMenu* AddFamilyMemberPopup = nullptr;
+    QMenu* FamilyNamePopUp = nullptr;
+    QAction* MarkFamilyChoice = nullptr;
+    QTabBar* NamePages = nullptr;
+    QLabel* AddLabel = nullptr;
+
+    QComboBox* TitleEdit = nullptr;
+    QLineEdit* FirstNameEdit = nullptr;
+    QLineEdit* MiddleNameEdit = nullptr;
+    QLineEdit* LastNameEdit = nullptr;
+    QLineEdit* SuffixEdit = nullptr;
+    QLineEdit* GoesByEdit = nullptr;
+    QLineEdit* IDNumEdit = nullptr;
+    QLineEdit* EMailEdit = nullptr;
+    QCheckBox* cbEMailOK = nullptr;
+    QLineEdit* WorkPhoneEdit = nullptr;
+    QLineEdit* FaxEdit = nullptr;
+    QLineEdit* CellEdit = nullptr;
+    QLineEdit* PagerEdit = nullptr;
+    QLineEdit* OthPhoneEdit = nullptr;
+    QLineEdit* OthPhoneLabelEdit = nullptr;
+    QComboBox* MaritalStatusCombo = nullptr;
+    QComboBox* FamilyStatusCombo = nullptr;
+    QComboBox* GenderCombo = nullptr;
+    QComboBox* MembershipStatusCombo = nullptr;
+    QComboBox* SSCombo = nullptr;
+    QComboBox* AffiliationCombo = nullptr;
+    QComboBox* JoiningMethodCombo = nullptr;
+    QLineEdit* JoiningSpecificsEdit = nullptr;
+    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
+    QCheckBox* cbRetired = nullptr;
+    qel::ui::HistoryComboBox* User3Edit = nullptr;
+    QLabel* User3Label = nullptr;
+    QComboBox* User4Combo = nullptr;
+    QLabel* User4Label = nullptr;
+    QCheckBox* cbNewsletter = nullptr;
+    QCheckBox* cbIncludeInDir = nullptr;
+    QCheckBox* cbRegularAttender = nullptr;
+    QLineEdit* QuickCommentsEdit = nullptr;
+    QDateEdit* BirthEdit = nullptr;
+    QDateEdit* AnnivEdit = nullptr;
+    QDateEdit* BaptismEdit = nullptr;
+    QDateEdit* JoinEdit = nullptr;
+    std::array<QDateEdit*, 4> UserDateEdits{};
+    std::array<QLabel*, 4> UserDateLabels{};
+    QDateEdit* LastVisitEdit = nullptr;
+    QLabel* AgeLabel = nullptr;
+    QLabel* iLastUpdateLabel = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QTableView* FieldsTable = nullptr;
+    QPushButton* OfficesButton = nullptr;
+    QPushButton* TalentsButton = nullptr;
+    QPushButton* ActivitiesButton = nullptr;
+    QPushButton* User1Button = nullptr;
+    QPushButton* User2Button = nullptr;
+    QToolButton* sbMoveFamilyMember = nullptr;
+    QToolButton* sbPrintEnv = nullptr;
+    QToolButton* sbIndivPicture = nullptr;
+    QToolButton* sbProfile = nullptr;
+    QPushButton* WorkInfoButton = nullptr;
+    QToolButton* FlexButton = nullptr;
+    QAction* FlexComments = nullptr;
+};
+
+// The open records window, or nullptr.
+extern TEnterModifyNamesForm* EnterModifyNamesForm;

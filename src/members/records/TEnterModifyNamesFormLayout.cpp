@@ -1,0 +1,643 @@
+// The controls of the records window and their bindings to the data module's tables.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/HistoryLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+using qel::ui::ComboValue;
+using qel::ui::HistoryComboBox;
+
+namespace {
+
+// Turns whatever is typed into capitals as it is typed.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+// An editable drop-down that keeps the text as typed and adds nothing to its items.
+QComboBox* pickCombo(QWidget* parent, const char* name)
+{
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    return combo;
+}
+
+HistoryComboBox* historyBox(QWidget* parent, const QString& name, const QString& section, bool sorted)
+{
+    auto* box = new HistoryComboBox(parent);
+    box->setObjectName(name);
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
+    box->setMruCount(4);
+    box->setSorted(sorted);
+    box->setHistoryEnabled(true);
+    return box;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* edit = named(new QDateEdit(parent), name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(ShortDateFormat());
+    edit->setMinimumDate(QDate(1800, 1, 1)); // shown blank: the empty date
+    edit->setMaximumDate(QDate(9999, 12, 31));
+    return edit;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QLabel* label(QWidget* parent, const QString& caption)
+{
+    return new QLabel(caption, parent);
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
+}
+
+} // namespace
+
+QWidget* TEnterModifyNamesForm::buildFamilyPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("FamilyPage"));
+    auto* grid = new QGridLayout(page);
+
+    FamilyNameLabel = named(new QLabel(QStringLiteral("Family Name"), page), "FamilyNameLabel");
+    FamilyNameLabel->setContextMenuPolicy(Qt::CustomContextMenu);
+    FamilyNameEdit = lineEdit(page, QStringLiteral("FamilyNameEdit"));
+    QFont bold = FamilyNameEdit->font();
+    bold.setBold(true);
+    FamilyNameEdit->setFont(bold);
+    LabelTextEdit = lineEdit(page, QStringLiteral("LabelTextEdit"));
+    HomePhoneEdit = lineEdit(page, QStringLiteral("HomePhoneEdit"));
+    AltHomePhoneEdit = lineEdit(page, QStringLiteral("AltHomePhoneEdit"));
+    cbHomePhoneConfidential = checkBox(page, "cbHomePhoneConfidential", QStringLiteral("Confidential"));
+    cbAltHomePhoneConfidential = checkBox(page, "cbAltHomePhoneConfidential", QStringLiteral("Confidential"));
+    IFFLabel = named(new QLabel(QStringLiteral("Interest File Family"), page), "IFFLabel");
+    IFFLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    IFFLabel->hide();
+
+    grid->addWidget(FamilyNameLabel, 0, 0);
+    grid->addWidget(FamilyNameEdit, 0, 1, 1, 3);
+    grid->addWidget(IFFLabel, 0, 4);
+    grid->addWidget(label(page, QStringLiteral("Label Text")), 1, 0);
+    grid->addWidget(LabelTextEdit, 1, 1, 1, 3);
+    grid->addWidget(label(page, QStringLiteral("Home Phone")), 2, 0);
+    grid->addWidget(HomePhoneEdit, 2, 1);
+    grid->addWidget(cbHomePhoneConfidential, 2, 2);
+    grid->addWidget(label(page, QStringLiteral("Alt Home Phone")), 3, 0);
+    grid->addWidget(AltHomePhoneEdit, 3, 1);
+    grid->addWidget(cbAltHomePhoneConfidential, 3, 2);
+
+    AddressPages = named(new QTabWidget(page), "AddressPages");
+    AddressPages->addTab(buildAddressPage(QStringLiteral("r"), true, false), QStringLiteral("Residence"));
+    AddressPages->addTab(buildAddressPage(QStringLiteral("m"), false, false), QStringLiteral("Mail"));
+    AddressPages->addTab(buildAddressPage(QStringLiteral("a"), false, true), QStringLiteral("Alternate"));
+    auto* intl = new QWidget(AddressPages);
+    auto* intlLayout = new QVBoxLayout(intl);
+    iaMemo = named(new QPlainTextEdit(intl), "iaMemo");
+    intlLayout->addWidget(iaMemo);
+    AddressPages->addTab(intl, QStringLiteral("International"));
+    AddressPages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
+    grid->addWidget(AddressPages, 0, 5, 5, 1);
+
+    auto* commentsLabel = label(page, QStringLiteral("Family Comments  (double-click for larger area)"));
+    FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
+    FamilyCommentsMemo->setMaximumHeight(60);
+    grid->addWidget(commentsLabel, 4, 0, 1, 4);
+    grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 4);
+
+    auto* flags = new QVBoxLayout;
+    cbIncludeFamilyInDir = checkBox(page, "cbIncludeFamilyInDir", QStringLiteral("Include family in directory"));
+    cbMemberFamily = checkBox(page, "cbMemberFamily", QStringLiteral("Member household"));
+    cbFrontDeskOK = checkBox(page, "cbFrontDeskOK", QStringLiteral("Available to Front Desk"));
+    FamLastUpdateLabel = named(new QLabel(page), "FamLastUpdateLabel");
+    flags->addWidget(cbIncludeFamilyInDir);
+    flags->addWidget(cbMemberFamily);
+    flags->addWidget(cbFrontDeskOK);
+    auto* update = new QHBoxLayout;
+    update->addWidget(label(page, QStringLiteral("Last Update:")));
+    update->addWidget(FamLastUpdateLabel, 1);
+    flags->addLayout(update);
+    grid->addLayout(flags, 5, 5);
+
+    FamilyNamePopUp = named(new QMenu(page), "FamilyNamePopUp");
+    MarkFamilyChoice = FamilyNamePopUp->addAction(QString());
+    MarkFamilyChoice->setObjectName(QStringLiteral("MarkFamilyChoice"));
+    return page;
+}
+
+QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool withMap, bool withSwap)
+{
+    auto* page = new QWidget(AddressPages);
+    auto* grid = new QGridLayout(page);
+    const auto name = [&](const char* suffix) { return prefix + QLatin1String(suffix); };
+    auto* address1 = lineEdit(page, name("Address1Edit"));
+    auto* address2 = lineEdit(page, name("Address2Edit"));
+    auto* city = historyBox(page, name("CityEdit"), QStringLiteral("City"), true);
+    auto* state = historyBox(page, name("StateEdit"), QStringLiteral("State"), true);
+    state->setValidator(new UpperCaseValidator(state));
+    auto* zip = lineEdit(page, name("ZipEdit"));
+    zip->setValidator(new UpperCaseValidator(zip));
+    auto* country = historyBox(page, name("CountryEdit"), QStringLiteral("Country"), false);
+    auto* dpbc = lineEdit(page, name("DPBCEdit"));
+    auto* map = lineEdit(page, name("MapEdit"));
+    map->setValidator(new UpperCaseValidator(map));
+    historyBoxes_.insert(city->lineEdit(), {city, QStringLiteral("City History List Maintenance")});
+    historyBoxes_.insert(state->lineEdit(), {state, QStringLiteral("State History List Maintenance")});
+
+    grid->addWidget(label(page, QStringLiteral("Address")), 0, 0);
+    grid->addWidget(address1, 0, 1, 1, 5);
+    grid->addWidget(address2, 1, 1, 1, 5);
+    grid->addWidget(label(page, QStringLiteral("City")), 2, 0);
+    grid->addWidget(city, 2, 1);
+    grid->addWidget(label(page, QStringLiteral("State")), 2, 2);
+    grid->addWidget(state, 2, 3);
+    grid->addWidget(label(page, QStringLiteral("Zip")), 2, 4);
+    grid->addWidget(zip, 2, 5);
+    grid->addWidget(label(page, QStringLiteral("Country")), 3, 0);
+    grid->addWidget(country, 3, 1);
+    grid->addWidget(label(page, QStringLiteral("DP")), 3, 2);
+    grid->addWidget(dpbc, 3, 3);
+    grid->addWidget(label(page, QStringLiteral("Map")), 3, 4);
+    grid->addWidget(map, 3, 5);
+    if (withMap) {
+        GetMapButton = named(new QPushButton(QStringLiteral("Map"), page), "GetMapButton");
+        GetMapButton->setToolTip(QStringLiteral("Get internet map"));
+        GetMapButton->setEnabled(false); // the map page comes with the hot list's unit
+        grid->addWidget(GetMapButton, 4, 5);
+    }
+    if (withSwap) {
+        SwapButton = named(new QPushButton(QStringLiteral("Swap"), page), "SwapButton");
+        grid->addWidget(SwapButton, 4, 5);
+    }
+    return page;
+}
+
+QWidget* TEnterModifyNamesForm::buildSettingsPage()
+{
+    auto* page = new QWidget(AddressPages);
+    auto* grid = new QGridLayout(page);
+    DirectoryAddressCombo = named(new QComboBox(page), "DirectoryAddressCombo");
+    DirectoryAddressCombo->addItems({QStringLiteral("Residence"), QStringLiteral("Mail"), QStringLiteral("Alternate"),
+                                     QStringLiteral("International"), QStringLiteral("None")});
+    MailFormatCombo = named(new QComboBox(page), "MailFormatCombo");
+    MailFormatCombo->addItem(QStringLiteral("US/Canadian"));
+    cbTrackAddChanges = checkBox(page, "cbTrackAddChanges", QStringLiteral("Track address changes"));
+    grid->addWidget(label(page, QStringLiteral("Address for Directory")), 0, 0);
+    grid->addWidget(DirectoryAddressCombo, 0, 1);
+    grid->addWidget(label(page, QStringLiteral("Address Format")), 1, 0);
+    grid->addWidget(MailFormatCombo, 1, 1);
+    grid->addWidget(cbTrackAddChanges, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* TEnterModifyNamesForm::buildFamilyButtons()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    FamilyNavBar = named(new RecordNavigator(bar), "FamilyNavBar");
+    const QStringList hints = {"First family", "Prior family", "Next family", "Last family", "Add new family",
+                               "Delete or archive family", "Edit family record", "Save changes", "Cancel changes",
+                               "Refresh data"};
+    for (int i = 0; i < RecordNavigator::ButtonCount; ++i)
+        FamilyNavBar->setHint(static_cast<RecordNavigator::Button>(i), hints[i]);
+
+    FindFamilyButton = named(new QPushButton(QStringLiteral("Find &family"), bar), "FindFamilyButton");
+    FindIndividualButton = named(new QPushButton(QStringLiteral("Find &individual"), bar), "FindIndividualButton");
+    FamilyPictureButton = named(new QPushButton(QStringLiteral("Family picture"), bar), "FamilyPictureButton");
+    HotListButton = speedButton(bar, "HotListButton", QStringLiteral("Hot"), QStringLiteral("Hot List"));
+    HotListButton->setEnabled(false); // the hot list comes with its own unit
+    VideoButton = speedButton(bar, "VideoButton", QStringLiteral("Video"),
+                              QStringLiteral("Video Training for Enter/Modify/Delete Names"));
+    vPopup = named(new QMenu(bar), "vPopup");
+    const QStringList videos = {"How to use the Family Name field correctly",
+                                "How to move a family member to their own new family",
+                                "How to reassign a name from one family to another"};
+    for (int i = 0; i < videos.size(); ++i)
+        connect(vPopup->addAction(videos[i]), &QAction::triggered, this, [this, i] { PlayTrainingVideo(i); });
+    connect(VideoButton, &QToolButton::clicked, this, [this] { vPopup->popup(mapToGlobal(QPoint(552, 88))); });
+
+    AddFamilyMemberButton = speedButton(bar, "AddFamilyMemberButton", QStringLiteral("Add new family member "), QString());
+    AddFamilyMemberButton->setPopupMode(QToolButton::InstantPopup);
+    AddFamilyMemberPopup = named(new QMenu(AddFamilyMemberButton), "AddFamilyMemberPopup");
+    for (int kind = 0; kind < MemberKindCount; ++kind) {
+        QAction* item = AddFamilyMemberPopup->addAction(MemberMenuCaptionOfKind(kind));
+        connect(item, &QAction::triggered, this, [this, kind] {
+            NamePages->setEnabled(true);
+            AddLabel->hide();
+            AddFamilyMember(MemberStatusOfKind(kind), kind);
+        });
+    }
+    AddFamilyMemberPopup->addAction(QStringLiteral("&Reassign a name"))->setEnabled(false); // its window comes later
+    AddFamilyMemberButton->setMenu(AddFamilyMemberPopup);
+
+    row->addWidget(FamilyNavBar);
+    row->addWidget(FindFamilyButton);
+    row->addWidget(FindIndividualButton);
+    row->addWidget(FamilyPictureButton);
+    row->addWidget(HotListButton);
+    row->addWidget(VideoButton);
+    row->addStretch(1);
+    row->addWidget(AddFamilyMemberButton);
+    return bar;
+}
+
+QWidget* TEnterModifyNamesForm::buildPersonPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("PersonPage"));
+    auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(3);
+
+    TitleEdit = pickCombo(page, "TitleEdit");
+    FirstNameEdit = lineEdit(page, QStringLiteral("FirstNameEdit"));
+    MiddleNameEdit = lineEdit(page, QStringLiteral("MiddleNameEdit"));
+    LastNameEdit = lineEdit(page, QStringLiteral("LastNameEdit"));
+    SuffixEdit = lineEdit(page, QStringLiteral("SuffixEdit"));
+    GoesByEdit = lineEdit(page, QStringLiteral("GoesByEdit"));
+    IDNumEdit = lineEdit(page, QStringLiteral("IDNumEdit"));
+    EMailEdit = lineEdit(page, QStringLiteral("EMailEdit"));
+    cbEMailOK = checkBox(page, "cbEMailOK", QStringLiteral("OK"));
+    WorkPhoneEdit = lineEdit(page, QStringLiteral("WorkPhoneEdit"));
+    FaxEdit = lineEdit(page, QStringLiteral("FaxEdit"));
+    CellEdit = lineEdit(page, QStringLiteral("CellEdit"));
+    PagerEdit = lineEdit(page, QStringLiteral("PagerEdit"));
+    OthPhoneEdit = lineEdit(page, QStringLiteral("OthPhoneEdit"));
+    OthPhoneLabelEdit = lineEdit(page, QStringLiteral("OthPhoneLabelEdit"));
+    OthPhoneLabelEdit->setMaximumWidth(70);
+    MaritalStatusCombo = pickCombo(page, "MaritalStatusCombo");
+    FamilyStatusCombo = pickCombo(page, "FamilyStatusCombo");
+    GenderCombo = pickCombo(page, "GenderCombo");
+    MembershipStatusCombo = pickCombo(page, "MembershipStatusCombo");
+    SSCombo = pickCombo(page, "SSCombo");
+    AffiliationCombo = pickCombo(page, "AffiliationCombo");
+    JoiningMethodCombo = pickCombo(page, "JoiningMethodCombo");
+    JoiningSpecificsEdit = lineEdit(page, QStringLiteral("JoiningSpecificsEdit"));
+    OccupationEdit = historyBox(page, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
+    cbRetired = checkBox(page, "cbRetired", QStringLiteral("Retired"));
+    User3Edit = historyBox(page, QStringLiteral("User3Edit"), QStringLiteral("User3"), true);
+    User3Label = named(new QLabel(QStringLiteral("User 3"), page), "User3Label");
+    User4Combo = pickCombo(page, "User4Combo");
+    User4Label = named(new QLabel(QStringLiteral("User 4"), page), "User4Label");
+    cbNewsletter = checkBox(page, "cbNewsletter", QStringLiteral("Gets Newsletter"));
+    cbIncludeInDir = checkBox(page, "cbIncludeInDir", QStringLiteral("Include in directory"));
+    cbRegularAttender = checkBox(page, "cbRegularAttender", QStringLiteral("Regular Attender"));
+    QuickCommentsEdit = lineEdit(page, QStringLiteral("QuickCommentsEdit"));
+    BirthEdit = datePicker(page, "BirthEdit");
+    AnnivEdit = datePicker(page, "AnnivEdit");
+    BaptismEdit = datePicker(page, "BaptismEdit");
+    JoinEdit = datePicker(page, "JoinEdit");
+    LastVisitEdit = datePicker(page, "LastVisitEdit");
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray edit = "UserDate" + QByteArray::number(i + 1) + "Edit";
+        const QByteArray caption = "UserDate" + QByteArray::number(i + 1) + "Label";
+        UserDateEdits[i] = datePicker(page, edit.constData());
+        UserDateLabels[i] = named(new QLabel(QStringLiteral("User Date %1").arg(i + 1), page), caption.constData());
+    }
+    AgeLabel = named(new QLabel(page), "AgeLabel");
+    iLastUpdateLabel = named(new QLabel(page), "iLastUpdateLabel");
+
+    FamilyStatusCombo->addItems(FamilyStatusList);
+    FamilyStatusCombo->insertItem(FamilyStatusList.indexOf(QStringLiteral("Other Dependant")) + 1,
+                                  QStringLiteral("Independent Minor"));
+    GenderCombo->addItems(GenderList);
+
+    // Names.
+    int r = 0;
+    grid->addWidget(label(page, QStringLiteral("Title")), r, 0);
+    grid->addWidget(TitleEdit, r, 1);
+    grid->addWidget(label(page, QStringLiteral("First")), r, 2);
+    grid->addWidget(FirstNameEdit, r, 3);
+    grid->addWidget(label(page, QStringLiteral("Middle")), r, 4);
+    grid->addWidget(MiddleNameEdit, r, 5);
+    ++r;
+    grid->addWidget(label(page, QStringLiteral("Last")), r, 0);
+    grid->addWidget(LastNameEdit, r, 1);
+    grid->addWidget(label(page, QStringLiteral("Suffix")), r, 2);
+    grid->addWidget(SuffixEdit, r, 3);
+    grid->addWidget(label(page, QStringLiteral("Goes By")), r, 4);
+    grid->addWidget(GoesByEdit, r, 5);
+    ++r;
+    grid->addWidget(label(page, QStringLiteral("E-Mail")), r, 0);
+    grid->addWidget(EMailEdit, r, 1, 1, 2);
+    grid->addWidget(cbEMailOK, r, 3);
+    grid->addWidget(label(page, QStringLiteral("ID # ")), r, 4);
+    grid->addWidget(IDNumEdit, r, 5);
+
+    // Phones, each with its confidential box.
+    const std::array<std::tuple<QString, QLineEdit*, const char*>, 5> phones{{
+        {QStringLiteral("Work Ph"), WorkPhoneEdit, "cbWorkPhoneConfidential"},
+        {QStringLiteral("Fax"), FaxEdit, "cbFaxConfidential"},
+        {QStringLiteral("Cell"), CellEdit, "cbCellConfidential"},
+        {QStringLiteral("Pager"), PagerEdit, "cbPagerConfidential"},
+        {QString(), OthPhoneEdit, "cbOthPhoneConfidential"},
+    }};
+    int pr = r + 1;
+    for (const auto& [caption, edit, confidential] : phones) {
+        edit->setMaxLength(20);
+        if (caption.isEmpty())
+            grid->addWidget(OthPhoneLabelEdit, pr, 0);
+        else
+            grid->addWidget(label(page, caption), pr, 0);
+        grid->addWidget(edit, pr, 1);
+        grid->addWidget(checkBox(page, confidential, QStringLiteral("Confidential")), pr, 2);
+        ++pr;
+    }
+    // Statuses beside the phones.
+    const std::array<std::pair<QString, QComboBox*>, 5> statuses{{
+        {QStringLiteral("Marital Status"), MaritalStatusCombo},
+        {QStringLiteral("Family Status"), FamilyStatusCombo},
+        {QStringLiteral("Gender"), GenderCombo},
+        {QStringLiteral("MemStat"), MembershipStatusCombo},
+        {QStringLiteral("SS Div"), SSCombo},
+    }};
+    int sr = r + 1;
+    for (const auto& [caption, combo] : statuses) {
+        grid->addWidget(label(page, caption), sr, 4);
+        grid->addWidget(combo, sr, 5);
+        ++sr;
+    }
+    r = pr;
+    grid->addWidget(label(page, QStringLiteral("Affiliation")), r, 0);
+    grid->addWidget(AffiliationCombo, r, 1);
+    grid->addWidget(label(page, QStringLiteral("Occupation")), r, 2);
+    grid->addWidget(OccupationEdit, r, 3);
+    grid->addWidget(cbRetired, r, 4);
+    ++r;
+    grid->addWidget(User3Label, r, 0);
+    grid->addWidget(User3Edit, r, 1);
+    grid->addWidget(User4Label, r, 2);
+    grid->addWidget(User4Combo, r, 3);
+    ++r;
+    grid->addWidget(label(page, QStringLiteral("Q Comm")), r, 0);
+    grid->addWidget(QuickCommentsEdit, r, 1, 1, 3);
+    ++r;
+    auto* clerk = label(page, QStringLiteral("Clerk/Church Membership Information"));
+    clerk->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    grid->addWidget(clerk, r, 0, 1, 2);
+    ++r;
+    grid->addWidget(label(page, QStringLiteral("Method")), r, 0);
+    grid->addWidget(JoiningMethodCombo, r, 1);
+    grid->addWidget(label(page, QStringLiteral("Specifics")), r, 2);
+    grid->addWidget(JoiningSpecificsEdit, r, 3, 1, 3);
+    ++r;
+    auto* flags = new QHBoxLayout;
+    flags->addWidget(cbNewsletter);
+    flags->addWidget(cbIncludeInDir);
+    flags->addWidget(cbRegularAttender);
+    flags->addStretch(1);
+    grid->addLayout(flags, r, 0, 1, 6);
+
+    // Dates in their own column.
+    const std::array<std::pair<QWidget*, QDateEdit*>, 9> dates{{
+        {label(page, QStringLiteral("Birth")), BirthEdit},
+        {label(page, QStringLiteral("Anniversary")), AnnivEdit},
+        {label(page, QStringLiteral("Baptism")), BaptismEdit},
+        {label(page, QStringLiteral("Date Joined")), JoinEdit},
+        {UserDateLabels[0], UserDateEdits[0]},
+        {UserDateLabels[1], UserDateEdits[1]},
+        {UserDateLabels[2], UserDateEdits[2]},
+        {UserDateLabels[3], UserDateEdits[3]},
+        {label(page, QStringLiteral("Last Visit")), LastVisitEdit},
+    }};
+    int dr = 0;
+    grid->addWidget(AgeLabel, dr++, 7);
+    for (const auto& [caption, edit] : dates) {
+        grid->addWidget(caption, dr, 6);
+        grid->addWidget(edit, dr, 7);
+        ++dr;
+    }
+    grid->addWidget(label(page, QStringLiteral("Last Update")), dr, 6);
+    grid->addWidget(iLastUpdateLabel, dr, 7);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(5, 2);
+    return page;
+}
+
+QWidget* TEnterModifyNamesForm::buildListArea()
+{
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    OfficesButton = named(new QPushButton(QStringLiteral("Offices"), area), "OfficesButton");
+    TalentsButton = named(new QPushButton(QStringLiteral("Talents"), area), "TalentsButton");
+    ActivitiesButton = named(new QPushButton(QStringLiteral("Activities"), area), "ActivitiesButton");
+    User1Button = named(new QPushButton(QStringLiteral("User 1"), area), "User1Button");
+    User2Button = named(new QPushButton(QStringLiteral("User 2"), area), "User2Button");
+    const std::array<QPushButton*, 5> listButtons{OfficesButton, TalentsButton, ActivitiesButton, User1Button, User2Button};
+    for (int i = 0; i < 5; ++i) {
+        listButtons[i]->setFlat(true);
+        buttons->addWidget(listButtons[i]);
+        connect(listButtons[i], &QPushButton::clicked, this, [this, i] { SelectChildList(i + 1); });
+    }
+    User1Button->setContextMenuPolicy(Qt::PreventContextMenu);
+    User2Button->setContextMenuPolicy(Qt::PreventContextMenu);
+    column->addLayout(buttons);
+
+    FieldsTable = named(new QTableView(area), "FieldsTable");
+    FieldsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FieldsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FieldsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FieldsTable->verticalHeader()->hide();
+    FieldsTable->horizontalHeader()->hide();
+    FieldsTable->setProperty("HelpContext", 105);
+    FieldsTable->setMinimumWidth(210);
+    column->addWidget(FieldsTable, 1);
+    column->addWidget(label(area, QStringLiteral("Double-click grid for pick list")));
+    return area;
+}
+
+QWidget* TEnterModifyNamesForm::buildPersonButtons()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    DBNavigator1 = named(new RecordNavigator(bar), "DBNavigator1");
+    DBNavigator1->setVisibleButtons({RecordNavigator::nbPost, RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
+    DBNavigator1->setHint(RecordNavigator::nbPost, QStringLiteral("Save changes for individual"));
+    DBNavigator1->setHint(RecordNavigator::nbCancel, QStringLiteral("Cancel changes for individual"));
+    DBNavigator1->setHint(RecordNavigator::nbRefresh, QStringLiteral("Refresh data"));
+
+    // Buttons whose windows come with later units start disabled.
+    sbMoveFamilyMember = speedButton(bar, "sbMoveFamilyMember", QStringLiteral("Order"), QStringLiteral("Reorder tabs"));
+    sbPrintEnv = speedButton(bar, "sbPrintEnv", QStringLiteral("Env"), QStringLiteral("Print envelope or label"));
+    sbIndivPicture = speedButton(bar, "sbIndivPicture", QStringLiteral("Picture"),
+                                 QStringLiteral("Define/view individual picture"));
+    sbProfile = speedButton(bar, "sbProfile", QStringLiteral("Profile"), QStringLiteral("Print profile"));
+    for (QToolButton* b : {sbMoveFamilyMember, sbPrintEnv, sbProfile})
+        b->setEnabled(false);
+    WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
+    WorkInfoButton->setEnabled(false);
+    FlexButton = speedButton(bar, "FlexButton", QStringLiteral("Comments"), QString());
+    FlexButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* flexMenu = new QMenu(FlexButton);
+    FlexComments = flexMenu->addAction(QStringLiteral("Comments"));
+    flexMenu->addAction(QStringLiteral("Visitation"))->setEnabled(false);
+    flexMenu->addAction(QStringLiteral("Attendance"))->setEnabled(false);
+    FlexButton->setMenu(flexMenu);
+    HelpButton = named(new QPushButton(QStringLiteral("Help"), bar), "HelpButton");
+
+    row->addWidget(DBNavigator1);
+    for (QWidget* w : std::initializer_list<QWidget*>{sbMoveFamilyMember, sbPrintEnv, sbIndivPicture, sbProfile,
+                                                       WorkInfoButton, FlexButton})
+        row->addWidget(w);
+    row->addStretch(1);
+    row->addWidget(HelpButton);
+    return bar;
+}
+
+void TEnterModifyNamesForm::bindFamilyPage()
+{
+    qel::db::Table& family = *DM->tbFamilyInfo;
+    familyBinder_ = new qel::ui::FieldBinder(family, this);
+    auto& b = *familyBinder_;
+    b.bind(FamilyNameEdit, QStringLiteral("Family Name"));
+    b.bind(LabelTextEdit, QStringLiteral("Label Text"));
+    b.bind(HomePhoneEdit, QStringLiteral("Home Phone"));
+    b.bind(AltHomePhoneEdit, QStringLiteral("alt Home Phone"));
+    b.bind(cbHomePhoneConfidential, QStringLiteral("Home Phone Confidential"));
+    b.bind(cbAltHomePhoneConfidential, QStringLiteral("alt Home Phone Confidential"));
+    b.bind(FamilyCommentsMemo, QStringLiteral("Family Comments"));
+    b.bind(cbIncludeFamilyInDir, QStringLiteral("Include Family in Directory"));
+    b.bind(cbMemberFamily, QStringLiteral("Member Household"));
+    b.bind(cbFrontDeskOK, QStringLiteral("Front Desk OK"));
+    for (const auto& [prefix, fieldPrefix] : {std::pair{"r", "res"}, std::pair{"m", "mail"}, std::pair{"a", "alt"}}) {
+        const auto find = [&](const char* suffix) { return QString::fromLatin1(prefix) + QLatin1String(suffix); };
+        const auto field = [&](const char* suffix) { return QString::fromLatin1(fieldPrefix) + QLatin1String(suffix); };
+        for (const char* part : {"Address1", "Address2", "Zip", "DPBC", "Map"})
+            b.bind(findChild<QLineEdit*>(find(part) + QLatin1String("Edit")), field(part));
+        for (const char* part : {"City", "State", "Country"})
+            b.bind(findChild<HistoryComboBox*>(find(part) + QLatin1String("Edit")), field(part), ComboValue::Text);
+    }
+    b.bind(iaMemo, QStringLiteral("IntlAddress"));
+    b.bind(DirectoryAddressCombo, QStringLiteral("Address for Directory"), ComboValue::Text);
+    b.bind(MailFormatCombo, QStringLiteral("Address Format"), ComboValue::Text);
+    b.bind(cbTrackAddChanges, QStringLiteral("Track Address Changes"));
+    HomePhoneEdit->setMaxLength(12);
+
+    phoneBoxes_ << PhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
+                << PhoneBox{AltHomePhoneEdit, &family, QStringLiteral("alt Home Phone")};
+    FamilyNavBar->setTable(&family);
+}
+
+void TEnterModifyNamesForm::bindPersonPage()
+{
+    qel::db::Table& person = *DM->tbIndivInfo;
+    personBinder_ = new qel::ui::FieldBinder(person, this);
+    auto& b = *personBinder_;
+    const std::array<std::pair<QLineEdit*, const char*>, 15> lines{{
+        {FirstNameEdit, "First Name"}, {MiddleNameEdit, "Middle Name"}, {LastNameEdit, "Last Name"},
+        {SuffixEdit, "Suffix"}, {GoesByEdit, "Goes By"}, {IDNumEdit, "ID Num"}, {EMailEdit, "EMail Address"},
+        {WorkPhoneEdit, "Work Phone"}, {FaxEdit, "Fax"}, {CellEdit, "Cell"}, {PagerEdit, "Pager"},
+        {OthPhoneEdit, "Other Phone"}, {OthPhoneLabelEdit, "Other Phone Label"},
+        {JoiningSpecificsEdit, "Joining Specifics"}, {QuickCommentsEdit, "Quick Comments"},
+    }};
+    for (const auto& [edit, field] : lines)
+        b.bind(edit, QString::fromLatin1(field));
+    const std::array<std::pair<QComboBox*, const char*>, 11> combos{{
+        {TitleEdit, "Title"}, {MaritalStatusCombo, "Marital Status"}, {FamilyStatusCombo, "Family Status"},
+        {GenderCombo, "Gender"}, {MembershipStatusCombo, "Membership Status"}, {SSCombo, "SS Dept"},
+        {AffiliationCombo, "Affiliation"}, {JoiningMethodCombo, "Joining Method"}, {OccupationEdit, "Occupation"},
+        {User3Edit, "User 3"}, {User4Combo, "User 4"},
+    }};
+    for (const auto& [combo, field] : combos)
+        b.bind(combo, QString::fromLatin1(field), ComboValue::Text);
+    const std::array<std::pair<QCheckBox*, const char*>, 4> checks{{
+        {cbEMailOK, "EMail OK"}, {cbRetired, "Retired"}, {cbNewsletter, "Get Newsletter"},
+        {cbIncludeInDir, "Include in Directory"},
+    }};
+    for (const auto& [box, field] : checks)
+        b.bind(box, QString::fromLatin1(field));
+    b.bind(cbRegularAttender, QStringLiteral("Regular Attender"));
+    for (const auto& [name, field] : {std::pair{"cbWorkPhoneConfidential", "Work Phone Confidential"},
+                                      std::pair{"cbFaxConfidential", "Fax Confidential"},
+                                      std::pair{"cbCellConfidential", "Cell Confidential"},
+                                      std::pair{"cbPagerConfidential", "Pager Confidential"},
+                                      std::pair{"cbOthPhoneConfidential", "Other Phone Confidential"}})
+        b.bind(findChild<QCheckBox*>(QString::fromLatin1(name)), QString::fromLatin1(field));
+    const std::array<std::pair<QDateEdit*, const char*>, 9> dates{{
+        {BirthEdit, "Birth"}, {AnnivEdit, "Anniversary"}, {BaptismEdit, "Baptism"}, {JoinEdit, "Joining"},
+        {UserDateEdits[0], "User Date 1"}, {UserDateEdits[1], "User Date 2"}, {UserDateEdits[2], "User Date 3"},
+        {UserDateEdits[3], "User Date 4"}, {LastVisitEdit, "Last Visit"},
+    }};
+    for (const auto& [edit, field] : dates)
+        b.bind(edit, QString::fromLatin1(field));
+
+    phoneBoxes_ << PhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
+                << PhoneBox{FaxEdit, &person, QStringLiteral("Fax")} << PhoneBox{CellEdit, &person, QStringLiteral("Cell")}
+                << PhoneBox{PagerEdit, &person, QStringLiteral("Pager")}
+                << PhoneBox{OthPhoneEdit, &person, QStringLiteral("Other Phone")};
+
+    const std::array<std::pair<QComboBox*, PickBox>, 8> picks{{
+        {MembershipStatusCombo, PickBox::MembershipStatus}, {SSCombo, PickBox::SS},
+        {AffiliationCombo, PickBox::Affiliation}, {MaritalStatusCombo, PickBox::MaritalStatus},
+        {User4Combo, PickBox::User4}, {JoiningMethodCombo, PickBox::JoiningMethod},
+        {FamilyStatusCombo, PickBox::FamilyStatus}, {GenderCombo, PickBox::Gender},
+    }};
+    for (const auto& [combo, box] : picks) {
+        pickBoxes_.insert(combo, box);
+        pickBoxes_.insert(combo->lineEdit(), box);
+    }
+    DBNavigator1->setTable(&person);
+}

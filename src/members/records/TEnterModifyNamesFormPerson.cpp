@@ -1,0 +1,493 @@
+// The person page of the records window: its list grid, ages and hints, the interest-file mark,
+// and the field rules of both pages (phones, title, names, pick-list and history boxes).
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickLists.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+using qel::db::DatasetState;
+using qel::db::Table;
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::prompts;
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+
+bool hasRecord(const Table& table)
+{
+    return table.isOpen() && (table.isEditing() || table.position().has_value());
+}
+
+QString textOf(const Table& table, const QString& field)
+{
+    return hasRecord(table) ? table.value(field).toString() : QString();
+}
+
+QDate dateOf(const Table& table, const QString& field)
+{
+    return QDate::fromString(textOf(table, field), Qt::ISODate);
+}
+
+bool noCommentRights()
+{
+    return UserGroup == QLatin1String("General Access") || UserGroup == QLatin1String("General Access without Contributions");
+}
+
+// Focus that moves between the window's own controls, not to or from another window or a popup.
+bool isControlFocusChange(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void TEnterModifyNamesForm::watchControls()
+{
+    QList<QObject*> watched;
+    for (const PhoneBox& phone : std::as_const(phoneBoxes_))
+        watched << phone.edit;
+    watched << TitleEdit << TitleEdit->lineEdit() << FirstNameEdit << GoesByEdit << FamilyNameEdit << FieldsTable
+            << FieldsTable->viewport() << FamilyCommentsMemo->viewport() << OccupationEdit->lineEdit()
+            << User3Edit->lineEdit();
+    for (QObject* box : pickBoxes_.keys())
+        watched << box;
+    for (QObject* box : historyBoxes_.keys())
+        watched << box;
+    for (QObject* object : std::as_const(watched))
+        object->installEventFilter(this);
+
+    connect(NamePages, &QTabBar::currentChanged, this, &TEnterModifyNamesForm::NamePagesChange);
+    connect(FindFamilyButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindFamilyButtonClick);
+    connect(FindIndividualButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindIndividualButtonClick);
+    connect(SwapButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::SwapButtonClick);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(FamilyNameLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
+        MarkFamilyChoice->setText(MarkFamilyChoiceCaption());
+        FamilyNamePopUp->popup(FamilyNameLabel->mapToGlobal(at));
+    });
+    connect(MarkFamilyChoice, &QAction::triggered, this, &TEnterModifyNamesForm::MarkFamilyChoiceClick);
+    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
+        Table& family = *DM->tbFamilyInfo;
+        if (!links_.FamilyPicture || !hasRecord(family))
+            return;
+        links_.FamilyPicture(qint32(family.value(QStringLiteral("Family ID Num")).toLongLong()));
+        ActiveModule = amNamesEntry;
+    });
+    connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
+        Table& person = *DM->tbIndivInfo;
+        if (!links_.IndividualPicture || !hasRecord(person) || !postIfEditing(person, true))
+            return;
+        links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
+        ActiveModule = amNamesEntry;
+    });
+    connect(FlexButton, &QToolButton::clicked, this, &TEnterModifyNamesForm::FlexButtonComments);
+    connect(FlexComments, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonComments);
+    FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
+}
+
+bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!isControlFocusChange(event))
+            break;
+        if (watched == TitleEdit)
+            titleEnter();
+        else if (watched == FieldsTable)
+            FieldsTableEnter();
+        else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box))
+            pickBoxEnter(box);
+        else if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            phoneEnter(edit);
+        break;
+    case QEvent::FocusOut:
+        if (!isControlFocusChange(event))
+            break;
+        if (watched == TitleEdit)
+            titleExit();
+        else if (watched == FirstNameEdit)
+            firstNameExit();
+        else if (watched == GoesByEdit)
+            goesByExit();
+        else if (watched == FamilyNameEdit)
+            familyNameExit();
+        else if (watched == FieldsTable)
+            FieldsTableExit();
+        else if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            phoneExit(edit);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == TitleEdit->lineEdit() || watched == TitleEdit) {
+            if (links_.EditPickList) {
+                links_.EditPickList(*EditorNumberOfPickList(PickListId::Titles));
+                fillDropDowns();
+            }
+        } else if (pickBoxes_.contains(watched)) {
+            auto* box = qobject_cast<QComboBox*>(watched);
+            pickBoxDblClick(box ? box : qobject_cast<QComboBox*>(watched->parent()));
+        } else if (historyBoxes_.contains(watched)) {
+            const auto& [box, caption] = historyBoxes_.value(watched);
+            UpdateHistory(box, caption);
+        } else if (watched == OccupationEdit->lineEdit()) {
+            UpdateHistory(OccupationEdit, QStringLiteral("Occupation List Maintenance"));
+        } else if (watched == User3Edit->lineEdit()) {
+            UpdateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
+        } else if (watched == FamilyCommentsMemo->viewport()) {
+            FamilyCommentsMemoDblClick();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == FieldsTable->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            FieldsTableRightClick();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- ages, hints and captions ------------------------------------------------------------------
+
+void TEnterModifyNamesForm::SetYearsAndAges()
+{
+    const Table& person = *DM->tbIndivInfo;
+    const QDateTime now = QDateTime::currentDateTime();
+    AgeLabel->setText(AgeText(dateOf(person, QStringLiteral("Birth")), now));
+    const std::array<std::tuple<QDateEdit*, HintDate, QString>, 8> hinted{{
+        {AnnivEdit, HintDate::Anniversary, QStringLiteral("Anniversary")},
+        {BaptismEdit, HintDate::Baptism, QStringLiteral("Baptism")},
+        {JoinEdit, HintDate::Joining, QStringLiteral("Joining")},
+        {UserDateEdits[0], HintDate::UserDate1, QStringLiteral("User Date 1")},
+        {UserDateEdits[1], HintDate::UserDate2, QStringLiteral("User Date 2")},
+        {UserDateEdits[2], HintDate::UserDate3, QStringLiteral("User Date 3")},
+        {UserDateEdits[3], HintDate::UserDate4, QStringLiteral("User Date 4")},
+        {LastVisitEdit, HintDate::LastVisit, QStringLiteral("Last Visit")},
+    }};
+    for (int i = 0; i < int(hinted.size()); ++i) {
+        const auto& [edit, which, field] = hinted[i];
+        const QString caption = i >= 3 && i <= 6 ? UserDateLabels[i - 3]->text() : QString();
+        edit->setToolTip(DateHint(which, dateOf(person, field), caption, now));
+    }
+}
+
+void TEnterModifyNamesForm::refreshPersonExtras()
+{
+    const Table& person = *DM->tbIndivInfo;
+    SetYearsAndAges();
+    const auto comments = person.fieldIndex(QStringLiteral("Comments"));
+    const bool hasComments = hasRecord(person) && comments && person.canRead(*comments)
+                          && !person.value(*comments).toString().isEmpty();
+    const QString caption = hasComments ? QStringLiteral("Comments*") : QStringLiteral("Comments");
+    FlexButton->setText(caption);
+    FlexComments->setText(caption);
+    iLastUpdateLabel->setText(ShortDateText(dateOf(person, QStringLiteral("Last Update"))));
+}
+
+void TEnterModifyNamesForm::refreshLastUpdateLabels()
+{
+    FamLastUpdateLabel->setText(ShortDateText(dateOf(*DM->tbFamilyInfo, QStringLiteral("Last Update"))));
+}
+
+void TEnterModifyNamesForm::FlexButtonComments()
+{
+    if (noCommentRights()) {
+        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
+        return;
+    }
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.IndividualComments || !hasRecord(person) || !postIfEditing(person, true))
+        return;
+    links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
+    ActiveModule = amNamesEntry;
+    guarded([&] { person.refresh(); });
+    refreshPersonExtras();
+}
+
+// ---- list grid ---------------------------------------------------------------------------------
+
+void TEnterModifyNamesForm::SelectChildList(int kind)
+{
+    showChildList(kind);
+    FieldsTable->setFocus();
+}
+
+void TEnterModifyNamesForm::showChildList(int kind)
+{
+    if (kind < clOffices || kind > clUser2)
+        return;
+    qel::ui::DataTableModel* model = listModels_[kind - 1];
+    if (FieldsTable->model() != model) {
+        FieldsTable->setModel(model);
+        connect(FieldsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, model](const QModelIndex& current) {
+                    if (current.isValid() && model->dataset())
+                        guarded([&] { model->dataset()->moveTo(current.row()); });
+                });
+    }
+    FieldsTable->setColumnWidth(0, 190);
+    if (auto* table = qobject_cast<Table*>(model->dataset()); table && table->isOpen())
+        guarded([table] { table->first(); });
+    childListKind_ = kind;
+    const std::array<QPushButton*, 5> buttons{OfficesButton, TalentsButton, ActivitiesButton, User1Button, User2Button};
+    for (int i = 0; i < 5; ++i) {
+        QFont font = buttons[i]->font();
+        font.setBold(true);
+        font.setUnderline(i == kind - 1);
+        buttons[i]->setFont(font);
+    }
+}
+
+Table* TEnterModifyNamesForm::shownList() const
+{
+    return qobject_cast<Table*>(listModels_[childListKind_ - 1]->dataset());
+}
+
+void TEnterModifyNamesForm::FieldsTableEnter()
+{
+    // List rows refer to the person by number: a new person is saved first.
+    Table& person = *DM->tbIndivInfo;
+    if (person.state() == DatasetState::Insert && person.value(IndivIdField).isNull())
+        guarded([&] { person.post(); });
+}
+
+void TEnterModifyNamesForm::FieldsTableExit()
+{
+    Table* table = shownList();
+    if (childListKind_ != clActivities && table && table->isOpen())
+        guarded([table] { table->checkBrowseMode(); });
+}
+
+void TEnterModifyNamesForm::FieldsTableRightClick()
+{
+    static const QHash<int, QPair<QString, QString>> questions = {
+        {clOffices, {QStringLiteral("Delete selected office : \r"), QStringLiteral("Office")}},
+        {clTalents, {QStringLiteral("Delete selected talent : \r"), QStringLiteral("Talent")}},
+        {clUser1, {QStringLiteral("Delete selected User 1 item : \r"), QStringLiteral("User 1 Item")}},
+        {clUser2, {QStringLiteral("Delete selected User 2 item : \r"), QStringLiteral("User 2 Item")}},
+    };
+    Table* table = shownList();
+    if (!questions.contains(childListKind_) || !table || !table->isOpen() || !table->position())
+        return;
+    const auto& [question, field] = questions.value(childListKind_);
+    const QString text = question + table->value(field).toString() + QLatin1Char('?');
+    if (prompts().confirm(WindowCaption, text, Buttons::YesNo) == Answer::Yes)
+        guarded([table] { table->deleteRecord(); });
+}
+
+// ---- interest-file mark --------------------------------------------------------------------------
+
+QString TEnterModifyNamesForm::MarkFamilyChoiceCaption() const
+{
+    const Table& family = *DM->tbFamilyInfo;
+    const bool marked = hasRecord(family) && family.value(QStringLiteral("Interest File Family")).toBool();
+    return marked ? QStringLiteral("Mark family as regular QEL file family")
+                  : QStringLiteral("Mark family as an Interest File family");
+}
+
+void TEnterModifyNamesForm::MarkFamilyChoiceClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (!hasRecord(family))
+        return;
+    const QString flag = QStringLiteral("Interest File Family");
+    if (family.value(flag).toBool()) {
+        if (prompts().confirm(WindowCaption,
+                              QStringLiteral("This action will not change any information\rin any of the family "
+                                             "members' fields.\r\rContinue?"),
+                              Buttons::YesNo)
+            != Answer::Yes)
+            return;
+        if (guarded([&] {
+                family.edit();
+                family.setValue(flag, false);
+                family.post();
+            }))
+            IFFLabel->hide();
+        return;
+    }
+    if (prompts().confirm(WindowCaption,
+                          QStringLiteral("Are you sure? This action will also mark\reach family member as an Interest "
+                                         "File Name\rin their Membership Status field.\r\rContinue?"),
+                          Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    const QVariant shown = hasRecord(person) ? person.value(IndivIdField) : QVariant();
+    const bool marked = guarded([&] {
+        family.edit();
+        family.setValue(flag, true);
+        family.post();
+        IFFLabel->show();
+        if (person.isEmpty())
+            return;
+        person.first();
+        while (true) {
+            person.edit();
+            person.setValue(QStringLiteral("Membership Status"), QStringLiteral("Interest File Name"));
+            person.post();
+            if (person.eof())
+                break;
+            person.next();
+        }
+    });
+    if (marked && !shown.isNull())
+        ShowFamilyMember(qint32(shown.toLongLong()));
+}
+
+// ---- field rules -----------------------------------------------------------------------------------
+
+void TEnterModifyNamesForm::phoneEnter(QLineEdit* box)
+{
+    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
+        if (phone.edit != box)
+            continue;
+        Table& table = *phone.table;
+        if (!hasRecord(table))
+            return;
+        const auto prefix = AreaCodePrefill(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode());
+        if (!prefix)
+            return;
+        if (guarded([&] {
+                if (!table.isEditing())
+                    table.edit();
+                table.setValue(phone.field, *prefix);
+            }))
+            box->end(false); // the caret waits after the prefix
+        return;
+    }
+}
+
+void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
+{
+    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
+        if (phone.edit != box)
+            continue;
+        Table& table = *phone.table;
+        if (!hasRecord(table)
+            || !AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
+            return;
+        guarded([&] {
+            if (!table.isEditing())
+                table.edit();
+            table.setValue(phone.field, QString());
+        });
+        return;
+    }
+}
+
+void TEnterModifyNamesForm::titleEnter()
+{
+    if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
+        dropDown(TitleEdit);
+}
+
+void TEnterModifyNamesForm::titleExit()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!hasRecord(person))
+        return;
+    const auto gender = GenderForTitle(TitleEdit->currentText());
+    guarded([&] {
+        if (!person.isEditing())
+            person.edit();
+        if (gender)
+            person.setValue(QStringLiteral("Gender"), *gender);
+    });
+}
+
+void TEnterModifyNamesForm::firstNameExit()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!person.isEditing())
+        return;
+    guarded([&] {
+        if (person.value(QStringLiteral("Last Name")).toString().isEmpty()) {
+            if (const auto last = LastNameFromFamilyName(textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name"))))
+                person.setValue(QStringLiteral("Last Name"), *last);
+        }
+        if (person.value(QStringLiteral("Goes By")).toString().isEmpty()) {
+            person.setValue(QStringLiteral("Goes By"), FirstNameEdit->text());
+            setTabCaption(GoesByEdit->text());
+        }
+    });
+}
+
+void TEnterModifyNamesForm::goesByExit()
+{
+    setTabCaption(GoesByEdit->text());
+}
+
+void TEnterModifyNamesForm::setTabCaption(const QString& caption)
+{
+    const int tab = NamePages->currentIndex();
+    if (tab >= 0 && NamePages->tabText(tab) != caption) {
+        NamePages->setTabText(tab, caption);
+        NamePages->update();
+    }
+}
+
+void TEnterModifyNamesForm::familyNameExit()
+{
+    if (FamilyNameNeedsAdvice(FamilyNameEdit->text()))
+        prompts().information(WindowCaption, FamilyNameAdviceMessage);
+}
+
+void TEnterModifyNamesForm::pickBoxEnter(QComboBox* box)
+{
+    if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
+        dropDown(box);
+}
+
+void TEnterModifyNamesForm::pickBoxDblClick(QComboBox* box)
+{
+    if (!box)
+        return;
+    const PickBox which = pickBoxes_.value(box);
+    const auto list = PickListOfBox(which);
+    if (!list) {
+        prompts().information(WindowCaption, FixedListMessage(which));
+        return;
+    }
+    if (!links_.EditPickList)
+        return;
+    links_.EditPickList(*list);
+    fillDropDowns();
+}
+
+void TEnterModifyNamesForm::dropDown(QComboBox* box)
+{
+    // After the focus change has settled, and only where the user can see the list.
+    if (box->isVisible())
+        QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
+}
