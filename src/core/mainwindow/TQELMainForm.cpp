@@ -1,6 +1,8 @@
 #include "TQELMainForm.h"
 
 #include "core/Core.h"
+#include "core/backup/BackupCommands.h"
+#include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
@@ -18,7 +20,10 @@
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "core/shutdown/AutomaticBackupRule.h"
+#include "core/shutdown/BackupReminder.h"
 #include "core/shutdown/QuickListGuard.h"
+#include "core/shutdown/RecordTally.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
@@ -27,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -92,8 +98,11 @@ void TQELMainForm::buildStatusBar()
 void TQELMainForm::wireMenu()
 {
     attach(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
+    attach(QStringLiteral("fBackupData"), [this] { fBackupDataClick(); });
+    attach(QStringLiteral("fRestoreData"), [this] { fRestoreDataClick(); });
     attach(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
     attach(QStringLiteral("fExit"), [this] { close(); });
+    attach(QStringLiteral("pBackupInfo"), [this] { LaunchModal(std::make_unique<TBackupInfoForm>(*DM->tbBackup, this)); });
     attach(QStringLiteral("pGeneralPrefs"), [this] { pGeneralPrefsClick(); });
     attach(QStringLiteral("pMenuItems"), [this] { pMenuItemsClick(); });
     attach(QStringLiteral("pChangePassword"), [this] { pChangePasswordClick(); });
@@ -177,6 +186,82 @@ void TQELMainForm::showEvent(QShowEvent* event)
         if (ActiveModule != amClosingBackup)
             FormActivate();
     });
+}
+
+void TQELMainForm::closeEvent(QCloseEvent* event)
+{
+    FormCloseQuery();
+    event->accept();
+}
+
+void TQELMainForm::FormCloseQuery()
+{
+    if (closeChecked_ || !DM || !DM->tbBackup->isOpen())
+        return;
+    closeChecked_ = true;
+    const QDate today = QDate::currentDate();
+    // Each step stands alone: a failing one is shown and the window closes all the same.
+    try {
+        addSessionRecordsToTally();
+        BackupReminderDue = backupReminderDue();
+        if (BackupReminderDue && AskToBackupNow(qel::ui::prompts()))
+            fBackupDataClick();
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().warning(Caption, e.userMessage());
+    }
+    try {
+        std::optional<QDate> lastInternal;
+        if (DM->tbBackup->isOpen() && !DM->tbBackup->isEmpty()) {
+            DM->tbBackup->first();
+            const QVariant date = DM->tbBackup->value(QStringLiteral("Last Internal Backup Date"));
+            if (!date.isNull())
+                lastInternal = date.toDate();
+        }
+        RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*DM, this));
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().warning(Caption, e.userMessage());
+    }
+}
+
+void TQELMainForm::addSessionRecordsToTally()
+{
+    qel::db::Table& backup = *DM->tbBackup;
+    const QString talley = QStringLiteral("Current Record Talley");
+    if (RecordsAddedCount <= 0 || backup.isEmpty())
+        return;
+    backup.first();
+    const std::optional<std::int32_t> sum = RecordTallyAfterSession(backup.value(talley).toInt(), RecordsAddedCount);
+    if (!sum)
+        return;
+    try {
+        backup.edit();
+        backup.setValue(talley, *sum);
+        backup.post();
+    } catch (const qel::db::RightsError&) {
+        backup.cancel(); // a read-only group leaves the tally alone
+    } catch (const qel::db::Error&) {
+        backup.cancel();
+        throw;
+    }
+}
+
+bool TQELMainForm::backupReminderDue()
+{
+    qel::db::Table& backup = *DM->tbBackup;
+    if (backup.isEmpty())
+        return false;
+    backup.first();
+    const auto number = [&backup](const char* field) { return backup.value(QLatin1String(field)).toInt(); };
+    const auto flag = [&backup](const char* field) { return backup.value(QLatin1String(field)).toBool(); };
+    BackupReminderSettings settings;
+    settings.dayOfWeek = number("Day of the Week");
+    settings.recordsAdded = number("Records Added");
+    settings.currentRecordTalley = number("Current Record Talley");
+    settings.sessions = number("Sessions");
+    settings.currentSessionTalley = number("Current Session Talley");
+    settings.afterDepositRecordPrinted = flag("After Deposit Record Printed");
+    settings.depositRecordPrinted = flag("Deposit Record Printed");
+    return IsBackupReminderDue(settings, DayOfWeekSundayFirst(QDate::currentDate()));
 }
 
 void TQELMainForm::FormActivate()
@@ -422,6 +507,24 @@ void TQELMainForm::fOpenQELFileClick()
         return;
     }
     showEventsWhenPresent();
+    RefreshStatusBar();
+}
+
+void TQELMainForm::fBackupDataClick()
+{
+    BackupDataCommand(*DM, this);
+}
+
+void TQELMainForm::fRestoreDataClick()
+{
+    RestoreDataCommand(*DM, this, [this] {
+        // The plain reconnection failed: connect afresh, with the login where the set needs one.
+        if (SetDataPath() == ConnectResult::EndProgram) {
+            endProgram();
+            return;
+        }
+        DM->SetBasicIndexes();
+    });
     RefreshStatusBar();
 }
 

@@ -86,8 +86,14 @@ public:
     // after telling the user.
     bool QuickListMayOpen();
 
+    // The closing of the main window: adds the session's new people to the record tally, asks to
+    // back up when a reminder is due, and runs the automatic backup when the last one is 14 or more
+    // days old and no other workstation has the set open. Closing is never refused.
+    void FormCloseQuery();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildStatusBar();
@@ -101,6 +107,8 @@ private:
     void applySpeedButtons();
     void applyHelpKind();
     void endProgram();
+    void addSessionRecordsToTally();
+    bool backupReminderDue();
     // The pick lists and both preference records again, after an import replaced them.
     void reloadSettingsAfterImport();
     void warnIfNotSaved(const SettingsResult& result);
@@ -109,6 +117,8 @@ private:
     void attach(const QString& item, std::function<void()> handler);
 
     void fOpenQELFileClick();
+    void fBackupDataClick();
+    void fRestoreDataClick();
     void fLogOutClick();
     void pChangePasswordClick();
     void pUserAdminClick();
@@ -127,4 +137,5 @@ private:
     LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;
     bool activated_ = false;
+    bool closeChecked_ = false; // the closing checks run once
 };
