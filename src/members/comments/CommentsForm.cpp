@@ -1,0 +1,163 @@
+#include "members/comments/CommentsForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/users/GroupRights.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/ModalRunner.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent)
+    : QDialog(parent),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QString::fromLatin1(kind.tableName))))
+{
+    setObjectName(QString::fromLatin1(kind.objectName));
+    setWindowTitle(QStringLiteral("Comments for"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, kind.helpContext);
+    table_->setIndexName(QString::fromLatin1(kind.indexName));
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("CommentsMemo"));
+    binder_ = new qel::ui::FieldBinder(*table_, this);
+    binder_->bind(memo_, QString::fromLatin1(kind.memoField));
+    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
+            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
+
+    const auto guarded = [this](void (CommentsForm::*handler)()) {
+        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+    };
+    auto* navigator = new QHBoxLayout;
+    QPushButton* edit = makeButton(this, "nbEdit", QStringLiteral("Edit"));
+    QPushButton* save = makeButton(this, "nbPost", QStringLiteral("Save"));
+    QPushButton* cancel = makeButton(this, "nbCancel", QStringLiteral("Cancel"));
+    QPushButton* refresh = makeButton(this, "nbRefresh", QStringLiteral("Refresh"));
+    connect(edit, &QPushButton::clicked, this, guarded(&CommentsForm::EditClick));
+    connect(save, &QPushButton::clicked, this, guarded(&CommentsForm::SaveClick));
+    connect(cancel, &QPushButton::clicked, this, guarded(&CommentsForm::CancelClick));
+    connect(refresh, &QPushButton::clicked, this, guarded(&CommentsForm::RefreshClick));
+    for (QPushButton* button : {edit, save, cancel, refresh})
+        navigator->addWidget(button);
+    navigator->addStretch(1);
+    QPushButton* close = makeButton(this, "CloseButton", QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* help = makeButton(this, "HelpButton", QStringLiteral("&Help"));
+    const int helpContext = kind.helpContext;
+    connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpContext(helpContext); });
+    navigator->addWidget(close);
+    navigator->addWidget(help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memo_, 1);
+    layout->addLayout(navigator);
+    resize(520, 360);
+}
+
+CommentsForm::~CommentsForm() = default;
+
+bool CommentsForm::MayAccessComments()
+{
+    return RightsOfGroup(UserGroup).comments;
+}
+
+bool CommentsForm::CheckCommentRights()
+{
+    if (MayAccessComments())
+        return true;
+    qel::ui::prompts().warning(QStringLiteral("Comments"), QStringLiteral("You do not have rights to access comments!"));
+    return false;
+}
+
+bool CommentsForm::OpenRow(qint32 id)
+{
+    if (!table_->isOpen())
+        table_->open();
+    const bool found = table_->findKey({id});
+    binder_->refresh();
+    return found;
+}
+
+void CommentsForm::FormShow()
+{
+    setWindowTitle(CaptionOfRow());
+}
+
+int CommentsForm::ShowRow(qint32 id)
+{
+    bool found = false;
+    try {
+        found = OpenRow(id);
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(windowTitle(), e.userMessage());
+    }
+    if (!found) {
+        if (table_->isOpen())
+            table_->close();
+        return QDialog::Rejected;
+    }
+    FormShow();
+    const int result = RunModal(*this);
+    table_->close();
+    return result;
+}
+
+void CommentsForm::EditClick()
+{
+    if (!table_->isEditing())
+        table_->edit();
+}
+
+void CommentsForm::SaveClick()
+{
+    if (table_->isEditing())
+        table_->post();
+}
+
+void CommentsForm::CancelClick()
+{
+    if (table_->isEditing())
+        table_->cancel();
+}
+
+void CommentsForm::RefreshClick()
+{
+    if (!table_->isEditing())
+        table_->refresh();
+    binder_->refresh();
+}
+
+void CommentsForm::done(int result)
+{
+    if (table_->isEditing()) {
+        if (qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Save changes?"))) {
+            try {
+                table_->post();
+            } catch (const qel::db::Error& e) {
+                // The text stays in the window until it is saved or cancelled.
+                qel::ui::prompts().error(windowTitle(), e.userMessage());
+                return;
+            }
+        } else {
+            table_->cancel();
+        }
+    }
+    QDialog::done(result);
+}

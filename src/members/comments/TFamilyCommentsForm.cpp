@@ -1,0 +1,46 @@
+#include "members/comments/TFamilyCommentsForm.h"
+
+#include "core/data/TDM.h"
+#include "members/widgets/GuardedAction.h"
+
+namespace {
+
+constexpr int FamilyCommentsHelp = 40;
+
+} // namespace
+
+TFamilyCommentsForm::TFamilyCommentsForm(qel::db::Connection& connection, QWidget* parent)
+    : CommentsForm(connection, {"FamilyRecords", "FAMILY ID NUM ORDER", "Family Comments", "FamilyCommentsForm",
+                                FamilyCommentsHelp},
+                   parent)
+{
+}
+
+QString TFamilyCommentsForm::CaptionOfRow() const
+{
+    return QStringLiteral("Comments for ") + table().fieldByName(QStringLiteral("Family Name")).asString();
+}
+
+void TFamilyCommentsForm::Execute(qel::db::Connection& connection, qint32 familyId, QWidget* owner)
+{
+    if (!CheckCommentRights())
+        return;
+    qel::db::Table* shared = DM ? DM->tbFamilyInfo : nullptr;
+    bool posted = true;
+    RunGuarded(QStringLiteral("Comments"), [&] {
+        posted = false;
+        if (shared && shared->isEditing())
+            shared->post();
+        posted = true;
+    });
+    if (!posted)
+        return;
+    {
+        TFamilyCommentsForm form(connection, owner);
+        form.ShowRow(familyId);
+    }
+    RunGuarded(QStringLiteral("Comments"), [&] {
+        if (shared && shared->isOpen())
+            shared->refresh();
+    });
+}

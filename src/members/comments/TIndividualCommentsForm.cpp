@@ -1,0 +1,41 @@
+#include "members/comments/TIndividualCommentsForm.h"
+
+#include "core/data/TDM.h"
+#include "members/widgets/GuardedAction.h"
+
+namespace {
+
+constexpr int IndividualCommentsHelp = 102;
+
+} // namespace
+
+TIndividualCommentsForm::TIndividualCommentsForm(qel::db::Connection& connection, QWidget* parent)
+    : CommentsForm(connection, {"Individuals", "INDIV ID NUM ORDER", "Comments", "IndividualCommentsForm",
+                                IndividualCommentsHelp},
+                   parent)
+{
+}
+
+QString TIndividualCommentsForm::CaptionOfRow() const
+{
+    return QStringLiteral("Comments for ") + table().fieldByName(QStringLiteral("Goes By")).asString()
+        + QLatin1Char(' ') + table().fieldByName(QStringLiteral("Last Name")).asString();
+}
+
+void TIndividualCommentsForm::Execute(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
+{
+    if (!CheckCommentRights())
+        return;
+    qel::db::Table* shared = DM ? DM->tbIndivInfo : nullptr;
+    bool posted = true;
+    RunGuarded(QStringLiteral("Comments"), [&] {
+        posted = false;
+        if (shared && shared->isEditing())
+            shared->post();
+        posted = true;
+    });
+    if (!posted)
+        return;
+    TIndividualCommentsForm form(connection, owner);
+    form.ShowRow(indivId);
+}
