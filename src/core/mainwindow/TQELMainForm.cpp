@@ -280,6 +280,7 @@ void TQELMainForm::FormActivate()
     countSession();
     showEventsWhenPresent();
     RefreshStatusBar();
+    createNameLookups();
     applySpeedButtons();
     activateWindow();
     setFocus();
@@ -353,6 +354,17 @@ void TQELMainForm::showEventsWhenPresent()
         present = false;
     }
     menu_->Action(QStringLiteral("tEvents"))->setVisible(present);
+}
+
+void TQELMainForm::createNameLookups()
+{
+    if (!makeNameLookups_)
+        return;
+    try {
+        makeNameLookups_(this);
+    } catch (const qel::db::Error&) {
+        // The program goes on without the lookup that could not be made.
+    }
 }
 
 void TQELMainForm::applySpeedButtons()

@@ -82,6 +82,10 @@ public:
     // around that item: the Quick List guard, the counts after the names window, and so on.
     void InstallWindow(const QString& item, std::function<void()> open);
 
+    // Makes the two name lookups that live for the run (replacing earlier ones), owned by the main
+    // window; run at the start-up and again when the configuration is rebuilt.
+    void SetNameLookupsMaker(std::function<void(QWidget* owner)> make) { makeNameLookups_ = std::move(make); }
+
     // The Quick List windows that pick from the people of the set need at least one person; false
     // after telling the user.
     bool QuickListMayOpen();
@@ -104,6 +108,7 @@ private:
     void closeDataSet();
     void countSession();
     void showEventsWhenPresent();
+    void createNameLookups();
     void applySpeedButtons();
     void applyHelpKind();
     void endProgram();
@@ -136,6 +141,7 @@ private:
     MenuRights rights_;
     LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;
+    std::function<void(QWidget*)> makeNameLookups_;
     bool activated_ = false;
     bool closeChecked_ = false; // the closing checks run once
 };

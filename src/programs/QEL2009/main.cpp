@@ -5,11 +5,14 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListsTableStore.h"
 #include "core/rules/RecordRules.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
+#include "members/lookup/NameLookups.h"
+#include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -29,6 +32,18 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The windows of the membership records that the main window opens.
+void installMembersWindows(TQELMainForm& mainForm)
+{
+    mainForm.SetNameLookupsMaker([&mainForm](QWidget* owner) { CreateNameLookups(mainForm.QELDatabase(), owner); });
+    mainForm.InstallWindow(QStringLiteral("nEnterModify"), [&mainForm] {
+        LaunchSteps<TEnterModifyNamesForm> steps;
+        steps.variable = &EnterModifyNamesForm;
+        steps.before = [](TEnterModifyNamesForm& form) { form.ActivateTables(); };
+        LaunchModal(std::make_unique<TEnterModifyNamesForm>(&mainForm), steps);
+    });
+}
 
 } // namespace
 
@@ -57,6 +72,7 @@ int main(int argc, char** argv)
     TDM dataModule(mainForm.QELDatabase());
     InstallPickListLoading(dataModule);
     InstallRecordRules(dataModule);
+    installMembersWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,
