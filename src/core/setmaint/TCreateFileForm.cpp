@@ -1,0 +1,314 @@
+#include "TCreateFileForm.h"
+
+#include "TInstallInfoForm.h"
+
+#include "core/Core.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/NewDataSet.h"
+#include "core/settings/TPreferences.h"
+#include "core/startup/DataTemplate.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+#include "platform/zip/ZipArchive.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Create New QEL File");
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLabel* pathLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(260);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const char* name)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
+    : QDialog(parent)
+    , table_(table)
+{
+    setObjectName(QStringLiteral("CreateFileForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    auto* dataGroup = new QGroupBox(QStringLiteral(" Data "), this);
+    edFolderName = lineEdit(dataGroup, "edFolderName", 30);
+    edDescription = lineEdit(dataGroup, "edDescription", 40);
+    lblDataParent = pathLabel(dataGroup, "lblDataParent");
+    btnChangeDataPath = button(dataGroup, QStringLiteral("Change path"), "btnChangeDataPath");
+    edAreaCode = lineEdit(dataGroup, "edAreaCode", 3);
+    edAreaCode->setMaximumWidth(50);
+    auto* dataGrid = new QGridLayout(dataGroup);
+    dataGrid->addWidget(new QLabel(QStringLiteral("Data Folder Name"), dataGroup), 0, 0);
+    dataGrid->addWidget(edFolderName, 0, 1);
+    dataGrid->addWidget(new QLabel(QStringLiteral("File Description"), dataGroup), 1, 0);
+    dataGrid->addWidget(edDescription, 1, 1);
+    dataGrid->addWidget(new QLabel(QStringLiteral("Current Path:"), dataGroup), 2, 0);
+    dataGrid->addWidget(lblDataParent, 2, 1);
+    dataGrid->addWidget(btnChangeDataPath, 2, 2);
+    dataGrid->addWidget(new QLabel(QStringLiteral("Telephone Area Code"), dataGroup), 3, 0);
+    dataGrid->addWidget(edAreaCode, 3, 1, Qt::AlignLeft);
+
+    auto* picGroup = new QGroupBox(QStringLiteral(" Pictures "), this);
+    edPicFolderName = lineEdit(picGroup, "edPicFolderName", 30);
+    lblPicParent = pathLabel(picGroup, "lblPicParent");
+    btnChangePicPath = button(picGroup, QStringLiteral("Change path"), "btnChangePicPath");
+    auto* picGrid = new QGridLayout(picGroup);
+    picGrid->addWidget(new QLabel(QStringLiteral("Pictures Folder Name"), picGroup), 0, 0);
+    picGrid->addWidget(edPicFolderName, 0, 1);
+    picGrid->addWidget(new QLabel(QStringLiteral("Current Path:"), picGroup), 1, 0);
+    picGrid->addWidget(lblPicParent, 1, 1);
+    picGrid->addWidget(btnChangePicPath, 1, 2);
+
+    auto* videoGroup = new QGroupBox(QStringLiteral(" Video Training "), this);
+    edVideoFolderName = lineEdit(videoGroup, "edVideoFolderName", 30);
+    lblVideoParent = pathLabel(videoGroup, "lblVideoParent");
+    btnChangeVideoPath = button(videoGroup, QStringLiteral("Change path"), "btnChangeVideoPath");
+    cbWebVideo = new QCheckBox(QStringLiteral("Use web-based video training"), videoGroup);
+    cbWebVideo->setObjectName(QStringLiteral("cbWebVideo"));
+    auto* videoGrid = new QGridLayout(videoGroup);
+    videoGrid->addWidget(cbWebVideo, 0, 0, 1, 3);
+    videoGrid->addWidget(new QLabel(QStringLiteral("Video Training Folder Name"), videoGroup), 1, 0);
+    videoGrid->addWidget(edVideoFolderName, 1, 1);
+    videoGrid->addWidget(new QLabel(QStringLiteral("Current Path:"), videoGroup), 2, 0);
+    videoGrid->addWidget(lblVideoParent, 2, 1);
+    videoGrid->addWidget(btnChangeVideoPath, 2, 2);
+
+    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
+    lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    btnHelp = button(this, QStringLiteral("Help"), "btnHelp");
+    btnOK = button(this, QStringLiteral("OK"), "btnOK");
+    btnCancel = button(this, QStringLiteral("Cancel"), "btnCancel");
+
+    connect(cbWebVideo, &QCheckBox::toggled, this, &TCreateFileForm::applyVideoRule);
+    connect(btnChangeDataPath, &QPushButton::clicked, this, &TCreateFileForm::ChangeDataPathClick);
+    connect(btnChangePicPath, &QPushButton::clicked, this, &TCreateFileForm::ChangePicPathClick);
+    connect(btnChangeVideoPath, &QPushButton::clicked, this, &TCreateFileForm::ChangeVideoPathClick);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (OKClick())
+            accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblProgress, 1);
+    buttons->addWidget(btnHelp);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dataGroup);
+    layout->addWidget(picGroup);
+    layout->addWidget(videoGroup);
+    layout->addWidget(cbNetwork);
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TCreateFileForm::FormActivate()
+{
+    ConfigOK = false;
+    edFolderName->setText(QStringLiteral("Data"));
+    edDescription->setText(QStringLiteral("New QEL Data File"));
+    lblDataParent->setText(SystemDir);
+    edPicFolderName->setText(QStringLiteral("QEL Pictures"));
+    edVideoFolderName->setText(QStringLiteral("QEL Video Training"));
+    // The original's "C:\" is the user's home folder here.
+    lblPicParent->setText(AddTrailingBackslash(QDir::homePath()));
+    lblVideoParent->setText(AddTrailingBackslash(QDir::homePath()));
+    cbWebVideo->setChecked(true);
+    applyVideoRule();
+    lblProgress->setVisible(false);
+}
+
+void TCreateFileForm::applyVideoRule()
+{
+    const bool local = !cbWebVideo->isChecked();
+    edVideoFolderName->setEnabled(local);
+    lblVideoParent->setEnabled(local);
+    btnChangeVideoPath->setEnabled(local);
+}
+
+void TCreateFileForm::changePath(QLabel* shown, const QString& title)
+{
+    const QString chosen = BrowseForFolder(title, shown->text());
+    if (!chosen.isEmpty())
+        shown->setText(chosen);
+}
+
+void TCreateFileForm::ChangeDataPathClick()
+{
+    changePath(lblDataParent, QStringLiteral("Select path under which to place data folder..."));
+}
+
+void TCreateFileForm::ChangePicPathClick()
+{
+    changePath(lblPicParent, QStringLiteral("Select path for QEL's Pictures folder..."));
+}
+
+void TCreateFileForm::ChangeVideoPathClick()
+{
+    changePath(lblVideoParent, QStringLiteral("Select path for QEL's Video Training folder..."));
+}
+
+bool TCreateFileForm::ValidPath()
+{
+    QString name = edFolderName->text();
+    name.remove(QLatin1Char('\\')).remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+    if (name.isEmpty()) {
+        createPictureAndVideoFolders();
+        return false;
+    }
+    const QString folder = FileInFolder(lblDataParent->text(), name);
+    bool ok = false;
+    if (QFileInfo(folder).isDir()) {
+        const QString dataPath = AddTrailingBackslash(folder);
+        // A folder that holds a set already is never unzipped over: its data would be lost.
+        if (QFileInfo::exists(dataPath + QStringLiteral("FamilyRecords.ADT"))
+            || QFileInfo::exists(dataPath + QString::fromLatin1(DataDictionaryFileName))) {
+            qel::ui::prompts().confirm(Caption,
+                                       QStringLiteral("The Path you have chosen: \r\r") + dataPath + QStringLiteral("\r\r")
+                                           + QStringLiteral("is already in existence, and there is a") + QStringLiteral("\r")
+                                           + QStringLiteral("QEL data file already there.") + QStringLiteral("\r")
+                                           + QStringLiteral("You cannot install into this path."),
+                                       qel::ui::Buttons::OkCancel, qel::ui::MessageKind::Warning, HelpContext);
+        } else {
+            DataPath = dataPath;
+            ok = setUpDataFiles();
+        }
+    } else if (QDir().mkdir(folder)) {
+        DataPath = AddTrailingBackslash(folder);
+        ok = setUpDataFiles();
+    } else {
+        qel::ui::prompts().information(Caption, QStringLiteral("The path you entered is not valid. Enter\r"
+                                                               "only a valid, 30 character name for the\r"
+                                                               "folder which will hold the data for\r")
+                                                    + edDescription->text());
+        edFolderName->setFocus();
+    }
+    createPictureAndVideoFolders();
+    return ok;
+}
+
+bool TCreateFileForm::setUpDataFiles()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblProgress->setText(QStringLiteral("Setting up data files..."));
+    lblProgress->setVisible(true);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QString source = templatePath_.isEmpty() ? DataTemplatePath() : templatePath_;
+    qel::zip::ZipResult result;
+    if (source.isEmpty())
+        result.error = QStringLiteral("The data template \"%1\" is missing.").arg(QString::fromLatin1(DataTemplateFileName));
+    else
+        result = qel::zip::ZipArchive::extract(source, DataPath);
+    QApplication::restoreOverrideCursor();
+    const bool ok = result.ok() && result.itemsFailed == 0
+                    && QFileInfo::exists(DataPath + QString::fromLatin1(DataDictionaryFileName));
+    if (!ok) {
+        lblProgress->setText(QString());
+        qel::ui::prompts().warning(Caption, QStringLiteral("The data files could not be set up in\r\r%1\r\r%2")
+                                                .arg(DataPath.str(), result.error));
+        return false;
+    }
+    lblProgress->setText(QStringLiteral("Done."));
+    return true;
+}
+
+void TCreateFileForm::createPictureAndVideoFolders()
+{
+    const QString pictures = AddTrailingBackslash(FileInFolder(lblPicParent->text(), edPicFolderName->text()));
+    const QString videos = AddTrailingBackslash(FileInFolder(lblVideoParent->text(), edVideoFolderName->text()));
+    PicturesFolder = pictures;
+    VideoFolder = videos;
+    // Folders that cannot be made are not reported; both are made even with web videos.
+    QDir().mkpath(pictures);
+    QDir().mkpath(videos);
+}
+
+bool TCreateFileForm::OKClick()
+{
+    // Until the set is in the configuration, the set in use stays the one in DataPath.
+    const QString previousDataPath = DataPath;
+    if (edDescription->text().isEmpty() || !ValidPath()) {
+        DataPath = previousDataPath;
+        qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
+                                                           "both a File Description and a valid path."));
+        return false;
+    }
+    ConfigurationRow row;
+    row.FileDescription = edDescription->text();
+    row.DataFilesPath = DataPath;
+    row.PicPath = PicturesFolder;
+    row.UseWebVideo = cbWebVideo->isChecked();
+    if (!cbWebVideo->isChecked())
+        row.VideoPath = VideoFolder;
+    row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
+    try {
+        if (!table_.IsOpen()) {
+            table_.SetFolder(SystemDir);
+            if (!table_.FileExists())
+                table_.Create();
+            table_.Open(TConfigurationTable::ConfigIdNumOrder);
+        }
+        row.FileRank = table_.RecordCount() == 0 ? 1 : 2;
+        table_.Append(row);
+    } catch (const qel::db::Error& e) {
+        DataPath = previousDataPath;
+        qel::ui::prompts().warning(Caption, e.userMessage());
+        return false;
+    }
+    CurrentServerConnection = row.ServerConnection;
+    DictionaryPath = DataPath + QString::fromLatin1(DataDictionaryFileName);
+
+    SettingsResult saved = GlobalPreferences.SetDefaultPreferences();
+    WebVideoEnabled = cbWebVideo->isChecked();
+    if (saved && !edAreaCode->text().isEmpty()) {
+        GlobalPreferences.setDefaultAreaCode(edAreaCode->text().left(3));
+        saved = GlobalPreferences.SavePreferences();
+    }
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().warning(Caption, saved.message);
+
+    TInstallInfoForm info(defaultAdminPassword_, this);
+    info.exec();
+
+    if (statusPanels_)
+        statusPanels_(QStringLiteral("  File in Use : ") + row.FileDescription, QStringLiteral("  Names in File : 0"));
+    ConfigOK = true;
+    return true;
+}

@@ -1,0 +1,133 @@
+#include "TDataWarningForm.h"
+
+#include "core/Core.h"
+#include "core/backup/TBackupDataForm.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Caption = QStringLiteral("Data Warning!");
+}
+
+TDataWarningForm::TDataWarningForm(TDM& dm, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+{
+    setObjectName(QStringLiteral("DataWarningForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    auto* heading = new QLabel(QStringLiteral("Warning! There is a major problem with your data!"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* text = new QLabel(QStringLiteral("Something has happened to your data that must be\n"
+                                           "fixed before you can continue. Please click the Help\n"
+                                           "button to decide which option below is your best\n"
+                                           "course of action at this point."),
+                            this);
+    auto* actions = new QGroupBox(QStringLiteral("Possible Actions"), this);
+    btnBackup = new QPushButton(QStringLiteral("Backup data to send to ZRV"), actions);
+    btnBackup->setObjectName(QStringLiteral("btnBackup"));
+    btnReset = new QPushButton(QStringLiteral("Reset QEL data files"), actions);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnCloseQEL = new QPushButton(QStringLiteral("  &Close QEL"), actions);
+    btnCloseQEL->setObjectName(QStringLiteral("btnCloseQEL"));
+    auto* actionLayout = new QVBoxLayout(actions);
+    actionLayout->addWidget(btnBackup);
+    actionLayout->addWidget(btnReset);
+    actionLayout->addWidget(btnCloseQEL);
+    btnHelp = new QPushButton(QStringLiteral("Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+
+    connect(btnBackup, &QPushButton::clicked, this, &TDataWarningForm::BackupClick);
+    connect(btnReset, &QPushButton::clicked, this, [this] {
+        ResetClick();
+        accept();
+    });
+    connect(btnCloseQEL, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(text);
+    layout->addWidget(actions);
+    layout->addWidget(btnHelp, 0, Qt::AlignRight);
+}
+
+void TDataWarningForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    btnHelp->setFocus();
+}
+
+const QStringList& TDataWarningForm::ResetTables()
+{
+    static const QStringList tables = {
+        "Activities", "AddressChanges", "Archive", "Attendance", "ChildRegistry", "ContribPledges",
+        "ContribRecords", "ContribSplits", "FamilyRecords", "GivingBreakdown", "HotList", "Individuals",
+        "Learning", "LearningTD", "LearningTM", "NomComID", "NomComMembers", "NomComOffices", "Offices",
+        "OfficesHistory", "OfficesInterest", "Organizations", "PictorialDirectoryInfo", "PlacesBlackouts",
+        "PlacesInfo", "PlacesReservations", "QuickList", "Schools", "Talents", "User1", "User2",
+        "VisitorAttendance", "Visits", "WorshipEventElements", "WorshipEvents", "WorshipGroups", "WorshipPraise",
+        "WorshipTemplateElements", "WorshipTemplates",
+    };
+    return tables;
+}
+
+void TDataWarningForm::BackupClick()
+{
+    TBackupDataForm backup(this);
+    backup.SetInitialFolder(AddTrailingBackslash(QDir::homePath()));
+    for (qel::db::Table* t : dm_.AllTables())
+        t->close();
+    dm_.QELDatabase().close();
+    backup.exec();
+}
+
+bool TDataWarningForm::ResetClick()
+{
+    QStringList failures;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qel::db::Connection& connection = dm_.QELDatabase();
+    try {
+        if (!connection.isOpen() && QFileInfo(DictionaryPath).isFile())
+            connection.openSqlite(DictionaryPath);
+        for (const QString& name : ResetTables()) {
+            qel::db::Table* table = dm_.TableByName(name);
+            if (!table || !connection.tableExists(table->name()))
+                continue;
+            try {
+                dm_.ReIndex(*table);
+            } catch (const qel::db::Error& e) {
+                failures << name + QStringLiteral(": ") + e.userMessage();
+            }
+        }
+    } catch (const qel::db::Error& e) {
+        failures << e.userMessage();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!connection.isOpen())
+        failures << QStringLiteral("The QEL data file %1 cannot be opened.").arg(DictionaryPath.str());
+    if (!failures.isEmpty()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("Some data files could not be reset:\r\r")
+                                                + failures.join(QLatin1Char('\r')));
+        return false;
+    }
+    qel::ui::prompts().information(Caption, QStringLiteral("Data files successfully reset. You must\r"
+                                                           "exit QEL and re-enter to continue."));
+    return true;
+}

@@ -1,0 +1,38 @@
+#include "TInstallInfoForm.h"
+
+#include "core/schema/NewDataSet.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InstallInfoForm"));
+    setWindowTitle(QStringLiteral("QEL 2009 Data File Installation Completed!"));
+    auto* heading = new QLabel(QStringLiteral("Congratulations! Your new QEL data file has been created."), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* text = new QLabel(
+        QStringLiteral("You will now be asked to log in. Use the default user name \"%1\" and the default "
+                       "password \"%2\".\n\n"
+                       "If you do not want to log in each time you start QEL, you can switch the login off under "
+                       "User Administration on the Preferences menu by clearing \"Login required\". We recommend "
+                       "that you keep it and assign users and passwords there instead.\n\n"
+                       "Before you enter data, please look over the choices of the Preferences menu.")
+            .arg(QString::fromLatin1(DefaultAdminUser), defaultPassword),
+        this);
+    text->setObjectName(QStringLiteral("TextLabel"));
+    text->setWordWrap(true);
+    auto* go = new QPushButton(QStringLiteral("Click here to continue..."), this);
+    go->setObjectName(QStringLiteral("btnContinue"));
+    go->setDefault(true);
+    connect(go, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(text);
+    layout->addWidget(go, 0, Qt::AlignHCenter);
+    resize(460, sizeHint().height());
+}

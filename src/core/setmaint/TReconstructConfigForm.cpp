@@ -1,0 +1,150 @@
+#include "TReconstructConfigForm.h"
+
+#include "core/Core.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/NewDataSet.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString CreateCaption = QStringLiteral("Create/Reconstruct QEL Configuration File");
+const QString IncludeCaption = QStringLiteral("Include Another QEL File");
+}
+
+TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidget* parent)
+    : QDialog(parent)
+    , table_(table)
+{
+    setObjectName(QStringLiteral("ReconstructConfigForm"));
+    setWindowTitle(CreateCaption);
+
+    edDescription = new QLineEdit(this);
+    edDescription->setObjectName(QStringLiteral("edDescription"));
+    edDescription->setMaxLength(40);
+    lblSelectedPath = new QLabel(this);
+    lblSelectedPath->setObjectName(QStringLiteral("lblSelectedPath"));
+    lblSelectedPath->setFrameShape(QFrame::Panel);
+    lblSelectedPath->setFrameShadow(QFrame::Sunken);
+    lblSelectedPath->setMinimumWidth(300);
+    btnGetPath = new QPushButton(QStringLiteral("Get path"), this);
+    btnGetPath->setObjectName(QStringLiteral("btnGetPath"));
+    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnHelp = new QPushButton(QStringLiteral("Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+
+    connect(btnGetPath, &QPushButton::clicked, this, &TReconstructConfigForm::GetPathClick);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (OKClick())
+            accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContext()); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("File Description"), this), 0, 0);
+    grid->addWidget(edDescription, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Find the path where your data files are located:"), this), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Selected Data Path:"), this), 2, 0);
+    grid->addWidget(lblSelectedPath, 2, 1);
+    grid->addWidget(btnGetPath, 2, 2);
+    grid->addWidget(cbNetwork, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TReconstructConfigForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+    edDescription->setFocus();
+}
+
+void TReconstructConfigForm::FormActivate()
+{
+    setWindowTitle(tag_ == IncludeMode ? IncludeCaption : CreateCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext());
+    success_ = false;
+    lblSelectedPath->setText(SystemDir);
+}
+
+void TReconstructConfigForm::GetPathClick()
+{
+    lblSelectedPath->setText(BrowseForFolder(QStringLiteral("Browse for path to QEL data files..."), lblSelectedPath->text()));
+}
+
+std::optional<QString> TReconstructConfigForm::selectedDataPath()
+{
+    const QString path = AddTrailingBackslash(lblSelectedPath->text());
+    if (!path.isEmpty() && QFileInfo(path + QString::fromLatin1(DataDictionaryFileName)).isFile())
+        return path;
+    qel::ui::prompts().warning(windowTitle(), QStringLiteral("There was no QEL 2009 data file found\r"
+                                                             "at the path you specified."));
+    btnGetPath->setFocus();
+    return std::nullopt;
+}
+
+bool TReconstructConfigForm::OKClick()
+{
+    const QString description = edDescription->text();
+    if (tag_ == IncludeMode && description.isEmpty()) {
+        qel::ui::prompts().warning(windowTitle(), QStringLiteral("You must enter a File Description!"));
+        edDescription->setFocus();
+        return false;
+    }
+    // The set in use stays in DataPath until a set was actually found.
+    const std::optional<QString> dataPath = selectedDataPath();
+    if (!dataPath)
+        return false;
+
+    ConfigurationRow row;
+    row.FileDescription = description;
+    row.DataFilesPath = *dataPath;
+    row.FileRank = tag_ == IncludeMode ? 2 : 1;
+    row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
+    try {
+        if (tag_ == CreateMode) {
+            table_.Close();
+            table_.SetFolder(SystemDir);
+            if (!table_.FileExists())
+                table_.Create();
+            table_.Open(TConfigurationTable::ConfigIdNumOrder);
+        }
+        table_.Append(row);
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().warning(windowTitle(), e.userMessage());
+        return false;
+    }
+    DataPath = *dataPath;
+    success_ = true;
+    if (tag_ == IncludeMode) {
+        CurrentServerConnection = row.ServerConnection;
+        return true;
+    }
+    if (statusPanels_)
+        statusPanels_(QStringLiteral("  File in Use : ") + description, QStringLiteral("  Names in File : "));
+    qel::ui::prompts().information(windowTitle(), QStringLiteral("Configuration File created. You may now\r"
+                                                                 "login to gain access to your data files."));
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "TViewConfigForm.h"
+
+#include "core/Core.h"
+#include "core/config/ConfigurationRow.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString& userName, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ViewConfigForm"));
+    setWindowTitle(QStringLiteral("View Configuration"));
+    const auto value = [this](const QString& text, const char* name) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lblDescription = value(current.FileDescription, "lblDescription");
+    lblDataPath = value(current.DataFilesPath, "lblDataPath");
+    lblServerConnection = value(current.ServerConnection, "lblServerConnection");
+    lblUserName = value(userName, "lblUserName");
+    lblGroup = value(UserGroup, "lblGroup");
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("File Description: "), lblDescription);
+    form->addRow(QStringLiteral("Data Files Path:"), lblDataPath);
+    form->addRow(QStringLiteral("Server connection:"), lblServerConnection);
+    form->addRow(QStringLiteral("Current User Name:"), lblUserName);
+    form->addRow(QStringLiteral("Group Membership:"), lblGroup);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}

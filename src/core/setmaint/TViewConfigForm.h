@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+struct ConfigurationRow;
+
+// Shows the set in use: its configuration row, the connection's user and the user's group.
+class TViewConfigForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TViewConfigForm)
+
+public:
+    TViewConfigForm(const ConfigurationRow& current, const QString& userName, QWidget* parent = nullptr);
+
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDataPath = nullptr;
+    QLabel* lblServerConnection = nullptr;
+    QLabel* lblUserName = nullptr;
+    QLabel* lblGroup = nullptr;
+};
