@@ -1,0 +1,222 @@
+#include "core/Core.h"
+#include "core/backup/BackupCommands.h"
+#include "core/backup/BackupNames.h"
+#include "core/backup/SetSoleUse.h"
+#include "core/backup/TBackupDataForm.h"
+#include "core/backup/TBackupInfoForm.h"
+#include "core/data/TDM.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+// Acts on the next modal window once it is up, then closes it.
+void whenModalShows(std::function<void(QWidget*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && triesLeft > 0) {
+            whenModalShows(std::move(act), triesLeft - 1);
+            return;
+        }
+        ASSERT_NE(modal, nullptr) << "no modal window came up";
+        act(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
+    });
+}
+
+class BackupCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+        ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
+        SystemDir = system.path();
+        DataPath = set.dataPath();
+        DictionaryPath = set.dictionaryPath();
+        GlobalLocalPreferences.SetDefaultLocalPreferences();
+        db.openSqlite(set.dictionaryPath());
+        dm = std::make_unique<TDM>(db);
+        dm->OpenMainDataFiles();
+        db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Current Record Talley\" = ?, \"Current Session Talley\" = ?, "
+                               "\"Deposit Record Printed\" = ?, \"Last External Backup Date\" = NULL, "
+                               "\"Last Internal Backup Date\" = NULL"),
+                {7, 4, 1});
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        db.close();
+    }
+
+    QVariant backupInfo(const char* field) const
+    {
+        return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"BackupInfo\"").arg(QLatin1String(field)));
+    }
+
+    // A folder no archive can be written into: its parent is a regular file.
+    QString unwritableFolder()
+    {
+        QFile plain(out.file(QStringLiteral("plain")));
+        plain.open(QIODevice::WriteOnly);
+        return out.file(QStringLiteral("plain/backups"));
+    }
+
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder system;
+    qel::test::TempFolder out;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWasMade)
+{
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    struct Case {
+        const char* name;
+        QString folder;
+        bool made;
+    } cases[] = {
+        {"writable folder", out.path(), true},
+        {"folder under a regular file", unwritableFolder(), false},
+    };
+    for (const Case& c : cases) {
+        GlobalLocalPreferences.setManualBackupPath(c.folder);
+        prompts.thenChooseSaveFile(QDir(c.folder).filePath(QStringLiteral("set.zip")));
+        if (c.made)
+            prompts.thenAnswer(Answer::No, "verify");
+        whenModalShows([this](QWidget* window) {
+            auto* form = qobject_cast<TBackupDataForm*>(window);
+            ASSERT_NE(form, nullptr);
+            EXPECT_FALSE(db.isOpen()) << "the set is disconnected while the window works";
+            form->BackupClick();
+        });
+        EXPECT_EQ(BackupDataCommand(*dm, nullptr), c.made) << c.name;
+        EXPECT_TRUE(db.isOpen()) << c.name;
+        EXPECT_TRUE(dm->tbFamilyInfo->isOpen()) << "main tables reopened: " << c.name;
+        if (c.made) {
+            EXPECT_EQ(backupInfo("Last External Backup Date").toString(), today);
+            EXPECT_EQ(backupInfo("Current Record Talley").toInt(), 0);
+            EXPECT_EQ(backupInfo("Current Session Talley").toInt(), 0);
+            EXPECT_EQ(backupInfo("Deposit Record Printed").toInt(), 0);
+            EXPECT_TRUE(QFile::exists(out.file(QStringLiteral("set.zip"))));
+        } else {
+            db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Last External Backup Date\" = NULL, "
+                                   "\"Current Record Talley\" = ?"),
+                    {7});
+        }
+    }
+    // The failed run: no date, tallies kept, and the user was told.
+    EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
+    EXPECT_EQ(backupInfo("Current Record Talley").toInt(), 7);
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_TRUE(prompts.shown(Kind::Warning).front().text.startsWith(QStringLiteral("The backup could not be made")));
+}
+
+TEST_F(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
+{
+    qel::db::Connection otherWorkstation;
+    otherWorkstation.openSqlite(set.dictionaryPath());
+    qel::db::Table held(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+    held.open();
+
+    EXPECT_FALSE(ExclusiveAccessProbe(*dm));
+    QString shown;
+    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+    EXPECT_FALSE(BackupDataCommand(*dm, nullptr));
+    EXPECT_EQ(shown, QStringLiteral("BackupFailForm"));
+    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+    RestoreDataCommand(*dm, nullptr, {});
+    EXPECT_EQ(shown, QStringLiteral("RestoreFailForm"));
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+    EXPECT_TRUE(backupInfo("Last External Backup Date").isNull());
+
+    held.close();
+    EXPECT_TRUE(ExclusiveAccessProbe(*dm));
+}
+
+TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)
+{
+    const QDate today = QDate::currentDate();
+    GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
+    EXPECT_EQ(PrepareAutomaticBackupFolder(), out.file(QStringLiteral("auto")));
+    EXPECT_TRUE(QDir(out.file(QStringLiteral("auto"))).exists()) << "a missing folder is made";
+
+    AutomaticBackupSteps failing = MakeAutomaticBackupSteps(*dm, nullptr);
+    const QString bad = unwritableFolder();
+    failing.prepareFolder = [bad] { return bad; };
+    EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, today, failing), AutomaticBackupOutcome::Failed);
+    EXPECT_TRUE(backupInfo("Last Internal Backup Date").isNull());
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+
+    EXPECT_EQ(RunAutomaticBackupIfDue(std::nullopt, today, MakeAutomaticBackupSteps(*dm, nullptr)),
+              AutomaticBackupOutcome::Made);
+    EXPECT_EQ(backupInfo("Last Internal Backup Date").toString(), today.toString(Qt::ISODate));
+    const QString archive = QDir(out.file(QStringLiteral("auto")))
+                                .filePath(DataArchiveName(BackupKind::Automatic, 0, DataPath, today));
+    EXPECT_TRUE(QFile::exists(archive)) << archive.toStdString();
+    EXPECT_TRUE(QFile::exists(set.dataPath() + AutomaticBackupLogName));
+    EXPECT_EQ(ActiveModule, amClosingBackup);
+    EXPECT_TRUE(db.isOpen());
+}
+
+TEST_F(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
+{
+    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Last External Backup Date\" = ?"), {QStringLiteral("2009-03-07")});
+    dm->tbBackup->refresh();
+    {
+        TBackupInfoForm form(*dm->tbBackup);
+        EXPECT_EQ(form.edAutoBackupPath->text(), QStringLiteral("/old/auto/"));
+        EXPECT_EQ(form.lblCurrentRecords->text(), QStringLiteral("7"));
+        EXPECT_EQ(form.lblCurrentSessions->text(), QStringLiteral("4"));
+        EXPECT_EQ(form.lblLastExternal->text(), QStringLiteral("3/7/2009"));
+        EXPECT_EQ(form.cbDayOfWeek->count(), 8);
+        form.seRecordsAdded->setValue(25);
+        form.seSessions->setValue(5);
+        form.cbDayOfWeek->setCurrentIndex(1); // Sunday
+        form.cbAfterDeposit->setChecked(true);
+        prompts.thenChooseFolder(out.path());
+        form.BrowseManualClick();
+        EXPECT_EQ(form.edManualBackupPath->text(), out.path());
+        form.edAutoBackupPath->setText(QStringLiteral("/new/auto/"));
+        form.FormClose();
+    }
+    EXPECT_EQ(backupInfo("Records Added").toInt(), 25);
+    EXPECT_EQ(backupInfo("Sessions").toInt(), 5);
+    EXPECT_EQ(backupInfo("Day of the Week").toInt(), 1);
+    EXPECT_EQ(backupInfo("After Deposit Record Printed").toInt(), 1);
+    EXPECT_TRUE(dm->tbBackup->isOpen()) << "an open table stays open";
+
+    TLocalPreferences stored;
+    ASSERT_TRUE(stored.LoadLocalPreferences());
+    EXPECT_EQ(stored.ManualBackupPath(), out.path());
+    EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/new/auto/"));
+}
+
+} // namespace
