@@ -1,0 +1,305 @@
+#include "MembersSet.h"
+
+#include "members/family/TShowFamilyForm.h"
+#include "members/lookup/MailMessage.h"
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/ModalRunner.h"
+#include "members/widgets/SearchingList.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// People in "Last Name and Goes By Order": Abbott Bill, Baker Adam, baker Sue, Carter Nell,
+// Carter Zack, Dunn Mary. In "Last Name and First Name Order" the two Carters swap.
+class NameLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const qint32 abbott = data.addFamily("Abbott");
+        const qint32 baker = data.addFamily("Baker");
+        const qint32 carter = data.addFamily("Carter");
+        const qint32 dunn = data.addFamily("Dunn");
+        bill = data.addPerson(abbott, 1, "Abbott", "William", "Bill", {{"EMail Address", "bill@example.org"}});
+        sue = data.addPerson(baker, 1, "baker", "Susan", "Sue");
+        adam = data.addPerson(baker, 2, "Baker", "Adam", "Adam");
+        nell = data.addPerson(carter, 1, "Carter", "Helen", "Nell");
+        zack = data.addPerson(carter, 2, "Carter", "Aaron", "Zack");
+        mary = data.addPerson(dunn, 1, "Dunn", "Mary", "Mary", {{"EMail Address", "m&d?cc=x@example.org"}});
+        lookup = std::make_unique<TIndividualNameLookupForm>(data.db);
+        lookup->tbIndivInfo()->open();
+    }
+
+    void TearDown() override { SetMailOpener({}); }
+
+    qint32 current() const { return qint32(lookup->tbIndivInfo()->fieldByName("Indiv ID Num").asInteger()); }
+    QLineEdit* searchEdit() const { return lookup->findChild<QLineEdit*>("SearchEdit"); }
+    QPushButton* button(const char* name) const { return lookup->findChild<QPushButton*>(name); }
+    DatasetGrid* grid() const { return lookup->findChild<DatasetGrid*>("NamesList"); }
+    QString header(int column) const { return grid()->model()->headerData(column, Qt::Horizontal).toString(); }
+
+    MembersSet data;
+    qel::test::ScriptedPrompts prompts;
+    std::unique_ptr<TIndividualNameLookupForm> lookup;
+    qint32 bill = 0, sue = 0, adam = 0, nell = 0, zack = 0, mary = 0;
+};
+
+TEST_F(NameLookupTest, TypingMovesToTheNearestLastNameWithoutFiltering)
+{
+    lookup->FormActivate();
+    struct Case {
+        const char* typed;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"B", adam},      // first of the Bakers in Goes By order
+        {"bak", adam},    // any case
+        {"BAKER", adam},  // "baker" and "Baker" are one name
+        {"Bakerz", nell}, // the name that follows
+        {"Carter", nell}, // the second key field takes no part
+        {"Zz", mary},     // after the last name: the last row
+        {"", bill},       // empty text: the first row
+    };
+    for (const Case& c : cases) {
+        searchEdit()->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(current(), c.expected) << c.typed;
+        EXPECT_EQ(lookup->tbIndivInfo()->recordCount(), 6) << c.typed;
+    }
+    // Letters typed one at a time move on as the text grows.
+    searchEdit()->clear();
+    QTest::keyClicks(searchEdit(), "Du");
+    EXPECT_EQ(current(), mary);
+}
+
+TEST_F(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
+{
+    lookup->FormActivate();
+    QTest::keyClicks(searchEdit(), "Ba");
+    QTest::keyClick(searchEdit(), Qt::Key_Down);
+    EXPECT_EQ(current(), sue);
+    QTest::keyClick(searchEdit(), Qt::Key_Up);
+    EXPECT_EQ(current(), adam);
+    QTest::keyClick(searchEdit(), Qt::Key_End);
+    EXPECT_EQ(current(), mary);
+    QTest::keyClick(searchEdit(), Qt::Key_Home);
+    EXPECT_EQ(current(), bill);
+    QTest::keyClick(searchEdit(), Qt::Key_Left);
+    EXPECT_EQ(searchEdit()->text(), "Ba");
+    EXPECT_EQ(searchEdit()->cursorPosition(), 2);
+    EXPECT_EQ(grid()->currentIndex().row(), 0); // the grid follows the cursor
+}
+
+TEST_F(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
+{
+    struct Case {
+        const char* what;
+        qint32 remembered;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"nothing chosen yet", -1, bill},
+        {"a person in the middle", sue, nell},
+        {"the last person", mary, mary},
+        {"a person removed since", 9999, adam},
+    };
+    for (const Case& c : cases) {
+        LookupIndivID = c.remembered;
+        searchEdit()->setText("Carter");
+        lookup->FormActivate();
+        EXPECT_EQ(current(), c.expected) << c.what;
+        if (c.remembered != -1)
+            EXPECT_TRUE(searchEdit()->text().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect)
+{
+    lookup->tbIndivInfo()->close();
+    // Call name: OK with the three results.
+    {
+        ModalRunnerOverride user([&](QDialog& dialog) {
+            searchEdit()->setText("Carter");
+            QTest::keyClick(searchEdit(), Qt::Key_Down);
+            button("CallNameButton")->click();
+            return dialog.result();
+        });
+        EXPECT_EQ(lookup->Execute(), QDialog::Accepted);
+    }
+    EXPECT_EQ(LookupIndivID, zack);
+    EXPECT_EQ(LookupFamilyID, qint32(data.value("Individuals", "Family ID Num", "Indiv ID Num", zack).toInt()));
+    EXPECT_EQ(LookupRankOrder, 2);
+    EXPECT_FALSE(lookup->tbIndivInfo()->isOpen());
+
+    // Double-click: OK as well; it opens after Zack, on Dunn.
+    {
+        ModalRunnerOverride user([&](QDialog& dialog) {
+            dialog.show(); // activation
+            EXPECT_EQ(current(), mary);
+            dialog.setResult(-1);
+            const QModelIndex first = grid()->model()->index(0, 0);
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(first).center());
+            QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(first).center());
+            return dialog.result();
+        });
+        EXPECT_EQ(lookup->Execute(), QDialog::Accepted);
+    }
+    EXPECT_EQ(LookupIndivID, bill);
+
+    // Close: Cancel, results kept, search text emptied.
+    {
+        ModalRunnerOverride user([&](QDialog& dialog) {
+            dialog.show();
+            searchEdit()->setText("Dunn");
+            button("CloseButton")->click();
+            return dialog.result();
+        });
+        EXPECT_EQ(lookup->Execute(), QDialog::Rejected);
+    }
+    EXPECT_EQ(LookupIndivID, bill);
+    EXPECT_TRUE(searchEdit()->text().isEmpty());
+}
+
+TEST_F(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSavedForThisWorkstation)
+{
+    lookup->FormActivate();
+    EXPECT_EQ(header(1), "Goes By");
+    grid()->setColumnWidthChars(0, 33); // the user widens Last Name
+    EXPECT_EQ(lookup->ColumnWidths[0], "33");
+
+    button("SwapFirstNameButton")->click();
+    EXPECT_FALSE(lookup->UseGoesBy);
+    EXPECT_EQ(lookup->tbIndivInfo()->indexName().toUpper(), "LAST NAME AND FIRST NAME ORDER");
+    EXPECT_EQ(header(1), "First Name");
+    EXPECT_EQ(button("SwapFirstNameButton")->text(), "Use Goes By instead of First Name");
+    EXPECT_EQ(grid()->columnWidthChars(0), 33);
+    searchEdit()->setText("Carter");
+    EXPECT_EQ(current(), zack); // Aaron before Helen
+
+    TLocalPreferences stored;
+    ASSERT_TRUE(stored.LoadLocalPreferences());
+    EXPECT_FALSE(stored.LookupByGoesBy());
+
+    // The next opening keeps the mode and the widths; switching back restores the Goes By order.
+    lookup->FormActivate();
+    EXPECT_EQ(header(1), "First Name");
+    EXPECT_EQ(grid()->columnWidthChars(0), 33);
+    button("SwapFirstNameButton")->click();
+    EXPECT_EQ(header(1), "Goes By");
+    EXPECT_EQ(button("SwapFirstNameButton")->text(), "Use First Name instead of Goes By");
+    EXPECT_EQ(grid()->columnWidthChars(0), 33);
+    ASSERT_TRUE(stored.LoadLocalPreferences());
+    EXPECT_TRUE(stored.LookupByGoesBy());
+}
+
+TEST_F(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAndTheLookupStaysOnThem)
+{
+    lookup->show();
+    std::vector<std::pair<qint32, qint32>> shown; // rows and preselected person of each list
+    ModalRunnerOverride user([&](QDialog& dialog) {
+        auto& list = dynamic_cast<TShowFamilyForm&>(dialog);
+        list.FormShow();
+        shown.emplace_back(list.tbIndivInfo()->recordCount(),
+                           qint32(list.tbIndivInfo()->fieldByName("Indiv ID Num").asInteger()));
+        return int(QDialog::Rejected);
+    });
+
+    searchEdit()->setText("Baker");
+    QTest::keyClick(searchEdit(), Qt::Key_Down);
+    button("ListFamilyMembersButton")->click();
+    EXPECT_EQ(LookupIndivID, sue);
+    EXPECT_EQ(current(), sue);
+    EXPECT_TRUE(searchEdit()->text().isEmpty());
+
+    const QModelIndex nellRow = grid()->model()->index(3, 0);
+    QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, grid()->visualRect(nellRow).center());
+    EXPECT_EQ(LookupIndivID, nell);
+    EXPECT_EQ(current(), nell);
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], std::make_pair(2, sue));
+    EXPECT_EQ(shown[1], std::make_pair(2, nell));
+}
+
+TEST_F(NameLookupTest, EMailGoesOutPercentEncodedOrToTheClipboardAndAMissingAddressIsSaid)
+{
+    std::vector<QUrl> opened;
+    SetMailOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    LookupIndivID = bill;
+    lookup->FormActivate(); // on baker Sue's neighbour Adam
+    searchEdit()->setText("Dunn");
+    button("EMailNowButton")->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toEncoded(), "mailto:m%26d%3Fcc%3Dx@example.org");
+    EXPECT_EQ(opened[0].scheme(), "mailto");
+
+    button("EMailAddressToClipboard")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "m&d?cc=x@example.org");
+    EXPECT_EQ(LookupIndivID, mary);
+    EXPECT_EQ(current(), mary);
+
+    // No address: the message, then activation puts the cursor after the person last worked on.
+    searchEdit()->setText("Carter");
+    button("EMailNowButton")->click();
+    EXPECT_EQ(prompts.lastText(), "No e-mail address available for this person.");
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(current(), mary); // the row after Mary is Mary herself, the last one
+}
+
+TEST(MailToUrlTest, EncodesEverythingThatCouldAddRecipientsOrHeaders)
+{
+    struct Case {
+        const char* address;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"plain@example.org", "mailto:plain@example.org"},
+        {" spaced@example.org ", "mailto:spaced@example.org"},
+        {"a,b@example.org", "mailto:a%2Cb@example.org"},
+        {"x@example.org?bcc=all@example.org", "mailto:x@example.org%3Fbcc%3Dall@example.org"},
+        {"o'neil+tag@example.org", "mailto:o%27neil%2Btag@example.org"},
+        {"new\nline@example.org", "mailto:new%0Aline@example.org"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MailToUrl(QString::fromLatin1(c.address)).toEncoded(), QByteArray(c.url)) << c.address;
+}
+
+TEST_F(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
+{
+    TFamilyNameLookupForm families(data.db);
+    LastLookupFamilyID = -1;
+    auto* edit = families.findChild<QLineEdit*>("SearchEdit");
+    const auto family = [&] { return qint32(families.tbFamilyInfo()->fieldByName("Family ID Num").asInteger()); };
+    ModalRunnerOverride user([&](QDialog& dialog) {
+        families.FormActivate();
+        QTest::keyClicks(edit, "car");
+        families.findChild<QPushButton*>("CallFamilyButton")->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(families.Execute(), QDialog::Accepted);
+    const qint32 carter = qint32(data.db.scalar("SELECT \"Family ID Num\" FROM \"FamilyRecords\" WHERE \"Family Name\" = ?",
+                                                {"Carter"}).toInt());
+    EXPECT_EQ(families.Tag, carter);
+    EXPECT_EQ(LastLookupFamilyID, carter);
+
+    families.tbFamilyInfo()->open();
+    families.FormActivate();
+    EXPECT_EQ(families.tbFamilyInfo()->fieldByName("Family Name").asString(), "Dunn");
+    EXPECT_EQ(family(), carter + 1);
+    families.tbFamilyInfo()->close();
+}
+
+} // namespace
