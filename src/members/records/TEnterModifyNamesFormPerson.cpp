@@ -125,8 +125,13 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             FieldsTableEnter();
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box))
             pickBoxEnter(box);
-        else if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        else if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            // The box takes the focus first (a tab selects its text), then the prefix goes in
+            // with the caret after it.
+            static_cast<QObject*>(edit)->event(event);
             phoneEnter(edit);
+            return true;
+        }
         break;
     case QEvent::FocusOut:
         if (!isControlFocusChange(event))

@@ -1,0 +1,651 @@
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/rules/RuleMessages.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using qel::db::DatasetState;
+using qel::db::Table;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+void focusIn(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+void focusOut(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+void doubleClick(QWidget* w)
+{
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Typing into a box: the focus comes in, the keys arrive, the focus leaves.
+void typeInto(QWidget* box, const QString& text)
+{
+    focusIn(box);
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QTest::keyClicks(combo ? static_cast<QWidget*>(combo->lineEdit()) : box, text);
+    focusOut(box);
+}
+
+// The records window over a small congregation with the data module and its rules.
+class RecordsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+        db.openSqlite(set.dictionaryPath());
+        prepareData();
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        SystemDir = programFolder.path();
+        UserGroup = QStringLiteral("Administrators");
+        WebVideoEnabled = false;
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.setDefaultAreaCode("555");
+        GlobalPreferences.setNewGender("Undefined");
+        GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
+        GlobalPreferences.setNewTrackAddressChanges(false);
+        for (int status = 0; status < 8; ++status)
+            GlobalPreferences.setNewsletterByFamilyStatus(status, true);
+        ActiveModule = amMainWindow;
+        family().open();
+        person().open();
+
+        links.FindIndividual = [this] { return chosenPerson; };
+        links.FindFamily = [this] { return chosenFamily; };
+        links.EditPickList = [this](int list) { editedLists << list; };
+        form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
+        form->ActivateTables();
+        form->FormActivate();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        db.close();
+    }
+
+    // Changes to the stored rows before the window opens.
+    virtual void prepareData() {}
+
+    Table& family() { return *dm->tbFamilyInfo; }
+    Table& person() { return *dm->tbIndivInfo; }
+
+    void goToFamily(int id)
+    {
+        family().setIndexName("Family ID Num Order");
+        ASSERT_TRUE(family().findKey({id}));
+        family().setIndexName("Family Name Order");
+    }
+
+    QAction* memberItem(int kind) { return form->AddFamilyMemberPopup->actions().at(kind); }
+    void navigate(RecordNavigator::Button b) { form->FamilyNavBar->button(b)->click(); }
+
+    QVariant stored(const QString& sql, const QVariantList& values = {}) { return db.scalar(sql, values); }
+    int count(const QString& table, const QString& where = "1 = 1", const QVariantList& values = {})
+    {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    }
+    QStringList tabCaptions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < form->NamePages->count(); ++i)
+            captions << form->NamePages->tabText(i);
+        return captions;
+    }
+
+    ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+    RecordsWindowLinks links;
+    std::optional<IndividualLookupResult> chosenPerson;
+    std::optional<qint32> chosenFamily;
+    QList<int> editedLists;
+    std::unique_ptr<TEnterModifyNamesForm> form;
+};
+
+// ---- families and members --------------------------------------------------------------------
+
+TEST_F(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
+{
+    EXPECT_EQ(ActiveModule, amNamesEntry);
+    EXPECT_EQ(family().value("Family Name").toString(), "Anderson");
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+    EXPECT_EQ(form->MemberIDs(), QList<qint32>({1, 2, 3}));
+    EXPECT_EQ(NextFamilyRank, 4);
+    EXPECT_EQ(form->FirstNameEdit->text(), "Robert");
+    EXPECT_EQ(form->FamilyNameEdit->text(), "Anderson");
+
+    form->NamePages->setCurrentIndex(2);
+    EXPECT_EQ(person().value("First Name").toString(), "Thomas");
+    EXPECT_TRUE(form->AgeLabel->text().startsWith("Age "));
+
+    navigate(RecordNavigator::nbNext);
+    EXPECT_EQ(family().value("Family Name").toString(), "Baker");
+    EXPECT_EQ(tabCaptions(), QStringList({"Sue", "Jim"}));
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+}
+
+TEST_F(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
+{
+    navigate(RecordNavigator::nbInsert);
+    EXPECT_EQ(family().state(), DatasetState::Insert);
+    EXPECT_FALSE(form->AddLabel->isHidden());
+    EXPECT_FALSE(form->NamePages->isEnabled());
+
+    typeInto(form->FamilyNameEdit, "Smith, John and Mary");
+    EXPECT_EQ(prompts.count(Kind::Information), 0); // a name with a comma draws no advice
+
+    memberItem(0)->trigger(); // Husband
+    ASSERT_EQ(family().state(), DatasetState::Browse) << "the new family is saved to take members";
+    typeInto(form->FirstNameEdit, "John");
+    EXPECT_EQ(tabCaptions(), QStringList({"John"}));
+    memberItem(1)->trigger(); // Wife
+    typeInto(form->FirstNameEdit, "Mary");
+    typeInto(form->WorkPhoneEdit, "1234");
+    EXPECT_EQ(tabCaptions(), QStringList({"John", "Mary"}));
+    EXPECT_EQ(NextFamilyRank, 3);
+
+    prompts.thenAnswer(Answer::Yes, "Save changes to Mary's record?");
+    EXPECT_TRUE(form->FormClose());
+
+    const QVariant familyId = stored(R"(SELECT "Family ID Num" FROM "FamilyRecords" WHERE "Family Name" = ?)",
+                                     {"Smith, John and Mary"});
+    ASSERT_FALSE(familyId.isNull());
+    const auto member = [&](int rank, const char* field) {
+        return stored(QStringLiteral(R"(SELECT "%1" FROM "Individuals" WHERE "Family ID Num" = ? AND "Family Rank Order" = ?)")
+                          .arg(field),
+                      {familyId, rank})
+            .toString();
+    };
+    EXPECT_EQ(count("Individuals", R"("Family ID Num" = ?)", {familyId}), 2);
+    EXPECT_EQ(member(1, "First Name"), "John");
+    EXPECT_EQ(member(1, "Last Name"), "Smith");
+    EXPECT_EQ(member(1, "Goes By"), "John");
+    EXPECT_EQ(member(1, "Gender"), "Male");
+    EXPECT_EQ(member(2, "First Name"), "Mary");
+    EXPECT_EQ(member(2, "Family Status"), "Wife");
+    EXPECT_EQ(member(2, "Marital Status"), "Married");
+    EXPECT_EQ(member(2, "Work Phone"), "555-1234");
+}
+
+TEST_F(RecordsWindowTest, BlankFamilyNameIsRefusedAndNothingIsAdded)
+{
+    const int families = count("FamilyRecords");
+    navigate(RecordNavigator::nbInsert);
+    navigate(RecordNavigator::nbPost);
+    EXPECT_EQ(prompts.lastText(), BlankFamilyNameMessage);
+    EXPECT_EQ(family().state(), DatasetState::Insert);
+
+    memberItem(0)->trigger();
+    EXPECT_EQ(prompts.count(Kind::Warning), 2);
+    EXPECT_EQ(count("Individuals"), qel::test::DataSetFixture::SeededIndividuals);
+    EXPECT_EQ(form->NamePages->count(), 0);
+
+    // Closing cancels the empty new family without a question.
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(family().state(), DatasetState::Browse);
+    EXPECT_EQ(count("FamilyRecords"), families);
+}
+
+struct MemberKindCase {
+    int kind;
+    const char* status;
+    const char* gender;
+    const char* marital;
+    bool newsletter; // with every preference flag off
+};
+
+class AddMemberByKind : public RecordsWindowTest, public ::testing::WithParamInterface<MemberKindCase> {};
+
+TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
+{
+    const MemberKindCase& c = GetParam();
+    for (int status = 0; status < 8; ++status)
+        GlobalPreferences.setNewsletterByFamilyStatus(status, false);
+    goToFamily(1);
+    memberItem(c.kind)->trigger();
+
+    EXPECT_EQ(person().value("Family Status").toString(), c.status);
+    EXPECT_EQ(person().value("Gender").toString(), c.gender);
+    EXPECT_EQ(person().value("Marital Status").toString(), c.marital);
+    EXPECT_EQ(person().value("Get Newsletter").toBool(), c.newsletter);
+    EXPECT_EQ(person().value("Family Rank Order").toInt(), 4);
+    EXPECT_EQ(person().state(), DatasetState::Browse) << "the new member is saved at once";
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom", "New Family Member"}));
+    EXPECT_EQ(form->NamePages->currentIndex(), 3);
+    EXPECT_EQ(form->MemberIDs().last(), person().value("Indiv ID Num").toInt());
+    EXPECT_EQ(NextFamilyRank, 5);
+    EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clOffices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AddMemberByKind,
+    ::testing::Values(MemberKindCase{0, "Husband", "Male", "Married", false},
+                      MemberKindCase{1, "Wife", "Female", "Married", false},
+                      MemberKindCase{4, "Minor Child", "Undefined", "Single", false},
+                      MemberKindCase{6, "Other Dependant", "Undefined", "Unknown/Undefined", false},
+                      MemberKindCase{7, "Independent Minor", "Undefined", "Single", false},
+                      MemberKindCase{8, "Partner", "Undefined", "Unknown/Undefined", true},
+                      MemberKindCase{9, "Organization", "Undefined", "Unknown/Undefined", false}));
+
+TEST_F(RecordsWindowTest, OrganizationKeepsTheNewPersonsNewsletterDefault)
+{
+    goToFamily(3);
+    memberItem(9)->trigger(); // every flag is on in the fixture
+    EXPECT_FALSE(person().value("Get Newsletter").toBool());
+    memberItem(0)->trigger();
+    EXPECT_TRUE(person().value("Get Newsletter").toBool());
+}
+
+// ---- closing ---------------------------------------------------------------------------------------
+
+struct CloseCase {
+    const char* name;
+    std::function<void(TEnterModifyNamesForm&)> change;
+    const char* question;
+    Answer answer;
+    const char* check; // SQL giving one value
+    const char* expected;
+};
+
+class CloseQuestions : public RecordsWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestions, YesSavesAndNoLeavesTheStoredRows)
+{
+    const CloseCase& c = GetParam();
+    c.change(*form);
+    prompts.thenAnswer(c.answer, c.question);
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(stored(c.check).toString(), c.expected);
+    // Nothing is left pending in the shared tables.
+    EXPECT_EQ(family().state(), DatasetState::Browse);
+    EXPECT_EQ(person().state(), DatasetState::Browse);
+    EXPECT_FALSE(dm->tbAddChanges->isOpen());
+}
+
+const char* const LabelOfAnderson = R"(SELECT "Label Text" FROM "FamilyRecords" WHERE "Family ID Num" = 1)";
+const char* const FirstNameOfBob = R"(SELECT "First Name" FROM "Individuals" WHERE "Indiv ID Num" = 1)";
+const char* const NewFamilies = R"(SELECT COUNT(*) FROM "FamilyRecords" WHERE "Family Name" = 'Doe, Jane')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestions,
+    ::testing::Values(
+        CloseCase{"familyYes", [](auto& f) { typeInto(f.LabelTextEdit, "The Andersons"); },
+                  "Save changes to the family record?", Answer::Yes, LabelOfAnderson, "The Andersons"},
+        CloseCase{"familyNo", [](auto& f) { typeInto(f.LabelTextEdit, "The Andersons"); },
+                  "Save changes to the family record?", Answer::No, LabelOfAnderson, ""},
+        CloseCase{"personYes", [](auto& f) { typeInto(f.FirstNameEdit, "Roberta"); }, "Save changes to Roberta's record?",
+                  Answer::Yes, FirstNameOfBob, "Roberta"},
+        CloseCase{"personNo", [](auto& f) { typeInto(f.FirstNameEdit, "Roberta"); }, "Save changes to Roberta's record?",
+                  Answer::No, FirstNameOfBob, "Robert"},
+        CloseCase{"newFamilyYes",
+                  [](auto& f) {
+                      f.FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+                      QTest::keyClicks(f.FamilyNameEdit, "Doe, Jane");
+                  },
+                  "Save changes to the family record?", Answer::Yes, NewFamilies, "1"},
+        CloseCase{"newFamilyNo",
+                  [](auto& f) {
+                      f.FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+                      QTest::keyClicks(f.FamilyNameEdit, "Doe, Jane");
+                  },
+                  "Save changes to the family record?", Answer::No, NewFamilies, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordsWindowTest, ClosingWithoutChangesAsksNothing)
+{
+    focusIn(form->TitleEdit);
+    focusOut(form->TitleEdit); // leaving the title puts the person into edit
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
+    EXPECT_EQ(person().state(), DatasetState::Browse);
+}
+
+// ---- finding -----------------------------------------------------------------------------------------
+
+class FindAfterDelete : public RecordsWindowTest {
+    void prepareData() override
+    {
+        // Mary (rank 2) left the Andersons: Tom keeps rank 3 behind a gap.
+        db.exec(R"(DELETE FROM "Individuals" WHERE "Indiv ID Num" = ?)", {2});
+    }
+};
+
+TEST_F(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
+{
+    goToFamily(2);
+    chosenPerson = IndividualLookupResult{3, 1, 3};
+    form->FindIndividualButton->click();
+    EXPECT_EQ(family().value("Family Name").toString(), "Anderson");
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Tom"}));
+    EXPECT_EQ(form->NamePages->currentIndex(), 1);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 3);
+    EXPECT_EQ(form->FirstNameEdit->text(), "Thomas");
+    EXPECT_EQ(NextFamilyRank, 3);
+}
+
+TEST_F(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
+{
+    goToFamily(2);
+    form->NamePages->setCurrentIndex(1);
+    chosenPerson = IndividualLookupResult{7, 99, 1};
+    form->FindIndividualButton->click();
+    EXPECT_EQ(prompts.lastText(), "Locate failed.\rFamID  = 99\rNameID = 7\rRank   = 1");
+    EXPECT_EQ(family().value("Family Name").toString(), "Baker");
+    EXPECT_EQ(form->NamePages->currentIndex(), 1);
+    EXPECT_EQ(person().value("First Name").toString(), "James");
+}
+
+TEST_F(RecordsWindowTest, FindFamilyMovesToTheChosenFamilyAndCancelMovesNothing)
+{
+    chosenFamily = 3;
+    form->FindFamilyButton->click();
+    EXPECT_EQ(family().value("Family Name").toString(), "Carter");
+    EXPECT_EQ(tabCaptions(), QStringList({"Helen"}));
+    EXPECT_EQ(family().indexName().toLower(), "family name order");
+
+    chosenFamily.reset();
+    form->FindFamilyButton->click();
+    EXPECT_EQ(family().value("Family Name").toString(), "Carter");
+}
+
+class LargeHousehold : public RecordsWindowTest {
+    void prepareData() override
+    {
+        for (int rank = 1; rank <= 22; ++rank)
+            db.exec(R"(INSERT INTO "Individuals" ("Family ID Num", "Family Rank Order", "Goes By") VALUES (?, ?, ?))",
+                    {3, rank + 1, rank == 5 ? QVariant() : QVariant(QStringLiteral("Kid %1").arg(rank))});
+    }
+};
+
+TEST_F(LargeHousehold, EveryMemberGetsATabAndAnEmptyGoesByGivesAnEmptyCaption)
+{
+    goToFamily(3);
+    EXPECT_EQ(form->NamePages->count(), 23);
+    EXPECT_EQ(form->MemberIDs().size(), 23);
+    EXPECT_EQ(form->NamePages->tabText(5), "");
+    EXPECT_EQ(NextFamilyRank, 24);
+    form->GetFamilyMembers(23);
+    EXPECT_EQ(form->NamePages->currentIndex(), 22);
+    EXPECT_EQ(person().value("Goes By").toString(), "Kid 22");
+    form->GetFamilyMembers(40); // past the members: the first one
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+    EXPECT_EQ(person().value("First Name").toString(), "Helen");
+}
+
+// ---- family page ---------------------------------------------------------------------------------------
+
+class SwapAddresses : public RecordsWindowTest {
+    void prepareData() override
+    {
+        db.exec(R"(UPDATE "FamilyRecords" SET "resAddress2" = ?, "resCountry" = ?, "resDPBC" = ?, "resMap" = ?,
+                   "altAddress1" = ?, "altCity" = ?, "altState" = ?, "altZip" = ?, "altCountry" = ?
+                   WHERE "Family ID Num" = 1)",
+                {"Apt 2", "USA", "12", "A4", "1 Lake Dr", "Naples", "FL", "34102", "Canada"});
+    }
+};
+
+TEST_F(SwapAddresses, SwapExchangesResidenceAndAlternateButNotCountriesAndTwiceIsIdentity)
+{
+    const QStringList fields = {"resAddress1", "resAddress2", "resCity", "resState", "resZip", "resDPBC", "resMap",
+                                "resCountry", "altAddress1", "altAddress2", "altCity", "altState", "altZip",
+                                "altDPBC", "altMap", "altCountry"};
+    const auto snapshot = [&] {
+        QStringList values;
+        for (const QString& f : fields)
+            values << stored(QStringLiteral(R"(SELECT "%1" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").arg(f)).toString();
+        return values;
+    };
+    const QStringList before = snapshot();
+
+    form->SwapButton->click();
+    const QStringList once = snapshot();
+    EXPECT_EQ(once.mid(0, 7), before.mid(8, 7));
+    EXPECT_EQ(once.mid(8, 7), before.mid(0, 7));
+    EXPECT_EQ(once[7], "USA");
+    EXPECT_EQ(once[15], "Canada");
+    EXPECT_EQ(form->findChild<QComboBox*>("rCityEdit")->currentText(), "Naples");
+
+    form->SwapButton->click();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(RecordsWindowTest, DeletingAFamilyWithoutMembersAsksFirst)
+{
+    db.exec(R"(DELETE FROM "Individuals" WHERE "Family ID Num" = ?)", {3});
+    goToFamily(3);
+    person().refresh();
+    prompts.thenAnswer(Answer::No, "Delete this family record?");
+    navigate(RecordNavigator::nbDelete);
+    EXPECT_EQ(count("FamilyRecords"), 3);
+
+    prompts.thenAnswer(Answer::Yes, "Delete this family record?");
+    navigate(RecordNavigator::nbDelete);
+    EXPECT_EQ(count("FamilyRecords"), 2);
+
+    // A family with members is never deleted from here.
+    goToFamily(1);
+    navigate(RecordNavigator::nbDelete);
+    EXPECT_EQ(count("FamilyRecords"), 2);
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+}
+
+TEST_F(RecordsWindowTest, InterestFileMarkReachesEveryMemberAndUnmarkLeavesThem)
+{
+    EXPECT_EQ(form->MarkFamilyChoiceCaption(), "Mark family as an Interest File family");
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    form->MarkFamilyChoiceClick();
+    EXPECT_FALSE(form->IFFLabel->isHidden());
+    EXPECT_EQ(count("Individuals", R"("Family ID Num" = 1 AND "Membership Status" = 'Interest File Name')"), 3);
+    EXPECT_EQ(form->MarkFamilyChoiceCaption(), "Mark family as regular QEL file family");
+
+    prompts.thenAnswer(Answer::Yes, "This action will not change any information");
+    form->MarkFamilyChoiceClick();
+    EXPECT_TRUE(form->IFFLabel->isHidden());
+    EXPECT_FALSE(stored(R"(SELECT "Interest File Family" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").toBool());
+    EXPECT_EQ(count("Individuals", R"("Family ID Num" = 1 AND "Membership Status" = 'Interest File Name')"), 3);
+}
+
+// ---- field rules ---------------------------------------------------------------------------------------
+
+struct PhoneCase {
+    const char* name;
+    const char* areaCode;
+    const char* box;      // object name
+    bool startEmpty;
+    const char* typed;
+    const char* shownAfterEnter;
+    const char* storedAfterExit; // as the edit buffer holds it
+};
+
+class AreaCodeRule : public RecordsWindowTest, public ::testing::WithParamInterface<PhoneCase> {};
+
+TEST_P(AreaCodeRule, PrefixOnEnteringAnEmptyBoxAndClearedWhenLeftAlone)
+{
+    const PhoneCase& c = GetParam();
+    GlobalPreferences.setDefaultAreaCode(c.areaCode);
+    auto* box = form->findChild<QLineEdit*>(c.box);
+    ASSERT_TRUE(box);
+    if (c.startEmpty)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier), QTest::keyClick(box, Qt::Key_Delete);
+    focusIn(box);
+    EXPECT_EQ(box->text(), c.shownAfterEnter);
+    QTest::keyClicks(box, c.typed);
+    focusOut(box);
+    EXPECT_EQ(box->text(), c.storedAfterExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, AreaCodeRule,
+    ::testing::Values(PhoneCase{"cellLeftAlone", "555", "CellEdit", true, "", "555-", ""},
+                      PhoneCase{"cellTyped", "555", "CellEdit", true, "1234", "555-", "555-1234"},
+                      PhoneCase{"noAreaCode", "", "FaxEdit", true, "", "", ""},
+                      PhoneCase{"homePhoneKept", "555", "HomePhoneEdit", false, "", "217-555-0101", "217-555-0101"},
+                      PhoneCase{"homePhoneEmptied", "555", "HomePhoneEdit", true, "", "555-", ""},
+                      PhoneCase{"altHomeTyped", "217", "AltHomePhoneEdit", true, "555-0199", "217-", "217-555-0199"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TitleWindowCase {
+    const char* title;
+    const char* gender;
+};
+
+class TitleRule : public RecordsWindowTest, public ::testing::WithParamInterface<TitleWindowCase> {};
+
+TEST_P(TitleRule, LeavingTheTitleSetsTheGenderAndKeepsTheTitleAsTyped)
+{
+    goToFamily(3); // Helen, "Female"
+    form->GenderCombo->setEditText("Undefined");
+    typeInto(form->TitleEdit, GetParam().title);
+    EXPECT_EQ(person().state(), DatasetState::Edit);
+    EXPECT_EQ(person().value("Gender").toString(), GetParam().gender);
+    EXPECT_EQ(person().value("Title").toString(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleRule,
+                         ::testing::Values(TitleWindowCase{"Mr.", "Male"}, TitleWindowCase{"Mrs", "Female"},
+                                           TitleWindowCase{"Ms.", "Female"}, TitleWindowCase{"MR", "Undefined"},
+                                           TitleWindowCase{"Dr.", "Undefined"}));
+
+struct NameCase {
+    const char* name;
+    const char* familyName;
+    const char* last;   // typed before the first name
+    const char* goesBy; // typed before the first name
+    const char* first;
+    const char* expectedLast;
+    const char* expectedGoesBy;
+    const char* expectedTab;
+};
+
+class FirstNameRule : public RecordsWindowTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(FirstNameRule, FirstNameFillsLastNameAndGoesBy)
+{
+    const NameCase& c = GetParam();
+    goToFamily(3);
+    typeInto(form->FamilyNameEdit, c.familyName);
+    memberItem(2)->trigger();
+    typeInto(form->LastNameEdit, c.last);
+    typeInto(form->GoesByEdit, c.goesBy);
+    typeInto(form->FirstNameEdit, c.first);
+    EXPECT_EQ(person().value("Last Name").toString(), c.expectedLast);
+    EXPECT_EQ(person().value("Goes By").toString(), c.expectedGoesBy);
+    EXPECT_EQ(form->NamePages->tabText(form->NamePages->currentIndex()), c.expectedTab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FirstNameRule,
+    ::testing::Values(NameCase{"lastFromFamily", "Smith, John and Mary", "", "", "Robert", "Smith", "Robert", "Robert"},
+                      NameCase{"noCommaNoLast", "Smith", "", "", "Robert", "", "Robert", "Robert"},
+                      NameCase{"typedNamesKept", "Smith, John", "Jones", "Bobby", "Robert", "Jones", "Bobby", "Bobby"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
+{
+    for (const auto& [name, advised] : {std::pair{"Anderson", true}, std::pair{"", true}, std::pair{"Anderson, Bob", false}}) {
+        prompts.clear();
+        form->FamilyNameEdit->selectAll();
+        QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
+        typeInto(form->FamilyNameEdit, name);
+        EXPECT_EQ(prompts.count(Kind::Information), advised ? 1 : 0) << name;
+        if (advised)
+            EXPECT_EQ(prompts.lastText(), FamilyNameAdviceMessage);
+    }
+    EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Bob");
+}
+
+TEST_F(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixedOnes)
+{
+    doubleClick(form->FamilyStatusCombo->lineEdit());
+    EXPECT_EQ(prompts.lastText(), "The Family Status pick list is not user-defined.");
+    doubleClick(form->GenderCombo->lineEdit());
+    EXPECT_EQ(prompts.lastText(), "The Gender pick list is not user-defined.");
+    doubleClick(form->MembershipStatusCombo->lineEdit());
+    doubleClick(form->User4Combo->lineEdit());
+    doubleClick(form->TitleEdit->lineEdit());
+    EXPECT_EQ(editedLists, QList<int>({1, 10, 12}));
+}
+
+TEST_F(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
+{
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, "Confirmed");
+    TEnterModifyNamesForm second(nullptr, links);
+    second.FormActivate();
+    EXPECT_EQ(second.User1Button->text(), "Gifts");
+    EXPECT_EQ(second.UserDateLabels[1]->text(), "Confirmed");
+    QStringList items;
+    for (int i = 0; i < second.FamilyStatusCombo->count(); ++i)
+        items << second.FamilyStatusCombo->itemText(i);
+    EXPECT_EQ(items.size(), 10);
+    EXPECT_EQ(items.indexOf("Independent Minor"), items.indexOf("Other Dependant") + 1);
+}
+
+TEST_F(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
+{
+    const auto rightClick = [&] {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), form->FieldsTable->viewport()->mapToGlobal(QPointF(5, 5)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(form->FieldsTable->viewport(), &e);
+    };
+    form->OfficesButton->click();
+    prompts.thenAnswer(Answer::No, "Delete selected office : \rElder?");
+    rightClick();
+    EXPECT_EQ(count("Offices", R"("Indiv ID Num" = 1)"), 1);
+    prompts.thenAnswer(Answer::Yes, "Delete selected office : \rElder?");
+    rightClick();
+    EXPECT_EQ(count("Offices", R"("Indiv ID Num" = 1)"), 0);
+
+    form->ActivitiesButton->click();
+    EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clActivities);
+    rightClick();
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+}
+
+} // namespace
