@@ -33,6 +33,7 @@ template <class Form>
 struct LaunchSteps {
     Form** variable = nullptr;                // the window's program-wide variable, if it has one
     std::function<void(Form&)> before;        // what the item sets on the window before it is shown
+    std::function<void(Form&)> after;         // what the item reads back before the window is freed
     std::optional<TModuleCode> moduleAfter;   // the module code the item sets once the window is gone
 };
 
@@ -58,5 +59,8 @@ int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = 
         *steps.variable = window.get();
     if (steps.before)
         steps.before(*window);
-    return ShowModal(*window);
+    const int result = ShowModal(*window);
+    if (steps.after)
+        steps.after(*window);
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/backup/BackupCommands.h"
+#include "core/backup/SetSoleUse.h"
 #include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
@@ -14,10 +15,17 @@
 #include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TAboutBox.h"
 #include "core/mainwindow/TQELMainMenu.h"
+#include "core/startup/DataTemplate.h"
+#include "core/startup/TMissingDataFileForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/picklists/PickListsTableStore.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
+#include "core/setmaint/TConfigUpdateForm.h"
+#include "core/setmaint/TCreateFileForm.h"
+#include "core/setmaint/TDataWarningForm.h"
+#include "core/setmaint/TReconstructConfigForm.h"
+#include "core/setmaint/TViewConfigForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/shutdown/AutomaticBackupRule.h"
@@ -100,6 +108,10 @@ void TQELMainForm::wireMenu()
     attach(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
     attach(QStringLiteral("fBackupData"), [this] { fBackupDataClick(); });
     attach(QStringLiteral("fRestoreData"), [this] { fRestoreDataClick(); });
+    attach(QStringLiteral("fCreateNewFile"), [this] { fCreateNewFileClick(); });
+    attach(QStringLiteral("fViewConfig"), [this] { fViewConfigClick(); });
+    attach(QStringLiteral("fIncludeOtherFile"), [this] { fIncludeOtherFileClick(); });
+    attach(QStringLiteral("fConfigUpdate"), [this] { fConfigUpdateClick(); });
     attach(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
     attach(QStringLiteral("fExit"), [this] { close(); });
     attach(QStringLiteral("pBackupInfo"), [this] { LaunchModal(std::make_unique<TBackupInfoForm>(*DM->tbBackup, this)); });
@@ -310,9 +322,8 @@ bool TQELMainForm::openDataSet()
         return false;
     }
     if (DataErrorFlag) {
-        qel::ui::prompts().error(QStringLiteral("Data Warning!"),
-                                 QStringLiteral("Warning! There is a major problem with your data!\r\r")
-                                     + DM->DataErrorText());
+        // The warning offers a backup and an index rebuild before the program ends.
+        LaunchModal(std::make_unique<TDataWarningForm>(*DM, this));
         return false;
     }
     return true;
@@ -538,6 +549,118 @@ void TQELMainForm::fRestoreDataClick()
         DM->SetBasicIndexes();
     });
     RefreshStatusBar();
+}
+
+void TQELMainForm::fCreateNewFileClick()
+{
+    if (DataTemplatePath().isEmpty()) {
+        LaunchModal(std::make_unique<TMissingDataFileForm>(this));
+        return;
+    }
+    DM->CloseMainDataFiles();
+    database_->close();
+    LaunchSteps<TCreateFileForm> steps;
+    steps.before = [this](TCreateFileForm& form) {
+        form.SetDefaultAdminPassword(defaultAdminPassword_);
+        form.SetStatusPanels([this](const QString& file, const QString& count) { setStatusPanels(file, count); });
+    };
+    LaunchModal(std::make_unique<TCreateFileForm>(ConfigurationTable(), this), steps);
+    // Cancelled, DataPath still names the set used before, which is connected again.
+    DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
+    if (!connectToDataPath())
+        return;
+    warnIfNotSaved(GlobalPreferences.LoadPreferences());
+    RefreshStatusBar();
+}
+
+void TQELMainForm::fViewConfigClick()
+{
+    LaunchModal(std::make_unique<TViewConfigForm>(ConfigurationTable().Current(), userName_, this));
+}
+
+void TQELMainForm::fIncludeOtherFileClick()
+{
+    const bool include = QFileInfo::exists(FileInFolder(SystemDir, TConfigurationTable::FileName));
+    bool added = false;
+    LaunchSteps<TReconstructConfigForm> steps;
+    steps.before = [this, include](TReconstructConfigForm& form) {
+        form.SetTag(include ? TReconstructConfigForm::IncludeMode : TReconstructConfigForm::CreateMode);
+        form.SetStatusPanels([this](const QString& file, const QString& count) { setStatusPanels(file, count); });
+    };
+    steps.after = [&added](TReconstructConfigForm& form) { added = form.Success(); };
+    LaunchModal(std::make_unique<TReconstructConfigForm>(ConfigurationTable(), this), steps);
+    if (!added)
+        return;
+    // The pictures and video folders and the settings records stay those of the set used before.
+    DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
+    if (!connectToDataPath())
+        return;
+    if (!include)
+        createNameLookups();
+    RefreshStatusBar();
+}
+
+void TQELMainForm::fConfigUpdateClick()
+{
+    const QString title = QStringLiteral("Configuration Update");
+    if (!AdminUser && !SuperUser) {
+        qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is only\r"
+                                                             "available to Administrative-level users."));
+    } else {
+        DM->CloseMainDataFiles();
+        if (!ExclusiveAccessProbe(*DM)) {
+            qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is not available\r"
+                                                                 "now because another user is currently connected\r"
+                                                                 "to QEL. Only one user can be connected to QEL\r"
+                                                                 "to update the configuration."));
+        } else {
+            const QString setInUse = database_->databaseFile();
+            database_->close();
+            int tag = 0;
+            bool setStillThere = false;
+            LaunchSteps<TConfigUpdateForm> steps;
+            steps.after = [&](TConfigUpdateForm& form) {
+                tag = form.Tag();
+                setStillThere = form.ReturnFlag();
+            };
+            LaunchModal(std::make_unique<TConfigUpdateForm>(ConfigurationTable(), *DM, this), steps);
+            database_->close(); // the window may have pointed the connection at another set
+            if (tag == 1) {
+                // Saved changes end the program at once, without the closing checks.
+                closeChecked_ = true;
+                endProgram();
+                return;
+            }
+            if (setStillThere) {
+                database_->openSqlite(setInUse);
+                qel::ui::prompts().information(title, QStringLiteral("You will be returned to the data file you were\r"
+                                                                     "working with before updating the configuration."));
+            } else {
+                ConfigurationTable().First();
+                LoadCurrentConfiguration();
+                if (!connectToDataPath())
+                    return;
+            }
+        }
+    }
+    DM->OpenMainDataFiles();
+    RefreshStatusBar();
+}
+
+bool TQELMainForm::connectToDataPath()
+{
+    if (SetDataPath() == ConnectResult::EndProgram || !openDataSet()) {
+        endProgram();
+        return false;
+    }
+    showEventsWhenPresent();
+    return true;
+}
+
+void TQELMainForm::setStatusPanels(const QString& filePanel, const QString& countPanel)
+{
+    FilePanel->setText(filePanel);
+    CountPanel->setText(countPanel);
 }
 
 void TQELMainForm::fLogOutClick()

@@ -69,6 +69,8 @@ public:
     QLabel* DatePanel = nullptr;
 
     void SetLoginForm(TQELLoginForm* loginForm) { loginForm_ = loginForm; }
+    // The password of the default user of a new data-file set, as the build chose it.
+    void SetDefaultAdminPassword(const QString& password) { defaultAdminPassword_ = password; }
 
     // Tests answer the login without a dialog and observe the end of the program.
     void SetLoginPrompt(LoginPrompt prompt) { loginPrompt_ = std::move(prompt); }
@@ -123,6 +125,13 @@ private:
 
     void fOpenQELFileClick();
     void fBackupDataClick();
+    void fCreateNewFileClick();
+    void fViewConfigClick();
+    void fIncludeOtherFileClick();
+    void fConfigUpdateClick();
+    // Connects to the set of DataPath afresh and opens its main tables; false when the program ends.
+    bool connectToDataPath();
+    void setStatusPanels(const QString& filePanel, const QString& countPanel);
     void fRestoreDataClick();
     void fLogOutClick();
     void pChangePasswordClick();
@@ -138,6 +147,7 @@ private:
     TQELMainMenu* menu_ = nullptr;
     std::unique_ptr<qel::db::Connection> database_;
     QString userName_;
+    QString defaultAdminPassword_;
     MenuRights rights_;
     LoginPrompt loginPrompt_;
     std::function<void()> endProgram_;

@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     DataPath.clear();
 
     TQELMainForm mainForm(nullptr);
+    mainForm.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
     TDM dataModule(mainForm.QELDatabase());
     InstallPickListLoading(dataModule);
     InstallRecordRules(dataModule);
