@@ -11,6 +11,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
+#include "members/find/TFindDataForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
@@ -42,6 +43,9 @@ void installMembersWindows(TQELMainForm& mainForm)
         steps.variable = &EnterModifyNamesForm;
         steps.before = [](TEnterModifyNamesForm& form) { form.ActivateTables(); };
         LaunchModal(std::make_unique<TEnterModifyNamesForm>(&mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("findData"), [&mainForm] {
+        LaunchModal(std::make_unique<TFindDataForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
 
