@@ -1,3 +1,5 @@
+#include "ModalWindow.h"
+
 #include "core/Core.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/BackupNames.h"
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,21 +33,7 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-// Acts on the next modal window once it is up, then closes it.
-void whenModalShows(std::function<void(QWidget*)> act, int triesLeft = 200)
-{
-    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && triesLeft > 0) {
-            whenModalShows(std::move(act), triesLeft - 1);
-            return;
-        }
-        ASSERT_NE(modal, nullptr) << "no modal window came up";
-        act(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->accept();
-    });
-}
+using backuptest::whenModalShows;
 
 class BackupCommandsTest : public ::testing::Test {
 protected:

@@ -1,0 +1,361 @@
+#include "core/backup/ModalWindow.h"
+
+#include "core/Core.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/data/TDM.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "core/setmaint/DefaultDataSet.h"
+#include "core/setmaint/TConfigUpdateForm.h"
+#include "core/setmaint/TCreateFileForm.h"
+#include "core/setmaint/TDataWarningForm.h"
+#include "core/setmaint/TReconstructConfigForm.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using backuptest::whenModalShows;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SetMaintenanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemDir = system.path();
+        DataPath = QString();
+        table.SetFolder(system.path());
+    }
+    void TearDown() override { table.Close(); }
+
+    void openTable()
+    {
+        if (!table.FileExists())
+            table.Create();
+        table.Open();
+    }
+
+    // Rows with the given descriptions, the first ranked 1.
+    void addSets(const QStringList& descriptions)
+    {
+        openTable();
+        for (const QString& d : descriptions) {
+            ConfigurationRow row;
+            row.FileDescription = d;
+            row.FileRank = table.RecordCount() == 0 ? 1 : 2;
+            row.DataFilesPath = system.file(d) + QLatin1Char('/');
+            row.ServerConnection = QStringLiteral("Local");
+            row.UseWebVideo = true;
+            table.Append(row);
+        }
+        table.First();
+    }
+
+    QStringList descriptionsInRankOrder() const
+    {
+        QStringList out;
+        for (const ConfigurationRow& row : table.Rows())
+            out << QStringLiteral("%1:%2").arg(row.FileDescription).arg(row.FileRank);
+        return out;
+    }
+
+    qel::test::TempFolder system;
+    TConfigurationTable table;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(SetMaintenanceTest, DefaultSetGetsRankOneAndEveryOtherRankTwo)
+{
+    addSets({"Alpha", "Beta", "Gamma"});
+    MakeDefaultDataSet(table, table.Rows().at(2).ConfigIdNum);
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Gamma:1", "Alpha:2", "Beta:2"}));
+    EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Gamma"));
+
+    MakeDefaultDataSet(table, table.Rows().at(2).ConfigIdNum); // Beta
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Beta:1", "Alpha:2", "Gamma:2"}));
+
+    // Through the window: choose the third set, tick "Use as Default Data File", save, close.
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm form(table, dm);
+    EXPECT_EQ(form.cbSelectDataFile->count(), 3);
+    form.ShowSet(QStringLiteral("Gamma"));
+    EXPECT_FALSE(form.btnSave->isEnabled());
+    EXPECT_TRUE(form.cbUseAsDefault->isEnabled());
+    form.cbUseAsDefault->click();
+    EXPECT_TRUE(form.btnSave->isEnabled());
+    form.SaveChangesClick();
+    form.FormClose();
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Gamma:1", "Alpha:2", "Beta:2"}));
+    EXPECT_EQ(form.Tag(), 1) << "saved changes end the program";
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("needs to be restarted")));
+}
+
+TEST_F(SetMaintenanceTest, UpdateWindowLocatesByPrefixAndRefusesToRemoveTheOnlySet)
+{
+    addSets({"Church Youth", "Church", "Zion"}); // "Church Youth" is the default and the set in use
+    qel::db::Connection none;
+    TDM dm(none);
+    {
+        TConfigUpdateForm form(table, dm);
+        EXPECT_FALSE(form.cbUseAsDefault->isEnabled()) << "the default set cannot be made default again";
+        form.ShowSet(QStringLiteral("Church"));
+        EXPECT_EQ(form.edDescription->text(), QStringLiteral("Church Youth")) << "the first in rank order";
+        // Removing the set in use: the window no longer finds it when it closes.
+        prompts.thenAnswer(Answer::Yes, "for removal");
+        form.RemoveFileClick();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("The file set you selected has been removed."));
+        EXPECT_EQ(table.RecordCount(), 2);
+        EXPECT_EQ(form.cbSelectDataFile->count(), 2);
+        form.FormClose();
+        EXPECT_FALSE(form.ReturnFlag());
+        EXPECT_EQ(form.Tag(), 0);
+    }
+    TConfigUpdateForm form(table, dm);
+    form.ShowSet(QStringLiteral("Zion"));
+    prompts.thenAnswer(Answer::Yes, "for removal").thenAnswer(Answer::Yes, "for removal");
+    form.RemoveFileClick();
+    form.RemoveFileClick();
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You cannot remove a data file set if there is")));
+    EXPECT_EQ(table.RecordCount(), 1);
+    form.FormClose();
+    EXPECT_TRUE(form.ReturnFlag()) << "the set in use when the window opened is still there";
+}
+
+TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
+{
+    qel::test::DataSetFixture other;
+    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+    ASSERT_TRUE(other.seedSmallCongregation());
+    openTable();
+    ConfigurationRow row;
+    row.FileDescription = QStringLiteral("Other");
+    row.FileRank = 1;
+    row.DataFilesPath = other.dataPath();
+    table.Append(row);
+
+    qel::db::Connection main;
+    TDM dm(main);
+    const auto families = [&] {
+        qel::db::Connection look;
+        look.openSqlite(other.dictionaryPath());
+        return look.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
+    };
+
+    qel::db::Connection workstation;
+    workstation.openSqlite(other.dictionaryPath());
+    auto held = std::make_unique<qel::db::Table>(workstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+    held->open();
+    {
+        TConfigUpdateForm form(table, dm);
+        prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!");
+        form.ClearDataClick();
+        EXPECT_EQ(families(), qel::test::DataSetFixture::SeededFamilies);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Nothing was cleared")));
+        EXPECT_FALSE(main.isOpen());
+    }
+    held.reset();
+    TConfigUpdateForm form(table, dm);
+    prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!").thenAnswer(Answer::No, "default menus");
+    form.ClearDataClick();
+    EXPECT_EQ(families(), 0);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Your data files have been cleared."));
+    EXPECT_FALSE(main.isOpen());
+}
+
+TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDataPathAloneOtherwise)
+{
+    addSets({"Main"});
+    qel::test::DataSetFixture second;
+    ASSERT_TRUE(second.isValid());
+    DataPath = QStringLiteral("/in/use/");
+
+    TReconstructConfigForm form(table);
+    form.SetTag(TReconstructConfigForm::IncludeMode);
+    form.FormActivate();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Include Another QEL File"));
+    EXPECT_FALSE(form.OKClick());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
+
+    form.edDescription->setText(QStringLiteral("Second"));
+    prompts.thenChooseFolder(system.path()); // holds no set
+    form.GetPathClick();
+    EXPECT_FALSE(form.OKClick());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("There was no QEL 2009 data file found")));
+    EXPECT_EQ(DataPath.str(), QStringLiteral("/in/use/"));
+    EXPECT_EQ(table.RecordCount(), 1);
+
+    prompts.thenChooseFolder(second.dataPath().chopped(1));
+    form.GetPathClick();
+    EXPECT_TRUE(form.OKClick());
+    EXPECT_TRUE(form.Success());
+    EXPECT_EQ(DataPath.str(), second.dataPath());
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_EQ(table.Current().FileRank, 2);
+    EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Second"));
+}
+
+class CreateFileTest : public SetMaintenanceTest {
+protected:
+    void SetUp() override
+    {
+        SetMaintenanceTest::SetUp();
+        ASSERT_TRUE(QFileInfo::exists(qel::test::dataTemplatePath()));
+    }
+
+    std::unique_ptr<TCreateFileForm> makeForm(const QString& folderName)
+    {
+        auto form = std::make_unique<TCreateFileForm>(table);
+        form->SetTemplatePath(qel::test::dataTemplatePath());
+        form->edFolderName->setText(folderName);
+        form->lblDataParent->setText(parent.path());
+        form->lblPicParent->setText(parent.path());
+        form->lblVideoParent->setText(parent.path());
+        return form;
+    }
+
+    qel::test::TempFolder parent;
+};
+
+TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
+{
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Empty")));
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("OldSet")));
+    QFile(parent.file(QStringLiteral("OldSet/FamilyRecords.ADT"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Live")));
+    QFile live(parent.file(QStringLiteral("Live/QEL2009.ADD")));
+    live.open(QIODevice::WriteOnly);
+    live.write("precious data");
+    live.close();
+
+    struct Case {
+        const char* name;
+        QString folderName;
+        bool valid;
+        QString dataFolder;   // where the set lands when valid
+        const char* message;  // part of the last message when refused
+    } cases[] = {
+        {"a new folder", "Church Data", true, "ChurchData", nullptr},
+        {"an empty folder that exists", "Empty", true, "Empty", nullptr},
+        {"a folder of an older set", "OldSet", false, "", "You cannot install into this path."},
+        {"a folder holding a set", "Live", false, "", "You cannot install into this path."},
+        {"only blanks and separators", " \\ ", false, "", nullptr},
+        {"a parent that does not exist", "Missing/Deeper", false, "", "The path you entered is not valid."},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        auto form = makeForm(c.folderName);
+        if (QString(c.name) == "a parent that does not exist")
+            form->lblDataParent->setText(parent.file(QStringLiteral("nowhere")));
+        if (QString(c.message) == "You cannot install into this path.")
+            prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
+        DataPath = QString();
+        EXPECT_EQ(form->ValidPath(), c.valid) << c.name;
+        if (c.valid) {
+            const QString data = parent.file(c.dataFolder) + QLatin1Char('/');
+            EXPECT_EQ(DataPath.str(), data) << c.name;
+            EXPECT_TRUE(QFileInfo::exists(data + "QEL2009.ADD")) << c.name;
+            EXPECT_EQ(form->lblProgress->text(), QStringLiteral("Done.")) << c.name;
+        } else if (c.message) {
+            ASSERT_FALSE(prompts.shown().empty()) << c.name;
+            EXPECT_TRUE(prompts.shown().back().text.contains(QString::fromLatin1(c.message))) << c.name;
+        }
+        EXPECT_TRUE(QFileInfo(parent.file(QStringLiteral("QEL Pictures"))).isDir()) << c.name;
+        EXPECT_TRUE(QFileInfo(parent.file(QStringLiteral("QEL Video Training"))).isDir()) << c.name;
+    }
+    EXPECT_EQ(readAll(parent.file(QStringLiteral("Live/QEL2009.ADD"))), QByteArray("precious data"));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("OldSet/QEL2009.ADD"))));
+}
+
+TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
+{
+    QStringList panels;
+    auto form = makeForm(QStringLiteral("Data"));
+    form->SetStatusPanels([&](const QString& file, const QString& count) { panels << file << count; });
+    form->edDescription->setText(QStringLiteral("First Church"));
+    form->edAreaCode->setText(QStringLiteral("5551"));
+    QString installCaption;
+    whenModalShows([&](QWidget* w) { installCaption = w->windowTitle(); });
+    ASSERT_TRUE(form->OKClick());
+    EXPECT_EQ(installCaption, QStringLiteral("QEL 2009 Data File Installation Completed!"));
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_EQ(panels, (QStringList{"  File in Use : First Church", "  Names in File : 0"}));
+
+    ASSERT_TRUE(table.IsOpen());
+    const ConfigurationRow row = table.Current();
+    EXPECT_EQ(row.FileRank, 1);
+    EXPECT_EQ(row.DataFilesPath, parent.file(QStringLiteral("Data")) + QLatin1Char('/'));
+    EXPECT_EQ(row.PicPath, parent.file(QStringLiteral("QEL Pictures")) + QLatin1Char('/'));
+    EXPECT_TRUE(row.VideoPath.isEmpty()) << "web videos keep no video folder";
+    EXPECT_EQ(row.ServerConnection, QStringLiteral("Local"));
+    TPreferences stored;
+    ASSERT_TRUE(stored.LoadPreferences());
+    EXPECT_EQ(stored.DefaultAreaCode(), QStringLiteral("555"));
+
+    // A second set ranks 2; a folder with a set refuses with both warnings and writes nothing.
+    auto second = makeForm(QStringLiteral("Data"));
+    prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
+    EXPECT_FALSE(second->OKClick());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Can't set up the file yet.")));
+    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(DataPath.str(), row.DataFilesPath);
+
+    auto third = makeForm(QStringLiteral("Youth"));
+    third->edDescription->setText(QStringLiteral("Youth"));
+    whenModalShows([](QWidget*) {});
+    ASSERT_TRUE(third->OKClick());
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_EQ(table.Current().FileRank, 2);
+}
+
+TEST(DataWarning, ResetRebuildsIndexesAndKeepsEveryRow)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid());
+    ASSERT_TRUE(set.seedSmallCongregation());
+    DictionaryPath = set.dictionaryPath();
+    ScriptedPrompts prompts;
+    qel::db::Connection main;
+    TDM dm(main);
+    const auto people = [&] {
+        return main.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")).toInt();
+    };
+
+    TDataWarningForm form(dm);
+    EXPECT_TRUE(form.ResetClick());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Data files successfully reset.")));
+    EXPECT_EQ(people(), qel::test::DataSetFixture::SeededIndividuals);
+
+    qel::db::Connection workstation;
+    workstation.openSqlite(set.dictionaryPath());
+    qel::db::Table held(workstation, *schema::findTable(QStringLiteral("Individuals")));
+    held.open();
+    EXPECT_FALSE(form.ResetClick());
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Individuals")));
+    EXPECT_EQ(people(), qel::test::DataSetFixture::SeededIndividuals);
+}
+
+} // namespace
