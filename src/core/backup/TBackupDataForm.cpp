@@ -39,10 +39,12 @@ TBackupDataForm::TBackupDataForm(QWidget* parent)
     rbPictures->setObjectName(QStringLiteral("rbPictures"));
     auto* choiceLayout = new QVBoxLayout(choice);
     choiceLayout->addWidget(rbDataFiles);
-    choiceLayout->addWidget(cbPreferences);
+    auto* indented = new QHBoxLayout;
+    indented->addSpacing(22); // the settings go with the database files
+    indented->addWidget(cbPreferences);
+    choiceLayout->addLayout(indented);
     choiceLayout->addSpacing(6);
     choiceLayout->addWidget(rbPictures);
-    cbPreferences->setContentsMargins(20, 0, 0, 0);
 
     btnBackup = new QPushButton(QStringLiteral("&Backup data"), this);
     btnBackup->setObjectName(QStringLiteral("btnBackup"));

@@ -126,7 +126,8 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblProgress, 1);
+    buttons->addWidget(lblProgress);
+    buttons->addStretch(1);
     buttons->addWidget(btnHelp);
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
