@@ -1,13 +1,45 @@
 #include "members/records/RecordsWindowLinks.h"
 
+#include "core/Core.h"
+#include "core/data/TDM.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/picklists/TQELListsForm.h"
+#include "members/comments/TFamilyCommentsForm.h"
+#include "members/comments/TIndividualCommentsForm.h"
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/pictures/TShowIndividualPictureForm.h"
+#include "members/pictures/TShowPictureForm.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// Pictures may take a moment to load.
+class HourglassCursor {
+public:
+    HourglassCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassCursor() { QGuiApplication::restoreOverrideCursor(); }
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+} // namespace
 
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
     RecordsWindowLinks links;
+    links.FindFamily = []() -> std::optional<qint32> {
+        if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
+            return std::nullopt;
+        return FamilyNameLookupForm->Tag;
+    };
+    links.FindIndividual = []() -> std::optional<IndividualLookupResult> {
+        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+            return std::nullopt;
+        return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
+    };
     links.EditPickList = [](int listNumber) {
         TEditMenusForm editor(QApplication::activeWindow());
         editor.Execute(listNumber);
@@ -20,6 +52,22 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         if (!editor.ListChanged())
             return std::nullopt;
         return editor.Entries();
+    };
+    links.FamilyComments = [](qint32 familyId) {
+        TFamilyCommentsForm::Execute(DM->QELDatabase(), familyId, QApplication::activeWindow());
+    };
+    links.IndividualComments = [](qint32 indivId) {
+        TIndividualCommentsForm::Execute(DM->QELDatabase(), indivId, QApplication::activeWindow());
+    };
+    links.FamilyPicture = [](qint32 familyId) {
+        const HourglassCursor busy;
+        TShowPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
+        window.Execute(familyId);
+    };
+    links.IndividualPicture = [](qint32 indivId) {
+        const HourglassCursor busy;
+        TShowIndividualPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
+        window.Execute(indivId);
     };
     return links;
 }

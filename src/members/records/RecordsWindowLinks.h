@@ -37,7 +37,7 @@ struct RecordsWindowLinks {
     std::function<void(qint32 familyId)> FamilyPicture;
     std::function<void(qint32 indivId)> IndividualPicture;
 
-    // The editors of the core unit: TEditMenusForm and TQELListsForm. The lookups stay unlinked
-    // until the program links them.
+    // The program's windows: the two name lookups made at start-up, the pick-list and history-list
+    // editors, the comments and the picture windows. The delete-or-archive window is not linked yet.
     static RecordsWindowLinks Defaults();
 };

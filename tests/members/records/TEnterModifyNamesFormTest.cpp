@@ -594,8 +594,9 @@ TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
         QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
         typeInto(form->FamilyNameEdit, name);
         EXPECT_EQ(prompts.count(Kind::Information), advised ? 1 : 0) << name;
-        if (advised)
+        if (advised) {
             EXPECT_EQ(prompts.lastText(), FamilyNameAdviceMessage);
+        }
     }
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Bob");
 }
