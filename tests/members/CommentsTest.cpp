@@ -1,0 +1,110 @@
+#include "MembersSet.h"
+
+#include "members/comments/TFamilyCommentsForm.h"
+#include "members/comments/TIndividualCommentsForm.h"
+#include "members/widgets/ModalRunner.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+using qel::ui::Answer;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// Two households of the same name, each with its own comments.
+class CommentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        first = data.addFamily("Smith", {{"Family Comments", "first household"}});
+        second = data.addFamily("Smith", {{"Family Comments", "second household"}});
+        person = data.addPerson(second, 1, "Smith", "Robert", "Bob", {{"Comments", "likes hymns"}});
+    }
+
+    QString familyComments(qint32 id) const
+    {
+        return data.value("FamilyRecords", "Family Comments", "Family ID Num", id).toString();
+    }
+
+    MembersSet data;
+    qel::test::ScriptedPrompts prompts;
+    qint32 first = 0, second = 0, person = 0;
+};
+
+TEST_F(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfTheSameName)
+{
+    struct Case {
+        Answer saveChanges;
+        const char* stored;
+    };
+    const Case cases[] = {{Answer::No, "second household"}, {Answer::Yes, "second household, moved"}};
+    for (const Case& c : cases) {
+        int shown = 0;
+        ModalRunnerOverride user([&](QDialog& dialog) {
+            ++shown;
+            EXPECT_EQ(dialog.windowTitle(), "Comments for Smith");
+            auto* memo = dialog.findChild<QPlainTextEdit*>("CommentsMemo");
+            EXPECT_EQ(memo->toPlainText(), "second household");
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClicks(memo, ", moved");
+            prompts.thenAnswer(c.saveChanges, "Save changes?");
+            dialog.reject(); // the close box
+            return dialog.result();
+        });
+        TFamilyCommentsForm::Execute(data.db, second, nullptr);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(familyComments(second), c.stored);
+        EXPECT_EQ(familyComments(first), "first household");
+        data.db.exec("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ? WHERE \"Family ID Num\" = ?",
+                     {"second household", second});
+    }
+}
+
+TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
+{
+    struct Case {
+        const char* group;
+        bool refused;
+    };
+    const Case cases[] = {{"General Access", true},
+                          {"General Access without Contributions", true},
+                          {"Read Only General Access", true},
+                          {"Full Access", false},
+                          {"", false}};
+    for (const Case& c : cases) {
+        UserGroup = QString::fromLatin1(c.group);
+        prompts.clear();
+        int shown = 0;
+        ModalRunnerOverride user([&](QDialog& dialog) {
+            ++shown;
+            return int(QDialog::Rejected);
+        });
+        TFamilyCommentsForm::Execute(data.db, first, nullptr);
+        TIndividualCommentsForm::Execute(data.db, person, nullptr);
+        EXPECT_EQ(shown, c.refused ? 0 : 2) << c.group;
+        EXPECT_EQ(prompts.count(Kind::Warning), c.refused ? 2 : 0) << c.group;
+        if (c.refused)
+            EXPECT_EQ(prompts.lastText(), "You do not have rights to access comments!") << c.group;
+    }
+}
+
+TEST_F(CommentsTest, PersonCommentsShowTheGoesByNameAndSaveWithTheNavigator)
+{
+    TIndividualCommentsForm form(data.db);
+    ASSERT_TRUE(form.OpenRow(person));
+    form.FormShow();
+    EXPECT_EQ(form.windowTitle(), "Comments for Bob Smith");
+    EXPECT_EQ(form.Memo()->toPlainText(), "likes hymns");
+    form.EditClick();
+    form.Memo()->setPlainText("sings bass");
+    form.SaveClick();
+    EXPECT_EQ(data.value("Individuals", "Comments", "Indiv ID Num", person).toString(), "sings bass");
+    // No open edit: closing asks nothing.
+    form.reject();
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
+    EXPECT_FALSE(form.OpenRow(4711));
+}
+
+} // namespace
