@@ -3,17 +3,28 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/mainwindow/TQELMainMenu.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/shutdown/BackupReminder.h"
+#include "core/shutdown/QuickListGuard.h"
 #include "core/users/DataSetUsers.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +93,47 @@ protected:
         qel::db::Connection db;
         db.openSqlite(set_.dictionaryPath());
         DataSetUsers(db).setLoginRequired(required);
+    }
+
+    // A new main window and data module, as at a start of the program.
+    void restart()
+    {
+        dataModule_.reset();
+        form_.reset();
+        form_ = std::make_unique<TQELMainForm>(&login_);
+        dataModule_ = std::make_unique<TDM>(form_->QELDatabase());
+        form_->SetLoginPrompt([this]() -> std::optional<Credentials> {
+            if (logins_.empty())
+                return std::nullopt;
+            auto next = logins_.front();
+            logins_.pop_front();
+            return next;
+        });
+        form_->SetProgramEnder([this] { ++ended_; });
+    }
+
+    // Starts a session as "mary" with no start-up function.
+    void startSession()
+    {
+        GlobalLocalPreferences.setStartupFunction(0);
+        logins_ = {Credentials{QStringLiteral("mary"), QStringLiteral("choir")}};
+        form_->FormActivate();
+        ASSERT_EQ(ended_, 0);
+        GlobalLocalPreferences.setStartupFunction(0);
+    }
+
+    void execute(const QString& sql, const QVariantList& values = {})
+    {
+        qel::db::Connection db;
+        db.openSqlite(set_.dictionaryPath());
+        db.exec(sql, values);
+    }
+
+    QVariant backupInfo(const QString& field)
+    {
+        qel::db::Connection db;
+        db.openSqlite(set_.dictionaryPath());
+        return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"BackupInfo\"").arg(field));
     }
 
     int sessionTally()
@@ -200,6 +252,280 @@ TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
     form_->FormActivate();
     EXPECT_EQ(ended_, 1);
     EXPECT_EQ(sessionTally(), talleyBefore);
+}
+
+// Acts on the next modal window once it is up, then closes it without its work.
+void whenModalShows(std::function<void(QWidget*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && triesLeft > 0) {
+            whenModalShows(std::move(act), triesLeft - 1);
+            return;
+        }
+        ASSERT_NE(modal, nullptr) << "no modal window came up";
+        act(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
+QDialog* OpenTestWindow = nullptr; // the program-wide variable of the window below
+
+TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
+{
+    ActiveModule = amMainWindow;
+    QWidget owner;
+    QStringList steps;
+    QPointer<QDialog> shownWindow;
+    ModalShowOverride show([&](QDialog& window) {
+        steps << QStringLiteral("shown");
+        shownWindow = &window;
+        EXPECT_EQ(OpenTestWindow, &window);
+        EXPECT_EQ(window.parentWidget(), &owner);
+        ActiveModule = amNamesEntry; // the window sets its own code when it becomes active
+        return int(QDialog::Accepted);
+    });
+
+    LaunchSteps<QDialog> launch;
+    launch.variable = &OpenTestWindow;
+    launch.before = [&](QDialog&) { steps << QStringLiteral("before"); };
+    launch.after = [&](QDialog&) { steps << QStringLiteral("after"); };
+    EXPECT_EQ(LaunchModal(std::make_unique<QDialog>(&owner), launch), int(QDialog::Accepted));
+    EXPECT_EQ(steps, QStringList({"before", "shown", "after"}));
+    EXPECT_TRUE(shownWindow.isNull());
+    EXPECT_EQ(OpenTestWindow, nullptr);
+    EXPECT_EQ(ActiveModule, amNamesEntry); // without a code of its own the item leaves the window's
+
+    launch.moduleAfter = amMainWindow;
+    LaunchModal(std::make_unique<QDialog>(&owner), launch);
+    EXPECT_EQ(ActiveModule, amMainWindow);
+
+    // A window that fails while being prepared is still freed, and the code is still set.
+    ActiveModule = amNamesEntry;
+    QPointer<QDialog> failing;
+    launch.before = [&](QDialog& window) {
+        failing = &window;
+        throw std::runtime_error("cannot open");
+    };
+    EXPECT_THROW(LaunchModal(std::make_unique<QDialog>(&owner), launch), std::runtime_error);
+    EXPECT_TRUE(failing.isNull());
+    EXPECT_EQ(OpenTestWindow, nullptr);
+    EXPECT_EQ(ActiveModule, amMainWindow);
+}
+
+TEST_F(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
+{
+    ScriptedPrompts prompts;
+    startSession();
+    struct Case {
+        const char* item;
+        TModuleCode ownCode; // set by the window while it is up
+        TModuleCode codeAfter;
+        bool countsRefreshed;
+    };
+    const std::vector<Case> cases = {
+        {"nEnterModify", amNamesEntry, amMainWindow, true},
+        {"tWorshipPlanner", amWorshipEvents, amWorshipEvents, false},
+        {"tInterestFile", amInterestFile, amInterestFile, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = form_->Menu().Action(QString::fromLatin1(c.item));
+        EXPECT_FALSE(item->isEnabled()); // no window yet
+        form_->InstallWindow(QString::fromLatin1(c.item), [this] { LaunchModal(std::make_unique<QDialog>(form_.get())); });
+        EXPECT_TRUE(item->isEnabled());
+
+        const QString countsBefore = form_->CountPanel->text();
+        ModalShowOverride show([&](QDialog&) {
+            ActiveModule = c.ownCode;
+            // The window removes one person.
+            execute(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = "
+                                   "(SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\")"));
+            return int(QDialog::Rejected);
+        });
+        item->trigger();
+        EXPECT_EQ(ActiveModule, c.codeAfter);
+        const QString countsNow = QStringLiteral("Families/Names : 3/%1").arg(DM->IndividualCount());
+        EXPECT_EQ(form_->CountPanel->text(), c.countsRefreshed ? countsNow : countsBefore);
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(TQELMainFormTest, QuickListItemsNeedPeopleInTheSet)
+{
+    ScriptedPrompts prompts;
+    startSession();
+    struct Case {
+        const char* item;
+        bool guarded;
+    };
+    const std::vector<Case> cases = {
+        {"qAddNames", true},
+        {"qListCats", true},
+        {"qIndivNameUtils", true},
+        {"qAddToSeveralCats", false},
+    };
+    QStringList opened;
+    for (const auto& c : cases) {
+        // Until its window exists the item stays disabled; the guard comes with the window.
+        EXPECT_FALSE(form_->Menu().Action(QString::fromLatin1(c.item))->isEnabled()) << c.item;
+        form_->InstallWindow(QString::fromLatin1(c.item), [&opened, item = c.item] { opened << QString::fromLatin1(item); });
+    }
+    // Move to a family without members: the whole set still counts.
+    execute(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Aaron")});
+    for (const bool withPeople : {true, false}) {
+        if (!withPeople)
+            execute(QStringLiteral("DELETE FROM \"Individuals\""));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + (withPeople ? " with people" : " without people"));
+            opened.clear();
+            prompts.clear();
+            QAction* item = form_->Menu().Action(QString::fromLatin1(c.item));
+            EXPECT_TRUE(item->isEnabled());
+            item->trigger();
+            const bool opens = withPeople || !c.guarded;
+            EXPECT_EQ(opened, opens ? QStringList{QString::fromLatin1(c.item)} : QStringList{});
+            if (opens) {
+                EXPECT_TRUE(prompts.shown().empty());
+            } else {
+                ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+                EXPECT_EQ(prompts.lastText(), QuickListNoNamesMessage());
+            }
+        }
+    }
+}
+
+TEST_F(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
+{
+    ScriptedPrompts prompts;
+    startSession();
+    struct Case {
+        const char* item;
+        const char* window; // class of the window shown
+        std::function<void(QDialog&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"pGeneralPrefs", "TPreferencesForm",
+         [](QDialog& w) {
+             EXPECT_EQ(PreferencesForm, &w);
+             EXPECT_EQ(static_cast<TPreferencesForm&>(w).Tag(), 0);
+         }},
+        {"pMenuItems", "TEditMenusForm", [](QDialog& w) { EXPECT_EQ(static_cast<TEditMenusForm&>(w).ListNumber(), 1); }},
+        {"pBackupInfo", "TBackupInfoForm", {}},
+        {"pChangePassword", "TPasswordUpdateForm", {}},
+        {"pUserAdmin", "TUserAdminForm", {}},
+        {"fViewConfig", "TViewConfigForm", {}},
+        {"hAbout", "TAboutBox", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        ModalShowOverride show([&](QDialog& window) {
+            shown = QString::fromLatin1(window.metaObject()->className());
+            EXPECT_EQ(window.parentWidget(), form_.get());
+            if (c.check)
+                c.check(window);
+            return int(QDialog::Rejected);
+        });
+        QAction* item = form_->Menu().Action(QString::fromLatin1(c.item));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.window));
+    }
+    EXPECT_EQ(PreferencesForm, nullptr);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
+{
+    const QDate today = QDate::currentDate();
+    const QVariant never;
+    struct Case {
+        const char* name;
+        // BackupInfo before the session (the session itself adds one to the session tally)
+        int dayOfWeek, recordsAdded, recordTalley, sessions, sessionTalley;
+        bool afterDeposit, depositPrinted;
+        QVariant lastInternal;
+        int addedThisSession;
+        bool anotherWorkstation;
+        // expected
+        bool asked;
+        int recordTalleyAfter;
+        bool automaticBackup;
+    };
+    const std::vector<Case> cases = {
+        {"sessions reached, answered No; never backed up", 0, 0, 0, 5, 4, false, false, never, 0, false, true, 0, true},
+        {"nothing due, backed up three days ago", 0, 0, 0, 0, 0, false, false, today.addDays(-3), 0, false, false, 0, false},
+        {"people added reach the records setting; 14 days", 0, 10, 8, 0, 0, false, false, today.addDays(-14), 2, false, true, 10, true},
+        {"records setting 0 never fires; 13 days", 0, 0, 500, 0, 0, false, false, today.addDays(-13), 3, false, false, 503, false},
+        {"today's weekday", DayOfWeekSundayFirst(today), 0, 0, 0, 0, false, false, today, 0, false, true, 0, false},
+        {"another weekday", DayOfWeekSundayFirst(today.addDays(1)), 0, 0, 0, 0, false, false, today, 0, false, false, 0, false},
+        {"deposit register printed, reminder on", 0, 0, 0, 0, 0, true, true, today, 0, false, true, 0, false},
+        {"deposit register printed, reminder off", 0, 0, 0, 0, 0, false, true, today, 0, false, false, 0, false},
+        {"another workstation has the set open", 0, 0, 0, 0, 0, false, false, never, 0, true, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qel::test::TempFolder backups;
+        execute(QStringLiteral("UPDATE \"BackupInfo\" SET \"Day of the Week\" = ?, \"Records Added\" = ?, "
+                               "\"Current Record Talley\" = ?, \"Sessions\" = ?, \"Current Session Talley\" = ?, "
+                               "\"After Deposit Record Printed\" = ?, \"Deposit Record Printed\" = ?, "
+                               "\"Last Internal Backup Date\" = ?"),
+                {c.dayOfWeek, c.recordsAdded, c.recordTalley, c.sessions, c.sessionTalley, c.afterDeposit,
+                 c.depositPrinted, c.lastInternal.isNull() ? QVariant() : QVariant(c.lastInternal.toDate().toString(Qt::ISODate))});
+        restart();
+        startSession();
+        GlobalLocalPreferences.setAutoBackupPath(backups.path());
+        RecordsAddedCount = c.addedThisSession;
+
+        ScriptedPrompts prompts;
+        if (c.asked)
+            prompts.thenAnswer(qel::ui::Answer::No, BackupReminderQuestion());
+        std::unique_ptr<qel::db::Connection> other;
+        std::unique_ptr<qel::db::Table> held;
+        if (c.anotherWorkstation) {
+            other = std::make_unique<qel::db::Connection>();
+            other->openSqlite(set_.dictionaryPath());
+            held = std::make_unique<qel::db::Table>(*other, *schema::findTable(QStringLiteral("FamilyRecords")));
+            held->open();
+        }
+
+        EXPECT_TRUE(form_->close()); // closing is never refused
+        held.reset();
+        other.reset();
+
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), c.asked ? 1 : 0);
+        EXPECT_EQ(prompts.shown().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(BackupReminderDue, c.asked);
+        EXPECT_EQ(backupInfo(QStringLiteral("Current Record Talley")).toInt(), c.recordTalleyAfter);
+        const QStringList archives = QDir(backups.path()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+        EXPECT_EQ(archives.size(), c.automaticBackup ? 1 : 0);
+        const QVariant lastInternal = backupInfo(QStringLiteral("Last Internal Backup Date"));
+        if (c.automaticBackup) {
+            EXPECT_EQ(lastInternal.toString(), today.toString(Qt::ISODate));
+            EXPECT_EQ(ActiveModule, amClosingBackup);
+        } else {
+            // Not made: the date stays, so it is tried again at the next close.
+            EXPECT_EQ(lastInternal.isNull(), c.lastInternal.isNull());
+        }
+        EXPECT_TRUE(DM->tbFamilyInfo->isOpen());
+        ActiveModule = amMainWindow;
+    }
+}
+
+TEST_F(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
+{
+    execute(QStringLiteral("UPDATE \"BackupInfo\" SET \"Sessions\" = 1, \"Last Internal Backup Date\" = ?"),
+            {QDate::currentDate().toString(Qt::ISODate)});
+    startSession();
+    ScriptedPrompts prompts;
+    prompts.thenAnswer(qel::ui::Answer::Yes, BackupReminderQuestion());
+    QString shown;
+    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+    form_->FormCloseQuery();
+    EXPECT_EQ(shown, QStringLiteral("BackupDataForm"));
+    EXPECT_TRUE(DM->tbBackup->isOpen()); // the tables are open again after the backup window
 }
 
 } // namespace
