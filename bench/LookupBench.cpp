@@ -1,0 +1,146 @@
+// Typing a ten-letter last name into the individual name lookup over a 10,000-family sample set,
+// one keystroke at a time (each keystroke is a nearest-key search and a grid update), beside a
+// plain SQLite query for the first row at or after the same prefix. Prints lookup/plain per keystroke.
+#include <benchmark/benchmark.h>
+
+// The sample-data tool's congregation, built into the benchmark's set-up.
+#include "../tools/sampledata/SampleCongregation.cpp"
+
+#include "members/lookup/TIndividualNameLookupForm.h"
+#include "platform/db/Connection.h"
+#include "support/DataSetFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kFamilies = 10000;
+constexpr int kTyped = 10;
+
+struct SampleSet {
+    qel::test::DataSetFixture set;
+    qel::db::Connection connection;
+    QString name; // the ten letters typed
+    int people = 0;
+
+    SampleSet()
+    {
+        if (!set.isValid()) {
+            std::fprintf(stderr, "%s\n", qPrintable(set.error()));
+            std::exit(1);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench.sample"));
+            db.setDatabaseName(set.dictionaryPath());
+            SampleCounts counts;
+            QString error;
+            if (!db.open() || !WriteSampleCongregation(db, kFamilies, 2009, counts, error)) {
+                std::fprintf(stderr, "sample set: %s\n", qPrintable(error));
+                std::exit(1);
+            }
+            people = counts.individuals;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
+        connection.openSqlite(set.dictionaryPath());
+        name = connection
+                   .scalar(QStringLiteral("SELECT \"Last Name\" FROM \"Individuals\" "
+                                          "ORDER BY LENGTH(\"Last Name\") DESC, \"Last Name\" LIMIT 1"))
+                   .toString()
+                   .left(kTyped);
+    }
+};
+
+SampleSet& sample()
+{
+    static SampleSet s;
+    return s;
+}
+
+void Lookup_TypeName(benchmark::State& state)
+{
+    SampleSet& s = sample();
+    TIndividualNameLookupForm lookup(s.connection);
+    lookup.tbIndivInfo()->open();
+    lookup.show();
+    auto* edit = lookup.findChild<QLineEdit*>(QStringLiteral("SearchEdit"));
+    for (auto _ : state) {
+        for (const QChar letter : std::as_const(s.name))
+            QTest::keyClick(edit, letter.toLatin1());
+        state.PauseTiming();
+        edit->clear();
+        state.ResumeTiming();
+    }
+    state.counters["keystroke_us"] = benchmark::Counter(double(state.iterations()) * s.name.size(),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    lookup.tbIndivInfo()->close();
+    lookup.hide();
+}
+
+void Plain_TypeName(benchmark::State& state)
+{
+    SampleSet& s = sample();
+    QSqlDatabase db = s.connection.database();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\", \"Goes By\", \"Title\", \"Suffix\" "
+                                 "FROM \"Individuals\" WHERE \"Last Name\" >= ? COLLATE NOCASE "
+                                 "ORDER BY \"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE LIMIT 1"));
+    for (auto _ : state) {
+        for (int typed = 1; typed <= s.name.size(); ++typed) {
+            query.addBindValue(s.name.left(typed));
+            query.exec();
+            query.next();
+            benchmark::DoNotOptimize(query.value(0));
+        }
+    }
+    state.counters["keystroke_us"] = benchmark::Counter(double(state.iterations()) * s.name.size(),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Prints the lookup/plain ratio per keystroke at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const SampleSet& s = sample();
+        const double lookup = times_["Lookup_TypeName"] / s.name.size();
+        const double plain = times_["Plain_TypeName"] / s.name.size();
+        if (plain > 0)
+            std::printf("\n\"%s\" typed over %d people of %d families: %.1f us per keystroke in the lookup, "
+                        "%.1f us plain SQLite: %.1fx\n",
+                        qPrintable(s.name), s.people, kFamilies, lookup, plain, lookup / plain);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+BENCHMARK(Lookup_TypeName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Plain_TypeName)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
