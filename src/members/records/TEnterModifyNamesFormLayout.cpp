@@ -132,17 +132,24 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     IFFLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     IFFLabel->hide();
 
+    // Left: names, phones and comments; right: the address pages and the household flags.
     grid->addWidget(FamilyNameLabel, 0, 0);
-    grid->addWidget(FamilyNameEdit, 0, 1, 1, 3);
-    grid->addWidget(IFFLabel, 0, 4);
+    grid->addWidget(FamilyNameEdit, 0, 1, 1, 2);
     grid->addWidget(label(page, QStringLiteral("Label Text")), 1, 0);
-    grid->addWidget(LabelTextEdit, 1, 1, 1, 3);
+    grid->addWidget(LabelTextEdit, 1, 1, 1, 2);
     grid->addWidget(label(page, QStringLiteral("Home Phone")), 2, 0);
     grid->addWidget(HomePhoneEdit, 2, 1);
     grid->addWidget(cbHomePhoneConfidential, 2, 2);
     grid->addWidget(label(page, QStringLiteral("Alt Home Phone")), 3, 0);
     grid->addWidget(AltHomePhoneEdit, 3, 1);
     grid->addWidget(cbAltHomePhoneConfidential, 3, 2);
+    grid->addWidget(label(page, QStringLiteral("Family Comments  (double-click for larger area)")), 4, 0, 1, 3);
+    FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
+    FamilyCommentsMemo->setMaximumHeight(70);
+    grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 3);
+    grid->addWidget(IFFLabel, 6, 0, 1, 3);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
 
     AddressPages = named(new QTabWidget(page), "AddressPages");
     AddressPages->addTab(buildAddressPage(QStringLiteral("r"), true, false), QStringLiteral("Residence"));
@@ -154,27 +161,24 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     intlLayout->addWidget(iaMemo);
     AddressPages->addTab(intl, QStringLiteral("International"));
     AddressPages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
-    grid->addWidget(AddressPages, 0, 5, 5, 1);
 
-    auto* commentsLabel = label(page, QStringLiteral("Family Comments  (double-click for larger area)"));
-    FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
-    FamilyCommentsMemo->setMaximumHeight(60);
-    grid->addWidget(commentsLabel, 4, 0, 1, 4);
-    grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 4);
-
-    auto* flags = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    right->addWidget(AddressPages);
+    auto* flags = new QGridLayout;
     cbIncludeFamilyInDir = checkBox(page, "cbIncludeFamilyInDir", QStringLiteral("Include family in directory"));
     cbMemberFamily = checkBox(page, "cbMemberFamily", QStringLiteral("Member household"));
     cbFrontDeskOK = checkBox(page, "cbFrontDeskOK", QStringLiteral("Available to Front Desk"));
     FamLastUpdateLabel = named(new QLabel(page), "FamLastUpdateLabel");
-    flags->addWidget(cbIncludeFamilyInDir);
-    flags->addWidget(cbMemberFamily);
-    flags->addWidget(cbFrontDeskOK);
+    flags->addWidget(cbIncludeFamilyInDir, 0, 0);
+    flags->addWidget(cbMemberFamily, 1, 0);
+    flags->addWidget(cbFrontDeskOK, 0, 1);
     auto* update = new QHBoxLayout;
     update->addWidget(label(page, QStringLiteral("Last Update:")));
     update->addWidget(FamLastUpdateLabel, 1);
-    flags->addLayout(update);
-    grid->addLayout(flags, 5, 5);
+    flags->addLayout(update, 1, 1);
+    right->addLayout(flags);
+    grid->addLayout(right, 0, 3, 7, 1);
+    grid->setColumnStretch(3, 1);
 
     FamilyNamePopUp = named(new QMenu(page), "FamilyNamePopUp");
     MarkFamilyChoice = FamilyNamePopUp->addAction(QString());
@@ -198,6 +202,10 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     auto* dpbc = lineEdit(page, name("DPBCEdit"));
     auto* map = lineEdit(page, name("MapEdit"));
     map->setValidator(new UpperCaseValidator(map));
+    state->setMaximumWidth(70);
+    dpbc->setMaximumWidth(60);
+    map->setMaximumWidth(110);
+    zip->setMaximumWidth(110);
     historyBoxes_.insert(city->lineEdit(), {city, QStringLiteral("City History List Maintenance")});
     historyBoxes_.insert(state->lineEdit(), {state, QStringLiteral("State History List Maintenance")});
 
@@ -226,6 +234,8 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
         SwapButton = named(new QPushButton(QStringLiteral("Swap"), page), "SwapButton");
         grid->addWidget(SwapButton, 4, 5);
     }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
     return page;
 }
 
@@ -356,6 +366,8 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     AgeLabel = named(new QLabel(page), "AgeLabel");
     iLastUpdateLabel = named(new QLabel(page), "iLastUpdateLabel");
 
+    for (QWidget* w : std::initializer_list<QWidget*>{FirstNameEdit, OccupationEdit, User4Combo, User3Edit, AffiliationCombo})
+        w->setMinimumWidth(130);
     FamilyStatusCombo->addItems(FamilyStatusList);
     FamilyStatusCombo->insertItem(FamilyStatusList.indexOf(QStringLiteral("Other Dependant")) + 1,
                                   QStringLiteral("Independent Minor"));
@@ -477,9 +489,9 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
 QWidget* TEnterModifyNamesForm::buildListArea()
 {
     auto* area = new QWidget(this);
-    auto* column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* buttons = new QHBoxLayout;
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QVBoxLayout;
     OfficesButton = named(new QPushButton(QStringLiteral("Offices"), area), "OfficesButton");
     TalentsButton = named(new QPushButton(QStringLiteral("Talents"), area), "TalentsButton");
     ActivitiesButton = named(new QPushButton(QStringLiteral("Activities"), area), "ActivitiesButton");
@@ -491,10 +503,10 @@ QWidget* TEnterModifyNamesForm::buildListArea()
         buttons->addWidget(listButtons[i]);
         connect(listButtons[i], &QPushButton::clicked, this, [this, i] { SelectChildList(i + 1); });
     }
-    User1Button->setContextMenuPolicy(Qt::PreventContextMenu);
-    User2Button->setContextMenuPolicy(Qt::PreventContextMenu);
-    column->addLayout(buttons);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
 
+    auto* column = new QVBoxLayout;
     FieldsTable = named(new QTableView(area), "FieldsTable");
     FieldsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FieldsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -502,9 +514,10 @@ QWidget* TEnterModifyNamesForm::buildListArea()
     FieldsTable->verticalHeader()->hide();
     FieldsTable->horizontalHeader()->hide();
     FieldsTable->setProperty("HelpContext", 105);
-    FieldsTable->setMinimumWidth(210);
+    FieldsTable->setFixedWidth(196);
     column->addWidget(FieldsTable, 1);
     column->addWidget(label(area, QStringLiteral("Double-click grid for pick list")));
+    row->addLayout(column);
     return area;
 }
 
