@@ -121,7 +121,12 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
         table->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
         table->setMasterLink(*DM->tbIndivInfo, IndivIdField);
         *lists[i].first = table;
-        listModels_[i] = new qel::ui::DataTableModel(*table, {itemFields[i]}, this);
+        auto* model = new qel::ui::DataTableModel(*table, {itemFields[i]}, this);
+        connect(model, &qel::ui::DataTableModel::currentRowChanged, this, [this, model](int row) {
+            if (FieldsTable->model() == model && row >= 0)
+                FieldsTable->selectRow(row);
+        });
+        listModels_[i] = model;
     }
 
     bindFamilyPage();
