@@ -11,6 +11,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
+#include "core/shutdown/AutomaticBackupFolder.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
 
@@ -70,29 +71,14 @@ void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& co
     }
 }
 
-QString DefaultAutomaticBackupFolder()
-{
-    return AddTrailingBackslash(QDir(QDir::homePath()).filePath(QStringLiteral("Velmora/2009 Data Backups")));
-}
-
-QString PrepareAutomaticBackupFolder()
-{
-    if (GlobalLocalPreferences.AutoBackupPath().isEmpty()) {
-        GlobalLocalPreferences.setAutoBackupPath(DefaultAutomaticBackupFolder());
-        warnSettings(GlobalLocalPreferences.SaveLocalPreferences());
-    }
-    const QString chosen = GlobalLocalPreferences.AutoBackupPath();
-    if (QDir().mkpath(chosen))
-        return chosen;
-    const QString fallback = DefaultAutomaticBackupFolder();
-    QDir().mkpath(fallback);
-    return fallback;
-}
-
 AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
 {
     AutomaticBackupSteps steps;
-    steps.prepareFolder = [] { return PrepareAutomaticBackupFolder(); };
+    steps.prepareFolder = [] {
+        const AutomaticBackupFolder prepared = PrepareAutomaticBackupFolder(GlobalLocalPreferences);
+        warnSettings(prepared.saved);
+        return prepared.folder;
+    };
     steps.closeMainDataFiles = [&dm] { dm.CloseMainDataFiles(); };
     steps.exclusiveAccessProbe = [&dm] { return ExclusiveAccessProbe(dm); };
     steps.runBackup = [&dm, owner](const QString& folder) {

@@ -18,11 +18,5 @@ bool BackupDataCommand(TDM& dm, QWidget* owner);
 // indexes) when the plain reconnection after the restore fails.
 void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin);
 
-// The automatic backup's folder: an empty setting becomes the default folder (and is saved), a
-// missing folder is made, and the default folder is used when the chosen one cannot be made.
-QString PrepareAutomaticBackupFolder();
-// The default automatic backup folder: "Velmora/2009 Data Backups" under the home folder.
-QString DefaultAutomaticBackupFolder();
-
 // The steps the closing main window hands to RunAutomaticBackupIfDue.
 AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner);

@@ -150,7 +150,7 @@ TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDate
 {
     const QDate today = QDate::currentDate();
     GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
-    EXPECT_EQ(PrepareAutomaticBackupFolder(), out.file(QStringLiteral("auto")));
+    EXPECT_EQ(MakeAutomaticBackupSteps(*dm, nullptr).prepareFolder(), out.file(QStringLiteral("auto")));
     EXPECT_TRUE(QDir(out.file(QStringLiteral("auto"))).exists()) << "a missing folder is made";
 
     AutomaticBackupSteps failing = MakeAutomaticBackupSteps(*dm, nullptr);
