@@ -18,8 +18,8 @@ void DetailLink::attach(Dataset& detail, Dataset& master, const QString& masterF
     masterField_ = masterField;
     detailField_ = detailField.isEmpty() ? masterField : detailField;
     master.addDetail(&detail);
-    for (auto signal : {&Dataset::afterScroll, &Dataset::afterPost, &Dataset::afterClose, &Dataset::afterOpen,
-                        &Dataset::rowsReset})
+    for (auto signal : {&Dataset::afterScroll, &Dataset::afterPost, &Dataset::afterCancel, &Dataset::afterDelete,
+                        &Dataset::afterClose, &Dataset::afterOpen, &Dataset::rowsReset})
         connections_ << QObject::connect(&master, signal, &detail, [onMasterMoved] { onMasterMoved(); });
 }
 

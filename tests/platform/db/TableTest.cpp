@@ -320,9 +320,13 @@ TEST_P(TableTest, DetailFollowsItsMaster)
     families.last();
     EXPECT_EQ(members(), (QStringList{"Amy", "Jim", "Kim", "Zoe"}));
 
-    // A new master has no key yet: its detail is empty until it is posted.
+    // A new master has no key yet: its detail is empty until it is posted; a cancelled new master
+    // gives the detail back the rows of the master it returns to.
     families.insert();
     EXPECT_EQ(people.recordCount(), 0);
+    families.cancel();
+    EXPECT_EQ(members(), (QStringList{"Amy", "Jim", "Kim", "Zoe"}));
+    families.insert();
     families.fieldByName(QStringLiteral("Family Name")).setString(QStringLiteral("Baker"));
     families.post();
     EXPECT_EQ(people.recordCount(), 0);
