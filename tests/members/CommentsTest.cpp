@@ -2,7 +2,7 @@
 
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QPlainTextEdit>
@@ -42,7 +42,7 @@ TEST_F(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfThe
     const Case cases[] = {{Answer::No, "second household"}, {Answer::Yes, "second household, moved"}};
     for (const Case& c : cases) {
         int shown = 0;
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             ++shown;
             EXPECT_EQ(dialog.windowTitle(), "Comments for Smith");
             auto* memo = dialog.findChild<QPlainTextEdit*>("CommentsMemo");
@@ -77,7 +77,7 @@ TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
         UserGroup = QString::fromLatin1(c.group);
         prompts.clear();
         int shown = 0;
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             ++shown;
             return int(QDialog::Rejected);
         });

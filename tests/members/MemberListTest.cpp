@@ -3,7 +3,7 @@
 #include "members/family/NameLine.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 
 #include <QDate>
 
@@ -72,7 +72,7 @@ TEST_F(MemberListTest, PreselectsTheTaggedMemberAndStopsAtTheLastRowWhenNoneMatc
     const Case cases[] = {{0, 0}, {second, second}, {40000, 40000}, {12345, 40000}};
     for (const Case& c : cases) {
         qint32 selected = -1;
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             auto& list = dynamic_cast<TShowFamilyForm&>(dialog);
             list.FormShow();
             selected = qint32(list.tbIndivInfo()->fieldByName("Indiv ID Num").asInteger());

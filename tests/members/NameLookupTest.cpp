@@ -5,7 +5,7 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "members/widgets/SearchingList.h"
 #include "support/ScriptedPrompts.h"
 
@@ -127,7 +127,7 @@ TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
     lookup->tbIndivInfo()->close();
     // Call name: OK with the three results.
     {
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             searchEdit()->setText("Carter");
             QTest::keyClick(searchEdit(), Qt::Key_Down);
             button("CallNameButton")->click();
@@ -142,7 +142,7 @@ TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
 
     // Double-click: OK as well; it opens after Zack, on Dunn.
     {
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             dialog.show(); // activation
             EXPECT_EQ(current(), mary);
             dialog.setResult(-1);
@@ -157,7 +157,7 @@ TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
 
     // Close: Cancel, results kept, search text emptied.
     {
-        ModalRunnerOverride user([&](QDialog& dialog) {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
             dialog.show();
             searchEdit()->setText("Dunn");
             button("CloseButton")->click();
@@ -205,7 +205,7 @@ TEST_F(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAn
 {
     lookup->show();
     std::vector<std::pair<qint32, qint32>> shown; // rows and preselected person of each list
-    ModalRunnerOverride user([&](QDialog& dialog) {
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         auto& list = dynamic_cast<TShowFamilyForm&>(dialog);
         list.FormShow();
         shown.emplace_back(list.tbIndivInfo()->recordCount(),
@@ -283,7 +283,7 @@ TEST_F(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
     LastLookupFamilyID = -1;
     auto* edit = families.findChild<QLineEdit*>("SearchEdit");
     const auto family = [&] { return qint32(families.tbFamilyInfo()->fieldByName("Family ID Num").asInteger()); };
-    ModalRunnerOverride user([&](QDialog& dialog) {
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         families.FormActivate();
         QTest::keyClicks(edit, "car");
         families.findChild<QPushButton*>("CallFamilyButton")->click();

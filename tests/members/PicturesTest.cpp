@@ -3,7 +3,7 @@
 #include "members/pictures/PictureFile.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -73,7 +73,7 @@ protected:
 TEST_F(PicturesTest, StoredNamesAreShownOnlyFromThePicturesFolder)
 {
     std::vector<std::pair<QString, bool>> shown;
-    ModalRunnerOverride user([&](QDialog& dialog) {
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         auto& window = dynamic_cast<PictureForm&>(dialog);
         shown.emplace_back(window.windowTitle(), window.HasPicture());
         return int(QDialog::Rejected);

@@ -4,30 +4,13 @@
 // window, held in its program-wide variable while it is up, shown modally and freed again.
 
 #include "core/Core.h"
+#include "platform/ui/ModalShow.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-using ModalShow = std::function<int(QDialog&)>;
-
-// Shows the window modally and returns its result; an installed override receives the prepared
-// window in place of exec().
-int ShowModal(QDialog& window);
-
-// Installs a stand-in for exec() for its lifetime (tests); overrides nest.
-class ModalShowOverride {
-public:
-    explicit ModalShowOverride(ModalShow show);
-    ~ModalShowOverride();
-    ModalShowOverride(const ModalShowOverride&) = delete;
-    ModalShowOverride& operator=(const ModalShowOverride&) = delete;
-
-private:
-    ModalShow previous_;
-};
 
 template <class Form>
 struct LaunchSteps {
@@ -59,7 +42,7 @@ int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = 
         *steps.variable = window.get();
     if (steps.before)
         steps.before(*window);
-    const int result = ShowModal(*window);
+    const int result = qel::ui::showModal(*window);
     if (steps.after)
         steps.after(*window);
     return result;

@@ -5,7 +5,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
 #include "members/widgets/GuardedAction.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Prompts.h"
 
@@ -114,7 +114,7 @@ int CommentsForm::ShowRow(qint32 id)
         return QDialog::Rejected;
     }
     FormShow();
-    const int result = RunModal(*this);
+    const int result = qel::ui::showModal(*this);
     table_->close();
     return result;
 }

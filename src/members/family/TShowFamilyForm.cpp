@@ -7,7 +7,7 @@
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
@@ -98,7 +98,7 @@ int TShowFamilyForm::Execute(qel::db::Connection& connection, qint32 familyId, q
         return QDialog::Rejected;
     }
     form.Tag = preselectIndivID;
-    const int result = RunModal(form);
+    const int result = qel::ui::showModal(form);
     form.tbIndivInfo()->close();
     return result;
 }

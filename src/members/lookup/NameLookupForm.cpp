@@ -2,7 +2,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "members/widgets/GuardedAction.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "members/widgets/SearchingList.h"
 
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ int NameLookupForm::Execute()
         qel::ui::prompts().error(windowTitle(), e.userMessage());
         return QDialog::Rejected;
     }
-    const int result = RunModal(*this);
+    const int result = qel::ui::showModal(*this);
     table_->close();
     hide();
     return result;

@@ -5,7 +5,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
 #include "members/widgets/HourglassCursor.h"
-#include "members/widgets/ModalRunner.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFileInfo>
@@ -89,7 +89,7 @@ int PictureForm::Execute(qint32 id)
         CloseTable();
         return QDialog::Rejected;
     }
-    const int result = RunModal(*this);
+    const int result = qel::ui::showModal(*this);
     CloseTable();
     return result;
 }

@@ -278,7 +278,7 @@ TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
     QWidget owner;
     QStringList steps;
     QPointer<QDialog> shownWindow;
-    ModalShowOverride show([&](QDialog& window) {
+    qel::ui::ModalShowOverride show([&](QDialog& window) {
         steps << QStringLiteral("shown");
         shownWindow = &window;
         EXPECT_EQ(OpenTestWindow, &window);
@@ -337,7 +337,7 @@ TEST_F(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
         EXPECT_TRUE(item->isEnabled());
 
         const QString countsBefore = form_->CountPanel->text();
-        ModalShowOverride show([&](QDialog&) {
+        qel::ui::ModalShowOverride show([&](QDialog&) {
             ActiveModule = c.ownCode;
             // The window removes one person.
             execute(QStringLiteral("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = "
@@ -421,7 +421,7 @@ TEST_F(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         QString shown;
-        ModalShowOverride show([&](QDialog& window) {
+        qel::ui::ModalShowOverride show([&](QDialog& window) {
             shown = QString::fromLatin1(window.metaObject()->className());
             EXPECT_EQ(window.parentWidget(), form_.get());
             if (c.check)

@@ -1,4 +1,8 @@
-#include "core/mainwindow/ModalLaunch.h"
+#include "platform/ui/ModalShow.h"
+
+#include <utility>
+
+namespace qel::ui {
 
 namespace {
 
@@ -10,7 +14,7 @@ ModalShow& currentShow()
 
 } // namespace
 
-int ShowModal(QDialog& window)
+int showModal(QDialog& window)
 {
     if (const ModalShow& show = currentShow())
         return show(window);
@@ -26,3 +30,5 @@ ModalShowOverride::~ModalShowOverride()
 {
     currentShow() = std::move(previous_);
 }
+
+} // namespace qel::ui
