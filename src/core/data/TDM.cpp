@@ -4,11 +4,8 @@
 #include "core/picklists/PickListDefaults.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
-
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 using qel::db::Error;
 using qel::db::ErrorKind;
@@ -110,20 +107,6 @@ public:
 
 private:
     Table& table_;
-};
-
-class HourglassCursor {
-public:
-    HourglassCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~HourglassCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
 };
 
 } // namespace
@@ -389,7 +372,7 @@ void TDM::ReIndex(Table& table)
 
 void TDM::PackFile(Table& table)
 {
-    HourglassCursor hourglass;
+    const qel::ui::HourglassCursor hourglass;
     const bool wasOpen = table.isOpen();
     if (table.indexName().isEmpty())
         qel::ui::prompts().information(QStringLiteral("QEL"), QStringLiteral("No Index."));

@@ -12,9 +12,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -353,14 +353,10 @@ void TConfigUpdateForm::ClearDataClick()
             qel::ui::prompts().warning(Caption, QStringLiteral("Another user is connected to this QEL file right now.\r"
                                                                "Nothing was cleared."));
         } else {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            try {
+            {
+                const qel::ui::HourglassCursor wait;
                 dm_.ClearAllDataFiles();
-            } catch (...) {
-                QApplication::restoreOverrideCursor();
-                throw;
             }
-            QApplication::restoreOverrideCursor();
             cleared = true;
             if (qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you wish to restore the default menus choices?")))
                 restoreDefaultMenus(*dm_.tbPickLists);

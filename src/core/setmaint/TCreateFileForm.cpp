@@ -9,6 +9,7 @@
 #include "core/settings/TPreferences.h"
 #include "core/startup/DataTemplate.h"
 #include "platform/db/Error.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -227,17 +228,18 @@ bool TCreateFileForm::ValidPath()
 
 bool TCreateFileForm::setUpDataFiles()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    lblProgress->setText(QStringLiteral("Setting up data files..."));
-    lblProgress->setVisible(true);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QString source = templatePath_.isEmpty() ? DataTemplatePath() : templatePath_;
     qel::zip::ZipResult result;
-    if (source.isEmpty())
-        result.error = QStringLiteral("The data template \"%1\" is missing.").arg(QString::fromLatin1(DataTemplateFileName));
-    else
-        result = qel::zip::ZipArchive::extract(source, DataPath);
-    QApplication::restoreOverrideCursor();
+    {
+        const qel::ui::HourglassCursor wait;
+        lblProgress->setText(QStringLiteral("Setting up data files..."));
+        lblProgress->setVisible(true);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QString source = templatePath_.isEmpty() ? DataTemplatePath() : templatePath_;
+        if (source.isEmpty())
+            result.error = QStringLiteral("The data template \"%1\" is missing.").arg(QString::fromLatin1(DataTemplateFileName));
+        else
+            result = qel::zip::ZipArchive::extract(source, DataPath);
+    }
     const bool ok = result.ok() && result.itemsFailed == 0
                     && QFileInfo::exists(DataPath + QString::fromLatin1(DataDictionaryFileName));
     if (!ok) {

@@ -7,9 +7,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -101,25 +101,26 @@ void TDataWarningForm::BackupClick()
 bool TDataWarningForm::ResetClick()
 {
     QStringList failures;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     qel::db::Connection& connection = dm_.QELDatabase();
-    try {
-        if (!connection.isOpen() && QFileInfo(DictionaryPath).isFile())
-            connection.openSqlite(DictionaryPath);
-        for (const QString& name : ResetTables()) {
-            qel::db::Table* table = dm_.TableByName(name);
-            if (!table || !connection.tableExists(table->name()))
-                continue;
-            try {
-                dm_.ReIndex(*table);
-            } catch (const qel::db::Error& e) {
-                failures << name + QStringLiteral(": ") + e.userMessage();
+    {
+        const qel::ui::HourglassCursor wait;
+        try {
+            if (!connection.isOpen() && QFileInfo(DictionaryPath).isFile())
+                connection.openSqlite(DictionaryPath);
+            for (const QString& name : ResetTables()) {
+                qel::db::Table* table = dm_.TableByName(name);
+                if (!table || !connection.tableExists(table->name()))
+                    continue;
+                try {
+                    dm_.ReIndex(*table);
+                } catch (const qel::db::Error& e) {
+                    failures << name + QStringLiteral(": ") + e.userMessage();
+                }
             }
+        } catch (const qel::db::Error& e) {
+            failures << e.userMessage();
         }
-    } catch (const qel::db::Error& e) {
-        failures << e.userMessage();
     }
-    QApplication::restoreOverrideCursor();
     if (!connection.isOpen())
         failures << QStringLiteral("The QEL data file %1 cannot be opened.").arg(DictionaryPath.str());
     if (!failures.isEmpty()) {

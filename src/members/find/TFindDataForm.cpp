@@ -3,7 +3,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
 #include "members/widgets/GuardedAction.h"
-#include "members/widgets/HourglassCursor.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -160,7 +160,7 @@ void TFindDataForm::done(int result)
 
 void TFindDataForm::FormActivate()
 {
-    HourglassCursor wait;
+    const qel::ui::HourglassCursor wait;
     for (QCheckBox* box : std::as_const(boxes_))
         box->setChecked(true);
     uncheckAllButton_->setText(UncheckAllCaption);

@@ -4,7 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
-#include "members/widgets/HourglassCursor.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -75,7 +75,7 @@ int PictureForm::Execute(qint32 id)
     bool found = false;
     {
         // The wait cursor covers the loading, not the user's time in the window.
-        HourglassCursor wait;
+        const qel::ui::HourglassCursor wait;
         try {
             found = OpenRow(id);
             if (found)
@@ -122,7 +122,7 @@ void PictureForm::FindPictureButtonClick()
     if (!chosen || chosen->isEmpty())
         return;
     PictureFileName = *chosen;
-    HourglassCursor wait;
+    const qel::ui::HourglassCursor wait;
     LoadPicture(PictureFileName);
 }
 

@@ -10,22 +10,9 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
+#include "platform/ui/HourglassCursor.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-
-namespace {
-
-// Pictures may take a moment to load.
-class HourglassCursor {
-public:
-    HourglassCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QGuiApplication::restoreOverrideCursor(); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
-
-} // namespace
 
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
@@ -60,12 +47,12 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         TIndividualCommentsForm::Execute(DM->QELDatabase(), indivId, QApplication::activeWindow());
     };
     links.FamilyPicture = [](qint32 familyId) {
-        const HourglassCursor busy;
+        const qel::ui::HourglassCursor busy; // pictures may take a moment to load
         TShowPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
         window.Execute(familyId);
     };
     links.IndividualPicture = [](qint32 indivId) {
-        const HourglassCursor busy;
+        const qel::ui::HourglassCursor busy;
         TShowIndividualPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
         window.Execute(indivId);
     };

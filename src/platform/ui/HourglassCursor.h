@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
+
+namespace qel::ui {
 
 // The wait cursor for the length of a scope (nothing without a GUI application).
 class HourglassCursor {
@@ -22,3 +25,5 @@ public:
 private:
     bool shown_;
 };
+
+} // namespace qel::ui
