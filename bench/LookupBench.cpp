@@ -3,11 +3,9 @@
 // plain SQLite query for the first row at or after the same prefix. Prints lookup/plain per keystroke.
 #include <benchmark/benchmark.h>
 
-// The sample-data tool's congregation, built into the benchmark's set-up.
-#include "../tools/sampledata/SampleCongregation.cpp"
-
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Connection.h"
+#include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "SampleCongregation.h"
+#include "sampledata/SampleCongregation.h"
 
 #include <QDate>
 #include <QSqlError>

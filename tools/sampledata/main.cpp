@@ -1,7 +1,7 @@
 // Makes a data-file set from the data template and fills it with a made-up congregation.
 //   sampledata <new data folder> [--families N] [--seed S] [--template QEL2009Data.Zip]
 
-#include "SampleCongregation.h"
+#include "sampledata/SampleCongregation.h"
 
 #include "core/schema/NewDataSet.h"
 #include "platform/zip/ZipArchive.h"
