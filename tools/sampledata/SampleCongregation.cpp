@@ -137,47 +137,55 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
             const Town& town = Towns[dice.below(int(std::size(Towns)))];
             const int shape = dice.below(100); // single, couple, couple with children, single parent
             const bool member = dice.chance(80);
-            const qint64 familyId =
-                family({last, QStringLiteral("%1 %2").arg(100 + dice.below(9900)).arg(dice.pick(Streets)),
-                        QLatin1String(town.city), QStringLiteral("IL"), QLatin1String(town.zip), QString(),
-                        QStringLiteral("US/Canadian"), QStringLiteral("Residence"), 1, phone(dice),
-                        dice.chance(5) ? 1 : 0, member ? 1 : 0, 1, 1, member ? 0 : (dice.chance(30) ? 1 : 0),
-                        isoDate(today.addDays(-dice.below(900)))});
-            ++counts.families;
 
             struct Member {
                 QString status;
                 bool male;
                 int age;
+                QString first;
             };
             QList<Member> members;
             const int adultAge = 25 + dice.below(55);
             if (shape < 25) {
-                members << Member{QStringLiteral("Single Adult"), dice.chance(45), adultAge};
+                members << Member{QStringLiteral("Single Adult"), dice.chance(45), adultAge, {}};
             } else {
                 const bool parentsOnly = shape < 60;
                 if (shape < 95) {
-                    members << Member{QStringLiteral("Husband"), true, adultAge + dice.below(5)}
-                            << Member{QStringLiteral("Wife"), false, adultAge};
+                    members << Member{QStringLiteral("Husband"), true, adultAge + dice.below(5), {}}
+                            << Member{QStringLiteral("Wife"), false, adultAge, {}};
                 } else {
-                    members << Member{QStringLiteral("Single Parent"), dice.chance(20), adultAge};
+                    members << Member{QStringLiteral("Single Parent"), dice.chance(20), adultAge, {}};
                 }
                 if (!parentsOnly && adultAge < 60) {
                     const int children = 1 + dice.below(4);
                     for (int c = 0; c < children; ++c) {
                         const int age = std::max(0, adultAge - 22 - dice.below(15));
                         members << Member{age >= 18 ? QStringLiteral("Adult Child") : QStringLiteral("Minor Child"),
-                                          dice.chance(50), age};
+                                          dice.chance(50), age, {}};
                     }
                 }
             }
 
+            for (Member& who : members)
+                who.first = dice.pick(who.male ? MaleNames : FemaleNames);
             const bool married = members.size() > 1 && members.at(1).status == QLatin1String("Wife");
+
+            // A church writes its family names "Last, First & Spouse"; a single head "Last, First".
+            QString familyName = last + QStringLiteral(", ") + members.at(0).first;
+            if (married)
+                familyName += QStringLiteral(" & ") + members.at(1).first;
+            const qint64 familyId =
+                family({familyName, QStringLiteral("%1 %2").arg(100 + dice.below(9900)).arg(dice.pick(Streets)),
+                        QLatin1String(town.city), QStringLiteral("IL"), QLatin1String(town.zip), QString(),
+                        QStringLiteral("US/Canadian"), QStringLiteral("Residence"), 1, phone(dice),
+                        dice.chance(5) ? 1 : 0, member ? 1 : 0, 1, 1, member ? 0 : (dice.chance(30) ? 1 : 0),
+                        isoDate(today.addDays(-dice.below(900)))});
+            ++counts.families;
             const QDate anniversary = today.addYears(-(dice.below(std::max(1, adultAge - 20)) + 1)).addDays(-dice.below(365));
             for (int m = 0; m < members.size(); ++m) {
                 const Member& who = members.at(m);
                 const bool adult = who.age >= 18;
-                const QString first = dice.pick(who.male ? MaleNames : FemaleNames);
+                const QString& first = who.first;
                 const QDate birth = today.addYears(-who.age).addDays(-dice.below(365));
                 const bool contributor = member && adult && m < 2 && dice.chance(70);
                 const QString status = !member ? QStringLiteral("Non-Member Attender")

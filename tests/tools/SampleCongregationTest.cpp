@@ -1,0 +1,87 @@
+#include "members/records/RecordFieldRules.h"
+#include "sampledata/SampleCongregation.h"
+#include "support/DataSetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+constexpr int kFamilies = 150;
+
+struct Household {
+    QString familyName;
+    QString head;      // "Last Name" of rank 1
+    QString headFirst; // "First Name" of rank 1
+    QString wifeFirst; // "First Name" of rank 2 when that person is the wife, else empty
+};
+
+// Writes a sample congregation into a fresh set and reads back each family with its first two people.
+QList<Household> sampleHouseholds(std::uint32_t seed)
+{
+    qel::test::DataSetFixture set;
+    EXPECT_TRUE(set.isValid()) << set.error().toStdString();
+    const QString connection = QStringLiteral("sample.%1").arg(seed);
+    QList<Household> households;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(set.dictionaryPath());
+        SampleCounts counts;
+        QString error;
+        EXPECT_TRUE(db.open() && WriteSampleCongregation(db, kFamilies, seed, counts, error)) << error.toStdString();
+        EXPECT_EQ(counts.families, kFamilies);
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "SELECT f.\"Family Name\", h.\"Last Name\", h.\"First Name\", w.\"First Name\" "
+            "FROM \"FamilyRecords\" f "
+            "JOIN \"Individuals\" h ON h.\"Family ID Num\" = f.\"Family ID Num\" AND h.\"Family Rank Order\" = 1 "
+            "LEFT JOIN \"Individuals\" w ON w.\"Family ID Num\" = f.\"Family ID Num\" AND w.\"Family Rank Order\" = 2 "
+            "AND w.\"Family Status\" = 'Wife' "
+            "ORDER BY f.\"Family ID Num\"")))
+            << q.lastError().text().toStdString();
+        while (q.next())
+            households << Household{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                    q.value(3).toString()};
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return households;
+}
+
+TEST(SampleCongregationTest, FamilyNamesAreWrittenLastCommaFirstAndSpouse)
+{
+    const QList<Household> households = sampleHouseholds(2009);
+    ASSERT_EQ(households.size(), kFamilies);
+    int couples = 0;
+    for (const Household& h : households) {
+        const QString expected = h.head + QStringLiteral(", ") + h.headFirst
+                                 + (h.wifeFirst.isEmpty() ? QString() : QStringLiteral(" & ") + h.wifeFirst);
+        EXPECT_EQ(h.familyName, expected);
+        EXPECT_LE(h.familyName.size(), 40); // "Family Name" is text 40
+        // The records window neither advises on the name nor derives a wrong last name from it.
+        EXPECT_FALSE(FamilyNameNeedsAdvice(h.familyName)) << h.familyName.toStdString();
+        EXPECT_EQ(LastNameFromFamilyName(h.familyName), h.head);
+        couples += h.wifeFirst.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(couples, 0);
+    EXPECT_LT(couples, kFamilies);
+}
+
+TEST(SampleCongregationTest, TheSameSeedGivesTheSameFamilies)
+{
+    const auto names = [](const QList<Household>& households) {
+        QStringList list;
+        for (const Household& h : households)
+            list << h.familyName;
+        return list;
+    };
+    const QStringList first = names(sampleHouseholds(7));
+    EXPECT_EQ(names(sampleHouseholds(7)), first);
+    EXPECT_NE(names(sampleHouseholds(8)), first);
+}
+
+} // namespace
