@@ -179,17 +179,16 @@ void TEnterModifyNamesForm::connectRuleRequests()
     connect(&rules, &RecordRulesNotifier::NamesFamilyCancelled, this, &TEnterModifyNamesForm::familyCancelled);
     connect(&rules, &RecordRulesNotifier::NamesPersonInserted, this, &TEnterModifyNamesForm::personInserted);
 
-    // The detail does not follow its master back from a cancelled new family: re-read it.
+    // A cancelled new family goes back to the family before it without a scroll, so the member tabs
+    // are built again here; the individuals have already followed their family.
     connect(DM->tbFamilyInfo, &Table::afterCancel, this, [this] {
         if (closing_ || ActiveModule != amNamesEntry)
             return;
-        Table& person = *DM->tbIndivInfo;
-        const QVariant shown = hasRecord(person) ? person.value(IndivIdField) : QVariant();
-        guarded([&] { person.refresh(); });
-        if (shown.isNull())
-            GetFamilyMembers(1);
+        const Table& person = *DM->tbIndivInfo;
+        if (hasRecord(person))
+            ShowFamilyMember(qint32(person.value(IndivIdField).toLongLong()));
         else
-            ShowFamilyMember(qint32(shown.toLongLong()));
+            GetFamilyMembers(1);
     });
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);

@@ -213,6 +213,32 @@ TEST_F(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
     EXPECT_EQ(member(2, "Work Phone"), "555-1234");
 }
 
+TEST_F(RecordsWindowTest, CancellingAFamilyKeepsOrBringsBackItsMemberTabs)
+{
+    // Cancelled changes to the family leave the member shown.
+    form->NamePages->setCurrentIndex(1);
+    family().edit();
+    family().fieldByName("resCity").setString("Elsewhere");
+    navigate(RecordNavigator::nbCancel);
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+    EXPECT_EQ(form->NamePages->currentIndex(), 1);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 2);
+
+    // A cancelled new family goes back to the family before it, on its first member.
+    navigate(RecordNavigator::nbInsert);
+    EXPECT_EQ(form->NamePages->count(), 0);
+
+    navigate(RecordNavigator::nbCancel);
+    EXPECT_EQ(family().state(), DatasetState::Browse);
+    EXPECT_EQ(family().value("Family Name").toString(), "Anderson");
+    EXPECT_EQ(person().recordCount(), 3);
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+    EXPECT_TRUE(form->NamePages->isEnabled());
+    EXPECT_TRUE(form->AddLabel->isHidden());
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+    EXPECT_EQ(form->FirstNameEdit->text(), "Robert");
+}
+
 TEST_F(RecordsWindowTest, BlankFamilyNameIsRefusedAndNothingIsAdded)
 {
     const int families = count("FamilyRecords");
