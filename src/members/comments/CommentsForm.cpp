@@ -86,6 +86,20 @@ bool CommentsForm::CheckCommentRights()
     return false;
 }
 
+bool CommentsForm::PrepareOpening(qel::db::Table* shared)
+{
+    if (!CheckCommentRights())
+        return false;
+    bool posted = true;
+    RunGuarded(QStringLiteral("Comments"), [&] {
+        posted = false;
+        if (shared && shared->isEditing())
+            shared->post();
+        posted = true;
+    });
+    return posted;
+}
+
 bool CommentsForm::OpenRow(qint32 id)
 {
     if (!table_->isOpen())

@@ -56,6 +56,10 @@ protected:
     };
     CommentsForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent);
 
+    // The openers' first steps: refuses the "General Access" groups, then posts `shared` (the data
+    // module's row of the window, if any) when it is being edited. False when refused or not posted.
+    static bool PrepareOpening(qel::db::Table* shared);
+
     // "Comments for " and the row's name.
     virtual QString CaptionOfRow() const = 0;
 

@@ -23,17 +23,8 @@ QString TFamilyCommentsForm::CaptionOfRow() const
 
 void TFamilyCommentsForm::Execute(qel::db::Connection& connection, qint32 familyId, QWidget* owner)
 {
-    if (!CheckCommentRights())
-        return;
     qel::db::Table* shared = DM ? DM->tbFamilyInfo : nullptr;
-    bool posted = true;
-    RunGuarded(QStringLiteral("Comments"), [&] {
-        posted = false;
-        if (shared && shared->isEditing())
-            shared->post();
-        posted = true;
-    });
-    if (!posted)
+    if (!PrepareOpening(shared))
         return;
     {
         TFamilyCommentsForm form(connection, owner);

@@ -1,7 +1,6 @@
 #include "members/comments/TIndividualCommentsForm.h"
 
 #include "core/data/TDM.h"
-#include "members/widgets/GuardedAction.h"
 
 namespace {
 
@@ -24,17 +23,8 @@ QString TIndividualCommentsForm::CaptionOfRow() const
 
 void TIndividualCommentsForm::Execute(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
 {
-    if (!CheckCommentRights())
-        return;
     qel::db::Table* shared = DM ? DM->tbIndivInfo : nullptr;
-    bool posted = true;
-    RunGuarded(QStringLiteral("Comments"), [&] {
-        posted = false;
-        if (shared && shared->isEditing())
-            shared->post();
-        posted = true;
-    });
-    if (!posted)
+    if (!PrepareOpening(shared))
         return;
     TIndividualCommentsForm form(connection, owner);
     form.ShowRow(indivId);
