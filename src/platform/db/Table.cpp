@@ -448,14 +448,20 @@ QVector<QVariant> Table::keyValuesOf(const QVector<QVariant>& row) const
 
 // ---- searching -------------------------------------------------------------------------------
 
-bool Table::findKey(const QVariantList& values)
+QVariantList Table::searchKey(const QVariantList& values) const
 {
-    prepareMove();
     if (keys_.keyCount() == 0)
         throw UsageError(QStringLiteral("%1 has no index to search.").arg(name()));
     QVariantList key;
     for (int i = 0; i < values.size() && i < keys_.keyCount(); ++i)
         key << FieldValue::fromInput(keys_.keyFields()[i], values[i]);
+    return key;
+}
+
+bool Table::findKey(const QVariantList& values)
+{
+    prepareMove();
+    const QVariantList key = searchKey(values);
     const int row = keys_.lowerBound(key);
     if (!keys_.prefixEquals(row, key))
         return false;
@@ -466,11 +472,7 @@ bool Table::findKey(const QVariantList& values)
 bool Table::findNearest(const QVariantList& values)
 {
     prepareMove();
-    if (keys_.keyCount() == 0)
-        throw UsageError(QStringLiteral("%1 has no index to search.").arg(name()));
-    QVariantList key;
-    for (int i = 0; i < values.size() && i < keys_.keyCount(); ++i)
-        key << FieldValue::fromInput(keys_.keyFields()[i], values[i]);
+    const QVariantList key = searchKey(values);
     const int row = keys_.lowerBound(key);
     if (row >= keys_.size()) {
         if (keys_.size() > 0 && currentRow() != keys_.size() - 1)

@@ -193,6 +193,8 @@ private:
     void writeBuffer();
     void placePostedRow(qint64 id, std::optional<int> previousRow);
     QVector<QVariant> keyValuesOf(const QVector<QVariant>& row) const;
+    // The values of a search, as stored in the active index's fields; throws without an index.
+    QVariantList searchKey(const QVariantList& values) const;
     int storedCount() const { return int(def_.fields.size()); }
 
     Connection& connection_;
