@@ -1,5 +1,3 @@
-#include "ModalWindow.h"
-
 #include "core/Core.h"
 #include "core/backup/BackupCommands.h"
 #include "core/backup/BackupNames.h"
@@ -13,6 +11,7 @@
 #include "platform/db/Table.h"
 
 #include "support/DataSetFixture.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -33,7 +32,7 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-using backuptest::whenModalShows;
+using qel::test::whenModalShows;
 
 class BackupCommandsTest : public ::testing::Test {
 protected:

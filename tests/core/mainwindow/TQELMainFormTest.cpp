@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -254,21 +254,6 @@ TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
     EXPECT_EQ(sessionTally(), talleyBefore);
 }
 
-// Acts on the next modal window once it is up, then closes it without its work.
-void whenModalShows(std::function<void(QWidget*)> act, int triesLeft = 200)
-{
-    QTimer::singleShot(5, [act = std::move(act), triesLeft]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && triesLeft > 0) {
-            whenModalShows(std::move(act), triesLeft - 1);
-            return;
-        }
-        ASSERT_NE(modal, nullptr) << "no modal window came up";
-        act(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-    });
-}
 
 QDialog* OpenTestWindow = nullptr; // the program-wide variable of the window below
 
@@ -522,7 +507,7 @@ TEST_F(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
     ScriptedPrompts prompts;
     prompts.thenAnswer(qel::ui::Answer::Yes, BackupReminderQuestion());
     QString shown;
-    whenModalShows([&](QWidget* window) { shown = window->objectName(); });
+    qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
     form_->FormCloseQuery();
     EXPECT_EQ(shown, QStringLiteral("BackupDataForm"));
     EXPECT_TRUE(DM->tbBackup->isOpen()); // the tables are open again after the backup window

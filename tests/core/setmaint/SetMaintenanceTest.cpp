@@ -1,5 +1,3 @@
-#include "core/backup/ModalWindow.h"
-
 #include "core/Core.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/TDM.h"
@@ -14,6 +12,7 @@
 #include "platform/db/Table.h"
 
 #include "support/DataSetFixture.h"
+#include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -28,7 +27,7 @@
 
 #include <gtest/gtest.h>
 
-using backuptest::whenModalShows;
+using qel::test::whenModalShows;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;
