@@ -68,17 +68,7 @@ protected:
         ASSERT_TRUE(ConfigOK);
         UserGroup.clear();
 
-        form_ = std::make_unique<TQELMainForm>(&login_);
-        dataModule_ = std::make_unique<TDM>(form_->QELDatabase());
-        form_->SetLoginPrompt([this]() -> std::optional<Credentials> {
-            ++asked_;
-            if (logins_.empty())
-                return std::nullopt;
-            auto next = logins_.front();
-            logins_.pop_front();
-            return next;
-        });
-        form_->SetProgramEnder([this] { ++ended_; });
+        restart();
     }
 
     void TearDown() override
@@ -103,6 +93,7 @@ protected:
         form_ = std::make_unique<TQELMainForm>(&login_);
         dataModule_ = std::make_unique<TDM>(form_->QELDatabase());
         form_->SetLoginPrompt([this]() -> std::optional<Credentials> {
+            ++asked_;
             if (logins_.empty())
                 return std::nullopt;
             auto next = logins_.front();
