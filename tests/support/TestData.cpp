@@ -1,5 +1,6 @@
 #include "TestData.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 namespace qel::test {
@@ -7,6 +8,18 @@ namespace qel::test {
 QString testSourceDir()
 {
     return qEnvironmentVariable("QEL_TEST_SOURCE_DIR", QStringLiteral(QEL_TEST_SOURCE_DIR_DEFAULT));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 } // namespace qel::test

@@ -13,6 +13,7 @@
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,18 +30,6 @@ using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList entryNames(const QString& archive)
 {
@@ -98,10 +87,10 @@ protected:
         DictionaryPath = set.dictionaryPath();
         PicturesFolder = pictures.path() + QLatin1Char('/');
         ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
-        ASSERT_TRUE(writeAll(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
-        ASSERT_TRUE(writeAll(set.dataPath() + "Grid.ini", "[grid]\r\n"));
-        ASSERT_TRUE(writeAll(set.dataPath() + "FamilyRecords.lck", ""));
-        ASSERT_TRUE(writeAll(pictures.file("Anderson.jpg"), "\xFF\xD8 picture"));
+        ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
+        ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Grid.ini", "[grid]\r\n"));
+        ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "FamilyRecords.lck", ""));
+        ASSERT_TRUE(qel::test::writeFile(pictures.file("Anderson.jpg"), "\xFF\xD8 picture"));
     }
 
     // A data backup through the window into `folder`; the verify question is answered No.
@@ -137,7 +126,7 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
 {
     const auto before = backuptest::SnapshotOf(set.dictionaryPath());
     ASSERT_GT(backuptest::TotalRows(before), qel::test::DataSetFixture::SeededIndividuals);
-    const QByteArray preferences = readAll(set.dataPath() + "QELPreferences.ZRV");
+    const QByteArray preferences = qel::test::readFile(set.dataPath() + "QELPreferences.ZRV");
 
     TBackupDataForm form;
     EXPECT_TRUE(form.rbDataFiles->isChecked());
@@ -150,11 +139,11 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
     EXPECT_TRUE(QFile::exists(set.dataPath() + BackupLogName));
 
     // A stray entry in the archive must not land in the data folder.
-    ASSERT_TRUE(writeAll(out.file("notes.txt"), "not a data file"));
+    ASSERT_TRUE(qel::test::writeFile(out.file("notes.txt"), "not a data file"));
     ASSERT_TRUE(qel::zip::ZipArchive::addFiles(archive, out.path(), {"notes.txt"}, qel::zip::ZipArchive::Mode::Add).ok());
 
     damageSet();
-    ASSERT_TRUE(writeAll(set.dataPath() + "QELPreferences.ZRV", "garbage"));
+    ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "QELPreferences.ZRV", "garbage"));
     ASSERT_NE(backuptest::SnapshotOf(set.dictionaryPath()), before);
 
     TRestoreDataForm restore;
@@ -170,7 +159,7 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
 
     EXPECT_TRUE(restore.Restored());
     EXPECT_EQ(backuptest::SnapshotOf(set.dictionaryPath()), before);
-    EXPECT_EQ(readAll(set.dataPath() + "QELPreferences.ZRV"), preferences);
+    EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), preferences);
     EXPECT_FALSE(QFile::exists(set.dataPath() + "notes.txt"));
     EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty())
         << "the working folder is removed";
@@ -234,7 +223,7 @@ TEST_F(BackupRestoreTest, ArchiveContentsAreRecognisedWithoutRegardToCase)
     for (const Case& c : cases) {
         qel::test::TempFolder folder;
         for (const QString& f : c.files)
-            ASSERT_TRUE(writeAll(folder.file(f), "x"));
+            ASSERT_TRUE(qel::test::writeFile(folder.file(f), "x"));
         const QString archive = out.file(QStringLiteral("case.zip"));
         ASSERT_TRUE(qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"}).ok());
         const BackupContents contents = ExamineBackupArchive(archive);
@@ -254,7 +243,7 @@ TEST_F(BackupRestoreTest, ArchiveContentsAreRecognisedWithoutRegardToCase)
 TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
 {
     const QString good = backUpData(out.path());
-    const QByteArray goodBytes = readAll(good);
+    const QByteArray goodBytes = qel::test::readFile(good);
 
     struct Case {
         const char* name;
@@ -265,12 +254,12 @@ TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
              QByteArray bytes = goodBytes;
              for (int i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
                  bytes[i] = char(bytes[i] ^ 0x5A);
-             writeAll(archive, bytes);
+             qel::test::writeFile(archive, bytes);
          }},
         {"an entry named like the database that is not one",
          [&](const QString& archive) {
              qel::test::TempFolder folder;
-             writeAll(folder.file("QEL2009.ADD"), QByteArray(8192, 'z'));
+             qel::test::writeFile(folder.file("QEL2009.ADD"), QByteArray(8192, 'z'));
              qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"});
          }},
         {"a database of something else",
@@ -286,8 +275,8 @@ TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
     };
 
     damageSet(); // the state the restore must leave alone
-    const QByteArray database = readAll(set.dictionaryPath());
-    const QByteArray settings = readAll(set.dataPath() + "QELPreferences.ZRV");
+    const QByteArray database = qel::test::readFile(set.dictionaryPath());
+    const QByteArray settings = qel::test::readFile(set.dataPath() + "QELPreferences.ZRV");
     for (const Case& c : cases) {
         const QString archive = out.file(QStringLiteral("damaged.zip"));
         QFile::remove(archive);
@@ -302,8 +291,8 @@ TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
         EXPECT_FALSE(outcome.restored) << c.name;
         EXPECT_FALSE(outcome.failures.isEmpty()) << c.name;
         EXPECT_EQ(outcome.filesReplaced, 0) << c.name;
-        EXPECT_EQ(readAll(set.dictionaryPath()), database) << c.name;
-        EXPECT_EQ(readAll(set.dataPath() + "QELPreferences.ZRV"), settings) << c.name;
+        EXPECT_EQ(qel::test::readFile(set.dictionaryPath()), database) << c.name;
+        EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), settings) << c.name;
         EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty()) << c.name;
     }
 
@@ -316,7 +305,7 @@ TEST_F(BackupRestoreTest, DamagedArchiveLeavesTheSetAsItWas)
     EXPECT_FALSE(restore.Restored());
     EXPECT_GE(prompts.count(Kind::Warning), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("left as they were")));
-    EXPECT_EQ(readAll(set.dictionaryPath()), database);
+    EXPECT_EQ(qel::test::readFile(set.dictionaryPath()), database);
 }
 
 TEST_F(BackupRestoreTest, VerifyWindowListsTheItemsSortedByName)

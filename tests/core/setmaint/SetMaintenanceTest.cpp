@@ -15,6 +15,7 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,12 +34,6 @@ using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class SetMaintenanceTest : public ::testing::Test {
 protected:
@@ -285,7 +280,7 @@ TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
         EXPECT_TRUE(QFileInfo(parent.file(QStringLiteral("QEL Pictures"))).isDir()) << c.name;
         EXPECT_TRUE(QFileInfo(parent.file(QStringLiteral("QEL Video Training"))).isDir()) << c.name;
     }
-    EXPECT_EQ(readAll(parent.file(QStringLiteral("Live/QEL2009.ADD"))), QByteArray("precious data"));
+    EXPECT_EQ(qel::test::readFile(parent.file(QStringLiteral("Live/QEL2009.ADD"))), QByteArray("precious data"));
     EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("OldSet/QEL2009.ADD"))));
 }
 

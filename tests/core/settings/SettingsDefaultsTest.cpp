@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "support/TestData.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"
@@ -52,7 +53,7 @@ TEST(SettingsDefaults, PreferencesDefaultsAreWrittenAtTheirOffsets)
     SettingsFolder folder;
     TPreferences prefs;
     ASSERT_TRUE(prefs.SetDefaultPreferences());
-    const QByteArray file = SettingsFolder::read(folder.file("QELPreferences.ZRV"));
+    const QByteArray file = qel::test::readFile(folder.file("QELPreferences.ZRV"));
     ASSERT_EQ(file.size(), 1040);
     EXPECT_EQ(file, prefs.record().bytes());
     expectGolden(file,
@@ -92,7 +93,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
     SettingsFolder folder;
     TLocalPreferences local;
     ASSERT_TRUE(local.SetDefaultLocalPreferences());
-    expectGolden(SettingsFolder::read(folder.file("QEL Local Preferences.ZRV")),
+    expectGolden(qel::test::readFile(folder.file("QEL Local Preferences.ZRV")),
                  {
                      {0, bytes({0, 1, 0, 0, 8, 0})},            // help, speed buttons, start-up, shade
                      {6, text(home)},
@@ -109,7 +110,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
     tEnvDef env;
     ASSERT_TRUE(env.SetDefaultEnvDef());
     const QByteArray font12 = text("Times New Roman") + QByteArray(25 + 3, '\0') + bytes({12, 0, 0, 0, 0});
-    expectGolden(SettingsFolder::read(folder.file("QELEnvelopeDefinition.ZRV")),
+    expectGolden(qel::test::readFile(folder.file("QELEnvelopeDefinition.ZRV")),
                  {
                      {0, QByteArray(256, '\0')},
                      {256, bytes({1, 1, 0})},
@@ -120,7 +121,7 @@ TEST(SettingsDefaults, LocalPreferencesEnvelopeAndLabelPrinterDefaults)
                      {408, font12},
                  },
                  "tEnvDef");
-    EXPECT_EQ(SettingsFolder::read(folder.file("QELEnvelopeDefinition.ZRV")).size(), 464);
+    EXPECT_EQ(qel::test::readFile(folder.file("QELEnvelopeDefinition.ZRV")).size(), 464);
 
     tDymoInfo dymo;
     dymo.LoadDymoInfo();  // no file: defaults in memory only

@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "support/TestData.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -119,12 +120,12 @@ TEST(SettingsFiles, LoadRulesOfEveryRecord)
             const QByteArray onDisk = pattern(kind.size, 'F');
             switch (c.file) {
             case File::Missing: break;
-            case File::Empty: SettingsFolder::write(path, QByteArray()); break;
-            case File::OneShort: SettingsFolder::write(path, onDisk.left(kind.size - 1)); break;
-            case File::Whole: SettingsFolder::write(path, onDisk); break;
-            case File::Longer: SettingsFolder::write(path, onDisk + "EXTRA!"); break;
+            case File::Empty: qel::test::writeFile(path, QByteArray()); break;
+            case File::OneShort: qel::test::writeFile(path, onDisk.left(kind.size - 1)); break;
+            case File::Whole: qel::test::writeFile(path, onDisk); break;
+            case File::Longer: qel::test::writeFile(path, onDisk + "EXTRA!"); break;
             }
-            const QByteArray before = SettingsFolder::read(path);
+            const QByteArray before = qel::test::readFile(path);
             const QByteArray start = pattern(kind.size, 'S');
             const QByteArray name(kind.name);
             const Expect& e = name == "tChurchInfo" ? c.church : name == "tDymoInfo" ? c.dymo : c.prefs;
@@ -139,13 +140,13 @@ TEST(SettingsFiles, LoadRulesOfEveryRecord)
             }
             switch (e.file) {
             case FileAfter::None: EXPECT_FALSE(QFile::exists(path)) << label; break;
-            case FileAfter::AsBefore: EXPECT_EQ(SettingsFolder::read(path), before) << label; break;
-            case FileAfter::Defaults: EXPECT_EQ(SettingsFolder::read(path), kind.defaults) << label; break;
+            case FileAfter::AsBefore: EXPECT_EQ(qel::test::readFile(path), before) << label; break;
+            case FileAfter::Defaults: EXPECT_EQ(qel::test::readFile(path), kind.defaults) << label; break;
             }
             const QString copy = SettingsFile::DamagedCopyName(path);
             EXPECT_EQ(QFile::exists(copy), e.damagedCopy) << label;
             if (e.damagedCopy) {
-                EXPECT_EQ(SettingsFolder::read(copy), before) << label;
+                EXPECT_EQ(qel::test::readFile(copy), before) << label;
                 EXPECT_TRUE(result.message.contains(QStringLiteral("damaged"))) << label;
             }
         }
@@ -223,7 +224,7 @@ TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
     dymo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
     dymo.setAddressLabelSource(2);
     ASSERT_TRUE(dymo.SaveDymoInfo());
-    EXPECT_EQ(SettingsFolder::read(folder.file("QELDymoPrinterInfo.ZRV")).size(), 120);
+    EXPECT_EQ(qel::test::readFile(folder.file("QELDymoPrinterInfo.ZRV")).size(), 120);
     tDymoInfo dymoBack;
     ASSERT_TRUE(dymoBack.LoadDymoInfo());
     EXPECT_EQ(dymoBack.record().bytes(), dymo.record().bytes());

@@ -3,7 +3,6 @@
 #include "core/Core.h"
 #include "support/TempFolder.h"
 
-#include <QFile>
 
 // Points SystemDir and DataPath at one fresh folder for a test and puts them back afterwards.
 class SettingsFolder {
@@ -19,18 +18,6 @@ public:
         DataPath = oldDataPath_;
     }
     QString file(const QString& name) const { return folder_.file(name); }
-
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
-    }
 
 private:
     qel::test::TempFolder folder_;

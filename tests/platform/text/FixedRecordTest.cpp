@@ -1,31 +1,14 @@
 #include "platform/text/FixedRecord.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
 
 TEST(FixedRecord, FreshRecordIsAllZeros)
 {
@@ -115,7 +98,7 @@ TEST(FixedRecord, LoadsTheFirstRecordOfAFileAndLeavesTheRecordAloneOtherwise)
     for (const auto& c : cases) {
         const QString path = folder.file(c.name);
         if (c.content)
-            writeAll(path, *c.content);
+            ASSERT_TRUE(qel::test::writeFile(path, *c.content));
         FixedRecord r(8);
         ASSERT_TRUE(r.setBytes(QByteArray(8, '*')));
         EXPECT_EQ(r.load(path), c.expected) << c.name;
@@ -129,11 +112,11 @@ TEST(FixedRecord, SaveWritesExactlyTheRecordAndReplacesALongerFile)
 {
     qel::test::TempFolder folder;
     const QString path = folder.file("rec.zrv");
-    writeAll(path, QByteArray(40, 'x'));
+    ASSERT_TRUE(qel::test::writeFile(path, QByteArray(40, 'x')));
     FixedRecord r(8);
     r.setText(0, 6, "hi");
     ASSERT_TRUE(r.save(path));
-    EXPECT_EQ(readAll(path), QByteArray("\x02hi\0\0\0\0\0", 8));
+    EXPECT_EQ(qel::test::readFile(path), QByteArray("\x02hi\0\0\0\0\0", 8));
 }
 
 TEST(FixedRecord, FailedSaveReportsAndKeepsTheOldFile)

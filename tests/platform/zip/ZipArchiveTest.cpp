@@ -2,6 +2,7 @@
 #include "platform/zip/ZipArchive.h"
 
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@
 using qel::zip::ZipArchive;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An archive whose entries carry exactly the given names, written without this layer so that it
 // can hold names this layer would never write.
@@ -70,10 +58,10 @@ TEST(FileMaskTest, MatchesAsTheOriginalPlatformDid)
 TEST(ZipArchiveTest, AddsByMaskListsAndExtractsChosenEntries)
 {
     qel::test::TempFolder src, dst;
-    writeFile(src.file("FamilyRecords.ADT"), "families");
-    writeFile(src.file("Individuals.ADT"), QByteArray(100000, 'x'));
-    writeFile(src.file("QELPreferences.ZRV"), "prefs");
-    writeFile(src.file("notes.txt"), "not wanted");
+    ASSERT_TRUE(qel::test::writeFile(src.file("FamilyRecords.ADT"), "families"));
+    ASSERT_TRUE(qel::test::writeFile(src.file("Individuals.ADT"), QByteArray(100000, 'x')));
+    ASSERT_TRUE(qel::test::writeFile(src.file("QELPreferences.ZRV"), "prefs"));
+    ASSERT_TRUE(qel::test::writeFile(src.file("notes.txt"), "not wanted"));
     QDir(src.path()).mkdir(QStringLiteral("sub.ADT")); // folders are never added
     const QString archive = src.file("backup.zip");
 
@@ -94,16 +82,16 @@ TEST(ZipArchiveTest, AddsByMaskListsAndExtractsChosenEntries)
     EXPECT_EQ(names, (QStringList{"FamilyRecords.ADT", "Individuals.ADT", "QELPreferences.ZRV"}));
 
     // Existing files are replaced; entries outside the masks stay in the archive.
-    writeFile(dst.file("FamilyRecords.ADT"), "old");
+    ASSERT_TRUE(qel::test::writeFile(dst.file("FamilyRecords.ADT"), "old"));
     auto extracted = ZipArchive::extract(archive, dst.path(), {QStringLiteral("*.adt")});
     ASSERT_TRUE(extracted.ok());
     EXPECT_EQ(extracted.itemsDone, 2);
-    EXPECT_EQ(readFile(dst.file("FamilyRecords.ADT")), QByteArray("families"));
-    EXPECT_EQ(readFile(dst.file("Individuals.ADT")), QByteArray(100000, 'x'));
+    EXPECT_EQ(qel::test::readFile(dst.file("FamilyRecords.ADT")), QByteArray("families"));
+    EXPECT_EQ(qel::test::readFile(dst.file("Individuals.ADT")), QByteArray(100000, 'x'));
     EXPECT_FALSE(QFile::exists(dst.file("QELPreferences.ZRV")));
 
     // Adding to an existing archive keeps its entries.
-    writeFile(src.file("extra.ZRV"), "more");
+    ASSERT_TRUE(qel::test::writeFile(src.file("extra.ZRV"), "more"));
     ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("extra.*")}, ZipArchive::Mode::Add).ok());
     EXPECT_EQ(ZipArchive::list(archive).size(), 4);
 }
@@ -128,13 +116,13 @@ TEST(ZipArchiveTest, RefusesEntriesThatLeaveTheTargetFolder)
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/qel-abs-x")));
     // A harmless folder part is dropped: the file lands in the target by its base name.
     EXPECT_EQ(result.itemsDone, 1);
-    EXPECT_EQ(readFile(target + QStringLiteral("/kept.txt")), QByteArray("payload"));
+    EXPECT_EQ(qel::test::readFile(target + QStringLiteral("/kept.txt")), QByteArray("payload"));
 }
 
 TEST(ZipArchiveTest, ReportsAnArchiveThatCannotBeRead)
 {
     qel::test::TempFolder work;
-    writeFile(work.file("broken.zip"), "this is not a zip archive");
+    ASSERT_TRUE(qel::test::writeFile(work.file("broken.zip"), "this is not a zip archive"));
     for (const char* name : {"missing.zip", "broken.zip"}) {
         const QString path = work.file(QString::fromLatin1(name));
         QString error;
