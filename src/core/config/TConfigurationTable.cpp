@@ -35,11 +35,6 @@ int widthOf(const QString& field)
     return TConfigurationTable::Definition().field(field)->width;
 }
 
-QString q(const QString& identifier)
-{
-    return Dialect::quote(identifier);
-}
-
 } // namespace
 
 const qel::db::TableDef& TConfigurationTable::Definition()
@@ -156,7 +151,7 @@ void TConfigurationTable::Restructure()
     for (const FieldDef& field : Definition().fields)
         if (layout.indexOf(field.name) < 0)
             connection().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                  .arg(q(Definition().name), q(field.name),
+                                  .arg(Dialect::quote(Definition().name), Dialect::quote(field.name),
                                        connection().dialect().columnType(field)));
     reload(0);
     First();
@@ -175,9 +170,12 @@ void TConfigurationTable::reload(int keepConfigIdNum)
         currentLayout_ = currentLayout_ && layout.indexOf(field.name) >= 0;
 
     const QString order = index_ == ConfigIdNumOrder
-        ? q(ConfigIdNum)
-        : QStringLiteral("%1, %2, %3").arg(q(FileRank), connection().dialect().fold(q(FileDescription)), q(ConfigIdNum));
-    QSqlQuery query = connection().exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(q(Definition().name), order));
+        ? Dialect::quote(ConfigIdNum)
+        : QStringLiteral("%1, %2, %3")
+              .arg(Dialect::quote(FileRank), connection().dialect().fold(Dialect::quote(FileDescription)),
+                   Dialect::quote(ConfigIdNum));
+    QSqlQuery query = connection().exec(
+        QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(Dialect::quote(Definition().name), order));
     rows_.clear();
     while (query.next()) {
         const QSqlRecord r = query.record();
@@ -266,7 +264,7 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
     const auto set = [&](const QString& field, const QVariant& value) {
         if (layout.indexOf(field) < 0)
             return; // an older layout has no place for it until restructured
-        assignments << q(field) + QStringLiteral(" = ?");
+        assignments << Dialect::quote(field) + QStringLiteral(" = ?");
         values << value;
     };
     set(FileRank, row.FileRank);
@@ -278,7 +276,8 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
     set(VideoPath, row.VideoPath.left(widthOf(VideoPath)));
     values << id;
     connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(q(Definition().name), assignments.join(QLatin1String(", ")), q(ConfigIdNum)),
+                          .arg(Dialect::quote(Definition().name), assignments.join(QLatin1String(", ")),
+                               Dialect::quote(ConfigIdNum)),
                       values);
     reload(id);
 }
@@ -287,8 +286,9 @@ void TConfigurationTable::Append(const ConfigurationRow& row)
 {
     const QSqlQuery insert = connection().exec(
         QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
-            .arg(q(Definition().name), q(FileRank), q(FileDescription), q(ServerConnection), q(DataFilesPath),
-                 q(PicPath), q(UseWebVideo), q(VideoPath)),
+            .arg(Dialect::quote(Definition().name), Dialect::quote(FileRank), Dialect::quote(FileDescription),
+                 Dialect::quote(ServerConnection), Dialect::quote(DataFilesPath), Dialect::quote(PicPath),
+                 Dialect::quote(UseWebVideo), Dialect::quote(VideoPath)),
         {row.FileRank, row.FileDescription.left(widthOf(FileDescription)),
          row.ServerConnection.left(widthOf(ServerConnection)), row.DataFilesPath.left(widthOf(DataFilesPath)),
          row.PicPath.left(widthOf(PicPath)), optionalBool(row.UseWebVideo), row.VideoPath.left(widthOf(VideoPath))});
@@ -299,7 +299,8 @@ void TConfigurationTable::Delete()
 {
     if (current_ < 0)
         return;
-    connection().exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(Definition().name), q(ConfigIdNum)),
+    connection().exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                          .arg(Dialect::quote(Definition().name), Dialect::quote(ConfigIdNum)),
                       {Current().ConfigIdNum});
     const int next = current_;
     reload(0);

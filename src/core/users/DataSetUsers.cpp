@@ -17,11 +17,6 @@ using qel::db::ValidationError;
 
 namespace {
 
-QString q(const char* identifier)
-{
-    return Dialect::quote(QString::fromLatin1(identifier));
-}
-
 void sortWithoutCase(QStringList& names)
 {
     std::sort(names.begin(), names.end(),
@@ -37,21 +32,25 @@ void DataSetUsers::installDictionary()
     qel::db::Transaction work(connection_);
     for (const auto& g : AllUserGroups()) {
         const QString name = QString::fromLatin1(g.name);
-        const auto exists = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                   .arg(q(schema::GroupsTable), q("Group Name")),
-                                               {name});
+        const auto exists = connection_.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                .arg(Dialect::quote(schema::GroupsTable), Dialect::quote("Group Name")),
+            {name});
         if (exists.toInt() == 0)
             connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
-                                 .arg(q(schema::GroupsTable), q("Group Name"), q("Comment")),
+                                 .arg(Dialect::quote(schema::GroupsTable), Dialect::quote("Group Name"),
+                                      Dialect::quote("Comment")),
                              {name, QString::fromLatin1(g.comment)});
     }
     for (const char* p : {LoginRequiredProperty, VerifyAccessRightsProperty}) {
-        const auto exists = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                   .arg(q(schema::PropertiesTable), q("Property")),
-                                               {QString::fromLatin1(p)});
+        const auto exists = connection_.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                .arg(Dialect::quote(schema::PropertiesTable), Dialect::quote("Property")),
+            {QString::fromLatin1(p)});
         if (exists.toInt() == 0)
             connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, 0)")
-                                 .arg(q(schema::PropertiesTable), q("Property"), q("Value")),
+                                 .arg(Dialect::quote(schema::PropertiesTable), Dialect::quote("Property"),
+                                      Dialect::quote("Value")),
                              {QString::fromLatin1(p)});
     }
     work.commit();
@@ -60,7 +59,8 @@ void DataSetUsers::installDictionary()
 int DataSetUsers::property(const char* name) const
 {
     return connection_
-        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("Value"), q(schema::PropertiesTable), q("Property")),
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(Dialect::quote("Value"), Dialect::quote(schema::PropertiesTable), Dialect::quote("Property")),
                 {QString::fromLatin1(name)})
         .toInt();
 }
@@ -68,11 +68,13 @@ int DataSetUsers::property(const char* name) const
 void DataSetUsers::setProperty(const char* name, int value)
 {
     const QSqlQuery done = connection_.exec(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q(schema::PropertiesTable), q("Value"), q("Property")),
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+            .arg(Dialect::quote(schema::PropertiesTable), Dialect::quote("Value"), Dialect::quote("Property")),
         {value, QString::fromLatin1(name)});
     if (done.numRowsAffected() == 0)
         connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
-                             .arg(q(schema::PropertiesTable), q("Property"), q("Value")),
+                             .arg(Dialect::quote(schema::PropertiesTable), Dialect::quote("Property"),
+                                  Dialect::quote("Value")),
                          {QString::fromLatin1(name), value});
 }
 
@@ -97,7 +99,8 @@ void DataSetUsers::setLoginRequired(bool required)
 std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const QString& password) const
 {
     QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LOWER(%4) = LOWER(?)")
-                                         .arg(q("Password Hash"), q("Group Name"), q(schema::UsersTable), q("User Name")),
+                                         .arg(Dialect::quote("Password Hash"), Dialect::quote("Group Name"),
+                                              Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
                                      {userName.trimmed()});
     if (!row.next() || !PasswordMatches(password, row.value(0).toString()))
         return std::nullopt;
@@ -107,7 +110,8 @@ std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const 
 QStringList DataSetUsers::users() const
 {
     QStringList names;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT %1 FROM %2").arg(q("User Name"), q(schema::UsersTable)));
+    QSqlQuery rows = connection_.exec(
+        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote("User Name"), Dialect::quote(schema::UsersTable)));
     while (rows.next())
         names << rows.value(0).toString();
     sortWithoutCase(names);
@@ -118,7 +122,8 @@ QStringList DataSetUsers::usersOfGroup(const QString& group) const
 {
     QStringList names;
     QSqlQuery rows = connection_.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("User Name"), q(schema::UsersTable), q("Group Name")),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(Dialect::quote("User Name"), Dialect::quote(schema::UsersTable), Dialect::quote("Group Name")),
         {group});
     while (rows.next())
         names << rows.value(0).toString();
@@ -129,16 +134,18 @@ QStringList DataSetUsers::usersOfGroup(const QString& group) const
 int DataSetUsers::userCount(const QString& group) const
 {
     return connection_
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(q(schema::UsersTable), q("Group Name")),
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                    .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Group Name")),
                 {group})
         .toInt();
 }
 
 std::optional<QString> DataSetUsers::groupOfUser(const QString& userName) const
 {
-    const QVariant group = connection_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE LOWER(%3) = LOWER(?)")
-                                                  .arg(q("Group Name"), q(schema::UsersTable), q("User Name")),
-                                              {userName.trimmed()});
+    const QVariant group = connection_.scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE LOWER(%3) = LOWER(?)")
+            .arg(Dialect::quote("Group Name"), Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
+        {userName.trimmed()});
     if (group.isNull())
         return std::nullopt;
     return group.toString();
@@ -147,7 +154,8 @@ std::optional<QString> DataSetUsers::groupOfUser(const QString& userName) const
 QString DataSetUsers::groupComment(const QString& group) const
 {
     return connection_
-        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("Comment"), q(schema::GroupsTable), q("Group Name")),
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(Dialect::quote("Comment"), Dialect::quote(schema::GroupsTable), Dialect::quote("Group Name")),
                 {group})
         .toString();
 }
@@ -155,7 +163,8 @@ QString DataSetUsers::groupComment(const QString& group) const
 QStringList DataSetUsers::groups() const
 {
     QStringList stored;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT %1 FROM %2").arg(q("Group Name"), q(schema::GroupsTable)));
+    QSqlQuery rows = connection_.exec(
+        QStringLiteral("SELECT %1 FROM %2").arg(Dialect::quote("Group Name"), Dialect::quote(schema::GroupsTable)));
     while (rows.next())
         stored << rows.value(0).toString();
     QStringList ordered;
@@ -181,7 +190,8 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
     if (groupOfUser(name))
         throw ValidationError(QStringLiteral("A user named \"%1\" exists already.").arg(name));
     connection_.exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
-                         .arg(q(schema::UsersTable), q("User Name"), q("Password Hash"), q("Group Name")),
+                         .arg(Dialect::quote(schema::UsersTable), Dialect::quote("User Name"),
+                              Dialect::quote("Password Hash"), Dialect::quote("Group Name")),
                      {name, HashPassword(password), group});
     work.commit();
 }
@@ -189,7 +199,8 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
 void DataSetUsers::removeUser(const QString& userName)
 {
     const QSqlQuery done = connection_.exec(
-        QStringLiteral("DELETE FROM %1 WHERE LOWER(%2) = LOWER(?)").arg(q(schema::UsersTable), q("User Name")),
+        QStringLiteral("DELETE FROM %1 WHERE LOWER(%2) = LOWER(?)")
+            .arg(Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
         {userName.trimmed()});
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
@@ -197,9 +208,10 @@ void DataSetUsers::removeUser(const QString& userName)
 
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
 {
-    const QSqlQuery done = connection_.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE LOWER(%3) = LOWER(?)")
-                                                .arg(q(schema::UsersTable), q("Password Hash"), q("User Name")),
-                                            {HashPassword(newPassword), userName.trimmed()});
+    const QSqlQuery done = connection_.exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE LOWER(%3) = LOWER(?)")
+            .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Password Hash"), Dialect::quote("User Name")),
+        {HashPassword(newPassword), userName.trimmed()});
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
 }
