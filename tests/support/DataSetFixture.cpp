@@ -1,5 +1,6 @@
 #include "DataSetFixture.h"
 
+#include "platform/db/Dialect.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QCoreApplication>
@@ -52,16 +53,6 @@ struct Row {
     QStringList fields;
     QVariantList values;
 };
-
-QString insertSql(const Row& row)
-{
-    QStringList quoted;
-    for (const auto& f : row.fields)
-        quoted << QLatin1Char('"') + f + QLatin1Char('"');
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-        .arg(QString::fromLatin1(row.table), quoted.join(QLatin1String(", ")),
-             QStringList(row.fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-}
 
 QList<Row> congregation()
 {
@@ -130,7 +121,7 @@ bool DataSetFixture::seedSmallCongregation()
             db.transaction();
             for (const auto& row : congregation()) {
                 QSqlQuery q(db);
-                q.prepare(insertSql(row));
+                q.prepare(qel::db::Dialect::insertStatement(QString::fromLatin1(row.table), row.fields));
                 for (const auto& v : row.values)
                     q.addBindValue(v);
                 if (!q.exec()) {

@@ -1,5 +1,7 @@
 #include "sampledata/SampleCongregation.h"
 
+#include "platform/db/Dialect.h"
+
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,13 +62,7 @@ class Insert {
 public:
     Insert(QSqlDatabase& db, const char* table, const QStringList& fields) : query_(db)
     {
-        QStringList quoted;
-        for (const auto& f : fields)
-            quoted << QLatin1Char('"') + f + QLatin1Char('"');
-        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                .arg(QLatin1String(table), quoted.join(QLatin1String(", ")),
-                                     QStringList(fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-        if (!query_.prepare(sql))
+        if (!query_.prepare(qel::db::Dialect::insertStatement(QLatin1String(table), fields)))
             throw std::runtime_error(query_.lastError().text().toStdString());
     }
     // Returns the new row's key.

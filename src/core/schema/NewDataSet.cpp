@@ -15,16 +15,6 @@ using qel::db::Dialect;
 
 namespace {
 
-QString insertStatement(const QString& table, const QStringList& fields)
-{
-    QStringList quoted;
-    for (const auto& f : fields)
-        quoted << Dialect::quote(f);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(Dialect::quote(table), quoted.join(QLatin1String(", ")),
-             QStringList(fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-}
-
 void writePickListsRow(qel::db::Connection& connection)
 {
     QStringList fields;
@@ -33,14 +23,15 @@ void writePickListsRow(qel::db::Connection& connection)
         fields << PickListMemoName(id);
         values << PickListDefaultMemo(id).value_or(QString());
     }
-    connection.exec(insertStatement(QStringLiteral("PickLists"), fields), values);
+    connection.exec(Dialect::insertStatement(QStringLiteral("PickLists"), fields), values);
 }
 
 void writeBackupInfoRow(qel::db::Connection& connection)
 {
-    connection.exec(insertStatement(QStringLiteral("BackupInfo"),
-                                    {"Current Session Talley", "Current Record Talley", "Sessions", "Records Added",
-                                     "Day of the Week", "After Deposit Record Printed", "Deposit Record Printed"}),
+    connection.exec(Dialect::insertStatement(QStringLiteral("BackupInfo"),
+                                             {"Current Session Talley", "Current Record Talley", "Sessions",
+                                              "Records Added", "Day of the Week", "After Deposit Record Printed",
+                                              "Deposit Record Printed"}),
                     {0, 0, 0, 0, 0, 0, 0});
 }
 
@@ -55,8 +46,8 @@ void CreateDataSetDatabase(qel::db::Connection& connection, const QString& admin
     for (const auto& table : schema::dictionaryTableDefs())
         connection.createTable(table);
 
-    connection.exec(insertStatement(QString::fromLatin1(schema::SchemaInfoTable),
-                                    {"Schema Version", "Oldest Program Version"}),
+    connection.exec(Dialect::insertStatement(QString::fromLatin1(schema::SchemaInfoTable),
+                                             {"Schema Version", "Oldest Program Version"}),
                     {schema::SchemaVersion, schema::OldestProgramVersion});
     writePickListsRow(connection);
     writeBackupInfoRow(connection);

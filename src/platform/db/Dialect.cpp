@@ -86,6 +86,16 @@ QString Dialect::quote(const QString& identifier)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString Dialect::insertStatement(const QString& table, const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << quote(field);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quote(table), quoted.join(QLatin1String(", ")),
+             QStringList(fields.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+}
+
 QString Dialect::columnType(const FieldDef& field) const
 {
     switch (field.type) {

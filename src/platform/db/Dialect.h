@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qel::db {
 
@@ -63,6 +64,8 @@ struct Dialect {
 
     // "Last Name" with embedded quotes doubled.
     static QString quote(const QString& identifier);
+    // INSERT INTO "table" ("field", ...) VALUES (?, ...), one bound value per field.
+    static QString insertStatement(const QString& table, const QStringList& fields);
 
     QString columnType(const FieldDef& field) const;
     // The expression a key field sorts and compares by: text keys folded, others as stored.

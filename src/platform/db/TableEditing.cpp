@@ -136,10 +136,8 @@ void Table::writeBuffer()
     const std::optional<int> previousRow = position();
     qint64 id = 0;
     if (inserting) {
-        QString sql = columns.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        QString sql = changed.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                        : Dialect::insertStatement(def_.name, changed);
         if (dialect.insertReturning)
             sql += QStringLiteral(" RETURNING ") + dialect.rowIdColumn;
         QSqlQuery query = connection_.exec(sql, values);
