@@ -1,5 +1,6 @@
 #include "TestData.h"
 
+#include <QDate>
 #include <QFile>
 #include <QtGlobal>
 
@@ -8,6 +9,11 @@ namespace qel::test {
 QString testSourceDir()
 {
     return qEnvironmentVariable("QEL_TEST_SOURCE_DIR", QStringLiteral(QEL_TEST_SOURCE_DIR_DEFAULT));
+}
+
+QString todayText()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
 }
 
 QByteArray readFile(const QString& path)

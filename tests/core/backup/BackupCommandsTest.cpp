@@ -14,6 +14,7 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWasMade)
 {
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = qel::test::todayText();
     struct Case {
         const char* name;
         QString folder;

@@ -20,6 +20,7 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -493,7 +494,7 @@ TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
 TEST_F(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
 {
     execute(QStringLiteral("UPDATE \"BackupInfo\" SET \"Sessions\" = 1, \"Last Internal Backup Date\" = ?"),
-            {QDate::currentDate().toString(Qt::ISODate)});
+            {qel::test::todayText()});
     startSession();
     ScriptedPrompts prompts;
     prompts.thenAnswer(qel::ui::Answer::Yes, BackupReminderQuestion());

@@ -11,6 +11,7 @@
 
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestData.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -24,11 +25,6 @@ using qel::db::Table;
 using qel::test::ScriptedPrompts;
 
 namespace {
-
-QString today()
-{
-    return QDate::currentDate().toString(Qt::ISODate);
-}
 
 // A fresh small congregation with the data module and its rules.
 class RulesTest : public ::testing::Test {
@@ -113,7 +109,7 @@ TEST_P(NewRowDefaultsTest, NewRowsGetTheirModulesDefaults)
     Table& table = c.table(*dm);
     table.append();
     for (auto it = c.expected.cbegin(); it != c.expected.cend(); ++it) {
-        const QString expected = it.value() == "today" ? today() : it.value();
+        const QString expected = it.value() == "today" ? qel::test::todayText() : it.value();
         EXPECT_EQ(table.value(it.key()).toString(), expected) << qPrintable(it.key());
     }
     table.cancel();
@@ -289,7 +285,7 @@ TEST_P(AddressChangeTest, TrackedChangesLogTheAddressReadWhenTheFamilyBecameCurr
         for (auto it = edits.cbegin(); it != edits.cend(); ++it)
             family().setValue(it.key(), it.value());
         family().post();
-        EXPECT_EQ(family().value("Last Update").toString(), today());
+        EXPECT_EQ(family().value("Last Update").toString(), qel::test::todayText());
     }
 
     Table& log = *dm->tbAddChanges;
@@ -304,7 +300,7 @@ TEST_P(AddressChangeTest, TrackedChangesLogTheAddressReadWhenTheFamilyBecameCurr
         EXPECT_EQ(log.value("Zip").toString(), expected.zip);
         EXPECT_EQ(log.value("Country").toString(), expected.country);
         EXPECT_EQ(log.value("Home Phone").toString(), expected.homePhone);
-        EXPECT_EQ(log.value("Date Added").toString(), today());
+        EXPECT_EQ(log.value("Date Added").toString(), qel::test::todayText());
         log.next();
     }
 }
