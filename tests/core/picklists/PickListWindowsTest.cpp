@@ -7,6 +7,7 @@
 
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
+#include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+using qel::test::control;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -48,14 +50,6 @@ void setUserCaptions()
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, "Hobbies");
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, "Ethnicity");
-}
-
-template <typename T>
-T* control(const QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 class EditMenusTest : public ::testing::Test {

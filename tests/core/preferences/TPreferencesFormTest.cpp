@@ -6,6 +6,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 
+#include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -30,6 +31,7 @@
 #include <tuple>
 #include <vector>
 
+using qel::test::control;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -53,14 +55,6 @@ protected:
         form->SetTag(tag);
         form->Activate();
         return form;
-    }
-
-    template <typename W>
-    static W* control(TPreferencesForm& form, const char* name)
-    {
-        W* widget = form.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
     }
 
     static QLineEdit* edit(TPreferencesForm& form, const char* name)
