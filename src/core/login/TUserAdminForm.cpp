@@ -7,6 +7,7 @@
 #include "core/users/UserGroups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -21,17 +22,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using qel::ui::named;
+
 namespace {
 
 constexpr int UserAdminHelp = 495;
 const QString Caption = QStringLiteral("User administration");
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

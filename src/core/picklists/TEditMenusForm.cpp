@@ -7,6 +7,7 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "core/data/TDM.h"
 #include "platform/db/Error.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -40,9 +41,7 @@ public:
 
 QPushButton* addButton(QWidget* parent, QVBoxLayout* column, const QString& name, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = qel::ui::namedButton(parent, name, text);
     column->addWidget(button);
     return button;
 }

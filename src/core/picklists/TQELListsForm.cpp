@@ -1,6 +1,7 @@
 #include "core/picklists/TQELListsForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QEvent>
@@ -13,18 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 TQELListsForm::TQELListsForm(QWidget* parent)
     : QDialog(parent)
@@ -46,22 +35,22 @@ TQELListsForm::TQELListsForm(QWidget* parent)
     newEntry_->setMaxLength(EntryWidth);
     entryLabel->setBuddy(newEntry_);
 
-    saveToList_ = makeButton(this, QStringLiteral("SaveToListButton"), QStringLiteral("Save to list"));
+    saveToList_ = qel::ui::namedButton(this, QStringLiteral("SaveToListButton"), QStringLiteral("Save to list"));
     saveToList_->setEnabled(false);
     connect(newEntry_, &QLineEdit::textChanged, this,
             [this](const QString& text) { saveToList_->setEnabled(!text.isEmpty()); });
     connect(saveToList_, &QPushButton::clicked, this, &TQELListsForm::SaveToList);
 
-    QPushButton* clearAll = makeButton(this, QStringLiteral("ClearAllButton"), QStringLiteral("Clear all items"));
+    QPushButton* clearAll = qel::ui::namedButton(this, QStringLiteral("ClearAllButton"), QStringLiteral("Clear all items"));
     connect(clearAll, &QPushButton::clicked, this, &TQELListsForm::ClearAllItems);
-    QPushButton* blank = makeButton(this, QStringLiteral("InsertBlankButton"), QStringLiteral("Insert blank line"));
+    QPushButton* blank = qel::ui::namedButton(this, QStringLiteral("InsertBlankButton"), QStringLiteral("Insert blank line"));
     connect(blank, &QPushButton::clicked, this, &TQELListsForm::InsertBlankLine);
-    QPushButton* sort = makeButton(this, QStringLiteral("SortButton"), QStringLiteral("Sort items"));
+    QPushButton* sort = qel::ui::namedButton(this, QStringLiteral("SortButton"), QStringLiteral("Sort items"));
     connect(sort, &QPushButton::clicked, this, &TQELListsForm::SortItems);
-    QPushButton* help = makeButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     connect(help, &QPushButton::clicked, this,
             [] { HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_KEY, QString()); });
-    QPushButton* close = makeButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
+    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* entryRow = new QHBoxLayout;

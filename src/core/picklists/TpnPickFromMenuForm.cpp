@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/picklists/PickListCaptions.h"
 #include "core/picklists/PickLists.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,13 +38,6 @@ std::optional<KindInfo> kindInfo(int kind)
     }
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -64,11 +58,11 @@ TpnPickFromMenuForm::TpnPickFromMenuForm(QWidget* parent)
     selectionsList_->setObjectName(QStringLiteral("SelectionsList"));
     selectionsLabel->setBuddy(selectionsList_);
 
-    QPushButton* add = makeButton(this, QStringLiteral("AddPicksButton"), QStringLiteral("Add picks to list"));
+    QPushButton* add = qel::ui::namedButton(this, QStringLiteral("AddPicksButton"), QStringLiteral("Add picks to list"));
     connect(add, &QPushButton::clicked, this, &TpnPickFromMenuForm::AddPicks);
-    QPushButton* remove = makeButton(this, QStringLiteral("RemoveItemButton"), QStringLiteral("Remove selected item"));
+    QPushButton* remove = qel::ui::namedButton(this, QStringLiteral("RemoveItemButton"), QStringLiteral("Remove selected item"));
     connect(remove, &QPushButton::clicked, this, &TpnPickFromMenuForm::RemoveSelectedItem);
-    QPushButton* ok = makeButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
+    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

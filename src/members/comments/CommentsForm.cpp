@@ -5,26 +5,15 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
 #include "members/widgets/GuardedAction.h"
-#include "platform/ui/ModalShow.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent)
     : QDialog(parent),
@@ -46,10 +35,10 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
         return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
     };
     auto* navigator = new QHBoxLayout;
-    QPushButton* edit = makeButton(this, "nbEdit", QStringLiteral("Edit"));
-    QPushButton* save = makeButton(this, "nbPost", QStringLiteral("Save"));
-    QPushButton* cancel = makeButton(this, "nbCancel", QStringLiteral("Cancel"));
-    QPushButton* refresh = makeButton(this, "nbRefresh", QStringLiteral("Refresh"));
+    QPushButton* edit = qel::ui::namedButton(this, "nbEdit", QStringLiteral("Edit"));
+    QPushButton* save = qel::ui::namedButton(this, "nbPost", QStringLiteral("Save"));
+    QPushButton* cancel = qel::ui::namedButton(this, "nbCancel", QStringLiteral("Cancel"));
+    QPushButton* refresh = qel::ui::namedButton(this, "nbRefresh", QStringLiteral("Refresh"));
     connect(edit, &QPushButton::clicked, this, guarded(&CommentsForm::EditClick));
     connect(save, &QPushButton::clicked, this, guarded(&CommentsForm::SaveClick));
     connect(cancel, &QPushButton::clicked, this, guarded(&CommentsForm::CancelClick));
@@ -57,9 +46,9 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
     for (QPushButton* button : {edit, save, cancel, refresh})
         navigator->addWidget(button);
     navigator->addStretch(1);
-    QPushButton* close = makeButton(this, "CloseButton", QStringLiteral("Close"));
+    QPushButton* close = qel::ui::namedButton(this, "CloseButton", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help = makeButton(this, "HelpButton", QStringLiteral("&Help"));
+    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     const int helpContext = kind.helpContext;
     connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpContext(helpContext); });
     navigator->addWidget(close);

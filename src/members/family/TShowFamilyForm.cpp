@@ -8,6 +8,7 @@
 #include "members/pictures/TShowPictureForm.h"
 #include "members/widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
@@ -20,14 +21,6 @@ constexpr int FamilyListHelp = 501;
 
 const QString NameLineField = QStringLiteral("NameLine");
 const QString AgeField = QStringLiteral("Age");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 void calculateRow(qel::db::CalcRow& row)
 {
@@ -63,10 +56,10 @@ TShowFamilyForm::TShowFamilyForm(qel::db::Connection& connection, QWidget* paren
     for (int i = 0; i < 4; ++i)
         grid_->setColumnWidthChars(i, widths[i]);
 
-    QPushButton* familyPicture = makeButton(this, "ShowPictureButton", QStringLiteral("Show family picture"));
-    QPushButton* personPicture = makeButton(this, "ShowIndivPicButton", QStringLiteral("Show individual picture"));
-    closeButton_ = makeButton(this, "CloseButton", QStringLiteral("&Close"));
-    QPushButton* help = makeButton(this, "HelpButton", QStringLiteral("&Help"));
+    QPushButton* familyPicture = qel::ui::namedButton(this, "ShowPictureButton", QStringLiteral("Show family picture"));
+    QPushButton* personPicture = qel::ui::namedButton(this, "ShowIndivPicButton", QStringLiteral("Show individual picture"));
+    closeButton_ = qel::ui::namedButton(this, "CloseButton", QStringLiteral("&Close"));
+    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     connect(familyPicture, &QPushButton::clicked, this, &TShowFamilyForm::ShowPictureButtonClick);
     connect(personPicture, &QPushButton::clicked, this, &TShowFamilyForm::ShowIndivPicButtonClick);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,8 +2,9 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "members/widgets/GuardedAction.h"
-#include "platform/ui/ModalShow.h"
 #include "members/widgets/SearchingList.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,9 +30,7 @@ NameLookupForm::~NameLookupForm() = default;
 
 QPushButton* NameLookupForm::AddButton(const char* name, const QString& text)
 {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    QPushButton* button = qel::ui::namedButton(this, QString::fromLatin1(name), text);
     buttons_->addWidget(button);
     return button;
 }

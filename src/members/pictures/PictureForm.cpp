@@ -6,6 +6,7 @@
 #include "members/pictures/PictureFile.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFileInfo>
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int PictureHelp = 502;
 const QString PicFileField = QStringLiteral("Pic File");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -47,10 +40,10 @@ PictureForm::PictureForm(qel::db::Connection& connection, const Kind& kind, QWid
     dispImage_->setMinimumSize(200, 200);
     dispImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    QPushButton* find = makeButton(this, "FindPictureButton", QStringLiteral("&Find picture"));
-    QPushButton* save = makeButton(this, "SaveButton", QStringLiteral("&Save picture"));
-    QPushButton* clear = makeButton(this, "ClearButton", QStringLiteral("&Clear picture"));
-    QPushButton* help = makeButton(this, "HelpButton", QStringLiteral("&Help"));
+    QPushButton* find = qel::ui::namedButton(this, "FindPictureButton", QStringLiteral("&Find picture"));
+    QPushButton* save = qel::ui::namedButton(this, "SaveButton", QStringLiteral("&Save picture"));
+    QPushButton* clear = qel::ui::namedButton(this, "ClearButton", QStringLiteral("&Clear picture"));
+    QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     connect(find, &QPushButton::clicked, this, &PictureForm::FindPictureButtonClick);
     connect(save, &QPushButton::clicked, this, &PictureForm::SaveButtonClick);
     connect(clear, &QPushButton::clicked, this, &PictureForm::ClearButtonClick);

@@ -9,6 +9,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
+#include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
+using qel::ui::named;
 
 namespace {
 
@@ -44,13 +46,6 @@ public:
         return Acceptable;
     }
 };
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name)
 {
