@@ -179,17 +179,6 @@ void TEnterModifyNamesForm::connectRuleRequests()
     connect(&rules, &RecordRulesNotifier::NamesFamilyCancelled, this, &TEnterModifyNamesForm::familyCancelled);
     connect(&rules, &RecordRulesNotifier::NamesPersonInserted, this, &TEnterModifyNamesForm::personInserted);
 
-    // A cancelled new family goes back to the family before it without a scroll, so the member tabs
-    // are built again here; the individuals have already followed their family.
-    connect(DM->tbFamilyInfo, &Table::afterCancel, this, [this] {
-        if (closing_ || ActiveModule != amNamesEntry)
-            return;
-        const Table& person = *DM->tbIndivInfo;
-        if (hasRecord(person))
-            ShowFamilyMember(qint32(person.value(IndivIdField).toLongLong()));
-        else
-            GetFamilyMembers(1);
-    });
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})

@@ -29,7 +29,7 @@
 //   required fields and the access policy, writes the row, and stands on it in index order
 //   (auto-increment keys are known now); then afterPost. A failure of the write runs
 //   onPostError, which may replace the message; the row stays in edit. cancel() drops the
-//   buffer and sends afterCancel. deleteRecord() runs beforeDelete (may refuse), deletes the
+//   buffer and sends afterCancel, then afterScroll when it left a new row. deleteRecord() runs beforeDelete (may refuse), deletes the
 //   row, stands on the row that followed (or the new last row), sends afterDelete and
 //   afterScroll.
 // - Failures throw Error subclasses (see Error.h): LockError, RightsError, ValidationError,

@@ -204,11 +204,15 @@ void Table::cancel()
 {
     if (!isEditing())
         return;
+    const bool wasInsert = state() == DatasetState::Insert;
     buffer_.clear();
     setState(DatasetState::Browse);
     if (const auto row = position())
         emit rowChanged(*row);
     emit afterCancel();
+    // Leaving a new row puts the cursor back on a stored one, as a move does.
+    if (wasInsert)
+        emit afterScroll();
 }
 
 void Table::deleteRecord()

@@ -275,8 +275,15 @@ TEST_P(TableTest, RecordEventsRunInOrderAndCanRefuse)
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.userMessage(), QStringLiteral("Replaced: The field \"Last Name\" must have a value."));
     }
-    t.cancel();
+    log.clear();
+    t.cancel(); // a cancelled new row puts the cursor back on a stored row
     EXPECT_EQ(t.state(), DatasetState::Browse);
+    EXPECT_EQ(log, (QStringList{"afterCancel", "afterScroll"}));
+    t.first();
+    t.edit();
+    log.clear();
+    t.cancel(); // a cancelled edit stays on its row
+    EXPECT_EQ(log, (QStringList{"afterCancel"}));
 
     log.clear();
     t.first();
