@@ -85,8 +85,9 @@ TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
         TIndividualCommentsForm::Execute(data.db, person, nullptr);
         EXPECT_EQ(shown, c.refused ? 0 : 2) << c.group;
         EXPECT_EQ(prompts.count(Kind::Warning), c.refused ? 2 : 0) << c.group;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(prompts.lastText(), "You do not have rights to access comments!") << c.group;
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST_F(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
         searchEdit()->setText("Carter");
         lookup->FormActivate();
         EXPECT_EQ(current(), c.expected) << c.what;
-        if (c.remembered != -1)
+        if (c.remembered != -1) {
             EXPECT_TRUE(searchEdit()->text().isEmpty()) << c.what;
+        }
     }
 }
 

@@ -252,8 +252,9 @@ TEST_F(PreferencesFormTest, ReturnAddressLinesSurviveSwitchingButOnlyTheSaveWrit
         EXPECT_EQ(edit(*form, "ReturnLine1")->text(), QStringLiteral("Typed for one"));
         EXPECT_EQ(edit(*form, "ReturnLine4")->text(), QStringLiteral("Springfield"));
 
-        if (save)
+        if (save) {
             ASSERT_TRUE(form->SavePreferences());
+        }
         form.reset();  // the close button frees the window without saving
 
         const TPreferences s = savedShared();

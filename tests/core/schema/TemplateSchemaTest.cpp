@@ -88,8 +88,9 @@ TEST(TemplateSchemaTest, HoldsEveryTableAndIndexWithTheExactFieldNames)
             const QStringList actual = columnsOf(db, table);
             ASSERT_EQ(actual.size(), expected.size()) << table.toStdString();
             for (int i = 0; i < expected.size(); ++i)
-                if (expected.at(i) != QLatin1String("*"))
+                if (expected.at(i) != QLatin1String("*")) {
                     EXPECT_EQ(actual.at(i).toStdString(), expected.at(i).toStdString()) << table.toStdString();
+                }
         } else {
             const QString indexName = line.parts.at(1);
             const auto* def = schema::findTable(table);
@@ -184,8 +185,9 @@ TEST(SchemaCatalogueTest, FindsTablesIndexesAndCalculatedFieldsWithoutRegardToCa
             EXPECT_NE(master->field(def.master->field), nullptr) << def.name.toStdString();
             EXPECT_NE(def.field(def.master->field), nullptr) << def.name.toStdString();
         }
-        if (!def.openIndex.isEmpty())
+        if (!def.openIndex.isEmpty()) {
             EXPECT_NE(def.index(def.openIndex), nullptr) << def.name.toStdString();
+        }
     }
 }
 

@@ -169,8 +169,9 @@ TEST(AutomaticBackupRule, RunsOnlyWhenDueAndAloneAndRecordsTheDateOnlyWhenMade)
         log.backupMade = c.made;
         EXPECT_EQ(RunAutomaticBackupIfDue(c.last, today, log.steps()), c.outcome) << c.name;
         EXPECT_EQ(log.calls, c.calls) << c.name;
-        if (c.outcome == AutomaticBackupOutcome::Made)
+        if (c.outcome == AutomaticBackupOutcome::Made) {
             EXPECT_EQ(log.folderGiven, QStringLiteral("/backups")) << c.name;
+        }
     }
 }
 

@@ -41,8 +41,9 @@ TEST_F(DataSetUsersTest, VerifiesLoginsAsThePasswordBoxesDeliverThem)
     for (const auto& c : cases) {
         const auto group = users.verifyLogin(QString::fromLatin1(c.user), QString::fromLatin1(c.password));
         EXPECT_EQ(group.has_value(), c.accepted) << c.user << " / " << c.password;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(*group, QStringLiteral("Full Access"));
+        }
     }
 
     // A password box holds 20 characters: whatever was typed beyond them never counted.

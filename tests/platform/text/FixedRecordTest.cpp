@@ -97,8 +97,9 @@ TEST(FixedRecord, LoadsTheFirstRecordOfAFileAndLeavesTheRecordAloneOtherwise)
     };
     for (const auto& c : cases) {
         const QString path = folder.file(c.name);
-        if (c.content)
+        if (c.content) {
             ASSERT_TRUE(qel::test::writeFile(path, *c.content));
+        }
         FixedRecord r(8);
         ASSERT_TRUE(r.setBytes(QByteArray(8, '*')));
         EXPECT_EQ(r.load(path), c.expected) << c.name;
