@@ -109,7 +109,9 @@ TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
     const TableAccess granted = rights.mayChange ? TableAccess::ReadWrite : TableAccess::Read;
     if (rights.scope == ModuleScope::AllModules || isModuleTable(rights.scope, t))
         return granted;
-    if (listed(t, {"FamilyRecords", "Individuals"}))
+    // Attendance is one of the main tables that every session opens at start, so the other module
+    // groups read it too.
+    if (listed(t, {"FamilyRecords", "Individuals", "Attendance"}))
         return TableAccess::Read;
     return TableAccess::None;
 }

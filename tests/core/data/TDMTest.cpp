@@ -108,6 +108,20 @@ TEST_F(TDMTest, OpensTheMainTablesAndCountsWholeTables)
         EXPECT_FALSE(t->isOpen()) << t->name().toStdString();
 }
 
+TEST_F(TDMTest, EveryUserGroupOpensTheMainTables)
+{
+    TDM dm(db);
+    for (const QString& group : {QStringLiteral("Attendance Only"), QStringLiteral("Christian Learning Only"),
+                                 QStringLiteral("Worship Planner Only"), QStringLiteral("Read Only General Access")}) {
+        InstallGroupRights(db, group);
+        DataErrorFlag = false;
+        dm.OpenMainDataFiles();
+        EXPECT_FALSE(DataErrorFlag) << group.toStdString() << ": " << dm.DataErrorText().toStdString();
+        EXPECT_TRUE(dm.tbAttendance->isOpen()) << group.toStdString();
+        dm.CloseMainDataFiles();
+    }
+}
+
 TEST_F(TDMTest, ADatabaseErrorWhileOpeningSetsTheDataErrorFlagAndSkipsTheRest)
 {
     db.exec(QStringLiteral("DROP TABLE \"BackupInfo\""));

@@ -49,6 +49,8 @@ TEST(GroupRightsTest, EachGroupReachesTheTablesOfItsRights)
         {"Christian Learning Only", "LearningTD", TableAccess::ReadWrite},
         {"Christian Learning Only", "FamilyRecords", TableAccess::Read},
         {"Christian Learning Only", "Offices", TableAccess::None},
+        {"Christian Learning Only", "Attendance", TableAccess::Read}, // a main table, opened at start
+        {"Worship Planner Only", "Attendance", TableAccess::Read},
         {"Worship Planner Only", "WorshipTemplateElements", TableAccess::ReadWrite},
         {"Worship Planner Only", "ContribRecords", TableAccess::None},
         {"Front Desk Limited Access", "Individuals", TableAccess::ReadWrite},
