@@ -6,7 +6,7 @@
 #include "core/rules/RuleSupport.h"
 #include "core/settings/TPreferences.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 using qel::db::Refusal;
 using qel::db::Table;
@@ -29,11 +29,12 @@ tFamilyAddressCopy readAddress(const Table& family)
     return copy;
 }
 
-// PicturesFolder followed by the row's "Pic File", when that file exists.
+// PicturesFolder followed by the row's "Pic File", when that file exists. A row without a file name
+// names the folder itself, which is no picture.
 QString existingPicture(const Table& table)
 {
     const QString file = PicturesFolder.str() + text(table, "Pic File");
-    return QFile::exists(file) ? file : QString();
+    return QFileInfo(file).isFile() ? file : QString();
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 #include "support/TestData.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -602,6 +604,38 @@ TEST_F(RulesTest, TheRecordsWindowHearsOfEachFamilyWithItsMemberCount)
     const int heard = scrolled.count();
     goToFamily(2);
     EXPECT_EQ(scrolled.count(), heard);
+}
+
+TEST_F(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
+{
+    qel::test::TempFolder pictures;
+    QFile picture(pictures.file("anderson.jpg"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    PicturesFolder = pictures.path() + "/";
+    db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = ? WHERE "Family ID Num" = ?)", {"anderson.jpg", 1});
+    db.exec(R"(UPDATE "FamilyRecords" SET "Pic File" = ? WHERE "Family ID Num" = ?)", {"missing.jpg", 3});
+    family().refresh();
+
+    QSignalSpy definition(&RuleRequests(), &RecordRulesNotifier::PicDirPictureChanged);
+    QSignalSpy found(&RuleRequests(), &RecordRulesNotifier::FamilyPictureFound);
+    ActiveModule = amPicDirDef;
+    const auto shownFor = [&](int familyId) {
+        goToFamily(familyId);
+        return definition.isEmpty() ? QStringLiteral("(none)") : definition.last().at(0).toString();
+    };
+    EXPECT_EQ(shownFor(2), ""); // no file name: the bare folder is no picture
+    EXPECT_EQ(shownFor(1), pictures.file("anderson.jpg"));
+    EXPECT_EQ(shownFor(3), "");
+
+    ActiveModule = amDeletePics;
+    goToFamily(2);
+    goToFamily(3);
+    EXPECT_EQ(found.count(), 0);
+    goToFamily(1);
+    ASSERT_EQ(found.count(), 1);
+    EXPECT_EQ(found.last().at(0).toString(), pictures.file("anderson.jpg"));
+    PicturesFolder = "";
 }
 
 TEST_F(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
