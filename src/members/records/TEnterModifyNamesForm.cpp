@@ -87,6 +87,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildFamilyPage());
     layout->addWidget(buildFamilyButtons());
 

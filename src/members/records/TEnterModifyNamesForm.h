@@ -50,6 +50,8 @@ class TEnterModifyNamesForm : public QDialog {
 
 public:
     static constexpr int HelpContext = 20;
+    // Width of the list grid's one column: narrow enough for the window to fit a 1,024-pixel screen.
+    static constexpr int ListColumnWidth = 160;
     // The lists of the person page's list grid (ChildListKind).
     enum ChildList { clOffices = 1, clTalents, clActivities, clUser1, clUser2 };
 

@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -54,10 +55,19 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name)
     return edit;
 }
 
+// A drop-down sized by a few characters rather than by its longest item, so that the window fits
+// a 1,024-pixel screen; the layout widens it where there is room.
+void sizeByCharacters(QComboBox* combo, int characters)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(characters);
+}
+
 // An editable drop-down that keeps the text as typed and adds nothing to its items.
 QComboBox* pickCombo(QWidget* parent, const char* name)
 {
     auto* combo = named(new QComboBox(parent), name);
+    sizeByCharacters(combo, 5);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -68,6 +78,7 @@ HistoryComboBox* historyBox(QWidget* parent, const QString& name, const QString&
 {
     auto* box = new HistoryComboBox(parent);
     box->setObjectName(name);
+    sizeByCharacters(box, 5);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
     box->setMruCount(4);
@@ -311,7 +322,9 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("PersonPage"));
     auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0); // the window's own margin is enough
     grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(4);
 
     TitleEdit = pickCombo(page, "TitleEdit");
     FirstNameEdit = lineEdit(page, QStringLiteral("FirstNameEdit"));
@@ -362,7 +375,10 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     iLastUpdateLabel = named(new QLabel(page), "iLastUpdateLabel");
 
     for (QWidget* w : std::initializer_list<QWidget*>{FirstNameEdit, OccupationEdit, User4Combo, User3Edit, AffiliationCombo})
-        w->setMinimumWidth(130);
+        w->setMinimumWidth(90);
+    // The status column shows statuses such as "Single Parent" and "Active Member" whole.
+    for (QComboBox* combo : {FamilyStatusCombo, MembershipStatusCombo})
+        sizeByCharacters(combo, 10);
     FamilyStatusCombo->addItems(FamilyStatusList);
     FamilyStatusCombo->insertItem(FamilyStatusList.indexOf(QStringLiteral("Other Dependant")) + 1,
                                   QStringLiteral("Independent Minor"));
@@ -440,7 +456,7 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     ++r;
     auto* clerk = label(page, QStringLiteral("Clerk/Church Membership Information"));
     clerk->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    grid->addWidget(clerk, r, 0, 1, 2);
+    grid->addWidget(clerk, r, 0, 1, 4);
     ++r;
     grid->addWidget(label(page, QStringLiteral("Method")), r, 0);
     grid->addWidget(JoiningMethodCombo, r, 1);
@@ -484,8 +500,8 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
 QWidget* TEnterModifyNamesForm::buildListArea()
 {
     auto* area = new QWidget(this);
-    auto* row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QVBoxLayout;
     OfficesButton = named(new QPushButton(QStringLiteral("Offices"), area), "OfficesButton");
     TalentsButton = named(new QPushButton(QStringLiteral("Talents"), area), "TalentsButton");
@@ -499,20 +515,20 @@ QWidget* TEnterModifyNamesForm::buildListArea()
         connect(listButtons[i], &QPushButton::clicked, this, [this, i] { SelectChildList(i + 1); });
     }
     buttons->addStretch(1);
-    row->addLayout(buttons);
+    grid->addLayout(buttons, 0, 0);
 
-    auto* column = new QVBoxLayout;
     FieldsTable = named(new QTableView(area), "FieldsTable");
     FieldsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FieldsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FieldsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FieldsTable->verticalHeader()->hide();
     FieldsTable->horizontalHeader()->hide();
-    FieldsTable->setProperty("HelpContext", 105);
-    FieldsTable->setFixedWidth(196);
-    column->addWidget(FieldsTable, 1);
-    column->addWidget(label(area, QStringLiteral("Double-click grid for pick list")));
-    row->addLayout(column);
+    FieldsTable->setProperty(TUseHTMLHelp::HelpContextProperty, 105);
+    FieldsTable->setFixedWidth(ListColumnWidth + 2 * FieldsTable->frameWidth());
+    grid->addWidget(FieldsTable, 0, 1);
+    // Under the buttons and the grid: the grid itself is narrower than this line.
+    grid->addWidget(label(area, QStringLiteral("Double-click grid for pick list")), 1, 0, 1, 2, Qt::AlignRight);
+    grid->setRowStretch(0, 1);
     return area;
 }
 

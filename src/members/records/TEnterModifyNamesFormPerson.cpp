@@ -260,7 +260,7 @@ void TEnterModifyNamesForm::showChildList(int kind)
                         guarded([&] { model->dataset()->moveTo(current.row()); });
                 });
     }
-    FieldsTable->setColumnWidth(0, 190);
+    FieldsTable->setColumnWidth(0, ListColumnWidth);
     if (auto* table = qobject_cast<Table*>(model->dataset()); table && table->isOpen())
         guarded([table] { table->first(); });
     childListKind_ = kind;

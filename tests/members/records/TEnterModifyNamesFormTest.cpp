@@ -654,6 +654,15 @@ TEST_F(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
     EXPECT_EQ(items.indexOf("Independent Minor"), items.indexOf("Other Dependant") + 1);
 }
 
+TEST_F(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
+{
+    GlobalPreferences = TPreferences(); // the usual user captions
+    TEnterModifyNamesForm window(nullptr, links);
+    window.FormActivate();
+    EXPECT_LE(window.minimumSizeHint().width(), 1016) << "room for the window frame on a 1,024-pixel screen";
+    EXPECT_LE(window.minimumSizeHint().height(), 740);
+}
+
 TEST_F(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
 {
     const auto rightClick = [&] {
