@@ -133,6 +133,8 @@ RecordLoad FixedRecord::load(const QString& path)
 RecordSave FixedRecord::save(const QString& path) const
 {
     QSaveFile file(path);
+    // A shared folder may let a user rewrite the file without creating new ones: write in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString())};
     if (file.write(bytes_) != bytes_.size() || !file.commit())

@@ -50,7 +50,8 @@ public:
 
     // Reads the first size() bytes of the file; on anything but Loaded the record is unchanged.
     RecordLoad load(const QString& path);
-    // Writes the file whole through a temporary file, so a failure leaves the old file as it was.
+    // Writes the file whole through a temporary file, so a failure leaves the old file as it was;
+    // where the folder takes no new file but the file is writable, it is rewritten in place.
     RecordSave save(const QString& path) const;
 
 private:

@@ -3,9 +3,12 @@
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include <unistd.h>
 
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
@@ -134,4 +137,28 @@ TEST(FixedRecord, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_FALSE(r.save(path));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"taken"});
+}
+
+// A folder that takes no new files: a writable file is rewritten in place, a read-only one is not.
+TEST(FixedRecord, SaveInAFolderThatTakesNoNewFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the super-user may write any file in any folder";
+    qel::test::TempFolder folder;
+    const QString writable = folder.file("rec.zrv");
+    const QString readOnly = folder.file("locked.zrv");
+    ASSERT_TRUE(qel::test::writeFile(writable, QByteArray(8, 'x')));
+    ASSERT_TRUE(qel::test::writeFile(readOnly, QByteArray(8, 'x')));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    const auto open = QFile::permissions(folder.path());
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    FixedRecord r(8);
+    r.setText(0, 6, "hi");
+    const bool savedWritable = r.save(writable).ok;
+    const bool savedReadOnly = r.save(readOnly).ok;
+    QFile::setPermissions(folder.path(), open);
+    EXPECT_TRUE(savedWritable);
+    EXPECT_EQ(qel::test::readFile(writable), QByteArray("\x02hi\0\0\0\0\0", 8));
+    EXPECT_FALSE(savedReadOnly);
+    EXPECT_EQ(qel::test::readFile(readOnly), QByteArray(8, 'x'));
 }
