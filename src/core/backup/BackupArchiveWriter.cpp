@@ -19,6 +19,13 @@ bool isDictionary(const QString& name)
     return name.compare(QString::fromLatin1(DataDictionaryFileName), Qt::CaseInsensitive) == 0;
 }
 
+std::optional<QString> copyAsIs(const QString& from, const QString& to)
+{
+    if (QFile::copy(from, to))
+        return std::nullopt;
+    return QStringLiteral("The file cannot be read.");
+}
+
 // The names of `folder` that the masks take, mask by mask in their order, each name once.
 QStringList matchingNames(const QString& folder, const QStringList& masks)
 {
@@ -70,10 +77,15 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
             request.itemProgress(name);
         const QString target = QDir(staging.path()).filePath(name);
         std::optional<QString> failure;
-        if (isDictionary(name))
+        if (!isDictionary(name)) {
+            failure = copyAsIs(source.filePath(name), target);
+        } else {
             failure = CopyDatabaseConsistently(source.filePath(name), target);
-        else if (!QFile::copy(source.filePath(name), target))
-            failure = QStringLiteral("The file cannot be read.");
+            if (failure && request.databaseAsFound) {
+                log.line(QStringLiteral("Taken as found: %1: %2").arg(name, *failure));
+                failure = copyAsIs(source.filePath(name), target);
+            }
+        }
         if (failure) {
             outcome.failedItems << name;
             log.line(QStringLiteral("Failed: %1: %2").arg(name, *failure));

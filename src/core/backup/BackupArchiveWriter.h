@@ -15,6 +15,9 @@ struct BackupRequest {
     QString archivePath;   // replaced when present
     QString logPath;       // appended to; empty: no log
     bool requireDatabase = false;  // a data backup: made only when the archive holds the database
+    // A damaged set sent in for repair: a database that cannot be copied consistently goes in as
+    // the file it is, rather than not at all.
+    bool databaseAsFound = false;
     std::function<void(const QString& item)> itemProgress;
 };
 

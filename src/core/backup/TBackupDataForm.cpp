@@ -136,6 +136,7 @@ void TBackupDataForm::BackupClick()
     request.archivePath = fileName;
     request.logPath = FileInFolder(DataPath, BackupLogName);
     request.requireDatabase = !pictures;
+    request.databaseAsFound = databaseAsFound_;
     request.itemProgress = [this](const QString& item) {
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

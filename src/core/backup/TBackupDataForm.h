@@ -25,6 +25,8 @@ public:
     // The number of sets in the configuration, which decides the archive's name; read from the
     // configuration table when not given.
     void SetDataSetCount(int count) { dataSetCount_ = count; }
+    // For a damaged set: a database that cannot be read whole is archived as the file it is.
+    void SetTakeDatabaseAsFound(bool asFound) { databaseAsFound_ = asFound; }
 
     // Resets the window for a new run (at activation).
     void FormActivate();
@@ -57,4 +59,5 @@ private:
     std::optional<int> dataSetCount_;
     QString archiveFileName_;
     bool made_ = false;
+    bool databaseAsFound_ = false;
 };

@@ -92,6 +92,8 @@ void TDataWarningForm::BackupClick()
 {
     TBackupDataForm backup(this);
     backup.SetInitialFolder(AddTrailingBackslash(QDir::homePath()));
+    // The backup goes in for repair: it must hold the database even when that cannot be read.
+    backup.SetTakeDatabaseAsFound(true);
     for (qel::db::Table* t : dm_.AllTables())
         t->close();
     dm_.QELDatabase().close();

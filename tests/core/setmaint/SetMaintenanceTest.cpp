@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/backup/TBackupDataForm.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/TDM.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -10,6 +11,7 @@
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
+#include "platform/zip/ZipArchive.h"
 
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
@@ -350,6 +352,49 @@ TEST(DataWarning, ResetRebuildsIndexesAndKeepsEveryRow)
     EXPECT_FALSE(form.ResetClick());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Individuals")));
     EXPECT_EQ(people(), qel::test::DataSetFixture::SeededIndividuals);
+}
+
+TEST(DataWarning, BackupToSendInHoldsADamagedDatabaseAsFound)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid());
+    ASSERT_TRUE(set.seedSmallCongregation());
+    // Pages past the first few overwritten: the tables no longer read.
+    QByteArray damaged = qel::test::readFile(set.dictionaryPath());
+    for (qsizetype page = 4096 * 3; page + 256 < damaged.size(); page += 4096)
+        damaged.replace(page + 8, 200, QByteArray(200, char(0xA5)));
+    ASSERT_TRUE(qel::test::writeFile(set.dictionaryPath(), damaged));
+    DataPath = set.dataPath();
+    DictionaryPath = set.dictionaryPath();
+    ScriptedPrompts prompts;
+    qel::test::TempFolder out;
+
+    // An ordinary backup of it is refused: its dates would claim a backup that cannot be restored.
+    {
+        TBackupDataForm ordinary;
+        ordinary.SetDataSetCount(1);
+        prompts.thenChooseSaveFile(out.file(QStringLiteral("ordinary.zip")));
+        ordinary.BackupClick();
+        EXPECT_FALSE(ordinary.BackupMade());
+    }
+
+    qel::db::Connection main;
+    main.openSqlite(set.dictionaryPath());
+    TDM dm(main);
+    TDataWarningForm form(dm);
+    bool made = false;
+    prompts.thenChooseSaveFile(out.file(QStringLiteral("send.zip"))).thenAnswer(Answer::No, "verify");
+    whenModalShows([&](QWidget* window) {
+        auto* backup = qobject_cast<TBackupDataForm*>(window);
+        ASSERT_NE(backup, nullptr);
+        backup->BackupClick();
+        made = backup->BackupMade();
+    });
+    form.BackupClick();
+    EXPECT_TRUE(made);
+    qel::test::TempFolder unpacked;
+    ASSERT_TRUE(qel::zip::ZipArchive::extract(out.file(QStringLiteral("send.zip")), unpacked.path()).ok());
+    EXPECT_EQ(qel::test::readFile(unpacked.file(QStringLiteral("QEL2009.ADD"))), damaged);
 }
 
 } // namespace
