@@ -1,14 +1,15 @@
 #include "TMissingConfigurationWarningForm.h"
 
 #include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/SetSettings.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
+#include "core/setmaint/TCreateFileForm.h"
+#include "core/setmaint/TReconstructConfigForm.h"
 #include "core/startup/DataTemplate.h"
-#include "core/startup/NewDataSetFromTemplate.h"
 #include "core/startup/TMissingDataFileForm.h"
-#include "platform/ui/Prompts.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int InitializationHelp = 15;
-const QString NewFileCaption = QStringLiteral("Create New QEL File");
 
 QGroupBox* optionGroup(QWidget* parent, const QString& title, const QString& text, QPushButton* button)
 {
@@ -44,8 +44,6 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
     CreateNewFileBtn->setObjectName(QStringLiteral("CreateNewFileBtn"));
     CreateConfigOnlyBtn = new QPushButton(QStringLiteral("Create Configuration File Only"), this);
     CreateConfigOnlyBtn->setObjectName(QStringLiteral("CreateConfigOnlyBtn"));
-    // The window that rebuilds a configuration for existing data is not part of this program yet.
-    CreateConfigOnlyBtn->setEnabled(false);
     CancelBtn = new QPushButton(
         QStringLiteral("&Cancel QEL for now. I'm not ready to take either of the above actions yet."), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
@@ -55,6 +53,10 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
     connect(CreateNewFileBtn, &QPushButton::clicked, this, [this] {
         if (CreateNewFileClick())
             accept();
+    });
+    connect(CreateConfigOnlyBtn, &QPushButton::clicked, this, [this] {
+        CreateConfigOnlyClick();
+        accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(InitializationHelp); });
@@ -81,36 +83,37 @@ TMissingConfigurationWarningForm::TMissingConfigurationWarningForm(QWidget* pare
 
 bool TMissingConfigurationWarningForm::CreateNewFileClick()
 {
-    const QString templatePath = DataTemplatePath();
-    if (templatePath.isEmpty()) {
+    if (DataTemplatePath().isEmpty()) {
         TMissingDataFileForm missing(this);
         missing.exec();
         reject(); // the program ends: there is nothing to run on
         return false;
     }
-    auto& prompts = qel::ui::prompts();
-    const std::optional<QString> folder = prompts.chooseFolder(
-        QStringLiteral("Select or create the folder for the new QEL data file..."), QDir::homePath());
-    if (!folder || folder->isEmpty())
-        return false;
-    const std::optional<QString> description =
-        prompts.askText(NewFileCaption, QStringLiteral("File Description"), QStringLiteral("New QEL Data File"));
-    if (!description || description->trimmed().isEmpty())
-        return false;
-
-    const std::optional<QString> refusal =
-        CreateDataSetFromTemplate({templatePath, *folder, description->trimmed(), QDir::homePath()});
-    if (refusal) {
-        prompts.warning(NewFileCaption, *refusal);
-        return false;
-    }
-    prompts.information(
-        QStringLiteral("QEL 2009 Data File Installation Completed!"),
-        QStringLiteral("Congratulations! Your new QEL data file is ready.\r\r"
-                       "You will now log in with the default user name \"%1\" and the default password \"%2\".\r\r"
-                       "You can switch the login off under Preferences > User administration by clearing "
-                       "\"Login required\", or keep it (recommended) and assign users and passwords there.\r\r"
-                       "Please look over the Preferences menu before you enter data.")
-            .arg(QString::fromLatin1(DefaultAdminUser), defaultAdminPassword_));
+    TCreateFileForm form(ConfigurationTable(), this);
+    form.SetDefaultAdminPassword(defaultAdminPassword_);
+    form.exec(); // sets ConfigOK when it made a set
+    DictionaryPath = DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
+    setChosen();
     return true;
+}
+
+void TMissingConfigurationWarningForm::CreateConfigOnlyClick()
+{
+    ConfigOK = false;
+    TReconstructConfigForm form(ConfigurationTable(), this);
+    form.SetTag(TReconstructConfigForm::CreateMode);
+    form.exec();
+    if (form.Success()) {
+        ConfigOK = true;
+        DictionaryPath = DataPath.str() + QString::fromLatin1(DataDictionaryFileName);
+    }
+    setChosen();
+}
+
+void TMissingConfigurationWarningForm::setChosen()
+{
+    // The program runs on the records of the set (and of this workstation) that it found, rather
+    // than on empty ones that a later save would write over them.
+    if (ConfigOK)
+        LoadSetSettings();
 }

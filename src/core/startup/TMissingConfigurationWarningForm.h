@@ -4,8 +4,9 @@
 
 class QPushButton;
 
-// The first-start window: without a configuration table the user creates a new data file (or, later,
-// a configuration for existing data) or leaves.
+// The first-start window: without a configuration table the user creates a new data file, makes a
+// configuration for data that exists already, or leaves. Either button closes the window with OK
+// once its window is done; ConfigOK then tells whether a set was chosen.
 class TMissingConfigurationWarningForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TMissingConfigurationWarningForm)
@@ -13,11 +14,14 @@ class TMissingConfigurationWarningForm : public QDialog {
 public:
     explicit TMissingConfigurationWarningForm(QWidget* parent = nullptr);
 
-    // The installation note names the default user's password, which the build sets.
+    // The new-set window's installation note names the default user's password, which the build sets.
     void SetDefaultAdminPassword(const QString& password) { defaultAdminPassword_ = password; }
 
-    // "Create New QEL File": true when a set was made (ConfigOK is then set and the window closes).
+    // "Create New QEL File": the new-set window. False when the data template is missing: the
+    // missing-template window was shown and the program ends.
     bool CreateNewFileClick();
+    // "Create Configuration File Only": the reconstruct window in its create mode.
+    void CreateConfigOnlyClick();
 
     QPushButton* CreateNewFileBtn = nullptr;
     QPushButton* CreateConfigOnlyBtn = nullptr;
@@ -25,5 +29,8 @@ public:
     QPushButton* HelpBtn = nullptr;
 
 private:
+    // The set's settings records, once a set was chosen.
+    void setChosen();
+
     QString defaultAdminPassword_;
 };

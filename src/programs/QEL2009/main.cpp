@@ -91,7 +91,6 @@ int main(int argc, char** argv)
         TMissingConfigurationWarningForm firstStart;
         firstStart.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
         firstStart.exec();
-        DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
     }
 
     if (!ConfigOK) {

@@ -1,0 +1,109 @@
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/settings/TPreferences.h"
+#include "core/setmaint/TCreateFileForm.h"
+#include "core/setmaint/TReconstructConfigForm.h"
+#include "core/startup/TMissingConfigurationWarningForm.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ModalWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using qel::test::whenModalShows;
+
+namespace {
+
+// The first start: no configuration table in the program folder yet.
+class FirstStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemDir = system_.path();
+        DataPath = QString();
+        DictionaryPath = QString();
+        ConfigOK = false;
+        ConfigurationTable().SetFolder(SystemDir);
+    }
+    void TearDown() override { ConfigurationTable().Close(); }
+
+    void putTemplateInProgramFolder()
+    {
+        ASSERT_TRUE(QFile::copy(qel::test::dataTemplatePath(), system_.file(QStringLiteral("QEL2009Data.Zip"))));
+    }
+
+    qel::test::TempFolder system_;
+    qel::test::ScriptedPrompts prompts_;
+};
+
+TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPreferences)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    // The set's own shared preferences, and other ones in memory.
+    DataPath = set.dataPath();
+    ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
+    GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
+    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    GlobalPreferences.setDefaultAreaCode(QStringLiteral("999"));
+    DataPath = QString();
+
+    TMissingConfigurationWarningForm form;
+    EXPECT_TRUE(form.CreateConfigOnlyBtn->isEnabled());
+    whenModalShows([&](QWidget* modal) {
+        auto* reconstruct = qobject_cast<TReconstructConfigForm*>(modal);
+        ASSERT_NE(reconstruct, nullptr);
+        EXPECT_EQ(reconstruct->Tag(), int(TReconstructConfigForm::CreateMode));
+        reconstruct->lblSelectedPath->setText(set.dataPath());
+        EXPECT_TRUE(reconstruct->OKClick());
+    });
+    form.CreateConfigOnlyClick();
+
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_EQ(DataPath.str(), set.dataPath());
+    EXPECT_EQ(DictionaryPath.str(), set.dictionaryPath());
+    EXPECT_TRUE(ConfigurationTable().IsOpen());
+    EXPECT_EQ(ConfigurationTable().RecordCount(), 1);
+    EXPECT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("555"));
+}
+
+TEST_F(FirstStartTest, CancelledWindowsLeaveNoSetChosen)
+{
+    putTemplateInProgramFolder();
+    {
+        TMissingConfigurationWarningForm form;
+        whenModalShows([](QWidget* modal) { EXPECT_NE(qobject_cast<TCreateFileForm*>(modal), nullptr); },
+                       QDialog::Rejected);
+        EXPECT_TRUE(form.CreateNewFileClick()); // the first-start window closes all the same
+        EXPECT_FALSE(ConfigOK);
+    }
+    {
+        TMissingConfigurationWarningForm form;
+        whenModalShows([](QWidget* modal) { EXPECT_NE(qobject_cast<TReconstructConfigForm*>(modal), nullptr); },
+                       QDialog::Rejected);
+        form.CreateConfigOnlyClick();
+        EXPECT_FALSE(ConfigOK);
+    }
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationTable().FilePath()));
+}
+
+TEST_F(FirstStartTest, MissingTemplateShowsItsWindowAndEndsTheProgram)
+{
+    TMissingConfigurationWarningForm form;
+    whenModalShows([](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Error Creating New QEL File..."));
+    });
+    EXPECT_FALSE(form.CreateNewFileClick());
+    EXPECT_EQ(form.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(ConfigOK);
+}
+
+} // namespace
