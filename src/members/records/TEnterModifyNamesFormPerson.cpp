@@ -464,8 +464,11 @@ void TEnterModifyNamesForm::setTabCaption(const QString& caption)
 
 void TEnterModifyNamesForm::familyNameExit()
 {
+    // An advice with a Help button: the prompt service offers Help only on a question, whose
+    // answer does not matter here.
     if (FamilyNameNeedsAdvice(FamilyNameEdit->text()))
-        prompts().information(WindowCaption, FamilyNameAdviceMessage);
+        prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::OkCancel, qel::ui::MessageKind::Information,
+                          FamilyNameAdviceHelpContext);
 }
 
 void TEnterModifyNamesForm::pickBoxEnter(QComboBox* box)

@@ -595,6 +595,8 @@ TEST_P(FirstNameRule, FirstNameFillsLastNameAndGoesBy)
 {
     const NameCase& c = GetParam();
     goToFamily(3);
+    if (!QString(c.familyName).contains(','))
+        prompts.thenAnswer(Answer::Ok, FamilyNameAdviceMessage);
     typeInto(form->FamilyNameEdit, c.familyName);
     memberItem(2)->trigger();
     typeInto(form->LastNameEdit, c.last);
@@ -616,12 +618,18 @@ TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
 {
     for (const auto& [name, advised] : {std::pair{"Anderson", true}, std::pair{"", true}, std::pair{"Anderson, Bob", false}}) {
         prompts.clear();
+        if (advised)
+            prompts.thenAnswer(Answer::Ok, FamilyNameAdviceMessage);
         form->FamilyNameEdit->selectAll();
         QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
         typeInto(form->FamilyNameEdit, name);
-        EXPECT_EQ(prompts.count(Kind::Information), advised ? 1 : 0) << name;
+        // The advice is an information with OK and Help, the Help on the family-name topic.
+        const auto advice = prompts.shown(Kind::Confirmation);
+        ASSERT_EQ(advice.size(), advised ? 1U : 0U) << name;
         if (advised) {
-            EXPECT_EQ(prompts.lastText(), FamilyNameAdviceMessage);
+            EXPECT_EQ(advice[0].text, FamilyNameAdviceMessage);
+            EXPECT_EQ(advice[0].icon, qel::ui::MessageKind::Information);
+            EXPECT_EQ(advice[0].helpContext, 30);
         }
     }
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Bob");
