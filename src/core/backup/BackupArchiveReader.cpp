@@ -35,6 +35,19 @@ bool replaceFile(const QString& staged, const QString& target, QString* reason)
     return !ec;
 }
 
+// The name a restored file takes in `target`: the database's own name, or the name of the file
+// there that differs only in letter case, so that the restored file replaces the one the program
+// reads instead of landing beside it.
+QString liveNameFor(const QDir& target, const QString& name, const QString& dictionaryName)
+{
+    if (name.compare(dictionaryName, Qt::CaseInsensitive) == 0)
+        return dictionaryName;
+    for (const QString& existing : target.entryList(QDir::Files | QDir::Hidden))
+        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+            return existing;
+    return name;
+}
+
 } // namespace
 
 BackupContents ExamineBackupArchive(const QString& archivePath, QString* error)
@@ -137,9 +150,8 @@ RestoreOutcome RestoreBackupArchive(const RestoreRequest& request)
     for (const StagedGroup& stage : staged) {
         const QDir target(stage.targetFolder);
         for (const QString& name : stage.files) {
-            QString liveName = name;
-            if (name.compare(dictionaryName, Qt::CaseInsensitive) == 0) {
-                liveName = dictionaryName;
+            const QString liveName = liveNameFor(target, name, dictionaryName);
+            if (liveName == dictionaryName) {
                 for (const char* suffix : {"-journal", "-wal", "-shm"})
                     QFile::remove(target.filePath(liveName + QLatin1String(suffix)));
             }
