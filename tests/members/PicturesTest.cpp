@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -115,6 +116,38 @@ TEST_F(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
     window.FormShow();
     EXPECT_FALSE(window.HasPicture());
     window.CloseTable();
+}
+
+TEST_F(PicturesTest, ANameTooLongForPicFileIsRefusedRatherThanStoredCut)
+{
+    const QString longName = QString(42, QLatin1Char('x')) + ".jpg"; // 46 characters
+    writeJpeg(pictures() + "/" + longName);
+    TShowPictureForm window(data.db);
+    ASSERT_TRUE(window.OpenRow(family));
+    window.FormShow();
+    prompts.thenChooseOpenFile(pictures() + "/" + longName);
+    window.FindPictureButtonClick();
+    ASSERT_TRUE(window.HasPicture());
+    window.SaveButtonClick();
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(longName)) << prompts.lastText().toStdString();
+    EXPECT_EQ(picFile("FamilyRecords", "Family ID Num", family), "smith.jpg");
+    EXPECT_FALSE(window.table().isEditing());
+    window.CloseTable();
+}
+
+TEST_F(PicturesTest, EscapeClosesTheWindowWithoutClearingThePicture)
+{
+    bool closed = false;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closed = !dialog.isVisible();
+        return dialog.result();
+    });
+    EXPECT_EQ(TShowPictureForm(data.db).Execute(family), QDialog::Rejected);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(picFile("FamilyRecords", "Family ID Num", family), "smith.jpg");
 }
 
 } // namespace

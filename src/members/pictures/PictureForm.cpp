@@ -42,6 +42,8 @@ PictureForm::PictureForm(qel::db::Connection& connection, const Kind& kind, QWid
 
     QPushButton* find = qel::ui::namedButton(this, "FindPictureButton", QStringLiteral("&Find picture"));
     QPushButton* save = qel::ui::namedButton(this, "SaveButton", QStringLiteral("&Save picture"));
+    // Escape closes the window and changes nothing: were it to press Clear picture, a key meant to
+    // cancel would wipe the stored file name.
     QPushButton* clear = qel::ui::namedButton(this, "ClearButton", QStringLiteral("&Clear picture"));
     QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
     connect(find, &QPushButton::clicked, this, &PictureForm::FindPictureButtonClick);
@@ -122,7 +124,9 @@ void PictureForm::FindPictureButtonClick()
 void PictureForm::SaveButtonClick()
 {
     const QString name = QFileInfo(PictureFileName).fileName();
-    if (!PictureFileName.isEmpty() && !IsPlainPictureFileName(name)) {
+    // "Pic File" would cut a longer name, and the cut name would never find the file again.
+    const bool fits = name.size() <= table_->fieldByName(PicFileField).def().width;
+    if (!PictureFileName.isEmpty() && (!IsPlainPictureFileName(name) || !fits)) {
         qel::ui::prompts().warning(windowTitle(),
                                    QStringLiteral("\"%1\" cannot be kept as a picture file name.").arg(name));
         return;
