@@ -513,10 +513,15 @@ void TQELMainForm::OpenStartupFunction(int value)
 
 void TQELMainForm::RaiseFromAnotherCopy()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
+    // Before the main window is up, the window in front (the first-start window, a question about
+    // the data folder) comes forward instead: showing the main window then would run the start-up
+    // before a set is chosen.
+    QWidget* window = isVisible() ? this : QApplication::activeModalWidget();
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
 }
 
 void TQELMainForm::fOpenQELFileClick()

@@ -76,7 +76,8 @@ public:
     void SetLoginPrompt(LoginPrompt prompt) { loginPrompt_ = std::move(prompt); }
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
 
-    // Brings the window to the front (a second copy of the program asked for it).
+    // Brings the program to the front (a second copy of the program asked for it): the main window
+    // once it is shown, else the window the start-up is showing; the main window is not shown here.
     void RaiseFromAnotherCopy();
 
     // Attaches the window of another part of the program to a menu item (and its speed button);

@@ -247,6 +247,23 @@ TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
 }
 
 
+TEST_F(TQELMainFormTest, AnotherCopyStartedDuringTheStartUpLeavesTheMainWindowHidden)
+{
+    // The first-start window (here a plain dialog) is up; the main window is not shown yet.
+    QDialog firstStart;
+    qel::test::whenModalShows([this](QWidget*) {
+        form_->RaiseFromAnotherCopy();
+        QApplication::processEvents();
+        EXPECT_FALSE(form_->isVisible());
+    });
+    firstStart.exec();
+    QApplication::processEvents();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(asked_, 0); // no start-up, so no login
+    EXPECT_EQ(ended_, 0);
+}
+
+
 QDialog* OpenTestWindow = nullptr; // the program-wide variable of the window below
 
 TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
