@@ -200,13 +200,16 @@ bool TCreateFileForm::ValidPath()
     if (QFileInfo(folder).isDir()) {
         const QString dataPath = AddTrailingBackslash(folder);
         // A folder that holds a set already is never unzipped over: its data would be lost.
-        if (QFileInfo::exists(dataPath + QStringLiteral("FamilyRecords.ADT"))
-            || QFileInfo::exists(dataPath + QString::fromLatin1(DataDictionaryFileName))) {
+        QString found;
+        for (const QString& file : {QStringLiteral("FamilyRecords.ADT"), QString::fromLatin1(DataDictionaryFileName)})
+            if (found.isEmpty() && QFileInfo::exists(dataPath + file))
+                found = file;
+        if (!found.isEmpty()) {
             qel::ui::prompts().confirm(Caption,
                                        QStringLiteral("The Path you have chosen: \r\r") + dataPath + QStringLiteral("\r\r")
                                            + QStringLiteral("is already in existence, and there is a") + QStringLiteral("\r")
-                                           + QStringLiteral("QEL data file already there.") + QStringLiteral("\r")
-                                           + QStringLiteral("You cannot install into this path."),
+                                           + QStringLiteral("\"") + found + QStringLiteral("\" file already there.")
+                                           + QStringLiteral("\r") + QStringLiteral("You cannot install into this path."),
                                        qel::ui::Buttons::OkCancel, qel::ui::MessageKind::Warning, HelpContext);
         } else {
             DataPath = dataPath;

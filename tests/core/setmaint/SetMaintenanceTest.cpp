@@ -283,6 +283,18 @@ TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
         EXPECT_TRUE(QFileInfo(parent.file(QStringLiteral("QEL Video Training"))).isDir()) << c.name;
     }
     EXPECT_EQ(qel::test::readFile(parent.file(QStringLiteral("Live/QEL2009.ADD"))), QByteArray("precious data"));
+
+    // The refusal names the file it found there.
+    for (const QString& name : {QStringLiteral("OldSet"), QStringLiteral("Live")}) {
+        prompts.clear();
+        auto form = makeForm(name);
+        prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
+        EXPECT_FALSE(form->ValidPath());
+        const QString file = name == QStringLiteral("OldSet") ? QStringLiteral("FamilyRecords.ADT") : QStringLiteral("QEL2009.ADD");
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("The Path you have chosen: \r\r") + parent.file(name)
+                                          + QStringLiteral("/\r\ris already in existence, and there is a\r\"") + file
+                                          + QStringLiteral("\" file already there.\rYou cannot install into this path."));
+    }
     EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("OldSet/QEL2009.ADD"))));
 }
 
