@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +96,25 @@ QDateEdit* datePicker(QWidget* parent, const char* name)
     edit->setMinimumDate(QDate(1800, 1, 1)); // shown blank: the empty date
     edit->setMaximumDate(QDate(9999, 12, 31));
     return edit;
+}
+
+// Holds a memo box to the width of its text field: what is typed or pasted past it is taken back, so
+// that the box never shows more than is saved.
+void limitLength(QPlainTextEdit* edit, int maxLength)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, maxLength] {
+        const int excess = int(edit->toPlainText().size()) - maxLength;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.position() >= excess) {
+            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
+        } else {
+            cursor.setPosition(maxLength);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        cursor.removeSelectedText();
+    });
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
@@ -595,6 +615,7 @@ void TEnterModifyNamesForm::bindFamilyPage()
             b.bind(findChild<HistoryComboBox*>(find(part) + QLatin1String("Edit")), field(part), ComboValue::Text);
     }
     b.bind(iaMemo, QStringLiteral("IntlAddress"));
+    limitLength(iaMemo, family.fields().at(family.requireField(QStringLiteral("IntlAddress"))).width);
     b.bind(DirectoryAddressCombo, QStringLiteral("Address for Directory"), ComboValue::Text);
     b.bind(MailFormatCombo, QStringLiteral("Address Format"), ComboValue::Text);
     b.bind(cbTrackAddChanges, QStringLiteral("Track Address Changes"));

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -660,6 +661,17 @@ TEST_F(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
         items << second.FamilyStatusCombo->itemText(i);
     EXPECT_EQ(items.size(), 10);
     EXPECT_EQ(items.indexOf("Independent Minor"), items.indexOf("Other Dependant") + 1);
+}
+
+TEST_F(RecordsWindowTest, InternationalAddressHoldsAtMost120Characters)
+{
+    const QString line(100, QLatin1Char('x'));
+    QTest::keyClicks(form->iaMemo, line);
+    QTest::keyClick(form->iaMemo, Qt::Key_Home);
+    QTest::keyClicks(form->iaMemo, QString(30, QLatin1Char('y'))); // only 20 of them fit
+    const QString expected = QString(20, QLatin1Char('y')) + line;
+    EXPECT_EQ(form->iaMemo->toPlainText(), expected);
+    EXPECT_EQ(family().value("IntlAddress").toString(), expected);
 }
 
 TEST_F(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
