@@ -300,6 +300,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyButtons()
     FindFamilyButton = named(new QPushButton(QStringLiteral("Find &family"), bar), "FindFamilyButton");
     FindIndividualButton = named(new QPushButton(QStringLiteral("Find &individual"), bar), "FindIndividualButton");
     FamilyPictureButton = named(new QPushButton(QStringLiteral("Family picture"), bar), "FamilyPictureButton");
+    FamilyPictureButton->setProperty(TUseHTMLHelp::HelpContextProperty, 502);
     HotListButton = speedButton(bar, "HotListButton", QStringLiteral("Hot"), QStringLiteral("Hot List"));
     HotListButton->setEnabled(false); // the hot list comes with its own unit
     VideoButton = speedButton(bar, "VideoButton", QStringLiteral("Video"),
@@ -572,8 +573,10 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     for (QToolButton* b : {sbMoveFamilyMember, sbPrintEnv, sbProfile})
         b->setEnabled(false);
     WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
+    WorkInfoButton->setProperty(TUseHTMLHelp::HelpContextProperty, 101);
     WorkInfoButton->setEnabled(false);
     FlexButton = speedButton(bar, "FlexButton", QStringLiteral("Comments"), QString());
+    FlexButton->setProperty(TUseHTMLHelp::HelpContextProperty, 106);
     FlexButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* flexMenu = new QMenu(FlexButton);
     FlexComments = flexMenu->addAction(QStringLiteral("Comments"));

@@ -674,6 +674,13 @@ TEST_F(RecordsWindowTest, InternationalAddressHoldsAtMost120Characters)
     EXPECT_EQ(family().value("IntlAddress").toString(), expected);
 }
 
+TEST_F(RecordsWindowTest, ButtonsCarryTheirHelpTopics)
+{
+    for (const auto& [name, context] : {std::pair{"FamilyPictureButton", 502}, std::pair{"WorkInfoButton", 101},
+                                        std::pair{"FlexButton", 106}, std::pair{"FieldsTable", 105}})
+        EXPECT_EQ(form->findChild<QWidget*>(name)->property("HelpContext").toInt(), context) << name;
+}
+
 TEST_F(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
 {
     GlobalPreferences = TPreferences(); // the usual user captions
