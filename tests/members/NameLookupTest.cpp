@@ -10,6 +10,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -200,6 +201,47 @@ TEST_F(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSav
     EXPECT_EQ(grid()->columnWidthChars(0), 33);
     ASSERT_TRUE(stored.LoadLocalPreferences());
     EXPECT_TRUE(stored.LookupByGoesBy());
+}
+
+TEST_F(NameLookupTest, ColumnWidthsAreKeptForTheNextRunAndADamagedLayoutGivesTheDefaults)
+{
+    lookup->show();
+    lookup->FormActivate();
+    grid()->setColumnWidthChars(0, 33);
+    grid()->setColumnWidthChars(3, 12);
+    lookup->hide();
+
+    TIndividualNameLookupForm nextRun(data.db);
+    nextRun.tbIndivInfo()->open();
+    nextRun.FormActivate();
+    auto* nextGrid = nextRun.findChild<DatasetGrid*>("NamesList");
+    EXPECT_EQ(nextGrid->columnWidthChars(0), 33);
+    EXPECT_EQ(nextGrid->columnWidthChars(1), 20);
+    EXPECT_EQ(nextGrid->columnWidthChars(3), 12);
+    EXPECT_EQ(nextRun.ColumnWidths[0], "33");
+
+    const QString layout = SystemDir.str() + "GridLayouts.ini";
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* first; // the width of Last Name read back
+    };
+    const Case cases[] = {
+        {"a layout written by hand", "[Individual%20Name%20Lookup%20Dialog]\n1=25\n2=20\n3=10\n4=7\n", "25"},
+        {"a width that is not a number", "[Individual%20Name%20Lookup%20Dialog]\n1=wide\n2=20\n3=10\n4=7\n", "20"},
+        {"too few widths", "[Individual%20Name%20Lookup%20Dialog]\n1=30\n", "20"},
+        {"a width past three digits", "[Individual%20Name%20Lookup%20Dialog]\n1=1000\n2=20\n3=10\n4=7\n", "20"},
+        {"not a layout at all", "\x01\x02garbage", "20"},
+    };
+    for (const Case& c : cases) {
+        QFile file(layout);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        TIndividualNameLookupForm fresh(data.db);
+        EXPECT_EQ(fresh.ColumnWidths[0], c.first) << c.what;
+        EXPECT_EQ(fresh.ColumnWidths[3], "7") << c.what;
+    }
 }
 
 TEST_F(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAndTheLookupStaysOnThem)

@@ -1,6 +1,7 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 
 #include "core/Core.h"
+#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/family/TShowFamilyForm.h"
@@ -9,6 +10,7 @@
 #include "members/pictures/TShowPictureForm.h"
 #include "members/widgets/GuardedAction.h"
 #include "members/widgets/SearchingList.h"
+#include "platform/ui/HistoryLists.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,6 +30,18 @@ const QString FirstNameIndex = QStringLiteral("Last Name and First Name Order");
 const QString ToFirstNameCaption = QStringLiteral("Use First Name instead of Goes By");
 const QString ToGoesByCaption = QStringLiteral("Use Goes By instead of First Name");
 
+// The grid keeps its column widths between runs in this section of a file in the program folder.
+const QString LayoutFileName = QStringLiteral("GridLayouts.ini");
+const QString LayoutSection = QStringLiteral("Individual Name Lookup Dialog");
+constexpr int MaxColumnWidth = 999; // ColumnWidths holds at most three digits
+
+std::optional<qel::ui::HistoryLists> layoutFile()
+{
+    if (SystemDir.str().isEmpty())
+        return std::nullopt;
+    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), LayoutFileName));
+}
+
 } // namespace
 
 TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connection, QWidget* parent)
@@ -41,11 +55,23 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
     const QStringList columns = {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title"),
                                  QStringLiteral("Suffix")};
     searchList()->setTable(table(), columns);
-    const int widths[] = {20, 20, 10, 7};
+    int widths[] = {20, 20, 10, 7};
+    if (const auto file = layoutFile()) {
+        // A damaged or partial layout leaves the default widths.
+        const QStringList saved = file->read(LayoutSection);
+        bool valid = saved.size() == 4;
+        for (int i = 0; valid && i < 4; ++i) {
+            const int width = saved[i].toInt(&valid);
+            valid = valid && width > 0 && width <= MaxColumnWidth;
+        }
+        for (int i = 0; valid && i < 4; ++i)
+            widths[i] = saved[i].toInt();
+    }
     for (int i = 0; i < 4; ++i) {
         searchList()->NamesList()->setColumnWidthChars(i, widths[i]);
         ColumnWidths[size_t(i)] = QString::number(widths[i]);
     }
+    savedWidths_ = ColumnWidths;
     connect(searchList()->NamesList()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!rebuilding_)
             NamesListColWidthChanged();
@@ -119,7 +145,7 @@ void TIndividualNameLookupForm::ReadColumnWidths()
 {
     DatasetGrid* grid = searchList()->NamesList();
     for (int i = 0; i < 4; ++i)
-        ColumnWidths[size_t(i)] = QString::number(std::min(grid->columnWidthChars(i), 999));
+        ColumnWidths[size_t(i)] = QString::number(std::min(grid->columnWidthChars(i), MaxColumnWidth));
 }
 
 void TIndividualNameLookupForm::RebuildColumns()
@@ -136,6 +162,22 @@ void TIndividualNameLookupForm::RebuildColumns()
 void TIndividualNameLookupForm::NamesListColWidthChanged()
 {
     ReadColumnWidths();
+}
+
+void TIndividualNameLookupForm::hideEvent(QHideEvent* event)
+{
+    NameLookupForm::hideEvent(event);
+    SaveColumnLayout();
+}
+
+void TIndividualNameLookupForm::SaveColumnLayout()
+{
+    const auto file = layoutFile();
+    if (!file || ColumnWidths == savedWidths_)
+        return;
+    // The widths are a convenience: a file that cannot be written keeps the last widths saved.
+    if (file->write(LayoutSection, QStringList(ColumnWidths.begin(), ColumnWidths.end())))
+        savedWidths_ = ColumnWidths;
 }
 
 void TIndividualNameLookupForm::SwapFirstNameButtonClick()

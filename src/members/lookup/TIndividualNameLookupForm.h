@@ -23,7 +23,7 @@ public:
     // false by "Last Name and First Name Order" with "First Name".
     bool UseGoesBy = true;
     // Display widths in characters of Last Name, the second column, Title and Suffix; they survive
-    // a mode switch.
+    // a mode switch and are kept for the next runs on this workstation.
     std::array<QString, 4> ColumnWidths;
 
     void SwapFirstNameButtonClick();
@@ -33,12 +33,15 @@ public:
     void ShowIndividualPictureButtonClick();
     void EMailAddressToClipboardClick();
     void EMailNowButtonClick();
+    // Keeps ColumnWidths for the next runs on this workstation (also done when the window hides).
+    void SaveColumnLayout();
 
 protected:
     qint32 RememberedID() const override;
     QString KeyField() const override;
     void TakeCurrentRow() override;
     void PrepareActivation() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ApplyMode();
@@ -47,6 +50,7 @@ private:
     QString CurrentEMailAddress() const;
 
     QPushButton* swapButton_ = nullptr;
+    std::array<QString, 4> savedWidths_; // the widths as the layout file holds them
     bool rebuilding_ = false; // the columns are being rebuilt: their widths are not the user's
 };
 
