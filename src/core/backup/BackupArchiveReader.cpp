@@ -145,25 +145,59 @@ RestoreOutcome RestoreBackupArchive(const RestoreRequest& request)
         }
     }
 
-    // 3. Into place. The old database's journals belong to the old file and must not be applied to
-    // the restored one.
+    // 3. Into place. Each live file is first moved aside into the working folder, so that when a
+    // file cannot be put in place every one before it is put back: the set is never left half
+    // restored. The old database's journals belong to the old file and must not be applied to the
+    // restored one.
+    struct Replaced {
+        QString live;
+        QString previous;  // empty: there was no file of that name
+    };
+    QList<Replaced> replaced;
+    const auto putBack = [&] {
+        for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
+            QFile::remove(it->live);
+            if (!it->previous.isEmpty() && !replaceFile(it->previous, it->live, nullptr))
+                log.line(QStringLiteral("Not put back: %1").arg(it->live));
+        }
+    };
     for (const StagedGroup& stage : staged) {
         const QDir target(stage.targetFolder);
+        const QDir work(stage.work->path());
+        const QString aside = work.filePath(QStringLiteral("previous"));
+        if (!QDir().mkpath(aside)) {
+            fail(QString(), QStringLiteral("No working folder can be made in %1").arg(stage.targetFolder));
+            putBack();
+            return outcome;
+        }
         for (const QString& name : stage.files) {
             const QString liveName = liveNameFor(target, name, dictionaryName);
             if (liveName == dictionaryName) {
                 for (const char* suffix : {"-journal", "-wal", "-shm"})
                     QFile::remove(target.filePath(liveName + QLatin1String(suffix)));
             }
+            Replaced entry{target.filePath(liveName), QString()};
             QString reason;
-            if (!replaceFile(QDir(stage.work->path()).filePath(name), target.filePath(liveName), &reason)) {
+            bool ok = true;
+            if (QFileInfo(entry.live).isFile()) {
+                entry.previous = QDir(aside).filePath(liveName);
+                ok = replaceFile(entry.live, entry.previous, &reason);
+            }
+            if (ok && !replaceFile(work.filePath(name), entry.live, &reason)) {
+                ok = false;
+                if (!entry.previous.isEmpty())
+                    replaceFile(entry.previous, entry.live, nullptr);
+            }
+            if (!ok) {
                 fail(name, reason);
+                putBack();
                 return outcome;
             }
-            ++outcome.filesReplaced;
+            replaced << entry;
             log.line(QStringLiteral("Restored: %1").arg(liveName));
         }
     }
+    outcome.filesReplaced = int(replaced.size());
     outcome.restored = true;
     log.line(QStringLiteral("Finished: %1 files.").arg(outcome.filesReplaced));
     return outcome;

@@ -333,6 +333,28 @@ TEST_F(BackupRestoreTest, RestoredFilesReplaceTheLiveOnesWhateverTheLetterCase)
         EXPECT_FALSE(files.contains(QString::fromLatin1(stray))) << stray;
 }
 
+TEST_F(BackupRestoreTest, AFileThatCannotBePutInPlacePutsBackTheOnesBeforeIt)
+{
+    const QString archive = backUpData(out.path());
+    damageSet();
+    const QByteArray database = qel::test::readFile(set.dictionaryPath());
+    const QByteArray settings = qel::test::readFile(set.dataPath() + "QELPreferences.ZRV");
+    // A folder where the restore must put "Grid.ini": the database is in place before that fails.
+    ASSERT_TRUE(QFile::remove(set.dataPath() + "Grid.ini"));
+    ASSERT_TRUE(QDir(set.dataPath()).mkdir("Grid.ini"));
+
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(archive).thenAnswer(Answer::Yes, "Are you sure");
+    restore.FindBackupFileClick();
+    restore.RestoreDataClick();
+    EXPECT_FALSE(restore.Restored());
+    EXPECT_EQ(qel::test::readFile(set.dictionaryPath()), database);
+    EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), settings);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Grid.ini")));
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("left as they were")));
+    EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty());
+}
+
 TEST_F(BackupRestoreTest, VerifyWindowListsTheItemsSortedByName)
 {
     const QString archive = backUpData(out.path());
