@@ -135,13 +135,10 @@ Answer ScriptedPrompts::confirm(const QString& caption, const QString& text, But
                                 MessageKind icon, int helpContext)
 {
     const auto next = take({Kind::Confirmation, caption, text, {}, {}, buttons, icon, helpContext});
-    const Answer escape = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    const Answer escape = qel::ui::escapeAnswer(buttons);
     if (!next)
         return escape;
-    const bool offered = next->answer == Answer::Cancel ? buttons != Buttons::YesNo
-                         : next->answer == Answer::Ok   ? buttons == Buttons::OkCancel
-                                                        : buttons != Buttons::OkCancel;
-    if (!offered) {
+    if (!qel::ui::offers(buttons, next->answer)) {
         ADD_FAILURE() << "Scripted answer is not a button of the confirmation \""
                       << qel::ui::displayText(text).toStdString() << "\"";
         return escape;

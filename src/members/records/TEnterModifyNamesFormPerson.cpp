@@ -464,10 +464,9 @@ void TEnterModifyNamesForm::setTabCaption(const QString& caption)
 
 void TEnterModifyNamesForm::familyNameExit()
 {
-    // An advice with a Help button: the prompt service offers Help only on a question, whose
-    // answer does not matter here.
+    // An advice with OK and Help.
     if (FamilyNameNeedsAdvice(FamilyNameEdit->text()))
-        prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::OkCancel, qel::ui::MessageKind::Information,
+        prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
                           FamilyNameAdviceHelpContext);
 }
 

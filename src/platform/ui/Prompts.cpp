@@ -81,6 +81,10 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
         break;
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        set = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
     }
     QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
     box.setEscapeButton(escape);
@@ -97,7 +101,7 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    default: return escapeAnswer(buttons);
     }
 }
 
@@ -138,6 +142,26 @@ std::optional<QString> QtPrompts::askText(const QString& caption, const QString&
     return text;
 }
 
+
+Answer escapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+    }
+}
+
+bool offers(Buttons buttons, Answer answer)
+{
+    switch (buttons) {
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel: return answer != Answer::Ok;
+    case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
+    case Buttons::Ok: return answer == Answer::Ok;
+    }
+    return false;
+}
 
 QString displayText(const QString& text)
 {

@@ -12,9 +12,11 @@ namespace qel::ui {
 enum class MessageKind { Warning, Information, Error, Confirmation };
 
 // Button sets of a confirmation.
-enum class Buttons { YesNo, YesNoCancel, OkCancel };
+// `Ok` alone is an advice that needs a Help button, which plain messages do not have.
+enum class Buttons { YesNo, YesNoCancel, OkCancel, Ok };
 
-// The button the user pressed; closing the box counts as its escape button (No or Cancel).
+// The button the user pressed; closing the box counts as its escape button (No, Cancel, or Ok for
+// an advice).
 enum class Answer { Yes, No, Ok, Cancel };
 
 // Every message box and choice a window shows goes through this interface, so that tests can
@@ -61,6 +63,11 @@ public:
 
 // The text as shown: carriage returns (alone or before a line feed) become new lines.
 QString displayText(const QString& text);
+
+// What closing a confirmation without pressing a button answers.
+Answer escapeAnswer(Buttons buttons);
+// Whether `answer` is one of the buttons of `buttons`.
+bool offers(Buttons buttons, Answer answer);
 
 // What the Help button of a question does with its help context; the program installs its help hook.
 void setHelpHandler(std::function<void(int helpContext)> handler);

@@ -631,6 +631,7 @@ TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
             EXPECT_EQ(advice[0].text, FamilyNameAdviceMessage);
             EXPECT_EQ(advice[0].icon, qel::ui::MessageKind::Information);
             EXPECT_EQ(advice[0].helpContext, 30);
+            EXPECT_EQ(advice[0].buttons, qel::ui::Buttons::Ok);
         }
     }
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Bob");
