@@ -334,7 +334,7 @@ void TConfigUpdateForm::ClearDataClick()
     if (qel::ui::prompts().confirm(Caption,
                                    QStringLiteral("Are you very very sure you want to erase\rall data in the data files for...\r\r")
                                        + description + QStringLiteral("\r\r") + QStringLiteral("Remember! This is permanent!"),
-                                   qel::ui::Buttons::YesNoCancel, qel::ui::MessageKind::Warning)
+                                   qel::ui::Buttons::YesCancel, qel::ui::MessageKind::Warning)
         != qel::ui::Answer::Yes)
         return;
 
@@ -380,7 +380,7 @@ void TConfigUpdateForm::RemoveFileClick()
                                    QStringLiteral("You have marked the data file set for\r\r") + description
                                        + QStringLiteral("\r\r") + QStringLiteral("for removal. Are you sure you want to")
                                        + QStringLiteral("\r") + QStringLiteral("remove it from your QEL system?"),
-                                   qel::ui::Buttons::YesNoCancel, qel::ui::MessageKind::Warning, HelpContext)
+                                   qel::ui::Buttons::YesCancel, qel::ui::MessageKind::Warning, HelpContext)
         != qel::ui::Answer::Yes)
         return;
     if (table_.RecordCount() < 2) {

@@ -80,6 +80,7 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
         escape = QMessageBox::No;
         break;
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::YesCancel: set = QMessageBox::Yes | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::Ok:
         set = QMessageBox::Ok;
@@ -157,6 +158,7 @@ bool offers(Buttons buttons, Answer answer)
     switch (buttons) {
     case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesNoCancel: return answer != Answer::Ok;
+    case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::Ok: return answer == Answer::Ok;
     }

@@ -13,7 +13,7 @@ enum class MessageKind { Warning, Information, Error, Confirmation };
 
 // Button sets of a confirmation.
 // `Ok` alone is an advice that needs a Help button, which plain messages do not have.
-enum class Buttons { YesNo, YesNoCancel, OkCancel, Ok };
+enum class Buttons { YesNo, YesNoCancel, YesCancel, OkCancel, Ok };
 
 // The button the user pressed; closing the box counts as its escape button (No, Cancel, or Ok for
 // an advice).
