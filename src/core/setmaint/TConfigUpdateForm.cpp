@@ -384,9 +384,11 @@ void TConfigUpdateForm::RemoveFileClick()
         != qel::ui::Answer::Yes)
         return;
     if (table_.RecordCount() < 2) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You cannot remove a data file set if there is\r"
-                                                               "only one currently installed. Click the Help\r"
-                                                               "button to read about other options."));
+        qel::ui::prompts().confirm(Caption,
+                                   QStringLiteral("You cannot remove a data file set if there is\r"
+                                                  "only one currently installed. Click the Help\r"
+                                                  "button to read about other options."),
+                                   qel::ui::Buttons::Ok, qel::ui::MessageKind::Information, HelpContext);
         return;
     }
     try {

@@ -133,6 +133,7 @@ TEST_F(SetMaintenanceTest, UpdateWindowLocatesByPrefixAndRefusesToRemoveTheOnlyS
     TConfigUpdateForm form(table, dm);
     form.ShowSet(QStringLiteral("Zion"));
     prompts.thenAnswer(Answer::Yes, "for removal").thenAnswer(Answer::Yes, "for removal");
+    prompts.thenAnswer(Answer::Ok, "You cannot remove a data file set if there is");
     form.RemoveFileClick();
     form.RemoveFileClick();
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You cannot remove a data file set if there is")));
