@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
-
 namespace qel::report {
 
 namespace {
@@ -40,13 +39,41 @@ std::optional<QPageSize> printerPaper(const QPrinterInfo& info, const QString& p
     return std::nullopt;
 }
 
+QPrinterInfo printerInfoFor(const QString& printerName)
+{
+    return printerName.trimmed().isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+}
+
+bool isAutomaticBin(const QString& bin)
+{
+    const QString name = bin.trimmed();
+    return name.isEmpty() || name.compare(QLatin1String("automatic"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+PageOverride overrideFor(const PrinterChoice& choice)
+{
+    PageOverride override;
+    override.paper = printerPaper(printerInfoFor(choice.printerName), choice.paperName);
+    override.orientation = choice.orientation;
+    return override;
+}
+
+void selectBin(QPrinter& printer, const QString& binName)
+{
+    if (isAutomaticBin(binName)) {
+        printer.setPaperSource(QPrinter::Auto);
+        return;
+    }
+    printer.setPaperSource(paperSource(binName));
+}
 
 PreparedPrinter preparePrinter(const PrinterChoice& choice)
 {
     PreparedPrinter result;
-    const QPrinterInfo info = choice.printerName.trimmed().isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                                      : QPrinterInfo::printerInfo(choice.printerName);
+    const QPrinterInfo info = printerInfoFor(choice.printerName);
     if (info.isNull()) {
         result.error = choice.printerName.trimmed().isEmpty()
             ? QStringLiteral("No printers installed!")
@@ -55,10 +82,8 @@ PreparedPrinter preparePrinter(const PrinterChoice& choice)
     }
     result.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     result.printer->setFullPage(true);
-    if (!choice.binName.trimmed().isEmpty())
-        result.printer->setPaperSource(paperSource(choice.binName));
-    result.override.paper = printerPaper(info, choice.paperName);
-    result.override.orientation = choice.orientation;
+    selectBin(*result.printer, choice.binName);
+    result.override = overrideFor(choice);
     return result;
 }
 

@@ -21,6 +21,14 @@ struct PreparedPrinter {
 };
 PreparedPrinter preparePrinter(const PrinterChoice& choice);
 
+// The paper and orientation that a choice puts in place of the pages' own. The paper is looked
+// up among the named printer's papers (the default printer's when no name is given), then among
+// our stocks; an unknown paper leaves the pages' own.
+PageOverride overrideFor(const PrinterChoice& choice);
+
+// Feeds the printer from the input bin of that name (empty or "Automatic": the printer's choice).
+void selectBin(QPrinter& printer, const QString& binName);
+
 // Prints the document on the session's printer, or on `choice` for this job only (the session's
 // choice is the same afterwards).
 OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice = std::nullopt,

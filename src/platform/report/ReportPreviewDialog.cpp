@@ -2,8 +2,7 @@
 
 #include <QPrinterInfo>
 
-#include "platform/report/PainterRenderer.h"
-#include "platform/report/PrinterChoice.h"
+#include "platform/report/PrinterOutput.h"
 
 namespace qel::report {
 
@@ -11,12 +10,13 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> d
                                          QWidget* parent)
     : QPrintPreviewDialog(parent)
     , document_(std::move(document))
+    , choice_(currentPrinterChoice())
+    , override_(overrideFor(choice_))
 {
     setObjectName(QStringLiteral("ReportPreviewDialog"));
     setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);
-    const PrinterChoice choice = currentPrinterChoice();
-    if (!choice.printerName.isEmpty() && !QPrinterInfo::printerInfo(choice.printerName).isNull())
-        printer()->setPrinterName(choice.printerName);
+    if (!choice_.printerName.isEmpty() && !QPrinterInfo::printerInfo(choice_.printerName).isNull())
+        printer()->setPrinterName(choice_.printerName);
     printer()->setFullPage(true);
     printer()->setDocName(windowTitle());
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::render);
@@ -25,7 +25,8 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> d
 void ReportPreviewDialog::render(QPrinter* printer)
 {
     printer->setFullPage(true);
-    lastRenderOk_ = PainterRenderer(*document_).renderAll(*printer).ok();
+    selectBin(*printer, choice_.binName);
+    lastRenderOk_ = PainterRenderer(*document_).renderAll(*printer, override_).ok();
 }
 
 } // namespace qel::report

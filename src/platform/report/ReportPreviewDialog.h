@@ -4,12 +4,16 @@
 
 #include <memory>
 
+#include "platform/report/PainterRenderer.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDocument.h"
 
 namespace qel::report {
 
 // The screen preview of a report: it shows the recorded pages and prints the same pages from its
-// print button. The report itself runs once; the dialog only renders what was recorded.
+// print button. The report itself runs once; the dialog only renders what was recorded. Pages
+// are shown and printed on the paper, bin and orientation of the printer choice of the session
+// when the dialog opens (a label run keeps its label stock).
 class ReportPreviewDialog : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -23,6 +27,8 @@ private:
     void render(QPrinter* printer);
 
     std::shared_ptr<const ReportDocument> document_;
+    PrinterChoice choice_;
+    PageOverride override_;
     bool lastRenderOk_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "platform/report/PainterRenderer.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "support/TempFolder.h"
@@ -103,4 +104,24 @@ TEST(PainterRendererTest, PreviewRendersTheRecordedPagesForItsPrinter)
     QFile file(printer.outputFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+}
+
+TEST(PainterRendererTest, PreviewPrintsOnThePaperAndOrientationOfTheRunsPrinterChoice)
+{
+    qel::test::TempFolder folder;
+    auto doc = std::make_shared<const ReportDocument>(drawing());
+    // A label run on screen: the label printer's stock is chosen by its driver name.
+    const PrinterChoiceGuard labels(
+        PrinterChoice{QString(), QStringLiteral("30252 Address"), QStringLiteral("Left"), Orientation::Landscape});
+    ReportPreviewDialog dialog(doc, QStringLiteral("Bar code labels"));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("labels.pdf")));
+    emit dialog.paintRequested(&printer);
+    ASSERT_TRUE(dialog.lastRenderOk());
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Inch);
+    EXPECT_NEAR(paper.width(), 3.5, 0.01);
+    EXPECT_NEAR(paper.height(), 1.125, 0.01);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
