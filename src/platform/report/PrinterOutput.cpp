@@ -1,6 +1,7 @@
 #include "platform/report/PrinterOutput.h"
 
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 namespace qel::report {
@@ -68,6 +69,23 @@ void selectBin(QPrinter& printer, const QString& binName)
         return;
     }
     printer.setPaperSource(paperSource(binName));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The CUPS print engine does not pass the paper source on; the bin goes to the driver as its
+    // InputSlot option, under the name the driver gives it.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printEngine()) {
+        constexpr auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+        const QString slot = QStringLiteral("InputSlot");
+        QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
+        for (qsizetype i = 0; i + 1 < options.size();) {
+            if (options[i] == slot)
+                options.remove(i, 2);
+            else
+                i += 2;
+        }
+        options << slot << binName.trimmed();
+        printer.printEngine()->setProperty(cupsOptions, options);
+    }
+#endif
 }
 
 PreparedPrinter preparePrinter(const PrinterChoice& choice)

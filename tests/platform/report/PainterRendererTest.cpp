@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include "platform/report/PainterRenderer.h"
 #include "platform/report/PrinterChoice.h"
+#include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "support/TempFolder.h"
@@ -124,4 +126,18 @@ TEST(PainterRendererTest, PreviewPrintsOnThePaperAndOrientationOfTheRunsPrinterC
     EXPECT_NEAR(paper.width(), 3.5, 0.01);
     EXPECT_NEAR(paper.height(), 1.125, 0.01);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(PainterRendererTest, ABinReachesThePrinterDriverOnce)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
+        GTEST_SKIP() << "no system printer to print to";
+    selectBin(printer, QStringLiteral("Left"));
+    selectBin(printer, QStringLiteral("Right"));
+    const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
+    EXPECT_EQ(options.count(QStringLiteral("InputSlot")), 1);
+    EXPECT_TRUE(options.contains(QStringLiteral("Right")));
 }
