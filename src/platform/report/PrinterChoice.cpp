@@ -1,5 +1,7 @@
 #include "platform/report/PrinterChoice.h"
 
+#include <QPrinterInfo>
+
 namespace qel::report {
 
 namespace {
@@ -18,6 +20,12 @@ PrinterChoice currentPrinterChoice()
 void selectPrinter(const PrinterChoice& choice)
 {
     sessionChoice() = choice;
+}
+
+QString currentPrinterName()
+{
+    const QString chosen = sessionChoice().printerName.trimmed();
+    return chosen.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen;
 }
 
 PrinterChoiceGuard::PrinterChoiceGuard(const PrinterChoice& choice)

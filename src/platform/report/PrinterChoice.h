@@ -26,6 +26,10 @@ struct PrinterChoice {
 PrinterChoice currentPrinterChoice();
 void selectPrinter(const PrinterChoice& choice);
 
+// The name of the printer that printing uses now: the chosen one, else the system's default
+// printer; empty when no printer is installed.
+QString currentPrinterName();
+
 class PrinterChoiceGuard {
 public:
     explicit PrinterChoiceGuard(const PrinterChoice& choice);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinterInfo>
 #include <QTimer>
 
 #include <stdexcept>
@@ -144,6 +145,7 @@ TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
 {
     const PrinterChoice session{QStringLiteral("Office Laser"), QString(), QString(), std::nullopt};
     selectPrinter(session);
+    EXPECT_EQ(currentPrinterName(), QStringLiteral("Office Laser"));
     const PrinterChoice label{QStringLiteral("No Such Label Printer"), QStringLiteral("30252 Address"),
                               QStringLiteral("Left"), Orientation::Landscape};
 
@@ -170,4 +172,6 @@ TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
     EXPECT_TRUE(result.message.contains(QStringLiteral("No Such Label Printer")));
     EXPECT_EQ(currentPrinterChoice(), session);
     selectPrinter(PrinterChoice());
+    // Without a choice the name is the system's default printer (none in a bare test machine).
+    EXPECT_EQ(currentPrinterName(), QPrinterInfo::defaultPrinterName());
 }
