@@ -32,8 +32,10 @@ const Dialect& Dialect::sqlite()
         s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
-        s.packStatement = QStringLiteral("VACUUM");
-        s.packOutsideTransaction = true;
+        // SQLite drops deleted rows at once, so a pack has nothing to remove. VACUUM must not
+        // stand in: it renumbers the row ids of tables without an INTEGER PRIMARY KEY across the
+        // whole database, so every cursor open on them (here or in another program) would write
+        // to the wrong rows.
         s.lockStrategy = LockStrategy::LockFiles;
         return s;
     }();

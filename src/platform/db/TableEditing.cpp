@@ -279,7 +279,8 @@ void Table::pack()
     ensureExclusive("pack");
     cancel();
     const QString& statement = connection_.dialect().packStatement;
-    connection_.exec(statement.contains(QLatin1String("%1")) ? statement.arg(Dialect::quote(def_.name)) : statement);
+    if (!statement.isEmpty())
+        connection_.exec(statement.contains(QLatin1String("%1")) ? statement.arg(Dialect::quote(def_.name)) : statement);
     refresh();
 }
 

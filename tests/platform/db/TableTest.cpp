@@ -6,6 +6,7 @@
 #include "platform/db/TableStateGuard.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +430,36 @@ TEST_P(TableTest, RefreshKeepsThePositionAndSeesOtherWriters)
     EXPECT_EQ(t.recordCount(), 6);
     EXPECT_EQ(who(t), QStringLiteral("baker/Zoe"));
     EXPECT_EQ(t.position(), 3);
+}
+
+TEST_P(TableTest, PackLeavesTheRowsOfOpenTablesWhereTheyAre)
+{
+    // A table without an auto-increment key, with a gap left by a deleted row.
+    TableDef notes;
+    notes.name = QStringLiteral("Notes");
+    notes.fields = {{QStringLiteral("Note"), FieldType::Text, 10}};
+    c().createTable(notes);
+    for (const char* note : {"x", "y", "z"})
+        c().exec(QStringLiteral("INSERT INTO \"Notes\" (\"Note\") VALUES (?)"), {QString::fromLatin1(note)});
+    c().exec(QStringLiteral("DELETE FROM \"Notes\" WHERE \"Note\" = ?"), {QStringLiteral("x")});
+
+    Table open(c(), notes);
+    open.open();
+    Table packed(c(), qel::test::familiesDef());
+    packed.setExclusive(true);
+    packed.open();
+    packed.pack();
+
+    EXPECT_EQ(open.fieldByName(QStringLiteral("Note")).asString(), QStringLiteral("y"));
+    open.edit();
+    EXPECT_EQ(open.fieldByName(QStringLiteral("Note")).asString(), QStringLiteral("y"));
+    open.fieldByName(QStringLiteral("Note")).setString(QStringLiteral("y2"));
+    open.post();
+    QStringList stored;
+    QSqlQuery all = c().exec(QStringLiteral("SELECT \"Note\" FROM \"Notes\" ORDER BY \"Note\""));
+    while (all.next())
+        stored << all.value(0).toString();
+    EXPECT_EQ(stored, (QStringList{"y2", "z"}));
 }
 
 class RightsPolicy : public AccessPolicy {
