@@ -506,7 +506,16 @@ std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVaria
                                            bound);
     if (id.isNull())
         return std::nullopt;
-    return keys_.rowOf(id.toLongLong());
+    const qint64 found = id.toLongLong();
+    if (const auto row = keys_.rowOf(found)) {
+        cache_.remove(found); // matched on the stored values: show those, not an older copy
+        return row;
+    }
+    // Another writer added the row, or moved it into view, since the rows were read.
+    const auto mark = bookmark();
+    reload();
+    resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
+    return keys_.rowOf(found);
 }
 
 int Table::totalRecordCount() const

@@ -432,6 +432,22 @@ TEST_P(TableTest, RefreshKeepsThePositionAndSeesOtherWriters)
     EXPECT_EQ(t.position(), 3);
 }
 
+TEST_P(TableTest, LocateFindsTheRowAnotherWriterChanged)
+{
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    EXPECT_EQ(who(t), QStringLiteral("adams/Ann"));
+    // Another writer adds a person of family 2 who sorts first, and renames Bob.
+    c().exec(QStringLiteral("INSERT INTO \"People\" (\"Family ID Num\", \"Last Name\", \"Goes By\") VALUES (?, ?, ?)"),
+             {2, QStringLiteral("Aaron"), QStringLiteral("Al")});
+    c().exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ? WHERE \"Goes By\" = ?"),
+             {QStringLiteral("Rob"), QStringLiteral("Bob")});
+    ASSERT_TRUE(t.locate({QStringLiteral("Family ID Num")}, {2}));
+    EXPECT_EQ(who(t), QStringLiteral("Aaron/Al"));
+    ASSERT_TRUE(t.locate({QStringLiteral("Goes By")}, {QStringLiteral("Rob")}));
+    EXPECT_EQ(who(t), QStringLiteral("Adams/Rob"));
+}
+
 TEST_P(TableTest, PackLeavesTheRowsOfOpenTablesWhereTheyAre)
 {
     // A table without an auto-increment key, with a gap left by a deleted row.
