@@ -126,8 +126,11 @@ QVariant FieldValue::fromInput(const FieldDef& field, const QVariant& input)
     case FieldType::Text:
     case FieldType::Memo: {
         QString text = input.toString();
-        if (field.type == FieldType::Text && field.width > 0 && text.size() > field.width)
+        if (field.type == FieldType::Text && field.width > 0 && text.size() > field.width) {
             text.truncate(field.width);
+            if (text.back().isHighSurrogate())
+                text.chop(1); // never half a character
+        }
         text = rightTrimmed(text);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
