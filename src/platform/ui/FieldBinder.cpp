@@ -66,6 +66,11 @@ void FieldBinder::bind(QDateEdit* edit, const QString& fieldName)
 void FieldBinder::bind(QComboBox* combo, const QString& fieldName, ComboValue value)
 {
     const int field = add(combo, Kind::Combo, fieldName, value);
+    const db::FieldDef& def = dataset_->fields().at(field);
+    // Typing stops at the field's width, as in a line edit, so the box never shows more than is saved.
+    if (QLineEdit* edit = combo->lineEdit(); edit && value == ComboValue::Text && def.type == db::FieldType::Text
+                                             && def.width > 0 && edit->maxLength() > def.width)
+        edit->setMaxLength(def.width);
     if (value == ComboValue::Index) {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, field](int index) {
             if (!updating_)

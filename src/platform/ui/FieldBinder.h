@@ -7,8 +7,8 @@
 //
 // Widgets and their values: QLineEdit text (limited to the field's width), QCheckBox checked,
 // QDateEdit date (the widget's minimum date stands for an empty date and shows blank),
-// QComboBox current index or current text, QPlainTextEdit memo text. Fields the access policy
-// hides leave their widget empty and disabled.
+// QComboBox current index or current text (typed text limited to the width), QPlainTextEdit memo
+// text. Fields the access policy hides leave their widget empty and disabled.
 
 #include "platform/db/Dataset.h"
 

@@ -62,6 +62,7 @@ TEST_F(FieldBinderTest, WidgetsFollowTheCursor)
     // adams/Ann: family 2, no birth date, no comments.
     EXPECT_EQ(last_.text(), QStringLiteral("adams"));
     EXPECT_EQ(last_.maxLength(), 20);
+    EXPECT_EQ(goesByCombo_.lineEdit()->maxLength(), 10);
     EXPECT_EQ(birth_.date(), birth_.minimumDate()); // shown blank
     EXPECT_EQ(familyCombo_.currentIndex(), 2);
     EXPECT_EQ(goesByCombo_.currentText(), QStringLiteral("Ann"));
