@@ -1,23 +1,19 @@
 #include "core/CoreRoutines.h"
 
+#include "platform/text/ShortDate.h"
+
 #include <QLocale>
 
 #include <cmath>
 
 QString ShortDateFormat()
 {
-    const QLocale locale;
-    if (locale.language() == QLocale::C)
-        return QStringLiteral("M/d/yyyy");
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
+    return qel::text::shortDateFormat();
 }
 
 QString ShortDateText(const QDate& date)
 {
-    return date.isValid() ? QLocale().toString(date, ShortDateFormat()) : QString();
+    return qel::text::shortDateText(date);
 }
 
 QString DateToSqlLiteral(const QDate& date)

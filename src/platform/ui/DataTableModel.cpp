@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 
 #include <QDate>
 #include <QTime>
@@ -120,7 +121,10 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     case FieldType::Money:
         return role == Qt::EditRole ? db::Currency::fromRaw(value.toLongLong()).toPlainString()
                                     : db::Currency::fromRaw(value.toLongLong()).toString(true);
-    case FieldType::Date: return QDate::fromString(value.toString(), Qt::ISODate);
+    case FieldType::Date: {
+        const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+        return role == Qt::EditRole ? QVariant(date) : QVariant(qel::text::shortDateText(date));
+    }
     case FieldType::Time: return QTime::fromString(value.toString(), QStringLiteral("HH:mm:ss"));
     case FieldType::Binary: return role == Qt::EditRole ? value : QVariant();
     default: return value;

@@ -53,7 +53,8 @@ TEST_F(DataTableModelTest, ShowsTheVisibleRowsInCursorOrder)
     const QModelIndex jimPledge = model.index(4, 2);
     EXPECT_EQ(model.data(jimPledge).toString(), QStringLiteral("1,234.57"));
     EXPECT_EQ(model.data(jimPledge, Qt::EditRole).toString(), QStringLiteral("1234.5678"));
-    EXPECT_EQ(model.data(model.index(4, 3)).toDate(), QDate(1970, 5, 1));
+    EXPECT_EQ(model.data(model.index(4, 3), Qt::EditRole).toDate(), QDate(1970, 5, 1));
+    EXPECT_EQ(model.data(model.index(4, 3)).toString(), QStringLiteral("5/1/1970")); // four-digit year
     EXPECT_FALSE(model.data(model.index(0, 3)).isValid()); // no birth date
     EXPECT_EQ(model.data(model.index(4, 4), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(model.data(model.index(0, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
