@@ -2,7 +2,6 @@
 
 #include "platform/text/ShortDate.h"
 
-#include <QLocale>
 
 #include <cmath>
 
