@@ -3,6 +3,8 @@
 // plain SQLite query for the first row at or after the same prefix. Prints lookup/plain per keystroke.
 #include <benchmark/benchmark.h>
 
+#include "RunTimesReporter.h"
+
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Connection.h"
 #include "sampledata/SampleCongregation.h"
@@ -104,14 +106,8 @@ void Plain_TypeName(benchmark::State& state)
 }
 
 // Prints the lookup/plain ratio per keystroke at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public RunTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -123,9 +119,6 @@ public:
                         "%.1f us plain SQLite: %.1fx\n",
                         qPrintable(s.name), s.people, kFamilies, lookup, plain, lookup / plain);
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 // searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios.
 #include <benchmark/benchmark.h>
 
+#include "RunTimesReporter.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -212,14 +214,8 @@ void Plain_Posts(benchmark::State& state)
 }
 
 // Collects each run's time and prints the layer/plain ratio of every pair at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public RunTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -233,9 +229,6 @@ public:
                             time, plain->second);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 } // namespace
