@@ -32,8 +32,10 @@ public:
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadEnvDef();
     SettingsResult SaveEnvDef() const;
-    // Fills the defaults and saves them ("Get defaults").
+    // Fills the defaults and saves them (a missing or damaged file).
     SettingsResult SetDefaultEnvDef();
+    // Fills the defaults in memory only: "Get defaults" shows them and "Save" writes them.
+    void FillDefaults();
 
     quint8 FeedPosition() const { return record_.byte(256); }
     void setFeedPosition(quint8 v) { record_.setByte(256, v); }
@@ -62,8 +64,6 @@ public:
     qel::text::FixedRecord& record() { return record_; }
 
 private:
-    void FillDefaults();
-
     qel::text::FixedRecord record_;
 };
 

@@ -1,0 +1,118 @@
+#include "members/envelopes/EnvelopePrinting.h"
+
+#include "core/settings/tDymoInfo.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/report/ReportCanvas.h"
+
+using qel::report::ReportCanvas;
+
+namespace {
+
+void stylesOff(ReportCanvas& canvas)
+{
+    canvas.setBold(false);
+    canvas.setItalic(false);
+    canvas.setUnderline(false);
+}
+
+// Lines from the top-left corner of a block at `top`, `left` inches.
+void startBlock(ReportCanvas& canvas, double top, double left)
+{
+    canvas.setTopMargin(top);
+    canvas.setLeftMargin(left);
+    canvas.home();
+}
+
+// The first line in the return name font, the others in the return address font.
+void drawReturnBlock(ReportCanvas& canvas, const tEnvDef& layout, const QStringList& lines)
+{
+    SetEnvelopeFont(canvas, layout.ReturnNameFont());
+    startBlock(canvas, layout.ReturnTop(), layout.ReturnLeft());
+    canvas.println(lines.value(0));
+    SetEnvelopeFont(canvas, layout.ReturnAddressFont());
+    for (qsizetype line = 1; line < lines.size(); ++line)
+        canvas.println(lines[line]);
+    stylesOff(canvas);
+}
+
+const char* labelPaper(AddressLabelSize size)
+{
+    return size == AddressLabelSize::OneEighthByThreeHalf ? "30252 Address" : "30330 Return Address";
+}
+
+} // namespace
+
+qel::report::PageSetup EnvelopePage(const tEnvDef& layout)
+{
+    qel::report::PageSetup page;
+    page.orientation = layout.Orientation() == tEnvDef::orPortrait ? qel::report::Orientation::Portrait
+                                                                   : qel::report::Orientation::Landscape;
+    return page;
+}
+
+void SetEnvelopeFont(ReportCanvas& canvas, const tFontSpec& font)
+{
+    stylesOff(canvas);
+    canvas.setFont(font.Name, font.PointSize);
+    canvas.setBold(font.Style & tFontSpec::fsBold);
+    canvas.setItalic(font.Style & tFontSpec::fsItalic);
+    canvas.setUnderline(font.Style & tFontSpec::fsUnderline);
+}
+
+void DrawEnvelope(ReportCanvas& canvas, const tEnvDef& layout, const std::optional<ReturnAddress>& returnAddress,
+                  const QStringList& delivery)
+{
+    if (returnAddress)
+        drawReturnBlock(canvas, layout, QStringList(returnAddress->begin(), returnAddress->end()));
+    SetEnvelopeFont(canvas, layout.DeliveryFont());
+    startBlock(canvas, layout.DeliveryTop(), layout.DeliveryLeft());
+    for (const QString& line : delivery)
+        canvas.println(line);
+    stylesOff(canvas);
+}
+
+void DrawTestEnvelope(ReportCanvas& canvas, const tEnvDef& layout)
+{
+    if (layout.PrintReturnAddress()) {
+        drawReturnBlock(canvas, layout,
+                        {QStringLiteral("Test Return Address Line 1"), QStringLiteral("Test Return Address Line 2"),
+                         QStringLiteral("Test Return Address Line 3")});
+    }
+    QStringList delivery;
+    for (int line = 1; line <= 4; ++line)
+        delivery << QStringLiteral("Test Delivery Address Line %1").arg(line);
+    DrawEnvelope(canvas, layout, std::nullopt, delivery);
+}
+
+qel::report::PageSetup AddressLabelPage(AddressLabelSize size)
+{
+    return qel::report::PageSetup::fromPaper(*qel::report::findPaperSize(QLatin1String(labelPaper(size))),
+                                             qel::report::Orientation::Landscape);
+}
+
+void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines, bool hasSecondStreetLine)
+{
+    canvas.setFont(QStringLiteral("Times New Roman"), 12);
+    stylesOff(canvas);
+    if (size == AddressLabelSize::OneEighthByThreeHalf)
+        canvas.setMargins(hasSecondStreetLine ? 0.115 : 0.2, 0, 0.4, 0);
+    else
+        canvas.setMargins(0, 0, 0.25, 0);
+    canvas.home();
+    for (const QString& line : lines)
+        canvas.println(line);
+}
+
+qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info)
+{
+    qel::report::PrinterChoice choice = qel::report::currentPrinterChoice();
+    if (const auto found = qel::report::findPrinterContaining(info.LabelPrinterName()))
+        choice.printerName = *found;
+    const qint16 size = info.AddressLabelSize() == 1 ? 1 : 0;
+    choice.paperName = QLatin1String(labelPaper(AddressLabelSize(size)));
+    static const char* const bins[] = {"Automatic", "Left", "Right"};
+    const qint16 source = info.AddressLabelSource();
+    choice.binName = QLatin1String(bins[source >= 0 && source <= 2 ? source : 0]);
+    choice.orientation = qel::report::Orientation::Landscape;
+    return choice;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Drawing envelopes and single address labels on the report canvas. The envelope layout tEnvDef
+// places the return address and the delivery address; every envelope printout draws through here.
+
+#include "core/settings/tEnvDef.h"
+#include "platform/report/PageSetup.h"
+#include "platform/report/PrinterChoice.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class tDymoInfo;
+namespace qel::report {
+class ReportCanvas;
+}
+
+using ReturnAddress = std::array<QString, 4>;
+
+// The page of an envelope: the printer's sheet, turned as the layout says.
+qel::report::PageSetup EnvelopePage(const tEnvDef& layout);
+
+// One envelope on the current page: the return address (when given) at the return position, its
+// first line in the return name font and the others in the return address font, then the delivery
+// lines in the delivery font at the delivery position.
+void DrawEnvelope(qel::report::ReportCanvas& canvas, const tEnvDef& layout,
+                  const std::optional<ReturnAddress>& returnAddress, const QStringList& delivery);
+
+// The test envelope of the layout editor (return address only when the layout prints one).
+void DrawTestEnvelope(qel::report::ReportCanvas& canvas, const tEnvDef& layout);
+
+// Sets the canvas font from a stored font: name, size, bold, italic and underline.
+void SetEnvelopeFont(qel::report::ReportCanvas& canvas, const tFontSpec& font);
+
+// The address-label stocks of the label printer, by "Label Size:".
+enum class AddressLabelSize : qint16 { ThreeQuarterByTwo = 0, OneEighthByThreeHalf = 1 };
+inline constexpr std::array<const char*, 2> AddressLabelSizeNames{"3/4  x  2 inches", "1-1/8  x  3-1/2 inches"};
+inline constexpr std::array<const char*, 3> AddressLabelSourceNames{"Automatic", "Left roll", "Right roll"};
+
+// The label stock's page (landscape).
+qel::report::PageSetup AddressLabelPage(AddressLabelSize size);
+
+// One address label: Times New Roman 12 from the top margin of the stock; the larger stock
+// centres two or three lines by a smaller top margin when the street has a second line.
+void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, const QStringList& lines,
+                      bool hasSecondStreetLine);
+
+// The printer, stock and roll of the label printer as stored; the printer is the first installed
+// one whose name contains the stored name, else the current one.
+qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info);

@@ -1,0 +1,82 @@
+#include "members/envelopes/HouseholdAddress.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Table.h"
+#include "platform/text/LineBreak.h"
+
+namespace {
+
+QStringList block(const QString& line1, const QString& line2, const QString& city, const QString& state,
+                  const QString& zip)
+{
+    QStringList lines{line1};
+    if (!line2.isEmpty())
+        lines << line2;
+    lines << city + QStringLiteral(", ") + state + QLatin1Char(' ') + zip;
+    return lines;
+}
+
+} // namespace
+
+QStringList HouseholdAddress::ResidenceBlock() const
+{
+    return block(resAddress1, resAddress2, resCity, resState, resZip);
+}
+
+QStringList HouseholdAddress::MailBlock() const
+{
+    if (mailAddress1.isEmpty())
+        return ResidenceBlock();
+    return block(mailAddress1, mailAddress2, mailCity, mailState, mailZip);
+}
+
+bool HouseholdAddress::MailBlockHasSecondLine() const
+{
+    return !(mailAddress1.isEmpty() ? resAddress2 : mailAddress2).isEmpty();
+}
+
+std::optional<HouseholdAddress> LoadHouseholdAddress(qel::db::Connection& connection, qint32 familyId)
+{
+    qel::db::Table families(connection, *schema::findTable(QStringLiteral("FamilyRecords")));
+    families.setIndexName(QStringLiteral("FAMILY ID NUM ORDER"));
+    families.open();
+    if (!families.findKey({familyId}))
+        return std::nullopt;
+    const auto text = [&families](const char* field) { return families.fieldByName(QLatin1String(field)).asString(); };
+    HouseholdAddress a;
+    a.labelText = text("Label Text");
+    a.homePhone = text("Home Phone");
+    a.resAddress1 = text("resAddress1");
+    a.resAddress2 = text("resAddress2");
+    a.resCity = text("resCity");
+    a.resState = text("resState");
+    a.resZip = text("resZip");
+    a.mailAddress1 = text("mailAddress1");
+    a.mailAddress2 = text("mailAddress2");
+    a.mailCity = text("mailCity");
+    a.mailState = text("mailState");
+    a.mailZip = text("mailZip");
+    return a;
+}
+
+QString ClipboardText(ClipboardData data, const QString& name, const HouseholdAddress& address)
+{
+    QStringList lines{name};
+    switch (data) {
+    case ClipboardData::NameHomeAddress:
+        lines << address.ResidenceBlock();
+        break;
+    case ClipboardData::NameAddressPhone:
+        lines << address.ResidenceBlock() << address.homePhone;
+        break;
+    case ClipboardData::NamePhone:
+        return name + QStringLiteral("  ") + address.homePhone;
+    case ClipboardData::NameMailAddress:
+        lines << address.MailBlock();
+        break;
+    case ClipboardData::NameMailAddressPhone:
+        lines << address.MailBlock() << address.homePhone;
+        break;
+    }
+    return qel::text::joinPlatformLines(lines);
+}

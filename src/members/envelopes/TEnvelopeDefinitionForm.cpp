@@ -1,0 +1,292 @@
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Envelope Preferences");
+
+enum FontChoice { ReturnName, ReturnAddress, Delivery };
+
+tFontSpec storedFont(int which)
+{
+    switch (which) {
+    case ReturnName: return GlobalEnvDef.ReturnNameFont();
+    case ReturnAddress: return GlobalEnvDef.ReturnAddressFont();
+    default: return GlobalEnvDef.DeliveryFont();
+    }
+}
+
+void storeFont(int which, const tFontSpec& font)
+{
+    switch (which) {
+    case ReturnName: GlobalEnvDef.setReturnNameFont(font); break;
+    case ReturnAddress: GlobalEnvDef.setReturnAddressFont(font); break;
+    default: GlobalEnvDef.setDeliveryFont(font); break;
+    }
+}
+
+QLineEdit* positionEdit(QWidget* parent, const char* name)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    // "##.##": inches with at most two decimals.
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}(\\.\\d{0,2})?")), edit));
+    edit->setMaximumWidth(80);
+    return edit;
+}
+
+QString inchesText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+void warnIfFailed(const SettingsResult& result)
+{
+    if (!result.message.isEmpty())
+        qel::ui::prompts().warning(Caption, result.message);
+}
+
+} // namespace
+
+TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EnvelopeDefinitionForm"));
+    setWindowTitle(Caption);
+
+    FeedPositionCombo = named(new QComboBox(this), "FeedPositionCombo");
+    FeedPositionCombo->addItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    OrientationCombo = named(new QComboBox(this), "OrientationCombo");
+    OrientationCombo->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    cbPrintRetAdd = named(new QCheckBox(QStringLiteral("Print Return Address"), this), "cbPrintRetAdd");
+    RetTopEdit = positionEdit(this, "RetTopEdit");
+    RetLeftEdit = positionEdit(this, "RetLeftEdit");
+    DelTopEdit = positionEdit(this, "DelTopEdit");
+    DelLeftEdit = positionEdit(this, "DelLeftEdit");
+    ReturnNameFontEdit = named(new QLineEdit(this), "ReturnNameFontEdit");
+    ReturnAddressFontEdit = named(new QLineEdit(this), "ReturnAddressFontEdit");
+    DeliveryFontEdit = named(new QLineEdit(this), "DeliveryFontEdit");
+    for (QLineEdit* box : {ReturnNameFontEdit, ReturnAddressFontEdit, DeliveryFontEdit}) {
+        box->setReadOnly(true);
+        box->setMinimumWidth(240);
+    }
+    Destination = new OutputDestinationBox(this);
+
+    auto* feed = new QFormLayout;
+    feed->addRow(QStringLiteral("Feed Position"), FeedPositionCombo);
+    feed->addRow(QStringLiteral("Orientation"), OrientationCombo);
+    feed->addRow(QString(), cbPrintRetAdd);
+
+    auto* positions = new QGroupBox(QStringLiteral(" Positions (inches) "), this);
+    auto* grid = new QGridLayout(positions);
+    grid->addWidget(new QLabel(QStringLiteral("Return address from top"), positions), 0, 0);
+    grid->addWidget(RetTopEdit, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("from left"), positions), 0, 2);
+    grid->addWidget(RetLeftEdit, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Delivery address from top"), positions), 1, 0);
+    grid->addWidget(DelTopEdit, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("from left"), positions), 1, 2);
+    grid->addWidget(DelLeftEdit, 1, 3);
+
+    auto* fonts = new QGroupBox(QStringLiteral(" Fonts "), this);
+    auto* fontGrid = new QGridLayout(fonts);
+    const struct {
+        const char* label;
+        QLineEdit* box;
+        const char* button;
+    } fontRows[] = {{"Return name", ReturnNameFontEdit, "SelectReturnNameFontButton"},
+                    {"Return address", ReturnAddressFontEdit, "ReturnAddressFontButton"},
+                    {"Delivery address", DeliveryFontEdit, "DeliveryFontSelectButton"}};
+    for (int row = 0; row < 3; ++row) {
+        fontGrid->addWidget(new QLabel(QLatin1String(fontRows[row].label), fonts), row, 0);
+        fontGrid->addWidget(fontRows[row].box, row, 1);
+        QPushButton* select = namedButton(fonts, QLatin1String(fontRows[row].button), QStringLiteral("Select font"));
+        fontGrid->addWidget(select, row, 2);
+        connect(select, &QPushButton::clicked, this, [this, row] { ChooseFont(row); });
+    }
+
+    QPushButton* save = namedButton(this, QStringLiteral("EnvOKButton"), QStringLiteral("&Save"));
+    QPushButton* defaults = namedButton(this, QStringLiteral("ReturnToDefaultsButton"), QStringLiteral("&Get defaults"));
+    QPushButton* test = namedButton(this, QStringLiteral("PrintTestButton"), QStringLiteral("Print test envelope"));
+    QPushButton* printer = namedButton(this, QStringLiteral("SelectPrinterButton"), QStringLiteral("Select Printer"));
+    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(save, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::EnvOKButtonClick);
+    connect(defaults, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::ReturnToDefaultsButtonClick);
+    connect(test, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::PrintTestButtonClick);
+    connect(printer, &QPushButton::clicked, this, &TEnvelopeDefinitionForm::SelectPrinterButtonClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(FeedPositionCombo, &QComboBox::activated, this, &TEnvelopeDefinitionForm::FeedPositionComboChange);
+    connect(OrientationCombo, &QComboBox::activated, this, &TEnvelopeDefinitionForm::OrientationComboChange);
+    connect(cbPrintRetAdd, &QCheckBox::toggled, this, &TEnvelopeDefinitionForm::cbPrintRetAddClick);
+    for (QLineEdit* edit : {RetTopEdit, RetLeftEdit, DelTopEdit, DelLeftEdit})
+        connect(edit, &QLineEdit::editingFinished, this, &TEnvelopeDefinitionForm::PositionEditsAfterExit);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(defaults);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* printing = new QHBoxLayout;
+    printing->addWidget(test);
+    printing->addWidget(new QLabel(QStringLiteral("to"), this));
+    printing->addWidget(Destination);
+    printing->addWidget(printer);
+    printing->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(feed);
+    layout->addWidget(positions);
+    layout->addWidget(fonts);
+    layout->addLayout(printing);
+    layout->addLayout(buttons);
+}
+
+void TEnvelopeDefinitionForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowEnvDefs();
+}
+
+QString TEnvelopeDefinitionForm::FontText(const tFontSpec& font)
+{
+    QString text = font.Name + QStringLiteral(", ") + QString::number(font.PointSize) + QStringLiteral("pt ");
+    if (font.Style & tFontSpec::fsBold)
+        text += QStringLiteral("Bold ");
+    if (font.Style & tFontSpec::fsItalic)
+        text += QStringLiteral("Italic ");
+    if (font.Style & tFontSpec::fsUnderline)
+        text += QStringLiteral("Underline");
+    return text;
+}
+
+void TEnvelopeDefinitionForm::ShowEnvDefs()
+{
+    warnIfFailed(GlobalEnvDef.LoadEnvDef());
+    ShowLayout();
+}
+
+void TEnvelopeDefinitionForm::ShowLayout()
+{
+    showing_ = true;
+    FeedPositionCombo->setCurrentIndex(qMin<int>(GlobalEnvDef.FeedPosition(), 2));
+    OrientationCombo->setCurrentIndex(GlobalEnvDef.Orientation() == tEnvDef::orPortrait ? 0 : 1);
+    cbPrintRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    showing_ = false;
+    ShowPositions();
+    ShowFonts();
+}
+
+void TEnvelopeDefinitionForm::ShowPositions()
+{
+    RetTopEdit->setText(inchesText(GlobalEnvDef.ReturnTop()));
+    RetLeftEdit->setText(inchesText(GlobalEnvDef.ReturnLeft()));
+    DelTopEdit->setText(inchesText(GlobalEnvDef.DeliveryTop()));
+    DelLeftEdit->setText(inchesText(GlobalEnvDef.DeliveryLeft()));
+}
+
+void TEnvelopeDefinitionForm::ShowFonts()
+{
+    ReturnNameFontEdit->setText(FontText(GlobalEnvDef.ReturnNameFont()));
+    ReturnAddressFontEdit->setText(FontText(GlobalEnvDef.ReturnAddressFont()));
+    DeliveryFontEdit->setText(FontText(GlobalEnvDef.DeliveryFont()));
+}
+
+void TEnvelopeDefinitionForm::FeedPositionComboChange()
+{
+    const int index = FeedPositionCombo->currentIndex();
+    GlobalEnvDef.ApplyFeedPosition(index < 0 ? tEnvDef::fpCenter : tEnvDef::FeedPositionValue(index));
+    ShowPositions();
+}
+
+void TEnvelopeDefinitionForm::OrientationComboChange()
+{
+    GlobalEnvDef.setOrientation(OrientationCombo->currentIndex() == 0 ? tEnvDef::orPortrait : tEnvDef::orLandscape);
+}
+
+void TEnvelopeDefinitionForm::cbPrintRetAddClick()
+{
+    if (!showing_)
+        GlobalEnvDef.setPrintReturnAddress(cbPrintRetAdd->isChecked());
+}
+
+void TEnvelopeDefinitionForm::PositionEditsAfterExit()
+{
+    GlobalEnvDef.setReturnTop(RetTopEdit->text().toDouble());
+    GlobalEnvDef.setReturnLeft(RetLeftEdit->text().toDouble());
+    GlobalEnvDef.setDeliveryTop(DelTopEdit->text().toDouble());
+    GlobalEnvDef.setDeliveryLeft(DelLeftEdit->text().toDouble());
+}
+
+void TEnvelopeDefinitionForm::EnvOKButtonClick()
+{
+    PositionEditsAfterExit();
+    const SettingsResult result = GlobalEnvDef.SaveEnvDef();
+    if (!result)
+        qel::ui::prompts().error(Caption, result.message);
+}
+
+void TEnvelopeDefinitionForm::ReturnToDefaultsButtonClick()
+{
+    // Shown only: "&Save" writes them.
+    GlobalEnvDef.FillDefaults();
+    ShowLayout();
+}
+
+void TEnvelopeDefinitionForm::PrintTestButtonClick()
+{
+    PositionEditsAfterExit();
+    const tEnvDef layout = GlobalEnvDef;
+    Destination->Run(Caption, QStringLiteral("Test envelope"), EnvelopePage(layout),
+                     [&layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                         DrawTestEnvelope(canvas, layout);
+                     });
+}
+
+void TEnvelopeDefinitionForm::SelectPrinterButtonClick()
+{
+    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
+        qel::report::selectPrinter(*chosen);
+}
+
+void TEnvelopeDefinitionForm::ChooseFont(int which)
+{
+    const tFontSpec stored = storedFont(which);
+    QFont preset(stored.Name, stored.PointSize > 0 ? stored.PointSize : 12);
+    preset.setBold(stored.Style & tFontSpec::fsBold);
+    preset.setItalic(stored.Style & tFontSpec::fsItalic);
+    preset.setUnderline(stored.Style & tFontSpec::fsUnderline);
+    preset.setStrikeOut(stored.Style & tFontSpec::fsStrikeOut);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, preset, this, QStringLiteral("Select font"));
+    if (!ok)
+        return;
+    tFontSpec chosen;
+    chosen.Name = font.family().left(40);
+    chosen.PointSize = qRound(font.pointSizeF());
+    chosen.Style = quint8((font.bold() ? tFontSpec::fsBold : 0) | (font.italic() ? tFontSpec::fsItalic : 0)
+                          | (font.underline() ? tFontSpec::fsUnderline : 0)
+                          | (font.strikeOut() ? tFontSpec::fsStrikeOut : 0));
+    storeFont(which, chosen);
+    ShowFonts();
+}

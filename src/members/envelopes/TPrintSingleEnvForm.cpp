@@ -1,0 +1,260 @@
+#include "members/envelopes/TPrintSingleEnvForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tDymoInfo.h"
+#include "members/envelopes/NameOptionsBox.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+const QString Caption = QStringLiteral("Print single envelope or label");
+constexpr int HelpContext = 503;
+
+void showSettingsProblem(const SettingsResult& result)
+{
+    if (!result.message.isEmpty())
+        qel::ui::prompts().warning(Caption, result.message);
+}
+} // namespace
+
+TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintSingleEnvForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    NameOptions = new NameOptionsBox(this);
+    auto* labelHeading = new QLabel(QStringLiteral("Use Label Text"), NameOptions);
+    rbUseLabelText = named(new QRadioButton(NameOptions), "rbUseLabelText");
+    auto* userHeading = new QLabel(QStringLiteral("User defined"), NameOptions);
+    rbUserDefined = named(new QRadioButton(NameOptions), "rbUserDefined");
+    UserDefinedEdit = named(new QLineEdit(NameOptions), "UserDefinedEdit");
+    UserDefinedEdit->setMaxLength(255);
+    connect(UserDefinedEdit, &QLineEdit::textEdited, rbUserDefined, [this] { rbUserDefined->setChecked(true); });
+    auto* userRow = new QHBoxLayout;
+    userRow->addWidget(rbUserDefined);
+    userRow->addWidget(UserDefinedEdit, 1);
+    NameOptions->ExtraColumn()->addWidget(labelHeading);
+    NameOptions->ExtraColumn()->addWidget(rbUseLabelText);
+    NameOptions->ExtraColumn()->addWidget(userHeading);
+    NameOptions->ExtraColumn()->addLayout(userRow);
+    NameOptions->ExtraColumn()->addStretch(1);
+
+    RetAddCombo = named(new QComboBox(this), "RetAddCombo");
+    cbPrintReturnAddress = named(new QCheckBox(QStringLiteral("Print return address"), this), "cbPrintReturnAddress");
+    Destination = new OutputDestinationBox(this);
+    auto* envelope = new QFormLayout;
+    envelope->addRow(QStringLiteral("Select return address"), RetAddCombo);
+    envelope->addRow(QString(), cbPrintReturnAddress);
+    envelope->addRow(QStringLiteral("Send to"), Destination);
+
+    auto* dymo = new QGroupBox(QStringLiteral(" Dymo Printer Info "), this);
+    DymoPrinterLabel = named(new QLabel(dymo), "DymoPrinterLabel");
+    LabelSizeCombo = named(new QComboBox(dymo), "LabelSizeCombo");
+    for (const char* size : AddressLabelSizeNames)
+        LabelSizeCombo->addItem(QLatin1String(size));
+    LabelSourceCombo = named(new QComboBox(dymo), "LabelSourceCombo");
+    for (const char* source : AddressLabelSourceNames)
+        LabelSourceCombo->addItem(QLatin1String(source));
+    auto* dymoForm = new QFormLayout;
+    dymoForm->addRow(QStringLiteral("Dymo printer name:"), DymoPrinterLabel);
+    dymoForm->addRow(QStringLiteral("Label Size:"), LabelSizeCombo);
+    dymoForm->addRow(QStringLiteral("Label Source:"), LabelSourceCombo);
+    QPushButton* dymoSetup = namedButton(dymo, QStringLiteral("DymoPrinterSetupButton"), QStringLiteral("Dymo printer setup"));
+    QPushButton* saveDymo = namedButton(dymo, QStringLiteral("SaveDymoSettingsButton"), QStringLiteral("Save settings"));
+    QPushButton* printLabel = namedButton(dymo, QStringLiteral("PrintDymoLabelButton"), QStringLiteral("Print Dymo label"));
+    auto* dymoButtons = new QHBoxLayout;
+    dymoButtons->addWidget(dymoSetup);
+    dymoButtons->addWidget(saveDymo);
+    dymoButtons->addWidget(printLabel);
+    auto* dymoLayout = new QVBoxLayout(dymo);
+    dymoLayout->addLayout(dymoForm);
+    dymoLayout->addLayout(dymoButtons);
+
+    QPushButton* print = named(new QPushButton(QStringLiteral("&Print envelope"), this), "PrintButton");
+    print->setDefault(true);
+    QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("Envelope Preferences"));
+    QPushButton* printer = namedButton(this, QStringLiteral("SelectPrinterButton"), QStringLiteral("Select printer"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+
+    const auto guarded = [this](void (TPrintSingleEnvForm::*handler)()) {
+        return [this, handler] { RunGuarded(Caption, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(print, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::PrintButtonClick));
+    connect(prefs, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::EnvPrefsButtonClick));
+    connect(printer, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::SelectPrinterButtonClick));
+    connect(dymoSetup, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::DymoPrinterSetupButtonClick));
+    connect(saveDymo, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::SaveDymoSettingsButtonClick));
+    connect(printLabel, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::PrintDymoLabelButtonClick));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addWidget(prefs);
+    buttons->addWidget(printer);
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(envelope, 1);
+    middle->addWidget(dymo, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NameOptions);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+}
+
+bool TPrintSingleEnvForm::GetNames(qint32 indivId)
+{
+    const auto names = LoadEnvelopeNames(connection_, indivId);
+    if (!names)
+        return false;
+    names_ = *names;
+    address_ = LoadHouseholdAddress(connection_, names_.familyId).value_or(HouseholdAddress());
+    NameOptions->SetNames(names_);
+    return true;
+}
+
+void TPrintSingleEnvForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Once per opening: the lists are not filled again after the window's own dialogs.
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TPrintSingleEnvForm::FormActivate()
+{
+    RetAddCombo->clear();
+    for (int address = 0; address < 3; ++address)
+        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+    RetAddCombo->setCurrentIndex(0);
+    cbPrintReturnAddress->setChecked(GlobalEnvDef.PrintReturnAddress());
+    showSettingsProblem(GlobalDymoInfo.LoadDymoInfo());
+    DymoPrinterLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    LabelSizeCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSize()), 1));
+    LabelSourceCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSource()), 2));
+    rbUseLabelText->setText(QString(address_.labelText).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    if (QWidget* print = findChild<QWidget*>(QStringLiteral("PrintButton")))
+        print->setFocus();
+}
+
+QString TPrintSingleEnvForm::NameLine() const
+{
+    QString line;
+    if (rbUseLabelText->isChecked())
+        line = address_.labelText;
+    else if (rbUserDefined->isChecked())
+        line = UserDefinedEdit->text();
+    else
+        line = NameOptions->ChosenText();
+    return line.left(255);
+}
+
+std::optional<ReturnAddress> TPrintSingleEnvForm::ChosenReturnAddress() const
+{
+    if (!cbPrintReturnAddress->isChecked())
+        return std::nullopt;
+    const int chosen = qMax(0, RetAddCombo->currentIndex());
+    ReturnAddress lines;
+    for (int line = 0; line < 4; ++line)
+        lines[size_t(line)] = GlobalPreferences.ReturnAddresses(chosen, line);
+    return lines;
+}
+
+void TPrintSingleEnvForm::ReportPrinter1Print(qel::report::ReportCanvas& canvas, const tEnvDef& layout) const
+{
+    DrawEnvelope(canvas, layout, ChosenReturnAddress(), QStringList{NameLine()} + address_.MailBlock());
+}
+
+void TPrintSingleEnvForm::ReportPrinter2Print(qel::report::ReportCanvas& canvas, AddressLabelSize size) const
+{
+    DrawAddressLabel(canvas, size, QStringList{NameLine()} + address_.MailBlock(), address_.MailBlockHasSecondLine());
+}
+
+void TPrintSingleEnvForm::PrintButtonClick()
+{
+    // The layout as last saved, not changes left unsaved in the editor.
+    showSettingsProblem(GlobalEnvDef.LoadEnvDef());
+    const tEnvDef layout = GlobalEnvDef;
+    const auto result = Destination->Run(Caption, QStringLiteral("Envelope"), EnvelopePage(layout),
+                                         [this, &layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                                             ReportPrinter1Print(canvas, layout);
+                                         });
+    if (result.outcome == qel::report::RunOutcome::Delivered)
+        accept();
+}
+
+void TPrintSingleEnvForm::EnvPrefsButtonClick()
+{
+    {
+        TEnvelopeDefinitionForm editor(this);
+        qel::ui::showModal(editor);
+    }
+    cbPrintReturnAddress->setChecked(GlobalEnvDef.PrintReturnAddress());
+}
+
+void TPrintSingleEnvForm::SelectPrinterButtonClick()
+{
+    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
+        qel::report::selectPrinter(*chosen);
+}
+
+void TPrintSingleEnvForm::DymoPrinterSetupButtonClick()
+{
+    // The label printer is chosen in the dialog; the printer of the other printouts stays.
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    if (!chosen)
+        return;
+    GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
+    const SettingsResult saved = GlobalDymoInfo.SaveDymoInfo();
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    DymoPrinterLabel->setText(GlobalDymoInfo.LabelPrinterName());
+}
+
+void TPrintSingleEnvForm::SaveDymoSettingsButtonClick()
+{
+    GlobalDymoInfo.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
+    GlobalDymoInfo.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
+    const SettingsResult saved = GlobalDymoInfo.SaveDymoInfo();
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+void TPrintSingleEnvForm::PrintDymoLabelButtonClick()
+{
+    tDymoInfo label = GlobalDymoInfo;
+    label.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
+    label.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
+    const auto size = AddressLabelSize(label.AddressLabelSize());
+    Destination->Run(Caption, QStringLiteral("Address label"), AddressLabelPage(size),
+                     [this, size](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                         ReportPrinter2Print(canvas, size);
+                     },
+                     LabelPrinterChoice(label));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// "Send data to clipboard...": one person's name with the household's address or home phone, as
+// plain text on the clipboard. The caller calls GetNames with the person's "Indiv ID Num" first.
+
+#include "members/envelopes/HouseholdAddress.h"
+#include "members/envelopes/NameForms.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QRadioButton;
+class NameOptionsBox;
+namespace qel::db {
+class Connection;
+}
+
+class TSendToClipBoardForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSendToClipBoardForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    // False when the person is not there.
+    bool GetNames(qint32 indivId);
+    // The text the chosen options give.
+    QString ClipboardBlock() const;
+    void SendDataButtonClick();
+
+    QRadioButton* DataOption(ClipboardData data) const { return dataOptions_.at(data); }
+    NameOptionsBox* NameOptions = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+    std::map<ClipboardData, QRadioButton*> dataOptions_;
+    HouseholdAddress address_;
+};

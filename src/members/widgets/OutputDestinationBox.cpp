@@ -1,0 +1,56 @@
+#include "members/widgets/OutputDestinationBox.h"
+
+#include "platform/report/PrinterChoice.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+
+using qel::report::Destination;
+
+OutputDestinationBox::OutputDestinationBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setObjectName(QStringLiteral("OutputDestinationBox"));
+    addItem(QStringLiteral("Printer"), int(Destination::Printer));
+    addItem(QStringLiteral("Screen preview"), int(Destination::Preview));
+    addItem(QStringLiteral("PDF file"), int(Destination::PdfFile));
+}
+
+Destination OutputDestinationBox::Destination() const
+{
+    return qel::report::Destination(currentData().toInt());
+}
+
+void OutputDestinationBox::SetDestination(qel::report::Destination destination)
+{
+    setCurrentIndex(findData(int(destination)));
+}
+
+qel::report::RunResult OutputDestinationBox::Run(const QString& caption, const QString& title,
+                                                 const qel::report::PageSetup& page,
+                                                 const qel::report::ReportRun::Body& body,
+                                                 const std::optional<qel::report::PrinterChoice>& printer)
+{
+    qel::report::RunOptions options;
+    options.destination = Destination();
+    options.title = title;
+    options.page = page;
+    options.printer = printer;
+    if (options.destination == Destination::PdfFile) {
+        const auto path = qel::ui::prompts().chooseSaveFile(
+            caption, QDir::home().filePath(title + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+        if (!path)
+            return {qel::report::RunOutcome::Cancelled, QString(), 0};
+        options.filePath = *path;
+    }
+    // The preview shows and prints on the session's printer choice; a label run puts its own in
+    // place while it lasts.
+    std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
+    if (printer && options.destination == Destination::Preview)
+        labelPrinter.emplace(*printer);
+    qel::report::ReportRun run(options);
+    const qel::report::RunResult result = run.execute(body);
+    if (result.outcome == qel::report::RunOutcome::Failed)
+        qel::ui::prompts().error(caption, result.message);
+    return result;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// "Send to": the printer, the screen preview or a PDF file, for the windows that print one thing
+// at a time (envelopes, labels). Run() asks for the PDF file's name, runs the report and shows a
+// failure.
+
+#include "platform/report/ReportRun.h"
+
+#include <QComboBox>
+
+class OutputDestinationBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit OutputDestinationBox(QWidget* parent = nullptr);
+
+    qel::report::Destination Destination() const;
+    void SetDestination(qel::report::Destination destination);
+
+    // Draws `body` to the chosen destination on `page` (with `printer` for the printer and the
+    // preview, the session's choice when not given). Nothing happens when the PDF file choice is
+    // cancelled. A failure is shown under `caption`.
+    qel::report::RunResult Run(const QString& caption, const QString& title, const qel::report::PageSetup& page,
+                               const qel::report::ReportRun::Body& body,
+                               const std::optional<qel::report::PrinterChoice>& printer = std::nullopt);
+};
