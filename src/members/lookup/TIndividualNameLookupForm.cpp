@@ -4,6 +4,8 @@
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TLocalPreferences.h"
+#include "members/envelopes/TPrintSingleEnvForm.h"
+#include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/lookup/MailMessage.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
@@ -11,6 +13,7 @@
 #include "members/widgets/GuardedAction.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/HistoryLists.h"
+#include "platform/ui/ModalShow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -100,9 +103,10 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
     connect(AddButton("ShowIndividualPictureButton", QStringLiteral("Show individual picture")), &QPushButton::clicked,
             this, guarded(&TIndividualNameLookupForm::ShowIndividualPictureButtonClick));
     AddButtonGap();
-    // The single envelope or label and the name and address block are not here yet.
-    AddButton("PrintEnvButton", QStringLiteral("Print envelope or label"))->setEnabled(false);
-    AddButton("NameAddressToClipBoardButton", QStringLiteral("Name/Address to clipboard"))->setEnabled(false);
+    connect(AddButton("PrintEnvButton", QStringLiteral("Print envelope or label")), &QPushButton::clicked, this,
+            guarded(&TIndividualNameLookupForm::PrintEnvButtonClick));
+    connect(AddButton("NameAddressToClipBoardButton", QStringLiteral("Name/Address to clipboard")),
+            &QPushButton::clicked, this, guarded(&TIndividualNameLookupForm::NameAddressToClipBoardButtonClick));
     connect(AddButton("EMailAddressToClipboard", QStringLiteral("E-mail address to clipboard")), &QPushButton::clicked,
             this, guarded(&TIndividualNameLookupForm::EMailAddressToClipboardClick));
     connect(AddButton("EMailNowButton", QStringLiteral("Send e-mail from here")), &QPushButton::clicked, this,
@@ -225,6 +229,36 @@ void TIndividualNameLookupForm::ShowIndividualPictureButtonClick()
     {
         TShowIndividualPictureForm picture(connection(), this);
         picture.Execute(*indivId);
+    }
+    OwnWindowClosed();
+    Reposition(true);
+}
+
+void TIndividualNameLookupForm::PrintEnvButtonClick()
+{
+    const auto indivId = CurrentID(IndivIdField);
+    if (!indivId)
+        return;
+    LookupIndivID = *indivId;
+    {
+        TPrintSingleEnvForm envelope(connection(), this);
+        if (envelope.GetNames(*indivId))
+            qel::ui::showModal(envelope);
+    }
+    OwnWindowClosed();
+    Reposition(true);
+}
+
+void TIndividualNameLookupForm::NameAddressToClipBoardButtonClick()
+{
+    const auto indivId = CurrentID(IndivIdField);
+    if (!indivId)
+        return;
+    LookupIndivID = *indivId;
+    {
+        TSendToClipBoardForm block(connection(), this);
+        if (block.GetNames(*indivId))
+            qel::ui::showModal(block);
     }
     OwnWindowClosed();
     Reposition(true);

@@ -31,6 +31,8 @@ public:
     void ListFamilyMembersButtonClick();
     void ShowFamilyPictureButtonClick();
     void ShowIndividualPictureButtonClick();
+    void PrintEnvButtonClick();
+    void NameAddressToClipBoardButtonClick();
     void EMailAddressToClipboardClick();
     void EMailNowButtonClick();
     // Keeps ColumnWidths for the next runs on this workstation (also done when the window hides).

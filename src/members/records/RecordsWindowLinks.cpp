@@ -6,11 +6,13 @@
 #include "core/picklists/TQELListsForm.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
+#include "members/envelopes/TPrintSingleEnvForm.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
 
 #include <QApplication>
 
@@ -55,6 +57,11 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         const qel::ui::HourglassCursor busy;
         TShowIndividualPictureForm window(DM->QELDatabase(), QApplication::activeWindow());
         window.Execute(indivId);
+    };
+    links.PrintEnvelope = [](qint32 indivId) {
+        TPrintSingleEnvForm window(DM->QELDatabase(), QApplication::activeWindow());
+        if (window.GetNames(indivId))
+            qel::ui::showModal(window);
     };
     return links;
 }

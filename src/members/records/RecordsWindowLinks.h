@@ -37,6 +37,9 @@ struct RecordsWindowLinks {
     std::function<void(qint32 familyId)> FamilyPicture;
     std::function<void(qint32 indivId)> IndividualPicture;
 
+    // The single envelope or label of the current person.
+    std::function<void(qint32 indivId)> PrintEnvelope;
+
     // The program's windows: the two name lookups made at start-up, the pick-list and history-list
     // editors, the comments and the picture windows. The delete-or-archive window is not linked yet.
     static RecordsWindowLinks Defaults();

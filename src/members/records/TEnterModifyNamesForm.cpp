@@ -150,6 +150,7 @@ void TEnterModifyNamesForm::RefreshLinks()
     FindIndividualButton->setEnabled(bool(links_.FindIndividual));
     FamilyPictureButton->setEnabled(bool(links_.FamilyPicture));
     sbIndivPicture->setEnabled(bool(links_.IndividualPicture));
+    sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
     FlexButton->setEnabled(bool(links_.IndividualComments));
 }
 

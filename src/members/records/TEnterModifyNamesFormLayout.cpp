@@ -570,7 +570,7 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     sbIndivPicture = speedButton(bar, "sbIndivPicture", QStringLiteral("Picture"),
                                  QStringLiteral("Define/view individual picture"));
     sbProfile = speedButton(bar, "sbProfile", QStringLiteral("Profile"), QStringLiteral("Print profile"));
-    for (QToolButton* b : {sbMoveFamilyMember, sbPrintEnv, sbProfile})
+    for (QToolButton* b : {sbMoveFamilyMember, sbProfile})
         b->setEnabled(false);
     WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
     WorkInfoButton->setProperty(TUseHTMLHelp::HelpContextProperty, 101);

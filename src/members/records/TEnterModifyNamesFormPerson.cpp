@@ -108,6 +108,12 @@ void TEnterModifyNamesForm::watchControls()
         links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
         ActiveModule = amNamesEntry;
     });
+    connect(sbPrintEnv, &QToolButton::clicked, this, [this] {
+        Table& person = *DM->tbIndivInfo;
+        if (!links_.PrintEnvelope || !hasRecord(person) || !postIfEditing(person, true))
+            return;
+        links_.PrintEnvelope(qint32(person.value(IndivIdField).toLongLong()));
+    });
     connect(FlexButton, &QToolButton::clicked, this, &TEnterModifyNamesForm::FlexButtonComments);
     connect(FlexComments, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonComments);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });

@@ -11,8 +11,10 @@
 #include "core/rules/RecordRules.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/lookup/NameLookups.h"
+#include "members/organizations/TOrgForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
 
@@ -46,6 +48,12 @@ void installMembersWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("findData"), [&mainForm] {
         LaunchModal(std::make_unique<TFindDataForm>(mainForm.QELDatabase(), &mainForm));
+    });
+    mainForm.InstallWindow(QStringLiteral("pEnvelopePrefs"), [&mainForm] {
+        LaunchModal(std::make_unique<TEnvelopeDefinitionForm>(&mainForm));
+    });
+    mainForm.InstallWindow(QStringLiteral("tOrganizations"), [&mainForm] {
+        LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *DM->tbOrg, &mainForm));
     });
 }
 

@@ -1,0 +1,764 @@
+#include "members/organizations/TOrgForm.h"
+
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/TEnvelopePrintDefinition.h"
+#include "members/organizations/TOrgLookupForm.h"
+#include "members/organizations/TOrgNonTopForm.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/EntryWidgets.h"
+#include "members/widgets/GuardedAction.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Organizations");
+constexpr int EntryHelp = 351;
+constexpr int PrintHelp = 353;
+constexpr int OrganizationTypesList = 15;
+constexpr int MembershipStatusList = 1;
+const QString NoCriteriaMessage =
+    QStringLiteral("You cannot use any other field as criteria\rwhen Print All Organizations is checked.");
+
+QLineEdit* boundEdit(QWidget* parent, const char* name, qel::ui::FieldBinder* binder, const char* field)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    binder->bind(edit, QLatin1String(field));
+    return edit;
+}
+
+QComboBox* pickListCombo(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    return combo;
+}
+
+// A criteria date box: the blank minimum date means "not given".
+QDateEdit* criteriaDate(QWidget* parent, const char* name)
+{
+    QDateEdit* edit = DatePicker(parent, name);
+    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDate(edit->minimumDate());
+    return edit;
+}
+
+std::optional<QDate> givenDate(const QDateEdit* edit)
+{
+    if (edit->date() == edit->minimumDate())
+        return std::nullopt;
+    return edit->date();
+}
+
+std::optional<bool> yesNoChoice(const QComboBox* combo)
+{
+    if (combo->currentIndex() < 0)
+        return std::nullopt;
+    return combo->currentIndex() == 0;
+}
+
+} // namespace
+
+TOrgForm::TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent)
+    : QDialog(parent), connection_(connection), organizations_(organizations)
+{
+    setObjectName(QStringLiteral("OrgForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, EntryHelp);
+    binder_ = new qel::ui::FieldBinder(organizations_, this);
+    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
+            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
+
+    Pages = named(new QTabWidget(this), "Pages");
+    Pages->addTab(buildEntryPage(), QStringLiteral("Enter/Modify/Delete"));
+    Pages->addTab(buildCommentsPage(), QStringLiteral("Comments"));
+    Pages->addTab(buildPrintPage(), QStringLiteral("Print"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Pages);
+    printFont_ = QFont(QStringLiteral("Times New Roman"), 12);
+    resize(760, 560);
+}
+
+TOrgForm::~TOrgForm() = default;
+
+QWidget* TOrgForm::buildEntryPage()
+{
+    auto* page = new QWidget(this);
+    auto* form = new QGridLayout;
+    const auto row = [&form, page](int r, int c, const char* label, QWidget* box) {
+        form->addWidget(new QLabel(QLatin1String(label), page), r, c * 2);
+        form->addWidget(box, r, c * 2 + 1);
+    };
+    auto* typeEdit = pickListCombo(page, "OrgTypeEdit", OrganizationsPickList);
+    auto* statusEdit = pickListCombo(page, "OrgMemStatEdit", MemStatPickList);
+    binder_->bind(typeEdit, QStringLiteral("OrgType"), qel::ui::ComboValue::Text);
+    binder_->bind(statusEdit, QStringLiteral("OrgMembershipStatus"), qel::ui::ComboValue::Text);
+    QLineEdit* name = boundEdit(page, "OrgNameEdit", binder_, "OrgName");
+    QLineEdit* state = boundEdit(page, "OrgStateEdit", binder_, "OrgState");
+    QLineEdit* zip = boundEdit(page, "OrgZipEdit", binder_, "OrgZip");
+    state->setValidator(new UpperCaseValidator(state));
+    zip->setValidator(new UpperCaseValidator(zip));
+    QDateEdit* entry = DatePicker(page, "OrgEntryDateEdit");
+    QDateEdit* renewal = DatePicker(page, "OrgRenewalEdit");
+    binder_->bind(entry, QStringLiteral("OrgEntryDate"));
+    binder_->bind(renewal, QStringLiteral("OrgRenewalDate"));
+
+    row(0, 0, "Organization Name", name);
+    row(1, 0, "Contact Person", boundEdit(page, "OrgContactEdit", binder_, "OrgContact"));
+    row(2, 0, "Type of Organization", typeEdit);
+    row(3, 0, "Address", boundEdit(page, "OrgAddressEdit", binder_, "OrgAddress"));
+    row(4, 0, "City", boundEdit(page, "OrgCityEdit", binder_, "OrgCity"));
+    row(5, 0, "State", state);
+    row(6, 0, "Zip", zip);
+    row(7, 0, "EMail Address", boundEdit(page, "OrgEMailEdit", binder_, "OrgEMail"));
+    row(0, 1, "Phone", boundEdit(page, "OrgPhoneEdit", binder_, "OrgPhone"));
+    row(1, 1, "Fax", boundEdit(page, "OrgFaxEdit", binder_, "OrgFax"));
+    row(2, 1, "Contact's Phone Extension", boundEdit(page, "OrgExtEdit", binder_, "OrgContactExtension"));
+    row(3, 1, "Membership Status", statusEdit);
+    row(4, 1, "Date of entry", entry);
+    row(5, 1, "Renewal", renewal);
+    row(6, 1, "DPBC", boundEdit(page, "OrgDPBCEdit", binder_, "OrgDPBC"));
+    auto* checks = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* field;
+    } boxes[] = {{"cbGetsNews", "Gets newsletter", "OrgGetsNewsletter"},
+                 {"cbEMailOK", "E-mail OK", "OrgEMailOK"},
+                 {"cbIncludeInDir", "Include in directory", "OrgIncludeInDir"}};
+    for (const auto& b : boxes) {
+        auto* check = named(new QCheckBox(QLatin1String(b.caption), page), b.name);
+        binder_->bind(check, QLatin1String(b.field));
+        checks->addWidget(check);
+    }
+    form->addLayout(checks, 7, 2, 1, 2);
+
+    // An empty drop-down opens its list when entered; a double-click edits the pick list.
+    for (QComboBox* combo : {typeEdit, statusEdit}) {
+        combo->lineEdit()->installEventFilter(this);
+        combo->installEventFilter(this);
+    }
+    typeEdit->setProperty("pickList", OrganizationTypesList);
+    statusEdit->setProperty("pickList", MembershipStatusList);
+    connect(&RuleRequests(), &RecordRulesNotifier::OrganizationInserted, name, [name] { name->setFocus(); });
+
+    auto* navigator = new RecordNavigator(page);
+    navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    navigator->setTable(&organizations_);
+    QPushButton* findOrg = namedButton(page, QStringLiteral("FindOrgButton"), QStringLiteral("Find &organization"));
+    QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton"), QStringLiteral("Find &contact"));
+    QPushButton* help = namedButton(page, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    QPushButton* close = namedButton(page, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(findOrg, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { FindOrgButtonClick(); }); });
+    connect(findContact, &QPushButton::clicked, this,
+            [this] { RunGuarded(Caption, [this] { FindContactButtonClick(); }); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(EntryHelp); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(navigator);
+    buttons->addStretch(1);
+    buttons->addWidget(findOrg);
+    buttons->addWidget(findContact);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* TOrgForm::buildCommentsPage()
+{
+    auto* page = new QWidget(this);
+    QLineEdit* name = boundEdit(page, "CommentsOrgName", binder_, "OrgName");
+    QLineEdit* contact = boundEdit(page, "CommentsOrgContact", binder_, "OrgContact");
+    name->setReadOnly(true);
+    contact->setReadOnly(true);
+    auto* memo = named(new QPlainTextEdit(page), "OrgCommentsMemo");
+    binder_->bind(memo, QStringLiteral("OrgComments"));
+    auto* navigator = new RecordNavigator(page);
+    navigator->setObjectName(QStringLiteral("DBNavigator2"));
+    navigator->setTable(&organizations_);
+    navigator->setVisibleButtons({RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
+                                  RecordNavigator::nbLast, RecordNavigator::nbEdit, RecordNavigator::nbPost,
+                                  RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
+    QPushButton* findOrg = namedButton(page, QStringLiteral("FindOrgButton2"), QStringLiteral("Find &organization"));
+    QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton2"), QStringLiteral("Find &contact"));
+    connect(findOrg, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { FindOrgButtonClick(); }); });
+    connect(findContact, &QPushButton::clicked, this,
+            [this] { RunGuarded(Caption, [this] { FindContactButtonClick(); }); });
+
+    auto* heading = new QFormLayout;
+    heading->addRow(QStringLiteral("Organization"), name);
+    heading->addRow(QStringLiteral("Contact"), contact);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(navigator);
+    buttons->addStretch(1);
+    buttons->addWidget(findOrg);
+    buttons->addWidget(findContact);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(heading);
+    layout->addWidget(memo, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* TOrgForm::buildPrintPage()
+{
+    auto* page = new QWidget(this);
+
+    auto* selection = new QGroupBox(QStringLiteral(" Selection "), page);
+    cbPrintAll = named(new QCheckBox(QStringLiteral("Print all organizations"), selection), "cbPrintAll");
+    cbPrintAll->setChecked(true);
+    CityEdit = named(new QLineEdit(selection), "CityEdit");
+    CityEdit->setMaxLength(20);
+    StateEdit = named(new QLineEdit(selection), "StateEdit");
+    StateEdit->setMaxLength(4);
+    StateEdit->setValidator(new UpperCaseValidator(StateEdit));
+    ZipEdit = named(new QLineEdit(selection), "ZipEdit");
+    ZipEdit->setMaxLength(10);
+    ZipEdit->setValidator(new UpperCaseValidator(ZipEdit));
+    OrgTypeCombo = named(new QComboBox(selection), "OrgTypeCombo");
+    MemStatCombo = named(new QComboBox(selection), "MemStatCombo");
+    GetNewsCombo = named(new QComboBox(selection), "GetNewsCombo");
+    GetNewsCombo->addItems({QStringLiteral("Gets newsletter"), QStringLiteral("Doesn't get newsletter")});
+    IncInDirCombo = named(new QComboBox(selection), "IncInDirCombo");
+    IncInDirCombo->addItems({QStringLiteral("Included in directory"), QStringLiteral("Not included in directory")});
+    EntryFromEdit = criteriaDate(selection, "EntryFromEdit");
+    EntryToEdit = criteriaDate(selection, "EntryToEdit");
+    RenewalFromEdit = criteriaDate(selection, "RenewalFromEdit");
+    RenewalToEdit = criteriaDate(selection, "RenewalToEdit");
+    criteria_ = {CityEdit,     StateEdit,     ZipEdit,     OrgTypeCombo,    MemStatCombo, GetNewsCombo,
+                 IncInDirCombo, EntryFromEdit, EntryToEdit, RenewalFromEdit, RenewalToEdit};
+    for (QWidget* criterion : criteria_) {
+        criterion->installEventFilter(this);
+        if (auto* date = qobject_cast<QDateEdit*>(criterion))
+            date->findChild<QLineEdit*>()->installEventFilter(this);
+    }
+    QPushButton* clearAll = namedButton(selection, QStringLiteral("ClearAllButton"), QStringLiteral("Clear all selections"));
+    connect(clearAll, &QPushButton::clicked, this, &TOrgForm::ClearAllButtonClick);
+    connect(cbPrintAll, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            ClearAllButtonClick();
+    });
+    auto* criteriaGrid = new QGridLayout(selection);
+    criteriaGrid->addWidget(cbPrintAll, 0, 0, 1, 2);
+    criteriaGrid->addWidget(clearAll, 0, 2, 1, 2);
+    const auto crit = [&](int r, int c, const char* label, QWidget* box) {
+        criteriaGrid->addWidget(new QLabel(QLatin1String(label), selection), r, c);
+        criteriaGrid->addWidget(box, r, c + 1);
+    };
+    crit(1, 0, "City", CityEdit);
+    crit(2, 0, "State", StateEdit);
+    crit(3, 0, "Zip", ZipEdit);
+    crit(4, 0, "Type of Organ.", OrgTypeCombo);
+    crit(1, 2, "Memb Status", MemStatCombo);
+    crit(2, 2, "Gets News", GetNewsCombo);
+    crit(3, 2, "Include in Dir", IncInDirCombo);
+    auto* entryRange = new QHBoxLayout;
+    entryRange->addWidget(EntryFromEdit);
+    entryRange->addWidget(new QLabel(QStringLiteral("to"), selection));
+    entryRange->addWidget(EntryToEdit);
+    auto* renewalRange = new QHBoxLayout;
+    renewalRange->addWidget(RenewalFromEdit);
+    renewalRange->addWidget(new QLabel(QStringLiteral("to"), selection));
+    renewalRange->addWidget(RenewalToEdit);
+    criteriaGrid->addWidget(new QLabel(QStringLiteral("Date of Entry"), selection), 5, 0);
+    criteriaGrid->addLayout(entryRange, 5, 1, 1, 3);
+    criteriaGrid->addWidget(new QLabel(QStringLiteral("Renewal"), selection), 6, 0);
+    criteriaGrid->addLayout(renewalRange, 6, 1, 1, 3);
+
+    auto* control = new QGroupBox(QStringLiteral(" Print Control "), page);
+    OutputFormCombo = named(new QComboBox(control), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("Mailing Labels - 2up"), QStringLiteral("Mailing Labels - 3 up"),
+                               QStringLiteral("Mailing Labels - dot"), QStringLiteral("Address postcards"),
+                               QStringLiteral("Response postcards"), QStringLiteral("Envelopes"),
+                               QStringLiteral("Full information"), QStringLiteral("Mail-merge")});
+    SortCombo = named(new QComboBox(control), "SortCombo");
+    SortCombo->addItems({QStringLiteral("Organization name"), QStringLiteral("Date of Entry (ascending)"),
+                         QStringLiteral("Date of Entry (descending)"), QStringLiteral("Date of Renewal (ascending)"),
+                         QStringLiteral("Date of Renewal (descending)")});
+    ReturnAddCombo = named(new QComboBox(control), "ReturnAddCombo");
+    connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::OutputFormComboChange);
+    connect(ReturnAddCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::ReturnAddComboChange);
+    auto* destination = new QGroupBox(QStringLiteral(" Destination "), control);
+    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
+    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
+    rbPdf = named(new QRadioButton(QStringLiteral("PDF file"), destination), "rbPdf");
+    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
+    rbScreen->setChecked(true);
+    rbDisk->setEnabled(false);
+    auto* destinationLayout = new QHBoxLayout(destination);
+    for (QRadioButton* b : {rbPrinter, rbScreen, rbPdf, rbDisk})
+        destinationLayout->addWidget(b);
+    cbTopOfFile = named(new QCheckBox(QStringLiteral("Start at top of file"), control), "cbTopOfFile");
+    cbTopOfFile->setChecked(true);
+    PrintButton = named(new QPushButton(QStringLiteral("Begin &printing"), control), "PrintButton");
+    AbortPrintingButton = namedButton(control, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
+    AbortPrintingButton->setEnabled(false);
+    QPushButton* help = namedButton(control, QStringLiteral("PrintHelpButton"), QStringLiteral("&Help"));
+    connect(PrintButton, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintButtonClick(); }); });
+    connect(AbortPrintingButton, &QPushButton::clicked, this, &TOrgForm::AbortPrintingButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PrintHelp); });
+    auto* controlForm = new QFormLayout;
+    controlForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
+    controlForm->addRow(QStringLiteral("Sort Order"), SortCombo);
+    controlForm->addRow(QStringLiteral("Return Address"), ReturnAddCombo);
+    auto* controlButtons = new QHBoxLayout;
+    controlButtons->addWidget(cbTopOfFile);
+    controlButtons->addStretch(1);
+    controlButtons->addWidget(PrintButton);
+    controlButtons->addWidget(AbortPrintingButton);
+    controlButtons->addWidget(help);
+    auto* controlLayout = new QVBoxLayout(control);
+    controlLayout->addLayout(controlForm);
+    controlLayout->addWidget(destination);
+    controlLayout->addLayout(controlButtons);
+
+    auto* printer = new QGroupBox(QStringLiteral(" Printer "), page);
+    PrinterEdit = named(new QLineEdit(printer), "PrinterEdit");
+    FontEdit = named(new QLineEdit(printer), "FontEdit");
+    PrinterEdit->setReadOnly(true);
+    FontEdit->setReadOnly(true);
+    QPushButton* selectPrinter = namedButton(printer, QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"));
+    QPushButton* selectFont = namedButton(printer, QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"));
+    connect(selectPrinter, &QPushButton::clicked, this, &TOrgForm::PrinterSelectButtonClick);
+    connect(selectFont, &QPushButton::clicked, this, &TOrgForm::FontSelectButtonClick);
+    auto* printerGrid = new QGridLayout(printer);
+    printerGrid->addWidget(PrinterEdit, 0, 0);
+    printerGrid->addWidget(selectPrinter, 0, 1);
+    printerGrid->addWidget(FontEdit, 1, 0);
+    printerGrid->addWidget(selectFont, 1, 1);
+
+    PrintStatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), page), "PrintStatusPanel");
+    PrintCountPanel = named(new QLabel(QStringLiteral("  Idle"), page), "PrintCountPanel");
+    ProgressBar = named(new QProgressBar(page), "ProgressBar");
+    ProgressBar->setRange(1, 1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(PrintStatusPanel, 2);
+    status->addWidget(PrintCountPanel, 1);
+    status->addWidget(ProgressBar, 3);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(control);
+    right->addWidget(printer);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(selection, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns);
+    layout->addStretch(1);
+    layout->addLayout(status);
+    return page;
+}
+
+void TOrgForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Once when the window opens: its own dialogs and the preview leave the choices alone.
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TOrgForm::FormActivate()
+{
+    organizations_.setIndexName(QStringLiteral("Org Name Order"));
+    if (!organizations_.isOpen())
+        organizations_.open();
+    binder_->refresh();
+    for (QComboBox* combo : {OrgTypeCombo, MemStatCombo}) {
+        combo->clear();
+        combo->addItems(combo == OrgTypeCombo ? OrganizationsPickList : MemStatPickList);
+    }
+    for (QComboBox* combo : {OrgTypeCombo, MemStatCombo, GetNewsCombo, IncInDirCombo})
+        combo->setCurrentIndex(-1);
+    OutputFormCombo->setCurrentIndex(0);
+    SortCombo->setCurrentIndex(0);
+    ReturnAddCombo->clear();
+    for (int address = 0; address < 3; ++address) {
+        const QString name = GlobalPreferences.ReturnAddresses(address, 0);
+        if (!name.isEmpty())
+            ReturnAddCombo->addItem(name, address);
+    }
+    ReturnAddCombo->setCurrentIndex(ReturnAddCombo->count() > 0 ? 0 : -1);
+    ReturnAddComboChange();
+    ShowPrinter();
+    printFont_ = QFont(QStringLiteral("Times New Roman"), 12);
+    ShowFont();
+    const SettingsResult loaded = GlobalEnvDef.LoadEnvDef();
+    if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(Caption, loaded.message);
+}
+
+bool TOrgForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // Criteria cannot be touched while everything is printed.
+    if ((type == QEvent::MouseButtonPress || type == QEvent::FocusIn) && cbPrintAll && cbPrintAll->isChecked()) {
+        for (QWidget* criterion : criteria_) {
+            if (watched == criterion || watched->parent() == criterion) {
+                if (type == QEvent::MouseButtonPress || static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason) {
+                    ShowPrintAllMessage();
+                    return true;
+                }
+            }
+        }
+    }
+    // The entry page's pick-list drop-downs.
+    QComboBox* combo = qobject_cast<QComboBox*>(watched);
+    if (!combo && watched->parent())
+        combo = qobject_cast<QComboBox*>(watched->parent());
+    if (combo && combo->property("pickList").isValid()) {
+        if (type == QEvent::FocusIn && combo->currentText().isEmpty() && combo->count() > 0) {
+            QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
+        } else if (type == QEvent::MouseButtonDblClick) {
+            const bool organizationTypes = combo->property("pickList").toInt() == OrganizationTypesList;
+            {
+                TEditMenusForm editor(this);
+                editor.Execute(combo->property("pickList").toInt());
+            }
+            const QString text = combo->currentText();
+            combo->clear();
+            combo->addItems(organizationTypes ? OrganizationsPickList : MemStatPickList);
+            combo->setCurrentText(text);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TOrgForm::ShowPrintAllMessage()
+{
+    if (!cbPrintAll->isChecked())
+        return false;
+    qel::ui::prompts().information(Caption, NoCriteriaMessage);
+    cbPrintAll->setFocus();
+    return true;
+}
+
+void TOrgForm::FindOrgButtonClick()
+{
+    FindOrganization(false);
+}
+
+void TOrgForm::FindContactButtonClick()
+{
+    FindOrganization(true);
+}
+
+void TOrgForm::FindOrganization(bool contacts)
+{
+    const qint32 current = organizations_.isEmpty() ? 0 : qint32(organizations_.value(QStringLiteral("Org ID Num")).toLongLong());
+    TOrgLookupForm lookup(connection_, contacts ? TOrgLookupForm::Mode::Contact : TOrgLookupForm::Mode::Name, this);
+    lookup.Prepare(current);
+    if (qel::ui::showModal(lookup) == QDialog::Rejected || lookup.ChosenOrgId() == 0)
+        return;
+    organizations_.locate({QStringLiteral("Org ID Num")}, {lookup.ChosenOrgId()});
+}
+
+OrgCriteria TOrgForm::Criteria() const
+{
+    OrgCriteria c;
+    c.printAll = cbPrintAll->isChecked();
+    c.city = CityEdit->text();
+    c.state = StateEdit->text();
+    c.zip = ZipEdit->text();
+    c.type = OrgTypeCombo->currentIndex() >= 0 ? OrgTypeCombo->currentText() : QString();
+    c.membershipStatus = MemStatCombo->currentIndex() >= 0 ? MemStatCombo->currentText() : QString();
+    c.getsNewsletter = yesNoChoice(GetNewsCombo);
+    c.includeInDirectory = yesNoChoice(IncInDirCombo);
+    c.entryFrom = givenDate(EntryFromEdit);
+    c.entryTo = givenDate(EntryToEdit);
+    c.renewalFrom = givenDate(RenewalFromEdit);
+    c.renewalTo = givenDate(RenewalToEdit);
+    c.sort = OrgSortOrder(qMax(0, SortCombo->currentIndex()));
+    return c;
+}
+
+void TOrgForm::ClearAllButtonClick()
+{
+    const QSignalBlocker quiet(cbPrintAll);
+    cbPrintAll->setChecked(true);
+    for (QLineEdit* edit : {CityEdit, StateEdit, ZipEdit})
+        edit->clear();
+    for (QDateEdit* edit : {EntryFromEdit, EntryToEdit, RenewalFromEdit, RenewalToEdit})
+        edit->setDate(edit->minimumDate());
+    for (QComboBox* combo : {OrgTypeCombo, MemStatCombo, GetNewsCombo, IncInDirCombo})
+        combo->setCurrentIndex(-1);
+    PrintButton->setFocus();
+}
+
+void TOrgForm::OutputFormComboChange()
+{
+    const bool merge = OutputFormCombo->currentIndex() == ofMailMerge;
+    rbDisk->setEnabled(merge);
+    rbPrinter->setEnabled(!merge);
+    rbScreen->setEnabled(!merge);
+    rbPdf->setEnabled(!merge);
+    (merge ? rbDisk : rbScreen)->setChecked(true);
+}
+
+void TOrgForm::ReturnAddComboChange()
+{
+    const int address = ReturnAddCombo->currentData().isValid() ? ReturnAddCombo->currentData().toInt() : -1;
+    for (int line = 0; line < 4; ++line)
+        ReturnAddressLines[size_t(line)] = address < 0 ? QString() : GlobalPreferences.ReturnAddresses(address, line);
+}
+
+TOrgForm::Destination TOrgForm::ChosenDestination() const
+{
+    if (rbPrinter->isChecked())
+        return Destination::Printer;
+    if (rbPdf->isChecked())
+        return Destination::Pdf;
+    if (rbDisk->isChecked())
+        return Destination::Disk;
+    return Destination::Screen;
+}
+
+void TOrgForm::SetDestination(Destination destination)
+{
+    switch (destination) {
+    case Destination::Printer: rbPrinter->setChecked(true); break;
+    case Destination::Screen: rbScreen->setChecked(true); break;
+    case Destination::Pdf: rbPdf->setChecked(true); break;
+    case Destination::Disk: rbDisk->setChecked(true); break;
+    }
+}
+
+void TOrgForm::ShowPrinter()
+{
+    const QString name = qel::report::currentPrinterName();
+    PrinterEdit->setText(name.isEmpty() ? QStringLiteral("No printers installed!") : name);
+}
+
+void TOrgForm::ShowFont()
+{
+    QString text = printFont_.family() + QStringLiteral(", ") + QString::number(printFont_.pointSize()) + QStringLiteral("pt ");
+    if (printFont_.bold())
+        text += QStringLiteral("Bold ");
+    if (printFont_.italic())
+        text += QStringLiteral("Italic ");
+    if (printFont_.underline())
+        text += QStringLiteral("Underline");
+    FontEdit->setText(text);
+}
+
+void TOrgForm::PrinterSelectButtonClick()
+{
+    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
+        qel::report::selectPrinter(*chosen);
+    ShowPrinter();
+}
+
+void TOrgForm::FontSelectButtonClick()
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, printFont_, this);
+    if (ok)
+        printFont_ = font;
+    ShowFont();
+}
+
+void TOrgForm::ShowPrinted(int printed, int total)
+{
+    PrintCountPanel->setText(QStringLiteral("  %1").arg(printed));
+    if (printed % 20 == 0 || printed == total)
+        ProgressBar->setValue(qMin(qMax(1, printed), ProgressBar->maximum()));
+}
+
+void TOrgForm::PrintButtonClick()
+{
+    const auto form = OutputForm(qMax(0, OutputFormCombo->currentIndex()));
+    PrintCountPanel->setText(QStringLiteral("  0"));
+    PrintStatusPanel->setText(QStringLiteral("  Gathering information..."));
+    std::vector<OrgRow> rows;
+    {
+        const qel::ui::HourglassCursor busy;
+        const OrgSelectionStatement statement = BuildOrgSelection(Criteria(), connection_.dialect());
+        qel::db::Query selection(connection_);
+        selection.setSql(statement.sql, statement.values);
+        for (const qel::db::FieldDef& field : schema::findTable(QStringLiteral("Organizations"))->fields)
+            selection.declareField(field);
+        selection.open();
+        rows = ReadOrgRows(selection);
+    }
+    if (rows.empty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("Sorry. No Organizations fit the criteria you specified."));
+        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        return;
+    }
+    if (!cbTopOfFile->isChecked()) {
+        TOrgNonTopForm start(rows, this);
+        if (qel::ui::showModal(start) != QDialog::Accepted) {
+            PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+            return;
+        }
+        rows.erase(rows.begin(), rows.begin() + start.StartRow());
+    }
+    PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
+    ProgressBar->setRange(1, int(rows.size()));
+    ProgressBar->setValue(1);
+    if (form == ofMailMerge)
+        DoMailMerge(rows);
+    else
+        RunReport(form, rows);
+}
+
+void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
+{
+    const QString folder = GlobalPreferences.MergePath().isEmpty() ? QDir::homePath() : GlobalPreferences.MergePath();
+    const auto path = qel::ui::prompts().chooseSaveFile(QStringLiteral("Save Organizations Merge File..."),
+                                                        QDir(folder).filePath(QStringLiteral("QEL Organizations.txt")),
+                                                        QStringLiteral("Text files (*.txt)"));
+    if (!path) {
+        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        return;
+    }
+    QString file = *path;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".txt");
+    const qel::report::OutputResult written = WriteOrgMailMerge(file, rows);
+    if (!written.ok()) {
+        qel::ui::prompts().error(Caption, written.message());
+        PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
+        return;
+    }
+    ShowPrinted(int(rows.size()), int(rows.size()));
+    PrintStatusPanel->setText(QStringLiteral("  Finished."));
+}
+
+void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
+{
+    qel::report::RunOptions options;
+    options.title = QStringLiteral("Organizations Report Preview");
+    options.page.orientation = form == ofEnvelopes ? qel::report::Orientation::Landscape
+                                                   : qel::report::Orientation::Portrait;
+    switch (ChosenDestination()) {
+    case Destination::Printer: options.destination = qel::report::Destination::Printer; break;
+    case Destination::Pdf: {
+        const auto path = qel::ui::prompts().chooseSaveFile(
+            Caption, QDir::home().filePath(QStringLiteral("Organizations.pdf")), QStringLiteral("PDF files (*.pdf)"));
+        if (!path)
+            return;
+        options.destination = qel::report::Destination::PdfFile;
+        options.filePath = *path;
+        break;
+    }
+    default: options.destination = qel::report::Destination::Preview; break;
+    }
+
+    // Envelopes: the prompt once, before the run.
+    std::optional<ReturnAddress> envelopeReturn;
+    bool singleFeed = false;
+    if (form == ofEnvelopes) {
+        TEnvelopePrintDefinition prompt(this);
+        prompt.FormActivate();
+        qel::ui::showModal(prompt);
+        singleFeed = prompt.SingleFeed();
+        if (prompt.UseReturnAddress()) {
+            ReturnAddress lines;
+            for (int line = 0; line < 4; ++line)
+                lines[size_t(line)] = ReturnAddressLines[size_t(line)].str();
+            envelopeReturn = lines;
+        }
+    }
+    ReturnAddress church;
+    for (int line = 0; line < 4; ++line)
+        church[size_t(line)] = ReturnAddressLines[size_t(line)].str();
+
+    qel::report::ReportRun run(options);
+    running_ = &run;
+    AbortPrintingButton->setEnabled(true);
+    PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
+    const int total = int(rows.size());
+    const auto body = [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
+        canvas.setFont(printFont_.family(), printFont_.pointSizeF());
+        OrgLoop loop;
+        loop.keepGoing = [&r] { return r.keepGoing(); };
+        loop.printed = [this, total](int printed) { ShowPrinted(printed, total); };
+        const double left = GlobalPreferences.LabelOffsetLeft();
+        const double top = GlobalPreferences.LabelOffsetTop();
+        switch (form) {
+        case ofLabels2Up: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::TwoUp, left, top, loop); break;
+        case ofLabels3Up: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::ThreeUp, left, top, loop); break;
+        case ofLabelsDot: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::DotMatrix, left, top, loop); break;
+        case ofAddressPostcards: PrintOrgPostcards(canvas, rows, false, church, loop); break;
+        case ofResponsePostcards: PrintOrgPostcards(canvas, rows, true, church, loop); break;
+        case ofEnvelopes: {
+            std::function<qel::ui::Answer(const OrgRow&)> ask;
+            if (singleFeed) {
+                ask = [](const OrgRow& row) {
+                    return qel::ui::prompts().confirm(Caption, QStringLiteral("Print envelope for ") + row.name,
+                                                      qel::ui::Buttons::YesNoCancel);
+                };
+            }
+            PrintOrgEnvelopes(canvas, rows, GlobalEnvDef, envelopeReturn, ask, loop);
+            break;
+        }
+        case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
+        case ofMailMerge: break;
+        }
+    };
+    const qel::report::RunResult result = run.execute(body);
+    running_ = nullptr;
+    AbortPrintingButton->setEnabled(false);
+    if (result.outcome == qel::report::RunOutcome::Failed)
+        qel::ui::prompts().error(Caption, result.message);
+    if (!run.aborted())
+        PrintStatusPanel->setText(QStringLiteral("  Finished."));
+}
+
+void TOrgForm::AbortPrintingButtonClick()
+{
+    if (running_)
+        running_->abort();
+    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
+    PrintCountPanel->setText(QStringLiteral(" Idle"));
+    ProgressBar->setValue(1);
+    AbortPrintingButton->setEnabled(false);
+    PrintButton->setFocus();
+}

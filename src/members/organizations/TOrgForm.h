@@ -1,0 +1,120 @@
+#pragma once
+
+// "Organizations": the file of outside organizations (other churches, agencies, suppliers) on
+// the data module's shared table, with their comments, and its printouts: mailing labels,
+// postcards, envelopes, the full-information list and the mail-merge file.
+
+#include "members/organizations/OrgOutputs.h"
+#include "members/organizations/OrgSelection.h"
+#include "platform/report/ReportRun.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class RecordNavigator;
+namespace qel::db {
+class Connection;
+class Table;
+}
+namespace qel::ui {
+class FieldBinder;
+}
+
+class TOrgForm : public QDialog {
+    Q_OBJECT
+public:
+    enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
+                      ofFullInformation, ofMailMerge };
+    enum class Destination { Printer, Screen, Pdf, Disk };
+
+    TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);
+    ~TOrgForm() override;
+
+    // The set-up when the window opens (once).
+    void FormActivate();
+
+    // Entry tab.
+    void FindOrgButtonClick();
+    void FindContactButtonClick();
+
+    // Print tab.
+    OrgCriteria Criteria() const;
+    void ClearAllButtonClick();
+    void OutputFormComboChange();
+    void ReturnAddComboChange();
+    void PrintButtonClick();
+    void AbortPrintingButtonClick();
+    void PrinterSelectButtonClick();
+    void FontSelectButtonClick();
+    // Shown when a criterion is touched while "Print all organizations" is ticked; true when it was.
+    bool ShowPrintAllMessage();
+
+    Destination ChosenDestination() const;
+    void SetDestination(Destination destination);
+    const QFont& PrintFont() const { return printFont_; }
+
+    QTabWidget* Pages = nullptr;
+    // Print tab controls.
+    QCheckBox* cbPrintAll = nullptr;
+    QLineEdit* CityEdit = nullptr;
+    QLineEdit* StateEdit = nullptr;
+    QLineEdit* ZipEdit = nullptr;
+    QComboBox* OrgTypeCombo = nullptr;
+    QComboBox* MemStatCombo = nullptr;
+    QComboBox* GetNewsCombo = nullptr;
+    QComboBox* IncInDirCombo = nullptr;
+    QDateEdit* EntryFromEdit = nullptr;
+    QDateEdit* EntryToEdit = nullptr;
+    QDateEdit* RenewalFromEdit = nullptr;
+    QDateEdit* RenewalToEdit = nullptr;
+    QComboBox* OutputFormCombo = nullptr;
+    QComboBox* SortCombo = nullptr;
+    QComboBox* ReturnAddCombo = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QCheckBox* cbTopOfFile = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildEntryPage();
+    QWidget* buildCommentsPage();
+    QWidget* buildPrintPage();
+    void FindOrganization(bool contacts);
+    void ShowPrinter();
+    void ShowFont();
+    void ShowPrinted(int printed, int total);
+    // The report of one output form on the rows from `start`; false when nothing was delivered.
+    void RunReport(OutputForm form, const std::vector<OrgRow>& rows);
+    void DoMailMerge(const std::vector<OrgRow>& rows);
+
+    qel::db::Connection& connection_;
+    qel::db::Table& organizations_;
+    qel::ui::FieldBinder* binder_ = nullptr;
+    std::vector<QWidget*> criteria_;
+    QFont printFont_;
+    qel::report::ReportRun* running_ = nullptr;
+    bool activated_ = false;
+};

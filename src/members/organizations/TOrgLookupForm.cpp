@@ -1,0 +1,73 @@
+#include "members/organizations/TOrgLookupForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int HelpContext = 354;
+const QString OrgIdField = QStringLiteral("Org ID Num");
+} // namespace
+
+TOrgLookupForm::TOrgLookupForm(qel::db::Connection& connection, Mode mode, QWidget* parent)
+    : QDialog(parent),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Organizations")))),
+      mode_(mode)
+{
+    const bool contacts = mode == Mode::Contact;
+    setObjectName(QStringLiteral("OrgLookupForm"));
+    setWindowTitle(contacts ? QStringLiteral("Find Organization Contact") : QStringLiteral("Find Organization"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    table_->setIndexName(contacts ? QStringLiteral("ORG CONTACT ORDER") : QStringLiteral("ORG NAME ORDER"));
+
+    list_ = new SearchingList(contacts ? QStringLiteral("Enter contact for search...")
+                                       : QStringLiteral("Enter organization for search..."),
+                              this);
+    QPushButton* call = qel::ui::named(
+        new QPushButton(contacts ? QStringLiteral("Call contact") : QStringLiteral("Call organization"), this),
+        "CallOrgButton");
+    call->setDefault(true);
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallOrgButtonClick(); }); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuarded(windowTitle(), [this] { CallOrgButtonClick(); }); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(call);
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    resize(420, 420);
+}
+
+TOrgLookupForm::~TOrgLookupForm() = default;
+
+void TOrgLookupForm::Prepare(qint32 currentOrgId)
+{
+    table_->open();
+    list_->setTable(*table_, {mode_ == Mode::Contact ? QStringLiteral("OrgContact") : QStringLiteral("OrgName")});
+    list_->SearchEdit()->clear();
+    table_->locate({OrgIdField}, {currentOrgId});
+    list_->FocusSearch();
+}
+
+void TOrgLookupForm::CallOrgButtonClick()
+{
+    if (table_->isEmpty())
+        return;
+    chosen_ = qint32(table_->value(OrgIdField).toLongLong());
+    accept();
+}

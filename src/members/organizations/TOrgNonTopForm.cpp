@@ -1,0 +1,80 @@
+#include "members/organizations/TOrgNonTopForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int HelpContext = 354;
+} // namespace
+
+TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OrgNonTopForm"));
+    setWindowTitle(QStringLiteral("Select organization for start of report"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    SearchEdit = qel::ui::named(new QLineEdit(this), "SearchEdit");
+    SearchEdit->setMaxLength(40);
+    NamesList = qel::ui::named(new QListWidget(this), "NamesList");
+    for (const OrgRow& row : rows)
+        NamesList->addItem(row.name);
+    NamesList->setCurrentRow(0);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &TOrgNonTopForm::SearchEditChange);
+    connect(NamesList, &QListWidget::itemDoubleClicked, this, &TOrgNonTopForm::CallOrgButtonClick);
+
+    QPushButton* call = qel::ui::named(new QPushButton(QStringLiteral("Call organization"), this), "CallOrgButton");
+    call->setDefault(true);
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    connect(call, &QPushButton::clicked, this, &TOrgNonTopForm::CallOrgButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(call);
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Enter organization for search..."), this));
+    layout->addWidget(SearchEdit);
+    layout->addWidget(NamesList, 1);
+    layout->addLayout(buttons);
+    resize(420, 420);
+}
+
+void TOrgNonTopForm::SearchEditChange(const QString& text)
+{
+    if (NamesList->count() == 0)
+        return;
+    int nearest = -1;
+    for (int row = 0; row < NamesList->count(); ++row) {
+        const QString name = NamesList->item(row)->text();
+        if (name.startsWith(text, Qt::CaseInsensitive)) {
+            nearest = row;
+            break;
+        }
+        if (nearest < 0 && QString::compare(name, text, Qt::CaseInsensitive) > 0)
+            nearest = row;
+    }
+    NamesList->setCurrentRow(nearest < 0 ? NamesList->count() - 1 : nearest);
+}
+
+void TOrgNonTopForm::CallOrgButtonClick()
+{
+    if (NamesList->currentRow() >= 0)
+        accept();
+}
+
+int TOrgNonTopForm::StartRow() const
+{
+    return qMax(0, NamesList->currentRow());
+}
