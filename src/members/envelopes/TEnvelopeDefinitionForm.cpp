@@ -265,8 +265,7 @@ void TEnvelopeDefinitionForm::PrintTestButtonClick()
 
 void TEnvelopeDefinitionForm::SelectPrinterButtonClick()
 {
-    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
-        qel::report::selectPrinter(*chosen);
+    qel::report::choosePrinterForSession(this);
 }
 
 void TEnvelopeDefinitionForm::ChooseFont(int which)

@@ -220,8 +220,7 @@ void TPrintSingleEnvForm::EnvPrefsButtonClick()
 
 void TPrintSingleEnvForm::SelectPrinterButtonClick()
 {
-    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
-        qel::report::selectPrinter(*chosen);
+    qel::report::choosePrinterForSession(this);
 }
 
 void TPrintSingleEnvForm::DymoPrinterSetupButtonClick()

@@ -220,48 +220,41 @@ void TIndividualNameLookupForm::ShowFamilyPictureButtonClick()
     Reposition(false);
 }
 
-void TIndividualNameLookupForm::ShowIndividualPictureButtonClick()
+void TIndividualNameLookupForm::OpenForCurrentPerson(const std::function<void(qint32 indivId)>& open)
 {
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
     LookupIndivID = *indivId;
-    {
-        TShowIndividualPictureForm picture(connection(), this);
-        picture.Execute(*indivId);
-    }
+    open(*indivId);
     OwnWindowClosed();
     Reposition(true);
+}
+
+void TIndividualNameLookupForm::ShowIndividualPictureButtonClick()
+{
+    OpenForCurrentPerson([this](qint32 indivId) {
+        TShowIndividualPictureForm picture(connection(), this);
+        picture.Execute(indivId);
+    });
 }
 
 void TIndividualNameLookupForm::PrintEnvButtonClick()
 {
-    const auto indivId = CurrentID(IndivIdField);
-    if (!indivId)
-        return;
-    LookupIndivID = *indivId;
-    {
+    OpenForCurrentPerson([this](qint32 indivId) {
         TPrintSingleEnvForm envelope(connection(), this);
-        if (envelope.GetNames(*indivId))
+        if (envelope.GetNames(indivId))
             qel::ui::showModal(envelope);
-    }
-    OwnWindowClosed();
-    Reposition(true);
+    });
 }
 
 void TIndividualNameLookupForm::NameAddressToClipBoardButtonClick()
 {
-    const auto indivId = CurrentID(IndivIdField);
-    if (!indivId)
-        return;
-    LookupIndivID = *indivId;
-    {
+    OpenForCurrentPerson([this](qint32 indivId) {
         TSendToClipBoardForm block(connection(), this);
-        if (block.GetNames(*indivId))
+        if (block.GetNames(indivId))
             qel::ui::showModal(block);
-    }
-    OwnWindowClosed();
-    Reposition(true);
+    });
 }
 
 QString TIndividualNameLookupForm::CurrentEMailAddress() const

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class TIndividualNameLookupForm : public NameLookupForm {
     Q_OBJECT
@@ -46,6 +47,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Remembers the current person, runs `open` on it, then finds the person again.
+    void OpenForCurrentPerson(const std::function<void(qint32 indivId)>& open);
     void ApplyMode();
     void ReadColumnWidths();
     void RebuildColumns();

@@ -589,8 +589,7 @@ void TOrgForm::ShowFont()
 
 void TOrgForm::PrinterSelectButtonClick()
 {
-    if (const auto chosen = qel::report::askPrinterSetup(this, qel::report::currentPrinterChoice()))
-        qel::report::selectPrinter(*chosen);
+    qel::report::choosePrinterForSession(this);
     ShowPrinter();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -37,17 +38,6 @@ using qel::ui::HistoryComboBox;
 using qel::ui::named;
 
 namespace {
-
-// Turns whatever is typed into capitals as it is typed.
-class UpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name)
 {
@@ -86,16 +76,6 @@ HistoryComboBox* historyBox(QWidget* parent, const QString& name, const QString&
     box->setSorted(sorted);
     box->setHistoryEnabled(true);
     return box;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* edit = named(new QDateEdit(parent), name);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(ShortDateFormat());
-    edit->setMinimumDate(QDate(1800, 1, 1)); // shown blank: the empty date
-    edit->setMaximumDate(QDate(9999, 12, 31));
-    return edit;
 }
 
 // Holds a memo box to the width of its text field: what is typed or pasted past it is taken back, so
@@ -381,15 +361,15 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     cbIncludeInDir = checkBox(page, "cbIncludeInDir", QStringLiteral("Include in directory"));
     cbRegularAttender = checkBox(page, "cbRegularAttender", QStringLiteral("Regular Attender"));
     QuickCommentsEdit = lineEdit(page, QStringLiteral("QuickCommentsEdit"));
-    BirthEdit = datePicker(page, "BirthEdit");
-    AnnivEdit = datePicker(page, "AnnivEdit");
-    BaptismEdit = datePicker(page, "BaptismEdit");
-    JoinEdit = datePicker(page, "JoinEdit");
-    LastVisitEdit = datePicker(page, "LastVisitEdit");
+    BirthEdit = DatePicker(page, "BirthEdit");
+    AnnivEdit = DatePicker(page, "AnnivEdit");
+    BaptismEdit = DatePicker(page, "BaptismEdit");
+    JoinEdit = DatePicker(page, "JoinEdit");
+    LastVisitEdit = DatePicker(page, "LastVisitEdit");
     for (int i = 0; i < 4; ++i) {
         const QByteArray edit = "UserDate" + QByteArray::number(i + 1) + "Edit";
         const QByteArray caption = "UserDate" + QByteArray::number(i + 1) + "Label";
-        UserDateEdits[i] = datePicker(page, edit.constData());
+        UserDateEdits[i] = DatePicker(page, edit.constData());
         UserDateLabels[i] = named(new QLabel(QStringLiteral("User Date %1").arg(i + 1), page), caption.constData());
     }
     AgeLabel = named(new QLabel(page), "AgeLabel");

@@ -26,6 +26,14 @@ std::optional<PrinterChoice> askPrinterSetup(QWidget* parent, const PrinterChoic
     return chosen;
 }
 
+bool choosePrinterForSession(QWidget* parent)
+{
+    const auto chosen = askPrinterSetup(parent, currentPrinterChoice());
+    if (chosen)
+        selectPrinter(*chosen);
+    return chosen.has_value();
+}
+
 std::optional<QString> findPrinterContaining(const QString& part)
 {
     if (part.trimmed().isEmpty())

@@ -14,6 +14,10 @@ namespace qel::report {
 // report keeps its own orientation), nothing on Cancel or when no printer is installed.
 std::optional<PrinterChoice> askPrinterSetup(QWidget* parent, const PrinterChoice& current);
 
+// Shows the dialog on the session's printer choice and makes the printer chosen there the
+// session's; false on Cancel.
+bool choosePrinterForSession(QWidget* parent);
+
 // The first installed printer whose name contains `part`, without regard to case; nothing when
 // none does or `part` is empty.
 std::optional<QString> findPrinterContaining(const QString& part);
