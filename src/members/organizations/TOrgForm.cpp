@@ -452,7 +452,10 @@ bool TOrgForm::eventFilter(QObject* watched, QEvent* event)
     if (!combo && watched->parent())
         combo = qobject_cast<QComboBox*>(watched->parent());
     if (combo && combo->property("pickList").isValid()) {
-        if (type == QEvent::FocusIn && combo->currentText().isEmpty() && combo->count() > 0) {
+        const bool entered = type == QEvent::FocusIn
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+        if (entered && combo->currentText().isEmpty() && combo->count() > 0) {
             QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
         } else if (type == QEvent::MouseButtonDblClick) {
             const bool organizationTypes = combo->property("pickList").toInt() == OrganizationTypesList;

@@ -6,8 +6,10 @@
 #include "members/organizations/OrgOutputs.h"
 #include "members/organizations/OrgSelection.h"
 #include "members/organizations/TOrgForm.h"
+#include "members/organizations/TOrgLookupForm.h"
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/envelopes/TEnvelopePrintDefinition.h"
+#include "members/widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -381,6 +383,37 @@ TEST_F(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
     EXPECT_EQ(ReturnAddressLines[0].str(), "Grace Chapel");
     EXPECT_TRUE(qel::test::readFile(folder.file("envelopes.pdf")).startsWith("%PDF-"));
     EXPECT_EQ(form->PrintStatusPanel->text(), "  Finished.");
+}
+
+TEST_F(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
+{
+    data.db.exec("UPDATE \"ORGANIZATIONS\" SET \"OrgContact\" = ? WHERE \"OrgName\" = ?", {"Zed Quinn", "Acme Supply"});
+    struct Case {
+        bool contacts;
+        const char* typed;
+        const char* caption;
+        const char* found;
+    };
+    const Case cases[] = {{false, "FOOD", "Find Organization", "food bank"},
+                          {true, "zed", "Find Organization Contact", "Acme Supply"}};
+    for (const Case& c : cases) {
+        table->first();
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+            auto& lookup = dynamic_cast<TOrgLookupForm&>(dialog);
+            EXPECT_EQ(lookup.windowTitle(), c.caption);
+            lookup.List()->Search(c.typed);
+            lookup.CallOrgButtonClick();
+            return lookup.result();
+        });
+        c.contacts ? form->FindContactButtonClick() : form->FindOrgButtonClick();
+        EXPECT_EQ(table->value("OrgName").toString(), c.found);
+    }
+
+    // Cancel moves nothing.
+    table->first();
+    qel::ui::ModalShowOverride cancel([](QDialog&) { return int(QDialog::Rejected); });
+    form->FindOrgButtonClick();
+    EXPECT_EQ(table->value("OrgName").toString(), "Acme Supply");
 }
 
 } // namespace
