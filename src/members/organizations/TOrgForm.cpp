@@ -403,6 +403,17 @@ void TOrgForm::showEvent(QShowEvent* event)
     }
 }
 
+void TOrgForm::done(int result)
+{
+    try {
+        organizations_.checkBrowseMode();
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return;
+    }
+    QDialog::done(result);
+}
+
 void TOrgForm::FormActivate()
 {
     organizations_.setIndexName(QStringLiteral("Org Name Order"));

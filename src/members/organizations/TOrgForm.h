@@ -94,6 +94,10 @@ public:
     QLabel* PrintCountPanel = nullptr;
     QProgressBar* ProgressBar = nullptr;
 
+    // Closing saves what was typed into the current organization; a refused save keeps the
+    // window open.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

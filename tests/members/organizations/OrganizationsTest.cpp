@@ -416,4 +416,16 @@ TEST_F(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
     EXPECT_EQ(table->value("OrgName").toString(), "Acme Supply");
 }
 
+TEST_F(OrgFormTest, ClosingSavesWhatWasTyped)
+{
+    table->first();
+    auto* contact = form->findChild<QLineEdit*>("OrgContactEdit");
+    contact->setText("Pat Doe");
+    emit contact->textEdited(contact->text());
+    form->reject();
+    EXPECT_FALSE(table->isEditing());
+    EXPECT_EQ(data.db.scalar("SELECT \"OrgContact\" FROM \"ORGANIZATIONS\" WHERE \"OrgName\" = ?", {"Acme Supply"}).toString(),
+              "Pat Doe");
+}
+
 } // namespace
