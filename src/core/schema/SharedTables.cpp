@@ -11,7 +11,7 @@ QList<TableDef> sharedTables()
     QList<TableDef> t;
 
     t.append({"Archive",
-              {autoInc("Arc ID Num"), text("Last Name", 20), text("Title", 10), text("First Name", 20),
+              {autoInc("Arc ID Num"), int32("Indiv ID Num"), text("Last Name", 20), text("Title", 10), text("First Name", 20),
                text("Goes By", 20), text("Middle Name", 20), text("Suffix", 6), text("Address1", 40),
                text("Address2", 40), text("City", 20), text("State", 4), text("Zip", 10), text("Home Phone", 12),
                text("Work Phone", 20), text("Last Mem Stat", 20), text("Affiliation", 20), date("Birth"),
@@ -21,7 +21,8 @@ QList<TableDef> sharedTables()
               {index("ARC ID NUM ORDER", {"Arc ID Num"}),
                index("LAST NAME AND GOES BY ORDER", {"Last Name", "Goes By"}),
                index("LAST NAME AND FIRST NAME ORDER", {"Last Name", "First Name"}),
-               index("ARCHIVE DATE ORDER", {"Archive Date", "Last Name", "Goes By"})},
+               index("ARCHIVE DATE ORDER", {"Archive Date", "Last Name", "Goes By"}),
+               index("INDIV ID NUM ORDER", {"Indiv ID Num"})},
               {},
               std::nullopt});
 

@@ -12,6 +12,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;
+using qel::ui::UpperCaseValidator;
 
 namespace {
 

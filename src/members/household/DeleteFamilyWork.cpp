@@ -1,0 +1,172 @@
+#include "members/household/DeleteFamilyWork.h"
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Transaction.h"
+
+using qel::db::Dialect;
+
+const QStringList PersonListTables = {"Offices", "OfficesInterest", "Talents",       "Activities",  "User1",
+                                      "User2",   "QuickList",       "ChildRegistry", "InterestFile"};
+
+const QString ArchiveDetailsMissingMessage =
+    QStringLiteral("You must have BOTH an archive date and a\rreason selected in order to archive names!");
+
+namespace {
+
+const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString FamilyId = QStringLiteral("Family ID Num");
+
+// The person's row, when it still belongs to the household.
+std::optional<QVariantMap> memberRow(qel::db::Table& people, qint32 indivId, qint32 familyId)
+{
+    auto row = ReadRowByKey(people, indivId);
+    if (row && row->value(FamilyId).toLongLong() != familyId)
+        return std::nullopt;
+    return row;
+}
+
+void checkRights(const qel::db::Connection& connection, const DeleteRequest& request)
+{
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    if (!policy)
+        return;
+    std::optional<QString> refusal;
+    if (request.archive.contains(true)) {
+        QStringList fields = {"Indiv ID Num", "Last Name", "Archive Date", "Leave Reason"};
+        if (!request.details.confidentialComments.isEmpty())
+            fields << QStringLiteral("Confidential Comments");
+        refusal = policy->refusePost(QStringLiteral("Archive"), fields);
+    }
+    if (!refusal && request.remove.contains(true))
+        for (const QString& table : QStringList{"Individuals", "FamilyRecords"} + PersonListTables)
+            if ((refusal = policy->refuseDelete(table)))
+                break;
+    if (refusal)
+        throw qel::db::RightsError(*refusal);
+}
+
+} // namespace
+
+QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32 familyId)
+{
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %6, %1")
+            .arg(Dialect::quote(IndivId), Dialect::quote(QStringLiteral("Goes By")),
+                 Dialect::quote(QStringLiteral("Membership Status")), Dialect::quote(QStringLiteral("Individuals")),
+                 Dialect::quote(FamilyId), Dialect::quote(QStringLiteral("Family Rank Order"))),
+        {familyId});
+    QList<DeleteLine> lines;
+    while (rows.next())
+        lines.append({qint32(rows.value(0).toLongLong()), rows.value(1).toString().trimmed(),
+                      rows.value(2).toString().trimmed()});
+    return lines;
+}
+
+std::optional<QString> DeleteArchiveQuestion(bool archive, bool remove)
+{
+    if (archive && remove)
+        return QStringLiteral("Are you sure you wish to proceed with the\rarchive and deletion? There's no way to\r"
+                              "undo deletions once they are done!");
+    if (archive)
+        return QStringLiteral("Are you sure you wish to\rproceed with the archiving?");
+    if (remove)
+        return QStringLiteral("Are you sure? There's no way to\rundo deletions once they are done!");
+    return std::nullopt;
+}
+
+bool ArchiveDetailsComplete(const ArchiveDetails& details)
+{
+    return details.date.isValid() && !details.reason.trimmed().isEmpty();
+}
+
+FieldValues ArchiveRow(const QVariantMap& person, const QVariantMap& family, const ArchiveDetails& details)
+{
+    FieldValues row;
+    for (const char* field : {"Indiv ID Num", "Last Name", "Title", "First Name", "Goes By", "Middle Name", "Suffix"})
+        row.append({field, person.value(field)});
+    for (const auto& [archive, household] : {std::pair{"Address1", "resAddress1"}, {"Address2", "resAddress2"},
+                                             {"City", "resCity"}, {"State", "resState"}, {"Zip", "resZip"},
+                                             {"Home Phone", "Home Phone"}})
+        row.append({archive, family.value(household)});
+    row.append({"Work Phone", person.value("Work Phone")});
+    row.append({"Last Mem Stat", person.value("Membership Status")});
+    row.append({"Affiliation", person.value("Affiliation")});
+    for (const char* date : {"Birth", "Anniversary", "Baptism"})
+        row.append({date, person.value(date)});
+    row.append({"Join", person.value("Joining")});
+    for (const char* date : {"User Date 1", "User Date 2", "User Date 3", "User Date 4"})
+        row.append({date, person.value(date)});
+    row.append({"Archive Date", details.date});
+    row.append({"Leave Reason", details.reason});
+    row.append({"Clerk Comments", details.clerkComments});
+    // Only a comment typed is written: groups without comment rights may still archive without one.
+    if (!details.confidentialComments.isEmpty())
+        row.append({"Confidential Comments", details.confidentialComments});
+    return row;
+}
+
+DeleteOutcome DeleteAndArchive(qel::db::Connection& connection, const DeleteRequest& request)
+{
+    Q_ASSERT(request.archive.size() == request.lines.size() && request.remove.size() == request.lines.size());
+    checkRights(connection, request);
+    DeleteOutcome outcome;
+    const auto skip = [&](const DeleteLine& line) {
+        if (!outcome.skipped.contains(line.goesBy))
+            outcome.skipped << line.goesBy;
+    };
+
+    qel::db::Transaction work(connection);
+    auto people = OpenOwnTable(connection, QStringLiteral("Individuals"), QStringLiteral("INDIV ID NUM ORDER"));
+    if (request.archive.contains(true)) {
+        auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
+        auto archive = OpenOwnTable(connection, QStringLiteral("Archive"), QStringLiteral("ARC ID NUM ORDER"));
+        const QVariantMap family = ReadRowByKey(*families, request.familyId).value_or(QVariantMap());
+        for (int i = 0; i < request.lines.size(); ++i) {
+            if (!request.archive[i])
+                continue;
+            const auto person = memberRow(*people, request.lines[i].indivId, request.familyId);
+            if (!person) {
+                skip(request.lines[i]);
+                continue;
+            }
+            AppendRow(*archive, ArchiveRow(*person, family, request.details));
+            ++outcome.archived;
+        }
+    }
+
+    const QString byPerson = QStringLiteral("DELETE FROM %1 WHERE %2 = ?");
+    for (int i = 0; i < request.lines.size(); ++i) {
+        if (!request.remove[i])
+            continue;
+        const qint32 id = request.lines[i].indivId;
+        QSqlQuery removed = connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                                                .arg(Dialect::quote(QStringLiteral("Individuals")),
+                                                     Dialect::quote(IndivId), Dialect::quote(FamilyId)),
+                                            {id, request.familyId});
+        if (removed.numRowsAffected() <= 0) {
+            skip(request.lines[i]);
+            continue;
+        }
+        for (const QString& table : PersonListTables)
+            connection.exec(byPerson.arg(Dialect::quote(table), Dialect::quote(IndivId)), {id});
+        ++outcome.deleted;
+    }
+
+    if (!request.remove.isEmpty() && !request.remove.contains(false)
+        && HouseholdMemberCount(connection, request.familyId) == 0) {
+        connection.exec(byPerson.arg(Dialect::quote(QStringLiteral("FamilyRecords")), Dialect::quote(FamilyId)),
+                        {request.familyId});
+        outcome.familyDeleted = true;
+    }
+    work.commit();
+    return outcome;
+}
+
+QString SkippedPeopleMessage(const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return {};
+    return QStringLiteral("These names are no longer in this family (another workstation removed or moved them)"
+                          " and were skipped:\r")
+         + skipped.join(QStringLiteral("\r"));
+}

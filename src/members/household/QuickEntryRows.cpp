@@ -1,0 +1,156 @@
+#include "members/household/QuickEntryRows.h"
+
+#include "core/settings/TPreferences.h"
+#include "platform/db/Transaction.h"
+
+const QString QuickEntryNamesMessage = QStringLiteral("You must have both a First Name and a Last Name!");
+
+namespace {
+
+// Another workstation removed the row meanwhile.
+const QString FamilyGoneMessage = QStringLiteral("This family is no longer in the data file.");
+const QString PersonGoneMessage = QStringLiteral("This person is no longer in the data file.");
+
+// What every household made outside the records window starts with.
+FieldValues newFamilyDefaults(const TPreferences& preferences, const QDate& today)
+{
+    return {
+        {"Home Phone Confidential", false},
+        {"alt Home Phone Confidential", false},
+        {"Address for Directory", QStringLiteral("Residence")},
+        {"Address Format", QStringLiteral("US/Canadian")},
+        {"Front Desk OK", preferences.NewFrontDeskOK()},
+        {"Track Address Changes", preferences.NewTrackAddressChanges()},
+        {"Interest File Family", false},
+        {"Last Update", today},
+    };
+}
+
+QString familyNameOf(const QString& lastName, const QString& givenName)
+{
+    return lastName + QStringLiteral(", ") + givenName;
+}
+
+} // namespace
+
+bool QuickEntryHasNames(const QuickEntry& entry)
+{
+    return !entry.firstName.trimmed().isEmpty() && !entry.lastName.trimmed().isEmpty();
+}
+
+FieldValues QuickEntryFamilyRow(const QuickEntry& entry, const TPreferences& preferences, const QDate& today)
+{
+    FieldValues row = {
+        {"Family Name", familyNameOf(entry.lastName, entry.firstName)},
+        {"resAddress1", entry.address1},
+        {"resAddress2", entry.address2},
+        {"resCity", entry.city},
+        {"resState", entry.state},
+        {"resZip", entry.zip},
+        {"Home Phone", entry.homePhone},
+        {"Member Household", entry.memberHousehold},
+        {"Include Family in Directory", entry.includeFamilyInDirectory},
+    };
+    row += newFamilyDefaults(preferences, today);
+    return row;
+}
+
+FieldValues QuickEntryPersonRow(const QuickEntry& entry, const TPreferences& preferences, qint32 familyId, int rank,
+                                const QDate& today)
+{
+    return {
+        {"Family ID Num", familyId},
+        {"Family Rank Order", rank},
+        {"Title", entry.title},
+        {"First Name", entry.firstName},
+        {"Middle Name", entry.middleName},
+        {"Last Name", entry.lastName},
+        {"Suffix", entry.suffix},
+        {"Goes By", entry.goesBy.isEmpty() ? entry.firstName : entry.goesBy},
+        {"Work Phone", entry.workPhone},
+        {"Cell", entry.cell},
+        {"EMail Address", entry.email},
+        {"EMail OK", !entry.email.isEmpty()},
+        {"Membership Status", entry.membershipStatus},
+        {"Affiliation", entry.affiliation},
+        {"Marital Status", entry.maritalStatus},
+        {"Family Status", entry.familyStatus},
+        {"Gender", entry.gender},
+        {"Include in Directory", entry.includeInDirectory},
+        {"Get Newsletter", entry.getsNewsletter},
+        {"Regular Attender", entry.regularAttender},
+        {"Work Phone Confidential", false},
+        {"Fax Confidential", false},
+        {"Pager Confidential", false},
+        {"Cell Confidential", false},
+        {"Other Phone Confidential", false},
+        {"Retired", false},
+        {"Other Phone Label", QStringLiteral("OtherPh")},
+        {"SS Dept", preferences.NewSSDept()},
+        {"User 4", preferences.NewUser4()},
+        {"Last Update", today},
+    };
+}
+
+qint32 SaveQuickEntry(qel::db::Connection& connection, const QuickEntry& entry, std::optional<qint32> familyId,
+                      const TPreferences& preferences, const QDate& today)
+{
+    qel::db::Transaction work(connection);
+    auto people = OpenOwnTable(connection, QStringLiteral("Individuals"), QStringLiteral("INDIV ID NUM ORDER"));
+    int rank = 1;
+    if (familyId) {
+        auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
+        if (!families->findKey({*familyId}))
+            throw qel::db::ValidationError(FamilyGoneMessage);
+        rank = HouseholdMemberCount(connection, *familyId) + 1;
+    } else {
+        auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
+        familyId = qint32(AppendRow(*families, QuickEntryFamilyRow(entry, preferences, today)));
+    }
+    const auto indivId = qint32(AppendRow(*people, QuickEntryPersonRow(entry, preferences, *familyId, rank, today)));
+    work.commit();
+    return indivId;
+}
+
+FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesBy,
+                                   const std::optional<QVariantMap>& oldFamily, const TPreferences& preferences,
+                                   const QDate& today)
+{
+    FieldValues row = {
+        {"Family Name", familyNameOf(lastName, goesBy)},
+        {"Member Household", preferences.NewMemberHousehold()},
+        {"Include Family in Directory", preferences.NewIncludeFamilyInDirectory()},
+    };
+    if (oldFamily)
+        for (const QString& field : KeptAddressFields)
+            row.append({field, oldFamily->value(field)});
+    row += newFamilyDefaults(preferences, today);
+    return row;
+}
+
+qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, bool keepAddress,
+                              const TPreferences& preferences, const QDate& today)
+{
+    qel::db::Transaction work(connection);
+    auto people = OpenOwnTable(connection, QStringLiteral("Individuals"), QStringLiteral("INDIV ID NUM ORDER"));
+    auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
+    const std::optional<QVariantMap> person = ReadRowByKey(*people, indivId);
+    if (!person)
+        throw qel::db::ValidationError(QStringLiteral("This person is no longer in the data file."));
+    std::optional<QVariantMap> oldFamily;
+    if (keepAddress)
+        oldFamily = ReadRowByKey(*families, person->value(QStringLiteral("Family ID Num")).toLongLong());
+    const auto familyId = qint32(AppendRow(
+        *families, NewFamilyFromMemberRow(person->value(QStringLiteral("Last Name")).toString(),
+                                          person->value(QStringLiteral("Goes By")).toString(), oldFamily, preferences,
+                                          today)));
+    if (!people->findKey({indivId}))
+        throw qel::db::ValidationError(QStringLiteral("This person is no longer in the data file."));
+    people->edit();
+    people->setValue(QStringLiteral("Family ID Num"), familyId);
+    people->setValue(QStringLiteral("Family Rank Order"), 1);
+    people->setValue(QStringLiteral("Last Update"), today);
+    people->post();
+    work.commit();
+    return familyId;
+}

@@ -1,0 +1,337 @@
+#include "members/household/TQuickNameEntryForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickLists.h"
+#include "core/settings/TPreferences.h"
+#include "members/household/QuickEntryRows.h"
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/records/RecordFieldRules.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/UpperCaseValidator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Quick Name Entry");
+
+QLineEdit* limitedEdit(QWidget* parent, const char* name, int limit)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setMaxLength(limit);
+    return edit;
+}
+
+QComboBox* listOnly(QWidget* parent, const char* name)
+{
+    auto* box = named(new QComboBox(parent), name);
+    box->setEditable(false);
+    return box;
+}
+
+// Selects the item of that text; a text the list lacks is added, so that a default is never lost.
+void showItem(QComboBox* box, const QString& text)
+{
+    int index = box->findText(text);
+    if (index < 0 && !text.isEmpty()) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("QuickNameEntryForm"));
+    setWindowTitle(WindowCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    ChooseFamily = []() -> std::optional<qint32> {
+        if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
+            return std::nullopt;
+        return FamilyNameLookupForm->Tag;
+    };
+
+    ALabel = named(new QLabel(this), "ALabel");
+    QFont heading = ALabel->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.2);
+    ALabel->setFont(heading);
+
+    TitlesEdit = named(new QComboBox(this), "TitlesEdit");
+    TitlesEdit->setEditable(true);
+    TitlesEdit->setInsertPolicy(QComboBox::NoInsert);
+    TitlesEdit->lineEdit()->setMaxLength(10);
+    FirstNameEdit = limitedEdit(this, "FirstNameEdit", 20);
+    MiddleNameEdit = limitedEdit(this, "MiddleNameEdit", 20);
+    LastNameEdit = limitedEdit(this, "LastNameEdit", 20);
+    SuffixEdit = limitedEdit(this, "SuffixEdit", 6);
+    GoesByEdit = limitedEdit(this, "GoesByEdit", 20);
+    Address1Edit = limitedEdit(this, "Address1Edit", 40);
+    Address2Edit = limitedEdit(this, "Address2Edit", 40);
+    CityEdit = limitedEdit(this, "CityEdit", 20);
+    StateEdit = limitedEdit(this, "StateEdit", 4);
+    StateEdit->setValidator(new qel::ui::UpperCaseValidator(StateEdit));
+    ZipEdit = limitedEdit(this, "ZipEdit", 10);
+    ZipEdit->setValidator(new qel::ui::UpperCaseValidator(ZipEdit));
+    HomePhoneEdit = limitedEdit(this, "HomePhoneEdit", 12);
+    WorkPhoneEdit = limitedEdit(this, "WorkPhoneEdit", 20);
+    CellPhoneEdit = limitedEdit(this, "CellPhoneEdit", 20);
+    EMailEdit = limitedEdit(this, "EMailEdit", 40);
+    MemStatEdit = listOnly(this, "MemStatEdit");
+    AffEdit = listOnly(this, "AffEdit");
+    MarStatEdit = listOnly(this, "MarStatEdit");
+    FamStatEdit = listOnly(this, "FamStatEdit");
+    FamStatEdit->addItems(FamilyStatusList);
+    FamStatEdit->setCurrentIndex(-1);
+    GenderEdit = listOnly(this, "GenderEdit");
+    GenderEdit->addItems(GenderList);
+    cbMemberHousehold = named(new QCheckBox(QStringLiteral("Member household"), this), "cbMemberHousehold");
+    cbIncludeFamInDir =
+        named(new QCheckBox(QStringLiteral("Include family in church directory"), this), "cbIncludeFamInDir");
+    cbIncludeIndivInDir = named(new QCheckBox(QStringLiteral("Include this person in the church directory"), this),
+                                "cbIncludeIndivInDir");
+    cbGetsNews = named(new QCheckBox(QStringLiteral("Gets newsletter"), this), "cbGetsNews");
+    cbRegularAttender = named(new QCheckBox(QStringLiteral("Regular attender"), this), "cbRegularAttender");
+
+    auto* grid = new QGridLayout;
+    const auto row = [&](int r, int c, const QString& caption, QWidget* box, int span = 1) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(box);
+        grid->addWidget(label, r, c);
+        grid->addWidget(box, r, c + 1, 1, span);
+    };
+    row(0, 0, QStringLiteral("Title"), TitlesEdit);
+    row(0, 2, QStringLiteral("First name"), FirstNameEdit);
+    row(0, 4, QStringLiteral("Middle"), MiddleNameEdit);
+    row(1, 0, QStringLiteral("Last name"), LastNameEdit);
+    row(1, 2, QStringLiteral("Suffix"), SuffixEdit);
+    row(1, 4, QStringLiteral("Goes By"), GoesByEdit);
+    row(2, 0, QStringLiteral("Address"), Address1Edit, 5);
+    grid->addWidget(Address2Edit, 3, 1, 1, 5);
+    row(4, 0, QStringLiteral("City"), CityEdit);
+    row(4, 2, QStringLiteral("State"), StateEdit);
+    row(4, 4, QStringLiteral("Zip"), ZipEdit);
+    row(5, 0, QStringLiteral("Home Phone"), HomePhoneEdit);
+    row(5, 2, QStringLiteral("Work Phone"), WorkPhoneEdit);
+    row(5, 4, QStringLiteral("Cell"), CellPhoneEdit);
+    row(6, 0, QStringLiteral("E-Mail"), EMailEdit, 5);
+    row(7, 0, QStringLiteral("Membership Status"), MemStatEdit, 3);
+    row(8, 0, QStringLiteral("Affiliation"), AffEdit, 3);
+    row(9, 0, QStringLiteral("Marital Status"), MarStatEdit, 3);
+    row(10, 0, QStringLiteral("Family Status"), FamStatEdit, 3);
+    row(11, 0, QStringLiteral("Gender"), GenderEdit, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+
+    auto* flags = new QGridLayout;
+    flags->addWidget(cbMemberHousehold, 0, 0);
+    flags->addWidget(cbIncludeFamInDir, 1, 0);
+    flags->addWidget(cbIncludeIndivInDir, 2, 0);
+    flags->addWidget(cbGetsNews, 0, 1);
+    flags->addWidget(cbRegularAttender, 1, 1);
+
+    SaveButton = named(new QPushButton(QStringLiteral("&Save"), this), "SaveButton");
+    SaveButton->setDefault(true);
+    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(SaveButton, &QPushButton::clicked, this, &TQuickNameEntryForm::SaveButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CancelButton);
+    buttons->addWidget(HelpButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ALabel);
+    layout->addLayout(grid);
+    layout->addLayout(flags);
+    layout->addLayout(buttons);
+
+    for (QComboBox* box : {MemStatEdit, AffEdit, MarStatEdit, FamStatEdit, GenderEdit})
+        box->installEventFilter(this);
+    fillLists();
+}
+
+TQuickNameEntryForm::~TQuickNameEntryForm() = default;
+
+void TQuickNameEntryForm::fillLists()
+{
+    TitlesEdit->addItems(PickListItems(PickListId::Titles));
+    TitlesEdit->setCurrentIndex(-1);
+    TitlesEdit->setEditText(QString());
+    MemStatEdit->addItems(PickListItems(PickListId::MemStat));
+    AffEdit->addItems(PickListItems(PickListId::Affiliation));
+    MarStatEdit->addItems(PickListItems(PickListId::MarStat));
+}
+
+void TQuickNameEntryForm::setPersonDefaults()
+{
+    showItem(MemStatEdit, GlobalPreferences.NewMembershipStatus());
+    showItem(AffEdit, GlobalPreferences.NewAffiliation());
+    showItem(MarStatEdit, GlobalPreferences.NewMaritalStatus());
+    showItem(GenderEdit, GlobalPreferences.NewGender());
+    cbIncludeIndivInDir->setChecked(GlobalPreferences.NewIncludeInDirectory());
+    cbRegularAttender->setChecked(GlobalPreferences.NewRegularAttender());
+    cbGetsNews->setChecked(false);
+}
+
+void TQuickNameEntryForm::setFamilyBoxesEnabled(bool enabled)
+{
+    // An existing household's address and flags are only shown: the person joins the household as it is.
+    for (QLineEdit* edit : {Address1Edit, Address2Edit, CityEdit, StateEdit, ZipEdit, HomePhoneEdit})
+        edit->setReadOnly(!enabled);
+    cbMemberHousehold->setEnabled(enabled);
+    cbIncludeFamInDir->setEnabled(enabled);
+}
+
+void TQuickNameEntryForm::PrepareNewFamily()
+{
+    familyId_.reset();
+    ALabel->setText(QStringLiteral("Add a name to a new family"));
+    setFamilyBoxesEnabled(true);
+    setPersonDefaults();
+    cbMemberHousehold->setChecked(GlobalPreferences.NewMemberHousehold());
+    cbIncludeFamInDir->setChecked(GlobalPreferences.NewIncludeFamilyInDirectory());
+}
+
+bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
+{
+    std::optional<QVariantMap> family;
+    try {
+        auto families = OpenOwnTable(connection_, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
+        family = ReadRowByKey(*families, familyId);
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        return false;
+    }
+    if (!family) {
+        qel::ui::prompts().information(WindowCaption, QStringLiteral("This family is no longer in the data file."));
+        return false;
+    }
+    familyId_ = familyId;
+    const auto text = [&](const char* field) { return family->value(QString::fromLatin1(field)).toString(); };
+    ALabel->setText(QStringLiteral("Add a new name to the ") + text("Family Name") + QStringLiteral(" family..."));
+    Address1Edit->setText(text("resAddress1"));
+    Address2Edit->setText(text("resAddress2"));
+    CityEdit->setText(text("resCity"));
+    StateEdit->setText(text("resState"));
+    ZipEdit->setText(text("resZip"));
+    HomePhoneEdit->setText(text("Home Phone"));
+    cbMemberHousehold->setChecked(family->value(QStringLiteral("Member Household")).toBool());
+    cbIncludeFamInDir->setChecked(family->value(QStringLiteral("Include Family in Directory")).toBool());
+    setFamilyBoxesEnabled(false);
+    setPersonDefaults();
+    return true;
+}
+
+qint32 TQuickNameEntryForm::Execute(bool NewFamily)
+{
+    if (NewFamily) {
+        PrepareNewFamily();
+    } else {
+        const std::optional<qint32> chosen = ChooseFamily ? ChooseFamily() : std::nullopt;
+        if (!chosen || !PrepareExistingFamily(*chosen))
+            return NewIndivID;
+    }
+    NewIndivID = -1;
+    qel::ui::showModal(*this);
+    return NewIndivID;
+}
+
+void TQuickNameEntryForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    TitlesEdit->setFocus();
+    QMetaObject::invokeMethod(TitlesEdit, &QComboBox::showPopup, Qt::QueuedConnection);
+}
+
+bool TQuickNameEntryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const std::array<std::pair<QComboBox*, PickBox>, 5> pickBoxes{{
+            {MemStatEdit, PickBox::MembershipStatus},
+            {AffEdit, PickBox::Affiliation},
+            {MarStatEdit, PickBox::MaritalStatus},
+            {FamStatEdit, PickBox::FamilyStatus},
+            {GenderEdit, PickBox::Gender},
+        }};
+        for (const auto& [box, kind] : pickBoxes)
+            if (watched == box && box->isVisible() && DropsDownOnEnter(kind, box->currentText(), GlobalPreferences))
+                QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QuickEntry TQuickNameEntryForm::Entry() const
+{
+    QuickEntry e;
+    e.title = TitlesEdit->currentText();
+    e.firstName = FirstNameEdit->text();
+    e.middleName = MiddleNameEdit->text();
+    e.lastName = LastNameEdit->text();
+    e.suffix = SuffixEdit->text();
+    e.goesBy = GoesByEdit->text();
+    e.address1 = Address1Edit->text();
+    e.address2 = Address2Edit->text();
+    e.city = CityEdit->text();
+    e.state = StateEdit->text();
+    e.zip = ZipEdit->text();
+    e.homePhone = HomePhoneEdit->text();
+    e.workPhone = WorkPhoneEdit->text();
+    e.cell = CellPhoneEdit->text();
+    e.email = EMailEdit->text();
+    e.membershipStatus = MemStatEdit->currentText();
+    e.affiliation = AffEdit->currentText();
+    e.maritalStatus = MarStatEdit->currentText();
+    e.familyStatus = FamStatEdit->currentText();
+    e.gender = GenderEdit->currentText();
+    e.memberHousehold = cbMemberHousehold->isChecked();
+    e.includeFamilyInDirectory = cbIncludeFamInDir->isChecked();
+    e.includeInDirectory = cbIncludeIndivInDir->isChecked();
+    e.getsNewsletter = cbGetsNews->isChecked();
+    e.regularAttender = cbRegularAttender->isChecked();
+    return e;
+}
+
+bool TQuickNameEntryForm::SaveButtonClick()
+{
+    const QuickEntry entry = Entry();
+    if (!QuickEntryHasNames(entry)) {
+        qel::ui::prompts().warning(WindowCaption, QuickEntryNamesMessage);
+        FirstNameEdit->setFocus();
+        return false;
+    }
+    if (GoesByEdit->text().isEmpty())
+        GoesByEdit->setText(FirstNameEdit->text());
+    try {
+        NewIndivID = SaveQuickEntry(connection_, entry, familyId_, GlobalPreferences);
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        return false;
+    }
+    if (DM)
+        RefreshSharedTables({DM->tbFamilyInfo, DM->tbIndivInfo});
+    accept();
+    return true;
+}
