@@ -1,0 +1,88 @@
+#include "members/household/TIndivInfoForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/settings/TPreferences.h"
+#include "members/household/QuickEntryRows.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+
+namespace {
+const QString WindowCaption = QStringLiteral("Individual Information");
+}
+
+TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, QWidget* parent)
+    : QDialog(parent), connection_(connection), indivId_(indivId)
+{
+    setObjectName(QStringLiteral("IndivInfoForm"));
+    setWindowTitle(WindowCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    auto* form = new QFormLayout;
+    const auto shown = [&](const char* name, const QString& caption) {
+        auto* text = named(new QLabel(this), name);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(caption, text);
+        return text;
+    };
+    FirstNameText = shown("FirstNameText", QStringLiteral("First Name"));
+    LastNameText = shown("LastNameText", QStringLiteral("Last Name"));
+    FamilyIDText = shown("FamilyIDText", QStringLiteral("Family ID Num"));
+    IndivIDText = shown("IndivIDText", QStringLiteral("Indiv ID Num"));
+    FamilyRankText = shown("FamilyRankText", QStringLiteral("Family Rank"));
+
+    cbKeepAddress = named(new QCheckBox(QStringLiteral("Keep current family address/phone info"), this), "cbKeepAddress");
+    cbKeepAddress->setChecked(true);
+    CreateNewFamButton = qel::ui::namedButton(this, QStringLiteral("CreateNewFamButton"),
+                                              QStringLiteral("Create and reassign to own new family"));
+    CloseButton = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(CreateNewFamButton, &QPushButton::clicked, this, &TIndivInfoForm::CreateNewFamButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(cbKeepAddress);
+    layout->addWidget(CreateNewFamButton);
+    layout->addLayout(buttons);
+
+    try {
+        auto people = OpenOwnTable(connection_, QStringLiteral("Individuals"), QStringLiteral("INDIV ID NUM ORDER"));
+        if (const auto person = ReadRowByKey(*people, indivId)) {
+            for (const auto& [label, field] :
+                 {std::pair{FirstNameText, "First Name"}, {LastNameText, "Last Name"}, {FamilyIDText, "Family ID Num"},
+                  {IndivIDText, "Indiv ID Num"}, {FamilyRankText, "Family Rank Order"}})
+                label->setText(person->value(QString::fromLatin1(field)).toString());
+        }
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+    }
+}
+
+void TIndivInfoForm::CreateNewFamButtonClick()
+{
+    if (!qel::ui::prompts().askYesNo(WindowCaption, QStringLiteral("Are you sure?")))
+        return;
+    try {
+        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), GlobalPreferences);
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        return;
+    }
+    FamilyCreated = true;
+    accept();
+}

@@ -1,0 +1,129 @@
+#include "members/household/TReassignNameForm.h"
+
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Reassign a name to a different family");
+const QString GoesByIndex = QStringLiteral("Last Name and Goes By Order");
+const QString FirstNameIndex = QStringLiteral("Last Name and First Name Order");
+
+} // namespace
+
+TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 familyId, const QString& familyName,
+                                     QWidget* parent)
+    : QDialog(parent),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Individuals")))),
+      familyId_(familyId)
+{
+    setObjectName(QStringLiteral("ReassignNameForm"));
+    setWindowTitle(WindowCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    table_->setObjectName(QStringLiteral("rtbIndivInfo"));
+
+    search_ = new SearchingList(QStringLiteral("Enter Individual for Search..."), this);
+    SwapFirstNameButton = qel::ui::namedButton(this, QStringLiteral("SwapFirstNameButton"), QString());
+    ReassignButton = qel::ui::named(new QPushButton(this), "ReassignButton");
+    ReassignButton->setDefault(true);
+    ReassignButton->setText(QStringLiteral("Reassign name to ") + DoubleFirstAmpersand(familyName));
+    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(ReassignButton, &QPushButton::clicked, this, &TReassignNameForm::ReassignButtonClick);
+    connect(search_->NamesList(), &DatasetGrid::chosen, this, &TReassignNameForm::ReassignButtonClick);
+    connect(SwapFirstNameButton, &QPushButton::clicked, this, &TReassignNameForm::SwapFirstNameButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SwapFirstNameButton);
+    buttons->addStretch(1);
+    buttons->addWidget(ReassignButton);
+    buttons->addWidget(CancelButton);
+    buttons->addWidget(HelpButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search_, 1);
+    layout->addLayout(buttons);
+    resize(620, 480);
+
+    LookupFamilyID = familyId;
+    UseGoesBy = GlobalPreferences.PickersUseGoesBy();
+    try {
+        table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+        table_->open();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+    }
+    search_->setTable(*table_, {});
+    applyMode();
+}
+
+TReassignNameForm::~TReassignNameForm() = default;
+
+void TReassignNameForm::applyMode()
+{
+    SwapFirstNameButton->setText(UseGoesBy ? QStringLiteral("Use First Name instead of Goes By")
+                                           : QStringLiteral("Use Goes By instead of First Name"));
+    search_->NamesList()->setColumns({QStringLiteral("Last Name"), QStringLiteral("Title"),
+                                      UseGoesBy ? QStringLiteral("Goes By") : QStringLiteral("First Name"),
+                                      QStringLiteral("Middle Name"), QStringLiteral("Suffix")});
+    const int widths[] = {20, 8, 16, 16, 6};
+    for (int i = 0; i < 5; ++i)
+        search_->NamesList()->setColumnWidthChars(i, widths[i]);
+    if (table_->isOpen()) {
+        RunGuarded(WindowCaption, [this] {
+            table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+        });
+    }
+}
+
+void TReassignNameForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    search_->FocusSearch();
+}
+
+void TReassignNameForm::SwapFirstNameButtonClick()
+{
+    UseGoesBy = !UseGoesBy;
+    applyMode();
+    // Shared by every workstation of the set.
+    GlobalPreferences.setPickersUseGoesBy(UseGoesBy);
+    const SettingsResult saved = GlobalPreferences.SavePreferences();
+    if (!saved)
+        qel::ui::prompts().error(WindowCaption, saved.message);
+    search_->FocusSearch();
+}
+
+void TReassignNameForm::ReassignButtonClick()
+{
+    // A double-click and the button's own click must not move the person twice.
+    if (MovedIndivID || !table_->isOpen() || table_->isEmpty())
+        return;
+    try {
+        const auto indivId = qint32(table_->value(QStringLiteral("Indiv ID Num")).toLongLong());
+        table_->edit();
+        table_->setValue(QStringLiteral("Family ID Num"), familyId_);
+        table_->setValue(QStringLiteral("Family Rank Order"), ReassignRank);
+        table_->post();
+        MovedIndivID = indivId;
+    } catch (const qel::db::Error& error) {
+        if (table_->isEditing())
+            table_->cancel();
+        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        return;
+    }
+    table_->close();
+    accept();
+}

@@ -1,0 +1,91 @@
+#include "members/household/TUserFieldNamesEntryForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/settings/TPreferences.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+
+TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("UserFieldNamesEntryForm"));
+    setWindowTitle(QStringLiteral("User Field Names Definition"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    const auto group = [this](const QString& title, std::initializer_list<std::pair<QLineEdit**, const char*>> boxes) {
+        auto* box = new QGroupBox(title, this);
+        auto* form = new QFormLayout(box);
+        for (const auto& [edit, caption] : boxes) {
+            *edit = new QLineEdit(box);
+            (*edit)->setMaxLength(CaptionLength);
+            form->addRow(QString::fromLatin1(caption), *edit);
+        }
+        return box;
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group(QStringLiteral(" User Menu Fields "),
+                            {{&User1Edit, "User 1"}, {&User2Edit, "User 2"}, {&User4Edit, "User 4"}}));
+    layout->addWidget(group(QStringLiteral(" User Text Field "), {{&User3Edit, "User 3"}}));
+    layout->addWidget(group(QStringLiteral(" User Date Fields "),
+                            {{&UserDateEdits[0], "User Date 1"}, {&UserDateEdits[1], "User Date 2"},
+                             {&UserDateEdits[2], "User Date 3"}, {&UserDateEdits[3], "User Date 4"}}));
+    const std::array<const char*, 8> names{"User1Edit",     "User2Edit",     "User3Edit",     "User4Edit",
+                                           "UserDate1Edit", "UserDate2Edit", "UserDate3Edit", "UserDate4Edit"};
+    const auto boxes = Boxes();
+    for (int i = 0; i < 8; ++i)
+        boxes[i]->setObjectName(QString::fromLatin1(names[i]));
+
+    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    OKButton->setDefault(true);
+    CancelButton = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    HelpButton = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(OKButton, &QPushButton::clicked, this, [this] {
+        if (OKButtonClick())
+            accept();
+    });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    buttons->addWidget(HelpButton);
+    layout->addLayout(buttons);
+
+    for (int i = 0; i < 8; ++i)
+        boxes[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
+}
+
+std::array<QLineEdit*, 8> TUserFieldNamesEntryForm::Boxes() const
+{
+    return {User1Edit,        User2Edit,        User3Edit,        User4Edit,
+            UserDateEdits[0], UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]};
+}
+
+void TUserFieldNamesEntryForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    User1Edit->setFocus();
+}
+
+bool TUserFieldNamesEntryForm::OKButtonClick()
+{
+    const auto boxes = Boxes();
+    for (int i = 0; i < 8; ++i)
+        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
+    const SettingsResult saved = GlobalPreferences.SavePreferences();
+    if (!saved) {
+        qel::ui::prompts().error(windowTitle(), saved.message);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// "User Field Names Definition": the eight captions of the user-defined person fields, kept in the
+// preferences of the set. OK cuts each to 12 characters and saves the preferences file.
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+class TUserFieldNamesEntryForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TUserFieldNamesEntryForm)
+
+public:
+    static constexpr int HelpContext = 459;
+    static constexpr int CaptionLength = 12;
+
+    explicit TUserFieldNamesEntryForm(QWidget* parent = nullptr);
+
+    // Stores the eight texts in GlobalPreferences and saves them; false (after telling the user)
+    // when the file could not be written.
+    bool OKButtonClick();
+
+    QLineEdit* User1Edit = nullptr;
+    QLineEdit* User2Edit = nullptr;
+    QLineEdit* User3Edit = nullptr;
+    QLineEdit* User4Edit = nullptr;
+    std::array<QLineEdit*, 4> UserDateEdits{};
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+    // The boxes in the stored order of the captions: User 1, User 2, User 3, User 4, User Date 1-4.
+    std::array<QLineEdit*, 8> Boxes() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
