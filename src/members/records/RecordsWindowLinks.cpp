@@ -7,6 +7,10 @@
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
+#include "members/household/TDeleteFamilyForm.h"
+#include "members/household/TIndivInfoForm.h"
+#include "members/household/TReassignNameForm.h"
+#include "members/household/TUserFieldNamesEntryForm.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
@@ -62,6 +66,24 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
         TPrintSingleEnvForm window(DM->QELDatabase(), QApplication::activeWindow());
         if (window.GetNames(indivId))
             qel::ui::showModal(window);
+    };
+    links.DeleteFamilyWithMembers = [](qint32 familyId, const QString& familyName) {
+        TDeleteFamilyForm window(DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
+        qel::ui::showModal(window);
+    };
+    links.ReassignName = [](qint32 familyId, const QString& familyName, qint32 rank) {
+        TReassignNameForm window(DM->QELDatabase(), familyId, familyName, QApplication::activeWindow());
+        window.ReassignRank = rank;
+        return qel::ui::showModal(window) == QDialog::Accepted && window.MovedIndivID.has_value();
+    };
+    links.NewFamilyFromMember = [](qint32 indivId) -> std::optional<qint32> {
+        TIndivInfoForm window(DM->QELDatabase(), indivId, QApplication::activeWindow());
+        qel::ui::showModal(window);
+        return window.FamilyCreated ? std::optional(window.NewFamilyID) : std::nullopt;
+    };
+    links.UserFieldNames = [] {
+        TUserFieldNamesEntryForm window(QApplication::activeWindow());
+        qel::ui::showModal(window);
     };
     return links;
 }

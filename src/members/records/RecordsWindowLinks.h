@@ -29,7 +29,13 @@ struct RecordsWindowLinks {
     std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
 
     // The delete-or-archive window for a family with members.
-    std::function<void()> DeleteFamilyWithMembers;
+    std::function<void(qint32 familyId, const QString& familyName)> DeleteFamilyWithMembers;
+    // The reassign window: moves a person into the family at `rank`; true when one was moved.
+    std::function<bool(qint32 familyId, const QString& familyName, qint32 rank)> ReassignName;
+    // The new-family-from-member window: the new "Family ID Num" when one was made.
+    std::function<std::optional<qint32>(qint32 indivId)> NewFamilyFromMember;
+    // The user-field names window.
+    std::function<void()> UserFieldNames;
     // The comments windows of the current family and person.
     std::function<void(qint32 familyId)> FamilyComments;
     std::function<void(qint32 indivId)> IndividualComments;
@@ -41,6 +47,7 @@ struct RecordsWindowLinks {
     std::function<void(qint32 indivId)> PrintEnvelope;
 
     // The program's windows: the two name lookups made at start-up, the pick-list and history-list
-    // editors, the comments and the picture windows. The delete-or-archive window is not linked yet.
+    // editors, the comments and the picture windows, and the household windows (delete or archive,
+    // reassign, new family from a member, user field names).
     static RecordsWindowLinks Defaults();
 };

@@ -133,6 +133,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     bindFamilyPage();
     bindPersonPage();
     watchControls();
+    connectHouseholdWindows();
     connectRuleRequests();
     RefreshLinks();
     EnterModifyNamesForm = this;
@@ -152,6 +153,7 @@ void TEnterModifyNamesForm::RefreshLinks()
     sbIndivPicture->setEnabled(bool(links_.IndividualPicture));
     sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
     FlexButton->setEnabled(bool(links_.IndividualComments));
+    ReassignNameChoice->setEnabled(bool(links_.ReassignName));
 }
 
 bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)
@@ -473,10 +475,15 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
         return true;
 
     if (person.recordCount() > 0) {
-        if (links_.DeleteFamilyWithMembers) {
-            links_.DeleteFamilyWithMembers();
+        // The window works on the stored rows: pending changes go in first.
+        if (links_.DeleteFamilyWithMembers && postIfEditing(person, true) && hasFamilyId(family)) {
+            links_.DeleteFamilyWithMembers(qint32(family.value(FamilyIdField).toLongLong()),
+                                           family.value(QStringLiteral("Family Name")).toString());
             ActiveModule = amNamesEntry;
+            // Re-read under the records window's module code, so that the family rules follow a
+            // deleted household to the family that now stands in its place.
             guarded([&] {
+                family.refresh();
                 person.close();
                 person.open();
             });

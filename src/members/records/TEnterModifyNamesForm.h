@@ -84,6 +84,12 @@ public:
     // The family navigator's before-action; false when the handler did the work itself.
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
     void FamilyCommentsMemoDblClick();
+    // The household windows (TEnterModifyNamesFormHousehold.cpp): "&Reassign a name" of the
+    // add-member menu, the right mouse button on the member tabs (a new family from the member)
+    // and on the user-field captions (their names).
+    void ReassignNameClick();
+    void NamePagesRightClick();
+    void UserCaptionRightClick();
     void SwapButtonClick();
     void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     void NamePagesChange(int tabIndex);
@@ -131,6 +137,7 @@ private:
     void bindFamilyPage();
     void bindPersonPage();
     void watchControls();
+    void connectHouseholdWindows();
 
     // Rule requests of the data module.
     void connectRuleRequests();
@@ -216,6 +223,7 @@ public:
     QMenu* vPopup = nullptr;
     QToolButton* AddFamilyMemberButton = nullptr;
     QMenu* AddFamilyMemberPopup = nullptr;
+    QAction* ReassignNameChoice = nullptr;
     QMenu* FamilyNamePopUp = nullptr;
     QAction* MarkFamilyChoice = nullptr;
     QTabBar* NamePages = nullptr;

@@ -306,7 +306,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyButtons()
             AddFamilyMember(MemberStatusOfKind(kind), kind);
         });
     }
-    AddFamilyMemberPopup->addAction(QStringLiteral("&Reassign a name"))->setEnabled(false); // its window comes later
+    ReassignNameChoice = AddFamilyMemberPopup->addAction(QStringLiteral("&Reassign a name"));
     AddFamilyMemberButton->setMenu(AddFamilyMemberPopup);
 
     row->addWidget(FamilyNavBar);

@@ -1,0 +1,83 @@
+// The records window's doors to the household windows: reassigning a name into the family on
+// screen, a new family for the member on screen, and the names of the user-defined fields.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "platform/db/Table.h"
+#include "platform/ui/RightButton.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+using qel::db::Table;
+
+void TEnterModifyNamesForm::connectHouseholdWindows()
+{
+    connect(ReassignNameChoice, &QAction::triggered, this, &TEnterModifyNamesForm::ReassignNameClick);
+    qel::ui::onRightButtonDown(NamePages, [this] { NamePagesRightClick(); });
+    for (QWidget* caption : std::initializer_list<QWidget*>{User1Button, User2Button, User3Label, User4Label,
+                                                            UserDateLabels[0], UserDateLabels[1], UserDateLabels[2],
+                                                            UserDateLabels[3]})
+        qel::ui::onRightButtonDown(caption, [this] { UserCaptionRightClick(); });
+}
+
+void TEnterModifyNamesForm::ReassignNameClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.ReassignName)
+        return;
+    // A new household gets its number by being saved; a blank name is refused there.
+    if (!postIfEditing(person, true) || !postIfEditing(family, true))
+        return;
+    const QVariant familyId = family.isOpen() && family.position() ? family.value(QStringLiteral("Family ID Num"))
+                                                                    : QVariant();
+    if (familyId.isNull())
+        return;
+    const bool moved = links_.ReassignName(qint32(familyId.toLongLong()),
+                                           family.value(QStringLiteral("Family Name")).toString(), NextFamilyRank);
+    ActiveModule = amNamesEntry;
+    if (!moved)
+        return;
+    guarded([&] {
+        person.close();
+        person.open();
+    });
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::NamePagesRightClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !postIfEditing(person, true))
+        return;
+    const QVariant indivId = person.isOpen() && person.position() ? person.value(QStringLiteral("Indiv ID Num"))
+                                                                  : QVariant();
+    if (indivId.isNull())
+        return;
+    const std::optional<qint32> created = links_.NewFamilyFromMember(qint32(indivId.toLongLong()));
+    ActiveModule = amNamesEntry;
+    if (!created)
+        return;
+    // The member's new household is shown, as the family lookup would show it.
+    guarded([&] {
+        family.refresh();
+        family.setIndexName(QStringLiteral("Family ID Num Order"));
+        family.findKey({*created});
+        family.setIndexName(QStringLiteral("Family Name Order"));
+    });
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::UserCaptionRightClick()
+{
+    if (!links_.UserFieldNames)
+        return;
+    links_.UserFieldNames();
+    setUserCaptions();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Runs an action when the right mouse button goes down on a widget (captions and tab bars that
+// open a window on a right-click, as the records window's do). The watcher is owned by the widget.
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qel::ui {
+
+void onRightButtonDown(QWidget* widget, std::function<void()> action);
+
+} // namespace qel::ui

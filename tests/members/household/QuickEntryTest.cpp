@@ -1,0 +1,322 @@
+#include "members/MembersSet.h"
+
+#include "core/data/TDM.h"
+#include "core/settings/TPreferences.h"
+#include "members/household/QuickEntryRows.h"
+#include "members/household/TIndivInfoForm.h"
+#include "members/household/TQuickNameEntryForm.h"
+#include "members/household/TUserFieldNamesEntryForm.h"
+#include "platform/ui/ModalShow.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using qel::ui::Answer;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+QVariant valueIn(const FieldValues& row, const QString& field)
+{
+    for (const auto& [name, value] : row)
+        if (name == field)
+            return value;
+    return QStringLiteral("<absent>");
+}
+
+class QuickEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataPath = data.set.dataPath();
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.setNewMembershipStatus("Visitor");
+        GlobalPreferences.setNewAffiliation("Local");
+        GlobalPreferences.setNewMaritalStatus("Unknown/Undefined");
+        GlobalPreferences.setNewGender("Undefined");
+        GlobalPreferences.setNewSSDept("Adult");
+        GlobalPreferences.setNewUser4("None");
+        GlobalPreferences.setNewMemberHousehold(true);
+        GlobalPreferences.setNewIncludeFamilyInDirectory(true);
+        GlobalPreferences.setNewIncludeInDirectory(true);
+        GlobalPreferences.setNewRegularAttender(false);
+        GlobalPreferences.setNewFrontDeskOK(true);
+        GlobalPreferences.setNewTrackAddressChanges(false);
+        jones = data.addFamily("Jones, Bill and Mary",
+                               {{"resAddress1", "9 Main St"}, {"resCity", "Salem"}, {"resState", "OR"},
+                                {"resZip", "97301"}, {"resCountry", "USA"}, {"resDPBC", "12"}, {"resMap", "C4"},
+                                {"Home Phone", "503-555-0199"}, {"Member Household", true}});
+        data.addPerson(jones, 1, "Jones", "William", "Bill");
+        mary = data.addPerson(jones, 2, "Jones", "Mary Ann", "Mary");
+        data.addPerson(jones, 3, "Jones", "Peter", "Pete");
+    }
+
+    int count(const QString& table) const
+    {
+        return data.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+    }
+    QVariant person(qint32 id, const QString& field) const
+    {
+        return data.value("Individuals", field, "Indiv ID Num", id);
+    }
+    QVariant family(qint32 id, const QString& field) const
+    {
+        return data.value("FamilyRecords", field, "Family ID Num", id);
+    }
+
+    static QuickEntry johnSmith()
+    {
+        QuickEntry e;
+        e.title = "Mr.";
+        e.firstName = "John";
+        e.lastName = "Smith";
+        e.address1 = "1 Elm St";
+        e.city = "Salem";
+        e.state = "OR";
+        e.zip = "97302";
+        e.homePhone = "503-555-0100";
+        e.workPhone = "503-555-0111";
+        e.membershipStatus = "Visitor";
+        e.familyStatus = "Husband";
+        e.gender = "Male";
+        e.memberHousehold = true;
+        e.includeInDirectory = true;
+        return e;
+    }
+
+    MembersSet data;
+    qel::test::ScriptedPrompts prompts;
+    qint32 jones = 0, mary = 0;
+};
+
+TEST_F(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
+{
+    const QDate today(2026, 3, 4);
+    QuickEntry noEmail = johnSmith();
+    QuickEntry withEmail = johnSmith();
+    withEmail.email = "john@example.org";
+    withEmail.goesBy = "Jack";
+    const FieldValues family = QuickEntryFamilyRow(noEmail, GlobalPreferences, today);
+    const FieldValues plain = QuickEntryPersonRow(noEmail, GlobalPreferences, 7, 4, today);
+    const FieldValues mailed = QuickEntryPersonRow(withEmail, GlobalPreferences, 7, 4, today);
+    struct Case {
+        const FieldValues* row;
+        const char* field;
+        QVariant expected;
+    } cases[] = {
+        {&family, "Family Name", "Smith, John"},
+        {&family, "resAddress1", "1 Elm St"},
+        {&family, "resZip", "97302"},
+        {&family, "Home Phone", "503-555-0100"},
+        {&family, "Member Household", true},
+        {&family, "Include Family in Directory", false},
+        {&family, "Address for Directory", "Residence"},
+        {&family, "Address Format", "US/Canadian"},
+        {&family, "Front Desk OK", true},
+        {&family, "Track Address Changes", false},
+        {&family, "Home Phone Confidential", false},
+        {&family, "Last Update", today},
+        {&plain, "Family ID Num", 7},
+        {&plain, "Family Rank Order", 4},
+        {&plain, "Goes By", "John"},
+        {&plain, "Title", "Mr."},
+        {&plain, "Work Phone", "503-555-0111"},
+        {&plain, "EMail OK", false},
+        {&plain, "Other Phone Label", "OtherPh"},
+        {&plain, "SS Dept", "Adult"},
+        {&plain, "User 4", "None"},
+        {&plain, "Cell Confidential", false},
+        {&plain, "Retired", false},
+        {&plain, "Home Phone", "<absent>"}, // a household's field, never the person's
+        {&mailed, "Goes By", "Jack"},
+        {&mailed, "EMail Address", "john@example.org"},
+        {&mailed, "EMail OK", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(valueIn(*c.row, c.field), c.expected) << c.field;
+
+    // A member's new household: last name, comma and blank, Goes By; the residence without the country.
+    const QVariantMap oldFamily = {{"resAddress1", "9 Main St"}, {"resCity", "Salem"}, {"resCountry", "USA"},
+                                   {"resMap", "C4"},          {"resDPBC", "12"},     {"Home Phone", "503-555-0199"}};
+    const FieldValues kept = NewFamilyFromMemberRow("Jones", "Mary", oldFamily, GlobalPreferences, today);
+    const FieldValues bare = NewFamilyFromMemberRow("Jones", "Mary", std::nullopt, GlobalPreferences, today);
+    EXPECT_EQ(valueIn(kept, "Family Name"), "Jones, Mary");
+    EXPECT_EQ(valueIn(kept, "resAddress1"), "9 Main St");
+    EXPECT_EQ(valueIn(kept, "resMap"), "C4");
+    EXPECT_EQ(valueIn(kept, "Home Phone"), "503-555-0199");
+    EXPECT_EQ(valueIn(kept, "resCountry"), "<absent>");
+    EXPECT_EQ(valueIn(kept, "Member Household"), true);
+    EXPECT_EQ(valueIn(bare, "resAddress1"), "<absent>");
+    EXPECT_EQ(valueIn(NewFamilyFromMemberRow("Jones", "", std::nullopt, GlobalPreferences, today), "Family Name"),
+              "Jones, ");
+}
+
+TEST_F(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsThem)
+{
+    // A new household: John Smith, no Goes By.
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    EXPECT_EQ(form.ALabel->text(), "Add a name to a new family");
+    EXPECT_EQ(form.MemStatEdit->currentText(), "Visitor");
+    EXPECT_TRUE(form.cbMemberHousehold->isChecked());
+    EXPECT_FALSE(form.cbRegularAttender->isChecked());
+    form.FirstNameEdit->setText("John");
+    form.LastNameEdit->setText("Smith");
+    form.Address1Edit->setText("1 Elm St");
+    QTest::keyClicks(form.StateEdit, "or");
+    EXPECT_EQ(form.StateEdit->text(), "OR");
+    ASSERT_TRUE(form.SaveButtonClick());
+    const qint32 john = form.NewIndivID;
+    ASSERT_GT(john, 0);
+    const qint32 smith = person(john, "Family ID Num").toInt();
+    EXPECT_EQ(family(smith, "Family Name").toString(), "Smith, John");
+    EXPECT_EQ(family(smith, "resAddress1").toString(), "1 Elm St");
+    EXPECT_EQ(family(smith, "resState").toString(), "OR");
+    EXPECT_EQ(person(john, "Goes By").toString(), "John");
+    EXPECT_EQ(person(john, "Family Rank Order").toInt(), 1);
+    EXPECT_EQ(form.GoesByEdit->text(), "John");
+
+    // The fourth member of the Jones household; the household's boxes only show its values.
+    TQuickNameEntryForm second(data.db);
+    ASSERT_TRUE(second.PrepareExistingFamily(jones));
+    EXPECT_EQ(second.ALabel->text(), "Add a new name to the Jones, Bill and Mary family...");
+    EXPECT_EQ(second.Address1Edit->text(), "9 Main St");
+    EXPECT_TRUE(second.cbMemberHousehold->isChecked());
+    second.Address1Edit->setText("changed");
+    second.FirstNameEdit->setText("Ruth");
+    second.LastNameEdit->setText("Jones");
+    second.CellPhoneEdit->setText("503-555-0123");
+    second.EMailEdit->setText("ruth@example.org");
+    second.FamStatEdit->setCurrentText("Adult Child");
+    ASSERT_TRUE(second.SaveButtonClick());
+    const qint32 ruth = second.NewIndivID;
+    EXPECT_EQ(person(ruth, "Family ID Num").toInt(), jones);
+    EXPECT_EQ(person(ruth, "Family Rank Order").toInt(), 4);
+    EXPECT_EQ(person(ruth, "Cell").toString(), "503-555-0123");
+    EXPECT_EQ(person(ruth, "EMail OK").toInt(), 1);
+    EXPECT_EQ(person(ruth, "Family Status").toString(), "Adult Child");
+    EXPECT_EQ(person(ruth, "Membership Status").toString(), "Visitor");
+    EXPECT_EQ(family(jones, "resAddress1").toString(), "9 Main St");
+}
+
+TEST_F(QuickEntryTest, MissingNamesKeepTheWindowOpenAndWriteNothing)
+{
+    const int families = count("FamilyRecords"), people = count("Individuals");
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    for (const auto& [first, last] : {std::pair{"John", ""}, {"", "Smith"}, {"  ", "Smith"}}) {
+        form.FirstNameEdit->setText(first);
+        form.LastNameEdit->setText(last);
+        EXPECT_FALSE(form.SaveButtonClick());
+        EXPECT_EQ(prompts.lastText(), "You must have both a First Name and a Last Name!");
+    }
+    EXPECT_EQ(prompts.count(Kind::Warning), 3);
+    EXPECT_EQ(count("FamilyRecords"), families);
+    EXPECT_EQ(count("Individuals"), people);
+}
+
+TEST_F(QuickEntryTest, APersonThatCannotBeSavedLeavesNoEmptyHousehold)
+{
+    const int families = count("FamilyRecords"), people = count("Individuals");
+    data.db.exec("CREATE TRIGGER refuse_people BEFORE INSERT ON \"Individuals\" "
+                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    form.FirstNameEdit->setText("John");
+    form.LastNameEdit->setText("Smith");
+    EXPECT_FALSE(form.SaveButtonClick());
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(count("FamilyRecords"), families);
+    EXPECT_EQ(count("Individuals"), people);
+    EXPECT_EQ(form.NewIndivID, 0);
+}
+
+TEST_F(QuickEntryTest, ExecuteReportsWhatWasSavedAndKeys32BitWide)
+{
+    // Keys past 32,767 come back whole.
+    data.db.exec("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'Individuals'");
+    TQuickNameEntryForm form(data.db);
+    form.ChooseFamily = [] { return std::optional<qint32>(); };
+    int shown = 0;
+    {
+        qel::ui::ModalShowOverride user([&](QDialog&) {
+            ++shown;
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(form.Execute(false), 0) << "a cancelled family lookup shows nothing";
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(form.Execute(true), -1) << "Cancel saves nothing";
+        EXPECT_EQ(shown, 1);
+    }
+    form.ChooseFamily = [this] { return std::optional<qint32>(jones); };
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& window = static_cast<TQuickNameEntryForm&>(dialog);
+        window.FirstNameEdit->setText("Ann");
+        window.LastNameEdit->setText("Jones");
+        window.SaveButton->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(form.Execute(false), 70001);
+    EXPECT_EQ(person(70001, "Family ID Num").toInt(), jones);
+}
+
+TEST_F(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
+{
+    const int families = count("FamilyRecords");
+    {
+        TIndivInfoForm window(data.db, mary);
+        EXPECT_EQ(window.FirstNameText->text(), "Mary Ann");
+        EXPECT_EQ(window.FamilyRankText->text(), "2");
+        prompts.thenAnswer(Answer::No, "Are you sure?");
+        window.CreateNewFamButtonClick();
+        EXPECT_FALSE(window.FamilyCreated);
+        EXPECT_EQ(count("FamilyRecords"), families);
+        EXPECT_EQ(person(mary, "Family ID Num").toInt(), jones);
+
+        prompts.thenAnswer(Answer::Yes, "Are you sure?");
+        window.CreateNewFamButtonClick();
+        ASSERT_TRUE(window.FamilyCreated);
+        const qint32 own = window.NewFamilyID;
+        EXPECT_EQ(person(mary, "Family ID Num").toInt(), own);
+        EXPECT_EQ(person(mary, "Family Rank Order").toInt(), 1);
+        EXPECT_EQ(family(own, "Family Name").toString(), "Jones, Mary");
+        EXPECT_EQ(family(own, "resAddress1").toString(), "9 Main St");
+        EXPECT_EQ(family(own, "resDPBC").toString(), "12");
+        EXPECT_EQ(family(own, "Home Phone").toString(), "503-555-0199");
+        EXPECT_TRUE(family(own, "resCountry").isNull());
+    }
+    // The others stay where they were, with their ranks.
+    EXPECT_EQ(data.db.scalar("SELECT GROUP_CONCAT(\"Family Rank Order\") FROM \"Individuals\" WHERE \"Family ID Num\" = ?",
+                             {jones})
+                  .toString(),
+              "1,3");
+
+    TIndivInfoForm bare(data.db, data.addPerson(jones, 4, "Jones", "Ruth", "Ruth"));
+    bare.cbKeepAddress->setChecked(false);
+    prompts.thenAnswer(Answer::Yes, "Are you sure?");
+    bare.CreateNewFamButtonClick();
+    EXPECT_TRUE(family(bare.NewFamilyID, "resAddress1").isNull());
+    EXPECT_TRUE(family(bare.NewFamilyID, "Home Phone").isNull());
+}
+
+TEST_F(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
+{
+    TUserFieldNamesEntryForm window;
+    EXPECT_EQ(window.User4Edit->text(), GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
+    window.User1Edit->setMaxLength(40); // as if pasted past the box's limit
+    window.User1Edit->setText("Spiritual Gifts Inventory");
+    window.UserDateEdits[2]->setText("Confirmed");
+    ASSERT_TRUE(window.OKButtonClick());
+    TPreferences saved;
+    ASSERT_TRUE(saved.LoadPreferences());
+    EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
+    EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate3), "Confirmed");
+    EXPECT_EQ(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
+}
+
+} // namespace
