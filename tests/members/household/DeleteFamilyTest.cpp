@@ -1,0 +1,325 @@
+#include "members/MembersSet.h"
+
+#include "core/users/GroupRightsPolicy.h"
+#include "members/household/DeleteFamilyWork.h"
+#include "members/household/TDeleteFamilyForm.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+using qel::ui::Answer;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+const char* const ArchiveQuestion = "Are you sure you wish to\rproceed with the archiving?";
+const char* const BothQuestion = "archive and deletion?";
+const char* const DeleteQuestion = "Are you sure? There's no way to\rundo deletions once they are done!";
+
+class DeleteFamilyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MembersPickList = QStringList{"Active Member", "Inactive Member"};
+        ArchivePickList = QStringList{"Moved", "Deceased"};
+        UserGroup = QStringLiteral("Administrative");
+        ActiveModule = amNamesEntry;
+        wood = data.addFamily("Wood", {{"resAddress1", "4 Birch Ln"}, {"resAddress2", "Apt 2"}, {"resCity", "Salem"},
+                                       {"resState", "OR"}, {"resZip", "97301"}, {"Home Phone", "503-555-0142"}});
+        ann = data.addPerson(wood, 1, "Wood", "Ann", "Annie", {{"Membership Status", "Active Member"}});
+        bob = data.addPerson(wood, 2, "Wood", "Robert", "Bob", {{"Membership Status", "Visitor"}});
+        cal = data.addPerson(wood, 3, "Wood", "Calvin", "Cal", {{"Membership Status", "Inactive Member"}});
+        other = data.addFamily("Other");
+        data.addPerson(other, 1, "Other", "Olga", "Olga");
+    }
+
+    void TearDown() override { data.db.setAccessPolicy(nullptr); }
+
+    int count(const QString& table, const QString& where = "1 = 1", const QVariantList& values = {}) const
+    {
+        return data.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    }
+    int members(qint32 family) const { return count("Individuals", "\"Family ID Num\" = ?", {family}); }
+    bool familyExists(qint32 family) const { return count("FamilyRecords", "\"Family ID Num\" = ?", {family}) == 1; }
+
+    std::unique_ptr<TDeleteFamilyForm> open(qint32 family = 0)
+    {
+        return std::make_unique<TDeleteFamilyForm>(data.db, family ? family : wood, "Wood");
+    }
+    static void tickAll(TDeleteFamilyForm& form, bool archive, bool remove)
+    {
+        for (int i = 0; i < form.DeleteCount(); ++i) {
+            form.setArchiveTicked(i, archive);
+            form.setDeleteTicked(i, remove);
+        }
+    }
+
+    MembersSet data;
+    qel::test::ScriptedPrompts prompts;
+    qint32 wood = 0, ann = 0, bob = 0, cal = 0, other = 0;
+};
+
+TEST_F(DeleteFamilyTest, TheQuestionFollowsWhatIsTicked)
+{
+    struct Case {
+        bool archive, remove;
+        std::optional<QString> question;
+    } cases[] = {
+        {false, false, std::nullopt},
+        {true, false, QString(ArchiveQuestion)},
+        {false, true, QString(DeleteQuestion)},
+        {true, true,
+         QString("Are you sure you wish to proceed with the\rarchive and deletion? There's no way to\r"
+                 "undo deletions once they are done!")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeleteArchiveQuestion(c.archive, c.remove), c.question) << c.archive << c.remove;
+
+    // Nothing ticked: nothing asked, nothing changed, the window stays.
+    auto form = open();
+    tickAll(*form, false, false);
+    form->DeleteArchiveButtonClick();
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(members(wood), 3);
+}
+
+TEST_F(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetails)
+{
+    const QVariantMap person = {
+        {"Indiv ID Num", 77},          {"Last Name", "Wood"},       {"Title", "Mrs."},        {"First Name", "Ann"},
+        {"Goes By", "Annie"},          {"Middle Name", "Lee"},      {"Suffix", "Jr"},         {"Work Phone", "503-555-7"},
+        {"Membership Status", "Active"}, {"Affiliation", "Local"},  {"Birth", "1950-01-02"},  {"Anniversary", "1970-06-01"},
+        {"Baptism", "1951-03-04"},     {"Joining", "1980-09-09"},   {"User Date 1", "2001-01-01"},
+        {"User Date 4", "2004-04-04"}, {"Home Phone", "person's"},  {"Comments", "never copied"}};
+    const QVariantMap family = {{"resAddress1", "4 Birch Ln"}, {"resAddress2", "Apt 2"}, {"resCity", "Salem"},
+                                {"resState", "OR"},           {"resZip", "97301"},      {"Home Phone", "503-555-0142"},
+                                {"mailAddress1", "PO Box 1"}};
+    const ArchiveDetails details{QDate(2026, 5, 1), "Moved", "Left for Portland", "Asked to be removed"};
+    const FieldValues row = ArchiveRow(person, family, details);
+    QVariantMap written;
+    for (const auto& [field, value] : row)
+        written.insert(field, value);
+    const std::pair<const char*, QVariant> expected[] = {
+        {"Indiv ID Num", 77},         {"Last Name", "Wood"},          {"Title", "Mrs."},
+        {"First Name", "Ann"},        {"Goes By", "Annie"},           {"Middle Name", "Lee"},
+        {"Suffix", "Jr"},             {"Address1", "4 Birch Ln"},     {"Address2", "Apt 2"},
+        {"City", "Salem"},            {"State", "OR"},                {"Zip", "97301"},
+        {"Home Phone", "503-555-0142"}, {"Work Phone", "503-555-7"},  {"Last Mem Stat", "Active"},
+        {"Affiliation", "Local"},     {"Birth", "1950-01-02"},        {"Anniversary", "1970-06-01"},
+        {"Baptism", "1951-03-04"},    {"Join", "1980-09-09"},         {"User Date 1", "2001-01-01"},
+        {"User Date 2", QVariant()},  {"User Date 4", "2004-04-04"},  {"Archive Date", QDate(2026, 5, 1)},
+        {"Leave Reason", "Moved"},    {"Clerk Comments", "Left for Portland"},
+        {"Confidential Comments", "Asked to be removed"},
+    };
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(written.value(field), value) << field;
+    EXPECT_EQ(written.size(), 28);
+    EXPECT_FALSE(written.contains("Comments"));
+
+    // No confidential comment typed: the field is not written at all.
+    EXPECT_FALSE(ArchiveRow(person, family, {QDate(2026, 5, 1), "Moved", "", ""}).contains({"Confidential Comments", ""}));
+}
+
+TEST_F(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchivedAlone)
+{
+    auto form = open();
+    EXPECT_EQ(ActiveModule, amDeleteFamily);
+    EXPECT_EQ(form->windowTitle(), "Delete/archive Wood");
+    ASSERT_EQ(form->DeleteCount(), 3);
+    EXPECT_EQ(form->ArchiveListBox->item(0)->text(), "Annie");
+    EXPECT_TRUE(form->isArchiveTicked(0));
+    EXPECT_FALSE(form->isArchiveTicked(1));
+    EXPECT_TRUE(form->isArchiveTicked(2));
+    EXPECT_FALSE(form->isDeleteTicked(0));
+    EXPECT_EQ(form->ArchiveDateEdit->date(), QDate::currentDate());
+    EXPECT_EQ(form->ReasonCombo->count(), 2);
+
+    form->ReasonCombo->setEditText("Moved");
+    prompts.thenAnswer(Answer::No, ArchiveQuestion);
+    form->DeleteArchiveButtonClick();
+    EXPECT_EQ(count("Archive"), 0);
+
+    prompts.thenAnswer(Answer::Yes, ArchiveQuestion);
+    form->DeleteArchiveButtonClick();
+    EXPECT_EQ(prompts.lastText(), "Archive of selected name(s) completed.");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(count("Archive"), 2);
+    EXPECT_EQ(count("Archive", "\"Indiv ID Num\" IN (?, ?) AND \"Archive Date\" = ? AND \"Leave Reason\" = ?"
+                               " AND \"Address1\" = ?",
+                    {ann, cal, QDate::currentDate().toString(Qt::ISODate), "Moved", "4 Birch Ln"}),
+              2);
+    EXPECT_EQ(members(wood), 3);
+}
+
+TEST_F(DeleteFamilyTest, ArchivingWithoutDateOrReasonIsRefusedWithNothingChanged)
+{
+    struct Case {
+        bool date;
+        const char* reason;
+    } cases[] = {{false, "Moved"}, {true, ""}, {false, ""}};
+    for (const Case& c : cases) {
+        prompts.clear();
+        auto form = open();
+        tickAll(*form, true, true);
+        if (!c.date)
+            form->ArchiveDateEdit->setDate(form->ArchiveDateEdit->minimumDate());
+        form->ReasonCombo->setEditText(c.reason);
+        prompts.thenAnswer(Answer::Yes, BothQuestion);
+        form->DeleteArchiveButtonClick();
+        EXPECT_EQ(prompts.lastText(), ArchiveDetailsMissingMessage) << c.date << c.reason;
+        EXPECT_EQ(form->result(), QDialog::Rejected);
+        EXPECT_EQ(count("Archive"), 0);
+        EXPECT_EQ(members(wood), 3);
+        EXPECT_TRUE(familyExists(wood));
+    }
+}
+
+TEST_F(DeleteFamilyTest, ALargeHouseholdGoesOnlyWhenEveryMemberIsDeleted)
+{
+    for (int untickedLines : {1, 0}) {
+        const qint32 big = data.addFamily("Large");
+        for (int i = 1; i <= 23; ++i)
+            data.addPerson(big, i, "Large", QStringLiteral("Child %1").arg(i), QStringLiteral("C%1").arg(i));
+        auto form = open(big);
+        ASSERT_EQ(form->DeleteCount(), 23) << "every member is listed, none past a fixed number of slots";
+        tickAll(*form, false, true);
+        for (int i = 0; i < untickedLines; ++i)
+            form->setDeleteTicked(22 - i, false);
+        prompts.thenAnswer(Answer::Yes, DeleteQuestion);
+        form->DeleteArchiveButtonClick();
+        EXPECT_EQ(form->Outcome().deleted, 23 - untickedLines);
+        EXPECT_EQ(members(big), untickedLines);
+        EXPECT_EQ(familyExists(big), untickedLines > 0);
+        EXPECT_EQ(form->Outcome().familyDeleted, untickedLines == 0);
+    }
+    EXPECT_EQ(members(wood), 3);
+    EXPECT_EQ(members(other), 1);
+}
+
+TEST_F(DeleteFamilyTest, AMemberAddedElsewhereKeepsTheHousehold)
+{
+    auto form = open();
+    tickAll(*form, false, true);
+    const qint32 late = data.addPerson(wood, 4, "Wood", "Dora", "Dora"); // another workstation, after listing
+    prompts.thenAnswer(Answer::Yes, DeleteQuestion);
+    form->DeleteArchiveButtonClick();
+    EXPECT_EQ(form->Outcome().deleted, 3);
+    EXPECT_TRUE(familyExists(wood));
+    EXPECT_EQ(members(wood), 1);
+    EXPECT_EQ(count("Individuals", "\"Indiv ID Num\" = ?", {late}), 1);
+}
+
+TEST_F(DeleteFamilyTest, AFailureBetweenArchiveAndDeleteLeavesBothTablesAsTheyWere)
+{
+    data.db.exec("CREATE TRIGGER refuse_delete BEFORE DELETE ON \"Individuals\" "
+                 "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    auto form = open();
+    tickAll(*form, true, true);
+    form->ReasonCombo->setEditText("Deceased");
+    prompts.thenAnswer(Answer::Yes, BothQuestion);
+    form->DeleteArchiveButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().endsWith("Nothing was archived or deleted."));
+    EXPECT_EQ(form->result(), QDialog::Rejected) << "the window stays open for another try";
+    EXPECT_EQ(count("Archive"), 0);
+    EXPECT_EQ(members(wood), 3);
+    EXPECT_TRUE(familyExists(wood));
+}
+
+TEST_F(DeleteFamilyTest, APersonRemovedAtAnotherWorkstationIsReportedAndSkipped)
+{
+    auto form = open();
+    tickAll(*form, true, true);
+    form->ReasonCombo->setEditText("Moved");
+    {
+        qel::db::Connection elsewhere;
+        elsewhere.openSqlite(data.set.dictionaryPath());
+        elsewhere.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {bob});
+        elsewhere.exec("UPDATE \"Individuals\" SET \"Family ID Num\" = ? WHERE \"Indiv ID Num\" = ?", {other, cal});
+    }
+    prompts.thenAnswer(Answer::Yes, BothQuestion);
+    form->DeleteArchiveButtonClick();
+    EXPECT_EQ(form->Outcome().skipped, QStringList({"Bob", "Cal"}));
+    const auto infos = prompts.shown(Kind::Information);
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_TRUE(infos[0].text.contains("Bob\rCal"));
+    EXPECT_EQ(infos[1].text, "All requested archiving and deletions are done.");
+    // Only Annie went; Cal, moved to another household meanwhile, is neither archived nor deleted.
+    EXPECT_EQ(count("Archive"), 1);
+    EXPECT_EQ(count("Archive", "\"Indiv ID Num\" = ?", {ann}), 1);
+    EXPECT_EQ(count("Individuals", "\"Indiv ID Num\" = ?", {cal}), 1);
+    EXPECT_EQ(members(wood), 0);
+    EXPECT_FALSE(familyExists(wood));
+}
+
+TEST_F(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
+{
+    const auto add = [&](const char* table, const QStringList& fields, const QVariantList& values) {
+        data.db.exec(qel::db::Dialect::insertStatement(table, fields), values);
+    };
+    for (qint32 id : {ann, bob}) {
+        add("Offices", {"Indiv ID Num", "Office"}, {id, "Elder"});
+        add("Talents", {"Indiv ID Num", "Talent"}, {id, "Piano"});
+        add("User1", {"Indiv ID Num", "User 1 Item"}, {id, "Usher"});
+        add("QuickList", {"Indiv ID Num", "Family ID Num", "QLCat", "QLName"}, {id, wood, "Choir", "Wood"});
+        add("ChildRegistry", {"Indiv ID Num", "School Name"}, {id, "Salem Elementary"});
+        add("Attendance", {"Indiv ID Num", "Event Date", "Event"}, {id, "2026-01-04", "Church"});
+        add("Visits", {"Indiv ID Num", "Visit Date", "Visitor"}, {id, "2026-01-05", "Pastor"});
+        add("OfficesHistory", {"Indiv ID Num", "Office"}, {id, "Deacon"});
+        add("ContribRecords", {"Indiv ID Num", "Family ID Num", "Con Date", "Total"}, {id, wood, "2026-01-04", 100000});
+        add("ContribPledges", {"Indiv ID Num", "Family ID Num", "Pledge Year"}, {id, wood, 2026});
+    }
+    auto form = open();
+    tickAll(*form, false, false);
+    form->setDeleteTicked(0, true);
+    prompts.thenAnswer(Answer::Yes, DeleteQuestion);
+    form->DeleteArchiveButtonClick();
+    for (const char* gone : {"Offices", "Talents", "User1", "QuickList", "ChildRegistry"}) {
+        EXPECT_EQ(count(gone, "\"Indiv ID Num\" = ?", {ann}), 0) << gone;
+        EXPECT_EQ(count(gone, "\"Indiv ID Num\" = ?", {bob}), 1) << gone;
+    }
+    for (const char* kept : {"Attendance", "Visits", "OfficesHistory", "ContribRecords", "ContribPledges"})
+        EXPECT_EQ(count(kept, "\"Indiv ID Num\" = ?", {ann}), 1) << kept;
+    EXPECT_TRUE(familyExists(wood));
+}
+
+TEST_F(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialComments)
+{
+    struct Case {
+        const char* group;
+        bool remove;
+        const char* comment;
+        bool allowed;
+    } cases[] = {
+        {"Read Only Full Access", true, "", false},
+        {"Read Only Full Access", false, "", false}, // nor archive
+        {"General Access", false, "Private matter", false},
+        {"General Access", true, "", true},
+        {"Full Access", true, "Private matter", true},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        UserGroup = QString::fromLatin1(c.group);
+        InstallGroupRights(data.db, UserGroup);
+        const qint32 family = data.addFamily("Rights");
+        data.addPerson(family, 1, "Rights", "Rita", "Rita", {{"Membership Status", "Active Member"}});
+        const int archived = count("Archive");
+        auto form = open(family);
+        EXPECT_EQ(form->ClerkMemo->isReadOnly(), QString(c.group) == "General Access") << c.group;
+        form->ReasonCombo->setEditText("Moved");
+        form->ClerkMemo->setPlainText(c.comment);
+        form->setDeleteTicked(0, c.remove);
+        prompts.thenAnswer(Answer::Yes);
+        form->DeleteArchiveButtonClick();
+        EXPECT_EQ(prompts.count(Kind::Error), c.allowed ? 0 : 1) << c.group << c.comment;
+        EXPECT_EQ(count("Archive") - archived, c.allowed ? 1 : 0) << c.group << c.comment;
+        EXPECT_EQ(members(family), c.allowed && c.remove ? 0 : 1) << c.group << c.comment;
+        data.db.setAccessPolicy(nullptr);
+    }
+}
+
+} // namespace
