@@ -1,0 +1,194 @@
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TPreferences.h"
+#include "members/household/TDeleteFamilyForm.h"
+#include "members/household/TIndivInfoForm.h"
+#include "members/household/TReassignNameForm.h"
+#include "members/household/TUserFieldNamesEntryForm.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ModalShow.h"
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::db::Table;
+using qel::ui::Answer;
+
+// The records window with the program's own household windows, over the small congregation:
+// Anderson (Bob, Mary, Tom), Baker (Sue, Jim), Carter (Helen).
+class RecordsWindowHouseholdTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+        db.openSqlite(set.dictionaryPath());
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        SystemDir = programFolder.path();
+        DataPath = set.dataPath();
+        UserGroup = QStringLiteral("Administrative");
+        GlobalPreferences = TPreferences();
+        MembersPickList = QStringList{"Active Member"};
+        ActiveModule = amMainWindow;
+        family().open();
+        person().open();
+        form = std::make_unique<TEnterModifyNamesForm>(nullptr, RecordsWindowLinks::Defaults());
+        form->ActivateTables();
+        form->FormActivate();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        db.close();
+    }
+
+    Table& family() { return *dm->tbFamilyInfo; }
+    Table& person() { return *dm->tbIndivInfo; }
+    QStringList tabCaptions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < form->NamePages->count(); ++i)
+            captions << form->NamePages->tabText(i);
+        return captions;
+    }
+    int count(const QString& table, const QString& where, const QVariantList& values) const
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    }
+    // The shared tables are set up for the records window as they were when it opened.
+    void expectRecordsSetUp()
+    {
+        EXPECT_EQ(ActiveModule, amNamesEntry);
+        EXPECT_EQ(family().indexName().toUpper(), "FAMILY NAME ORDER");
+        EXPECT_EQ(person().indexName().toUpper(), "FAMILY ID RANK ORDER");
+        ASSERT_TRUE(person().masterLink().has_value());
+        EXPECT_EQ(person().masterLink()->master, &family());
+    }
+
+    qel::test::ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TEnterModifyNamesForm> form;
+};
+
+TEST_F(RecordsWindowHouseholdTest, DeleteOnAFamilyWithMembersOpensTheDeleteWindow)
+{
+    ASSERT_EQ(family().value("Family Name").toString(), "Anderson");
+    int shown = 0;
+    // Closed without doing anything: the family and its tabs stay.
+    {
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+            ++shown;
+            auto& window = dynamic_cast<TDeleteFamilyForm&>(dialog);
+            EXPECT_EQ(window.windowTitle(), "Delete/archive Anderson");
+            EXPECT_EQ(ActiveModule, amDeleteFamily);
+            return int(QDialog::Rejected);
+        });
+        form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+    expectRecordsSetUp();
+
+    // Everyone deleted: the household goes and the window shows the family now in its place.
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& window = dynamic_cast<TDeleteFamilyForm&>(dialog);
+        for (int i = 0; i < window.DeleteCount(); ++i) {
+            window.setArchiveTicked(i, false);
+            window.setDeleteTicked(i, true);
+        }
+        prompts.thenAnswer(Answer::Yes, "There's no way to");
+        window.DeleteArchiveButton->click();
+        return dialog.result();
+    });
+    form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
+    EXPECT_EQ(count("FamilyRecords", "\"Family ID Num\" = ?", {1}), 0);
+    EXPECT_EQ(count("Individuals", "\"Family ID Num\" = ?", {1}), 0);
+    EXPECT_EQ(family().value("Family Name").toString(), "Baker");
+    EXPECT_EQ(tabCaptions(), QStringList({"Sue", "Jim"}));
+    EXPECT_EQ(form->FirstNameEdit->text(), "Susan");
+    expectRecordsSetUp();
+}
+
+TEST_F(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScreen)
+{
+    ASSERT_TRUE(form->ReassignNameChoice->isEnabled());
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& window = dynamic_cast<TReassignNameForm&>(dialog);
+        EXPECT_EQ(window.ReassignButton->text(), "Reassign name to Anderson");
+        EXPECT_EQ(window.ReassignRank, 4);
+        QTest::keyClicks(window.NamesSearch()->SearchEdit(), "Carter");
+        window.ReassignButton->click();
+        return dialog.result();
+    });
+    form->ReassignNameChoice->trigger();
+    EXPECT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom", "Helen"}));
+    EXPECT_EQ(db.scalar(R"(SELECT "Family Rank Order" FROM "Individuals" WHERE "Indiv ID Num" = 6)").toInt(), 4);
+    EXPECT_EQ(NextFamilyRank, 5);
+    expectRecordsSetUp();
+}
+
+TEST_F(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForThatMember)
+{
+    form->NamePages->setCurrentIndex(1); // Mary
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& window = dynamic_cast<TIndivInfoForm&>(dialog);
+        EXPECT_EQ(window.FirstNameText->text(), "Mary");
+        prompts.thenAnswer(Answer::Yes, "Are you sure?");
+        window.CreateNewFamButton->click();
+        return dialog.result();
+    });
+    QTest::mousePress(form->NamePages, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Mary");
+    EXPECT_EQ(family().value("resAddress1").toString(), "12 Oak St");
+    EXPECT_EQ(tabCaptions(), QStringList({"Mary"}));
+    EXPECT_EQ(count("Individuals", "\"Family ID Num\" = ?", {1}), 2);
+    expectRecordsSetUp();
+}
+
+TEST_F(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserFields)
+{
+    const std::array<QWidget*, 8> captions{form->User1Button,      form->User2Button,      form->User3Label,
+                                           form->User4Label,       form->UserDateLabels[0], form->UserDateLabels[1],
+                                           form->UserDateLabels[2], form->UserDateLabels[3]};
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("Field %1").arg(i);
+        qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+            auto& window = dynamic_cast<TUserFieldNamesEntryForm&>(dialog);
+            window.Boxes()[size_t(i)]->setText(name);
+            window.OKButton->click();
+            return dialog.result();
+        });
+        QTest::mousePress(captions[size_t(i)], Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        const QString shown = i < 2 ? static_cast<QPushButton*>(captions[size_t(i)])->text()
+                                    : static_cast<QLabel*>(captions[size_t(i)])->text();
+        EXPECT_EQ(shown, name) << i;
+    }
+    TPreferences saved;
+    ASSERT_TRUE(saved.LoadPreferences());
+    EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate4), "Field 7");
+}
+
+} // namespace
