@@ -43,15 +43,10 @@ QComboBox* listOnly(QWidget* parent, const char* name)
     return box;
 }
 
-// Selects the item of that text; a text the list lacks is added, so that a default is never lost.
+// Selects the item of that text; a list-only box leaves a text its list lacks empty.
 void showItem(QComboBox* box, const QString& text)
 {
-    int index = box->findText(text);
-    if (index < 0 && !text.isEmpty()) {
-        box->addItem(text);
-        index = box->count() - 1;
-    }
-    box->setCurrentIndex(index);
+    box->setCurrentIndex(box->findText(text));
 }
 
 } // namespace
@@ -99,7 +94,8 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     AffEdit = listOnly(this, "AffEdit");
     MarStatEdit = listOnly(this, "MarStatEdit");
     FamStatEdit = listOnly(this, "FamStatEdit");
-    FamStatEdit->addItems(FamilyStatusList);
+    for (int kind = 0; kind < MemberKindCount; ++kind)
+        FamStatEdit->addItem(MemberStatusOfKind(kind));
     FamStatEdit->setCurrentIndex(-1);
     GenderEdit = listOnly(this, "GenderEdit");
     GenderEdit->addItems(GenderList);

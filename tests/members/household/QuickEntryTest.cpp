@@ -1,6 +1,7 @@
 #include "members/MembersSet.h"
 
 #include "core/data/TDM.h"
+#include "core/picklists/PickLists.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
 #include "members/household/TIndivInfoForm.h"
@@ -47,6 +48,9 @@ protected:
         GlobalPreferences.setNewRegularAttender(false);
         GlobalPreferences.setNewFrontDeskOK(true);
         GlobalPreferences.setNewTrackAddressChanges(false);
+        PickListItems(PickListId::MemStat) = QStringList{"Active Member", "Visitor"};
+        PickListItems(PickListId::Affiliation) = QStringList{"Local", "Out of town"};
+        PickListItems(PickListId::MarStat) = QStringList{"Married", "Single", "Unknown/Undefined"};
         jones = data.addFamily("Jones, Bill and Mary",
                                {{"resAddress1", "9 Main St"}, {"resCity", "Salem"}, {"resState", "OR"},
                                 {"resZip", "97301"}, {"resCountry", "USA"}, {"resDPBC", "12"}, {"resMap", "C4"},
@@ -163,6 +167,13 @@ TEST_F(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
     form.PrepareNewFamily();
     EXPECT_EQ(form.ALabel->text(), "Add a name to a new family");
     EXPECT_EQ(form.MemStatEdit->currentText(), "Visitor");
+    EXPECT_EQ(form.MarStatEdit->currentText(), "Unknown/Undefined");
+    EXPECT_EQ(form.GenderEdit->currentText(), "Undefined");
+    QStringList statuses;
+    for (int i = 0; i < form.FamStatEdit->count(); ++i)
+        statuses << form.FamStatEdit->itemText(i);
+    EXPECT_EQ(statuses, QStringList({"Husband", "Wife", "Single Adult", "Single Parent", "Minor Child", "Adult Child",
+                                     "Other Dependant", "Independent Minor", "Partner", "Organization"}));
     EXPECT_TRUE(form.cbMemberHousehold->isChecked());
     EXPECT_FALSE(form.cbRegularAttender->isChecked());
     form.FirstNameEdit->setText("John");
@@ -202,6 +213,19 @@ TEST_F(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
     EXPECT_EQ(person(ruth, "Family Status").toString(), "Adult Child");
     EXPECT_EQ(person(ruth, "Membership Status").toString(), "Visitor");
     EXPECT_EQ(family(jones, "resAddress1").toString(), "9 Main St");
+}
+
+TEST_F(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
+{
+    GlobalPreferences.setNewAffiliation("Elsewhere");
+    GlobalPreferences.setNewGender("Unknown/Undefined"); // the preferences' own default, not a gender
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    EXPECT_EQ(form.AffEdit->currentText(), "");
+    EXPECT_EQ(form.AffEdit->count(), 2);
+    EXPECT_EQ(form.GenderEdit->currentText(), "");
+    EXPECT_EQ(form.GenderEdit->count(), 4);
+    EXPECT_EQ(form.MemStatEdit->currentText(), "Visitor");
 }
 
 TEST_F(QuickEntryTest, MissingNamesKeepTheWindowOpenAndWriteNothing)
