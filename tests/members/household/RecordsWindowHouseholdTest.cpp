@@ -150,6 +150,36 @@ TEST_F(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScr
     expectRecordsSetUp();
 }
 
+TEST_F(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
+{
+    form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+    ASSERT_EQ(family().state(), qel::db::DatasetState::Insert);
+    // A blank name is refused on saving: nothing is moved.
+    int shown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        ++shown;
+        auto& window = dynamic_cast<TReassignNameForm&>(dialog);
+        EXPECT_EQ(window.ReassignButton->text(), "Reassign name to Davis, Ann");
+        EXPECT_EQ(window.ReassignRank, 1);
+        QTest::keyClicks(window.NamesSearch()->SearchEdit(), "Carter");
+        window.ReassignButtonClick();
+        return dialog.result();
+    });
+    form->ReassignNameChoice->trigger();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(family().state(), qel::db::DatasetState::Insert);
+
+    form->FamilyNameEdit->setText("Davis, Ann");
+    family().setValue("Family Name", "Davis, Ann");
+    form->ReassignNameChoice->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(family().state(), qel::db::DatasetState::Browse);
+    EXPECT_EQ(family().value("Family Name").toString(), "Davis, Ann");
+    EXPECT_EQ(tabCaptions(), QStringList({"Helen"}));
+    EXPECT_EQ(count("FamilyRecords", "\"Family ID Num\" = ?", {3}), 1) << "the household left keeps its row";
+    expectRecordsSetUp();
+}
+
 TEST_F(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForThatMember)
 {
     form->NamePages->setCurrentIndex(1); // Mary
