@@ -58,11 +58,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
-    ChooseFamily = []() -> std::optional<qint32> {
-        if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
-            return std::nullopt;
-        return FamilyNameLookupForm->Tag;
-    };
+    ChooseFamily = ChooseFamilyInLookup;
 
     ALabel = named(new QLabel(this), "ALabel");
     QFont heading = ALabel->font();

@@ -12,6 +12,13 @@
 qint32 LastLookupFamilyID = -1;
 QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
 
+std::optional<qint32> ChooseFamilyInLookup()
+{
+    if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
+        return std::nullopt;
+    return FamilyNameLookupForm->Tag;
+}
+
 namespace {
 
 constexpr int FamilyLookupHelp = 21;

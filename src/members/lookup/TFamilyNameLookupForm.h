@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class TFamilyNameLookupForm : public NameLookupForm {
     Q_OBJECT
 
@@ -32,3 +34,7 @@ extern qint32 LastLookupFamilyID;
 
 // The one family lookup of the run (made by CreateNameLookups).
 extern QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
+
+// Runs the family lookup of the run: the chosen "Family ID Num"; nothing on Cancel or before the
+// lookups are made.
+std::optional<qint32> ChooseFamilyInLookup();

@@ -23,11 +23,7 @@
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
     RecordsWindowLinks links;
-    links.FindFamily = []() -> std::optional<qint32> {
-        if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
-            return std::nullopt;
-        return FamilyNameLookupForm->Tag;
-    };
+    links.FindFamily = ChooseFamilyInLookup;
     links.FindIndividual = []() -> std::optional<IndividualLookupResult> {
         if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
