@@ -5,6 +5,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/users/GroupRights.h"
+#include "members/widgets/EntryWidgets.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -73,12 +74,8 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     lists->addWidget(DeleteListBox, 1, 1);
 
     auto* group = named(new QGroupBox(QStringLiteral(" Archive Information "), this), "ArchiveGroup");
-    ArchiveDateEdit = named(new QDateEdit(group), "ArchiveDateEdit");
-    ArchiveDateEdit->setCalendarPopup(true);
-    ArchiveDateEdit->setDisplayFormat(ShortDateFormat());
-    ArchiveDateEdit->setMinimumDate(QDate(1800, 1, 1)); // shown blank: no date
-    ArchiveDateEdit->setSpecialValueText(QStringLiteral(" "));
-    ArchiveDateEdit->setMaximumDate(QDate(9999, 12, 31));
+    ArchiveDateEdit = DatePicker(group, "ArchiveDateEdit");
+    ArchiveDateEdit->setSpecialValueText(QStringLiteral(" ")); // the minimum date: no date
     ArchiveDateEdit->setDate(QDate::currentDate());
     ReasonCombo = named(new QComboBox(group), "ReasonCombo");
     ReasonCombo->setEditable(true);

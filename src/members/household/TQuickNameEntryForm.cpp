@@ -8,10 +8,10 @@
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/records/RecordFieldRules.h"
+#include "members/widgets/EntryWidgets.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,9 +79,9 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     Address2Edit = limitedEdit(this, "Address2Edit", 40);
     CityEdit = limitedEdit(this, "CityEdit", 20);
     StateEdit = limitedEdit(this, "StateEdit", 4);
-    StateEdit->setValidator(new qel::ui::UpperCaseValidator(StateEdit));
+    StateEdit->setValidator(new UpperCaseValidator(StateEdit));
     ZipEdit = limitedEdit(this, "ZipEdit", 10);
-    ZipEdit->setValidator(new qel::ui::UpperCaseValidator(ZipEdit));
+    ZipEdit->setValidator(new UpperCaseValidator(ZipEdit));
     HomePhoneEdit = limitedEdit(this, "HomePhoneEdit", 12);
     WorkPhoneEdit = limitedEdit(this, "WorkPhoneEdit", 20);
     CellPhoneEdit = limitedEdit(this, "CellPhoneEdit", 20);

@@ -12,7 +12,6 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/UpperCaseValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +36,6 @@
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;
-using qel::ui::UpperCaseValidator;
 
 namespace {
 
