@@ -11,6 +11,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,6 +67,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
         qel::ui::prompts().error(WindowCaption, error.userMessage());
     }
     search_->setTable(*table_, {});
+    search_->NamesList()->horizontalHeader()->setStretchLastSection(true);
     applyMode();
 }
 
