@@ -20,6 +20,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/picklists/PickListsTableStore.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/setmaint/TConfigUpdateForm.h"
 #include "core/setmaint/TCreateFileForm.h"
@@ -424,6 +426,12 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     try {
         SeeIfLoginIsRequired();
         database_->openSqlite(DictionaryPath);
+        if (const std::optional<QString> refusal = SchemaRefusal(*database_)) {
+            closeDataSet();
+            qel::ui::prompts().error(Caption, *refusal);
+            return ConnectResult::EndProgram;
+        }
+        UpgradeDataSet(*database_);
         DataSetUsers users(*database_);
         std::optional<QString> group;
         if (LoginRequired) {

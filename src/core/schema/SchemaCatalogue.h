@@ -10,8 +10,8 @@ namespace schema {
 
 // Version of the table layout written by this program, and the oldest program layout version that
 // can still work with a set of this version. A program refuses a set whose oldest version is newer
-// than its own SchemaVersion.
-inline constexpr int SchemaVersion = 1;
+// than its own SchemaVersion. Version 2 added "Indiv ID Num" and its index to Archive.
+inline constexpr int SchemaVersion = 2;
 inline constexpr int OldestProgramVersion = 1;
 
 // The dictionary's own tables.

@@ -6,11 +6,20 @@
 
 namespace qel::db {
 
+namespace {
+
+QString columnDefinition(const FieldDef& field, const Dialect& dialect)
+{
+    return Dialect::quote(field.name) + QLatin1Char(' ') + dialect.columnType(field);
+}
+
+} // namespace
+
 QString Ddl::createTable(const TableDef& table, const Dialect& dialect)
 {
     QStringList columns;
     for (const FieldDef& field : table.fields) {
-        QString column = Dialect::quote(field.name) + QLatin1Char(' ') + dialect.columnType(field);
+        QString column = columnDefinition(field, dialect);
         if (field.required && field.type != FieldType::AutoInc)
             column += QLatin1String(" NOT NULL");
         columns << column;
@@ -32,7 +41,12 @@ QString Ddl::indexName(const TableDef& table, const IndexDef& index, const Diale
     return name;
 }
 
-QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect)
+QString Ddl::addColumn(const TableDef& table, const FieldDef& field, const Dialect& dialect)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Dialect::quote(table.name), columnDefinition(field, dialect));
+}
+
+QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect, bool ifMissing)
 {
     QStringList statements;
     for (const IndexDef& index : table.indexes) {
@@ -44,8 +58,8 @@ QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect)
                                      .arg(index.name, table.name, fieldName));
             keys << dialect.keyExpression(*field) + (index.isDescending() ? QLatin1String(" DESC") : QLatin1String(""));
         }
-        statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                          .arg(Dialect::quote(indexName(table, index, dialect)), Dialect::quote(table.name),
+        statements << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                          .arg(ifMissing ? QLatin1String("IF NOT EXISTS ") : QLatin1String(""), Dialect::quote(indexName(table, index, dialect)), Dialect::quote(table.name),
                                keys.join(QLatin1String(", ")));
     }
     return statements;

@@ -13,7 +13,11 @@ namespace qel::db {
 
 struct Ddl {
     static QString createTable(const TableDef& table, const Dialect& dialect);
-    static QStringList createIndexes(const TableDef& table, const Dialect& dialect);
+    // With `ifMissing`, an index that already exists is left as it is (bringing an older set up to date).
+    static QStringList createIndexes(const TableDef& table, const Dialect& dialect, bool ifMissing = false);
+    // ALTER TABLE ... ADD COLUMN for a field an older layout lacks. The column is nullable: the rows
+    // already stored have no value for it.
+    static QString addColumn(const TableDef& table, const FieldDef& field, const Dialect& dialect);
     // The table, then its indexes.
     static QStringList create(const TableDef& table, const Dialect& dialect);
     // Index names are unique in the whole database: the table name, a dot, the index name.

@@ -1,0 +1,57 @@
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "platform/db/Connection.h"
+
+#include "support/TempFolder.h"
+
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using qel::db::Connection;
+
+namespace {
+
+// A set as the first layout wrote it: Archive without "Indiv ID Num" and its index, version 1; a
+// table missing altogether stands for any table a later version adds.
+void makeFirstLayoutSet(Connection& db)
+{
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    qel::db::TableDef archive = *schema::findTable(QStringLiteral("Archive"));
+    archive.fields.removeIf([](const qel::db::FieldDef& f) { return f.name == QStringLiteral("Indiv ID Num"); });
+    archive.indexes.removeIf([](const qel::db::IndexDef& i) { return i.name == QStringLiteral("INDIV ID NUM ORDER"); });
+    db.exec(QStringLiteral("DROP TABLE \"Archive\""));
+    db.createTable(archive);
+    db.exec(QStringLiteral("INSERT INTO \"Archive\" (\"Last Name\", \"Goes By\", \"Archive Date\") VALUES (?, ?, ?)"),
+            {QStringLiteral("Hendricks"), QStringLiteral("Ann"), QStringLiteral("2008-05-04")});
+    db.exec(QStringLiteral("DROP TABLE \"QuickList\""));
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 1"));
+}
+
+} // namespace
+
+TEST(SchemaUpgradeTest, OlderSetGainsWhatItLacksAndKeepsItsRows)
+{
+    qel::test::TempFolder folder;
+    Connection db;
+    db.openSqlite(folder.file(QStringLiteral("QEL2009.ADD")));
+    makeFirstLayoutSet(db);
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+
+    const QSqlRecord archive = db.database().record(QStringLiteral("\"Archive\""));
+    for (const auto& field : schema::findTable(QStringLiteral("Archive"))->fields)
+        EXPECT_TRUE(archive.contains(field.name)) << field.name.toStdString();
+    EXPECT_TRUE(db.tableExists(QStringLiteral("QuickList")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Last Name\" FROM \"Archive\"")).toString(), QStringLiteral("Hendricks"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                        {QStringLiteral("Archive.INDIV ID NUM ORDER")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(ReadSchemaVersion(db)->version, schema::SchemaVersion);
+    EXPECT_EQ(SchemaRefusal(db), std::nullopt);
+
+    // A current set is left alone.
+    EXPECT_FALSE(UpgradeDataSet(db));
+}
