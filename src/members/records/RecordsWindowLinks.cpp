@@ -15,6 +15,11 @@
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
+#include "members/popups/TFamMemUtilityForm.h"
+#include "members/popups/TIndAttendanceForm.h"
+#include "members/popups/TPickFromMenuForm.h"
+#include "members/popups/TVisitationForm.h"
+#include "members/popups/TWorkInfoForm.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 
@@ -79,6 +84,27 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
     };
     links.UserFieldNames = [] {
         TUserFieldNamesEntryForm window(QApplication::activeWindow());
+        qel::ui::showModal(window);
+    };
+    links.PickFromList = [](int kind, qint32 indivId) {
+        TPickFromMenuForm window(QApplication::activeWindow());
+        window.Execute(kind, indivId);
+    };
+    links.ReorderMembers = [] {
+        TFamMemUtilityForm window(QApplication::activeWindow());
+        return window.Execute();
+    };
+    links.WorkInfo = [] {
+        TWorkInfoForm window(QApplication::activeWindow());
+        qel::ui::showModal(window);
+    };
+    links.Visitation = [] {
+        TVisitationForm window(QApplication::activeWindow());
+        qel::ui::showModal(window);
+        return window.VisitPosted;
+    };
+    links.Attendance = [] {
+        TIndAttendanceForm window(QApplication::activeWindow());
         qel::ui::showModal(window);
     };
     return links;

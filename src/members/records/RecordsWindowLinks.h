@@ -46,8 +46,20 @@ struct RecordsWindowLinks {
     // The single envelope or label of the current person.
     std::function<void(qint32 indivId)> PrintEnvelope;
 
+    // The person pop-ups: the pick-from-list window on a list kind (1 to 5) of the person, the
+    // member reorder window (its modal result), the work information window, the visitation
+    // window (whether a visit was saved) and the attendance window.
+    std::function<void(int kind, qint32 indivId)> PickFromList;
+    std::function<int()> ReorderMembers;
+    std::function<void()> WorkInfo;
+    std::function<bool()> Visitation;
+    std::function<void()> Attendance;
+    // The child registry of a child member, with the window's caption; until it is linked, child
+    // members get the work information window too.
+    std::function<void(const QString& caption)> ChildRegistry;
+
     // The program's windows: the two name lookups made at start-up, the pick-list and history-list
-    // editors, the comments and the picture windows, and the household windows (delete or archive,
-    // reassign, new family from a member, user field names).
+    // editors, the comments and the picture windows, the envelope, the household windows (delete
+    // or archive, reassign, new family from a member, user field names) and the person pop-ups.
     static RecordsWindowLinks Defaults();
 };

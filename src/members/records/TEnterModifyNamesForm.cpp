@@ -152,8 +152,13 @@ void TEnterModifyNamesForm::RefreshLinks()
     FamilyPictureButton->setEnabled(bool(links_.FamilyPicture));
     sbIndivPicture->setEnabled(bool(links_.IndividualPicture));
     sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
-    FlexButton->setEnabled(bool(links_.IndividualComments));
     ReassignNameChoice->setEnabled(bool(links_.ReassignName));
+    sbMoveFamilyMember->setEnabled(bool(links_.ReorderMembers));
+    WorkInfoButton->setEnabled(bool(links_.WorkInfo));
+    FlexComments->setEnabled(bool(links_.IndividualComments));
+    FlexVisitation->setEnabled(bool(links_.Visitation));
+    FlexAttendance->setEnabled(bool(links_.Attendance));
+    FlexButton->setEnabled(links_.IndividualComments || links_.Visitation || links_.Attendance);
 }
 
 bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)

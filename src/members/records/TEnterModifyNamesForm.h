@@ -102,8 +102,14 @@ public:
     void FieldsTableEnter();
     void FieldsTableExit();
     void FieldsTableRightClick();
-    // The Comments item of FlexButton (the visitation and attendance items come with their windows).
+    // The Comments item of FlexButton.
     void FlexButtonComments();
+    // The person pop-ups (TEnterModifyNamesFormPopups.cpp).
+    void FieldsTableDblClick();
+    void sbMoveFamilyMemberClick();
+    void WorkInfoButtonClick();
+    void FlexButtonVisitation();
+    void FlexButtonAttendance();
     // The caption the interest-file item shows for the current family, and choosing it.
     QString MarkFamilyChoiceCaption() const;
     void MarkFamilyChoiceClick();
@@ -286,6 +292,8 @@ public:
     QPushButton* WorkInfoButton = nullptr;
     QToolButton* FlexButton = nullptr;
     QAction* FlexComments = nullptr;
+    QAction* FlexVisitation = nullptr;
+    QAction* FlexAttendance = nullptr;
 };
 
 // The open records window, or nullptr.

@@ -550,18 +550,16 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     sbIndivPicture = speedButton(bar, "sbIndivPicture", QStringLiteral("Picture"),
                                  QStringLiteral("Define/view individual picture"));
     sbProfile = speedButton(bar, "sbProfile", QStringLiteral("Profile"), QStringLiteral("Print profile"));
-    for (QToolButton* b : {sbMoveFamilyMember, sbProfile})
-        b->setEnabled(false);
+    sbProfile->setEnabled(false);
     WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
     WorkInfoButton->setProperty(TUseHTMLHelp::HelpContextProperty, 101);
-    WorkInfoButton->setEnabled(false);
     FlexButton = speedButton(bar, "FlexButton", QStringLiteral("Comments"), QString());
     FlexButton->setProperty(TUseHTMLHelp::HelpContextProperty, 106);
     FlexButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* flexMenu = new QMenu(FlexButton);
     FlexComments = flexMenu->addAction(QStringLiteral("Comments"));
-    flexMenu->addAction(QStringLiteral("Visitation"))->setEnabled(false);
-    flexMenu->addAction(QStringLiteral("Attendance"))->setEnabled(false);
+    FlexVisitation = flexMenu->addAction(QStringLiteral("Visitation"));
+    FlexAttendance = flexMenu->addAction(QStringLiteral("Attendance"));
     FlexButton->setMenu(flexMenu);
     HelpButton = named(new QPushButton(QStringLiteral("Help"), bar), "HelpButton");
 

@@ -116,6 +116,10 @@ void TEnterModifyNamesForm::watchControls()
     });
     connect(FlexButton, &QToolButton::clicked, this, &TEnterModifyNamesForm::FlexButtonComments);
     connect(FlexComments, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonComments);
+    connect(FlexVisitation, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonVisitation);
+    connect(FlexAttendance, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonAttendance);
+    connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
+    connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
 }
 
@@ -156,6 +160,10 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             phoneExit(edit);
         break;
     case QEvent::MouseButtonDblClick:
+        if (watched == FieldsTable->viewport()) {
+            FieldsTableDblClick();
+            return true;
+        }
         if (watched == TitleEdit->lineEdit() || watched == TitleEdit) {
             if (links_.EditPickList) {
                 links_.EditPickList(*EditorNumberOfPickList(PickListId::Titles));

@@ -20,13 +20,19 @@ DataTableModel::DataTableModel(db::Dataset& dataset, const QStringList& fieldNam
     auto reset = [this] {
         beginResetModel();
         resolveColumns();
+        newRowShown_ = showsNewRow_ && dataset_ && dataset_->state() == db::DatasetState::Insert;
         endResetModel();
     };
     connect(&dataset, &db::Dataset::rowsReset, this, reset);
     connect(&dataset, &db::Dataset::afterOpen, this, reset);
     connect(&dataset, &db::Dataset::rowChanged, this, &DataTableModel::rowChanged);
     connect(&dataset, &db::Dataset::fieldChanged, this, &DataTableModel::fieldChanged);
-    connect(&dataset, &db::Dataset::stateChanged, this, [this] {
+    connect(&dataset, &db::Dataset::stateChanged, this, [this, reset](db::DatasetState state) {
+        // The new row comes and goes with the insert.
+        if (showsNewRow_ && (state == db::DatasetState::Insert) != newRowShown_) {
+            reset();
+            return;
+        }
         if (const auto row = dataset_->position())
             rowChanged(*row);
     });
@@ -49,6 +55,19 @@ void DataTableModel::setCaption(const QString& fieldName, const QString& caption
     const int column = columnOf(fieldName);
     if (column >= 0)
         emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DataTableModel::setShowsNewRow(bool shows)
+{
+    beginResetModel();
+    showsNewRow_ = shows;
+    newRowShown_ = shows && dataset_ && dataset_->state() == db::DatasetState::Insert;
+    endResetModel();
+}
+
+int DataTableModel::newRow() const
+{
+    return newRowShown_ && dataset_ ? dataset_->recordCount() : -1;
 }
 
 int DataTableModel::columnOf(const QString& fieldName) const
@@ -83,7 +102,7 @@ int DataTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !dataset_)
         return 0;
-    return dataset_->recordCount();
+    return dataset_->recordCount() + (newRowShown_ ? 1 : 0);
 }
 
 int DataTableModel::columnCount(const QModelIndex& parent) const
@@ -109,7 +128,10 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return {};
-    const QVariant value = dataset_->valueAt(index.row(), field);
+    const bool inserted = index.row() == newRow();
+    if (inserted && !dataset_->canRead(field))
+        return {};
+    const QVariant value = inserted ? dataset_->value(field) : dataset_->valueAt(index.row(), field);
     if (def.type == FieldType::Logical) {
         if (role == Qt::CheckStateRole)
             return value.toBool() ? Qt::Checked : Qt::Unchecked;
@@ -156,9 +178,11 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const int field = fieldIndexes_[index.column()];
     try {
-        if (table->position() != index.row() && !table->moveTo(index.row()))
-            return false;
-        table->edit();
+        if (index.row() != newRow()) {
+            if (table->position() != index.row() && !table->moveTo(index.row()))
+                return false;
+            table->edit();
+        }
         if (role == Qt::CheckStateRole)
             table->setValue(field, value.toInt() == Qt::Checked);
         else
@@ -179,7 +203,7 @@ void DataTableModel::rowChanged(int row)
 
 void DataTableModel::fieldChanged(int field)
 {
-    const auto row = dataset_ ? dataset_->position() : std::nullopt;
+    const auto row = newRow() >= 0 ? std::optional(newRow()) : dataset_ ? dataset_->position() : std::nullopt;
     if (!row)
         return;
     const int column = int(fieldIndexes_.indexOf(field));

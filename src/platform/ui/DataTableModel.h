@@ -27,6 +27,11 @@ public:
     void setCaption(const QString& fieldName, const QString& caption);
     // Lets the grid edit a Table's rows (each edit moves the cursor to the row first).
     void setEditable(bool editable) { editable_ = editable; }
+    // While the Table inserts, its new row shows as one more row after the stored ones, and edits
+    // of that row go into the new row.
+    void setShowsNewRow(bool shows);
+    // The row number of the Table's new row, or -1 when it is not inserting or the row is not shown.
+    int newRow() const;
     // The column of a field, or -1.
     int columnOf(const QString& fieldName) const;
 
@@ -53,6 +58,8 @@ private:
     QList<int> fieldIndexes_;
     QHash<QString, QString> captions_;
     bool editable_ = false;
+    bool showsNewRow_ = false;
+    bool newRowShown_ = false;
 };
 
 } // namespace qel::ui

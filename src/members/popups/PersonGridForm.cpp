@@ -1,0 +1,83 @@
+#include "members/popups/PersonGridForm.h"
+
+#include "core/data/TDM.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+const QString ForwardOrder = QStringLiteral("Indiv ID Num Order");
+const QString ReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
+
+} // namespace
+
+PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
+    : QDialog(parent), table_(&table), dateField_(dateField)
+{
+    grid_ = new qel::ui::EditableGrid(this);
+    navigator_ = new RecordNavigator(this);
+    navigator_->setTable(&table);
+    // The navigator's delete is the grid's: it asks first.
+    navigator_->setBeforeAction([this](RecordNavigator::Button button) {
+        if (button != RecordNavigator::nbDelete)
+            return true;
+        grid_->DeleteRow();
+        return false;
+    });
+    connect(grid_, &qel::ui::EditableGrid::titleClicked, this, &PersonGridForm::TitleClick);
+}
+
+QString PersonGridForm::personName()
+{
+    const qel::db::Table& person = *DM->tbIndivInfo;
+    if (!person.isOpen() || (!person.isEditing() && !person.position()))
+        return {};
+    return person.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
+         + person.value(QStringLiteral("Last Name")).toString();
+}
+
+void PersonGridForm::TitleClick(const QString& field)
+{
+    if (field.compare(dateField_, Qt::CaseInsensitive) != 0 || !table_)
+        return;
+    const bool reversed = table_->indexName().compare(ReverseOrder, Qt::CaseInsensitive) == 0;
+    try {
+        table_->setIndexName(reversed ? ForwardOrder : ReverseOrder);
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(windowTitle(), error.userMessage());
+    }
+}
+
+bool PersonGridForm::postPending()
+{
+    if (!table_ || !table_->isEditing())
+        return true;
+    try {
+        table_->post();
+        return true;
+    } catch (const qel::db::Error& error) {
+        if (!error.userMessage().isEmpty())
+            qel::ui::prompts().error(windowTitle(), error.userMessage());
+        return false;
+    }
+}
+
+void PersonGridForm::setLayoutPlace(const QString& iniFile, const QString& section)
+{
+    layoutFile_ = iniFile;
+    layoutSection_ = section;
+}
+
+void PersonGridForm::loadLayout()
+{
+    if (!layoutFile_.isEmpty())
+        grid_->loadLayout(layoutFile_, layoutSection_);
+}
+
+void PersonGridForm::saveLayout()
+{
+    if (!layoutFile_.isEmpty())
+        grid_->saveLayout(layoutFile_, layoutSection_);
+}

@@ -1,0 +1,195 @@
+#include "members/popups/TIndAttendanceForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickLists.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/rules/RecordRules.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString FilterOn = QStringLiteral("Filter list");
+const QString FilterOff = QStringLiteral("Remove Filter");
+const QString NoEvent = QStringLiteral("Events list");
+
+} // namespace
+
+TIndAttendanceForm::TIndAttendanceForm(QWidget* parent) : PersonGridForm(*DM->tbAttendance, QStringLiteral("Event Date"), parent)
+{
+    setObjectName(QStringLiteral("IndAttendanceForm"));
+    setWindowTitle(QStringLiteral("Attendance"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    EditPickList = [this](int listNumber) {
+        TEditMenusForm editor(this);
+        editor.Execute(listNumber);
+    };
+
+    AttGrid = named(grid_, "AttGrid");
+    AttGrid->setCaption(QStringLiteral("Attendance"));
+    navigator_->setObjectName(QStringLiteral("DBNavigator1"));
+    FilterSelectCombo = named(new QComboBox(this), "FilterSelectCombo");
+    FilterSelectCombo->setMinimumContentsLength(20);
+    FilterButton = namedButton(this, QStringLiteral("FilterButton"), FilterOn);
+    AttEventsList = namedButton(this, QStringLiteral("AttEventsList"), QStringLiteral("Edit attendance events list"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AttGrid, 1);
+    layout->addWidget(navigator_);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(FilterSelectCombo, 1);
+    filter->addWidget(FilterButton);
+    layout->addLayout(filter);
+    layout->addWidget(AttEventsList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    layout->addLayout(buttons);
+    resize(420, 460);
+
+    connect(FilterButton, &QPushButton::clicked, this, &TIndAttendanceForm::FilterButtonClick);
+    connect(AttEventsList, &QPushButton::clicked, this, &TIndAttendanceForm::AttEventsListClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    // A new row starts in its date.
+    connect(&RuleRequests(), &RecordRulesNotifier::AttendanceInserted, this,
+            [this] {
+                if (AttGrid->model())
+                    AttGrid->setCurrentIndex(AttGrid->model()->index(AttGrid->currentIndex().row(), 0));
+            });
+}
+
+TIndAttendanceForm::~TIndAttendanceForm() = default;
+
+QString TIndAttendanceForm::LayoutFile()
+{
+    return QString(DataPath) + QStringLiteral("IndAttGrid.Ini");
+}
+
+void TIndAttendanceForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_)
+        FormShow();
+}
+
+void TIndAttendanceForm::FormShow()
+{
+    shown_ = true;
+    ActiveModule = amIndAttendance;
+    qel::db::Table& attendance = table();
+    try {
+        attendance.setIndexName(QStringLiteral("Indiv ID Num Order"));
+        const auto link = attendance.masterLink();
+        if (!link || link->master != DM->tbIndivInfo)
+            attendance.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        if (!attendance.isOpen())
+            attendance.open();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(windowTitle(), error.userMessage());
+    }
+    AttGrid->setTable(attendance, {QStringLiteral("Event Date"), QStringLiteral("Event")});
+    AttGrid->setDateColumn(QStringLiteral("Event Date"));
+    AttGrid->setPickColumn(QStringLiteral("Event"), AttendanceEventsPickList);
+    AttGrid->setColumnWidthChars(QStringLiteral("Event Date"), 13);
+    AttGrid->setColumnWidthChars(QStringLiteral("Event"), 22);
+    setLayoutPlace(LayoutFile(), QStringLiteral("Att Grid"));
+    loadLayout();
+    fillEvents();
+    setWindowTitle(QStringLiteral("Attendance for ") + personName());
+}
+
+void TIndAttendanceForm::fillEvents()
+{
+    FilterSelectCombo->clear();
+    FilterSelectCombo->addItems(AttendanceEventsPickList);
+    showNoEvent();
+}
+
+void TIndAttendanceForm::showNoEvent()
+{
+    FilterSelectCombo->setEditable(true);
+    FilterSelectCombo->setCurrentIndex(-1);
+    FilterSelectCombo->setEditText(NoEvent);
+    FilterSelectCombo->lineEdit()->setReadOnly(true);
+}
+
+void TIndAttendanceForm::FilterButtonClick()
+{
+    qel::db::Table& attendance = table();
+    if (FilterButton->text() != FilterOn) {
+        try {
+            attendance.setFiltered(false);
+        } catch (const qel::db::Error& error) {
+            qel::ui::prompts().error(windowTitle(), error.userMessage());
+            return;
+        }
+        FilterButton->setText(FilterOn);
+        FilterSelectCombo->setEnabled(true);
+        showNoEvent();
+        return;
+    }
+    if (FilterSelectCombo->currentIndex() < 0) {
+        qel::ui::prompts().information(windowTitle(),
+                                       QStringLiteral("You need to select an event from\rthe events list to use as the filter."));
+        return;
+    }
+    // The event is a bound value: apostrophes and other characters filter as typed.
+    const QString event = FilterSelectCombo->currentText().left(255);
+    try {
+        attendance.setFilter(Filter::where(QStringLiteral("Event"), Op::Equal, event));
+        attendance.setFiltered(true);
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(QStringLiteral("Filter Error"), error.userMessage());
+        return;
+    }
+    FilterSelectCombo->setEnabled(false);
+    FilterButton->setText(FilterOff);
+}
+
+void TIndAttendanceForm::AttEventsListClick()
+{
+    if (EditPickList)
+        EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents));
+    fillEvents();
+}
+
+bool TIndAttendanceForm::FormClose()
+{
+    if (!postPending())
+        return false;
+    try {
+        table().setFiltered(false);
+    } catch (const qel::db::Error&) {
+        // The filter goes with the window; the rows are safe.
+    }
+    saveLayout();
+    ActiveModule = amNamesEntry;
+    return true;
+}
+
+void TIndAttendanceForm::done(int result)
+{
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}

@@ -1,0 +1,174 @@
+#include "members/popups/TVisitationForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/rules/RecordRules.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QStringList VisitTypes = {QStringLiteral("In home"),    QStringLiteral("Phone"),     QStringLiteral("Incidental"),
+                                QStringLiteral("Hospital"),   QStringLiteral("At work"),   QStringLiteral("Over meal"),
+                                QStringLiteral("At event")};
+
+} // namespace
+
+TVisitationForm::TVisitationForm(QWidget* parent)
+    : PersonGridForm(*DM->tbVisitation, QStringLiteral("Visit Date"), parent)
+{
+    setObjectName(QStringLiteral("VisitationForm"));
+    setWindowTitle(QStringLiteral("Visitation records"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    VisitsGrid = named(grid_, "VisitsGrid");
+    VisitsGrid->setCaption(QStringLiteral("Visitation"));
+    navigator_->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* commentsLabel = new QLabel(QStringLiteral("Comments Entry/View"), this);
+    VisitsComments = named(new QPlainTextEdit(this), "VisitsComments");
+    commentsLabel->setBuddy(VisitsComments);
+    PrintButton = named(new QToolButton(this), "PrintButton");
+    PrintButton->setText(QStringLiteral("Print "));
+    PrintButton->setPopupMode(QToolButton::InstantPopup);
+    auto* printMenu = new QMenu(PrintButton);
+    // The visitation printouts belong to the name printing; these items have no action here.
+    printMenu->addAction(QStringLiteral("Visitation record"))->setEnabled(false);
+    printMenu->addAction(QStringLiteral("Visitation card"))->setEnabled(false);
+    PrintButton->setMenu(printMenu);
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(VisitsGrid, 3);
+    layout->addWidget(navigator_);
+    layout->addWidget(commentsLabel);
+    layout->addWidget(VisitsComments, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    layout->addLayout(buttons);
+    resize(620, 520);
+
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(&RuleRequests(), &RecordRulesNotifier::VisitPosted, this, [this] { VisitPosted = true; });
+    connect(&RuleRequests(), &RecordRulesNotifier::VisitInserted, this,
+            [this] {
+                if (VisitsGrid->model())
+                    VisitsGrid->setCurrentIndex(VisitsGrid->model()->index(VisitsGrid->currentIndex().row(), 0));
+            });
+}
+
+TVisitationForm::~TVisitationForm() = default;
+
+QString TVisitationForm::LayoutFile()
+{
+    return QString(DataPath) + QStringLiteral("VisitsGrid.Ini");
+}
+
+bool TVisitationForm::MayUseVisitation()
+{
+    const qel::db::AccessPolicy* policy = DM->QELDatabase().accessPolicy();
+    return !policy || !policy->refuseOpen(QStringLiteral("Visits"));
+}
+
+void TVisitationForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_)
+        FormShow();
+}
+
+void TVisitationForm::FormShow()
+{
+    shown_ = true;
+    ActiveModule = amVisitation;
+    qel::db::Table& visits = table();
+    // The group's rights are checked before the table is touched.
+    if (!MayUseVisitation()) {
+        qel::ui::prompts().warning(windowTitle(), QStringLiteral("You do not have rights to use Visitation."));
+        for (QWidget* w : std::initializer_list<QWidget*>{VisitsGrid, VisitsComments, navigator_, PrintButton})
+            w->setEnabled(false);
+        return;
+    }
+    try {
+        visits.setIndexName(QStringLiteral("Indiv ID Num Reverse Order"));
+        const auto link = visits.masterLink();
+        if (!link || link->master != DM->tbIndivInfo)
+            visits.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        if (!visits.isOpen())
+            visits.open();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(windowTitle(), error.userMessage());
+        return;
+    }
+    VisitPosted = false;
+    setWindowTitle(QStringLiteral("Visitation records for ") + personName());
+    VisitsGrid->setTable(visits, {QStringLiteral("Visit Date"), QStringLiteral("Visitor"), QStringLiteral("Visit Type")});
+    VisitsGrid->setDateColumn(QStringLiteral("Visit Date"));
+    VisitsGrid->setPickColumn(QStringLiteral("Visit Type"), VisitTypes);
+    VisitsGrid->setColumnWidthChars(QStringLiteral("Visit Date"), 13);
+    VisitsGrid->setColumnWidthChars(QStringLiteral("Visitor"), 30);
+    VisitsGrid->setColumnWidthChars(QStringLiteral("Visit Type"), 13);
+    setLayoutPlace(LayoutFile(), QStringLiteral("Visits Grid"));
+    loadLayout();
+    binder_ = new qel::ui::FieldBinder(visits, this);
+    binder_->bind(VisitsComments, QStringLiteral("Visitor Comments"));
+    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
+            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
+}
+
+bool TVisitationForm::FormClose()
+{
+    qel::db::Table& visits = table();
+    if (!visits.isOpen())
+        return true;
+    if (!postPending())
+        return false;
+    saveLayout();
+    try {
+        visits.setIndexName(QStringLiteral("Indiv ID Num Order"));
+    } catch (const qel::db::Error&) {
+        // The order is the caller's to set again; the rows are saved.
+    }
+    return true;
+}
+
+void TVisitationForm::done(int result)
+{
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}
+
+std::optional<QDate> LatestVisitDate()
+{
+    qel::db::Table& visits = *DM->tbVisitation;
+    if (!visits.isOpen())
+        visits.open();
+    // Person, then visit date: the person's last row is the latest visit.
+    visits.setIndexName(QStringLiteral("Indiv ID Num Order"));
+    if (visits.isEmpty())
+        return std::nullopt;
+    visits.last();
+    const QDate date = QDate::fromString(visits.value(QStringLiteral("Visit Date")).toString(), Qt::ISODate);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}

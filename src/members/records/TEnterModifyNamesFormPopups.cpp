@@ -1,0 +1,113 @@
+// The records window's doors to the person pop-ups: the list grid's pick window, the member
+// reorder, the work information (or child registry), visitation and attendance.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "members/popups/TVisitationForm.h"
+#include "platform/db/Table.h"
+
+#include <QTabBar>
+
+using qel::db::DatasetState;
+using qel::db::Table;
+
+namespace {
+
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+
+bool hasPerson(const Table& person)
+{
+    return person.isOpen() && (person.isEditing() || person.position().has_value());
+}
+
+} // namespace
+
+void TEnterModifyNamesForm::FieldsTableDblClick()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.PickFromList || !hasPerson(person))
+        return;
+    FieldsTableEnter(); // list rows need the person's number: a new person is saved first
+    const QVariant id = person.value(IndivIdField);
+    if (id.isNull())
+        return;
+    links_.PickFromList(childListKind_, qint32(id.toLongLong()));
+    ActiveModule = amNamesEntry;
+    if (Table* shown = shownList(); shown && shown->isOpen())
+        guarded([shown] {
+            shown->refresh();
+            shown->first();
+        });
+}
+
+void TEnterModifyNamesForm::sbMoveFamilyMemberClick()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.ReorderMembers || !postIfEditing(person, true))
+        return;
+    links_.ReorderMembers();
+    ActiveModule = amNamesEntry;
+    guarded([&] {
+        if (person.isOpen())
+            person.first();
+    });
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::WorkInfoButtonClick()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!hasPerson(person))
+        return;
+    const QString status = person.value(QStringLiteral("Family Status")).toString();
+    const bool child = status == QLatin1String("Minor Child") || status == QLatin1String("Independent Minor")
+                    || status == QLatin1String("Other Dependant");
+    if (child && links_.ChildRegistry) {
+        const int tab = NamePages->currentIndex();
+        links_.ChildRegistry(QStringLiteral("Child Registry for ") + person.value(QStringLiteral("First Name")).toString()
+                             + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
+        guarded([&] { person.first(); });
+        GetFamilyMembers(tab + 1);
+    } else if (links_.WorkInfo) {
+        links_.WorkInfo();
+    }
+    ActiveModule = amNamesEntry;
+}
+
+void TEnterModifyNamesForm::FlexButtonVisitation()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.Visitation || !hasPerson(person) || !postIfEditing(person, true))
+        return;
+    const bool posted = links_.Visitation();
+    Table& visits = *DM->tbVisitation;
+    if (posted) {
+        // "Last Visit" follows the person's latest visit; with no visit left it keeps its date.
+        guarded([&] {
+            if (const auto latest = LatestVisitDate()) {
+                person.edit();
+                person.setValue(QStringLiteral("Last Visit"), *latest);
+                person.post();
+                person.refresh();
+            }
+        });
+    }
+    guarded([&] { visits.close(); });
+    ActiveModule = amNamesEntry;
+    refreshPersonExtras();
+}
+
+void TEnterModifyNamesForm::FlexButtonAttendance()
+{
+    Table& person = *DM->tbIndivInfo;
+    if (!links_.Attendance || !hasPerson(person) || !postIfEditing(person, true))
+        return;
+    if (guarded([] {
+            if (!DM->tbAttendance->isOpen())
+                DM->tbAttendance->open();
+        }))
+        links_.Attendance();
+    ActiveModule = amNamesEntry;
+}

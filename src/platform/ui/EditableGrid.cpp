@@ -1,0 +1,319 @@
+#include "platform/ui/EditableGrid.h"
+
+#include "platform/db/Error.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace qel::ui {
+
+// The cell editors: a line for dates and texts (cut to the field's width), a drop-down for pick
+// columns.
+class EditableGridDelegate : public QStyledItemDelegate {
+public:
+    explicit EditableGridDelegate(EditableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (const auto* editor = editorOf(index); editor && editor->kind == EditableGrid::ColumnEditor::Pick) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(editor->freeText);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(editor->items);
+            if (combo->lineEdit() && width(index) > 0)
+                combo->lineEdit()->setMaxLength(width(index));
+            return combo;
+        }
+        if (editorOf(index) || width(index) > 0) {
+            auto* line = new QLineEdit(parent);
+            if (editorOf(index))
+                line->setPlaceholderText(text::shortDateFormat());
+            else
+                line->setMaxLength(width(index));
+            return line;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget* widget, const QModelIndex& index) const override
+    {
+        const QVariant value = index.data(Qt::EditRole);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->isEditable())
+                combo->setEditText(value.toString());
+            else
+                combo->setCurrentIndex(combo->findText(value.toString()));
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editorOf(index)) {
+            line->setText(text::shortDateText(value.toDate()));
+        } else if (line) {
+            line->setText(value.toString());
+        } else {
+            QStyledItemDelegate::setEditorData(widget, index);
+        }
+    }
+
+    void setModelData(QWidget* widget, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->currentText() != index.data(Qt::EditRole).toString())
+                model->setData(index, combo->currentText());
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editorOf(index)) {
+            const QString typed = line->text().trimmed();
+            const QDate before = index.data(Qt::EditRole).toDate();
+            if (typed.isEmpty()) {
+                if (before.isValid())
+                    model->setData(index, QVariant());
+                return;
+            }
+            const auto date = text::shortDateFromText(typed, editorOf(index)->centuryStart);
+            if (!date)
+                prompts().error(grid_.caption_, QStringLiteral("'%1' is not a valid date.").arg(typed));
+            else if (*date != before)
+                model->setData(index, *date);
+        } else if (line) {
+            if (line->text() != index.data(Qt::EditRole).toString())
+                model->setData(index, line->text());
+        } else {
+            QStyledItemDelegate::setModelData(widget, model, index);
+        }
+    }
+
+private:
+    // The column's special editor: a pick editor, or a date editor (nullptr for a plain column).
+    const EditableGrid::ColumnEditor* editorOf(const QModelIndex& index) const
+    {
+        const auto it = grid_.editors_.constFind(grid_.fieldOfColumn(index.column()).toLower());
+        return it == grid_.editors_.constEnd() ? nullptr : &*it;
+    }
+    int width(const QModelIndex& index) const
+    {
+        const db::Dataset* data = grid_.table();
+        const auto field = data ? data->fieldIndex(grid_.fieldOfColumn(index.column())) : std::nullopt;
+        return field ? data->fields().at(*field).width : 0;
+    }
+
+    EditableGrid& grid_;
+};
+
+EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setItemDelegate(new EditableGridDelegate(*this));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setFixedWidth(fontMetrics().averageCharWidth() * 2);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const QString field = fieldOfColumn(column);
+        if (!field.isEmpty())
+            emit titleClicked(field);
+    });
+}
+
+EditableGrid::~EditableGrid() = default;
+
+void EditableGrid::setTable(db::Table& table, const QStringList& columns, const QStringList& titles)
+{
+    table_ = &table;
+    auto* old = model_;
+    model_ = new DataTableModel(table, columns, this);
+    model_->setEditable(true);
+    model_->setShowsNewRow(true);
+    for (int i = 0; i < titles.size() && i < columns.size(); ++i)
+        model_->setCaption(columns[i], titles[i]);
+    setModel(model_);
+    delete old;
+    connect(model_, &DataTableModel::currentRowChanged, this, &EditableGrid::showCursorRow);
+    connect(model_, &QAbstractItemModel::modelReset, this, &EditableGrid::showCursorRow);
+    connect(model_, &DataTableModel::editFailed, this, [this](const QString& message) {
+        if (!message.isEmpty())
+            prompts().error(caption_, message);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (!syncing_ && current.isValid())
+            rowPicked(current.row());
+    });
+    showCursorRow();
+}
+
+void EditableGrid::setDateColumn(const QString& field, int centuryStart)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Date;
+    editor.centuryStart = centuryStart;
+    editors_.insert(field.toLower(), editor);
+}
+
+void EditableGrid::setPickColumn(const QString& field, const QStringList& items, bool freeText)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Pick;
+    editor.items = items;
+    editor.freeText = freeText;
+    editors_.insert(field.toLower(), editor);
+}
+
+int EditableGrid::charWidth() const
+{
+    return std::max(1, fontMetrics().averageCharWidth());
+}
+
+void EditableGrid::setColumnWidthChars(const QString& field, int chars)
+{
+    if (model_ && model_->columnOf(field) >= 0)
+        setColumnWidth(model_->columnOf(field), std::max(1, chars) * charWidth());
+}
+
+QString EditableGrid::fieldOfColumn(int column) const
+{
+    return model_ ? model_->columns().value(column) : QString();
+}
+
+bool EditableGrid::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const db::Error& error) {
+        if (!error.userMessage().isEmpty())
+            prompts().error(caption_, error.userMessage());
+        return false;
+    }
+}
+
+void EditableGrid::InsertRow()
+{
+    if (!table_ || !table_->isOpen())
+        return;
+    if (guarded([this] { table_->insert(); }) && model_->newRow() >= 0) {
+        const QModelIndex cell = model_->index(model_->newRow(), std::max(0, currentIndex().column()));
+        setCurrentIndex(cell);
+        scrollTo(cell);
+    }
+}
+
+bool EditableGrid::DeleteRow()
+{
+    if (!table_ || !table_->isOpen())
+        return false;
+    if (table_->state() == db::DatasetState::Insert) {
+        CancelRow(); // a row not yet saved is simply given up
+        return false;
+    }
+    if (!table_->position())
+        return false;
+    if (prompts().confirm(caption_, QStringLiteral("Delete record?"), Buttons::OkCancel) != Answer::Ok)
+        return false;
+    return guarded([this] {
+        table_->cancel();
+        table_->deleteRecord();
+    });
+}
+
+void EditableGrid::CancelRow()
+{
+    if (table_ && table_->isEditing())
+        guarded([this] { table_->cancel(); });
+}
+
+void EditableGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (state() != QAbstractItemView::EditingState) {
+        if (event->key() == Qt::Key_Insert && !ctrl) {
+            InsertRow();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && ctrl) {
+            DeleteRow();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && table_ && table_->isEditing()) {
+            CancelRow();
+            return;
+        }
+        if (event->key() == Qt::Key_Down && table_ && table_->isOpen() && table_->state() != db::DatasetState::Insert
+            && (table_->isEmpty() || currentIndex().row() == model_->rowCount() - 1)) {
+            InsertRow();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void EditableGrid::showCursorRow()
+{
+    if (!model_ || !table_ || !table_->isOpen() || model_->columnCount() == 0)
+        return;
+    const int row = model_->newRow() >= 0 ? model_->newRow() : table_->position().value_or(-1);
+    if (row < 0)
+        return;
+    syncing_ = true;
+    const QModelIndex index = model_->index(row, std::max(0, currentIndex().column()));
+    setCurrentIndex(index);
+    scrollTo(index);
+    syncing_ = false;
+}
+
+void EditableGrid::rowPicked(int row)
+{
+    if (!table_ || !table_->isOpen() || row == model_->newRow() || table_->position() == row)
+        return;
+    if (!guarded([&] { table_->moveTo(row); }))
+        showCursorRow(); // the row being edited was refused: the grid goes back to it
+}
+
+void EditableGrid::loadLayout(const QString& iniFile, const QString& section)
+{
+    if (!model_)
+        return;
+    QSettings ini(iniFile, QSettings::IniFormat);
+    ini.beginGroup(section);
+    const int count = ini.value(QStringLiteral("ColumnCount"), 0).toInt();
+    int visual = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString field = ini.value(QStringLiteral("Field%1").arg(i)).toString();
+        const int column = model_->columnOf(field);
+        if (column < 0)
+            continue;
+        QHeaderView* header = horizontalHeader();
+        header->moveSection(header->visualIndex(column), visual++);
+        const int width = ini.value(QStringLiteral("Width%1").arg(i), 0).toInt();
+        if (width > 0)
+            setColumnWidth(column, width);
+    }
+}
+
+void EditableGrid::saveLayout(const QString& iniFile, const QString& section) const
+{
+    if (!model_)
+        return;
+    QSettings ini(iniFile, QSettings::IniFormat);
+    ini.remove(section);
+    ini.beginGroup(section);
+    const QHeaderView* header = horizontalHeader();
+    ini.setValue(QStringLiteral("ColumnCount"), model_->columnCount());
+    for (int visual = 0; visual < model_->columnCount(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        ini.setValue(QStringLiteral("Field%1").arg(visual), fieldOfColumn(column));
+        ini.setValue(QStringLiteral("Width%1").arg(visual), columnWidth(column));
+    }
+    ini.endGroup();
+    ini.sync();
+}
+
+} // namespace qel::ui

@@ -1,0 +1,88 @@
+#pragma once
+
+// A grid that edits the rows of one Table in place: typed cells, date cells (short dates, two-digit
+// years), drop-down cells with a pick list, a new row by keyboard and deletion after a question.
+// The grid follows the table's cursor and moves it when the user picks a row; moving to another
+// row saves the row being edited (the table's own rule). Its column order and widths can be kept
+// in a section of an INI file.
+//
+// Keys: Insert starts a new row, and so does Down on the last row; Ctrl+Delete asks "Delete
+// record?" and deletes the current row on Yes; Escape gives up the changes of the current row.
+// Failures of the table are shown through the prompt service under the grid's caption.
+
+#include "platform/db/Table.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+
+namespace qel::ui {
+
+class DataTableModel;
+
+class EditableGrid : public QTableView {
+    Q_OBJECT
+    Q_DISABLE_COPY(EditableGrid)
+
+public:
+    explicit EditableGrid(QWidget* parent = nullptr);
+    ~EditableGrid() override;
+
+    // The table must outlive the grid. `titles` (empty: the field names) head the columns.
+    void setTable(db::Table& table, const QStringList& columns, const QStringList& titles = {});
+    db::Table* table() const { return table_; }
+    DataTableModel* dataModel() const { return model_; }
+    // The caption of the grid's messages.
+    void setCaption(const QString& caption) { caption_ = caption; }
+
+    // The column of `field` takes typed dates; a two-digit year falls in the hundred years from
+    // `centuryStart`.
+    void setDateColumn(const QString& field, int centuryStart = 1950);
+    // The column of `field` drops down `items`; with `freeText` other texts may be typed.
+    void setPickColumn(const QString& field, const QStringList& items, bool freeText = true);
+    void setColumnWidthChars(const QString& field, int chars);
+    // The field shown in a column, or an empty text.
+    QString fieldOfColumn(int column) const;
+
+    // What the keys do, callable by windows and tests.
+    void InsertRow();
+    // Asks first; true when the row was deleted.
+    bool DeleteRow();
+    void CancelRow();
+
+    // Column order and widths by field name, under `section` of the INI file `iniFile`. Loading a
+    // missing file or section changes nothing; a field the file does not name keeps its place.
+    void loadLayout(const QString& iniFile, const QString& section);
+    void saveLayout(const QString& iniFile, const QString& section) const;
+
+signals:
+    // The user clicked the title of a column.
+    void titleClicked(const QString& field);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class EditableGridDelegate;
+    struct ColumnEditor {
+        enum Kind { Date, Pick } kind = Date;
+        int centuryStart = 1950;
+        QStringList items;
+        bool freeText = true;
+    };
+    // Runs a table operation; a failure is shown and false returned.
+    bool guarded(const std::function<void()>& action);
+    void showCursorRow();
+    void rowPicked(int row);
+    int charWidth() const;
+
+    QPointer<db::Table> table_;
+    DataTableModel* model_ = nullptr;
+    QHash<QString, ColumnEditor> editors_; // by lower-case field name
+    QString caption_ = QStringLiteral("Error");
+    bool syncing_ = false;
+};
+
+} // namespace qel::ui
