@@ -15,6 +15,10 @@
 #include "members/find/TFindDataForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/organizations/TOrgForm.h"
+#include "members/quicklist/TAddNamesToQLForm.h"
+#include "members/quicklist/TListQLCatsForm.h"
+#include "members/quicklist/TQLAddToSeveralCatsForm.h"
+#include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
 
@@ -55,6 +59,14 @@ void installMembersWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("tOrganizations"), [&mainForm] {
         LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *DM->tbOrg, &mainForm));
     });
+    mainForm.InstallWindow(QStringLiteral("qAddNames"),
+                           [&mainForm] { LaunchModal(std::make_unique<TAddNamesToQLForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("qAddToSeveralCats"),
+                           [&mainForm] { LaunchModal(std::make_unique<TQLAddToSeveralCatsForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("qListCats"),
+                           [&mainForm] { LaunchModal(std::make_unique<TListQLCatsForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("qIndivNameUtils"),
+                           [&mainForm] { LaunchModal(std::make_unique<TQLIndivNameUtilsForm>(&mainForm)); });
 }
 
 } // namespace

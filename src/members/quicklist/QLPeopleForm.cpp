@@ -1,0 +1,106 @@
+#include "members/quicklist/QLPeopleForm.h"
+
+#include "core/data/TDM.h"
+#include "members/family/TShowFamilyForm.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+using qel::db::Table;
+
+std::function<void(bool newFamily)>& QLPeopleForm::QuickNameEntry()
+{
+    static std::function<void(bool)> entry;
+    return entry;
+}
+
+QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : QDialog(parent)
+{
+    names_ = new SearchingList(searchCaption, this);
+    // Typed in capitals; the name order does not regard case.
+    connect(names_->SearchEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != text.toUpper()) {
+            const int caret = names_->SearchEdit()->cursorPosition();
+            names_->SearchEdit()->setText(text.toUpper());
+            names_->SearchEdit()->setCursorPosition(caret);
+        }
+    });
+    connect(names_->NamesList(), &DatasetGrid::rightButtonReleased, this, &QLPeopleForm::NamesListMouseUp);
+
+    AddButton = qel::ui::named(new QToolButton(this), "AddButton");
+    AddButton->setText(QStringLiteral("Add  "));
+    AddButton->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(AddButton);
+    puAddAsNew = menu->addAction(QStringLiteral("Add a name to a new family"));
+    puAddAsNew->setObjectName(QStringLiteral("puAddAsNew"));
+    puAddToExisting = menu->addAction(QStringLiteral("Add a name to an existing family"));
+    puAddToExisting->setObjectName(QStringLiteral("puAddToExisting"));
+    AddButton->setMenu(menu);
+    const bool linked = bool(QuickNameEntry());
+    puAddAsNew->setEnabled(linked);
+    puAddToExisting->setEnabled(linked);
+    connect(puAddAsNew, &QAction::triggered, this, [this] { puAddClick(true); });
+    connect(puAddToExisting, &QAction::triggered, this, [this] { puAddClick(false); });
+}
+
+Table& QLPeopleForm::people() const
+{
+    return *DM->tbIndivInfo;
+}
+
+void QLPeopleForm::showAllPeople()
+{
+    Table& all = people();
+    all.checkBrowseMode();
+    all.removeMasterLink();
+    all.setIndexName(QStringLiteral("Last Name and Goes By Order"));
+    if (!all.isOpen())
+        all.open();
+    all.first();
+    if (names_->table() != &all)
+        names_->setTable(all, {QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+}
+
+void QLPeopleForm::relinkPeople()
+{
+    try {
+        people().checkBrowseMode();
+    } catch (const qel::db::Error& error) {
+        qel::ui::prompts().error(windowTitle(), error.userMessage());
+        people().cancel();
+    }
+    people().setMasterLink(*DM->tbFamilyInfo, QStringLiteral("Family ID Num"));
+}
+
+void QLPeopleForm::puAddClick(bool newFamily)
+{
+    if (!QuickNameEntry())
+        return;
+    QuickNameEntry()(newFamily);
+    showAllPeople();
+}
+
+void QLPeopleForm::NamesListMouseUp()
+{
+    const Table& all = people();
+    if (!all.isOpen() || !all.position())
+        return;
+    TShowFamilyForm::Execute(DM->QELDatabase(), qint32(all.value(QStringLiteral("Family ID Num")).toLongLong()),
+                             qint32(all.value(QStringLiteral("Indiv ID Num")).toLongLong()), this);
+    ClearSearchKeepRow();
+}
+
+void QLPeopleForm::ClearSearchKeepRow()
+{
+    {
+        const QSignalBlocker quiet(names_->SearchEdit());
+        names_->SearchEdit()->clear();
+    }
+    names_->FocusSearch();
+}

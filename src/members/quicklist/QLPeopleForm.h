@@ -1,0 +1,49 @@
+#pragma once
+
+// What the two quick-list windows that pick people share: the search box and grid over all the
+// people of the set (the shared individuals, unlinked from the household and in name order while
+// the window is open), the family member list on a right-button click, and the "Add  " menu that
+// enters a new name through the quick name entry.
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QToolButton;
+class SearchingList;
+
+namespace qel::db {
+class Table;
+}
+
+class QLPeopleForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(QLPeopleForm)
+
+public:
+    // The quick name entry (true: a name in a new family; false: in an existing one). Until it is
+    // linked the "Add  " items stay disabled.
+    static std::function<void(bool newFamily)>& QuickNameEntry();
+
+    SearchingList* Names() const { return names_; }
+    QToolButton* AddButton = nullptr;
+    QAction* puAddAsNew = nullptr;
+    QAction* puAddToExisting = nullptr;
+
+    void puAddClick(bool newFamily);
+    // The right-button click on the grid: the household's member list with the person selected.
+    void NamesListMouseUp();
+    // Empties the search text without searching (the cursor stays) and focuses the search box.
+    void ClearSearchKeepRow();
+
+protected:
+    QLPeopleForm(const QString& searchCaption, QWidget* parent);
+    // The people, unlinked from the household, in name order, on their first row.
+    void showAllPeople();
+    // The people linked to the household again.
+    void relinkPeople();
+    qel::db::Table& people() const;
+
+    SearchingList* names_ = nullptr;
+};

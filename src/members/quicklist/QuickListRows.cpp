@@ -1,0 +1,172 @@
+#include "members/quicklist/QuickListRows.h"
+
+#include "core/CoreRoutines.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <functional>
+
+using qel::db::Table;
+
+namespace quicklist {
+
+namespace {
+
+const QString IdField = QStringLiteral("QL ID Num");
+constexpr int NameWidth = 40;
+
+QStringList distinct(qel::db::Connection& connection, const QString& field)
+{
+    QSqlQuery rows = connection.exec(QStringLiteral("SELECT DISTINCT %1 FROM \"QuickList\"")
+                                         .arg(qel::db::Dialect::quote(field)));
+    QStringList values;
+    while (rows.next())
+        values << rows.value(0).toString().trimmed();
+    values.removeDuplicates(); // NULL and an empty text are one entry
+    std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
+        const int byCase = QString::compare(a, b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    return values;
+}
+
+// Runs `work` on a table of its own (all rows, in "QL ID Num" order) in one transaction, then
+// re-reads the window's table.
+void changeRows(Table& quickList, const std::function<void(Table& own)>& work)
+{
+    quickList.checkBrowseMode();
+    Table own(quickList.connection(), quickList.definition());
+    own.setIndexName(QStringLiteral("QL ID Num Order"));
+    own.open();
+    {
+        qel::db::Transaction transaction(quickList.connection());
+        try {
+            work(own);
+        } catch (...) {
+            if (own.isEditing())
+                own.cancel();
+            throw;
+        }
+        transaction.commit();
+    }
+    own.close();
+    if (quickList.isOpen())
+        quickList.refresh();
+}
+
+} // namespace
+
+QString NameFor(const QString& lastName, const QString& goesBy)
+{
+    return RemoveApostrophes(lastName + QStringLiteral(", ") + goesBy).left(NameWidth);
+}
+
+QStringList Categories(qel::db::Connection& connection)
+{
+    return distinct(connection, QStringLiteral("QLCat"));
+}
+
+QStringList Names(qel::db::Connection& connection)
+{
+    return distinct(connection, QStringLiteral("QLName"));
+}
+
+QString AddPerson(Table& quickList, const Table& people, const QString& category)
+{
+    const QString name = NameFor(people.value(QStringLiteral("Last Name")).toString(),
+                                 people.value(QStringLiteral("Goes By")).toString());
+    quickList.append();
+    try {
+        quickList.setValue(QStringLiteral("Indiv ID Num"), people.value(QStringLiteral("Indiv ID Num")));
+        quickList.setValue(QStringLiteral("Family ID Num"), people.value(QStringLiteral("Family ID Num")));
+        quickList.setValue(QStringLiteral("QLCat"), category);
+        quickList.setValue(QStringLiteral("QLName"), name);
+        quickList.post();
+    } catch (...) {
+        quickList.cancel();
+        throw;
+    }
+    return name;
+}
+
+QList<qint64> VisibleRows(const Table& quickList)
+{
+    QList<qint64> ids;
+    if (!quickList.isOpen())
+        return ids;
+    const int field = quickList.requireField(IdField);
+    for (int row = 0; row < quickList.recordCount(); ++row)
+        ids << quickList.valueAt(row, field).toLongLong();
+    return ids;
+}
+
+void DeleteRows(Table& quickList, const QList<qint64>& rows)
+{
+    changeRows(quickList, [&](Table& own) {
+        for (qint64 id : rows)
+            if (own.findKey({id}))
+                own.deleteRecord();
+    });
+}
+
+void RenameRows(Table& quickList, const QList<qint64>& rows, const QString& category)
+{
+    changeRows(quickList, [&](Table& own) {
+        for (qint64 id : rows) {
+            if (!own.findKey({id}))
+                continue;
+            own.edit();
+            own.setValue(QStringLiteral("QLCat"), category);
+            own.post();
+        }
+    });
+}
+
+void ReplicateRows(Table& quickList, const QList<qint64>& rows, const QString& category)
+{
+    changeRows(quickList, [&](Table& own) {
+        for (qint64 id : rows) {
+            if (!own.findKey({id}))
+                continue;
+            const QVariantList copy = {own.value(QStringLiteral("Indiv ID Num")), own.value(QStringLiteral("Family ID Num")),
+                                       own.value(QStringLiteral("QLName"))};
+            own.append();
+            own.setValue(QStringLiteral("Indiv ID Num"), copy[0]);
+            own.setValue(QStringLiteral("Family ID Num"), copy[1]);
+            own.setValue(QStringLiteral("QLCat"), category);
+            own.setValue(QStringLiteral("QLName"), copy[2]);
+            own.post();
+        }
+    });
+}
+
+QList<qint64> StaleRows(qel::db::Connection& connection)
+{
+    QHash<qint64, QString> lastNames;
+    QSqlQuery people = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\" FROM \"Individuals\""));
+    while (people.next())
+        lastNames.insert(people.value(0).toLongLong(), people.value(1).toString().trimmed());
+    QList<qint64> stale;
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT \"QL ID Num\", \"Indiv ID Num\", \"QLName\" FROM \"QuickList\" ORDER BY \"QL ID Num\""));
+    while (rows.next()) {
+        const auto person = lastNames.constFind(rows.value(1).toLongLong());
+        if (person == lastNames.constEnd()) {
+            stale << rows.value(0).toLongLong();
+            continue;
+        }
+        // The stored name has no apostrophes and holds at most the first 40 characters.
+        const QString last = RemoveApostrophes(*person).left(NameWidth);
+        if (!last.isEmpty() && !RemoveApostrophes(rows.value(2).toString()).contains(last, Qt::CaseInsensitive))
+            stale << rows.value(0).toLongLong();
+    }
+    return stale;
+}
+
+} // namespace quicklist

@@ -1,0 +1,219 @@
+#include "members/quicklist/TAddNamesToQLForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/quicklist/QuickListRows.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Table;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Add Names to Quick List");
+
+QGroupBox* group(QWidget* parent, const QString& title, QWidget* content)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
+{
+    setObjectName(QStringLiteral("AddNamesToQLForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    AddNameButton = named(new QPushButton(QStringLiteral("&Add name to category"), this), "AddNameButton");
+    AddNameButton->setDefault(true);
+    CategoryNames = named(new QListView(this), "CategoryNames");
+    CategoryNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CategoryNames->setModel(new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLName")}, CategoryNames));
+    NewNames = named(new QListWidget(this), "NewNames");
+    NewCatEdit = named(new QLineEdit(this), "NewCatEdit");
+    NewCatEdit->setMaxLength(30);
+    AddToQLButton = namedButton(this, QStringLiteral("AddToQLButton"), QStringLiteral("Add New Category"));
+    QLCatsList = named(new QListWidget(this), "QLCatsList");
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+
+    auto* choose = new QWidget(this);
+    auto* chooseLayout = new QVBoxLayout(choose);
+    chooseLayout->setContentsMargins(0, 0, 0, 0);
+    chooseLayout->addWidget(names_, 1);
+    chooseLayout->addWidget(AddNameButton);
+    auto* newCategory = new QWidget(this);
+    auto* newLayout = new QHBoxLayout(newCategory);
+    newLayout->setContentsMargins(0, 0, 0, 0);
+    newLayout->addWidget(NewCatEdit, 1);
+    newLayout->addWidget(AddToQLButton);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(group(this, QStringLiteral(" Names to choose from... "), choose), 0, 0, 3, 1);
+    grid->addWidget(group(this, QStringLiteral(" Names already in category "), CategoryNames), 0, 1, 2, 1);
+    grid->addWidget(group(this, QStringLiteral(" New names added "), NewNames), 2, 1);
+    grid->addWidget(group(this, QStringLiteral(" Enter a New Category Name... "), newCategory), 0, 2);
+    grid->addWidget(group(this, QStringLiteral(" ...or Select a Current Category "), QLCatsList), 1, 2, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 2);
+    resize(900, 520);
+
+    connect(AddNameButton, &QPushButton::clicked, this, &TAddNamesToQLForm::AddNameButtonClick);
+    connect(names_->NamesList(), &DatasetGrid::chosen, this, &TAddNamesToQLForm::AddNameButtonClick);
+    connect(AddToQLButton, &QPushButton::clicked, this, &TAddNamesToQLForm::AddToQLButtonClick);
+    connect(QLCatsList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && QLCatsList->item(row)->text() != CurrentQLCategory.str())
+            QLCatsListClick(row);
+    });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+}
+
+TAddNamesToQLForm::~TAddNamesToQLForm() = default;
+
+void TAddNamesToQLForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    try {
+        FormShow();
+    } catch (const qel::db::Error& error) {
+        prompts().error(Caption, error.userMessage());
+    }
+}
+
+void TAddNamesToQLForm::FormShow()
+{
+    shown_ = true;
+    NewCatEdit->clear();
+    const QStringList categories = quicklist::Categories(DM->QELDatabase());
+    categoriesFound_ = !categories.isEmpty();
+    {
+        const QSignalBlocker quiet(QLCatsList);
+        QLCatsList->clear();
+        QLCatsList->addItems(categories);
+        if (!categories.isEmpty())
+            QLCatsList->setCurrentRow(0);
+    }
+    CurrentQLCategory = categories.value(0);
+    Table& quickList = *DM->tbQL;
+    quickList.setIndexName(QStringLiteral("QLName Order"));
+    quickList.removeMasterLink();
+    quickList.setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, QString(CurrentQLCategory)));
+    quickList.setFiltered(true);
+    if (!quickList.isOpen())
+        quickList.open();
+    showAllPeople();
+    quickList.first();
+    names_->FocusSearch();
+}
+
+void TAddNamesToQLForm::chooseCategory(const QString& category)
+{
+    CurrentQLCategory = category;
+    // A bound value: any character of the name filters as typed.
+    DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, category));
+    DM->tbQL->setFiltered(true);
+    NewNames->clear();
+}
+
+void TAddNamesToQLForm::QLCatsListClick(int row)
+{
+    if (row < 0 || row >= QLCatsList->count())
+        return;
+    chooseCategory(QLCatsList->item(row)->text());
+    people().first();
+    ClearSearchKeepRow();
+}
+
+void TAddNamesToQLForm::AddToQLButtonClick()
+{
+    const QString name = NewCatEdit->text();
+    if (name.isEmpty()) {
+        prompts().information(Caption, QStringLiteral("You cannot leave the New Category Edit box blank!"));
+        NewCatEdit->setFocus();
+        return;
+    }
+    if (name.contains(QLatin1Char('\''))) {
+        prompts().information(Caption, QStringLiteral("You cannot use an apostrophe in a Quick List Category name."));
+        NewCatEdit->setFocus();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(QLCatsList);
+        QLCatsList->addItem(name);
+        QLCatsList->setCurrentRow(QLCatsList->count() - 1);
+    }
+    chooseCategory(name);
+    NewCatEdit->clear();
+}
+
+void TAddNamesToQLForm::AddNameButtonClick()
+{
+    if (QLCatsList->count() == 0 || QLCatsList->currentRow() < 0) {
+        prompts().information(Caption, categoriesFound_ ? QStringLiteral("You must select a Category first!")
+                                                        : QStringLiteral("You must create a Category first!"));
+        return;
+    }
+    Table& all = people();
+    if (!all.isOpen() || !all.position())
+        return;
+    try {
+        NewNames->addItem(quicklist::AddPerson(*DM->tbQL, all, CurrentQLCategory));
+        // The next click adds the next person.
+        all.next();
+    } catch (const qel::db::Error& error) {
+        prompts().error(Caption, error.userMessage());
+    }
+    ClearSearchKeepRow();
+}
+
+void TAddNamesToQLForm::FormClose()
+{
+    Table& quickList = *DM->tbQL;
+    try {
+        quickList.setFiltered(false);
+        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        quickList.close();
+    } catch (const qel::db::Error&) {
+        // Nothing is pending in the quick-list table: each row was saved as it was added.
+    }
+    relinkPeople();
+}
+
+void TAddNamesToQLForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}

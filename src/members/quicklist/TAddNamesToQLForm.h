@@ -1,0 +1,47 @@
+#pragma once
+
+// "Add Names to Quick List": people are added one by one to the chosen category (an existing one
+// or one typed as new). The shared quick-list table shows the category's rows while the window is
+// open.
+
+#include "members/quicklist/QLPeopleForm.h"
+
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPushButton;
+
+class TAddNamesToQLForm : public QLPeopleForm {
+    Q_OBJECT
+    Q_DISABLE_COPY(TAddNamesToQLForm)
+
+public:
+    static constexpr int HelpContext = 375;
+
+    explicit TAddNamesToQLForm(QWidget* parent = nullptr);
+    ~TAddNamesToQLForm() override;
+
+    void FormShow();
+    void QLCatsListClick(int row);
+    void AddToQLButtonClick();
+    void AddNameButtonClick();
+    void FormClose();
+
+    QPushButton* AddNameButton = nullptr;
+    QListView* CategoryNames = nullptr;
+    QListWidget* NewNames = nullptr;
+    QLineEdit* NewCatEdit = nullptr;
+    QPushButton* AddToQLButton = nullptr;
+    QListWidget* QLCatsList = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void chooseCategory(const QString& category);
+    bool shown_ = false;
+    bool categoriesFound_ = false;
+};

@@ -1,0 +1,245 @@
+#include "members/quicklist/TListQLCatsForm.h"
+
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/quicklist/QuickListRows.h"
+#include "members/quicklist/TRenameQLForm.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Table;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("List/Delete/Maintain Quick List Names");
+
+} // namespace
+
+TListQLCatsForm::TListQLCatsForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ListQLCatsForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    QLCatsList = named(new QListWidget(this), "QLCatsList");
+    NamesList = named(new QListView(this), "NamesList");
+    NamesList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* model = new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLName")}, NamesList);
+    NamesList->setModel(model);
+    connect(NamesList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [](const QModelIndex& current) {
+        if (current.isValid() && DM->tbQL->isOpen() && DM->tbQL->position() != current.row())
+            DM->tbQL->moveTo(current.row());
+    });
+    connect(model, &qel::ui::DataTableModel::currentRowChanged, this, [this, model](int row) {
+        if (row >= 0)
+            NamesList->setCurrentIndex(model->index(row, 0));
+    });
+    NumInCat = named(new QLabel(this), "NumInCat");
+    DeleteNameButton = namedButton(this, QStringLiteral("DeleteNameButton"), QStringLiteral("Delete selected name"));
+    OtherFunctionsButton = named(new QToolButton(this), "OtherFunctionsButton");
+    OtherFunctionsButton->setText(QStringLiteral("Other functions   "));
+    OtherFunctionsButton->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(OtherFunctionsButton);
+    EraseCategory = menu->addAction(QStringLiteral("&Erase entire category"));
+    RenameCategory = menu->addAction(QStringLiteral("&Rename category"));
+    ReplicateCategory = menu->addAction(QStringLiteral("Re&plicate category"));
+    OtherFunctionsButton->setMenu(menu);
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+
+    auto* categories = new QGroupBox(QStringLiteral(" Quick List Categories "), this);
+    (new QVBoxLayout(categories))->addWidget(QLCatsList);
+    auto* names = new QGroupBox(QStringLiteral(" Names in Selected Category "), this);
+    auto* namesLayout = new QVBoxLayout(names);
+    namesLayout->addWidget(NamesList, 1);
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel(QStringLiteral("Names in Category:"), this));
+    count->addWidget(NumInCat, 1);
+    namesLayout->addLayout(count);
+    namesLayout->addWidget(DeleteNameButton);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(categories, 0, 0);
+    grid->addWidget(names, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OtherFunctionsButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    resize(620, 460);
+
+    connect(QLCatsList, &QListWidget::currentRowChanged, this, &TListQLCatsForm::QLCatsListClick);
+    connect(DeleteNameButton, &QPushButton::clicked, this, &TListQLCatsForm::DeleteNameButtonClick);
+    connect(EraseCategory, &QAction::triggered, this, &TListQLCatsForm::EraseCategoryClick);
+    connect(RenameCategory, &QAction::triggered, this, &TListQLCatsForm::RenameCategoryClick);
+    connect(ReplicateCategory, &QAction::triggered, this, &TListQLCatsForm::ReplicateCategoryClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+}
+
+TListQLCatsForm::~TListQLCatsForm() = default;
+
+void TListQLCatsForm::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const qel::db::Error& error) {
+        prompts().error(Caption, error.userMessage());
+    }
+}
+
+void TListQLCatsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_)
+        guarded([this] { FormShow(); });
+}
+
+void TListQLCatsForm::FormShow()
+{
+    shown_ = true;
+    Table& quickList = *DM->tbQL;
+    quickList.removeMasterLink();
+    quickList.setIndexName(QStringLiteral("QLCat Order"));
+    quickList.setFiltered(false);
+    if (!quickList.isOpen())
+        quickList.open();
+    RefreshCatsList();
+}
+
+QString TListQLCatsForm::CurrentCategory() const
+{
+    const QListWidgetItem* item = QLCatsList->currentItem();
+    return item ? item->text() : QString();
+}
+
+void TListQLCatsForm::QLCatsListClick(int row)
+{
+    if (row < 0 || row >= QLCatsList->count())
+        return;
+    NumInCat->clear();
+    guarded([this, row] {
+        DM->tbQL->setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, QLCatsList->item(row)->text()));
+        DM->tbQL->setFiltered(true);
+        CountCatNames();
+    });
+}
+
+void TListQLCatsForm::CountCatNames()
+{
+    // An empty category counts none.
+    NumInCat->setText(QString::number(DM->tbQL->recordCount()));
+    if (DM->tbQL->isOpen())
+        DM->tbQL->first();
+}
+
+void TListQLCatsForm::DeleteNameButtonClick()
+{
+    Table& quickList = *DM->tbQL;
+    if (!quickList.isOpen() || !quickList.position())
+        return;
+    const QString question = QStringLiteral("Delete %1 from the category %2?")
+                                 .arg(quickList.value(QStringLiteral("QLName")).toString(), CurrentCategory());
+    if (prompts().confirm(Caption, question, qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+        return;
+    guarded([&] {
+        quickList.deleteRecord();
+        if (quickList.isEmpty())
+            RefreshCatsList(); // the category is gone with its last name
+        else
+            CountCatNames();
+    });
+}
+
+void TListQLCatsForm::EraseCategoryClick()
+{
+    if (QLCatsList->currentRow() < 0)
+        return;
+    if (prompts().confirm(Caption, QStringLiteral("Are you sure?"), qel::ui::Buttons::YesNo) != qel::ui::Answer::Yes)
+        return;
+    guarded([] {
+        const qel::ui::HourglassCursor busy;
+        quicklist::DeleteRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL));
+    });
+    guarded([this] { RefreshCatsList(); });
+}
+
+void TListQLCatsForm::RenameCategoryClick()
+{
+    if (QLCatsList->currentRow() < 0)
+        return;
+    const auto name = TRenameQLForm::AskName(this);
+    if (!name)
+        return;
+    guarded([&] { quicklist::RenameRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL), *name); });
+    guarded([this] { RefreshCatsList(); });
+}
+
+void TListQLCatsForm::ReplicateCategoryClick()
+{
+    if (QLCatsList->currentRow() < 0)
+        return;
+    const auto name = TRenameQLForm::AskName(this);
+    if (!name)
+        return;
+    guarded([&] {
+        const qel::ui::HourglassCursor busy;
+        quicklist::ReplicateRows(*DM->tbQL, quicklist::VisibleRows(*DM->tbQL), *name);
+    });
+    guarded([this] { RefreshCatsList(); });
+}
+
+void TListQLCatsForm::RefreshCatsList()
+{
+    const QStringList categories = quicklist::Categories(DM->QELDatabase());
+    {
+        const QSignalBlocker quiet(QLCatsList);
+        QLCatsList->clear();
+        QLCatsList->addItems(categories);
+    }
+    if (categories.isEmpty()) {
+        // No category: the table is empty.
+        DM->tbQL->setFiltered(false);
+        CountCatNames();
+        return;
+    }
+    QLCatsList->setCurrentRow(0);
+}
+
+void TListQLCatsForm::FormClose()
+{
+    Table& quickList = *DM->tbQL;
+    try {
+        quickList.setFiltered(false);
+        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        quickList.close();
+    } catch (const qel::db::Error&) {
+        // Nothing is pending in the quick-list table.
+    }
+}
+
+void TListQLCatsForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// "List/Delete/Maintain Quick List Names": the names of one category, with deleting a name, and
+// erasing, renaming and replicating the whole category.
+
+#include <QDialog>
+
+class QLabel;
+class QListView;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QAction;
+
+class TListQLCatsForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TListQLCatsForm)
+
+public:
+    static constexpr int HelpContext = 376;
+
+    explicit TListQLCatsForm(QWidget* parent = nullptr);
+    ~TListQLCatsForm() override;
+
+    void FormShow();
+    void QLCatsListClick(int row);
+    // Shows the number of names of the chosen category.
+    void CountCatNames();
+    void DeleteNameButtonClick();
+    void EraseCategoryClick();
+    void RenameCategoryClick();
+    void ReplicateCategoryClick();
+    void RefreshCatsList();
+    void FormClose();
+
+    QString CurrentCategory() const;
+
+    QListWidget* QLCatsList = nullptr;
+    QListView* NamesList = nullptr;
+    QLabel* NumInCat = nullptr;
+    QPushButton* DeleteNameButton = nullptr;
+    QToolButton* OtherFunctionsButton = nullptr;
+    QAction* EraseCategory = nullptr;
+    QAction* RenameCategory = nullptr;
+    QAction* ReplicateCategory = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Runs a change; a failure of the table is shown.
+    void guarded(const std::function<void()>& action);
+    bool shown_ = false;
+};

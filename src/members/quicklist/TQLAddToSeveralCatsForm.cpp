@@ -1,0 +1,151 @@
+#include "members/quicklist/TQLAddToSeveralCatsForm.h"
+
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/quicklist/QuickListRows.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::Table;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Add a Name to Multiple Quick List Categories");
+
+QGroupBox* group(QWidget* parent, const QString& title, QWidget* content)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm(QStringLiteral("Search"), parent)
+{
+    setObjectName(QStringLiteral("QLAddToSeveralCatsForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    PersonCategories = named(new QListView(this), "PersonCategories");
+    PersonCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PersonCategories->setModel(new qel::ui::DataTableModel(*DM->tbQL, {QStringLiteral("QLCat")}, PersonCategories));
+    CategoryChecks = named(new QListWidget(this), "CategoryChecks");
+    cbClearSelections = named(new QCheckBox(QStringLiteral("Clear selections after each add operation"), this),
+                              "cbClearSelections");
+    cbClearSelections->setChecked(true);
+    AddNameButton = named(new QPushButton(QStringLiteral("&Add name to selected categories"), this), "AddNameButton");
+    AddNameButton->setDefault(true);
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+
+    // Last names and Goes By may be corrected in place here.
+    names_->NamesList()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+
+    auto* choices = new QWidget(this);
+    auto* choicesLayout = new QVBoxLayout(choices);
+    choicesLayout->setContentsMargins(0, 0, 0, 0);
+    choicesLayout->addWidget(CategoryChecks, 1);
+    choicesLayout->addWidget(cbClearSelections);
+    choicesLayout->addWidget(AddNameButton);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(group(this, QStringLiteral(" Names to choose from... "), names_), 0, 0, 2, 1);
+    grid->addWidget(group(this, QStringLiteral(" Quick Lists for Highlighted Name "), PersonCategories), 0, 1);
+    grid->addWidget(group(this, QStringLiteral(" New category selections "), choices), 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    buttons->addWidget(HelpButton);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    resize(760, 540);
+
+    connect(AddNameButton, &QPushButton::clicked, this, &TQLAddToSeveralCatsForm::AddNameButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+}
+
+TQLAddToSeveralCatsForm::~TQLAddToSeveralCatsForm() = default;
+
+void TQLAddToSeveralCatsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    try {
+        FormShow();
+    } catch (const qel::db::Error& error) {
+        prompts().error(Caption, error.userMessage());
+    }
+}
+
+void TQLAddToSeveralCatsForm::FormShow()
+{
+    shown_ = true;
+    Table& quickList = *DM->tbQL;
+    quickList.setIndexName(QStringLiteral("Indiv ID Num Order"));
+    quickList.setFiltered(false);
+    quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+    if (!quickList.isOpen())
+        quickList.open();
+    CategoryChecks->clear();
+    for (const QString& category : quicklist::Categories(DM->QELDatabase())) {
+        auto* item = new QListWidgetItem(category, CategoryChecks);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    showAllPeople();
+    names_->NamesList()->dataModel()->setEditable(true);
+    quickList.first();
+    names_->FocusSearch();
+}
+
+void TQLAddToSeveralCatsForm::AddNameButtonClick()
+{
+    Table& all = people();
+    if (!all.isOpen() || !all.position())
+        return;
+    try {
+        all.checkBrowseMode(); // a corrected name is saved before it is copied
+        for (int i = 0; i < CategoryChecks->count(); ++i)
+            if (CategoryChecks->item(i)->checkState() == Qt::Checked)
+                quicklist::AddPerson(*DM->tbQL, all, CategoryChecks->item(i)->text());
+    } catch (const qel::db::Error& error) {
+        prompts().error(Caption, error.userMessage());
+    }
+    if (cbClearSelections->isChecked())
+        for (int i = 0; i < CategoryChecks->count(); ++i)
+            CategoryChecks->item(i)->setCheckState(Qt::Unchecked);
+    ClearSearchKeepRow();
+}
+
+void TQLAddToSeveralCatsForm::FormClose()
+{
+    relinkPeople();
+}
+
+void TQLAddToSeveralCatsForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// "Quick List Individual Names Utilities": the quick-list rows by stored name, with removing a
+// name from some or all categories and cleaning out the rows of people who are gone or renamed.
+// Everything here works by stored name: two people with the same name count as one.
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+class TQLIndivNameUtilsForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TQLIndivNameUtilsForm)
+
+public:
+    static constexpr int HelpContext = 377;
+
+    explicit TQLIndivNameUtilsForm(QWidget* parent = nullptr);
+    ~TQLIndivNameUtilsForm() override;
+
+    void FormShow();
+    void RefreshNamesList();
+    void NamesListClick(int row);
+    void RemoveFromSelectedClick();
+    void RemoveFromAllClick();
+    // Says how many rows it will remove and asks first.
+    void CleanQuickListClick();
+    void FormClose();
+
+    QString CurrentName() const;
+
+    QListWidget* NamesList = nullptr;
+    QListWidget* QLCatsList = nullptr;
+    QPushButton* RemoveFromSelectedButton = nullptr;
+    QPushButton* RemoveFromAllButton = nullptr;
+    QPushButton* CleanButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void guarded(const std::function<void()>& action);
+    void chooseName(const QString& name);
+    bool shown_ = false;
+};
