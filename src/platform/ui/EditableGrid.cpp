@@ -271,7 +271,8 @@ void EditableGrid::showCursorRow()
 
 void EditableGrid::rowPicked(int row)
 {
-    if (!table_ || !table_->isOpen() || row == model_->newRow() || table_->position() == row)
+    if (!table_ || !table_->isOpen() || row == model_->newRow()
+        || (table_->position() == row && table_->state() != db::DatasetState::Insert))
         return;
     if (!guarded([&] { table_->moveTo(row); }))
         showCursorRow(); // the row being edited was refused: the grid goes back to it

@@ -1,0 +1,174 @@
+#include "platform/db/PeopleFixture.h"
+
+#include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/EditableGrid.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qel::db;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using qel::ui::EditableGrid;
+
+namespace {
+
+class EditableGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection.openSqlite(folder.file(QStringLiteral("QEL2009.ADD")));
+        qel::test::seedPeople(connection);
+        people = std::make_unique<Table>(connection, qel::test::peopleDef());
+        people->open();
+        grid.setTable(*people, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Birth Date")});
+        grid.setDateColumn(QStringLiteral("Birth Date"));
+        grid.setPickColumn(QStringLiteral("Goes By"), {QStringLiteral("Ann"), QStringLiteral("Bob")});
+        grid.resize(500, 300);
+        grid.show();
+        tester = std::make_unique<QAbstractItemModelTester>(grid.model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    // Types into a cell as a user does: F2 opens the editor, the text goes in, Enter commits.
+    void typeInto(int row, int column, const QString& text)
+    {
+        grid.setCurrentIndex(grid.model()->index(row, column));
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        if (!editor)
+            editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        QApplication::processEvents(); // the editor commits from the event loop
+    }
+
+    QVariant stored(const QString& field, const QString& key, const QString& keyField = QStringLiteral("Last Name"))
+    {
+        return connection.scalar(QStringLiteral("SELECT \"%1\" FROM \"People\" WHERE \"%2\" = ?").arg(field, keyField), {key});
+    }
+
+    qel::test::TempFolder folder;
+    Connection connection;
+    std::unique_ptr<Table> people;
+    EditableGrid grid;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST(ShortDateFromText, ReadsFourAndTwoDigitYears)
+{
+    const struct {
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {"3/4/2024", QDate(2024, 3, 4)}, {"3/4/24", QDate(2024, 3, 4)}, {"12/31/49", QDate(2049, 12, 31)},
+        {"1/1/50", QDate(1950, 1, 1)},   {"7/9/99", QDate(1999, 7, 9)}, {"2/30/2024", QDate()},
+        {"soon", QDate()},               {"", QDate()},
+    };
+    for (const auto& c : cases) {
+        const auto date = qel::text::shortDateFromText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(date.value_or(QDate()), c.expected) << c.typed;
+    }
+    EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("1/1/30"), 1930), QDate(1930, 1, 1));
+}
+
+TEST_F(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
+{
+    ScriptedPrompts prompts;
+    const int before = grid.model()->rowCount();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    ASSERT_EQ(people->state(), DatasetState::Insert);
+    ASSERT_EQ(grid.model()->rowCount(), before + 1);
+    EXPECT_EQ(grid.currentIndex().row(), before);
+
+    typeInto(before, 0, QStringLiteral("Young"));
+    typeInto(before, 1, QStringLiteral("Bob"));
+    typeInto(before, 2, QStringLiteral("5/6/07"));
+    EXPECT_EQ(people->state(), DatasetState::Insert); // still the user's row until it is left
+    // Leaving the row saves it.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_EQ(people->state(), DatasetState::Browse);
+    EXPECT_EQ(grid.model()->rowCount(), before + 1);
+    EXPECT_EQ(stored(QStringLiteral("Goes By"), QStringLiteral("Young")).toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(stored(QStringLiteral("Birth Date"), QStringLiteral("Young")).toString(), QStringLiteral("2007-05-06"));
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+TEST_F(EditableGridTest, ABadDateIsRefusedAndTheCellKeepsItsValue)
+{
+    ScriptedPrompts prompts;
+    const QString goesBy = grid.model()->index(4, 1).data().toString();
+    const QVariant birth = stored(QStringLiteral("Birth Date"), goesBy, QStringLiteral("Goes By"));
+    ASSERT_FALSE(birth.isNull());
+    typeInto(4, 2, QStringLiteral("13/45/2020"));
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("not a valid date")));
+    people->checkBrowseMode();
+    EXPECT_EQ(stored(QStringLiteral("Birth Date"), goesBy, QStringLiteral("Goes By")), birth);
+
+    // An emptied date cell stores no date.
+    typeInto(4, 2, QString());
+    people->checkBrowseMode();
+    EXPECT_TRUE(stored(QStringLiteral("Birth Date"), goesBy, QStringLiteral("Goes By")).isNull());
+}
+
+TEST_F(EditableGridTest, CtrlDeleteAsksFirstAndEscapeDropsANewRow)
+{
+    ScriptedPrompts prompts;
+    const int before = people->recordCount();
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    prompts.thenAnswer(Answer::Cancel, QStringLiteral("Delete record?"));
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(people->recordCount(), before);
+    prompts.thenAnswer(Answer::Ok, QStringLiteral("Delete record?"));
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(people->recordCount(), before - 1);
+
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    ASSERT_EQ(grid.model()->rowCount(), before);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(people->state(), DatasetState::Browse);
+    EXPECT_EQ(grid.model()->rowCount(), before - 1);
+}
+
+TEST_F(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
+{
+    const QString ini = folder.file(QStringLiteral("Grid.Ini"));
+    QSignalSpy titles(&grid, &EditableGrid::titleClicked);
+    grid.horizontalHeader()->moveSection(2, 0);
+    grid.setColumnWidth(1, 77);
+    grid.saveLayout(ini, QStringLiteral("Att Grid"));
+
+    EditableGrid other;
+    other.setTable(*people, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Birth Date")});
+    other.loadLayout(ini, QStringLiteral("Other Section")); // nothing kept there: no change
+    EXPECT_EQ(other.horizontalHeader()->logicalIndex(0), 0);
+    other.loadLayout(ini, QStringLiteral("Att Grid"));
+    EXPECT_EQ(other.horizontalHeader()->logicalIndex(0), 2);
+    EXPECT_EQ(other.columnWidth(1), 77);
+
+    emit grid.horizontalHeader()->sectionClicked(2);
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles.at(0).at(0).toString(), QStringLiteral("Birth Date"));
+}
+
+} // namespace
