@@ -1,0 +1,73 @@
+#pragma once
+
+// The small congregation with the program's data module and record rules, the family and people
+// tables open and linked as the main window leaves them, and a scripted prompt service.
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MembersDataModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+        db.openSqlite(set.dictionaryPath());
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        SystemDir = programFolder.path();
+        DataPath = set.dataPath();
+        UserGroup = QStringLiteral("Administrators");
+        ActiveModule = amNamesEntry;
+        family().setIndexName(QStringLiteral("Family ID Num Order"));
+        family().open();
+        person().setIndexName(QStringLiteral("Family ID Rank Order"));
+        person().setMasterLink(family(), QStringLiteral("Family ID Num"));
+        person().open();
+    }
+
+    void TearDown() override
+    {
+        dm.reset();
+        db.close();
+    }
+
+    qel::db::Table& family() { return *dm->tbFamilyInfo; }
+    qel::db::Table& person() { return *dm->tbIndivInfo; }
+
+    void goToPerson(qint32 familyId, qint32 indivId)
+    {
+        ASSERT_TRUE(family().findKey({familyId}));
+        ASSERT_TRUE(person().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
+    }
+
+    QVariant stored(const QString& sql, const QVariantList& values = {}) { return db.scalar(sql, values); }
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"), const QVariantList& values = {})
+    {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    }
+    QStringList column(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery rows = db.exec(sql, values);
+        QStringList texts;
+        while (rows.next())
+            texts << rows.value(0).toString();
+        return texts;
+    }
+
+    qel::test::ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+};
