@@ -87,7 +87,8 @@ TEST_F(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     EXPECT_EQ(ActiveModule, amIndAttendance);
     EXPECT_EQ(form.windowTitle(), "Attendance for Bob Anderson");
     EXPECT_EQ(form.AttGrid->model()->rowCount(), 3);
-    EXPECT_EQ(form.FilterSelectCombo->currentText(), "Events list");
+    EXPECT_EQ(form.FilterSelectCombo->placeholderText(), "Events list");
+    EXPECT_EQ(form.FilterSelectCombo->currentIndex(), -1);
 
     // No event chosen: a message, and the filter stays off.
     form.FilterButtonClick();
@@ -104,7 +105,7 @@ TEST_F(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     form.FilterButtonClick();
     EXPECT_EQ(form.FilterButton->text(), "Filter list");
     EXPECT_TRUE(form.FilterSelectCombo->isEnabled());
-    EXPECT_EQ(form.FilterSelectCombo->currentText(), "Events list");
+    EXPECT_EQ(form.FilterSelectCombo->currentIndex(), -1);
     EXPECT_EQ(form.AttGrid->model()->rowCount(), 3);
 
     // The date title flips the order by date.

@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -127,10 +126,8 @@ void TIndAttendanceForm::fillEvents()
 
 void TIndAttendanceForm::showNoEvent()
 {
-    FilterSelectCombo->setEditable(true);
+    FilterSelectCombo->setPlaceholderText(NoEvent);
     FilterSelectCombo->setCurrentIndex(-1);
-    FilterSelectCombo->setEditText(NoEvent);
-    FilterSelectCombo->lineEdit()->setReadOnly(true);
 }
 
 void TIndAttendanceForm::FilterButtonClick()

@@ -48,10 +48,12 @@ public:
     {
         const QVariant value = index.data(Qt::EditRole);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            if (combo->isEditable())
+            if (combo->isEditable()) {
                 combo->setEditText(value.toString());
-            else
+                combo->lineEdit()->selectAll(); // typing replaces the cell, as in a text cell
+            } else {
                 combo->setCurrentIndex(combo->findText(value.toString()));
+            }
         } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editorOf(index)) {
             line->setText(text::shortDateText(value.toDate()));
         } else if (line) {
@@ -108,11 +110,12 @@ EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click only picks the row; typing, F2 or a double-click edit the cell.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new EditableGridDelegate(*this));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setFixedWidth(fontMetrics().averageCharWidth() * 2);
+    verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(true);
