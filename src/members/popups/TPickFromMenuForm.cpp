@@ -97,6 +97,7 @@ TPickFromMenuForm::TPickFromMenuForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(OKButton);
     buttons->addWidget(HelpButton);
     grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->setRowStretch(3, 1); // the lists take the height, not the captions
     resize(560, 380);
 
     connect(PickList, &QListWidget::itemDoubleClicked, this, &TPickFromMenuForm::CopyToButtonClick);

@@ -130,6 +130,7 @@ void TQLIndivNameUtilsForm::chooseName(const QString& name)
     const int field = quickList.requireField(QStringLiteral("QLCat"));
     for (int row = 0; row < quickList.recordCount(); ++row)
         QLCatsList->addItem(quickList.valueAt(row, field).toString());
+    QLCatsList->sortItems();
 }
 
 void TQLIndivNameUtilsForm::NamesListClick(int row)
