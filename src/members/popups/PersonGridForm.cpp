@@ -4,7 +4,6 @@
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
-#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ const QString ReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
 } // namespace
 
 PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
-    : QDialog(parent), table_(&table), dateField_(dateField)
+    : ActivatedDialog(parent), table_(&table), dateField_(dateField)
 {
     grid_ = new qel::ui::EditableGrid(this);
     navigator_ = new RecordNavigator(this);
@@ -43,25 +42,14 @@ void PersonGridForm::TitleClick(const QString& field)
     if (field.compare(dateField_, Qt::CaseInsensitive) != 0 || !table_)
         return;
     const bool reversed = table_->indexName().compare(ReverseOrder, Qt::CaseInsensitive) == 0;
-    try {
-        table_->setIndexName(reversed ? ForwardOrder : ReverseOrder);
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
-    }
+    guarded([&] { table_->setIndexName(reversed ? ForwardOrder : ReverseOrder); });
 }
 
 bool PersonGridForm::postPending()
 {
     if (!table_ || !table_->isEditing())
         return true;
-    try {
-        table_->post();
-        return true;
-    } catch (const qel::db::Error& error) {
-        if (!error.userMessage().isEmpty())
-            qel::ui::prompts().error(windowTitle(), error.userMessage());
-        return false;
-    }
+    return guarded([this] { table_->post(); });
 }
 
 void PersonGridForm::setLayoutPlace(const QString& iniFile, const QString& section)

@@ -4,7 +4,8 @@
 // shared table, a navigator over it whose delete asks first, a click on the date title that flips
 // the order by date, and a grid layout kept in an INI section.
 
-#include <QDialog>
+#include "members/widgets/ActivatedDialog.h"
+
 #include <QPointer>
 
 class RecordNavigator;
@@ -16,7 +17,7 @@ namespace qel::ui {
 class EditableGrid;
 }
 
-class PersonGridForm : public QDialog {
+class PersonGridForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(PersonGridForm)
 

@@ -84,28 +84,18 @@ QString TIndAttendanceForm::LayoutFile()
     return QString(DataPath) + QStringLiteral("IndAttGrid.Ini");
 }
 
-void TIndAttendanceForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_)
-        FormShow();
-}
-
 void TIndAttendanceForm::FormShow()
 {
-    shown_ = true;
     ActiveModule = amIndAttendance;
     qel::db::Table& attendance = table();
-    try {
+    guarded([&] {
         attendance.setIndexName(QStringLiteral("Indiv ID Num Order"));
         const auto link = attendance.masterLink();
         if (!link || link->master != DM->tbIndivInfo)
             attendance.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
         if (!attendance.isOpen())
             attendance.open();
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
-    }
+    });
     AttGrid->setTable(attendance, {QStringLiteral("Event Date"), QStringLiteral("Event")});
     AttGrid->setDateColumn(QStringLiteral("Event Date"));
     AttGrid->setPickColumn(QStringLiteral("Event"), AttendanceEventsPickList);
@@ -134,12 +124,8 @@ void TIndAttendanceForm::FilterButtonClick()
 {
     qel::db::Table& attendance = table();
     if (FilterButton->text() != FilterOn) {
-        try {
-            attendance.setFiltered(false);
-        } catch (const qel::db::Error& error) {
-            qel::ui::prompts().error(windowTitle(), error.userMessage());
+        if (!guarded([&] { attendance.setFiltered(false); }))
             return;
-        }
         FilterButton->setText(FilterOn);
         FilterSelectCombo->setEnabled(true);
         showNoEvent();
@@ -174,19 +160,8 @@ bool TIndAttendanceForm::FormClose()
 {
     if (!postPending())
         return false;
-    try {
-        table().setFiltered(false);
-    } catch (const qel::db::Error&) {
-        // The filter goes with the window; the rows are safe.
-    }
+    guarded([this] { table().setFiltered(false); });
     saveLayout();
     ActiveModule = amNamesEntry;
     return true;
-}
-
-void TIndAttendanceForm::done(int result)
-{
-    if (!FormClose())
-        return;
-    QDialog::done(result);
 }

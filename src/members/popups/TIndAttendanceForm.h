@@ -29,12 +29,12 @@ public:
     // The grid's layout file: "IndAttGrid.Ini" in the data folder.
     static QString LayoutFile();
 
-    void FormShow();
+    void FormShow() override;
     // "Filter list" switches the filter by the chosen event on; "Remove Filter" switches it off.
     void FilterButtonClick();
     void AttEventsListClick();
     // The closing sequence; false when a pending row could not be saved and the window stays.
-    bool FormClose();
+    bool FormClose() override;
 
     qel::ui::EditableGrid* AttGrid = nullptr;
     QComboBox* FilterSelectCombo = nullptr;
@@ -43,12 +43,7 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void fillEvents();
     void showNoEvent();
-    bool shown_ = false;
 };

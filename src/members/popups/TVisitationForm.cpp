@@ -90,16 +90,8 @@ bool TVisitationForm::MayUseVisitation()
     return !policy || !policy->refuseOpen(QStringLiteral("Visits"));
 }
 
-void TVisitationForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_)
-        FormShow();
-}
-
 void TVisitationForm::FormShow()
 {
-    shown_ = true;
     ActiveModule = amVisitation;
     qel::db::Table& visits = table();
     // The group's rights are checked before the table is touched.
@@ -109,17 +101,16 @@ void TVisitationForm::FormShow()
             w->setEnabled(false);
         return;
     }
-    try {
+    const bool opened = guarded([&] {
         visits.setIndexName(QStringLiteral("Indiv ID Num Reverse Order"));
         const auto link = visits.masterLink();
         if (!link || link->master != DM->tbIndivInfo)
             visits.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
         if (!visits.isOpen())
             visits.open();
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
+    });
+    if (!opened)
         return;
-    }
     VisitPosted = false;
     setWindowTitle(QStringLiteral("Visitation records for ") + personName());
     VisitsGrid->setTable(visits, {QStringLiteral("Visit Date"), QStringLiteral("Visitor"), QStringLiteral("Visit Type")});
@@ -144,19 +135,8 @@ bool TVisitationForm::FormClose()
     if (!postPending())
         return false;
     saveLayout();
-    try {
-        visits.setIndexName(QStringLiteral("Indiv ID Num Order"));
-    } catch (const qel::db::Error&) {
-        // The order is the caller's to set again; the rows are saved.
-    }
+    guarded([&] { visits.setIndexName(QStringLiteral("Indiv ID Num Order")); });
     return true;
-}
-
-void TVisitationForm::done(int result)
-{
-    if (!FormClose())
-        return;
-    QDialog::done(result);
 }
 
 std::optional<QDate> LatestVisitDate()

@@ -35,9 +35,9 @@ public:
     // Whether the logged-in group may use the visits at all.
     static bool MayUseVisitation();
 
-    void FormShow();
+    void FormShow() override;
     // The closing sequence; false when a pending row could not be saved and the window stays.
-    bool FormClose();
+    bool FormClose() override;
 
     // Set when a visit row was saved while the window was open.
     bool VisitPosted = false;
@@ -48,13 +48,8 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     qel::ui::FieldBinder* binder_ = nullptr;
-    bool shown_ = false;
 };
 
 // The date of the person's latest visit (the current person of the shared individuals), read

@@ -5,7 +5,6 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/Prompts.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +19,7 @@ std::function<void(bool newFamily)>& QLPeopleForm::QuickNameEntry()
     return entry;
 }
 
-QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : QDialog(parent)
+QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)
 {
     names_ = new SearchingList(searchCaption, this);
     // Typed in capitals; the name order does not regard case.
@@ -69,12 +68,8 @@ void QLPeopleForm::showAllPeople()
 
 void QLPeopleForm::relinkPeople()
 {
-    try {
-        people().checkBrowseMode();
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
-        people().cancel();
-    }
+    if (!guarded([this] { people().checkBrowseMode(); }))
+        people().cancel(); // a correction that cannot be saved is given up with the window
     people().setMasterLink(*DM->tbFamilyInfo, QStringLiteral("Family ID Num"));
 }
 

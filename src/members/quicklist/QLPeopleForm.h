@@ -5,7 +5,7 @@
 // the window is open), the family member list on a right-button click, and the "Add  " menu that
 // enters a new name through the quick name entry.
 
-#include <QDialog>
+#include "members/widgets/ActivatedDialog.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ namespace qel::db {
 class Table;
 }
 
-class QLPeopleForm : public QDialog {
+class QLPeopleForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(QLPeopleForm)
 

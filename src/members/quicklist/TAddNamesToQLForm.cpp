@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
+#include "members/quicklist/QuickListWindow.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -30,14 +31,6 @@ using qel::ui::prompts;
 namespace {
 
 const QString Caption = QStringLiteral("Add Names to Quick List");
-
-QGroupBox* group(QWidget* parent, const QString& title, QWidget* content)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(content);
-    return box;
-}
 
 } // namespace
 
@@ -72,11 +65,11 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     newLayout->addWidget(AddToQLButton);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(group(this, QStringLiteral(" Names to choose from... "), choose), 0, 0, 3, 1);
-    grid->addWidget(group(this, QStringLiteral(" Names already in category "), CategoryNames), 0, 1, 2, 1);
-    grid->addWidget(group(this, QStringLiteral(" New names added "), NewNames), 2, 1);
-    grid->addWidget(group(this, QStringLiteral(" Enter a New Category Name... "), newCategory), 0, 2);
-    grid->addWidget(group(this, QStringLiteral(" ...or Select a Current Category "), QLCatsList), 1, 2, 2, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" Names to choose from... "), choose), 0, 0, 3, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" Names already in category "), CategoryNames), 0, 1, 2, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" New names added "), NewNames), 2, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" Enter a New Category Name... "), newCategory), 0, 2);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" ...or Select a Current Category "), QLCatsList), 1, 2, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
     buttons->addStretch(1);
@@ -101,21 +94,8 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
 
 TAddNamesToQLForm::~TAddNamesToQLForm() = default;
 
-void TAddNamesToQLForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (shown_)
-        return;
-    try {
-        FormShow();
-    } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
-    }
-}
-
 void TAddNamesToQLForm::FormShow()
 {
-    shown_ = true;
     NewCatEdit->clear();
     const QStringList categories = quicklist::Categories(DM->QELDatabase());
     categoriesFound_ = !categories.isEmpty();
@@ -127,15 +107,10 @@ void TAddNamesToQLForm::FormShow()
             QLCatsList->setCurrentRow(0);
     }
     CurrentQLCategory = categories.value(0);
-    Table& quickList = *DM->tbQL;
-    quickList.setIndexName(QStringLiteral("QLName Order"));
-    quickList.removeMasterLink();
-    quickList.setFilter(Filter::where(QStringLiteral("QLCat"), Op::Equal, QString(CurrentQLCategory)));
-    quickList.setFiltered(true);
-    if (!quickList.isOpen())
-        quickList.open();
+    OpenSharedQuickList(QStringLiteral("QLName Order"));
+    chooseCategory(CurrentQLCategory);
     showAllPeople();
-    quickList.first();
+    DM->tbQL->first();
     names_->FocusSearch();
 }
 
@@ -199,21 +174,9 @@ void TAddNamesToQLForm::AddNameButtonClick()
     ClearSearchKeepRow();
 }
 
-void TAddNamesToQLForm::FormClose()
+bool TAddNamesToQLForm::FormClose()
 {
-    Table& quickList = *DM->tbQL;
-    try {
-        quickList.setFiltered(false);
-        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
-        quickList.close();
-    } catch (const qel::db::Error&) {
-        // Nothing is pending in the quick-list table: each row was saved as it was added.
-    }
+    ReleaseSharedQuickList();
     relinkPeople();
-}
-
-void TAddNamesToQLForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
+    return true;
 }

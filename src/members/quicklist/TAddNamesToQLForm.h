@@ -21,11 +21,11 @@ public:
     explicit TAddNamesToQLForm(QWidget* parent = nullptr);
     ~TAddNamesToQLForm() override;
 
-    void FormShow();
+    void FormShow() override;
     void QLCatsListClick(int row);
     void AddToQLButtonClick();
     void AddNameButtonClick();
-    void FormClose();
+    bool FormClose() override;
 
     QPushButton* AddNameButton = nullptr;
     QListView* CategoryNames = nullptr;
@@ -36,12 +36,7 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void chooseCategory(const QString& category);
-    bool shown_ = false;
     bool categoriesFound_ = false;
 };

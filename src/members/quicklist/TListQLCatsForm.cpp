@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
+#include "members/quicklist/QuickListWindow.h"
 #include "members/quicklist/TRenameQLForm.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -34,7 +35,7 @@ const QString Caption = QStringLiteral("List/Delete/Maintain Quick List Names");
 
 } // namespace
 
-TListQLCatsForm::TListQLCatsForm(QWidget* parent) : QDialog(parent)
+TListQLCatsForm::TListQLCatsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("ListQLCatsForm"));
     setWindowTitle(Caption);
@@ -99,31 +100,9 @@ TListQLCatsForm::TListQLCatsForm(QWidget* parent) : QDialog(parent)
 
 TListQLCatsForm::~TListQLCatsForm() = default;
 
-void TListQLCatsForm::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
-    }
-}
-
-void TListQLCatsForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_)
-        guarded([this] { FormShow(); });
-}
-
 void TListQLCatsForm::FormShow()
 {
-    shown_ = true;
-    Table& quickList = *DM->tbQL;
-    quickList.removeMasterLink();
-    quickList.setIndexName(QStringLiteral("QLCat Order"));
-    quickList.setFiltered(false);
-    if (!quickList.isOpen())
-        quickList.open();
+    OpenSharedQuickList(QStringLiteral("QLCat Order"));
     RefreshCatsList();
 }
 
@@ -226,20 +205,8 @@ void TListQLCatsForm::RefreshCatsList()
     QLCatsList->setCurrentRow(0);
 }
 
-void TListQLCatsForm::FormClose()
+bool TListQLCatsForm::FormClose()
 {
-    Table& quickList = *DM->tbQL;
-    try {
-        quickList.setFiltered(false);
-        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
-        quickList.close();
-    } catch (const qel::db::Error&) {
-        // Nothing is pending in the quick-list table.
-    }
-}
-
-void TListQLCatsForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
+    ReleaseSharedQuickList();
+    return true;
 }

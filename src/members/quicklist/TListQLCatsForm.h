@@ -3,7 +3,7 @@
 // "List/Delete/Maintain Quick List Names": the names of one category, with deleting a name, and
 // erasing, renaming and replicating the whole category.
 
-#include <QDialog>
+#include "members/widgets/ActivatedDialog.h"
 
 class QLabel;
 class QListView;
@@ -12,7 +12,7 @@ class QPushButton;
 class QToolButton;
 class QAction;
 
-class TListQLCatsForm : public QDialog {
+class TListQLCatsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListQLCatsForm)
 
@@ -22,7 +22,7 @@ public:
     explicit TListQLCatsForm(QWidget* parent = nullptr);
     ~TListQLCatsForm() override;
 
-    void FormShow();
+    void FormShow() override;
     void QLCatsListClick(int row);
     // Shows the number of names of the chosen category.
     void CountCatNames();
@@ -31,7 +31,7 @@ public:
     void RenameCategoryClick();
     void ReplicateCategoryClick();
     void RefreshCatsList();
-    void FormClose();
+    bool FormClose() override;
 
     QString CurrentCategory() const;
 
@@ -45,13 +45,4 @@ public:
     QAction* ReplicateCategory = nullptr;
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
-private:
-    // Runs a change; a failure of the table is shown.
-    void guarded(const std::function<void()>& action);
-    bool shown_ = false;
 };

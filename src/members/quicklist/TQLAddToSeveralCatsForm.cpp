@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
+#include "members/quicklist/QuickListWindow.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -27,14 +28,6 @@ using qel::ui::prompts;
 namespace {
 
 const QString Caption = QStringLiteral("Add a Name to Multiple Quick List Categories");
-
-QGroupBox* group(QWidget* parent, const QString& title, QWidget* content)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(content);
-    return box;
-}
 
 } // namespace
 
@@ -67,9 +60,9 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
     choicesLayout->addWidget(AddNameButton);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(group(this, QStringLiteral(" Names to choose from... "), names_), 0, 0, 2, 1);
-    grid->addWidget(group(this, QStringLiteral(" Quick Lists for Highlighted Name "), PersonCategories), 0, 1);
-    grid->addWidget(group(this, QStringLiteral(" New category selections "), choices), 1, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" Names to choose from... "), names_), 0, 0, 2, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" Quick Lists for Highlighted Name "), PersonCategories), 0, 1);
+    grid->addWidget(TitledGroup(this, QStringLiteral(" New category selections "), choices), 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
     buttons->addStretch(1);
@@ -87,21 +80,8 @@ TQLAddToSeveralCatsForm::TQLAddToSeveralCatsForm(QWidget* parent) : QLPeopleForm
 
 TQLAddToSeveralCatsForm::~TQLAddToSeveralCatsForm() = default;
 
-void TQLAddToSeveralCatsForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (shown_)
-        return;
-    try {
-        FormShow();
-    } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
-    }
-}
-
 void TQLAddToSeveralCatsForm::FormShow()
 {
-    shown_ = true;
     Table& quickList = *DM->tbQL;
     quickList.setIndexName(QStringLiteral("Indiv ID Num Order"));
     quickList.setFiltered(false);
@@ -139,13 +119,8 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
     ClearSearchKeepRow();
 }
 
-void TQLAddToSeveralCatsForm::FormClose()
+bool TQLAddToSeveralCatsForm::FormClose()
 {
     relinkPeople();
-}
-
-void TQLAddToSeveralCatsForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
+    return true;
 }

@@ -21,9 +21,9 @@ public:
     explicit TQLAddToSeveralCatsForm(QWidget* parent = nullptr);
     ~TQLAddToSeveralCatsForm() override;
 
-    void FormShow();
+    void FormShow() override;
     void AddNameButtonClick();
-    void FormClose();
+    bool FormClose() override;
 
     QListView* PersonCategories = nullptr;
     QListWidget* CategoryChecks = nullptr;
@@ -31,11 +31,4 @@ public:
     QPushButton* AddNameButton = nullptr;
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
-private:
-    bool shown_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
+#include "members/quicklist/QuickListWindow.h"
 #include "platform/db/Table.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -29,7 +30,7 @@ const QString Permanent = QStringLiteral("Are you sure? This is permanent!");
 
 } // namespace
 
-TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : QDialog(parent)
+TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("QLIndivNameUtilsForm"));
     setWindowTitle(Caption);
@@ -75,31 +76,9 @@ TQLIndivNameUtilsForm::TQLIndivNameUtilsForm(QWidget* parent) : QDialog(parent)
 
 TQLIndivNameUtilsForm::~TQLIndivNameUtilsForm() = default;
 
-void TQLIndivNameUtilsForm::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
-    }
-}
-
-void TQLIndivNameUtilsForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_)
-        guarded([this] { FormShow(); });
-}
-
 void TQLIndivNameUtilsForm::FormShow()
 {
-    shown_ = true;
-    Table& quickList = *DM->tbQL;
-    quickList.removeMasterLink();
-    quickList.setIndexName(QStringLiteral("QLName Order"));
-    quickList.setFiltered(false);
-    if (!quickList.isOpen())
-        quickList.open();
+    OpenSharedQuickList(QStringLiteral("QLName Order"));
     RefreshNamesList();
 }
 
@@ -204,20 +183,8 @@ void TQLIndivNameUtilsForm::CleanQuickListClick()
     });
 }
 
-void TQLIndivNameUtilsForm::FormClose()
+bool TQLIndivNameUtilsForm::FormClose()
 {
-    Table& quickList = *DM->tbQL;
-    try {
-        quickList.setFiltered(false);
-        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
-        quickList.close();
-    } catch (const qel::db::Error&) {
-        // Nothing is pending in the quick-list table.
-    }
-}
-
-void TQLIndivNameUtilsForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
+    ReleaseSharedQuickList();
+    return true;
 }

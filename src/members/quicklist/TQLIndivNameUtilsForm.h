@@ -4,14 +4,12 @@
 // name from some or all categories and cleaning out the rows of people who are gone or renamed.
 // Everything here works by stored name: two people with the same name count as one.
 
-#include <QDialog>
-
-#include <functional>
+#include "members/widgets/ActivatedDialog.h"
 
 class QListWidget;
 class QPushButton;
 
-class TQLIndivNameUtilsForm : public QDialog {
+class TQLIndivNameUtilsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQLIndivNameUtilsForm)
 
@@ -21,14 +19,14 @@ public:
     explicit TQLIndivNameUtilsForm(QWidget* parent = nullptr);
     ~TQLIndivNameUtilsForm() override;
 
-    void FormShow();
+    void FormShow() override;
     void RefreshNamesList();
     void NamesListClick(int row);
     void RemoveFromSelectedClick();
     void RemoveFromAllClick();
     // Says how many rows it will remove and asks first.
     void CleanQuickListClick();
-    void FormClose();
+    bool FormClose() override;
 
     QString CurrentName() const;
 
@@ -40,12 +38,6 @@ public:
     QPushButton* CloseButton = nullptr;
     QPushButton* HelpButton = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
-    void guarded(const std::function<void()>& action);
     void chooseName(const QString& name);
-    bool shown_ = false;
 };

@@ -1,0 +1,37 @@
+#include "members/quicklist/QuickListWindow.h"
+
+#include "core/data/TDM.h"
+#include "platform/db/Table.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+void OpenSharedQuickList(const QString& indexName)
+{
+    qel::db::Table& quickList = *DM->tbQL;
+    quickList.removeMasterLink();
+    quickList.setIndexName(indexName);
+    quickList.setFiltered(false);
+    if (!quickList.isOpen())
+        quickList.open();
+}
+
+void ReleaseSharedQuickList()
+{
+    qel::db::Table& quickList = *DM->tbQL;
+    try {
+        quickList.setFiltered(false);
+        quickList.setMasterLink(*DM->tbIndivInfo, QStringLiteral("Indiv ID Num"));
+        quickList.close();
+    } catch (const qel::db::Error&) {
+        // Nothing is pending in the quick-list table: the windows save each change as it is made.
+    }
+}
