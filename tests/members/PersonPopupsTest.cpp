@@ -115,7 +115,11 @@ TEST_F(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     form.TitleClick("Event");
     EXPECT_EQ(form.AttGrid->model()->index(0, 0).data(Qt::EditRole).toDate(), QDate(2009, 3, 9));
 
-    // A row typed in and still being edited is saved on closing, and the layout is kept.
+    // A new row left empty is not saved; a row typed in and still being edited is saved on
+    // closing, and the layout is kept.
+    form.AttGrid->InsertRow();
+    ASSERT_TRUE(form.FormClose());
+    EXPECT_EQ(count("Attendance", "\"Indiv ID Num\" = 1"), 3);
     form.AttGrid->InsertRow();
     dm->tbAttendance->setValue("Event Date", QDate(2009, 4, 5));
     dm->tbAttendance->setValue("Event", "Church");

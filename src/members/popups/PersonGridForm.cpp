@@ -49,7 +49,8 @@ bool PersonGridForm::postPending()
 {
     if (!table_ || !table_->isEditing())
         return true;
-    return guarded([this] { table_->post(); });
+    // A new row left untouched is dropped, not saved empty.
+    return guarded([this] { table_->checkBrowseMode(); });
 }
 
 void PersonGridForm::setLayoutPlace(const QString& iniFile, const QString& section)

@@ -33,7 +33,8 @@ protected:
 
     // The person's "Goes By" and "Last Name", for the captions.
     static QString personName();
-    // Posts a pending edit or insert; false (after the user was told) when it was refused.
+    // Saves a changed row being edited or inserted; false (after the user was told) when it was
+    // refused.
     bool postPending();
     void setLayoutPlace(const QString& iniFile, const QString& section);
     void loadLayout();
