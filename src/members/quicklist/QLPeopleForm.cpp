@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "members/family/TShowFamilyForm.h"
+#include "members/widgets/EntryWidgets.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/NamedWidget.h"
@@ -23,13 +24,7 @@ QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : Acti
 {
     names_ = new SearchingList(searchCaption, this);
     // Typed in capitals; the name order does not regard case.
-    connect(names_->SearchEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int caret = names_->SearchEdit()->cursorPosition();
-            names_->SearchEdit()->setText(text.toUpper());
-            names_->SearchEdit()->setCursorPosition(caret);
-        }
-    });
+    names_->SearchEdit()->setValidator(new UpperCaseValidator(names_->SearchEdit()));
     connect(names_->NamesList(), &DatasetGrid::rightButtonReleased, this, &QLPeopleForm::NamesListMouseUp);
 
     AddButton = qel::ui::named(new QToolButton(this), "AddButton");
