@@ -185,12 +185,16 @@ TEST_F(PersonPopupsTest, VisitationIsRefusedUpFrontToAGroupWithoutTheRight)
     EXPECT_TRUE(form.FormClose());
 }
 
-TEST_F(PersonPopupsTest, AVisitSavedInTheWindowSetsLastVisitOnTheRecordsWindow)
+TEST_F(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged)
 {
     db.exec("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (2, '2009-01-10', 'Pastor')");
     RecordsWindowLinks links;
     QList<std::pair<int, qint32>> picks;
     links.PickFromList = [&](int kind, qint32 id) { picks.append({kind, id}); };
+    links.ReorderMembers = [&] {
+        EXPECT_TRUE(SaveMemberOrder(person(), 1, {3, 2, 1}).isEmpty());
+        return int(QDialog::Accepted);
+    };
     links.Visitation = [&] {
         TVisitationForm window;
         window.FormShow();
@@ -219,6 +223,15 @@ TEST_F(PersonPopupsTest, AVisitSavedInTheWindowSetsLastVisitOnTheRecordsWindow)
     QTest::mouseDClick(records.FieldsTable->viewport(), Qt::LeftButton);
     ASSERT_EQ(picks.size(), 1);
     EXPECT_EQ(picks[0], std::make_pair(int(TEnterModifyNamesForm::clTalents), qint32(2)));
+
+    // After a reorder the tabs follow the new ranks, from the first member.
+    records.sbMoveFamilyMember->click();
+    QStringList tabs;
+    for (int i = 0; i < records.NamePages->count(); ++i)
+        tabs << records.NamePages->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Tom", "Mary", "Bob"}));
+    EXPECT_EQ(records.NamePages->currentIndex(), 0);
+    EXPECT_EQ(person().value("Goes By").toString(), "Tom");
 }
 
 TEST_F(PersonPopupsTest, WorkInformationEditsTheShownPerson)
