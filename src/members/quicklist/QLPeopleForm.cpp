@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "members/family/TShowFamilyForm.h"
+#include "members/household/TQuickNameEntryForm.h"
 #include "members/widgets/EntryWidgets.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
@@ -13,12 +14,6 @@
 #include <QToolButton>
 
 using qel::db::Table;
-
-std::function<void(bool newFamily)>& QLPeopleForm::QuickNameEntry()
-{
-    static std::function<void(bool)> entry;
-    return entry;
-}
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)
 {
@@ -36,9 +31,6 @@ QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : Acti
     puAddToExisting = menu->addAction(QStringLiteral("Add a name to an existing family"));
     puAddToExisting->setObjectName(QStringLiteral("puAddToExisting"));
     AddButton->setMenu(menu);
-    const bool linked = bool(QuickNameEntry());
-    puAddAsNew->setEnabled(linked);
-    puAddToExisting->setEnabled(linked);
     connect(puAddAsNew, &QAction::triggered, this, [this] { puAddClick(true); });
     connect(puAddToExisting, &QAction::triggered, this, [this] { puAddClick(false); });
 }
@@ -70,10 +62,11 @@ void QLPeopleForm::relinkPeople()
 
 void QLPeopleForm::puAddClick(bool newFamily)
 {
-    if (!QuickNameEntry())
-        return;
-    QuickNameEntry()(newFamily);
-    showAllPeople();
+    {
+        TQuickNameEntryForm entry(DM->QELDatabase(), this);
+        entry.Execute(newFamily);
+    }
+    guarded([this] { showAllPeople(); });
 }
 
 void QLPeopleForm::NamesListMouseUp()

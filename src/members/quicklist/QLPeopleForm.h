@@ -7,8 +7,6 @@
 
 #include "members/widgets/ActivatedDialog.h"
 
-#include <functional>
-
 class QAction;
 class QToolButton;
 class SearchingList;
@@ -22,15 +20,13 @@ class QLPeopleForm : public ActivatedDialog {
     Q_DISABLE_COPY(QLPeopleForm)
 
 public:
-    // The quick name entry (true: a name in a new family; false: in an existing one). Until it is
-    // linked the "Add  " items stay disabled.
-    static std::function<void(bool newFamily)>& QuickNameEntry();
-
     SearchingList* Names() const { return names_; }
     QToolButton* AddButton = nullptr;
     QAction* puAddAsNew = nullptr;
     QAction* puAddToExisting = nullptr;
 
+    // The quick name entry (true: a name in a new family; false: in an existing one); the people
+    // are shown in name order from the first again afterwards.
     void puAddClick(bool newFamily);
     // The right-button click on the grid: the household's member list with the person selected.
     void NamesListMouseUp();
