@@ -1,7 +1,9 @@
 #include "BackupArchiveWriter.h"
 
 #include "BackupLog.h"
+#include "BackupNames.h"
 #include "DatabaseFileCheck.h"
+#include "WorkFolder.h"
 
 #include "core/schema/NewDataSet.h"
 #include "platform/zip/FileMask.h"
@@ -10,7 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -26,16 +29,51 @@ std::optional<QString> copyAsIs(const QString& from, const QString& to)
     return QStringLiteral("The file cannot be read.");
 }
 
-// The names of `folder` that the masks take, mask by mask in their order, each name once.
-QStringList matchingNames(const QString& folder, const QStringList& masks)
+const QString WorkPrefix = QStringLiteral("qel-backup-");
+const QString StagedFolder = QStringLiteral("files");
+const QString ArchiveName = QStringLiteral("archive.zip");
+// Names the partial copy of an archive being moved to another disk, for the clean-up.
+const QString PartialNoteName = QStringLiteral("partial");
+
+// The names of `folder` that the masks take and `takes` accepts, mask by mask in their order, each
+// name once.
+QStringList matchingNames(const QString& folder, const QStringList& masks,
+                          const std::function<bool(const QString&)>& takes)
 {
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     QStringList names;
     for (const QString& mask : masks)
         for (const QString& file : files)
-            if (!names.contains(file) && !IsTransientDataFile(file) && qel::zip::matchesMask(file, mask))
+            if (!names.contains(file) && !IsTransientDataFile(file) && takes(file) && qel::zip::matchesMask(file, mask))
                 names << file;
     return names;
+}
+
+// Moves the finished archive from the working folder to its place: one rename on the same disk,
+// else a copy beside the target that is renamed over it once whole.
+std::optional<QString> installArchive(const WorkFolder& work, const QString& target)
+{
+    const QString made = work.filePath(ArchiveName);
+    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(target).constData()) == 0) {
+        SyncFolder(QFileInfo(target).absolutePath());
+        return std::nullopt;
+    }
+    const QString partial = target + QStringLiteral(".partial");
+    QFile note(work.filePath(PartialNoteName));
+    if (!note.open(QIODevice::WriteOnly) || note.write(QFile::encodeName(partial)) < 0 || !note.flush())
+        return QStringLiteral("The working folder %1 cannot be written.").arg(work.path());
+    note.close();
+    QFile::remove(partial);
+    if (!QFile::copy(made, partial)) {
+        QFile::remove(partial);
+        return QStringLiteral("The archive cannot be written to %1.").arg(target);
+    }
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(partial);
+        return QStringLiteral("The archive cannot be written to %1.").arg(target);
+    }
+    SyncFolder(QFileInfo(target).absolutePath());
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,19 +101,33 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
 
     // The files are gathered in a private folder first, so that the archive is made from copies that
     // nobody changes while it is written.
-    QTemporaryDir staging;
-    if (!staging.isValid())
-        return fail(QStringLiteral("No room for the backup's working folder: %1").arg(staging.errorString()));
+    WorkFolder work(QDir::tempPath(), WorkPrefix);
+    if (!work.isValid() || !QDir().mkpath(work.filePath(StagedFolder)))
+        return fail(QStringLiteral("No room for the backup's working folder: %1").arg(work.errorString()));
+    const QDir staging(work.filePath(StagedFolder));
 
-    const QDir source(request.sourceFolder);
+    // The workstation's settings come from the program folder, everything else from the source.
+    const bool ownSettings = !request.programFolder.isEmpty()
+                             && QFileInfo(request.programFolder).absoluteFilePath()
+                                    != QFileInfo(request.sourceFolder).absoluteFilePath();
+    QList<QPair<QString, QString>> sources;  // folder, name
+    for (const QString& name : matchingNames(request.sourceFolder, request.masks, [&](const QString& n) {
+             return !ownSettings || !IsProgramFolderSettingsFile(n);
+         }))
+        sources.append({request.sourceFolder, name});
+    if (ownSettings)
+        for (const QString& name : matchingNames(request.programFolder, request.masks, IsProgramFolderSettingsFile))
+            sources.append({request.programFolder, name});
+
     const QFileInfo archive(request.archivePath);
     QStringList staged;
-    for (const QString& name : matchingNames(request.sourceFolder, request.masks)) {
+    for (const auto& [folder, name] : sources) {
+        const QDir source(folder);
         if (QFileInfo(source.filePath(name)).absoluteFilePath() == archive.absoluteFilePath())
             continue;
         if (request.itemProgress)
             request.itemProgress(name);
-        const QString target = QDir(staging.path()).filePath(name);
+        const QString target = staging.filePath(name);
         std::optional<QString> failure;
         if (!isDictionary(name)) {
             failure = copyAsIs(source.filePath(name), target);
@@ -104,10 +156,12 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
         outcome.failedItems << name;
         log.line(QStringLiteral("Failed: %1: %2").arg(name, reason));
     };
-    const qel::zip::ZipResult zipped = qel::zip::ZipArchive::addFiles(request.archivePath, staging.path(), staged,
-                                                                      qel::zip::ZipArchive::Mode::Replace, callbacks);
+    const qel::zip::ZipResult zipped = qel::zip::ZipArchive::addFiles(
+        work.filePath(ArchiveName), staging.path(), staged, qel::zip::ZipArchive::Mode::Replace, callbacks);
     if (!zipped.ok())
         return fail(zipped.error);
+    if (const auto failure = installArchive(work, request.archivePath))
+        return fail(*failure);
 
     // Made only when the archive on disk reads back with the database in it.
     QString listError;
@@ -123,4 +177,20 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
         return fail(QStringLiteral("The archive holds no files."));
     log.line(QStringLiteral("Finished: %1 items.").arg(entries.size()));
     return outcome;
+}
+
+QStringList RecoverInterruptedBackups()
+{
+    QStringList done;
+    for (const std::unique_ptr<WorkFolder>& work : WorkFolder::Abandoned(QDir::tempPath(), WorkPrefix)) {
+        QFile note(work->filePath(PartialNoteName));
+        if (note.open(QIODevice::ReadOnly)) {
+            const QString partial = QFile::decodeName(note.readAll());
+            if (partial.endsWith(QLatin1String(".partial")) && QFile::remove(partial))
+                done << QStringLiteral("The partial backup archive %1 was removed.").arg(partial);
+        }
+        work->setAutoRemove(true);
+        done << QStringLiteral("The working folder of an interrupted backup, %1, was removed.").arg(work->path());
+    }
+    return done;
 }

@@ -3,6 +3,9 @@
 // Writes one backup archive: the files of a folder that match the run's masks, stored by name. The
 // set's database goes in as a consistent snapshot, never as a raw copy of a file that may be in use;
 // lock files and the engine's journal files stay out. Each run appends what it did to a log file.
+// The archive is made in a locked working folder and moved into place whole, so a backup cut short
+// leaves no partial archive under the chosen name; RecoverInterruptedBackups removes what such a
+// run left behind.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,9 @@
 struct BackupRequest {
     QString sourceFolder;  // the data folder, or the pictures folder
     QStringList masks;     // in the order the files are added
+    // The workstation's settings files that the masks take, from the program folder where they live
+    // (ProgramFolderSettingsFiles); empty: none.
+    QString programFolder;
     QString archivePath;   // replaced when present
     QString logPath;       // appended to; empty: no log
     bool requireDatabase = false;  // a data backup: made only when the archive holds the database
@@ -28,6 +34,10 @@ struct BackupOutcome {
 };
 
 BackupOutcome WriteBackupArchive(const BackupRequest& request);
+
+// Removes the working folders and partial archives of backups whose program died. Returns what was
+// removed, one line each.
+QStringList RecoverInterruptedBackups();
 
 // True for a file that a backup leaves out whatever the masks say: the tables' lock files and the
 // database engine's journals.

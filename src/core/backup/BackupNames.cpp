@@ -1,6 +1,12 @@
 #include "BackupNames.h"
 
 #include "core/CoreRoutines.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tChurchInfo.h"
+#include "core/settings/tDymoInfo.h"
+#include "core/settings/tEnvDef.h"
+#include "platform/ui/HistoryLists.h"
 
 #include <QDir>
 
@@ -86,4 +92,48 @@ QStringList SortedMasks(const QStringList& masks)
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return sorted;
+}
+
+namespace {
+
+struct RecordFile {
+    const char* name;
+    int size;
+};
+
+const QList<RecordFile>& recordFiles()
+{
+    static const QList<RecordFile> files = {
+        {TPreferences::FileTitle, TPreferences::RecordSize},
+        {TLocalPreferences::FileTitle, TLocalPreferences::RecordSize},
+        {tEnvDef::FileTitle, tEnvDef::RecordSize},
+        {tChurchInfo::FileTitle, tChurchInfo::RecordSize},
+        {tDymoInfo::FileTitle, tDymoInfo::RecordSize},
+    };
+    return files;
+}
+
+} // namespace
+
+const QStringList& ProgramFolderSettingsFiles()
+{
+    static const QStringList files = {
+        QLatin1String(TLocalPreferences::FileTitle), QLatin1String(tEnvDef::FileTitle),
+        QLatin1String(tChurchInfo::FileTitle),       QLatin1String(tDymoInfo::FileTitle),
+        qel::ui::HistoryListsFileName,               qel::ui::GridLayoutsFileName,
+    };
+    return files;
+}
+
+bool IsProgramFolderSettingsFile(const QString& fileName)
+{
+    return ProgramFolderSettingsFiles().contains(fileName, Qt::CaseInsensitive);
+}
+
+std::optional<int> SettingsRecordSize(const QString& fileName)
+{
+    for (const RecordFile& file : recordFiles())
+        if (fileName.compare(QLatin1String(file.name), Qt::CaseInsensitive) == 0)
+            return file.size;
+    return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Who asked for the backup: the user, or the closing main window.
 enum class BackupKind { UserDirected, Automatic };
 
@@ -31,6 +33,16 @@ const QStringList& PictureMasks();
 QStringList DataRestoreMasks();
 // What a restore extracts for the settings ("*.ZRV", "*.AGR", "*.ini").
 const QStringList& SettingsRestoreMasks();
+
+// The settings files that live in the program folder, not in the data folder: the workstation's
+// records and the history lists. A backup takes these (as far as its masks take them) from the
+// program folder, and a restore puts them back there; every other settings file belongs to the
+// data folder.
+const QStringList& ProgramFolderSettingsFiles();
+bool IsProgramFolderSettingsFile(const QString& fileName);
+
+// The size a settings record file must have, by its name (any case); nothing for other files.
+std::optional<int> SettingsRecordSize(const QString& fileName);
 
 // The masks of one run, in alphabetical order (without regard to case) and without duplicates.
 QStringList SortedMasks(const QStringList& masks);

@@ -1,8 +1,13 @@
 #include "DatabaseFileCheck.h"
 
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Ddl.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,8 +25,14 @@ public:
         db.setDatabaseName(file);
         // Read-only also keeps a missing file from being created.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
+        if (!db.open()) {
             error_ = db.lastError().text();
+            return;
+        }
+        // Nothing stored in the file may run the engine's functions on the program's behalf.
+        QSqlQuery trust(db);
+        if (!trust.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
+            error_ = trust.lastError().text();
     }
     ~ReadOnlyDatabase()
     {
@@ -41,6 +52,63 @@ private:
     QString name_;
     QString error_;
 };
+
+// What the program's own catalogue puts into a set's database: its tables (lower case) and, for
+// each index, the table it belongs to.
+struct KnownSchema {
+    QSet<QString> tables;
+    QHash<QString, QString> indexTable;
+};
+
+const KnownSchema& knownSchema()
+{
+    static const KnownSchema known = [] {
+        KnownSchema k;
+        const auto add = [&k](const QList<qel::db::TableDef>& defs) {
+            for (const qel::db::TableDef& table : defs) {
+                k.tables.insert(table.name.toLower());
+                for (const qel::db::IndexDef& index : table.indexes)
+                    k.indexTable.insert(qel::db::Ddl::indexName(table, index, qel::db::Dialect::sqlite()).toLower(),
+                                        table.name.toLower());
+            }
+        };
+        add(schema::dataSetTables());
+        add(schema::dictionaryTableDefs());
+        return k;
+    }();
+    return known;
+}
+
+bool isEngineTable(const QString& name)
+{
+    return name == QLatin1String("sqlite_sequence") || name.startsWith(QLatin1String("sqlite_stat"));
+}
+
+// The first object of the database the catalogue does not know: a trigger or view of any name, a
+// table or index of a foreign name, or an index on another table than its own.
+std::optional<QString> foreignObject(const QSqlDatabase& db)
+{
+    const KnownSchema& known = knownSchema();
+    QSqlQuery objects(db);
+    if (!objects.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master")))
+        return objects.lastError().text();
+    while (objects.next()) {
+        const QString type = objects.value(0).toString();
+        const QString name = objects.value(1).toString();
+        const QString lowerName = name.toLower();
+        const QString table = objects.value(2).toString().toLower();
+        bool knownObject = false;
+        if (type == QLatin1String("table"))
+            knownObject = known.tables.contains(lowerName) || isEngineTable(lowerName);
+        else if (type == QLatin1String("index"))
+            knownObject = lowerName.startsWith(QLatin1String("sqlite_autoindex_"))
+                              ? known.tables.contains(table)
+                              : known.indexTable.value(lowerName) == table && !table.isEmpty();
+        if (!knownObject)
+            return QStringLiteral("The database holds a %1 \"%2\" that is not part of a QEL data file.").arg(type, name);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -95,5 +163,5 @@ std::optional<QString> CheckSetDatabase(const QString& file)
         return table.lastError().text();
     if (!table.next())
         return QStringLiteral("The database holds no QEL data file.");
-    return std::nullopt;
+    return foreignObject(db.database());
 }

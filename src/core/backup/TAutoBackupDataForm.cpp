@@ -44,6 +44,7 @@ bool TAutoBackupDataForm::DoTheBackup()
     BackupRequest request;
     request.sourceFolder = DataPath;
     request.masks = SortedMasks(DataFileMasks() + AutomaticSettingsMasks());
+    request.programFolder = SystemDir;
     request.archivePath = archiveFileName_;
     request.logPath = FileInFolder(DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;

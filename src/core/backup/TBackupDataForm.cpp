@@ -133,6 +133,8 @@ void TBackupDataForm::BackupClick()
     BackupRequest request;
     request.sourceFolder = pictures ? PicturesFolder.str() : DataPath.str();
     request.masks = CurrentMasks();
+    if (!pictures && cbPreferences->isChecked())
+        request.programFolder = SystemDir;
     request.archivePath = fileName;
     request.logPath = FileInFolder(DataPath, BackupLogName);
     request.requireDatabase = !pictures;

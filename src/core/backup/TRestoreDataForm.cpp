@@ -164,6 +164,7 @@ void TRestoreDataForm::RestoreDataClick()
     request.archivePath = backupFileName_;
     request.dataFolder = DataPath;
     request.picturesFolder = PicturesFolder;
+    request.programFolder = SystemDir;
     request.data = data;
     request.settings = settings;
     request.pictures = pictures;
@@ -174,12 +175,16 @@ void TRestoreDataForm::RestoreDataClick()
     };
     const RestoreOutcome outcome = RestoreBackupArchive(request);
     restored_ = outcome.restored;
-    // The shared settings are read again whenever the archive held them, ticked or not.
-    if (contents_.settings) {
-        const SettingsResult loaded = GlobalPreferences.LoadPreferences();
+    // The shared settings are read again whenever the archive held them, ticked or not; the
+    // workstation's when they were restored.
+    const auto warnIfDamaged = [](const SettingsResult& loaded) {
         if (!loaded.message.isEmpty())
             qel::ui::prompts().warning(Caption, loaded.message);
-    }
+    };
+    if (contents_.settings)
+        warnIfDamaged(GlobalPreferences.LoadPreferences());
+    if (restored_ && settings)
+        warnIfDamaged(GlobalLocalPreferences.LoadLocalPreferences());
     if (restored_) {
         lblProgress->setText(QStringLiteral("Finished."));
         return;

@@ -34,7 +34,6 @@ const QString ToFirstNameCaption = QStringLiteral("Use First Name instead of Goe
 const QString ToGoesByCaption = QStringLiteral("Use Goes By instead of First Name");
 
 // The grid keeps its column widths between runs in this section of a file in the program folder.
-const QString LayoutFileName = QStringLiteral("GridLayouts.ini");
 const QString LayoutSection = QStringLiteral("Individual Name Lookup Dialog");
 constexpr int MaxColumnWidth = 999; // ColumnWidths holds at most three digits
 
@@ -42,7 +41,7 @@ std::optional<qel::ui::HistoryLists> layoutFile()
 {
     if (SystemDir.str().isEmpty())
         return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), LayoutFileName));
+    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName));
 }
 
 } // namespace

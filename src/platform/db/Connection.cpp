@@ -49,6 +49,9 @@ void Connection::openSqlite(const QString& databaseFile)
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Views and triggers stored in a file (a restored or copied one) never call the engine's
+    // functions with the program's rights.
+    exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
 }
 
 void Connection::openServer(const ServerAddress& address)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel::db {
@@ -53,11 +54,29 @@ private:
     LockMode mode_;
 };
 
-std::unique_ptr<TableLock> acquireFile(const Connection& connection, const QString& table, LockMode mode)
+// Opens (making it when missing) a lock file that every user of the data folder can open again.
+// A lock needs no write access: a file another user made is opened for reading when it cannot be
+// opened for writing.
+int openLockFile(const QByteArray& native)
 {
-    const QString path = TableLock::lockFilePath(connection.dataFolder(), table);
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::fchmod(fd, 0666); // the umask must not shut out the next user
+        return fd;
+    }
+    if (errno != EEXIST)
+        return -1;
+    fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString& table, LockMode mode)
+{
+    const QString path = TableLock::lockFilePath(dataFolder, table);
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = openLockFile(native);
     if (fd < 0)
         throw LockError(QStringLiteral("The lock file \"%1\" could not be opened: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -96,10 +115,15 @@ QString TableLock::lockFilePath(const QString& dataFolder, const QString& table)
 std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, const QString& table, LockMode mode)
 {
     switch (connection.dialect().lockStrategy) {
-    case LockStrategy::LockFiles: return acquireFile(connection, table, mode);
+    case LockStrategy::LockFiles: return acquireFile(connection.dataFolder(), table, mode);
     case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
     }
     return nullptr;
+}
+
+std::unique_ptr<TableLock> TableLock::acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode)
+{
+    return acquireFile(dataFolder, table, mode);
 }
 
 } // namespace qel::db

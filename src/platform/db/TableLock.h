@@ -23,6 +23,10 @@ public:
     static std::unique_ptr<TableLock> acquire(const Connection& connection, const QString& table, LockMode mode);
     // The lock file of `table` in `dataFolder` (local sets).
     static QString lockFilePath(const QString& dataFolder, const QString& table);
+    // The lock of a local set's table by its data folder, without a connection: held while the
+    // set's database is closed (a restore replaces it). Lock files are made usable by every user
+    // who can reach the data folder, whoever made them first.
+    static std::unique_ptr<TableLock> acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode);
 };
 
 } // namespace qel::db

@@ -14,6 +14,8 @@ namespace qel::ui {
 
 // File name of the history file; the programs keep it in the folder current at start.
 inline const QString HistoryListsFileName = QStringLiteral("HistoryLists.ini");
+// File name of the grids' column layouts, kept in the same folder and the same form.
+inline const QString GridLayoutsFileName = QStringLiteral("GridLayouts.ini");
 
 class HistoryLists {
 public:

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <zip.h>
 
@@ -46,6 +47,9 @@ ZipHandle openArchive(const QString& path, int flags, QString* error)
         *error = QStringLiteral("Cannot open the archive %1: %2").arg(path, zipErrorText(code));
     return ZipHandle(za);
 }
+
+// Room left on the target volume after an extraction, for the program's own writes.
+constexpr qint64 FreeSpaceReserve = 16 * 1024 * 1024;
 
 QString baseName(const QString& entryName)
 {
@@ -152,7 +156,7 @@ QList<ZipEntry> ZipArchive::list(const QString& archivePath, QString* error)
 }
 
 ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder, const QStringList& masks,
-                              const ZipCallbacks& callbacks)
+                              const ZipCallbacks& callbacks, const ExtractLimits& limits)
 {
     ZipResult result;
     ZipHandle za = openArchive(archivePath, ZIP_RDONLY, &result.error);
@@ -166,6 +170,7 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
     struct Item {
         zip_uint64_t index;
         QString name;
+        qint64 size;  // as declared; never more is written
     };
     QList<Item> items;
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
@@ -176,8 +181,33 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
         const QString name = QString::fromUtf8(raw);
         if (name.endsWith(QLatin1Char('/')))
             continue; // a folder entry
-        if (matchesAnyMask(baseName(name), masks))
-            items.append({zip_uint64_t(i), name});
+        if (!matchesAnyMask(baseName(name), masks) || (limits.skip && limits.skip(baseName(name))))
+            continue;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            result.error = QStringLiteral("The archive %1 does not say how large %2 is.").arg(archivePath, name);
+            return result;
+        }
+        items.append({zip_uint64_t(i), name, qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(INT64_MAX)))});
+    }
+
+    // Everything must fit before the first byte is written.
+    qint64 declared = 0;
+    for (const Item& item : items)
+        declared = declared > INT64_MAX - item.size ? INT64_MAX : declared + item.size;
+    const QStorageInfo volume(folder);
+    qint64 cap = volume.isValid() && volume.bytesAvailable() >= 0 ? volume.bytesAvailable() - FreeSpaceReserve : INT64_MAX;
+    if (limits.maxTotalBytes >= 0)
+        cap = qMin(cap, limits.maxTotalBytes);
+    if (declared > cap) {
+        result.error = QStringLiteral("The archive %1 would unpack to %2 bytes, more than the %3 bytes "
+                                      "there is room for in %4.")
+                           .arg(archivePath)
+                           .arg(declared)
+                           .arg(qMax<qint64>(cap, 0))
+                           .arg(folder);
+        return result;
     }
 
     for (int i = 0; i < items.size(); ++i) {
@@ -198,17 +228,27 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
             } else {
                 char buffer[64 * 1024];
                 zip_int64_t n = 0;
+                qint64 written = 0;
                 while ((n = zip_fread(zf, buffer, sizeof buffer)) > 0) {
+                    written += n;
+                    if (written > item.size) {
+                        failure = QStringLiteral("Refused: the entry holds more than its declared %1 bytes").arg(item.size);
+                        break;
+                    }
                     if (out.write(buffer, n) != n) {
                         failure = out.errorString();
                         break;
                     }
                 }
+                if (failure.isEmpty() && n == 0 && written != item.size)
+                    failure = QStringLiteral("The entry holds %1 bytes, not the declared %2").arg(written).arg(item.size);
                 if (n < 0 && failure.isEmpty())
                     failure = QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(zf)));
                 zip_fclose(zf);
                 // Without a commit the temporary file is dropped and the old file stays.
-                if (failure.isEmpty() && !out.commit())
+                if (!failure.isEmpty())
+                    out.cancelWriting();
+                else if (!out.commit())
                     failure = out.errorString();
             }
         }

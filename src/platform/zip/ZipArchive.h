@@ -36,6 +36,16 @@ struct ZipCallbacks {
     std::function<void(const QString& name, const QString& reason)> itemFailure;
 };
 
+// Bounds on what an extraction may write. Every entry stops at the size its header declares (more
+// data is a damaged or hostile entry and fails it), and the declared sizes of all chosen entries
+// together must fit under `maxTotalBytes` and the free space of the target volume, checked before
+// anything is written.
+struct ExtractLimits {
+    qint64 maxTotalBytes = -1;  // below zero: only the free space bounds it
+    // Entries (by base name) to leave in the archive whatever the masks say; empty: none.
+    std::function<bool(const QString& baseName)> skip;
+};
+
 class ZipArchive {
 public:
     enum class Mode { Replace, Add }; // Replace starts a new archive; Add keeps existing entries
@@ -51,8 +61,10 @@ public:
     // Extracts the entries whose names match any of `masks` into `folder`, replacing files there.
     // Each file is written whole to a temporary file first and then renamed, so a failure leaves the
     // old file as it was. Unsafe entry names are refused and reported as failed items.
+    // Fails as a whole (nothing written) when the chosen entries do not fit the limits.
     static ZipResult extract(const QString& archivePath, const QString& folder,
-                             const QStringList& masks = {QStringLiteral("*")}, const ZipCallbacks& callbacks = {});
+                             const QStringList& masks = {QStringLiteral("*")}, const ZipCallbacks& callbacks = {},
+                             const ExtractLimits& limits = {});
 
     // True for an entry name that may be extracted: not absolute, no drive letter, no ".." part and
     // a non-empty base name. A folder part of a safe name is dropped: the file lands in `folder`.

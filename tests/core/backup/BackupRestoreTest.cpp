@@ -313,7 +313,8 @@ TEST_F(BackupRestoreTest, RestoredFilesReplaceTheLiveOnesWhateverTheLetterCase)
     // A backup whose items were named with other letter cases than the files of the data folder.
     qel::test::TempFolder folder;
     ASSERT_TRUE(QFile::copy(set.dictionaryPath(), folder.file("qel2009.add")));
-    ASSERT_TRUE(qel::test::writeFile(folder.file("qelpreferences.zrv"), "restored settings"));
+    const QByteArray restoredSettings(TPreferences::RecordSize, 'r');
+    ASSERT_TRUE(qel::test::writeFile(folder.file("qelpreferences.zrv"), restoredSettings));
     ASSERT_TRUE(qel::test::writeFile(folder.file("DATES.agr"), "12/25/2009\r\n"));
     const QString archive = out.file(QStringLiteral("cases.zip"));
     ASSERT_TRUE(qel::zip::ZipArchive::addFiles(archive, folder.path(), {"*"}).ok());
@@ -326,7 +327,7 @@ TEST_F(BackupRestoreTest, RestoredFilesReplaceTheLiveOnesWhateverTheLetterCase)
     request.settings = true;
     const RestoreOutcome outcome = RestoreBackupArchive(request);
     ASSERT_TRUE(outcome.restored);
-    EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), QByteArray("restored settings"));
+    EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), restoredSettings);
     EXPECT_EQ(qel::test::readFile(set.dataPath() + "Dates.AGR"), QByteArray("12/25/2009\r\n"));
     const QStringList files = QDir(set.dataPath()).entryList(QDir::Files);
     for (const char* stray : {"qel2009.add", "qelpreferences.zrv", "DATES.agr"})
