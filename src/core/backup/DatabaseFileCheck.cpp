@@ -105,7 +105,8 @@ std::optional<QString> foreignObject(const QSqlDatabase& db)
                               ? known.tables.contains(table)
                               : known.indexTable.value(lowerName) == table && !table.isEmpty();
         if (!knownObject)
-            return QStringLiteral("The database holds a %1 \"%2\" that is not part of a QEL data file.").arg(type, name);
+            return QStringLiteral("The database holds %1 \"%2\" that is not part of a QEL data file.")
+                .arg(type == QLatin1String("index") ? QStringLiteral("an index") : QStringLiteral("a ") + type, name);
     }
     return std::nullopt;
 }
