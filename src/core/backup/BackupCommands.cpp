@@ -1,6 +1,10 @@
 #include "BackupCommands.h"
 
+#include "BackupArchiveReader.h"
+#include "BackupArchiveWriter.h"
 #include "BackupInfoRecord.h"
+#include "BackupLog.h"
+#include "BackupNames.h"
 #include "SetSoleUse.h"
 #include "TAutoBackupDataForm.h"
 #include "TBackupDataForm.h"
@@ -69,6 +73,19 @@ void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& co
             connectWithLogin();
         dm.OpenMainDataFiles();
     }
+}
+
+void RecoverInterruptedBackupWork()
+{
+    QStringList done = RecoverInterruptedBackups();
+    for (const QString& folder : {DataPath.str(), SystemDir.str(), PicturesFolder.str()})
+        if (!folder.isEmpty())
+            done += RecoverInterruptedRestores(folder);
+    if (done.isEmpty() || DataPath.str().isEmpty())
+        return;
+    const BackupLog log(FileInFolder(DataPath, RestoreLogName));
+    for (const QString& line : done)
+        log.line(line);
 }
 
 AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)

@@ -18,5 +18,9 @@ bool BackupDataCommand(TDM& dm, QWidget* owner);
 // indexes) when the plain reconnection after the restore fails.
 void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin);
 
+// Finishes or undoes the restores into the set's folders, and removes the leftovers of backups,
+// that a crash cut short; what was done goes to the restore log. Run before the set is connected.
+void RecoverInterruptedBackupWork();
+
 // The steps the closing main window hands to RunAutomaticBackupIfDue.
 AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner);

@@ -2,6 +2,8 @@
 
 #include "TQELMainMenu.h"
 
+#include "core/users/GroupRights.h"
+
 #include <QStringList>
 
 namespace {
@@ -43,7 +45,25 @@ MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup)
         rights.ContribRights = true;
     }
     rights.UserAdministration = rights.AdminUser || rights.SuperUser;
+    rights.SetWideCommands = rights.AdminUser || rights.SuperUser;
+    const GroupRights group = RightsOfGroup(userGroup);
+    rights.BackupData = !loggedIn
+                        || (group.contributions && group.comments && group.scope == ModuleScope::AllModules);
     return rights;
+}
+
+const QList<SetWideItem>& SetWideItems()
+{
+    static const char* const AdministratorsOnly = "Only users of the \"Administrative\" group can use this.";
+    static const QList<SetWideItem> items = {
+        {"fRestoreData", &MenuRights::SetWideCommands, AdministratorsOnly},
+        {"fCreateNewFile", &MenuRights::SetWideCommands, AdministratorsOnly},
+        {"fIncludeOtherFile", &MenuRights::SetWideCommands, AdministratorsOnly},
+        {"fConfigUpdate", &MenuRights::SetWideCommands, AdministratorsOnly},
+        {"fBackupData", &MenuRights::BackupData,
+         "A backup copies every table: only users whose group may read every table can make one."},
+    };
+    return items;
 }
 
 void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights)
@@ -51,6 +71,8 @@ void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights)
     menu.EnableAllMenus();
     menu.SetAllowed(QStringLiteral("pUserAdmin"), rights.UserAdministration);
     menu.SetAllowed(QStringLiteral("fLogOut"), rights.Logout);
+    for (const SetWideItem& entry : SetWideItems())
+        menu.SetItemAllowed(QString::fromLatin1(entry.item), rights.*entry.right, QString::fromUtf8(entry.whyNot));
     if (rights.ContribRights)
         menu.EnableContrib();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Which menus a user group gets.
@@ -14,6 +15,11 @@ struct MenuRights {
     bool Logout = false;             // File > Logout
     bool StartupFunction = false;    // the workstation's start-up function is opened
     MenuSet Menus = MenuSet::All;
+    // Restore data, Create new QEL file, Include other QEL file and Configuration update (with its
+    // clears): they replace or rewire whole sets, so only administrators run them.
+    bool SetWideCommands = false;
+    // Backup data copies every table: only for groups whose rights reach every table.
+    bool BackupData = false;
 
     friend bool operator==(const MenuRights&, const MenuRights&) = default;
 };
@@ -21,6 +27,14 @@ struct MenuRights {
 // Rights from the group of the logged-in user. Without a login (the set needs none) every right is
 // given, but `userGroup` still holds the group of an earlier login and its single-module menus apply.
 MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup);
+
+// The items of the set-wide commands, and why a user without the right cannot use them.
+struct SetWideItem {
+    const char* item;
+    bool MenuRights::*right;
+    const char* whyNot;
+};
+const QList<SetWideItem>& SetWideItems();
 
 class TQELMainMenu;
 

@@ -108,12 +108,19 @@ void TQELMainForm::buildStatusBar()
 void TQELMainForm::wireMenu()
 {
     attach(QStringLiteral("fOpenQELFile"), [this] { fOpenQELFileClick(); });
-    attach(QStringLiteral("fBackupData"), [this] { fBackupDataClick(); });
-    attach(QStringLiteral("fRestoreData"), [this] { fRestoreDataClick(); });
-    attach(QStringLiteral("fCreateNewFile"), [this] { fCreateNewFileClick(); });
+    // The set-wide commands check the user's right again: a disabled item is not the only way in.
+    const auto guarded = [this](const char* item, void (TQELMainForm::*handler)()) {
+        attach(QString::fromLatin1(item), [this, item, handler] {
+            if (mayRunSetWide(QString::fromLatin1(item)))
+                (this->*handler)();
+        });
+    };
+    guarded("fBackupData", &TQELMainForm::fBackupDataClick);
+    guarded("fRestoreData", &TQELMainForm::fRestoreDataClick);
+    guarded("fCreateNewFile", &TQELMainForm::fCreateNewFileClick);
     attach(QStringLiteral("fViewConfig"), [this] { fViewConfigClick(); });
-    attach(QStringLiteral("fIncludeOtherFile"), [this] { fIncludeOtherFileClick(); });
-    attach(QStringLiteral("fConfigUpdate"), [this] { fConfigUpdateClick(); });
+    guarded("fIncludeOtherFile", &TQELMainForm::fIncludeOtherFileClick);
+    guarded("fConfigUpdate", &TQELMainForm::fConfigUpdateClick);
     attach(QStringLiteral("fLogOut"), [this] { fLogOutClick(); });
     attach(QStringLiteral("fExit"), [this] { close(); });
     attach(QStringLiteral("pBackupInfo"), [this] { LaunchModal(std::make_unique<TBackupInfoForm>(*DM->tbBackup, this)); });
@@ -131,6 +138,17 @@ void TQELMainForm::wireMenu()
     attach(QStringLiteral("hAbout"), [this] { hAboutClick(); });
     attach(QStringLiteral("hXP"), [this] { hHelpTypeClick(0); });
     attach(QStringLiteral("hClassic"), [this] { hHelpTypeClick(1); });
+}
+
+bool TQELMainForm::mayRunSetWide(const QString& item)
+{
+    for (const SetWideItem& entry : SetWideItems()) {
+        if (item != QLatin1String(entry.item) || rights_.*entry.right)
+            continue;
+        qel::ui::prompts().information(Caption, QString::fromUtf8(entry.whyNot));
+        return false;
+    }
+    return true;
 }
 
 void TQELMainForm::attach(const QString& item, std::function<void()> handler)
@@ -218,7 +236,7 @@ void TQELMainForm::FormCloseQuery()
     try {
         addSessionRecordsToTally();
         BackupReminderDue = backupReminderDue();
-        if (BackupReminderDue && AskToBackupNow(qel::ui::prompts()))
+        if (BackupReminderDue && rights_.BackupData && AskToBackupNow(qel::ui::prompts()))
             fBackupDataClick();
     } catch (const qel::db::Error& e) {
         qel::ui::prompts().warning(Caption, e.userMessage());
@@ -423,6 +441,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
                                               .arg(DictionaryPath.str()));
         return ConnectResult::EndProgram;
     }
+    // A restore a crash cut short is finished (or undone) before anyone opens the set.
+    RecoverInterruptedBackupWork();
     try {
         SeeIfLoginIsRequired();
         database_->openSqlite(DictionaryPath);

@@ -121,6 +121,8 @@ private:
     void reloadSettingsAfterImport();
     void warnIfNotSaved(const SettingsResult& result);
 
+    // False (after telling the user why) when the user's group may not run the set-wide command.
+    bool mayRunSetWide(const QString& item);
     // Attaches a handler whose database errors are shown rather than lost in the event loop.
     void attach(const QString& item, std::function<void()> handler);
 

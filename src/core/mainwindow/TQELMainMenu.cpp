@@ -145,6 +145,22 @@ void TQELMainMenu::SetAllowed(const QString& name, bool allowed)
     refresh(name);
 }
 
+void TQELMainMenu::SetItemAllowed(const QString& item, bool allowed, const QString& whyNot)
+{
+    SetAllowed(item, allowed);
+    QAction* action = actions_.value(item);
+    action->setToolTip(allowed ? QString() : whyNot);
+    if (QMenu* menu = menus_.value(parent_.value(item)))
+        menu->setToolTipsVisible(true);
+    for (auto it = buttonItem_.cbegin(); it != buttonItem_.cend(); ++it) {
+        if (it.value() != item)
+            continue;
+        SetAllowed(it.key(), allowed);
+        QAbstractButton* button = buttons_.value(it.key());
+        button->setToolTip(allowed ? button->text() : button->text() + QStringLiteral(": ") + whyNot);
+    }
+}
+
 bool TQELMainMenu::IsAllowed(const QString& name) const
 {
     return allowed_.value(name, false);

@@ -36,6 +36,9 @@ public:
 
     void SetAllowed(const QString& name, bool allowed);
     bool IsAllowed(const QString& name) const;
+    // Allows or refuses an item and the speed buttons that run it; a refused one says why in its
+    // tooltip.
+    void SetItemAllowed(const QString& item, bool allowed, const QString& whyNot);
 
     // Attaches what an item (and the speed button that runs it) does.
     void SetLauncher(const QString& item, std::function<void()> launcher);

@@ -16,7 +16,9 @@ namespace {
 struct RightsCase {
     const char* group;
     bool loggedIn;
-    MenuRights expected; // AdminUser, SuperUser, ContribRights, UserAdministration, Logout, StartupFunction, Menus
+    // AdminUser, SuperUser, ContribRights, UserAdministration, Logout, StartupFunction, Menus,
+    // SetWideCommands, BackupData
+    MenuRights expected;
 };
 
 } // namespace
@@ -25,26 +27,26 @@ TEST(MenuRightsTest, EveryGroupGetsItsRights)
 {
     using M = MenuSet;
     const std::vector<RightsCase> cases = {
-        {"", false, {true, false, true, true, false, true, M::All}},
-        {"Administrative", true, {true, false, true, true, true, true, M::All}},
-        {"ZzHead", true, {false, true, true, true, true, true, M::All}},
-        {"Full Access", true, {false, false, true, false, true, true, M::All}},
-        {"General Access", true, {false, false, true, false, true, true, M::All}},
-        {"Read Only Full Access", true, {false, false, true, false, true, true, M::All}},
-        {"Read Only General Access", true, {false, false, true, false, true, true, M::All}},
-        {"Full Access without Contributions", true, {false, false, false, false, true, true, M::All}},
-        {"General Access without Contributions", true, {false, false, false, false, true, true, M::All}},
-        {"Read Only Full Access without Contributions", true, {false, false, false, false, true, true, M::All}},
-        {"Read Only General Access without Contributions", true, {false, false, false, false, true, true, M::All}},
-        {"Front Desk Full Access", true, {false, false, false, false, true, true, M::All}},
-        {"Some Group Of Their Own", true, {false, false, false, false, true, true, M::All}},
-        {"administrative", true, {false, false, false, false, true, true, M::All}}, // names compare exactly
-        {"Attendance Only", true, {false, false, false, false, true, false, M::AttendanceOnly}},
-        {"Christian Learning Only", true, {false, false, false, false, true, false, M::ChristianLearningOnly}},
-        {"Worship Planner Only", true, {false, false, false, false, true, false, M::WorshipPlannerOnly}},
+        {"", false, {true, false, true, true, false, true, M::All, true, true}},
+        {"Administrative", true, {true, false, true, true, true, true, M::All, true, true}},
+        {"ZzHead", true, {false, true, true, true, true, true, M::All, true, true}},
+        {"Full Access", true, {false, false, true, false, true, true, M::All, false, true}},
+        {"General Access", true, {false, false, true, false, true, true, M::All, false, false}},
+        {"Read Only Full Access", true, {false, false, true, false, true, true, M::All, false, true}},
+        {"Read Only General Access", true, {false, false, true, false, true, true, M::All, false, false}},
+        {"Full Access without Contributions", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"General Access without Contributions", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"Read Only Full Access without Contributions", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"Read Only General Access without Contributions", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"Front Desk Full Access", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"Some Group Of Their Own", true, {false, false, false, false, true, true, M::All, false, false}},
+        {"administrative", true, {false, false, false, false, true, true, M::All, false, false}}, // names compare exactly
+        {"Attendance Only", true, {false, false, false, false, true, false, M::AttendanceOnly, false, false}},
+        {"Christian Learning Only", true, {false, false, false, false, true, false, M::ChristianLearningOnly, false, false}},
+        {"Worship Planner Only", true, {false, false, false, false, true, false, M::WorshipPlannerOnly, false, false}},
         // A set without login keeps the group of an earlier login, and its single-module menus.
-        {"Attendance Only", false, {true, false, true, true, false, false, M::AttendanceOnly}},
-        {"Full Access without Contributions", false, {true, false, true, true, false, true, M::All}},
+        {"Attendance Only", false, {true, false, true, true, false, false, M::AttendanceOnly, true, true}},
+        {"Full Access without Contributions", false, {true, false, true, true, false, true, M::All, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.group) + (c.loggedIn ? " logged in" : " without login"));
@@ -56,6 +58,8 @@ TEST(MenuRightsTest, EveryGroupGetsItsRights)
         EXPECT_EQ(rights.Logout, c.expected.Logout);
         EXPECT_EQ(rights.StartupFunction, c.expected.StartupFunction);
         EXPECT_EQ(rights.Menus, c.expected.Menus);
+        EXPECT_EQ(rights.SetWideCommands, c.expected.SetWideCommands);
+        EXPECT_EQ(rights.BackupData, c.expected.BackupData);
     }
 }
 
@@ -105,9 +109,7 @@ TEST(MenuRightsTest, MenuSetsOnTheMenuBar)
         {"sbSchedulePlaces", true, false, false, false},
         {"sbOpenFile", true, true, true, true},
         {"sbViewConfig", true, true, true, true},
-        {"sbConfigUpdate", true, true, true, true},
-        {"sbBackup", true, true, true, true},
-        {"sbRestore", true, true, true, true},
+        // Backup, Restore and Configuration update follow the set-wide rights (below).
         {"sbPasswords", true, true, true, true},
         {"sbInterestFile", true, true, true, true},
     };
@@ -204,5 +206,61 @@ TEST(MenuRightsTest, StartUpFunctionOpensAndChecksItsItem)
             if (item->isChecked())
                 checked << item->objectName();
         EXPECT_EQ(checked.join(','), QString::fromLatin1(c.checked));
+    }
+}
+
+TEST(MenuRightsTest, SetWideCommandsByGroup)
+{
+    // Restore, Create new, Include other, Configuration update, Backup: what each group may run.
+    struct Case {
+        const char* group;
+        bool loggedIn;
+        bool restore, create, include, configUpdate, backup;
+    };
+    const std::vector<Case> cases = {
+        {"", false, true, true, true, true, true},
+        {"Administrative", true, true, true, true, true, true},
+        {"ZzHead", true, true, true, true, true, true},
+        {"Full Access", true, false, false, false, false, true},
+        {"Read Only Full Access", true, false, false, false, false, true},
+        {"General Access", true, false, false, false, false, false},
+        {"Read Only General Access", true, false, false, false, false, false},
+        {"Full Access without Contributions", true, false, false, false, false, false},
+        {"Front Desk Limited Access", true, false, false, false, false, false},
+        {"Attendance Only", true, false, false, false, false, false},
+        {"Worship Planner Only", true, false, false, false, false, false},
+        {"Some Group Of Their Own", true, false, false, false, false, false},
+        {"Read Only General Access", false, true, true, true, true, true}, // the set needs no login
+    };
+    struct Command {
+        const char* item;
+        const char* button; // nullptr: no speed button
+        bool Case::*allowed;
+    };
+    const Command commands[] = {
+        {"fRestoreData", "sbRestore", &Case::restore},
+        {"fCreateNewFile", nullptr, &Case::create},
+        {"fIncludeOtherFile", nullptr, &Case::include},
+        {"fConfigUpdate", "sbConfigUpdate", &Case::configUpdate},
+        {"fBackupData", "sbBackup", &Case::backup},
+    };
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    for (const Command& command : commands)
+        menu.SetLauncher(QString::fromLatin1(command.item), [] {});
+    for (const Case& c : cases) {
+        ApplyMenuRights(menu, DeriveMenuRights(c.loggedIn, QString::fromLatin1(c.group)));
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(c.group) + (c.loggedIn ? "" : " without login") + ": " + command.item);
+            const bool allowed = c.*command.allowed;
+            const QAction* action = menu.Action(QString::fromLatin1(command.item));
+            EXPECT_EQ(action->isEnabled(), allowed);
+            EXPECT_EQ(action->toolTip().contains(QStringLiteral("group")), !allowed) << "a refusal says why";
+            if (command.button) {
+                const QAbstractButton* button = menu.SpeedButton(QString::fromLatin1(command.button));
+                EXPECT_EQ(button->isEnabled(), allowed);
+                EXPECT_EQ(button->toolTip().contains(QStringLiteral("group")), !allowed);
+            }
+        }
     }
 }
