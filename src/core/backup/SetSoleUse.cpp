@@ -3,6 +3,7 @@
 #include "core/data/TDM.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
 
 bool ExclusiveAccessProbe(TDM& dm)
 {
@@ -21,6 +22,22 @@ bool ExclusiveAccessProbe(TDM& dm)
     family.close();
     family.setExclusive(wasExclusive);
     return sole;
+}
+
+std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
+{
+    const QString dataFolder = dm.QELDatabase().dataFolder();
+    if (dataFolder.isEmpty()) {
+        if (!ExclusiveAccessProbe(dm))
+            return std::nullopt;
+        return SoleUseHold{};
+    }
+    try {
+        return SoleUseHold{qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
+                                                               qel::db::LockMode::Exclusive)};
+    } catch (const qel::db::LockError&) {
+        return std::nullopt;
+    }
 }
 
 DisconnectedSet::DisconnectedSet(TDM& dm)
@@ -53,7 +70,8 @@ std::optional<QString> DisconnectedSet::Reconnect()
 SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work, const std::function<void()>& afterReconnect)
 {
     dm.CloseMainDataFiles();
-    if (!ExclusiveAccessProbe(dm)) {
+    std::optional<SoleUseHold> hold = HoldSoleUse(dm);
+    if (!hold) {
         dm.OpenMainDataFiles();
         return SoleUseResult::InUse;
     }
@@ -63,6 +81,7 @@ SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work, const s
         work();
         failure = closed.Reconnect();
     }
+    hold.reset(); // our own tables open shared next
     if (failure)
         return SoleUseResult::NotReconnected;
     if (afterReconnect)

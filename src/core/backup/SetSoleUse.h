@@ -7,13 +7,27 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TDM;
 
+namespace qel::db {
+class TableLock;
+}
+
 // Opens the household table exclusively and closes it again (shared once more). False when another
 // user holds it: another workstation has the set open.
 bool ExclusiveAccessProbe(TDM& dm);
+
+// The sole use of the set, taken and kept: the household table's exclusive lock, which every other
+// workstation needs shared to open the set. Kept past the closing of the connection where the lock
+// is a lock file (a local set); a server ties its locks to the session, so there only the probe is
+// made. Nothing when another user has the set open.
+struct SoleUseHold {
+    std::unique_ptr<qel::db::TableLock> lock;  // null where the connection's end would drop it
+};
+std::optional<SoleUseHold> HoldSoleUse(TDM& dm);
 
 // The main connection closed for the length of a scope and opened again on the same database at its
 // end (or earlier through Reconnect).
@@ -40,7 +54,8 @@ enum class SoleUseResult {
     NotReconnected,  // the work ran, but the set could not be connected again
 };
 
-// CloseMainDataFiles; probe; with sole use: disconnect, `work`, reconnect, then `afterReconnect`
-// (while the main tables are still closed); finally OpenMainDataFiles whenever the set is connected.
+// CloseMainDataFiles; take sole use; disconnect, `work`, reconnect, let go of the sole use, then
+// `afterReconnect` (while the main tables are still closed); finally OpenMainDataFiles whenever the
+// set is connected. No other workstation can open the set from the check to the reconnect.
 SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work,
                              const std::function<void()>& afterReconnect = {});

@@ -8,6 +8,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Table.h"
 
 #include "support/DataSetFixture.h"
@@ -144,6 +145,28 @@ TEST_F(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
 
     held.close();
     EXPECT_TRUE(ExclusiveAccessProbe(*dm));
+}
+
+TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconnect)
+{
+    qel::db::Connection otherWorkstation;
+    bool refused = false;
+    const SoleUseResult result = RunWithSoleUse(*dm, [&] {
+        otherWorkstation.openSqlite(set.dictionaryPath());
+        qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+        try {
+            family.open();
+        } catch (const qel::db::LockError&) {
+            refused = true;
+        }
+    });
+    EXPECT_EQ(result, SoleUseResult::Ran);
+    EXPECT_TRUE(refused) << "the set is held while the work runs";
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+
+    // Afterwards the set is open to others again.
+    qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
+    EXPECT_NO_THROW(family.open());
 }
 
 TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)
