@@ -1,15 +1,20 @@
 #include "PeopleFixture.h"
 
 #include "platform/db/Table.h"
+#include "platform/db/TableLock.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QFileDevice>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +87,77 @@ TEST_F(TableLockTest, ALockDiesWithItsProcess)
     ::close(ready[1]);
     sole.open();
     EXPECT_TRUE(sole.isOpen());
+}
+
+// Runs `take` in a child process under another operating-system user; what it reports, or why it
+// could not run.
+std::string runAsUser(uid_t uid, const std::function<std::string()>& take)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        std::string answer = (::setgid(uid) == 0 && ::setuid(uid) == 0) ? take() : "setuid failed";
+        (void)!::write(pipeFds[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer;
+}
+
+std::string takeExclusive(const QString& folder, const QString& table)
+{
+    try {
+        TableLock::acquireInFolder(folder, table, LockMode::Exclusive);
+        return "taken";
+    } catch (const LockError& e) {
+        return e.userMessage().toStdString();
+    }
+}
+
+TEST_F(TableLockTest, LockFilesServeEveryUserOfTheDataFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    const QString folder = folder_.path();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0) << "a data folder shared by its users";
+    constexpr uid_t Second = 65534;
+    constexpr uid_t Third = 65533;
+
+    // A lock file made by this user under a restrictive umask.
+    const mode_t oldMask = ::umask(022);
+    {
+        Table families(first_, qel::test::familiesDef());
+        families.open();
+    }
+    ::umask(oldMask);
+    struct stat made {};
+    ASSERT_EQ(::stat(QFile::encodeName(TableLock::lockFilePath(folder, QStringLiteral("Families"))).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0666u);
+    EXPECT_EQ(runAsUser(Second, [&] { return takeExclusive(folder, QStringLiteral("Families")); }), "taken");
+
+    // A lock file an older program left readable only: a lock needs no write access.
+    const QString old = TableLock::lockFilePath(folder, QStringLiteral("People"));
+    ASSERT_TRUE(QFile(old).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ReadOther));
+    EXPECT_EQ(runAsUser(Second, [&] { return takeExclusive(folder, QStringLiteral("People")); }), "taken");
+
+    // One other user makes the lock file, a third takes it, and the lock still excludes.
+    EXPECT_EQ(runAsUser(Second, [&] { return takeExclusive(folder, QStringLiteral("Offices")); }), "taken");
+    EXPECT_EQ(runAsUser(Third, [&] { return takeExclusive(folder, QStringLiteral("Offices")); }), "taken");
+    const auto held = TableLock::acquireInFolder(folder, QStringLiteral("Offices"), LockMode::Shared);
+    EXPECT_NE(runAsUser(Third, [&] { return takeExclusive(folder, QStringLiteral("Offices")); }), "taken");
 }
 
 } // namespace
