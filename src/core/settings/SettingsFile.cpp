@@ -14,10 +14,25 @@ QString SettingsFile::HomeFolder()
     return AddTrailingBackslash(QDir::homePath());
 }
 
-QString SettingsFile::DamagedCopyName(const QString& path)
+QString SettingsFile::DamagedCopyName(const QString& path, int number)
 {
-    return path + QStringLiteral(".damaged");
+    const QString first = path + QStringLiteral(".damaged");
+    return number <= 1 ? first : first + QStringLiteral("-%1").arg(number);
 }
+
+namespace {
+
+// The first damaged-copy name not taken yet: no earlier copy is ever replaced.
+QString freeDamagedCopyName(const QString& path)
+{
+    for (int n = 1;; ++n) {
+        const QString name = SettingsFile::DamagedCopyName(path, n);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+} // namespace
 
 SettingsResult SettingsFile::LoadOrInstallDefaults(FixedRecord& record, const QString& path,
                                                    const std::function<void()>& fillDefaults)
@@ -36,8 +51,7 @@ SettingsResult SettingsFile::LoadOrInstallDefaults(FixedRecord& record, const QS
 
     QString notice;
     if (loaded == RecordLoad::TooShort) {
-        const QString copy = DamagedCopyName(path);
-        QFile::remove(copy);
+        const QString copy = freeDamagedCopyName(path);
         if (!QFile::copy(path, copy)) {
             return {false, QStringLiteral("The settings file\r%1\ris damaged and could not be kept "
                                           "aside. The default settings are in use; the file was "

@@ -23,6 +23,7 @@ public:
     // The user's home folder, ending in a separator: where the records' default folders point.
     static QString HomeFolder();
 
-    // The name a damaged file is kept under.
-    static QString DamagedCopyName(const QString& path);
+    // The name the `number`th damaged file is kept under: "<name>.damaged", then "<name>.damaged-2"
+    // and so on; a new damaged copy takes the first free one, so that no earlier copy is lost.
+    static QString DamagedCopyName(const QString& path, int number = 1);
 };

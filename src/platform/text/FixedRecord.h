@@ -10,7 +10,7 @@ enum class RecordLoad {
     Loaded,     // the first record of the file was read (a longer file's rest is ignored)
     Missing,    // no such file
     TooShort,   // the file holds less than one record
-    Unreadable, // it exists but cannot be opened or read (permissions, sharing, a folder)
+    Unreadable, // it exists but cannot be opened or read (permissions, sharing, a folder, a FIFO)
 };
 
 // Outcome of writing a record file; `error` says why it failed, ready to show.
@@ -49,9 +49,13 @@ public:
     void setReal(int offset, double value);
 
     // Reads the first size() bytes of the file; on anything but Loaded the record is unchanged.
+    // Never waits: what is not a regular file is Unreadable.
     RecordLoad load(const QString& path);
-    // Writes the file whole through a temporary file, so a failure leaves the old file as it was;
-    // where the folder takes no new file but the file is writable, it is rewritten in place.
+    // Writes the record through a temporary file renamed over the old one, so that a reader (or a
+    // crash) always finds the old record or the new one whole; what follows the record in a longer
+    // file is kept. Where the folder takes no new file but the file is writable, the record is
+    // written over the old one in place, in one write and without truncating. Something that is
+    // not a regular file at the path is refused.
     RecordSave save(const QString& path) const;
 
 private:

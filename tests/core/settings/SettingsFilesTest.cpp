@@ -153,6 +153,20 @@ TEST(SettingsFiles, LoadRulesOfEveryRecord)
     }
 }
 
+TEST(SettingsFiles, ASecondDamagedFileKeepsTheFirstCopy)
+{
+    SettingsFolder folder;
+    TPreferences prefs;
+    const QString path = prefs.FileName();
+    ASSERT_TRUE(qel::test::writeFile(path, "first damage"));
+    EXPECT_TRUE(prefs.LoadPreferences());
+    ASSERT_TRUE(qel::test::writeFile(path, "second damage"));
+    EXPECT_TRUE(prefs.LoadPreferences());
+    EXPECT_EQ(qel::test::readFile(SettingsFile::DamagedCopyName(path)), QByteArray("first damage"));
+    EXPECT_EQ(qel::test::readFile(SettingsFile::DamagedCopyName(path, 2)), QByteArray("second damage"));
+    EXPECT_EQ(qel::test::readFile(path).size(), TPreferences::RecordSize);
+}
+
 TEST(SettingsFiles, RecordsSurviveASaveAndLoad)
 {
     SettingsFolder folder;

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <stdexcept>
 
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
@@ -112,7 +115,7 @@ TEST(FixedRecord, LoadsTheFirstRecordOfAFileAndLeavesTheRecordAloneOtherwise)
     EXPECT_EQ(r.load(folder.path()), RecordLoad::Unreadable);  // a folder is not a record file
 }
 
-TEST(FixedRecord, SaveWritesExactlyTheRecordAndReplacesALongerFile)
+TEST(FixedRecord, SaveWritesTheRecordAndKeepsWhatFollowsItInALongerFile)
 {
     qel::test::TempFolder folder;
     const QString path = folder.file("rec.zrv");
@@ -120,7 +123,23 @@ TEST(FixedRecord, SaveWritesExactlyTheRecordAndReplacesALongerFile)
     FixedRecord r(8);
     r.setText(0, 6, "hi");
     ASSERT_TRUE(r.save(path));
-    EXPECT_EQ(qel::test::readFile(path), QByteArray("\x02hi\0\0\0\0\0", 8));
+    EXPECT_EQ(qel::test::readFile(path), QByteArray("\x02hi\0\0\0\0\0", 8) + QByteArray(32, 'x'));
+    const QString fresh = folder.file("new.zrv");
+    ASSERT_TRUE(r.save(fresh));
+    EXPECT_EQ(qel::test::readFile(fresh), QByteArray("\x02hi\0\0\0\0\0", 8));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file stays";
+}
+
+TEST(FixedRecord, SomethingThatIsNotAFileIsReportedNotWaitedOn)
+{
+    qel::test::TempFolder folder;
+    const QString fifo = folder.file("QELPreferences.ZRV");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    FixedRecord r(8);
+    EXPECT_EQ(r.load(fifo), RecordLoad::Unreadable); // returns at once: nobody writes into the FIFO
+    const qel::text::RecordSave saved = r.save(fifo);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error.contains("not a regular file"));
 }
 
 TEST(FixedRecord, FailedSaveReportsAndKeepsTheOldFile)
@@ -137,6 +156,55 @@ TEST(FixedRecord, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_FALSE(r.save(path));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"taken"});
+}
+
+// A save killed at any moment leaves the old record or the new one whole: in the folder that takes
+// new files (a temporary file renamed over), and where the folder takes none (written in place, as
+// another operating-system user, which needs root to arrange).
+TEST(FixedRecord, ASaveKilledAtAnyMomentLeavesAWholeRecord)
+{
+    constexpr int RecordSize = 1040;
+    constexpr int Kills = 60;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "renamed over");
+        if (inPlace && geteuid() != 0)
+            GTEST_SKIP() << "a folder that takes no new files binds only a user other than root";
+        qel::test::TempFolder folder;
+        const QString path = folder.file("QELPreferences.ZRV");
+        const QByteArray tail("tail kept");
+        const QByteArray first = QByteArray(RecordSize, 'a');
+        const QByteArray second = QByteArray(RecordSize, 'b');
+        ASSERT_TRUE(qel::test::writeFile(path, first + tail));
+        if (inPlace) {
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0); // no new files for others
+        }
+        for (int kill = 0; kill < Kills; ++kill) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (inPlace && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    ::_exit(2);
+                FixedRecord r(RecordSize);
+                for (int i = 0;; ++i) {
+                    r.setBytes(i % 2 ? first : second);
+                    if (!r.save(path))
+                        ::_exit(3);
+                }
+            }
+            ::usleep(useconds_t(200 + (kill * 397) % 3000));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << WEXITSTATUS(status);
+            const QByteArray now = qel::test::readFile(path);
+            ASSERT_TRUE(now == first + tail || now == second + tail) << "kill " << kill << ": " << now.size() << " bytes";
+        }
+        FixedRecord r(RecordSize);
+        r.setBytes(first);
+        ASSERT_TRUE(r.save(path)); // and the next save clears what the killed ones left behind
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"QELPreferences.ZRV"});
+    }
 }
 
 // A folder that takes no new files: a writable file is rewritten in place, a read-only one is not.
