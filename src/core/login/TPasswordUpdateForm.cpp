@@ -4,6 +4,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"
+#include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
@@ -59,11 +60,28 @@ TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QS
     buttons->addStretch();
     buttons->addWidget(SaveBtn);
     buttons->addWidget(CancelBtn);
+    DefaultPasswordNotice = new QLabel(
+        QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\r"
+                       "knows it can use your data: choose a password of your own now."),
+        this);
+    DefaultPasswordNotice->setObjectName(QStringLiteral("DefaultPasswordNotice"));
+    DefaultPasswordNotice->setStyleSheet(QStringLiteral("color: red"));
+    DefaultPasswordNotice->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DefaultPasswordNotice);
     layout->addWidget(new QLabel(QStringLiteral("If you wish to change your password, enter it in"), this));
     layout->addWidget(new QLabel(QStringLiteral("the edit boxes below and click Save."), this));
     layout->addLayout(fields);
     layout->addLayout(buttons);
+}
+
+void TPasswordUpdateForm::ReplaceDefaultPassword(const QString& defaultPassword)
+{
+    defaultPassword_ = defaultPassword;
+    CurrentEdit->setText(defaultPassword);
+    DefaultPasswordNotice->show();
+    PasswordEdit->setFocus();
 }
 
 bool TPasswordUpdateForm::SaveNewPassword()
@@ -77,6 +95,14 @@ bool TPasswordUpdateForm::SaveNewPassword()
     if (password != ConfirmEdit->text()) {
         prompts.warning(Caption, QStringLiteral("The new password and its confirmation do not match.\r"
                                                 "Nothing was saved: type the new password twice alike."));
+        PasswordEdit->clear();
+        ConfirmEdit->clear();
+        PasswordEdit->setFocus();
+        return false;
+    }
+    if (!defaultPassword_.isEmpty()
+        && (password.isEmpty() || NormalizePassword(password) == NormalizePassword(defaultPassword_))) {
+        prompts.warning(Caption, QStringLiteral("Choose a password other than the default one.\rNothing was saved."));
         PasswordEdit->clear();
         ConfirmEdit->clear();
         PasswordEdit->setFocus();

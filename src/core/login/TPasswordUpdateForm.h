@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +18,13 @@ public:
     // "&Save new password": true when the window may close (saved, or a blank password declined).
     bool SaveNewPassword();
 
+    // Shown right after a login with the default password of a new data file: says why, takes the
+    // password just typed as the current one, and refuses the default password (or a blank one) as
+    // the new password.
+    void ReplaceDefaultPassword(const QString& defaultPassword);
+
+    QLabel* DefaultPasswordNotice = nullptr;
+
     QLineEdit* CurrentEdit = nullptr;
     QLineEdit* PasswordEdit = nullptr;
     QLineEdit* ConfirmEdit = nullptr;
@@ -24,6 +32,7 @@ public:
     QPushButton* CancelBtn = nullptr;
 
 private:
+    QString defaultPassword_;  // empty: any new password will do
     QString dictionaryPath_;
     QString userName_;
 };

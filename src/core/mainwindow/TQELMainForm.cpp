@@ -36,6 +36,7 @@
 #include "core/shutdown/RecordTally.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompts.h"
@@ -454,6 +455,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         UpgradeDataSet(*database_);
         DataSetUsers users(*database_);
         std::optional<QString> group;
+        loggedInWithDefaultPassword_ = false;
         if (LoginRequired) {
             for (int attempt = 1; !group; ++attempt) {
                 const std::optional<Credentials> login = loginPrompt_();
@@ -462,6 +464,9 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
                 group = users.verifyLogin(login->userName, login->password);
                 if (group) {
                     userName_ = login->userName.trimmed();
+                    loggedInWithDefaultPassword_ =
+                        !defaultAdminPassword_.isEmpty()
+                        && NormalizePassword(login->password) == NormalizePassword(defaultAdminPassword_);
                 } else if (attempt == MaxLoginAttempts) {
                     qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
                                                                        "Password.\rThe QEL program will be aborted."));
@@ -488,7 +493,18 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     SuperUser = rights_.SuperUser;
     ContribRights = rights_.ContribRights;
     ApplyMenuRights(*menu_, rights_);
+    if (loggedInWithDefaultPassword_)
+        askForOwnPassword();
     return ConnectResult::Connected;
+}
+
+void TQELMainForm::askForOwnPassword()
+{
+    // Before anything else of the session: the default password is known to everyone who has the
+    // program.
+    LaunchSteps<TPasswordUpdateForm> steps;
+    steps.before = [this](TPasswordUpdateForm& form) { form.ReplaceDefaultPassword(defaultAdminPassword_); };
+    LaunchModal(std::make_unique<TPasswordUpdateForm>(DictionaryPath, userName_, this), steps);
 }
 
 void TQELMainForm::SeeIfLoginIsRequired()

@@ -115,6 +115,8 @@ private:
     void applySpeedButtons();
     void applyHelpKind();
     void endProgram();
+    // The password window, right after a login with the default password of a new set.
+    void askForOwnPassword();
     void addSessionRecordsToTally();
     bool backupReminderDue();
     // The pick lists and both preference records again, after an import replaced them.
@@ -156,5 +158,6 @@ private:
     std::function<void()> endProgram_;
     std::function<void(QWidget*)> makeNameLookups_;
     bool activated_ = false;
+    bool loggedInWithDefaultPassword_ = false;
     bool closeChecked_ = false; // the closing checks run once
 };

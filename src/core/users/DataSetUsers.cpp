@@ -17,6 +17,12 @@ using qel::db::ValidationError;
 
 namespace {
 
+// The hash a login of an unknown user name is checked against, made with the parameters of
+// HashPassword from random bytes nobody knows: refusing an unknown name takes as long as refusing
+// a wrong password, so the time of the answer does not tell which user names exist.
+const QString UnknownUserHash = QStringLiteral(
+    "$argon2id$v=19$m=65536,t=2,p=1$Ij6gPdELRuEN5YQPU3l/xg$yJSGE3URNbRvmP33b2ThJMQYnYh9dlXfEU5huqphYsM");
+
 void sortWithoutCase(QStringList& names)
 {
     std::sort(names.begin(), names.end(),
@@ -102,7 +108,11 @@ std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const 
                                          .arg(Dialect::quote("Password Hash"), Dialect::quote("Group Name"),
                                               Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
                                      {userName.trimmed()});
-    if (!row.next() || !PasswordMatches(password, row.value(0).toString()))
+    if (!row.next()) {
+        PasswordMatches(password, UnknownUserHash);
+        return std::nullopt;
+    }
+    if (!PasswordMatches(password, row.value(0).toString()))
         return std::nullopt;
     return row.value(1).toString();
 }

@@ -27,6 +27,13 @@
 #include <QDir>
 #include <QLabel>
 
+#include "core/login/TPasswordUpdateForm.h"
+#include "support/ModalWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -234,6 +241,58 @@ TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     DataPath.clear();
     form_->GetNameCount();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 0/0"));
+}
+
+TEST_F(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)
+{
+    const QString defaultPassword = QStringLiteral("lumenrod");
+    {
+        qel::db::Connection db;
+        db.openSqlite(set_.dictionaryPath());
+        DataSetUsers users(db);
+        if (!users.groupOfUser(QStringLiteral("admin")))
+            users.addUser(QStringLiteral("admin"), defaultPassword, QStringLiteral("Administrative"));
+        else
+            users.changePassword(QStringLiteral("admin"), defaultPassword);
+    }
+    form_->SetDefaultAdminPassword(defaultPassword);
+    GlobalLocalPreferences.setStartupFunction(0);
+
+    ScriptedPrompts prompts;
+    QString shown;
+    bool noticeShown = false;
+    bool tablesOpen = true;
+    qel::test::whenModalShows(
+        [&](QWidget* window) {
+            shown = window->objectName();
+            if (auto* form = qobject_cast<TPasswordUpdateForm*>(window))
+                noticeShown = form->DefaultPasswordNotice->isVisibleTo(form);
+            tablesOpen = dataModule_->tbFamilyInfo->isOpen();
+        },
+        QDialog::Rejected);
+    logins_ = {Credentials{QStringLiteral("admin"), QStringLiteral("LUMENROD")}};
+    form_->FormActivate();
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(shown, QStringLiteral("PasswordUpdateForm"));
+    EXPECT_TRUE(noticeShown);
+    EXPECT_FALSE(tablesOpen) << "the window comes before the session opens the set";
+
+    // The default password is refused as the new one; another is saved.
+    TPasswordUpdateForm form(set_.dictionaryPath(), QStringLiteral("admin"));
+    form.ReplaceDefaultPassword(defaultPassword);
+    form.PasswordEdit->setText(defaultPassword);
+    form.ConfirmEdit->setText(defaultPassword);
+    EXPECT_FALSE(form.SaveNewPassword());
+    form.PasswordEdit->setText(QStringLiteral("hymnal"));
+    form.ConfirmEdit->setText(QStringLiteral("hymnal"));
+    EXPECT_TRUE(form.SaveNewPassword());
+
+    // With a password of one's own, the next login goes straight on.
+    shown.clear();
+    logins_ = {Credentials{QStringLiteral("admin"), QStringLiteral("hymnal")}};
+    EXPECT_EQ(form_->SetDataPath(), ConnectResult::Connected);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)

@@ -5,7 +5,12 @@
 
 #include "support/DataSetFixture.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using qel::db::Connection;
 
@@ -95,4 +100,24 @@ TEST_F(DataSetUsersTest, LoginRequiredSwitchesBothProperties)
     users.setLoginRequired(true);
     EXPECT_TRUE(users.loginRequired());
     EXPECT_TRUE(users.verifyAccessRights());
+}
+
+TEST_F(DataSetUsersTest, AnUnknownUserNameTakesAsLongToRefuseAsAWrongPassword)
+{
+    // The median of a few tries each: refusing an unknown name must do the work of a password check.
+    const auto median = [this](const char* user) {
+        std::vector<qint64> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_FALSE(users.verifyLogin(QString::fromLatin1(user), QStringLiteral("guess")));
+            times.push_back(timer.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const qint64 wrongPassword = median("Pastor Jim");
+    const qint64 unknownName = median("Nobody Here");
+    EXPECT_GT(unknownName, wrongPassword / 2) << unknownName << " ns against " << wrongPassword << " ns";
+    EXPECT_LT(unknownName, wrongPassword * 2) << unknownName << " ns against " << wrongPassword << " ns";
 }
