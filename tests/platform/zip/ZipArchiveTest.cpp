@@ -131,3 +131,57 @@ TEST(ZipArchiveTest, ReportsAnArchiveThatCannotBeRead)
         EXPECT_FALSE(ZipArchive::extract(path, work.file("out")).ok()) << name;
     }
 }
+
+namespace {
+
+// Sets the uncompressed size the local and central headers of the archive's only entry declare.
+void declareSize(const QString& path, quint32 size)
+{
+    QByteArray bytes = qel::test::readFile(path);
+    const auto put = [&bytes, size](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+    put(22);
+    const qsizetype central = bytes.indexOf("PK\x01\x02");
+    ASSERT_GT(central, 0);
+    put(central + 24);
+    ASSERT_TRUE(qel::test::writeFile(path, bytes));
+}
+
+} // namespace
+
+TEST(ZipArchiveTest, ExtractionStopsAtTheDeclaredSizeAndMustFitTheRoomAllowed)
+{
+    qel::test::TempFolder src, work;
+    ASSERT_TRUE(qel::test::writeFile(src.file("big.ini"), QByteArray(1 << 20, '\0')));
+    ASSERT_TRUE(qel::test::writeFile(src.file("small.ini"), "small"));
+    const QString archive = work.file("a.zip");
+
+    // An entry that inflates to far more than its headers say is cut off and fails; nothing lands.
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("big.ini")}).ok());
+    declareSize(archive, 1000);
+    QStringList failed;
+    qel::zip::ZipCallbacks callbacks;
+    callbacks.itemFailure = [&](const QString& name, const QString& reason) { failed << name + ": " + reason; };
+    const auto lying = ZipArchive::extract(archive, work.file("out1"), {QStringLiteral("*")}, callbacks);
+    EXPECT_EQ(lying.itemsFailed, 1);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.first().contains(QStringLiteral("declared"))) << failed.first().toStdString();
+    EXPECT_TRUE(QDir(work.file("out1")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Entries that together exceed the room allowed are refused before anything is written.
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*.ini")}).ok());
+    qel::zip::ExtractLimits small;
+    small.maxTotalBytes = 4096;
+    const auto tooBig = ZipArchive::extract(archive, work.file("out2"), {QStringLiteral("*")}, {}, small);
+    EXPECT_FALSE(tooBig.ok());
+    EXPECT_TRUE(QDir(work.file("out2")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Left out by the caller's rule, the big entry no longer counts.
+    small.skip = [](const QString& name) { return name == QLatin1String("big.ini"); };
+    const auto fits = ZipArchive::extract(archive, work.file("out3"), {QStringLiteral("*")}, {}, small);
+    EXPECT_TRUE(fits.ok());
+    EXPECT_EQ(QDir(work.file("out3")).entryList(QDir::Files), QStringList{"small.ini"});
+}
