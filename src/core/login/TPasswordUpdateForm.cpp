@@ -61,7 +61,7 @@ TPasswordUpdateForm::TPasswordUpdateForm(const QString& dictionaryPath, const QS
     buttons->addWidget(SaveBtn);
     buttons->addWidget(CancelBtn);
     DefaultPasswordNotice = new QLabel(
-        QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\r"
+        QStringLiteral("You logged in with the default password of a new QEL data file. Anyone who\n"
                        "knows it can use your data: choose a password of your own now."),
         this);
     DefaultPasswordNotice->setObjectName(QStringLiteral("DefaultPasswordNotice"));
