@@ -1,17 +1,18 @@
 #include "WorkFolder.h"
 
+#include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
-const QString LockName = QStringLiteral(".owner.lck");
+// The owner's lock, a table lock of the folder's own.
+const QString LockName = QStringLiteral(".owner");
 }
 
 WorkFolder::WorkFolder(const QString& parent, const QString& prefix)
@@ -31,8 +32,6 @@ WorkFolder::~WorkFolder()
 {
     if (autoRemove_ && !path_.isEmpty())
         QDir(path_).removeRecursively();
-    if (lockFd_ >= 0)
-        ::close(lockFd_);
 }
 
 QString WorkFolder::filePath(const QString& name) const
@@ -42,18 +41,12 @@ QString WorkFolder::filePath(const QString& name) const
 
 bool WorkFolder::lock()
 {
-    const QByteArray native = QFile::encodeName(filePath(LockName));
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+    try {
+        lock_ = qel::db::TableLock::acquireInFolder(path_, LockName, qel::db::LockMode::Exclusive);
+    } catch (const qel::db::LockError& e) {
+        error_ = e.userMessage();
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return false;
-    }
-    lockFd_ = fd;
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
-class QTemporaryDir;
+namespace qel::db {
+class TableLock;
+}
 
 class WorkFolder {
 public:
@@ -20,7 +22,7 @@ public:
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    bool isValid() const { return lockFd_ >= 0; }
+    bool isValid() const { return lock_ != nullptr; }
     QString errorString() const { return error_; }
     QString path() const { return path_; }
     QString filePath(const QString& name) const;
@@ -38,7 +40,7 @@ private:
 
     QString path_;
     QString error_;
-    int lockFd_ = -1;
+    std::unique_ptr<qel::db::TableLock> lock_;
     bool autoRemove_ = true;
 };
 
