@@ -1,6 +1,9 @@
 #include "DatabaseFileCheck.h"
 
+#include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Ddl.h"
 
 #include <QAtomicInt>
@@ -164,5 +167,14 @@ std::optional<QString> CheckSetDatabase(const QString& file)
         return table.lastError().text();
     if (!table.next())
         return QStringLiteral("The database holds no QEL data file.");
-    return foreignObject(db.database());
+    if (const auto foreign = foreignObject(db.database()))
+        return foreign;
+    // A set this program may not open would shut the church out of its data once in place.
+    try {
+        qel::db::Connection set;
+        set.openSqlite(file);
+        return SchemaRefusal(set);
+    } catch (const qel::db::Error& e) {
+        return e.userMessage();
+    }
 }

@@ -14,6 +14,7 @@ std::optional<QString> CopyDatabaseConsistently(const QString& source, const QSt
 
 // Checks that `file` is a sound database of a data-file set: it opens, passes the engine's
 // integrity check, holds the household table and nothing the program's catalogue does not know
-// (no trigger, no view, no foreign table or index). Returns the reason when it does not. The file
+// (no trigger, no view, no foreign table or index), and this program may open it (not made by a
+// newer one). Returns the reason when it does not. The file
 // is read as it stands: the caller makes sure no journal lies beside it.
 std::optional<QString> CheckSetDatabase(const QString& file);

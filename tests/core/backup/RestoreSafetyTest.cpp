@@ -137,6 +137,8 @@ TEST_F(RestoreSafetyTest, CraftedArchivesAreRefusedAndLeaveEveryLiveFileAsItWas)
         {"a foreign table", {{"QEL2009.ADD", databaseWith("CREATE TABLE \"Payload\" (\"x\" TEXT)")}}},
         {"an index on another table than its own",
          {{"QEL2009.ADD", databaseWith("CREATE INDEX \"Sneaky\" ON \"Individuals\" (\"Last Name\")")}}},
+        {"a set made by a newer program",
+         {{"QEL2009.ADD", databaseWith("UPDATE \"DictSchemaInfo\" SET \"Oldest Program Version\" = 99")}}},
         {"a short settings record", {{"QEL2009.ADD", goodDatabase}, {"QELPreferences.ZRV", "tiny"}}},
         {"a long workstation record",
          {{"QEL2009.ADD", goodDatabase}, {"QEL Local Preferences.ZRV", QByteArray(4096, 'l')}}},
