@@ -1,6 +1,7 @@
 #include "SetSoleUse.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableLock.h"
@@ -61,6 +62,7 @@ std::optional<QString> DisconnectedSet::Reconnect()
         return QStringLiteral("The data file set was not connected.");
     try {
         dm_.QELDatabase().openSqlite(databaseFile_);
+        UpgradeDataSet(dm_.QELDatabase()); // a restored backup may come from an earlier layout
     } catch (const qel::db::Error& e) {
         return e.userMessage();
     }
