@@ -62,6 +62,14 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
 
 CommentsForm::~CommentsForm() = default;
 
+void CommentsForm::SetViewOnly()
+{
+    memo_->setReadOnly(true);
+    for (const char* name : {"nbEdit", "nbPost", "nbCancel", "nbRefresh"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->hide();
+}
+
 bool CommentsForm::MayAccessComments()
 {
     return RightsOfGroup(UserGroup).comments;
