@@ -53,9 +53,9 @@ CompanionFamilyFinder::CompanionFamilyFinder(qel::db::Connection& connection, Fi
     DatasetGrid* grid = searchList()->NamesList();
     grid->setColumnWidthChars(0, 40);
     grid->horizontalHeader()->setStretchLastSection(true);
-    wireButtons(*this, AddButton("CallFamilyButton", QStringLiteral("&Call family")),
-                AddButton("CancelButton", QStringLiteral("Cancel")), AddButton("HelpButton", QStringLiteral("&Help")),
-                help);
+    QPushButton* ok = AddButton("CallFamilyButton", QStringLiteral("&Call family"));
+    QPushButton* cancel = AddButton("CancelButton", QStringLiteral("Cancel"));
+    wireButtons(*this, ok, cancel, AddButton("HelpButton", QStringLiteral("&Help")), help);
     resize(420, 420);
 }
 
@@ -87,9 +87,9 @@ CompanionIndividualFinder::CompanionIndividualFinder(qel::db::Connection& connec
     grid->setColumnWidthChars(0, 20);
     grid->setColumnWidthChars(1, 20);
     grid->setColumnWidthChars(2, 10);
-    wireButtons(*this, AddButton("CallIndividualButton", QStringLiteral("&Call individual")),
-                AddButton("CancelButton", QStringLiteral("Cancel")), AddButton("HelpButton", QStringLiteral("&Help")),
-                help);
+    QPushButton* ok = AddButton("CallIndividualButton", QStringLiteral("&Call individual"));
+    QPushButton* cancel = AddButton("CancelButton", QStringLiteral("Cancel"));
+    wireButtons(*this, ok, cancel, AddButton("HelpButton", QStringLiteral("&Help")), help);
     resize(560, 420);
 }
 

@@ -145,7 +145,7 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     zTimer_ = new IdleLogoutTimer(this);
     zTimer_->setObjectName(QStringLiteral("zTimer"));
     connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, &TLookupMainForm::zTimerApplicationIdle);
-    resize(1000, 760);
+    resize(1100, 800);
 }
 
 TLookupMainForm::~TLookupMainForm()

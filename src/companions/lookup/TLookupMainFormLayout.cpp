@@ -288,6 +288,7 @@ QWidget* TLookupMainForm::buildPersonPanel()
                                 "cbOtherPhoneConfidential"));
     QLineEdit* otherLabel = field("Other Phone Label", "OthPhoneLabelEdit");
     otherLabel->setFrame(false);
+    otherLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     grid->addWidget(otherLabel, row, 0);
     grid->addLayout(other, row, 1, 1, 3);
     ++row;
@@ -342,6 +343,7 @@ QWidget* TLookupMainForm::buildPersonPanel()
             captionLabel->setObjectName(QStringLiteral("UserDate%1Label").arg(which - ydUserDate1 + 1));
         }
         dateTexts_[which] = shownField(nullptr, QString(), editName);
+        dateTexts_[which]->setMinimumWidth(dateTexts_[which]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
         yearLabels_[which] = yearsLabel(PersonPage, labelName);
         grid->addWidget(captionLabel, r, c);
         auto* box = new QHBoxLayout;
