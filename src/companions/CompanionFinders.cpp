@@ -4,27 +4,16 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/GuardedAction.h"
 #include "members/widgets/SearchingList.h"
+#include "platform/ui/CaseValidator.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace {
 
 const QString FamilyIdField = QStringLiteral("Family ID Num");
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
-
-// Typed letters become capitals as they are typed.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 // The buttons both finders share: OK, Cancel and Help, with their help topics.
 void wireButtons(NameLookupForm& form, QPushButton* ok, QPushButton* cancel, QPushButton* helpButton, FinderHelp help)
@@ -82,7 +71,7 @@ CompanionIndividualFinder::CompanionIndividualFinder(qel::db::Connection& connec
     setObjectName(QStringLiteral("IndLookupForm"));
     setWindowTitle(QStringLiteral("Find Individual"));
     searchList()->setTable(table(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title")});
-    searchList()->SearchEdit()->setValidator(new UpperCaseValidator(searchList()->SearchEdit()));
+    searchList()->SearchEdit()->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, searchList()->SearchEdit()));
     DatasetGrid* grid = searchList()->NamesList();
     grid->setColumnWidthChars(0, 20);
     grid->setColumnWidthChars(1, 20);

@@ -55,7 +55,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         DataSetUsers users(connection_);
         std::optional<QString> group;
         if (LoginRequired) {
-            std::optional<Credentials> login;
+            std::optional<LoginCredentials> login;
             {
                 const QScopedValueRollback<bool> asking(asking_, true);
                 login = prompt_ ? prompt_() : std::nullopt;

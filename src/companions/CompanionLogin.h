@@ -7,23 +7,15 @@
 // flags AdminUser and SuperUser. A set without login runs with the rights the main program gives
 // it: no administrator account or secret is kept by the program.
 
+#include "core/login/LoginPrompt.h"
 #include "core/mainwindow/MenuRights.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
 
-#include <functional>
-#include <optional>
 
 class CompanionLogin {
 public:
-    struct Credentials {
-        QString userName;
-        QString password;
-    };
-    // Asks for a user name and password; nothing when the user cancels.
-    using LoginPrompt = std::function<std::optional<Credentials>()>;
-
     enum class Result {
         Connected,
         NoDataSet,  // DataPath is empty: nothing to connect to

@@ -13,7 +13,7 @@ using Result = CompanionLogin::Result;
 
 class CompanionLoginTest : public ::testing::Test {
 protected:
-    void answer(std::optional<CompanionLogin::Credentials> credentials)
+    void answer(std::optional<LoginCredentials> credentials)
     {
         login.SetLoginPrompt([this, credentials] {
             ++prompts_seen;
@@ -42,7 +42,7 @@ TEST_F(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
         {"ann", false, false, false, "Attendance Only"},
     };
     for (const Case& c : cases) {
-        answer(CompanionLogin::Credentials{QString::fromLatin1(c.user), QStringLiteral("secret")});
+        answer(LoginCredentials{QString::fromLatin1(c.user), QStringLiteral("secret")});
         ASSERT_EQ(login.SetDataPath(), Result::Connected) << c.user;
         EXPECT_TRUE(LoginRequired);
         EXPECT_TRUE(LoggedIn);
@@ -53,7 +53,7 @@ TEST_F(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
         EXPECT_TRUE(login.Rights().Logout);
     }
     DataSetUsers(data.db).changePassword(QStringLiteral("admin"), QStringLiteral("boss"));
-    answer(CompanionLogin::Credentials{QStringLiteral("admin"), QStringLiteral("boss")});
+    answer(LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")});
     ASSERT_EQ(login.SetDataPath(), Result::Connected);
     EXPECT_TRUE(AdminUser);
     EXPECT_TRUE(login.Rights().UserAdministration);
@@ -64,7 +64,7 @@ TEST_F(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverA
 {
     data.setLoginRequired(false);
     UserGroup = QStringLiteral("General Access"); // left from an earlier login
-    answer(CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")});
+    answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")});
     ASSERT_EQ(login.SetDataPath(), Result::Connected);
     EXPECT_EQ(prompts_seen, 0);
     EXPECT_FALSE(LoginRequired);
@@ -80,7 +80,7 @@ TEST_F(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverA
 TEST_F(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
 {
     data.setLoginRequired(true);
-    answer(CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("wrong")});
+    answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("wrong")});
     EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
     EXPECT_EQ(prompts_seen, 1);
     ASSERT_EQ(prompts.count(Kind::Warning), 1);
@@ -89,7 +89,7 @@ TEST_F(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
     EXPECT_FALSE(LoggedIn);
     EXPECT_FALSE(connection.isOpen());
 
-    answer(CompanionLogin::Credentials{QStringLiteral("nobody"), QStringLiteral("secret")});
+    answer(LoginCredentials{QStringLiteral("nobody"), QStringLiteral("secret")});
     EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
     EXPECT_EQ(prompts.count(Kind::Warning), 2);
 
@@ -107,11 +107,11 @@ TEST_F(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
 {
     data.setLoginRequired(true);
     std::optional<Result> nested;
-    login.SetLoginPrompt([&]() -> std::optional<CompanionLogin::Credentials> {
+    login.SetLoginPrompt([&]() -> std::optional<LoginCredentials> {
         ++prompts_seen;
         EXPECT_TRUE(login.LoginInProgress());
         nested = login.SetDataPath(); // the idle event fires again while the window is open
-        return CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")};
+        return LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     });
     EXPECT_EQ(login.SetDataPath(), Result::Connected);
     EXPECT_EQ(prompts_seen, 1);

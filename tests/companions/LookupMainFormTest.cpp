@@ -64,7 +64,7 @@ protected:
         form = std::make_unique<TLookupMainForm>(nullptr);
         form->SetProgramEnder([this] { ++ended; });
         form->SetOpenFinderAtStart(false);
-        form->SetLoginPrompt([this]() -> std::optional<CompanionLogin::Credentials> {
+        form->SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
             ++logins;
             if (onLogin)
                 onLogin();
@@ -92,7 +92,7 @@ protected:
     LookupSet data;
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TLookupMainForm> form;
-    std::optional<CompanionLogin::Credentials> credentials;
+    std::optional<LoginCredentials> credentials;
     std::function<void()> onLogin;
     bool active = true;
     int ended = 0;
@@ -128,13 +128,13 @@ TEST_F(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdminis
 TEST_F(LookupMainFormTest, LoginRequiredGroupSetsMenusAndAFailedLoginEndsTheProgram)
 {
     data.setLoginRequired(true);
-    credentials = CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     start();
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(form->Action(QStringLiteral("fLogOut"))->isEnabled());
     EXPECT_FALSE(form->Action(QStringLiteral("pUserAdmin"))->isEnabled());
 
-    credentials = CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("wrong")};
+    credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("wrong")};
     start();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(form->IsLoggedIn());
@@ -189,7 +189,7 @@ TEST_F(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
 TEST_F(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAndRights)
 {
     data.setLoginRequired(true);
-    credentials = CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     start();
     showFamily(QStringLiteral("Baker"));
     EXPECT_EQ(form->FlexButton->text(), QStringLiteral("Comments*"));
@@ -211,7 +211,7 @@ TEST_F(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAnd
     // Log out and in as a General Access user: the warning, no viewer, and the field unreadable.
     form->fLogOutClick();
     EXPECT_EQ(form->Action(QStringLiteral("fLogOut"))->text(), QStringLiteral("&Log in"));
-    credentials = CompanionLogin::Credentials{QStringLiteral("gene"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("gene"), QStringLiteral("secret")};
     form->fLogOutClick();
     EXPECT_EQ(form->Action(QStringLiteral("fLogOut"))->text(), QStringLiteral("&Log out"));
     showFamily(QStringLiteral("Baker"));
@@ -225,7 +225,7 @@ TEST_F(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAnd
 TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
 {
     data.setLoginRequired(true);
-    credentials = CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     start();
     showFamily(QStringLiteral("Baker"));
     form->fLogOutClick();
@@ -236,7 +236,7 @@ TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     EXPECT_TRUE(yearLabel(TLookupMainForm::ydBirth).isEmpty());
 
     DataSetUsers(data.db).changePassword(QStringLiteral("admin"), QStringLiteral("boss"));
-    credentials = CompanionLogin::Credentials{QStringLiteral("admin"), QStringLiteral("boss")};
+    credentials = LoginCredentials{QStringLiteral("admin"), QStringLiteral("boss")};
     form->fLogOutClick();
     EXPECT_TRUE(form->IsLoggedIn());
     EXPECT_TRUE(form->Action(QStringLiteral("pUserAdmin"))->isEnabled());
@@ -246,7 +246,7 @@ TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
 TEST_F(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
 {
     data.setLoginRequired(true);
-    credentials = CompanionLogin::Credentials{QStringLiteral("pat"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     start();
     showFamily(QStringLiteral("Baker"));
 
@@ -341,9 +341,9 @@ TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
         EXPECT_EQ(attendance.table().value(QStringLiteral("Event")).toString(), QStringLiteral("Sunday Worship"));
         // The date title switches to the newest first, and back.
         const int event = attendance.table().requireField(QStringLiteral("Event"));
-        attendance.SwitchDateOrder();
+        SwitchDateOrder(attendance.table());
         EXPECT_EQ(attendance.table().valueAt(0, event).toString(), QStringLiteral("Men's Breakfast"));
-        attendance.SwitchDateOrder();
+        SwitchDateOrder(attendance.table());
         EXPECT_EQ(attendance.table().valueAt(0, event).toString(), QStringLiteral("Sunday Worship"));
     }
 
@@ -367,7 +367,7 @@ TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
 TEST_F(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
 {
     data.setLoginRequired(true);
-    credentials = CompanionLogin::Credentials{QStringLiteral("ann"), QStringLiteral("secret")};
+    credentials = LoginCredentials{QStringLiteral("ann"), QStringLiteral("secret")};
     start();
     showFamily(QStringLiteral("Baker"));
     TluVisitationForm visits(form->LookupDB(), form->tbInd());

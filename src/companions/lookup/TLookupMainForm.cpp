@@ -91,10 +91,10 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     setObjectName(QStringLiteral("LookupMainForm"));
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
-    login_.SetLoginPrompt([this]() -> std::optional<CompanionLogin::Credentials> {
+    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
         if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
             return std::nullopt;
-        return CompanionLogin::Credentials{loginForm_->UserName(), loginForm_->Password()};
+        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
     });
     endProgram_ = [this] {
         hide();

@@ -120,7 +120,7 @@ public:
 
     // Tests answer the login without a dialog, observe the end of the program and tell whether
     // the program is the active application.
-    void SetLoginPrompt(CompanionLogin::LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
+    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
     // The family finder is opened at the end of the start-up (off in tests that need no modal).

@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/GuardedAction.h"
@@ -12,40 +11,22 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-const QString DateOrder = QStringLiteral("Indiv ID Num Order");
-const QString ReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
 const QString FilterCaption = QStringLiteral("Filter list");
 const QString EventsPrompt = QStringLiteral("Events list");
 } // namespace
 
 TluAttendanceForm::TluAttendanceForm(qel::db::Connection& connection, qel::db::Table& individuals, QWidget* parent)
-    : QDialog(parent), individuals_(individuals),
-      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Attendance"))))
+    : DatedRowsViewer(connection, individuals, "Attendance", DateOrderIndex, parent)
 {
     setObjectName(QStringLiteral("IndAttendance"));
     setWindowTitle(QStringLiteral("Attendance"));
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
-    table_->setIndexName(DateOrder);
-    table_->setMasterLink(individuals_, QStringLiteral("Indiv ID Num"));
-
-    Navigator = qel::ui::named(new RecordNavigator(this), "DBNavigator1");
-    Navigator->setVisibleButtons({RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
-                                  RecordNavigator::nbLast, RecordNavigator::nbRefresh});
-    Navigator->setTable(table_.get());
-    Grid = qel::ui::named(new DatasetGrid(this), "AttGrid");
-    Grid->setDataset(*table_, {QStringLiteral("Event Date"), QStringLiteral("Event")});
-    Grid->setColumnWidthChars(0, 13);
-    Grid->setColumnWidthChars(1, 22);
-    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column == 0)
-            RunGuarded(windowTitle(), [this] { SwitchDateOrder(); });
-    });
+    BuildGrid("AttGrid", {QStringLiteral("Event Date"), QStringLiteral("Event")}, {13, 22});
 
     EventsCombo = qel::ui::named(new QComboBox(this), "EventsCombo");
     EventsCombo->setEditable(true);
@@ -73,24 +54,21 @@ TluAttendanceForm::TluAttendanceForm(qel::db::Connection& connection, qel::db::T
     resize(380, 440);
 }
 
-TluAttendanceForm::~TluAttendanceForm() = default;
-
 void TluAttendanceForm::FormActivate()
 {
-    if (!table_->isOpen())
-        table_->open();
+    if (!table().isOpen())
+        table().open();
     EventsCombo->clear();
     EventsCombo->addItems(AttendanceEventsPickList);
     EventsCombo->setCurrentIndex(-1);
     EventsCombo->setEditText(EventsPrompt);
-    setWindowTitle(QStringLiteral("Attendance for ") + individuals_.value(QStringLiteral("Goes By")).toString()
-                   + QLatin1Char(' ') + individuals_.value(QStringLiteral("Last Name")).toString());
+    setWindowTitle(QStringLiteral("Attendance for ") + MemberName());
 }
 
 void TluAttendanceForm::FilterButtonClick()
 {
     if (FilterButton->text() != FilterCaption) {
-        RunGuarded(windowTitle(), [this] { table_->setFiltered(false); });
+        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
         FilterButton->setText(FilterCaption);
         EventsCombo->setEnabled(true);
         EventsCombo->setCurrentIndex(-1);
@@ -103,8 +81,8 @@ void TluAttendanceForm::FilterButtonClick()
         return;
     }
     try {
-        table_->setFilter(qel::db::Filter::where(QStringLiteral("Event"), qel::db::Op::Equal, EventsCombo->currentText()));
-        table_->setFiltered(true);
+        table().setFilter(qel::db::Filter::where(QStringLiteral("Event"), qel::db::Op::Equal, EventsCombo->currentText()));
+        table().setFiltered(true);
     } catch (const qel::db::Error& e) {
         qel::ui::prompts().error(QStringLiteral("Filter Error"), e.userMessage());
         return;
@@ -113,16 +91,9 @@ void TluAttendanceForm::FilterButtonClick()
     FilterButton->setText(QStringLiteral("Remove Filter"));
 }
 
-void TluAttendanceForm::SwitchDateOrder()
-{
-    table_->setIndexName(table_->indexName().compare(ReverseOrder, Qt::CaseInsensitive) == 0 ? DateOrder : ReverseOrder);
-}
-
 void TluAttendanceForm::done(int result)
 {
-    if (table_->isOpen()) {
-        RunGuarded(windowTitle(), [this] { table_->setFiltered(false); });
-        table_->close();
-    }
-    QDialog::done(result);
+    if (table().isOpen())
+        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
+    DatedRowsViewer::done(result);
 }

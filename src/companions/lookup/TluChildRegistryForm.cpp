@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,16 +24,6 @@ bool isDateField(const QString& field)
 {
     return field == GraduationField || field == QLatin1String("Dedication Date");
 }
-
-class UpperCase final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -69,7 +59,7 @@ TluChildRegistryForm::TluChildRegistryForm(qel::db::Connection& connection, qel:
         fields_.append({field, edit});
     }
     GradeEdit = qel::ui::named(new QLineEdit(this), "GradeEdit");
-    GradeEdit->setValidator(new UpperCase(GradeEdit));
+    GradeEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, GradeEdit));
     GradeEdit->setMaxLength(11);
     connect(GradeEdit, &QLineEdit::editingFinished, this, &TluChildRegistryForm::GradeExit);
     form->addRow(QStringLiteral("Grade"), GradeEdit);

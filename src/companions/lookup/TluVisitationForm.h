@@ -5,40 +5,19 @@
 // have rights to use Visitation." and an empty window; comments stay hidden from the groups that
 // may not read comments.
 
-#include <QDialog>
+#include "companions/lookup/DatedRowsViewer.h"
 
-#include <memory>
-
-class DatasetGrid;
 class QPlainTextEdit;
-class RecordNavigator;
 
-namespace qel::db {
-class Connection;
-class Table;
-} // namespace qel::db
-
-class TluVisitationForm : public QDialog {
+class TluVisitationForm : public DatedRowsViewer {
     Q_OBJECT
     Q_DISABLE_COPY(TluVisitationForm)
 
 public:
     TluVisitationForm(qel::db::Connection& connection, qel::db::Table& individuals, QWidget* parent = nullptr);
-    ~TluVisitationForm() override;
 
     // False (after the warning) when the group may not use the visits.
     bool FormActivate();
-    void SwitchDateOrder();
 
-    qel::db::Table& table() const { return *table_; }
-    DatasetGrid* Grid = nullptr;
     QPlainTextEdit* CommentsMemo = nullptr;
-    RecordNavigator* Navigator = nullptr;
-
-protected:
-    void done(int result) override;
-
-private:
-    qel::db::Table& individuals_;
-    std::unique_ptr<qel::db::Table> table_;
 };
