@@ -15,6 +15,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,6 +346,16 @@ TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
         EXPECT_EQ(attendance.table().valueAt(0, event).toString(), QStringLiteral("Men's Breakfast"));
         SwitchDateOrder(attendance.table());
         EXPECT_EQ(attendance.table().valueAt(0, event).toString(), QStringLiteral("Sunday Worship"));
+        attendance.Grid->setColumnWidthChars(1, 31);
+        attendance.reject();
+        EXPECT_FALSE(attendance.table().isOpen());
+    }
+    // The column widths are kept in the data folder's "IndAttGrid.Ini" for the next time.
+    {
+        TluAttendanceForm again(form->LookupDB(), form->tbInd());
+        again.FormActivate();
+        EXPECT_EQ(again.Grid->columnWidthChars(1), 31);
+        EXPECT_TRUE(QFileInfo::exists(data.set.dataPath() + QStringLiteral("IndAttGrid.Ini")));
     }
 
     // The child registry shows what a typed grade implies and writes nothing.

@@ -8,6 +8,7 @@
 #include "platform/ui/NamedWidget.h"
 
 #include <QHeaderView>
+#include <QSettings>
 
 void SwitchDateOrder(qel::db::Table& table)
 {
@@ -45,6 +46,20 @@ void DatedRowsViewer::BuildGrid(const char* gridName, const QStringList& columns
     });
 }
 
+void DatedRowsViewer::UseLayoutFile(const QString& path, const QString& section)
+{
+    layoutFile_ = path;
+    layoutSection_ = section;
+    QSettings file(layoutFile_, QSettings::IniFormat);
+    file.beginGroup(layoutSection_);
+    for (int column = 0; column < Grid->model()->columnCount(); ++column) {
+        const int chars = file.value(QStringLiteral("Column%1Width").arg(column + 1), 0).toInt();
+        // A damaged or hand-edited value never hides a column or makes it absurdly wide.
+        if (chars >= 2 && chars <= 200)
+            Grid->setColumnWidthChars(column, chars);
+    }
+}
+
 QString DatedRowsViewer::MemberName() const
 {
     return individuals_.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
@@ -53,6 +68,12 @@ QString DatedRowsViewer::MemberName() const
 
 void DatedRowsViewer::done(int result)
 {
+    if (!layoutFile_.isEmpty()) {
+        QSettings file(layoutFile_, QSettings::IniFormat);
+        file.beginGroup(layoutSection_);
+        for (int column = 0; column < Grid->model()->columnCount(); ++column)
+            file.setValue(QStringLiteral("Column%1Width").arg(column + 1), Grid->columnWidthChars(column));
+    }
     if (table_->isOpen())
         table_->close();
     QDialog::done(result);

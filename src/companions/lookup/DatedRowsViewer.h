@@ -3,7 +3,8 @@
 // What the lookup program's attendance and visits viewers share: their own table of the dated rows
 // of the member on the main window (a detail of the main window's individual table), a browse-only
 // navigator and a grid whose first column's title switches the dates between oldest first
-// ("Indiv ID Num Order") and newest first ("Indiv ID Num Reverse Order"). Closing closes the table.
+// ("Indiv ID Num Order") and newest first ("Indiv ID Num Reverse Order"). Closing closes the table
+// and keeps the column widths for the next time.
 
 #include <QDialog>
 
@@ -41,6 +42,9 @@ protected:
 
     // Makes Navigator and Grid; `widths` in characters, one per column.
     void BuildGrid(const char* gridName, const QStringList& columns, std::initializer_list<int> widths);
+    // Keeps the grid's column widths in section `section` of the settings file `path`: reads them
+    // now, writes them when the window closes.
+    void UseLayoutFile(const QString& path, const QString& section);
     // "Goes By" and "Last Name" of the member shown.
     QString MemberName() const;
 
@@ -49,4 +53,6 @@ protected:
 private:
     qel::db::Table& individuals_;
     std::unique_ptr<qel::db::Table> table_;
+    QString layoutFile_;
+    QString layoutSection_;
 };

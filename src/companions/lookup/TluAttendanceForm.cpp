@@ -58,6 +58,7 @@ void TluAttendanceForm::FormActivate()
 {
     if (!table().isOpen())
         table().open();
+    UseLayoutFile(FileInFolder(DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
     EventsCombo->clear();
     EventsCombo->addItems(AttendanceEventsPickList);
     EventsCombo->setCurrentIndex(-1);

@@ -1,5 +1,6 @@
 #include "companions/lookup/TluVisitationForm.h"
 
+#include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,5 +64,8 @@ bool TluVisitationForm::FormActivate()
         return false;
     }
     setWindowTitle(QStringLiteral("Visitation records for ") + MemberName());
+    // The settings file is named after the program.
+    UseLayoutFile(FileInFolder(SystemDir, QCoreApplication::applicationName() + QStringLiteral(".ini")),
+                  QStringLiteral("Visits Grid"));
     return true;
 }
