@@ -7,6 +7,7 @@
 #include "companions/lookup/TluChildRegistryForm.h"
 #include "companions/lookup/TluVisitationForm.h"
 #include "members/comments/CommentsForm.h"
+#include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Error.h"
@@ -115,8 +116,8 @@ TEST_F(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdminis
     EXPECT_FALSE(form->Action(QStringLiteral("fLogOut"))->isEnabled());
     EXPECT_TRUE(form->Action(QStringLiteral("pUserAdmin"))->isEnabled());
     EXPECT_FALSE(form->Action(QStringLiteral("fOpenQELFile"))->isEnabled());
-    // The clipboard block and the envelope wait for their dialogs.
-    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+    // The envelope waits for the companion programs' envelope dialog.
+    EXPECT_TRUE(form->SpeedButton1->isEnabled());
     EXPECT_FALSE(form->sbPrintEnv->isEnabled());
 
     form->tbFam().next();
@@ -373,6 +374,22 @@ TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
     }
     EXPECT_TRUE(data.db.scalar(QStringLiteral("SELECT \"Graduation Date\" FROM \"ChildRegistry\"")).isNull());
     EXPECT_TRUE(data.db.scalar(QStringLiteral("SELECT \"Level\" FROM \"ChildRegistry\"")).toString().isEmpty());
+}
+
+TEST_F(LookupMainFormTest, TheClipboardBlockIsBuiltFromTheMemberOnScreen)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    form->NamePages->setCurrentIndex(2);
+    QString block;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        block = dynamic_cast<TSendToClipBoardForm&>(dialog).ClipboardBlock();
+        return int(QDialog::Rejected);
+    });
+    form->SpeedButton1Click();
+    EXPECT_TRUE(block.contains(QStringLiteral("Baker"))) << block.toStdString();
+    EXPECT_EQ(LookupIndivID, tim);
+    EXPECT_EQ(shownPerson(), tim);
 }
 
 TEST_F(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)

@@ -18,6 +18,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
+#include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/records/RecordNavigator.h"
@@ -166,7 +167,6 @@ void TLookupMainForm::SetLinks(Links links)
 
 void TLookupMainForm::refreshLinks()
 {
-    SpeedButton1->setEnabled(bool(links_.SendToClipboard));
     sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
 }
 
@@ -495,10 +495,15 @@ void TLookupMainForm::EMailEditDblClick()
 void TLookupMainForm::SpeedButton1Click()
 {
     const std::optional<qint32> person = currentIndivId();
-    if (!person || !links_.SendToClipboard)
+    if (!person)
         return;
     LookupIndivID = *person;
-    links_.SendToClipboard(*lookupDB_, *person, this);
+    {
+        TSendToClipBoardForm block(*lookupDB_, this);
+        bool found = false;
+        if (guarded([&] { found = block.GetNames(*person); }) && found)
+            qel::ui::showModal(block);
+    }
     guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
 }
 

@@ -54,11 +54,10 @@ public:
                     ydUserDate4, ydLastVisit };
     static constexpr int YearDateCount = 9;
 
-    // What the window opens elsewhere: the single-envelope dialog and the clipboard block, each
-    // given a person's "Indiv ID Num"; their buttons stay disabled while unset.
+    // What the window opens elsewhere: the companion programs' single-envelope dialog, given a
+    // person's "Indiv ID Num"; its button stays disabled while unset.
     struct Links {
         std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> PrintEnvelope;
-        std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> SendToClipboard;
     };
 
     explicit TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
