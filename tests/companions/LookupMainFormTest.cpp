@@ -42,7 +42,8 @@ protected:
     void SetUp() override
     {
         data.addFamily(QStringLiteral("Adams"));
-        const qint32 baker = data.addFamily(QStringLiteral("Baker"), {{"Family Comments", "Pays for the flowers"}});
+        const qint32 baker = data.addFamily(QStringLiteral("Baker"), {{"Family Comments", "Pays for the flowers"},
+                                                                  {"Last Update", "2008-09-10"}});
         bob = data.addPerson(baker, 1, QStringLiteral("Baker"), QStringLiteral("Robert"), QStringLiteral("Bob"),
                              {{"Birth", isoDaysAgo(366)},
                               {"Anniversary", isoDaysAgo(-400)},
@@ -230,7 +231,10 @@ TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
     start();
     showFamily(QStringLiteral("Baker"));
+    auto* lastUpdate = form->findChild<QLineEdit*>(QStringLiteral("FamLastUpdateEdit"));
+    EXPECT_EQ(lastUpdate->text(), ShortDateText(QDate(2008, 9, 10)));
     form->fLogOutClick();
+    EXPECT_TRUE(lastUpdate->text().isEmpty());
     EXPECT_FALSE(form->IsLoggedIn());
     EXPECT_FALSE(form->LookupDB().isOpen());
     EXPECT_FALSE(form->tbFam().isOpen());

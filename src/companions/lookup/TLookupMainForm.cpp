@@ -340,12 +340,17 @@ void TLookupMainForm::refreshCommentsCaption()
 void TLookupMainForm::SetYearsAndAges()
 {
     const bool hasMember = currentIndivId().has_value();
+    const auto dateOf = [](const Table& table, const char* field) {
+        return QDate::fromString(table.value(QString::fromLatin1(field)).toString(), Qt::ISODate);
+    };
+    // The two "Last Update" dates follow every change of family and member, and clear when logged out.
+    const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty();
+    famLastUpdate_->setText(hasFamily ? ShortDateText(dateOf(*tbFam_, "Last Update")) : QString());
+    indLastUpdate_->setText(hasMember ? ShortDateText(dateOf(*tbInd_, "Last Update")) : QString());
     // Whole days since the date, in years of 365.25 days, cut towards zero.
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
     for (int i = 0; i < YearDateCount; ++i) {
-        const QDate date = hasMember ? QDate::fromString(tbInd_->value(QString::fromLatin1(YearDateFields[i])).toString(),
-                                                         Qt::ISODate)
-                                     : QDate();
+        const QDate date = hasMember ? dateOf(*tbInd_, YearDateFields[i]) : QDate();
         dateTexts_[i]->setText(ShortDateText(date));
         yearLabels_[i]->setText(date.isValid() ? QStringLiteral("(") + AgeInYears(date, today) + QStringLiteral(")")
                                                : QString());

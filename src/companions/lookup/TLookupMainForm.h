@@ -190,6 +190,8 @@ private:
     qel::ui::FieldBinder* personBinder_ = nullptr;
     std::array<QLabel*, YearDateCount> yearLabels_{};
     std::array<QLineEdit*, YearDateCount> dateTexts_{};
+    QLineEdit* famLastUpdate_ = nullptr;
+    QLineEdit* indLastUpdate_ = nullptr;
     QList<MemberTab> memberTabs_;
     IdleLogoutTimer* zTimer_ = nullptr;
     QPointer<CompanionFamilyFinder> famFinder_;

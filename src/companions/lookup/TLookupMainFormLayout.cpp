@@ -191,17 +191,12 @@ QWidget* TLookupMainForm::buildFamilyPanel()
                                 "cbFrontDeskOK"));
     auto* lastUpdate = new QHBoxLayout;
     lastUpdate->addWidget(new QLabel(QStringLiteral("Last Update:")));
-    auto* famLastUpdate = shownField(nullptr, QString(), "FamLastUpdateEdit");
-    famLastUpdate->setMaximumWidth(100);
-    lastUpdate->addWidget(famLastUpdate);
+    famLastUpdate_ = shownField(nullptr, QString(), "FamLastUpdateEdit");
+    famLastUpdate_->setMaximumWidth(100);
+    lastUpdate->addWidget(famLastUpdate_);
     lastUpdate->addStretch(1);
     flags->addLayout(lastUpdate);
     grid->addLayout(flags, 4, 2, 2, 2);
-    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, famLastUpdate, [this, famLastUpdate] {
-        const bool hasRow = tbFam_->isOpen() && !tbFam_->isEmpty();
-        famLastUpdate->setText(hasRow ? ShortDateText(QDate::fromString(tbFam_->value(QStringLiteral("Last Update")).toString(), Qt::ISODate))
-                                      : QString());
-    });
 
     auto* buttons = new QHBoxLayout;
     FamilyNavBar = qel::ui::named(new RecordNavigator(this), "FamilyNavBar");
@@ -355,16 +350,11 @@ QWidget* TLookupMainForm::buildPersonPanel()
     row += 3;
     auto* update = new QHBoxLayout;
     update->addWidget(new QLabel(QStringLiteral("Last Update")));
-    auto* lastUpdate = shownField(nullptr, QString(), "iLastUpdateEdit");
-    lastUpdate->setMaximumWidth(100);
-    update->addWidget(lastUpdate);
+    indLastUpdate_ = shownField(nullptr, QString(), "iLastUpdateEdit");
+    indLastUpdate_->setMaximumWidth(100);
+    update->addWidget(indLastUpdate_);
     update->addStretch(1);
     grid->addLayout(update, row, 0, 1, 4);
-    connect(tbInd_.get(), &qel::db::Dataset::afterScroll, lastUpdate, [this, lastUpdate] {
-        const bool hasRow = tbInd_->isOpen() && !tbInd_->isEmpty();
-        lastUpdate->setText(hasRow ? ShortDateText(QDate::fromString(tbInd_->value(QStringLiteral("Last Update")).toString(), Qt::ISODate))
-                                   : QString());
-    });
     for (int c = 1; c < 8; c += 2)
         grid->setColumnStretch(c, 1);
     return PersonPage;
