@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -274,6 +275,20 @@ TEST_F(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherw
     form->fLogOutClick();
     EXPECT_EQ(logins, 3);
     EXPECT_TRUE(form->IsLoggedIn());
+}
+
+TEST_F(LookupMainFormTest, AViewerOpenAtTheIdleEventClosesBeforeTheConnectionDoes)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    TluAttendanceForm viewer(form->LookupDB(), form->tbInd(), form.get());
+    viewer.FormActivate();
+    QTimer::singleShot(0, form.get(), [this] { form->zTimerApplicationIdle(); });
+    EXPECT_EQ(viewer.exec(), QDialog::Rejected);
+    EXPECT_FALSE(viewer.table().isOpen());
+    QCoreApplication::processEvents(); // the logout waits for the viewer's own closing
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
 }
 
 TEST_F(LookupMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
