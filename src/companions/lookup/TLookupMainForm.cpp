@@ -152,6 +152,9 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
 TLookupMainForm::~TLookupMainForm()
 {
     closeTables();
+    // The finders' tables lie on the connection, which goes before the window's children would.
+    delete famFinder_;
+    delete indFinder_;
 }
 
 QAction* TLookupMainForm::Action(const QString& name) const
