@@ -1,6 +1,9 @@
 #include "companions/CompanionLogin.h"
 
 #include "core/Core.h"
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"
@@ -30,6 +33,22 @@ void CompanionLogin::Disconnect()
     connection_.close();
 }
 
+std::optional<QString> CompanionLogin::setRefusal()
+{
+    if (std::optional<QString> refusal = SchemaRefusal(connection_))
+        return refusal;
+    if (mode_ == qel::db::OpenMode::ReadWrite) {
+        UpgradeDataSet(connection_);
+        return std::nullopt;
+    }
+    // A read-only program cannot bring an older set up to date, and would miss what it lacks.
+    const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection_);
+    if (stored && stored->version < schema::SchemaVersion)
+        return QStringLiteral("This data-file set was written by an earlier version of QEL.\r"
+                              "Open it once in QEL 2009 to bring it up to date, then start this program again.");
+    return std::nullopt;
+}
+
 CompanionLogin::Result CompanionLogin::SetDataPath()
 {
     if (asking_)
@@ -52,6 +71,11 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     try {
         SeeIfLoginIsRequired();
         connection_.openSqlite(DictionaryPath, mode_);
+        if (const std::optional<QString> refusal = setRefusal()) {
+            connection_.close();
+            qel::ui::prompts().error(Caption, *refusal);
+            return Result::EndProgram;
+        }
         DataSetUsers users(connection_);
         std::optional<QString> group;
         if (LoginRequired) {

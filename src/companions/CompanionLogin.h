@@ -5,13 +5,16 @@
 // lookup program read-only in the engine itself), asks for a user name and password when the set
 // requires a login (one attempt), installs the group's rights on the connection and derives the
 // flags AdminUser and SuperUser. A set without login runs with the rights the main program gives
-// it: no administrator account or secret is kept by the program.
+// it: no administrator account or secret is kept by the program. A set made by a newer program is
+// refused; an older one is brought up to date where the program may write, and refused otherwise.
 
 #include "core/login/LoginPrompt.h"
 #include "core/mainwindow/MenuRights.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
+
+#include <optional>
 
 
 class CompanionLogin {
@@ -40,6 +43,10 @@ public:
     QString UserName() const { return userName_; }
 
 private:
+    // Why the set cannot be used by this program, after bringing an older set up to date where
+    // the program may write; nothing when it can be used.
+    std::optional<QString> setRefusal();
+
     qel::db::Connection& connection_;
     qel::db::OpenMode mode_;
     LoginPrompt prompt_;

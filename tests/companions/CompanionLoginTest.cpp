@@ -103,6 +103,31 @@ TEST_F(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
     EXPECT_EQ(login.SetDataPath(), Result::NoDataSet);
 }
 
+TEST_F(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrite)
+{
+    data.setLoginRequired(false);
+    data.db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 1"));
+    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+    ASSERT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("earlier version")));
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Schema Version\" FROM \"DictSchemaInfo\"")).toInt(), 1);
+
+    qel::db::Connection frontDesk;
+    CompanionLogin writer(frontDesk, qel::db::OpenMode::ReadWrite);
+    EXPECT_EQ(writer.SetDataPath(), Result::Connected);
+    EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Schema Version\" FROM \"DictSchemaInfo\"")).toInt(),
+              schema::SchemaVersion);
+    EXPECT_EQ(login.SetDataPath(), Result::Connected);
+
+    // Made by a newer program: refused by both.
+    data.db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = ?, \"Oldest Program Version\" = ?"),
+                 {schema::SchemaVersion + 5, schema::SchemaVersion + 5});
+    EXPECT_EQ(login.SetDataPath(), Result::EndProgram);
+    EXPECT_EQ(writer.SetDataPath(), Result::EndProgram);
+    EXPECT_EQ(prompts.count(Kind::Error), 3);
+}
+
 TEST_F(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
 {
     data.setLoginRequired(true);
