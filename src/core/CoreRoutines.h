@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // The workstation's short date format, always with a four-digit year: M/d/yyyy for the default
 // locale, the locale's own order and separators otherwise.
 QString ShortDateFormat();
@@ -27,6 +29,17 @@ int CurrentYear(const QDateTime& now = QDateTime::currentDateTime());
 // or empty, from the school type and the graduation date. The school year turns on 1 June.
 QString SchoolGradeText(const QString& schoolType, const QDate& graduationDate,
                         const QDateTime& now = QDateTime::currentDateTime());
+
+// The graduation a typed grade implies: "P", "K", "1" to "12" (any case, blanks ignored). The
+// date is 1 June of this year plus the grade's years to graduation (one more once 1 June is
+// reached) in years of 365.25 days; the level "Elementary" for "P", "K" and "1" to "8", else
+// "High School". Nothing for any other text.
+struct GradeGraduation {
+    QDate graduationDate;
+    QString level;
+};
+std::optional<GradeGraduation> GraduationFromGrade(const QString& grade,
+                                                   const QDateTime& now = QDateTime::currentDateTime());
 
 // The text with its first "&" doubled, so that a caption shows it.
 QString DoubleFirstAmpersand(const QString& text);

@@ -81,6 +81,43 @@ TEST(CoreRoutines, CurrentYear)
     EXPECT_EQ(CurrentYear(), QDate::currentDate().year());
 }
 
+// Each grade's years to graduation, one more from 1 June on, in years of 365.25 days; the grade the
+// date gives back is the grade typed ("Pre-K" for "P").
+TEST(CoreRoutines, GraduationFromGradeCoversEveryGradeAndTheTurnOfTheSchoolYear)
+{
+    struct Case {
+        const char* grade;
+        int years;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"P", 9, "Elementary"}, {"K", 8, "Elementary"}, {"1", 7, "Elementary"},  {"2", 6, "Elementary"},
+        {"3", 5, "Elementary"}, {"4", 4, "Elementary"}, {"5", 3, "Elementary"},  {"6", 2, "Elementary"},
+        {"7", 1, "Elementary"}, {"8", 0, "Elementary"}, {"9", 3, "High School"}, {"10", 2, "High School"},
+        {"11", 1, "High School"}, {"12", 0, "High School"},
+    };
+    const QDate juneFirst(2009, 6, 1);
+    for (const Case& c : cases) {
+        for (const QDateTime& now : {at(2009, 3, 15, 10), at(2009, 7, 15, 10)}) {
+            const int years = c.years + (now.date() >= juneFirst ? 1 : 0);
+            const auto derived = GraduationFromGrade(QLatin1String(c.grade), now);
+            ASSERT_TRUE(derived) << c.grade;
+            EXPECT_EQ(derived->graduationDate, juneFirst.addDays(qint64(years * 365.25))) << c.grade;
+            EXPECT_EQ(derived->level, QLatin1String(c.level)) << c.grade;
+            const QString back = QLatin1String(c.grade) == QLatin1String("P") ? QStringLiteral("Pre-K")
+                                                                                : QLatin1String(c.grade);
+            EXPECT_EQ(SchoolGradeText(derived->level, derived->graduationDate, now), back) << c.grade;
+        }
+    }
+    // The Part's examples: grade 10 on 15 March is 730.5 days on, on 15 July three years' worth.
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), at(2009, 3, 15))->graduationDate, QDate(2011, 6, 1));
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("10"), at(2009, 7, 15))->graduationDate, QDate(2012, 5, 31));
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral("8"), at(2009, 3, 15))->graduationDate, juneFirst);
+    EXPECT_EQ(GraduationFromGrade(QStringLiteral(" k "), at(2009, 3, 15))->level, QStringLiteral("Elementary"));
+    for (const char* other : {"", "13", "0", "Pre-K", "1.", "K1", "PK"})
+        EXPECT_FALSE(GraduationFromGrade(QLatin1String(other), at(2009, 3, 15))) << other;
+}
+
 TEST(CoreRoutines, SchoolGradeTextFollowsTheSchoolYearTurningOnJuneFirst)
 {
     const QDate grad2012(2012, 6, 1);

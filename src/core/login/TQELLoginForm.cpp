@@ -32,8 +32,8 @@ TQELLoginForm::TQELLoginForm(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("QEL requires proper login for access. Enter"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    auto* label2 = new QLabel(QStringLiteral("a valid User Name and Password now:"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = new QLabel(QStringLiteral("a valid User Name and Password now:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
 
     UserNameEdit = new QLineEdit(this);
     UserNameEdit->setObjectName(QStringLiteral("UserNameEdit"));
@@ -58,7 +58,7 @@ TQELLoginForm::TQELLoginForm(QWidget* parent)
     buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addWidget(label2);
+    layout->addWidget(Label2);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 }
@@ -82,6 +82,12 @@ void TQELLoginForm::ShowLoginRequired()
 {
     setLineStyle(Label1, QStringLiteral("QEL for Windows requires proper login for access."),
                  palette().color(QPalette::WindowText), 8);
+}
+
+void TQELLoginForm::ShowCompanionLines()
+{
+    ShowLoginRequired();
+    Label2->setText(QStringLiteral("Enter a valid User Name and Password now:"));
 }
 
 void TQELLoginForm::showEvent(QShowEvent* event)

@@ -21,8 +21,11 @@ public:
     // The first text line after a failed login, and back to normal after the connection step.
     void ShowInvalidLogin();
     void ShowLoginRequired();
+    // The two lines of the companion programs' login.
+    void ShowCompanionLines();
 
     QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
     QLineEdit* UserNameEdit = nullptr;
     QLineEdit* PasswordEdit = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/login/LoginPrompt.h"
 #include "core/mainwindow/MenuRights.h"
 
 #include <QMainWindow>
@@ -26,12 +27,8 @@ class TQELMainForm : public QMainWindow {
     Q_DISABLE_COPY(TQELMainForm)
 
 public:
-    struct Credentials {
-        QString userName;
-        QString password;
-    };
-    // Asks for a user name and password; nothing when the user cancels.
-    using LoginPrompt = std::function<std::optional<Credentials>()>;
+    using Credentials = LoginCredentials;
+    using LoginPrompt = ::LoginPrompt;
 
     enum class ConnectResult {
         Connected,

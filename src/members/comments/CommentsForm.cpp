@@ -49,8 +49,9 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
     QPushButton* close = qel::ui::namedButton(this, "CloseButton", QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     QPushButton* help = qel::ui::namedButton(this, "HelpButton", QStringLiteral("&Help"));
-    const int helpContext = kind.helpContext;
-    connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpContext(helpContext); });
+    // The window's topic, which a caller may change (the lookup program's viewers have their own).
+    connect(help, &QPushButton::clicked, this,
+            [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); });
     navigator->addWidget(close);
     navigator->addWidget(help);
 
@@ -61,6 +62,14 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
 }
 
 CommentsForm::~CommentsForm() = default;
+
+void CommentsForm::SetViewOnly()
+{
+    memo_->setReadOnly(true);
+    for (const char* name : {"nbEdit", "nbPost", "nbCancel", "nbRefresh"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->hide();
+}
 
 bool CommentsForm::MayAccessComments()
 {

@@ -40,6 +40,10 @@ public:
     qel::db::Table& table() const { return *table_; }
     QPlainTextEdit* Memo() const { return memo_; }
 
+    // Shows the comments without the navigator's changing and refreshing buttons, the memo read-only
+    // (the lookup program's viewers).
+    void SetViewOnly();
+
     // The navigator's buttons.
     void EditClick();
     void SaveClick();

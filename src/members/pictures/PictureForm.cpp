@@ -65,6 +65,13 @@ PictureForm::PictureForm(qel::db::Connection& connection, const Kind& kind, QWid
 
 PictureForm::~PictureForm() = default;
 
+void PictureForm::SetViewOnly()
+{
+    for (const char* name : {"FindPictureButton", "SaveButton", "ClearButton", "HelpButton"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->hide();
+}
+
 int PictureForm::Execute(qint32 id)
 {
     bool found = false;

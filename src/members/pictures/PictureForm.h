@@ -38,6 +38,9 @@ public:
     void ClearButtonClick();
 
     qel::db::Table& table() const { return *table_; }
+    // Shows the picture only, without the buttons that choose, save or clear it (the lookup
+    // program's viewers).
+    void SetViewOnly();
     // Whether the view shows a picture (false: its "file not found" state).
     bool HasPicture() const { return !picture_.isNull(); }
     QLabel* DispImage() const { return dispImage_; }

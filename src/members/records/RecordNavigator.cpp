@@ -91,9 +91,11 @@ void RecordNavigator::updateButtons()
     buttons_[nbPrior]->setEnabled(browsing && hasRows && !table_->bof());
     buttons_[nbNext]->setEnabled(browsing && hasRows && !table_->eof());
     buttons_[nbLast]->setEnabled(browsing && hasRows && !table_->eof());
-    buttons_[nbInsert]->setEnabled(open);
-    buttons_[nbDelete]->setEnabled(open && hasRows && table_->state() != DatasetState::Insert);
-    buttons_[nbEdit]->setEnabled(browsing && hasRows);
+    // A table on a read-only connection can never change: its changing buttons stay off.
+    const bool changeable = open && !table_->connection().isReadOnly();
+    buttons_[nbInsert]->setEnabled(changeable);
+    buttons_[nbDelete]->setEnabled(changeable && hasRows && table_->state() != DatasetState::Insert);
+    buttons_[nbEdit]->setEnabled(changeable && browsing && hasRows);
     buttons_[nbPost]->setEnabled(editing);
     buttons_[nbCancel]->setEnabled(editing);
     buttons_[nbRefresh]->setEnabled(open);

@@ -6,6 +6,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
+#include "members/family/MemberTabs.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -324,25 +325,16 @@ void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::opt
         } else {
             NamePages->setEnabled(true);
             AddLabel->hide();
-            if (hasFamilyId(*DM->tbFamilyInfo)) {
-                const int idField = person.requireField(IndivIdField);
-                const int goesBy = person.requireField(QStringLiteral("Goes By"));
-                // Read from the rows themselves: the cursor stays where it is until a member is chosen.
-                for (int row = 0; row < count; ++row) {
-                    NamePages->addTab(person.valueAt(row, goesBy).toString());
-                    memberIDs_ << qint32(person.valueAt(row, idField).toLongLong());
-                }
+            // Read from the rows themselves: the cursor stays where it is until a member is chosen.
+            const QList<MemberTab> tabs = hasFamilyId(*DM->tbFamilyInfo) ? ReadMemberTabs(person) : QList<MemberTab>();
+            for (const MemberTab& member : tabs) {
+                NamePages->addTab(member.goesBy);
+                memberIDs_ << member.indivId;
             }
-            qsizetype tab = -1;
-            if (indivId)
-                tab = memberIDs_.indexOf(*indivId);
-            else if (position && *position >= 1 && *position <= memberIDs_.size())
-                tab = *position - 1;
-            if (tab < 0 && !memberIDs_.isEmpty())
-                tab = 0; // a rank past the members shows the first one, as the person page does
-            if (tab >= 0) {
-                NamePages->setCurrentIndex(int(tab));
-                locateMember(int(tab));
+            // A rank past the members shows the first one, as the person page does.
+            if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
+                NamePages->setCurrentIndex(tab);
+                locateMember(tab);
             }
         }
         NextFamilyRank = count + 1;

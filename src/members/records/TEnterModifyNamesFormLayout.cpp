@@ -7,6 +7,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -31,7 +32,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
@@ -201,13 +201,13 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     auto* address2 = lineEdit(page, name("Address2Edit"));
     auto* city = historyBox(page, name("CityEdit"), QStringLiteral("City"), true);
     auto* state = historyBox(page, name("StateEdit"), QStringLiteral("State"), true);
-    state->setValidator(new UpperCaseValidator(state));
+    state->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, state));
     auto* zip = lineEdit(page, name("ZipEdit"));
-    zip->setValidator(new UpperCaseValidator(zip));
+    zip->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, zip));
     auto* country = historyBox(page, name("CountryEdit"), QStringLiteral("Country"), false);
     auto* dpbc = lineEdit(page, name("DPBCEdit"));
     auto* map = lineEdit(page, name("MapEdit"));
-    map->setValidator(new UpperCaseValidator(map));
+    map->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, map));
     state->setMaximumWidth(70);
     dpbc->setMaximumWidth(60);
     map->setMaximumWidth(110);

@@ -30,7 +30,7 @@ Connection::~Connection()
     close();
 }
 
-void Connection::openSqlite(const QString& databaseFile)
+void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
 {
     close();
     dialect_ = &Dialect::sqlite();
@@ -38,7 +38,10 @@ void Connection::openSqlite(const QString& databaseFile)
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
         db.setDatabaseName(databaseFile);
         // Another program of the set may be writing: wait a little rather than fail at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (mode == OpenMode::ReadOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
             db = QSqlDatabase();
@@ -48,13 +51,17 @@ void Connection::openSqlite(const QString& databaseFile)
     }
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
+    mode_ = mode;
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Views and triggers stored in a file (a restored or copied one) never call the engine's
     // functions with the program's rights.
     exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
+    if (mode == OpenMode::ReadOnly)
+        exec(QStringLiteral("PRAGMA query_only = ON"));
 }
 
-void Connection::openServer(const ServerAddress& address)
+void Connection::openServer(const ServerAddress& address, OpenMode mode)
 {
     close();
     dialect_ = &Dialect::postgres();
@@ -75,6 +82,9 @@ void Connection::openServer(const ServerAddress& address)
     }
     databaseFile_.clear();
     dataFolder_.clear();
+    mode_ = mode;
+    if (mode == OpenMode::ReadOnly)
+        exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
 }
 
 void Connection::close()
@@ -91,6 +101,7 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
+    mode_ = OpenMode::ReadWrite;
 }
 
 bool Connection::isOpen() const

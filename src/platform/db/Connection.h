@@ -28,6 +28,11 @@ struct ServerAddress {
     QString password;
 };
 
+// How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
+// the file read-only and refuses writes as query-only; the server runs every transaction of the
+// session read-only), so no statement of any caller can change a row.
+enum class OpenMode { ReadWrite, ReadOnly };
+
 class Connection {
 public:
     Connection();
@@ -36,10 +41,12 @@ public:
 
     // Opens (creating when missing) a SQLite database file. Its folder is the data folder that
     // holds the tables' lock files.
-    void openSqlite(const QString& databaseFile);
-    void openServer(const ServerAddress& address);
+    // A read-only open never creates the file.
+    void openSqlite(const QString& databaseFile, OpenMode mode = OpenMode::ReadWrite);
+    void openServer(const ServerAddress& address, OpenMode mode = OpenMode::ReadWrite);
     void close();
     bool isOpen() const;
+    bool isReadOnly() const { return mode_ == OpenMode::ReadOnly; }
 
     const Dialect& dialect() const { return *dialect_; }
     QString dataFolder() const { return dataFolder_; }
@@ -70,6 +77,7 @@ private:
     QString dataFolder_;
     QString databaseFile_;
     std::shared_ptr<const AccessPolicy> policy_;
+    OpenMode mode_ = OpenMode::ReadWrite;
     int transactionDepth_ = 0;
 };
 

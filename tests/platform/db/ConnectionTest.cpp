@@ -2,7 +2,10 @@
 
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,59 @@ TEST(Ddl, LongIndexNamesStayUniqueWithinTheServerLimit)
     EXPECT_LE(na.size(), 63);
     EXPECT_NE(na, nb);
     EXPECT_EQ(Ddl::indexName(t, a, Dialect::sqlite()), t.name + QStringLiteral(".") + a.name);
+}
+
+// A read-only connection is refused every change by the engine itself: plain statements, a table's
+// post and delete, schema changes.
+TEST(ReadOnlyConnection, EngineRefusesEveryWrite)
+{
+    qel::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+    {
+        Connection writer;
+        writer.openSqlite(file);
+        writer.createTable(peopleDef());
+        writer.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Adams")});
+    }
+    Connection reader;
+    reader.openSqlite(file, OpenMode::ReadOnly);
+    EXPECT_TRUE(reader.isReadOnly());
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\"")).toInt(), 1);
+
+    const QString statements[] = {
+        QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES ('Baker')"),
+        QStringLiteral("UPDATE \"People\" SET \"Last Name\" = 'Zeller'"),
+        QStringLiteral("DELETE FROM \"People\""),
+        QStringLiteral("CREATE TABLE \"Other\" (a INTEGER)"),
+        QStringLiteral("DROP TABLE \"People\""),
+    };
+    for (const QString& sql : statements)
+        EXPECT_THROW(reader.exec(sql), DatabaseError) << sql.toStdString();
+    EXPECT_THROW(reader.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ?"), {QStringLiteral("Al")}),
+                 DatabaseError);
+
+    Table people(reader, peopleDef());
+    people.setIndexName(QStringLiteral("LAST NAME ORDER"));
+    people.open();
+    people.edit();
+    people.setValue(QStringLiteral("Last Name"), QStringLiteral("Zeller"));
+    EXPECT_THROW(people.post(), Error);
+    people.cancel();
+    EXPECT_THROW(people.deleteRecord(), Error);
+    people.close();
+
+    Connection check;
+    check.openSqlite(file);
+    EXPECT_EQ(check.scalar(QStringLiteral("SELECT \"Last Name\" FROM \"People\"")).toString(), QStringLiteral("Adams"));
+    EXPECT_EQ(check.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\"")).toInt(), 1);
+
+    // A missing file is not created by a read-only open.
+    Connection missing;
+    EXPECT_THROW(missing.openSqlite(folder.file(QStringLiteral("None.ADD")), OpenMode::ReadOnly), DatabaseError);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("None.ADD"))));
+    // Closing gives the connection back its default mode.
+    reader.close();
+    EXPECT_FALSE(reader.isReadOnly());
 }
 
 class ConnectionTest : public ::testing::TestWithParam<Backend> {};

@@ -1,0 +1,112 @@
+#include "companions/CompanionLogin.h"
+
+#include "core/Core.h"
+#include "core/schema/NewDataSet.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+namespace {
+const QString Caption = QStringLiteral("QEL Login");
+}
+
+CompanionLogin::CompanionLogin(qel::db::Connection& connection, qel::db::OpenMode mode)
+    : connection_(connection), mode_(mode)
+{
+}
+
+void CompanionLogin::SeeIfLoginIsRequired()
+{
+    qel::db::Connection dictionary;
+    dictionary.openSqlite(DictionaryPath, qel::db::OpenMode::ReadOnly);
+    LoginRequired = DataSetUsers(dictionary).loginRequired();
+}
+
+void CompanionLogin::Disconnect()
+{
+    connection_.close();
+}
+
+std::optional<QString> CompanionLogin::setRefusal()
+{
+    if (std::optional<QString> refusal = SchemaRefusal(connection_))
+        return refusal;
+    if (mode_ == qel::db::OpenMode::ReadWrite) {
+        UpgradeDataSet(connection_);
+        return std::nullopt;
+    }
+    // A read-only program cannot bring an older set up to date, and would miss what it lacks.
+    const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection_);
+    if (stored && stored->version < schema::SchemaVersion)
+        return QStringLiteral("This data-file set was written by an earlier version of QEL.\r"
+                              "Open it once in QEL 2009 to bring it up to date, then start this program again.");
+    return std::nullopt;
+}
+
+CompanionLogin::Result CompanionLogin::SetDataPath()
+{
+    if (asking_)
+        return Result::Busy;
+    if (DataPath.isEmpty())
+        return Result::NoDataSet;
+    LoggedIn = false;
+    SuperUser = false;
+    AdminUser = false;
+    UserGroup.clear();
+    userName_.clear();
+    rights_ = MenuRights{};
+    connection_.close();
+    if (!QFileInfo(DictionaryPath).isFile()) {
+        qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
+                                                         "The QEL program will be ended.")
+                                              .arg(DictionaryPath.str()));
+        return Result::EndProgram;
+    }
+    try {
+        SeeIfLoginIsRequired();
+        connection_.openSqlite(DictionaryPath, mode_);
+        if (const std::optional<QString> refusal = setRefusal()) {
+            connection_.close();
+            qel::ui::prompts().error(Caption, *refusal);
+            return Result::EndProgram;
+        }
+        DataSetUsers users(connection_);
+        std::optional<QString> group;
+        if (LoginRequired) {
+            std::optional<LoginCredentials> login;
+            {
+                const QScopedValueRollback<bool> asking(asking_, true);
+                login = prompt_ ? prompt_() : std::nullopt;
+            }
+            if (!login) {
+                connection_.close();
+                return Result::EndProgram; // Cancel ends the program without a message
+            }
+            group = users.verifyLogin(login->userName, login->password);
+            if (!group) {
+                connection_.close();
+                qel::ui::prompts().warning(Caption, QStringLiteral("You have not entered a valid User Name or "
+                                                                   "Password.\rThe QEL program will be aborted."));
+                return Result::EndProgram;
+            }
+            userName_ = login->userName.trimmed();
+            LoggedIn = true;
+            UserGroup = *group;
+        }
+        InstallGroupRights(connection_, group, users.verifyAccessRights());
+    } catch (const qel::db::Error& e) {
+        connection_.close();
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return Result::EndProgram;
+    }
+    rights_ = DeriveMenuRights(LoggedIn, UserGroup);
+    AdminUser = rights_.AdminUser;
+    SuperUser = rights_.SuperUser;
+    return Result::Connected;
+}

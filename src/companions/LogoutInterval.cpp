@@ -1,0 +1,53 @@
+#include "companions/LogoutInterval.h"
+
+#include "core/Core.h"
+#include "core/settings/SettingsFile.h"
+#include "platform/text/FixedRecord.h"
+
+qint32 LogoutInterval = 0;
+
+const std::array<LogoutChoice, 9> LogoutChoices = {{
+    {"No disconnect / not on a network", 0},
+    {"3 minutes", 180000},
+    {"5 minutes", 300000},
+    {"10 minutes", 600000},
+    {"15 minutes", 900000},
+    {"20 minutes", 1200000},
+    {"30 minutes", 1800000},
+    {"45 minutes", 2700000},
+    {"60 minutes", 3600000},
+}};
+
+namespace {
+constexpr int RecordSize = 4;
+}
+
+qint32 ReadLogoutIntervalFile(const QString& path)
+{
+    qel::text::FixedRecord record(RecordSize);
+    if (record.load(path) != qel::text::RecordLoad::Loaded)
+        return 0;
+    return record.int32(0);
+}
+
+SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval)
+{
+    qel::text::FixedRecord record(RecordSize);
+    record.setInt32(0, interval);
+    return SettingsFile::Save(record, path);
+}
+
+QString LogoutTimerPath()
+{
+    return FileInFolder(SystemDir, QString::fromLatin1(LogoutTimerFileName));
+}
+
+void ReadLogoutInterval()
+{
+    LogoutInterval = ReadLogoutIntervalFile(LogoutTimerPath());
+}
+
+SettingsResult SaveLogoutInterval()
+{
+    return SaveLogoutIntervalFile(LogoutTimerPath(), LogoutInterval);
+}

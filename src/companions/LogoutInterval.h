@@ -1,0 +1,33 @@
+#pragma once
+
+// The idle time after which a companion program leaves the data: one signed 32-bit number of
+// milliseconds, little-endian, alone in "QELLogOutTimer.ZRV" in the program folder. Both companion
+// programs read and write it; 0 (or, in a damaged file, anything below) means never.
+
+#include "core/settings/SettingsResult.h"
+
+#include <QString>
+
+#include <array>
+
+inline constexpr const char* LogoutTimerFileName = "QELLogOutTimer.ZRV";
+
+// The interval in force for the run (milliseconds).
+extern qint32 LogoutInterval;
+
+// The interval in the file at `path`; 0 for a missing, short or unreadable file.
+qint32 ReadLogoutIntervalFile(const QString& path);
+// Writes `interval` as the file's one record; a failure leaves the old file and says why.
+SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval);
+
+// The program's file in SystemDir.
+QString LogoutTimerPath();
+void ReadLogoutInterval();
+SettingsResult SaveLogoutInterval();
+
+// The choices of the logout-timer dialog, in item order.
+struct LogoutChoice {
+    const char* text;
+    qint32 interval;
+};
+extern const std::array<LogoutChoice, 9> LogoutChoices;

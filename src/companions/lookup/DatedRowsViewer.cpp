@@ -1,0 +1,80 @@
+#include "companions/lookup/DatedRowsViewer.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/GuardedAction.h"
+#include "platform/db/Table.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QHeaderView>
+#include <QSettings>
+
+void SwitchDateOrder(qel::db::Table& table)
+{
+    const QString reverse = QString::fromLatin1(ReverseDateOrderIndex);
+    table.setIndexName(table.indexName().compare(reverse, Qt::CaseInsensitive) == 0
+                           ? QString::fromLatin1(DateOrderIndex)
+                           : reverse);
+}
+
+DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
+                                 const char* indexName, QWidget* parent)
+    : QDialog(parent), individuals_(individuals),
+      table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QString::fromLatin1(tableName))))
+{
+    table_->setIndexName(QString::fromLatin1(indexName));
+    table_->setMasterLink(individuals_, QStringLiteral("Indiv ID Num"));
+}
+
+DatedRowsViewer::~DatedRowsViewer() = default;
+
+void DatedRowsViewer::BuildGrid(const char* gridName, const QStringList& columns, std::initializer_list<int> widths)
+{
+    Navigator = qel::ui::named(new RecordNavigator(this), "DBNavigator1");
+    Navigator->setVisibleButtons({RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
+                                  RecordNavigator::nbLast, RecordNavigator::nbRefresh});
+    Navigator->setTable(table_.get());
+    Grid = qel::ui::named(new DatasetGrid(this), gridName);
+    Grid->setDataset(*table_, columns);
+    int column = 0;
+    for (int width : widths)
+        Grid->setColumnWidthChars(column++, width);
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int clicked) {
+        if (clicked == 0)
+            RunGuarded(windowTitle(), [this] { SwitchDateOrder(*table_); });
+    });
+}
+
+void DatedRowsViewer::UseLayoutFile(const QString& path, const QString& section)
+{
+    layoutFile_ = path;
+    layoutSection_ = section;
+    QSettings file(layoutFile_, QSettings::IniFormat);
+    file.beginGroup(layoutSection_);
+    for (int column = 0; column < Grid->model()->columnCount(); ++column) {
+        const int chars = file.value(QStringLiteral("Column%1Width").arg(column + 1), 0).toInt();
+        // A damaged or hand-edited value never hides a column or makes it absurdly wide.
+        if (chars >= 2 && chars <= 200)
+            Grid->setColumnWidthChars(column, chars);
+    }
+}
+
+QString DatedRowsViewer::MemberName() const
+{
+    return individuals_.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
+         + individuals_.value(QStringLiteral("Last Name")).toString();
+}
+
+void DatedRowsViewer::done(int result)
+{
+    if (!layoutFile_.isEmpty()) {
+        QSettings file(layoutFile_, QSettings::IniFormat);
+        file.beginGroup(layoutSection_);
+        for (int column = 0; column < Grid->model()->columnCount(); ++column)
+            file.setValue(QStringLiteral("Column%1Width").arg(column + 1), Grid->columnWidthChars(column));
+    }
+    if (table_->isOpen())
+        table_->close();
+    QDialog::done(result);
+}

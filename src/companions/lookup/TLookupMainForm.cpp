@@ -1,0 +1,685 @@
+#include "companions/lookup/TLookupMainForm.h"
+
+#include "companions/CompanionFinders.h"
+#include "companions/IdleLogoutTimer.h"
+#include "companions/LogoutInterval.h"
+#include "companions/TLogoutTimerForm.h"
+#include "companions/lookup/TluAttendanceForm.h"
+#include "companions/lookup/TluChildRegistryForm.h"
+#include "companions/lookup/TluVisitationForm.h"
+#include "companions/lookup/TluWorkInfoForm.h"
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/login/TUserAdminForm.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "members/comments/TFamilyCommentsForm.h"
+#include "members/comments/TIndividualCommentsForm.h"
+#include "members/envelopes/TSendToClipBoardForm.h"
+#include "members/pictures/TShowIndividualPictureForm.h"
+#include "members/pictures/TShowPictureForm.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::Table;
+
+namespace {
+
+const QString Caption = QStringLiteral("QEL Zideru 2009.1");
+const QString FamilyIdField = QStringLiteral("Family ID Num");
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString FamilyNameOrder = QStringLiteral("Family Name Order");
+
+constexpr FinderHelp FamilyFinderHelp{14, 13};
+constexpr FinderHelp IndividualFinderHelp{15, 14};
+
+// The member list tables, in MemberList order, with the field each shows.
+constexpr std::array<std::pair<const char*, const char*>, 5> MemberListTables = {{
+    {"Offices", "Office"},
+    {"Talents", "Talent"},
+    {"Activities", "Activity"},
+    {"User1", "User 1 Item"},
+    {"User2", "User 2 Item"},
+}};
+
+const std::array<const char*, TLookupMainForm::YearDateCount> YearDateFields = {
+    "Birth", "Anniversary", "Baptism", "Joining", "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Visit"};
+
+bool isMinor(const QString& familyStatus)
+{
+    return familyStatus == QLatin1String("Minor Child") || familyStatus == QLatin1String("Independent Minor")
+        || familyStatus == QLatin1String("Other Dependant");
+}
+
+bool groupWithoutComments(const QString& group)
+{
+    return group == QLatin1String("General Access") || group == QLatin1String("General Access without Contributions");
+}
+
+} // namespace
+
+TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
+    : QMainWindow(parent), lookupDB_(std::make_unique<qel::db::Connection>()),
+      login_(*lookupDB_, qel::db::OpenMode::ReadOnly), loginForm_(loginForm)
+{
+    setObjectName(QStringLiteral("LookupMainForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, 1);
+    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
+        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
+            return std::nullopt;
+        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
+    });
+    endProgram_ = [this] {
+        hide();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    isActiveApplication_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+
+    tbFam_ = std::make_unique<Table>(*lookupDB_, *schema::findTable(QStringLiteral("FamilyRecords")));
+    tbFam_->setIndexName(FamilyNameOrder);
+    tbInd_ = std::make_unique<Table>(*lookupDB_, *schema::findTable(QStringLiteral("Individuals")));
+    tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
+    tbInd_->setMasterLink(*tbFam_, FamilyIdField);
+    for (int i = 0; i < 5; ++i) {
+        lists_[i] = std::make_unique<Table>(*lookupDB_, *schema::findTable(QString::fromLatin1(MemberListTables[i].first)));
+        lists_[i]->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
+        lists_[i]->setMasterLink(*tbInd_, IndivIdField);
+        listModels_[i] = new qel::ui::DataTableModel(*lists_[i], {QString::fromLatin1(MemberListTables[i].second)}, this);
+    }
+    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
+        if (!rebuilding_)
+            GetFamilyMembers(1);
+    });
+
+    familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
+    personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildFamilyPanel());
+    NamePages = new QTabBar(this);
+    NamePages->setObjectName(QStringLiteral("NamePages"));
+    NamePages->setExpanding(false);
+    NamePages->setUsesScrollButtons(true);
+    connect(NamePages, &QTabBar::currentChanged, this, &TLookupMainForm::NamePagesChange);
+    layout->addWidget(NamePages);
+    auto* personArea = new QHBoxLayout;
+    auto* personColumn = new QVBoxLayout;
+    personColumn->addWidget(buildPersonPanel());
+    personColumn->addWidget(buildListArea());
+    personArea->addLayout(personColumn, 1);
+    personArea->addWidget(buildPersonButtons());
+    layout->addLayout(personArea, 1);
+    setCentralWidget(central);
+    SelectMemberList(mlOffices);
+    refreshLinks();
+
+    zTimer_ = new IdleLogoutTimer(this);
+    zTimer_->setObjectName(QStringLiteral("zTimer"));
+    connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, &TLookupMainForm::zTimerApplicationIdle);
+    resize(1100, 800);
+}
+
+TLookupMainForm::~TLookupMainForm()
+{
+    closeTables();
+    // The finders' tables lie on the connection, which goes before the window's children would.
+    delete famFinder_;
+    delete indFinder_;
+}
+
+QAction* TLookupMainForm::Action(const QString& name) const
+{
+    return menuBar()->findChild<QAction*>(name);
+}
+
+void TLookupMainForm::SetLinks(Links links)
+{
+    links_ = std::move(links);
+    refreshLinks();
+}
+
+void TLookupMainForm::refreshLinks()
+{
+    sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
+}
+
+bool TLookupMainForm::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return false;
+    }
+}
+
+void TLookupMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (activated_)
+        return;
+    // The start-up runs once the window is up, from the event loop, as at its first activation.
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            FormActivate();
+    });
+}
+
+void TLookupMainForm::endProgram()
+{
+    closeTables();
+    login_.Disconnect();
+    if (endProgram_)
+        endProgram_();
+}
+
+void TLookupMainForm::FormActivate()
+{
+    activated_ = true;
+    if (!SetDataPath())
+        return;
+    tbFam_->setIndexName(FamilyNameOrder);
+    GlobalPreferences.LoadPreferences();
+    GlobalLocalPreferences.LoadLocalPreferences();
+    applyHelpKind();
+    setUserCaptions();
+    OpenDataFiles();
+    ReadAllPickLists();
+    famFinder_ = new CompanionFamilyFinder(*lookupDB_, FamilyFinderHelp, this);
+    famFinder_->setObjectName(QStringLiteral("luFamLookupForm"));
+    indFinder_ = new CompanionIndividualFinder(*lookupDB_, IndividualFinderHelp, this);
+    indFinder_->setObjectName(QStringLiteral("luIndLookupForm"));
+    GetFamilyMembers(1);
+    ReadLogoutInterval();
+    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setEnabled(true);
+    if (openFinderAtStart_)
+        FindFamilyButtonClick();
+}
+
+bool TLookupMainForm::SetDataPath()
+{
+    const CompanionLogin::Result result = login_.SetDataPath();
+    if (result == CompanionLogin::Result::EndProgram) {
+        endProgram();
+        return false;
+    }
+    if (result != CompanionLogin::Result::Connected)
+        return false;
+    const MenuRights& rights = login_.Rights();
+    Action(QStringLiteral("fLogOut"))->setEnabled(rights.Logout);
+    Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
+    return true;
+}
+
+void TLookupMainForm::OpenDataFiles()
+{
+    // The detail tables first stay quiet until their master is open.
+    for (Table* table : {tbFam_.get(), tbInd_.get(), lists_[0].get(), lists_[1].get(), lists_[2].get(),
+                         lists_[3].get(), lists_[4].get()}) {
+        try {
+            if (!table->isOpen())
+                table->open();
+        } catch (const qel::db::RightsError&) {
+            // The group may not read this table: its list stays empty.
+        } catch (const qel::db::Error& e) {
+            qel::ui::prompts().error(Caption, e.userMessage());
+        }
+    }
+    loggedIn_ = lookupDB_->isOpen() && tbFam_->isOpen();
+    SelectMemberList(MemberList(memberList_));
+}
+
+void TLookupMainForm::ReadAllPickLists()
+{
+    Table pickLists(*lookupDB_, *schema::findTable(QStringLiteral("PickLists")));
+    guarded([&] {
+        PickListsTableStore store(pickLists);
+        LoadPickLists(store);
+    });
+}
+
+void TLookupMainForm::closeTables()
+{
+    for (auto& list : lists_)
+        list->close();
+    tbInd_->close();
+    tbFam_->close();
+    if (famFinder_)
+        famFinder_->table().close();
+    if (indFinder_)
+        indFinder_->table().close();
+    loggedIn_ = false;
+}
+
+std::optional<qint32> TLookupMainForm::currentIndivId() const
+{
+    if (!tbInd_->isOpen() || tbInd_->isEmpty())
+        return std::nullopt;
+    return qint32(tbInd_->value(IndivIdField).toLongLong());
+}
+
+// ---- member tabs -----------------------------------------------------------------------------
+
+void TLookupMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
+{
+    const QScopedValueRollback<bool> guard(rebuilding_, true);
+    while (NamePages->count() > 0)
+        NamePages->removeTab(0);
+    memberTabs_.clear();
+    try {
+        const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty()
+                               && tbFam_->value(FamilyIdField).toLongLong() != 0;
+        if (hasFamily)
+            memberTabs_ = ReadMemberTabs(*tbInd_);
+        NamePages->setEnabled(!memberTabs_.isEmpty());
+        PersonPage->setEnabled(!memberTabs_.isEmpty());
+        for (const MemberTab& member : memberTabs_)
+            NamePages->addTab(member.goesBy);
+        if (const int tab = MemberTabToShow(memberTabs_, position, indivId); tab >= 0) {
+            NamePages->setCurrentIndex(tab);
+            tbInd_->locate({IndivIdField}, {memberTabs_[tab].indivId});
+        }
+    } catch (const qel::db::Error&) {
+        // The tabs filled so far stay; the window remains usable.
+    }
+    refreshCommentsCaption();
+    SetYearsAndAges();
+    FamilyNameEdit->setFocus();
+    FamilyNameEdit->deselect();
+    FamilyNameEdit->end(false);
+}
+
+void TLookupMainForm::NamePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
+        return;
+    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
+    SetYearsAndAges();
+    refreshCommentsCaption();
+}
+
+void TLookupMainForm::refreshCommentsCaption()
+{
+    const auto comments = tbInd_->fieldIndex(QStringLiteral("Comments"));
+    const bool hasComments = currentIndivId() && comments && tbInd_->canRead(*comments)
+                             && !tbInd_->value(*comments).toString().isEmpty();
+    const QString caption = hasComments ? QStringLiteral("Comments*") : QStringLiteral("Comments");
+    FlexButton->setText(caption);
+    FlexComments->setText(caption);
+}
+
+void TLookupMainForm::SetYearsAndAges()
+{
+    const bool hasMember = currentIndivId().has_value();
+    const auto dateOf = [](const Table& table, const char* field) {
+        return QDate::fromString(table.value(QString::fromLatin1(field)).toString(), Qt::ISODate);
+    };
+    // The two "Last Update" dates follow every change of family and member, and clear when logged out.
+    const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty();
+    famLastUpdate_->setText(hasFamily ? ShortDateText(dateOf(*tbFam_, "Last Update")) : QString());
+    indLastUpdate_->setText(hasMember ? ShortDateText(dateOf(*tbInd_, "Last Update")) : QString());
+    // Whole days since the date, in years of 365.25 days, cut towards zero.
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    for (int i = 0; i < YearDateCount; ++i) {
+        const QDate date = hasMember ? dateOf(*tbInd_, YearDateFields[i]) : QDate();
+        dateTexts_[i]->setText(ShortDateText(date));
+        yearLabels_[i]->setText(date.isValid() ? QStringLiteral("(") + AgeInYears(date, today) + QStringLiteral(")")
+                                               : QString());
+    }
+}
+
+void TLookupMainForm::ClearYears()
+{
+    for (QLabel* label : yearLabels_)
+        label->clear();
+}
+
+// ---- finders ---------------------------------------------------------------------------------
+
+void TLookupMainForm::FindFamilyButtonClick()
+{
+    if (!famFinder_ || !loggedIn_)
+        return;
+    if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
+        const qint32 chosen = famFinder_->Tag;
+        guarded([&] {
+            const QScopedValueRollback<bool> quiet(rebuilding_, true);
+            tbFam_->setIndexName(QStringLiteral("Family ID Num Order"));
+            tbFam_->findKey({chosen});
+            tbFam_->setIndexName(FamilyNameOrder);
+        });
+    }
+    GetFamilyMembers(1);
+}
+
+void TLookupMainForm::FindIndividualButtonClick()
+{
+    if (!indFinder_ || !loggedIn_)
+        return;
+    if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
+        return;
+    bool found = false;
+    guarded([&] {
+        const QScopedValueRollback<bool> quiet(rebuilding_, true);
+        found = tbFam_->locate({FamilyIdField}, {LookupFamilyID});
+    });
+    if (!found)
+        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+                                                    .arg(LookupFamilyID)
+                                                    .arg(LookupIndivID)
+                                                    .arg(LookupRankOrder));
+    // By the person's number: ranks have gaps once members were deleted or moved away.
+    GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
+}
+
+// ---- viewers ---------------------------------------------------------------------------------
+
+void TLookupMainForm::FamilyPictureButtonClick()
+{
+    if (!loggedIn_ || tbFam_->isEmpty())
+        return;
+    TShowPictureForm viewer(*lookupDB_, this);
+    viewer.SetViewOnly();
+    viewer.Execute(qint32(tbFam_->value(FamilyIdField).toLongLong()));
+}
+
+void TLookupMainForm::sbIndivPictureClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    TShowIndividualPictureForm viewer(*lookupDB_, this);
+    viewer.SetViewOnly();
+    viewer.Execute(*person);
+}
+
+void TLookupMainForm::FamComMenuDblClick()
+{
+    if (!loggedIn_ || tbFam_->isEmpty())
+        return;
+    TFamilyCommentsForm viewer(*lookupDB_, this);
+    viewer.SetViewOnly();
+    viewer.setProperty(TUseHTMLHelp::HelpContextProperty, 3);
+    viewer.ShowRow(qint32(tbFam_->value(FamilyIdField).toLongLong()));
+}
+
+void TLookupMainForm::FlexButtonClick(int item)
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    switch (item) {
+    case 0: {
+        // The window refuses first; the connection's rights hide the field from these groups too.
+        if (groupWithoutComments(UserGroup)) {
+            qel::ui::prompts().warning(Caption, QStringLiteral("You do not have rights to access comments!"));
+            return;
+        }
+        TIndividualCommentsForm viewer(*lookupDB_, this);
+        viewer.SetViewOnly();
+        viewer.setProperty(TUseHTMLHelp::HelpContextProperty, 10);
+        viewer.ShowRow(*person);
+        refreshCommentsCaption();
+        break;
+    }
+    case 1: {
+        TluVisitationForm viewer(*lookupDB_, *tbInd_, this);
+        viewer.FormActivate();
+        qel::ui::showModal(viewer);
+        break;
+    }
+    case 2: {
+        TluAttendanceForm viewer(*lookupDB_, *tbInd_, this);
+        if (guarded([&] { viewer.FormActivate(); }))
+            qel::ui::showModal(viewer);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TLookupMainForm::WorkInfoButtonClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    if (isMinor(tbInd_->value(QStringLiteral("Family Status")).toString())) {
+        {
+            TluChildRegistryForm viewer(*lookupDB_, *tbInd_, this);
+            viewer.setWindowTitle(QStringLiteral("Child Registry for ") + tbInd_->value(QStringLiteral("First Name")).toString()
+                                  + QLatin1Char(' ') + tbInd_->value(QStringLiteral("Last Name")).toString());
+            viewer.FormActivate();
+            qel::ui::showModal(viewer);
+        }
+        GetFamilyMembers(1, person);
+        return;
+    }
+    TluWorkInfoForm viewer(*tbInd_, this);
+    qel::ui::showModal(viewer);
+}
+
+void TLookupMainForm::EMailEditDblClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    QGuiApplication::clipboard()->setText(tbInd_->value(QStringLiteral("EMail Address")).toString());
+    qel::ui::prompts().information(Caption, QStringLiteral("E-Mail sent to clipboard."));
+}
+
+void TLookupMainForm::SpeedButton1Click()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    LookupIndivID = *person;
+    {
+        TSendToClipBoardForm block(*lookupDB_, this);
+        bool found = false;
+        if (guarded([&] { found = block.GetNames(*person); }) && found)
+            qel::ui::showModal(block);
+    }
+    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+}
+
+void TLookupMainForm::sbPrintEnvClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (person && links_.PrintEnvelope)
+        links_.PrintEnvelope(*lookupDB_, *person, this);
+}
+
+void TLookupMainForm::SelectMemberList(MemberList list)
+{
+    memberList_ = list;
+    FieldsTable->setModel(listModels_[list]);
+    FieldsTable->setColumnWidth(0, ItemColumnWidth);
+    if (lists_[list]->isOpen())
+        guarded([&] { lists_[list]->first(); });
+    for (int i = 0; i < 5; ++i) {
+        QFont font = ListButtons[i]->font();
+        font.setBold(true);
+        font.setUnderline(i == list);
+        ListButtons[i]->setFont(font);
+    }
+}
+
+bool TLookupMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == EMailEdit) {
+            EMailEditDblClick();
+            return true;
+        }
+        if (watched == FamilyCommentsMemo->viewport()) {
+            FamComMenuDblClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- logging out and in ----------------------------------------------------------------------
+
+void TLookupMainForm::logOut()
+{
+    closeTables();
+    login_.Disconnect();
+    GetFamilyMembers(1);
+    ClearYears();
+}
+
+bool TLookupMainForm::logIn()
+{
+    if (!SetDataPath())
+        return false;
+    OpenDataFiles();
+    guarded([&] {
+        tbFam_->setIndexName(FamilyNameOrder);
+        tbFam_->first();
+    });
+    GetFamilyMembers(1);
+    Action(QStringLiteral("fLogOut"))->setText(QStringLiteral("&Log out"));
+    return true;
+}
+
+void TLookupMainForm::fLogOutClick()
+{
+    QAction* item = Action(QStringLiteral("fLogOut"));
+    if (loggedIn_) {
+        logOut();
+        item->setText(QStringLiteral("&Log in"));
+        return;
+    }
+    if (logIn())
+        FindFamilyButton->setFocus();
+}
+
+void TLookupMainForm::zTimerApplicationIdle()
+{
+    // A login already asking is left alone: a second one never starts while its window is open.
+    if (login_.LoginInProgress())
+        return;
+    // Windows other than the family finder hold tables of the connection: they close first, and
+    // the logout follows once their own closing has run.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != famFinder_ && modal != loginForm_) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        QTimer::singleShot(0, this, &TLookupMainForm::zTimerApplicationIdle);
+        return;
+    }
+    const bool finderShown = famFinder_ && famFinder_->isVisible();
+    if (isActiveApplication_()) {
+        logOut();
+        if (!logIn())
+            return;
+        if (finderShown)
+            guarded([&] { famFinder_->table().open(); });
+        return;
+    }
+    if (finderShown)
+        famFinder_->reject();
+    logOut();
+    Action(QStringLiteral("fLogOut"))->setText(QStringLiteral("&Log in"));
+    activateWindow();
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+void TLookupMainForm::pUserAdminClick()
+{
+    if (!userAdmin_)
+        userAdmin_ = new TUserAdminForm(DictionaryPath, this);
+    qel::ui::showModal(*userAdmin_);
+    userAdmin_->hide();
+}
+
+void TLookupMainForm::pLogoutTimerClick()
+{
+    zTimer_->setEnabled(false);
+    {
+        TLogoutTimerForm dialog(TLogoutTimerForm::LookupHelp, this);
+        qel::ui::showModal(dialog);
+    }
+    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setEnabled(true);
+}
+
+void TLookupMainForm::applyHelpKind()
+{
+    const quint8 kind = GlobalLocalPreferences.HelpKind();
+    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, kind != 0 ? QStringLiteral("QELLookup2009.hlp")
+                                                             : QStringLiteral("QELLookup2009.chm")));
+    Action(QStringLiteral("hXP"))->setChecked(kind == 0);
+    Action(QStringLiteral("hClassic"))->setChecked(kind == 1);
+}
+
+void TLookupMainForm::hContentsClick()
+{
+    ShowHelpContext(1);
+}
+
+void TLookupMainForm::hHelpTypeClick(int helpKind)
+{
+    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
+    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    applyHelpKind();
+}
+
+void TLookupMainForm::hAboutClick()
+{
+    QDialog about(this);
+    about.setObjectName(QStringLiteral("AboutBox"));
+    about.setWindowTitle(QStringLiteral("About Lookup"));
+    auto* layout = new QVBoxLayout(&about);
+    for (const char* line : {"QEL Zideru 2009.1", "For use ONLY with QEL 2009 data files!", "Build Date March 6, 2009"})
+        layout->addWidget(new QLabel(QString::fromLatin1(line), &about), 0, Qt::AlignHCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::showModal(about);
+}
+
+void TLookupMainForm::closeEvent(QCloseEvent* event)
+{
+    // Closing asks nothing and saves nothing.
+    zTimer_->setEnabled(false);
+    closeTables();
+    event->accept();
+}

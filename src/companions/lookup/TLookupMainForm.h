@@ -1,0 +1,208 @@
+#pragma once
+
+// The lookup program's main window `LookupMainForm`: one family at a time in the upper panel and
+// one tab per member below, read from the set through the program's one connection `LookupDB`,
+// which the engine itself keeps read-only. It owns the connection, the family and individual
+// tables and the member list tables; connects and logs in at its first activation; logs out and
+// in from the File menu and by itself after the workstation's idle time.
+
+#include "companions/CompanionFinders.h"
+#include "companions/CompanionLogin.h"
+#include "members/family/MemberTabs.h"
+#include "platform/db/Connection.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class IdleLogoutTimer;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTableView;
+class QTabWidget;
+class QToolButton;
+class RecordNavigator;
+class TQELLoginForm;
+class TUserAdminForm;
+
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class DataTableModel;
+class FieldBinder;
+} // namespace qel::ui
+
+class TLookupMainForm : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY(TLookupMainForm)
+
+public:
+    // The member list grid's item column, in pixels.
+    static constexpr int ItemColumnWidth = 181;
+    enum MemberList { mlOffices, mlTalents, mlActivities, mlUser1, mlUser2 };
+    // The nine dates with the years since each, in screen order.
+    enum YearDate { ydBirth, ydAnniversary, ydBaptism, ydJoining, ydUserDate1, ydUserDate2, ydUserDate3,
+                    ydUserDate4, ydLastVisit };
+    static constexpr int YearDateCount = 9;
+
+    // What the window opens elsewhere: the companion programs' single-envelope dialog, given a
+    // person's "Indiv ID Num"; its button stays disabled while unset.
+    struct Links {
+        std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> PrintEnvelope;
+    };
+
+    explicit TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
+    ~TLookupMainForm() override;
+
+    void SetLinks(Links links);
+
+    // The start-up at the first activation (also run by tests); ends the program when the set
+    // cannot be used or the login fails.
+    void FormActivate();
+    // Connects and logs in; false when the program ends.
+    bool SetDataPath();
+    // Opens the family, individual and member list tables; a table the user's group may not open
+    // stays closed (its list shows nothing).
+    void OpenDataFiles();
+    void ReadAllPickLists();
+
+    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
+    // (1-based), or the member with `indivId` when given and present.
+    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
+    void SetYearsAndAges();
+    void ClearYears();
+    void NamePagesChange(int tabIndex);
+
+    void FindFamilyButtonClick();
+    void FindIndividualButtonClick();
+    void FamilyPictureButtonClick();
+    void sbIndivPictureClick();
+    void FamComMenuDblClick();
+    // 0 comments, 1 visitation, 2 attendance.
+    void FlexButtonClick(int item);
+    void WorkInfoButtonClick();
+    void EMailEditDblClick();
+    void SpeedButton1Click();
+    void sbPrintEnvClick();
+    void SelectMemberList(MemberList list);
+
+    void fLogOutClick();
+    void pUserAdminClick();
+    void pLogoutTimerClick();
+    // The idle event of the logout timer.
+    void zTimerApplicationIdle();
+    void hContentsClick();
+    void hHelpTypeClick(int helpKind);
+    void hAboutClick();
+
+    bool IsLoggedIn() const { return loggedIn_; }
+    qel::db::Connection& LookupDB() const { return *lookupDB_; }
+    qel::db::Table& tbFam() const { return *tbFam_; }
+    qel::db::Table& tbInd() const { return *tbInd_; }
+    qel::db::Table& MemberListTable(MemberList list) const { return *lists_[list]; }
+    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
+    IdleLogoutTimer& zTimer() const { return *zTimer_; }
+    CompanionFamilyFinder* FamilyFinder() const { return famFinder_; }
+    CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
+    QLabel* YearLabel(YearDate date) const { return yearLabels_[date]; }
+    QLineEdit* DateText(YearDate date) const { return dateTexts_[date]; }
+    QAction* Action(const QString& name) const;
+
+    // Tests answer the login without a dialog, observe the end of the program and tell whether
+    // the program is the active application.
+    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
+    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
+    void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
+    // The family finder is opened at the end of the start-up (off in tests that need no modal).
+    void SetOpenFinderAtStart(bool open) { openFinderAtStart_ = open; }
+
+    // Controls, named as the window's components.
+    QLineEdit* FamilyNameEdit = nullptr;
+    QTabWidget* AddressPages = nullptr;
+    QPlainTextEdit* FamilyCommentsMemo = nullptr;
+    RecordNavigator* FamilyNavBar = nullptr;
+    QPushButton* FindFamilyButton = nullptr;
+    QPushButton* FindIndividualButton = nullptr;
+    QPushButton* FamilyPictureButton = nullptr;
+    QTabBar* NamePages = nullptr;
+    QWidget* PersonPage = nullptr;
+    QLineEdit* EMailEdit = nullptr;
+    QLabel* User3Label = nullptr;
+    QLabel* User4Label = nullptr;
+    std::array<QLabel*, 4> UserDateLabels{};
+    QTableView* FieldsTable = nullptr;
+    std::array<QPushButton*, 5> ListButtons{};
+    QPushButton* WorkInfoButton = nullptr;
+    QToolButton* FlexButton = nullptr;
+    QAction* FlexComments = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // send data to clipboard
+    QPushButton* sbPrintEnv = nullptr;
+    QPushButton* sbIndivPicture = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (TLookupMainFormLayout.cpp).
+    void buildMenu();
+    QWidget* buildFamilyPanel();
+    QWidget* buildAddressPage(const QString& prefix);
+    QWidget* buildPersonPanel();
+    QWidget* buildListArea();
+    QWidget* buildPersonButtons();
+    QLineEdit* shownField(qel::ui::FieldBinder* binder, const QString& field, const char* name);
+    QCheckBox* shownCheck(qel::ui::FieldBinder* binder, const QString& field, const QString& caption,
+                          const char* name);
+    void setUserCaptions();
+    void applyHelpKind();
+
+    // Logging out and in (menu and idle logout).
+    void logOut();
+    bool logIn();
+    void closeTables();
+    void refreshCommentsCaption();
+    void refreshLinks();
+    void endProgram();
+    // The current member's "Indiv ID Num"; nothing without a member.
+    std::optional<qint32> currentIndivId() const;
+    // Runs an action; a database failure is shown.
+    bool guarded(const std::function<void()>& action);
+
+    std::unique_ptr<qel::db::Connection> lookupDB_;
+    CompanionLogin login_;
+    TQELLoginForm* loginForm_;
+    std::unique_ptr<qel::db::Table> tbFam_;
+    std::unique_ptr<qel::db::Table> tbInd_;
+    std::array<std::unique_ptr<qel::db::Table>, 5> lists_;
+    std::array<qel::ui::DataTableModel*, 5> listModels_{};
+    qel::ui::FieldBinder* familyBinder_ = nullptr;
+    qel::ui::FieldBinder* personBinder_ = nullptr;
+    std::array<QLabel*, YearDateCount> yearLabels_{};
+    std::array<QLineEdit*, YearDateCount> dateTexts_{};
+    QLineEdit* famLastUpdate_ = nullptr;
+    QLineEdit* indLastUpdate_ = nullptr;
+    QList<MemberTab> memberTabs_;
+    IdleLogoutTimer* zTimer_ = nullptr;
+    QPointer<CompanionFamilyFinder> famFinder_;
+    QPointer<CompanionIndividualFinder> indFinder_;
+    QPointer<TUserAdminForm> userAdmin_;
+    Links links_;
+    std::function<void()> endProgram_;
+    std::function<bool()> isActiveApplication_;
+    bool activated_ = false;
+    bool loggedIn_ = false;
+    bool rebuilding_ = false;
+    bool openFinderAtStart_ = true;
+    int memberList_ = mlOffices;
+};

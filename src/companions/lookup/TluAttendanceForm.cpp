@@ -1,0 +1,100 @@
+#include "companions/lookup/TluAttendanceForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/GuardedAction.h"
+#include "platform/db/Table.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString FilterCaption = QStringLiteral("Filter list");
+const QString EventsPrompt = QStringLiteral("Events list");
+} // namespace
+
+TluAttendanceForm::TluAttendanceForm(qel::db::Connection& connection, qel::db::Table& individuals, QWidget* parent)
+    : DatedRowsViewer(connection, individuals, "Attendance", DateOrderIndex, parent)
+{
+    setObjectName(QStringLiteral("IndAttendance"));
+    setWindowTitle(QStringLiteral("Attendance"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    BuildGrid("AttGrid", {QStringLiteral("Event Date"), QStringLiteral("Event")}, {13, 22});
+
+    EventsCombo = qel::ui::named(new QComboBox(this), "EventsCombo");
+    EventsCombo->setEditable(true);
+    EventsCombo->lineEdit()->setReadOnly(true);
+    EventsCombo->setMinimumContentsLength(20);
+    FilterButton = qel::ui::namedButton(this, QStringLiteral("FilterButton"), FilterCaption);
+    connect(FilterButton, &QPushButton::clicked, this, &TluAttendanceForm::FilterButtonClick);
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(EventsCombo, 1);
+    filterRow->addWidget(FilterButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Navigator);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(filterRow);
+    layout->addLayout(buttons);
+    resize(380, 440);
+}
+
+void TluAttendanceForm::FormActivate()
+{
+    if (!table().isOpen())
+        table().open();
+    UseLayoutFile(FileInFolder(DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
+    EventsCombo->clear();
+    EventsCombo->addItems(AttendanceEventsPickList);
+    EventsCombo->setCurrentIndex(-1);
+    EventsCombo->setEditText(EventsPrompt);
+    setWindowTitle(QStringLiteral("Attendance for ") + MemberName());
+}
+
+void TluAttendanceForm::FilterButtonClick()
+{
+    if (FilterButton->text() != FilterCaption) {
+        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
+        FilterButton->setText(FilterCaption);
+        EventsCombo->setEnabled(true);
+        EventsCombo->setCurrentIndex(-1);
+        EventsCombo->setEditText(EventsPrompt);
+        return;
+    }
+    if (EventsCombo->currentIndex() < 0) {
+        qel::ui::prompts().information(windowTitle(), QStringLiteral("You need to select an event from\r"
+                                                                     "the events list to use as the filter."));
+        return;
+    }
+    try {
+        table().setFilter(qel::db::Filter::where(QStringLiteral("Event"), qel::db::Op::Equal, EventsCombo->currentText()));
+        table().setFiltered(true);
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(QStringLiteral("Filter Error"), e.userMessage());
+        return;
+    }
+    EventsCombo->setEnabled(false);
+    FilterButton->setText(QStringLiteral("Remove Filter"));
+}
+
+void TluAttendanceForm::done(int result)
+{
+    if (table().isOpen())
+        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
+    DatedRowsViewer::done(result);
+}

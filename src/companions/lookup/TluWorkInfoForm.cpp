@@ -1,0 +1,36 @@
+#include "companions/lookup/TluWorkInfoForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Table.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TluWorkInfoForm::TluWorkInfoForm(qel::db::Table& individuals, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WorkInfo"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    setWindowTitle(QStringLiteral("Work info for ") + individuals.value(QStringLiteral("First Name")).toString()
+                   + QLatin1Char(' ') + individuals.value(QStringLiteral("Last Name")).toString());
+    InfoMemo = qel::ui::named(new QPlainTextEdit(this), "InfoMemo");
+    InfoMemo->setReadOnly(true);
+    auto* binder = new qel::ui::FieldBinder(individuals, this);
+    binder->bind(InfoMemo, QStringLiteral("Occupation Info"));
+
+    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(InfoMemo, 1);
+    layout->addLayout(buttons);
+    resize(420, 300);
+}

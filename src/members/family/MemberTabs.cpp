@@ -1,0 +1,30 @@
+#include "members/family/MemberTabs.h"
+
+#include "platform/db/Dataset.h"
+
+QList<MemberTab> ReadMemberTabs(const qel::db::Dataset& people)
+{
+    QList<MemberTab> tabs;
+    if (!people.isOpen())
+        return tabs;
+    const int idField = people.requireField(QStringLiteral("Indiv ID Num"));
+    const int goesBy = people.requireField(QStringLiteral("Goes By"));
+    const int count = people.recordCount();
+    tabs.reserve(count);
+    for (int row = 0; row < count; ++row)
+        tabs.append({qint32(people.valueAt(row, idField).toLongLong()), people.valueAt(row, goesBy).toString()});
+    return tabs;
+}
+
+int MemberTabToShow(const QList<MemberTab>& tabs, std::optional<int> position, std::optional<qint32> indivId)
+{
+    if (tabs.isEmpty())
+        return -1;
+    if (indivId)
+        for (int i = 0; i < tabs.size(); ++i)
+            if (tabs[i].indivId == *indivId)
+                return i;
+    if (position && *position >= 1 && *position <= tabs.size())
+        return *position - 1;
+    return 0;
+}

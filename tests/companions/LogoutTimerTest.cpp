@@ -1,0 +1,185 @@
+#include "companions/IdleLogoutTimer.h"
+#include "companions/LogoutInterval.h"
+#include "companions/TLogoutTimerForm.h"
+#include "core/Core.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogoutTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemDir = folder.path() + QLatin1Char('/');
+        LogoutInterval = 0;
+    }
+
+    QString path() const { return folder.file(QStringLiteral("QELLogOutTimer.ZRV")); }
+    void writeBytes(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray bytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    qel::test::TempFolder folder;
+};
+
+TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNever)
+{
+    struct Case {
+        QByteArray file;
+        qint32 interval;
+    };
+    const Case cases[] = {
+        {QByteArray::fromHex("e0930400"), 300000},
+        {QByteArray::fromHex("40e20100"), 123456},
+        {QByteArray::fromHex("e0930400ffff"), 300000}, // only the first record counts
+        {QByteArray::fromHex("e093"), 0},              // shorter than a record
+        {QByteArray(), 0},
+    };
+    for (const Case& c : cases) {
+        writeBytes(c.file);
+        ReadLogoutInterval();
+        EXPECT_EQ(LogoutInterval, c.interval) << c.file.toHex().toStdString();
+    }
+    QFile::remove(path());
+    LogoutInterval = 5;
+    ReadLogoutInterval();
+    EXPECT_EQ(LogoutInterval, 0);
+
+    LogoutInterval = 1800000;
+    ASSERT_TRUE(SaveLogoutInterval());
+    EXPECT_EQ(bytes(), QByteArray::fromHex("40771b00"));
+}
+
+TEST_F(LogoutTimerTest, DialogShowsTheStoredChoiceAndSavesOnlyWhatWasChosen)
+{
+    qel::test::ScriptedPrompts prompts;
+    TLogoutTimerForm dialog(TLogoutTimerForm::LookupHelp);
+
+    LogoutInterval = 300000;
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("5 minutes"));
+
+    // A value no item offers: the design text, nothing selected, and Save writes it back unchanged.
+    LogoutInterval = 123456;
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.TimerCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("No disconnect / not on a network"));
+    dialog.SaveButtonClick();
+    EXPECT_EQ(LogoutInterval, 123456);
+    EXPECT_EQ(bytes(), QByteArray::fromHex("40e20100"));
+
+    dialog.FormActivate();
+    dialog.TimerCombo->setCurrentIndex(6);
+    dialog.SaveButtonClick();
+    EXPECT_EQ(LogoutInterval, 1800000);
+    EXPECT_EQ(bytes(), QByteArray::fromHex("40771b00"));
+
+    LogoutInterval = 0;
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("No disconnect / not on a network"));
+    EXPECT_EQ(dialog.TimerCombo->currentIndex(), 0);
+}
+
+class IdleTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        timer.setClock([this] { return now; });
+        timer.setInterval(300000);
+        timer.setEnabled(true);
+    }
+
+    void send(QEvent::Type type)
+    {
+        if (type == QEvent::KeyPress) {
+            QKeyEvent key(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(&target, &key);
+        } else {
+            QMouseEvent mouse(type, QPointF(5, 5), QPointF(5, 5), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&target, &mouse);
+        }
+    }
+
+    qint64 now = 1'000'000;
+    QWidget target;
+    IdleLogoutTimer timer;
+    QSignalSpy idle{&timer, &IdleLogoutTimer::applicationIdle};
+};
+
+TEST_F(IdleTimerTest, RaisesOncePerIdlePeriodAndOnlyKeysAndClicksCountAsUse)
+{
+    now += 299999;
+    timer.check();
+    EXPECT_EQ(idle.count(), 0);
+    now += 1;
+    timer.check();
+    EXPECT_EQ(idle.count(), 1);
+    now += 600000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 1) << "raised again without new input";
+
+    // Moving the mouse is not use; a key press starts a new period.
+    send(QEvent::MouseMove);
+    timer.check();
+    EXPECT_EQ(idle.count(), 1);
+    send(QEvent::KeyPress);
+    now += 200000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 1);
+    send(QEvent::MouseButtonPress); // a click restarts the period
+    now += 200000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 1);
+    now += 100000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 2);
+
+    send(QEvent::MouseButtonDblClick);
+    now += 300000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 3);
+}
+
+TEST_F(IdleTimerTest, ZeroOrLessOrDisabledNeverRaises)
+{
+    for (qint32 interval : {0, -1, -300000}) {
+        timer.setInterval(interval);
+        now += 10'000'000;
+        timer.check();
+        EXPECT_EQ(idle.count(), 0) << interval;
+    }
+    timer.setInterval(1000);
+    timer.setEnabled(false);
+    now += 10'000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 0);
+    // Enabling starts a fresh period rather than counting the time it was off.
+    timer.setEnabled(true);
+    timer.check();
+    EXPECT_EQ(idle.count(), 0);
+    now += 1000;
+    timer.check();
+    EXPECT_EQ(idle.count(), 1);
+}
+
+} // namespace

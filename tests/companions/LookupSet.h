@@ -1,0 +1,32 @@
+#pragma once
+
+// A data-file set for the lookup program's tests: the members fixture and DataPath pointing at it.
+// Requiring a login adds three users besides the template's "admin": "pat" of "Full Access", "gene"
+// of "General Access" and "ann" of "Attendance Only", each with the password "secret".
+
+#include "members/MembersSet.h"
+
+#include "core/users/DataSetUsers.h"
+
+class LookupSet : public MembersSet {
+public:
+    LookupSet()
+    {
+        DataPath = set.dataPath();
+        DictionaryPath = set.dictionaryPath();
+        UserGroup.clear();
+        // The fixture's rows need not survive a power cut: no waiting for the disk per row.
+        db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    }
+
+    void setLoginRequired(bool required)
+    {
+        DataSetUsers users(db);
+        users.setLoginRequired(required);
+        if (!required || users.groupOfUser(QStringLiteral("pat")))
+            return;
+        users.addUser(QStringLiteral("pat"), QStringLiteral("secret"), QStringLiteral("Full Access"));
+        users.addUser(QStringLiteral("gene"), QStringLiteral("secret"), QStringLiteral("General Access"));
+        users.addUser(QStringLiteral("ann"), QStringLiteral("secret"), QStringLiteral("Attendance Only"));
+    }
+};
