@@ -17,12 +17,6 @@ using qel::db::ValidationError;
 
 namespace {
 
-// The hash a login of an unknown user name is checked against, made with the parameters of
-// HashPassword from random bytes nobody knows: refusing an unknown name takes as long as refusing
-// a wrong password, so the time of the answer does not tell which user names exist.
-const QString UnknownUserHash = QStringLiteral(
-    "$argon2id$v=19$m=65536,t=2,p=1$Ij6gPdELRuEN5YQPU3l/xg$yJSGE3URNbRvmP33b2ThJMQYnYh9dlXfEU5huqphYsM");
-
 void sortWithoutCase(QStringList& names)
 {
     std::sort(names.begin(), names.end(),
@@ -109,7 +103,7 @@ std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const 
                                               Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
                                      {userName.trimmed()});
     if (!row.next()) {
-        PasswordMatches(password, UnknownUserHash);
+        PasswordMatches(password, UnknownUserHash()); // as slow as a wrong password
         return std::nullopt;
     }
     if (!PasswordMatches(password, row.value(0).toString()))

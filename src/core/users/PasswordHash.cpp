@@ -15,6 +15,14 @@ void ensureSodium()
 
 } // namespace
 
+const QString& UnknownUserHash()
+{
+    // Made with HashPassword's parameters from random bytes nobody knows.
+    static const QString hash = QStringLiteral(
+        "$argon2id$v=19$m=65536,t=2,p=1$Ij6gPdELRuEN5YQPU3l/xg$yJSGE3URNbRvmP33b2ThJMQYnYh9dlXfEU5huqphYsM");
+    return hash;
+}
+
 QString NormalizePassword(const QString& typed)
 {
     return typed.toLower().left(MaxPasswordLength);
@@ -31,6 +39,15 @@ QString HashPassword(const QString& password)
         != 0)
         throw std::runtime_error("The password could not be hashed (out of memory).");
     return QString::fromLatin1(out);
+}
+
+bool HashHasCurrentCost(const QString& storedHash)
+{
+    ensureSodium();
+    const QByteArray hash = storedHash.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        == 0;
 }
 
 bool PasswordMatches(const QString& password, const QString& storedHash)

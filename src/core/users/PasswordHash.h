@@ -16,3 +16,10 @@ QString HashPassword(const QString& password);
 
 // True when `password`, normalised, matches the stored hash string.
 bool PasswordMatches(const QString& password, const QString& storedHash);
+
+// True when the stored hash was made with the cost this program hashes with today.
+bool HashHasCurrentCost(const QString& storedHash);
+
+// The hash a login of an unknown user name is checked against: refusing an unknown name then takes
+// as long as refusing a wrong password, so the time of the answer does not tell which names exist.
+const QString& UnknownUserHash();

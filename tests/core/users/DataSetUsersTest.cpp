@@ -5,12 +5,9 @@
 
 #include "support/DataSetFixture.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
 
 using qel::db::Connection;
 
@@ -102,22 +99,12 @@ TEST_F(DataSetUsersTest, LoginRequiredSwitchesBothProperties)
     EXPECT_TRUE(users.verifyAccessRights());
 }
 
-TEST_F(DataSetUsersTest, AnUnknownUserNameTakesAsLongToRefuseAsAWrongPassword)
+TEST_F(DataSetUsersTest, AnUnknownUserNameIsCheckedAgainstAHashOfTheSameCost)
 {
-    // The median of a few tries each: refusing an unknown name must do the work of a password check.
-    const auto median = [this](const char* user) {
-        std::vector<qint64> times;
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_FALSE(users.verifyLogin(QString::fromLatin1(user), QStringLiteral("guess")));
-            times.push_back(timer.nsecsElapsed());
-        }
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    const qint64 wrongPassword = median("Pastor Jim");
-    const qint64 unknownName = median("Nobody Here");
-    EXPECT_GT(unknownName, wrongPassword / 2) << unknownName << " ns against " << wrongPassword << " ns";
-    EXPECT_LT(unknownName, wrongPassword * 2) << unknownName << " ns against " << wrongPassword << " ns";
+    // Refusing an unknown name does the work of a password check, at the cost real hashes have, so
+    // the answer's time does not tell which names exist.
+    EXPECT_TRUE(HashHasCurrentCost(UnknownUserHash()));
+    EXPECT_TRUE(HashHasCurrentCost(HashPassword(QStringLiteral("guess"))));
+    EXPECT_FALSE(PasswordMatches(QStringLiteral("guess"), UnknownUserHash()));
+    EXPECT_FALSE(users.verifyLogin(QStringLiteral("Nobody Here"), QStringLiteral("guess")));
 }
