@@ -8,13 +8,13 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,9 +192,9 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
-    for (QDateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
+    for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
-        connect(date, &QDateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
+        connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
 }
 
 void TEnterModifyNamesForm::familyScrolled(int memberCount, bool interestFileFamily)

@@ -24,7 +24,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,6 +39,7 @@ class Table;
 }
 namespace qel::ui {
 class DataTableModel;
+class DateEdit;
 class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
@@ -268,13 +268,13 @@ public:
     QCheckBox* cbIncludeInDir = nullptr;
     QCheckBox* cbRegularAttender = nullptr;
     QLineEdit* QuickCommentsEdit = nullptr;
-    QDateEdit* BirthEdit = nullptr;
-    QDateEdit* AnnivEdit = nullptr;
-    QDateEdit* BaptismEdit = nullptr;
-    QDateEdit* JoinEdit = nullptr;
-    std::array<QDateEdit*, 4> UserDateEdits{};
+    qel::ui::DateEdit* BirthEdit = nullptr;
+    qel::ui::DateEdit* AnnivEdit = nullptr;
+    qel::ui::DateEdit* BaptismEdit = nullptr;
+    qel::ui::DateEdit* JoinEdit = nullptr;
+    std::array<qel::ui::DateEdit*, 4> UserDateEdits{};
     std::array<QLabel*, 4> UserDateLabels{};
-    QDateEdit* LastVisitEdit = nullptr;
+    qel::ui::DateEdit* LastVisitEdit = nullptr;
     QLabel* AgeLabel = nullptr;
     QLabel* iLastUpdateLabel = nullptr;
     RecordNavigator* DBNavigator1 = nullptr;

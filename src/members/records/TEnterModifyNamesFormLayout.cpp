@@ -8,15 +8,16 @@
 #include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,14 +55,11 @@ void sizeByCharacters(QComboBox* combo, int characters)
     combo->setMinimumContentsLength(characters);
 }
 
-// An editable drop-down that keeps the text as typed and adds nothing to its items.
+// An editable drop-down fed by a pick list: typing completes from the list.
 QComboBox* pickCombo(QWidget* parent, const char* name)
 {
-    auto* combo = named(new QComboBox(parent), name);
+    auto* combo = named(new qel::ui::PickListComboBox(parent), name);
     sizeByCharacters(combo, 5);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return combo;
 }
 
@@ -472,7 +470,7 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     grid->addLayout(flags, r, 0, 1, 6);
 
     // Dates in their own column.
-    const std::array<std::pair<QWidget*, QDateEdit*>, 9> dates{{
+    const std::array<std::pair<QWidget*, qel::ui::DateEdit*>, 9> dates{{
         {label(page, QStringLiteral("Birth")), BirthEdit},
         {label(page, QStringLiteral("Anniversary")), AnnivEdit},
         {label(page, QStringLiteral("Baptism")), BaptismEdit},
@@ -642,7 +640,7 @@ void TEnterModifyNamesForm::bindPersonPage()
                                       std::pair{"cbPagerConfidential", "Pager Confidential"},
                                       std::pair{"cbOthPhoneConfidential", "Other Phone Confidential"}})
         b.bind(findChild<QCheckBox*>(QString::fromLatin1(name)), QString::fromLatin1(field));
-    const std::array<std::pair<QDateEdit*, const char*>, 9> dates{{
+    const std::array<std::pair<qel::ui::DateEdit*, const char*>, 9> dates{{
         {BirthEdit, "Birth"}, {AnnivEdit, "Anniversary"}, {BaptismEdit, "Baptism"}, {JoinEdit, "Joining"},
         {UserDateEdits[0], "User Date 1"}, {UserDateEdits[1], "User Date 2"}, {UserDateEdits[2], "User Date 3"},
         {UserDateEdits[3], "User Date 4"}, {LastVisitEdit, "Last Visit"},

@@ -10,11 +10,11 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -203,7 +203,7 @@ void TEnterModifyNamesForm::SetYearsAndAges()
     const Table& person = *DM->tbIndivInfo;
     const QDateTime now = QDateTime::currentDateTime();
     AgeLabel->setText(AgeText(dateOf(person, QStringLiteral("Birth")), now));
-    const std::array<std::tuple<QDateEdit*, HintDate, QString>, 8> hinted{{
+    const std::array<std::tuple<qel::ui::DateEdit*, HintDate, QString>, 8> hinted{{
         {AnnivEdit, HintDate::Anniversary, QStringLiteral("Anniversary")},
         {BaptismEdit, HintDate::Baptism, QStringLiteral("Baptism")},
         {JoinEdit, HintDate::Joining, QStringLiteral("Joining")},
