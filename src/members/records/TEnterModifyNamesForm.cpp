@@ -134,6 +134,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     bindPersonPage();
     watchControls();
     connectHouseholdWindows();
+    orderTabStops();
     connectRuleRequests();
     RefreshLinks();
     EnterModifyNamesForm = this;

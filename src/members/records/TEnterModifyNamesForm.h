@@ -144,6 +144,10 @@ private:
     void bindPersonPage();
     void watchControls();
     void connectHouseholdWindows();
+    // Tab goes through the boxes in reading order: the family page's left block, its address pages
+    // and flags, the family buttons, the member tabs, the person's boxes row by row, the dates,
+    // the list area and the person buttons.
+    void orderTabStops();
 
     // Rule requests of the data module.
     void connectRuleRequests();
@@ -173,6 +177,7 @@ private:
     void firstNameExit();
     void goesByExit();
     void familyNameExit();
+    void adviseOnFamilyName();
     void pickBoxEnter(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
     void dropDown(QComboBox* box);
@@ -182,6 +187,7 @@ private:
     bool activated_ = false;
     bool closing_ = false;
     bool rebuilding_ = false;
+    QString familyNameOnEntry_; // the family name when the box was entered or the family shown
     int childListKind_ = clOffices;
     QList<qint32> memberIDs_;
 

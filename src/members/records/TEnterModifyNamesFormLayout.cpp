@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <string_view>
+
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;
@@ -150,6 +152,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     grid->addWidget(label(page, QStringLiteral("Family Comments  (double-click for larger area)")), 4, 0, 1, 3);
     FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
+    FamilyCommentsMemo->setTabChangesFocus(true);
     grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 3);
     grid->addWidget(IFFLabel, 6, 0, 1, 3);
     grid->setRowStretch(6, 1);
@@ -162,6 +165,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     auto* intl = new QWidget(AddressPages);
     auto* intlLayout = new QVBoxLayout(intl);
     iaMemo = named(new QPlainTextEdit(intl), "iaMemo");
+    iaMemo->setTabChangesFocus(true);
     intlLayout->addWidget(iaMemo);
     AddressPages->addTab(intl, QStringLiteral("International"));
     AddressPages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
@@ -520,6 +524,7 @@ QWidget* TEnterModifyNamesForm::buildListArea()
     FieldsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FieldsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FieldsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FieldsTable->setTabKeyNavigation(false); // Tab leaves the grid
     FieldsTable->verticalHeader()->hide();
     FieldsTable->horizontalHeader()->hide();
     FieldsTable->setProperty(TUseHTMLHelp::HelpContextProperty, 105);
@@ -664,4 +669,40 @@ void TEnterModifyNamesForm::bindPersonPage()
         pickBoxes_.insert(combo->lineEdit(), box);
     }
     DBNavigator1->setTable(&person);
+}
+
+void TEnterModifyNamesForm::orderTabStops()
+{
+    QList<QWidget*> order{FamilyNameEdit, LabelTextEdit, HomePhoneEdit, cbHomePhoneConfidential, AltHomePhoneEdit,
+                          cbAltHomePhoneConfidential, FamilyCommentsMemo, AddressPages};
+    // Only the boxes of the page shown take part.
+    for (const char* prefix : {"r", "m", "a"}) {
+        for (const char* box : {"Address1Edit", "Address2Edit", "CityEdit", "StateEdit", "ZipEdit", "CountryEdit",
+                                "DPBCEdit", "MapEdit"})
+            order << findChild<QWidget*>(QLatin1String(prefix) + QLatin1String(box));
+        if (prefix == std::string_view("r"))
+            order << GetMapButton;
+    }
+    order << SwapButton << iaMemo << DirectoryAddressCombo << MailFormatCombo << cbTrackAddChanges
+          << cbIncludeFamilyInDir << cbFrontDeskOK << cbMemberFamily;
+    order << FindFamilyButton << FindIndividualButton << FamilyPictureButton << HotListButton << VideoButton
+          << AddFamilyMemberButton << NamePages;
+
+    const auto confidential = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+    order << TitleEdit << FirstNameEdit << MiddleNameEdit << LastNameEdit << SuffixEdit << GoesByEdit << EMailEdit
+          << cbEMailOK << IDNumEdit
+          << WorkPhoneEdit << confidential("cbWorkPhoneConfidential") << MaritalStatusCombo
+          << FaxEdit << confidential("cbFaxConfidential") << FamilyStatusCombo
+          << CellEdit << confidential("cbCellConfidential") << GenderCombo
+          << PagerEdit << confidential("cbPagerConfidential") << MembershipStatusCombo
+          << OthPhoneLabelEdit << OthPhoneEdit << confidential("cbOthPhoneConfidential") << SSCombo
+          << AffiliationCombo << OccupationEdit << cbRetired << User3Edit << User4Combo << QuickCommentsEdit
+          << JoiningMethodCombo << JoiningSpecificsEdit << cbNewsletter << cbIncludeInDir << cbRegularAttender;
+    order << BirthEdit << AnnivEdit << BaptismEdit << JoinEdit << UserDateEdits[0] << UserDateEdits[1]
+          << UserDateEdits[2] << UserDateEdits[3] << LastVisitEdit;
+    order << OfficesButton << TalentsButton << ActivitiesButton << User1Button << User2Button << FieldsTable;
+    order << sbMoveFamilyMember << sbPrintEnv << sbIndivPicture << sbProfile << WorkInfoButton << FlexButton
+          << HelpButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

@@ -9,38 +9,56 @@
 
 namespace qel::ui {
 
+namespace {
+
+// A key that types a character into the box (not a shortcut, not an editing key).
+bool types(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
 PickListComboBox::PickListComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // the box completes by itself, from the start of its items
-    connect(lineEdit(), &QLineEdit::textEdited, this, &PickListComboBox::complete);
     view()->installEventFilter(this);
+    lineEdit()->installEventFilter(this);
 }
 
-void PickListComboBox::complete(const QString& typed)
+void PickListComboBox::type(QKeyEvent* key)
 {
+    // The box takes the key first (and tells its text to whoever listens), then completes it, so
+    // that the completed text is the last one told.
     QLineEdit* edit = lineEdit();
-    // Only while typing at the end: a deletion or a change inside the text is left alone.
-    if (typed.isEmpty() || edit->cursorPosition() != typed.size())
-        return;
+    static_cast<QObject*>(edit)->event(key);
+    const QString typed = edit->text();
+    if (typed.isEmpty() || edit->hasSelectedText() || edit->cursorPosition() != typed.size())
+        return; // only while typing at the end
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
-        if (item.size() > typed.size() && item.startsWith(typed, Qt::CaseInsensitive)) {
-            edit->setText(item);
+        if (!item.startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        if (item != typed) {
+            edit->setText(item); // the list's spelling
             edit->setSelection(int(item.size()), -int(item.size() - typed.size()));
-            view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
-            return;
         }
-        if (item.compare(typed, Qt::CaseInsensitive) == 0) {
-            if (item != typed) {
-                edit->setText(item); // the list's spelling
-                edit->end(false);
-            }
-            view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
-            return;
-        }
+        view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
+        return;
     }
+}
+
+void PickListComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (types(event)) {
+        type(event);
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void PickListComboBox::showPopup()
@@ -59,18 +77,24 @@ void PickListComboBox::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    lineEdit()->selectAll();
     // A click places the caret after this; the selection follows it.
     QTimer::singleShot(0, lineEdit(), [edit = lineEdit()] {
-        if (edit->hasFocus() || edit->parentWidget()->hasFocus())
+        if (edit->hasFocus())
             edit->selectAll();
     });
-    lineEdit()->selectAll();
 }
 
 bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress)
+        return QComboBox::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == lineEdit() && types(key)) {
+        type(key);
+        return true;
+    }
+    if (watched == view()) {
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             const QString text = currentText();
             hidePopup();
@@ -78,16 +102,13 @@ bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
             focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        // Typing goes into the box, which completes it and follows in the list.
-        const QString typed = key->text();
-        if (!typed.isEmpty() && typed.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
-            lineEdit()->event(&copy);
+        // With the list down, typing still goes into the box, and the list follows.
+        if (types(key)) {
+            type(key);
             return true;
         }
         if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
-            lineEdit()->event(&copy);
+            static_cast<QObject*>(lineEdit())->event(key);
             return true;
         }
     }

@@ -21,10 +21,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void complete(const QString& typed);
+    // Types the key's character into the box and completes the text.
+    void type(QKeyEvent* key);
 };
 
 } // namespace qel::ui

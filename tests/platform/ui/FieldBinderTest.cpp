@@ -138,4 +138,24 @@ TEST_F(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
     EXPECT_EQ(failed.count(), 1);
 }
 
+TEST_F(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirStart)
+{
+    // Another window's own table saves the row the binder shows; a refresh brings it in.
+    Table other(connection_, qel::test::peopleDef());
+    other.open();
+    ASSERT_TRUE(other.findKey({QStringLiteral("adams"), QStringLiteral("Ann")}));
+    other.edit();
+    other.setValue(QStringLiteral("Comments"), QStringLiteral("Moved in 2019"));
+    other.setValue(QStringLiteral("Last Name"), QStringLiteral("Adams-Whitfield-Montgomery"));
+    other.post();
+    people_.refresh();
+    EXPECT_EQ(comments_.toPlainText(), QStringLiteral("Moved in 2019"));
+    EXPECT_EQ(last_.text(), QStringLiteral("Adams-Whitfield-Mont"));
+    EXPECT_EQ(last_.cursorPosition(), 0) << "a text longer than its box reads from its start";
+
+    goesByCombo_.resize(30, goesByCombo_.height());
+    people_.next();
+    EXPECT_EQ(goesByCombo_.lineEdit()->cursorPosition(), 0);
+}
+
 } // namespace
