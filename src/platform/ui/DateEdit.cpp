@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent), format_(qel::text::shortD
     setFocusProxy(edit_);
     setFocusPolicy(edit_->focusPolicy());
     setSizePolicy(edit_->sizePolicy());
+    fitText();
 
     popup_ = new QFrame(this, Qt::Popup);
     popup_->setFrameShape(QFrame::Box);
@@ -68,7 +70,16 @@ void DateEdit::setDate(const QDate& date)
 void DateEdit::setDisplayFormat(const QString& format)
 {
     format_ = format;
+    fitText();
     showDate();
+}
+
+void DateEdit::fitText()
+{
+    // Room for the widest date of the format, whatever the layout offers.
+    const QString widest = textOf(QDate(2000, 12, 28));
+    const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(widest) + 2 * frame + 5);
 }
 
 void DateEdit::setDateRange(const QDate& minimum, const QDate& maximum)

@@ -60,6 +60,7 @@ protected:
 
 private:
     void choose(const QDate& date);
+    void fitText();
     void showDate();
     QString textOf(const QDate& date) const;
     void refuse(const QString& reason);

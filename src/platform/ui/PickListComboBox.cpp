@@ -85,6 +85,13 @@ void PickListComboBox::focusInEvent(QFocusEvent* event)
     });
 }
 
+void PickListComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        lineEdit()->home(false);
+}
+
 bool PickListComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

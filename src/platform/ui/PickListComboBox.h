@@ -5,7 +5,8 @@
 // "In" becomes "Inactive Member"; a text that is in no item stays as typed. Entering the box, by
 // Tab or by a click, selects its whole text, so that typing replaces it. The drop-down list is
 // wide enough for its longest item. While the list is down, typing still goes into the box, and
-// Tab or Shift+Tab close the list, keep the box's text and move on.
+// Tab or Shift+Tab close the list, keep the box's text and move on. A box left shows its text from
+// the start.
 
 #include <QComboBox>
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -93,7 +93,7 @@ TEST(PickListComboBoxTest, TabClosesAnOpenListKeepsTheTextAndMovesOn)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    for (const auto& [key, from, to] : {std::tuple{Qt::Key_Tab, before, after}, std::tuple{Qt::Key_Backtab, after, before}}) {
+    for (const auto& [key, to] : {std::pair{Qt::Key_Tab, after}, std::pair{Qt::Key_Backtab, before}}) {
         box->setEditText(QStringLiteral("Homebound"));
         box->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         box->showPopup();
@@ -103,7 +103,7 @@ TEST(PickListComboBoxTest, TabClosesAnOpenListKeepsTheTextAndMovesOn)
         EXPECT_FALSE(box->view()->isVisible());
         EXPECT_TRUE(to->hasFocus()) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
         EXPECT_EQ(box->currentText(), QStringLiteral("Homebound"));
-        Q_UNUSED(from);
+        EXPECT_EQ(box->lineEdit()->cursorPosition(), 0) << "a box left reads from its start";
     }
 
     // Typed with the list down, the text goes into the box and is kept.
