@@ -1,5 +1,6 @@
 #include "platform/ui/DateEdit.h"
 
+#include "support/FocusRow.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -136,17 +136,12 @@ TEST(DateEditTest, CalendarOpensOnTheStoredDateOrTodayAndAPickIsTheUsersChange)
 TEST(DateEditTest, TabTakesTheDateAndMovesToTheNextBox)
 {
     ScriptedPrompts prompts;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QLineEdit(&window);
-    auto* box = new DateEdit(&window);
+    auto* box = new DateEdit;
     box->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    auto* after = new QLineEdit(&window);
-    for (QWidget* w : std::initializer_list<QWidget*>{before, box, after})
-        layout->addWidget(w);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    qel::test::FocusRow row(box);
+    ASSERT_TRUE(row.active);
+    QLineEdit* before = row.before;
+    QLineEdit* after = row.after;
 
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);

@@ -1,11 +1,12 @@
 #include "platform/ui/PickListComboBox.h"
 
+#include "support/FocusRow.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -81,17 +82,12 @@ TEST(PickListComboBoxTest, TheListIsWideEnoughForItsLongestItem)
 
 TEST(PickListComboBoxTest, TabClosesAnOpenListKeepsTheTextAndMovesOn)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QLineEdit(&window);
-    auto* box = new PickListComboBox(&window);
+    auto* box = new PickListComboBox;
     box->addItems(Statuses);
-    auto* after = new QLineEdit(&window);
-    for (QWidget* w : std::initializer_list<QWidget*>{before, box, after})
-        layout->addWidget(w);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    qel::test::FocusRow row(box);
+    ASSERT_TRUE(row.active);
+    QLineEdit* before = row.before;
+    QLineEdit* after = row.after;
 
     for (const auto& [key, to] : {std::pair{Qt::Key_Tab, after}, std::pair{Qt::Key_Backtab, before}}) {
         box->setEditText(QStringLiteral("Homebound"));
