@@ -7,11 +7,11 @@
 #include "core/users/GroupRights.h"
 #include "members/widgets/EntryWidgets.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -75,11 +75,8 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
 
     auto* group = named(new QGroupBox(QStringLiteral(" Archive Information "), this), "ArchiveGroup");
     ArchiveDateEdit = DatePicker(group, "ArchiveDateEdit");
-    ArchiveDateEdit->setSpecialValueText(QStringLiteral(" ")); // the minimum date: no date
     ArchiveDateEdit->setDate(QDate::currentDate());
-    ReasonCombo = named(new QComboBox(group), "ReasonCombo");
-    ReasonCombo->setEditable(true);
-    ReasonCombo->setInsertPolicy(QComboBox::NoInsert);
+    ReasonCombo = named(new qel::ui::PickListComboBox(group), "ReasonCombo");
     ReasonCombo->lineEdit()->setMaxLength(20); // the width of "Leave Reason"
     ClerkCommentsEdit = named(new QLineEdit(group), "ClerkCommentsEdit");
     ClerkCommentsEdit->setMaxLength(50);
@@ -178,7 +175,7 @@ bool TDeleteFamilyForm::isDeleteTicked(int line) const
 ArchiveDetails TDeleteFamilyForm::details() const
 {
     ArchiveDetails d;
-    if (ArchiveDateEdit->date() != ArchiveDateEdit->minimumDate())
+    if (ArchiveDateEdit->date().isValid())
         d.date = ArchiveDateEdit->date();
     d.reason = ReasonCombo->currentText();
     d.clerkComments = ClerkCommentsEdit->text();

@@ -12,11 +12,14 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace qel::ui {
+class DateEdit;
+}
 
 class TDeleteFamilyForm : public QDialog {
     Q_OBJECT
@@ -53,7 +56,7 @@ public:
 
     QListWidget* ArchiveListBox = nullptr;
     QListWidget* DeleteListBox = nullptr;
-    QDateEdit* ArchiveDateEdit = nullptr;
+    qel::ui::DateEdit* ArchiveDateEdit = nullptr;
     QComboBox* ReasonCombo = nullptr;
     QLineEdit* ClerkCommentsEdit = nullptr;
     QPlainTextEdit* ClerkMemo = nullptr;

@@ -11,6 +11,7 @@
 #include "members/widgets/EntryWidgets.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -66,9 +67,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     heading.setPointSizeF(heading.pointSizeF() * 1.2);
     ALabel->setFont(heading);
 
-    TitlesEdit = named(new QComboBox(this), "TitlesEdit");
-    TitlesEdit->setEditable(true);
-    TitlesEdit->setInsertPolicy(QComboBox::NoInsert);
+    TitlesEdit = named(new qel::ui::PickListComboBox(this), "TitlesEdit");
     TitlesEdit->lineEdit()->setMaxLength(10);
     FirstNameEdit = limitedEdit(this, "FirstNameEdit", 20);
     MiddleNameEdit = limitedEdit(this, "MiddleNameEdit", 20);

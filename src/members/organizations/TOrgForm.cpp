@@ -22,11 +22,11 @@
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -66,25 +66,15 @@ QLineEdit* boundEdit(QWidget* parent, const char* name, qel::ui::FieldBinder* bi
 
 QComboBox* pickListCombo(QWidget* parent, const char* name, const QStringList& items)
 {
-    auto* combo = named(new QComboBox(parent), name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* combo = named(new qel::ui::PickListComboBox(parent), name);
     combo->addItems(items);
     return combo;
 }
 
-// A criteria date box: the blank minimum date means "not given".
-QDateEdit* criteriaDate(QWidget* parent, const char* name)
+// A criteria date box: an empty box means "not given".
+std::optional<QDate> givenDate(const qel::ui::DateEdit* edit)
 {
-    QDateEdit* edit = DatePicker(parent, name);
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(edit->minimumDate());
-    return edit;
-}
-
-std::optional<QDate> givenDate(const QDateEdit* edit)
-{
-    if (edit->date() == edit->minimumDate())
+    if (!edit->date().isValid())
         return std::nullopt;
     return edit->date();
 }
@@ -137,8 +127,8 @@ QWidget* TOrgForm::buildEntryPage()
     QLineEdit* zip = boundEdit(page, "OrgZipEdit", binder_, "OrgZip");
     state->setValidator(new UpperCaseValidator(state));
     zip->setValidator(new UpperCaseValidator(zip));
-    QDateEdit* entry = DatePicker(page, "OrgEntryDateEdit");
-    QDateEdit* renewal = DatePicker(page, "OrgRenewalEdit");
+    qel::ui::DateEdit* entry = DatePicker(page, "OrgEntryDateEdit");
+    qel::ui::DateEdit* renewal = DatePicker(page, "OrgRenewalEdit");
     binder_->bind(entry, QStringLiteral("OrgEntryDate"));
     binder_->bind(renewal, QStringLiteral("OrgRenewalDate"));
 
@@ -265,16 +255,16 @@ QWidget* TOrgForm::buildPrintPage()
     GetNewsCombo->addItems({QStringLiteral("Gets newsletter"), QStringLiteral("Doesn't get newsletter")});
     IncInDirCombo = named(new QComboBox(selection), "IncInDirCombo");
     IncInDirCombo->addItems({QStringLiteral("Included in directory"), QStringLiteral("Not included in directory")});
-    EntryFromEdit = criteriaDate(selection, "EntryFromEdit");
-    EntryToEdit = criteriaDate(selection, "EntryToEdit");
-    RenewalFromEdit = criteriaDate(selection, "RenewalFromEdit");
-    RenewalToEdit = criteriaDate(selection, "RenewalToEdit");
+    EntryFromEdit = DatePicker(selection, "EntryFromEdit");
+    EntryToEdit = DatePicker(selection, "EntryToEdit");
+    RenewalFromEdit = DatePicker(selection, "RenewalFromEdit");
+    RenewalToEdit = DatePicker(selection, "RenewalToEdit");
     criteria_ = {CityEdit,     StateEdit,     ZipEdit,     OrgTypeCombo,    MemStatCombo, GetNewsCombo,
                  IncInDirCombo, EntryFromEdit, EntryToEdit, RenewalFromEdit, RenewalToEdit};
     for (QWidget* criterion : criteria_) {
         criterion->installEventFilter(this);
-        if (auto* date = qobject_cast<QDateEdit*>(criterion))
-            date->findChild<QLineEdit*>()->installEventFilter(this);
+        if (auto* date = qobject_cast<qel::ui::DateEdit*>(criterion))
+            date->lineEdit()->installEventFilter(this);
     }
     QPushButton* clearAll = namedButton(selection, QStringLiteral("ClearAllButton"), QStringLiteral("Clear all selections"));
     connect(clearAll, &QPushButton::clicked, this, &TOrgForm::ClearAllButtonClick);
@@ -538,8 +528,8 @@ void TOrgForm::ClearAllButtonClick()
     cbPrintAll->setChecked(true);
     for (QLineEdit* edit : {CityEdit, StateEdit, ZipEdit})
         edit->clear();
-    for (QDateEdit* edit : {EntryFromEdit, EntryToEdit, RenewalFromEdit, RenewalToEdit})
-        edit->setDate(edit->minimumDate());
+    for (qel::ui::DateEdit* edit : {EntryFromEdit, EntryToEdit, RenewalFromEdit, RenewalToEdit})
+        edit->setDate(QDate());
     for (QComboBox* combo : {OrgTypeCombo, MemStatCombo, GetNewsCombo, IncInDirCombo})
         combo->setCurrentIndex(-1);
     PrintButton->setFocus();

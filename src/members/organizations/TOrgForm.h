@@ -15,7 +15,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -28,8 +27,9 @@ class Connection;
 class Table;
 }
 namespace qel::ui {
+class DateEdit;
 class FieldBinder;
-}
+} // namespace qel::ui
 
 class TOrgForm : public QDialog {
     Q_OBJECT
@@ -74,10 +74,10 @@ public:
     QComboBox* MemStatCombo = nullptr;
     QComboBox* GetNewsCombo = nullptr;
     QComboBox* IncInDirCombo = nullptr;
-    QDateEdit* EntryFromEdit = nullptr;
-    QDateEdit* EntryToEdit = nullptr;
-    QDateEdit* RenewalFromEdit = nullptr;
-    QDateEdit* RenewalToEdit = nullptr;
+    qel::ui::DateEdit* EntryFromEdit = nullptr;
+    qel::ui::DateEdit* EntryToEdit = nullptr;
+    qel::ui::DateEdit* RenewalFromEdit = nullptr;
+    qel::ui::DateEdit* RenewalToEdit = nullptr;
     QComboBox* OutputFormCombo = nullptr;
     QComboBox* SortCombo = nullptr;
     QComboBox* ReturnAddCombo = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -105,6 +106,14 @@ void RecordNavigator::BtnClick(Button which)
 {
     if (!table_ || !table_->isOpen())
         return;
+    // The box being edited is left first, so that its leaving rules (and what it has typed) come
+    // before a save, a move or a cancel, as when a click on any other button takes the focus.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != buttons_[which] && focused->window() == window()) {
+        buttons_[which]->setFocus(Qt::MouseFocusReason);
+        if (!table_ || !table_->isOpen())
+            return;
+    }
     if (beforeAction_ && !beforeAction_(which))
         return;
     if (!table_)

@@ -34,7 +34,7 @@ public:
     void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
 
     QToolButton* button(Button which) const { return buttons_[which]; }
-    // What a click on the button does.
+    // What a click on the button does: the focus leaves the box being edited first.
     void BtnClick(Button which);
 
     // The object name of a button ("nbFirst", ...).

@@ -9,13 +9,13 @@
 #include "members/family/MemberTabs.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,6 +135,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     bindPersonPage();
     watchControls();
     connectHouseholdWindows();
+    orderTabStops();
     connectRuleRequests();
     RefreshLinks();
     EnterModifyNamesForm = this;
@@ -193,9 +194,9 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
-    for (QDateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
+    for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
-        connect(date, &QDateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
+        connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
 }
 
 void TEnterModifyNamesForm::familyScrolled(int memberCount, bool interestFileFamily)

@@ -24,7 +24,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,6 +39,7 @@ class Table;
 }
 namespace qel::ui {
 class DataTableModel;
+class DateEdit;
 class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
@@ -144,6 +144,10 @@ private:
     void bindPersonPage();
     void watchControls();
     void connectHouseholdWindows();
+    // Tab goes through the boxes in reading order: the family page's left block, its address pages
+    // and flags, the family buttons, the member tabs, the person's boxes row by row, the dates,
+    // the list area and the person buttons.
+    void orderTabStops();
 
     // Rule requests of the data module.
     void connectRuleRequests();
@@ -173,6 +177,7 @@ private:
     void firstNameExit();
     void goesByExit();
     void familyNameExit();
+    void adviseOnFamilyName();
     void pickBoxEnter(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
     void dropDown(QComboBox* box);
@@ -182,6 +187,7 @@ private:
     bool activated_ = false;
     bool closing_ = false;
     bool rebuilding_ = false;
+    QString familyNameOnEntry_; // the family name when the box was entered or the family shown
     int childListKind_ = clOffices;
     QList<qint32> memberIDs_;
 
@@ -268,13 +274,13 @@ public:
     QCheckBox* cbIncludeInDir = nullptr;
     QCheckBox* cbRegularAttender = nullptr;
     QLineEdit* QuickCommentsEdit = nullptr;
-    QDateEdit* BirthEdit = nullptr;
-    QDateEdit* AnnivEdit = nullptr;
-    QDateEdit* BaptismEdit = nullptr;
-    QDateEdit* JoinEdit = nullptr;
-    std::array<QDateEdit*, 4> UserDateEdits{};
+    qel::ui::DateEdit* BirthEdit = nullptr;
+    qel::ui::DateEdit* AnnivEdit = nullptr;
+    qel::ui::DateEdit* BaptismEdit = nullptr;
+    qel::ui::DateEdit* JoinEdit = nullptr;
+    std::array<qel::ui::DateEdit*, 4> UserDateEdits{};
     std::array<QLabel*, 4> UserDateLabels{};
-    QDateEdit* LastVisitEdit = nullptr;
+    qel::ui::DateEdit* LastVisitEdit = nullptr;
     QLabel* AgeLabel = nullptr;
     QLabel* iLastUpdateLabel = nullptr;
     RecordNavigator* DBNavigator1 = nullptr;

@@ -9,15 +9,16 @@
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <string_view>
 
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
@@ -54,14 +57,11 @@ void sizeByCharacters(QComboBox* combo, int characters)
     combo->setMinimumContentsLength(characters);
 }
 
-// An editable drop-down that keeps the text as typed and adds nothing to its items.
+// An editable drop-down fed by a pick list: typing completes from the list.
 QComboBox* pickCombo(QWidget* parent, const char* name)
 {
-    auto* combo = named(new QComboBox(parent), name);
+    auto* combo = named(new qel::ui::PickListComboBox(parent), name);
     sizeByCharacters(combo, 5);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return combo;
 }
 
@@ -152,6 +152,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     grid->addWidget(label(page, QStringLiteral("Family Comments  (double-click for larger area)")), 4, 0, 1, 3);
     FamilyCommentsMemo = named(new QPlainTextEdit(page), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
+    FamilyCommentsMemo->setTabChangesFocus(true);
     grid->addWidget(FamilyCommentsMemo, 5, 0, 1, 3);
     grid->addWidget(IFFLabel, 6, 0, 1, 3);
     grid->setRowStretch(6, 1);
@@ -164,6 +165,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyPage()
     auto* intl = new QWidget(AddressPages);
     auto* intlLayout = new QVBoxLayout(intl);
     iaMemo = named(new QPlainTextEdit(intl), "iaMemo");
+    iaMemo->setTabChangesFocus(true);
     intlLayout->addWidget(iaMemo);
     AddressPages->addTab(intl, QStringLiteral("International"));
     AddressPages->addTab(buildSettingsPage(), QStringLiteral("Settings"));
@@ -472,7 +474,7 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     grid->addLayout(flags, r, 0, 1, 6);
 
     // Dates in their own column.
-    const std::array<std::pair<QWidget*, QDateEdit*>, 9> dates{{
+    const std::array<std::pair<QWidget*, qel::ui::DateEdit*>, 9> dates{{
         {label(page, QStringLiteral("Birth")), BirthEdit},
         {label(page, QStringLiteral("Anniversary")), AnnivEdit},
         {label(page, QStringLiteral("Baptism")), BaptismEdit},
@@ -522,6 +524,7 @@ QWidget* TEnterModifyNamesForm::buildListArea()
     FieldsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FieldsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FieldsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FieldsTable->setTabKeyNavigation(false); // Tab leaves the grid
     FieldsTable->verticalHeader()->hide();
     FieldsTable->horizontalHeader()->hide();
     FieldsTable->setProperty(TUseHTMLHelp::HelpContextProperty, 105);
@@ -642,7 +645,7 @@ void TEnterModifyNamesForm::bindPersonPage()
                                       std::pair{"cbPagerConfidential", "Pager Confidential"},
                                       std::pair{"cbOthPhoneConfidential", "Other Phone Confidential"}})
         b.bind(findChild<QCheckBox*>(QString::fromLatin1(name)), QString::fromLatin1(field));
-    const std::array<std::pair<QDateEdit*, const char*>, 9> dates{{
+    const std::array<std::pair<qel::ui::DateEdit*, const char*>, 9> dates{{
         {BirthEdit, "Birth"}, {AnnivEdit, "Anniversary"}, {BaptismEdit, "Baptism"}, {JoinEdit, "Joining"},
         {UserDateEdits[0], "User Date 1"}, {UserDateEdits[1], "User Date 2"}, {UserDateEdits[2], "User Date 3"},
         {UserDateEdits[3], "User Date 4"}, {LastVisitEdit, "Last Visit"},
@@ -666,4 +669,40 @@ void TEnterModifyNamesForm::bindPersonPage()
         pickBoxes_.insert(combo->lineEdit(), box);
     }
     DBNavigator1->setTable(&person);
+}
+
+void TEnterModifyNamesForm::orderTabStops()
+{
+    QList<QWidget*> order{FamilyNameEdit, LabelTextEdit, HomePhoneEdit, cbHomePhoneConfidential, AltHomePhoneEdit,
+                          cbAltHomePhoneConfidential, FamilyCommentsMemo, AddressPages};
+    // Only the boxes of the page shown take part.
+    for (const char* prefix : {"r", "m", "a"}) {
+        for (const char* box : {"Address1Edit", "Address2Edit", "CityEdit", "StateEdit", "ZipEdit", "CountryEdit",
+                                "DPBCEdit", "MapEdit"})
+            order << findChild<QWidget*>(QLatin1String(prefix) + QLatin1String(box));
+        if (prefix == std::string_view("r"))
+            order << GetMapButton;
+    }
+    order << SwapButton << iaMemo << DirectoryAddressCombo << MailFormatCombo << cbTrackAddChanges
+          << cbIncludeFamilyInDir << cbFrontDeskOK << cbMemberFamily;
+    order << FindFamilyButton << FindIndividualButton << FamilyPictureButton << HotListButton << VideoButton
+          << AddFamilyMemberButton << NamePages;
+
+    const auto confidential = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
+    order << TitleEdit << FirstNameEdit << MiddleNameEdit << LastNameEdit << SuffixEdit << GoesByEdit << EMailEdit
+          << cbEMailOK << IDNumEdit
+          << WorkPhoneEdit << confidential("cbWorkPhoneConfidential") << MaritalStatusCombo
+          << FaxEdit << confidential("cbFaxConfidential") << FamilyStatusCombo
+          << CellEdit << confidential("cbCellConfidential") << GenderCombo
+          << PagerEdit << confidential("cbPagerConfidential") << MembershipStatusCombo
+          << OthPhoneLabelEdit << OthPhoneEdit << confidential("cbOthPhoneConfidential") << SSCombo
+          << AffiliationCombo << OccupationEdit << cbRetired << User3Edit << User4Combo << QuickCommentsEdit
+          << JoiningMethodCombo << JoiningSpecificsEdit << cbNewsletter << cbIncludeInDir << cbRegularAttender;
+    order << BirthEdit << AnnivEdit << BaptismEdit << JoinEdit << UserDateEdits[0] << UserDateEdits[1]
+          << UserDateEdits[2] << UserDateEdits[3] << LastVisitEdit;
+    order << OfficesButton << TalentsButton << ActivitiesButton << User1Button << User2Button << FieldsTable;
+    order << sbMoveFamilyMember << sbPrintEnv << sbIndivPicture << sbProfile << WorkInfoButton << FlexButton
+          << HelpButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }

@@ -10,11 +10,12 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -27,7 +28,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 using qel::db::DatasetState;
 using qel::db::Table;
@@ -85,6 +89,9 @@ void TEnterModifyNamesForm::watchControls()
         object->installEventFilter(this);
 
     connect(NamePages, &QTabBar::currentChanged, this, &TEnterModifyNamesForm::NamePagesChange);
+    for (auto signal : {&Table::afterScroll, &Table::afterCancel})
+        connect(DM->tbFamilyInfo, signal, this,
+                [this] { familyNameOnEntry_ = textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name")); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::FindIndividualButtonClick);
     connect(SwapButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::SwapButtonClick);
@@ -133,6 +140,8 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             titleEnter();
         else if (watched == FieldsTable)
             FieldsTableEnter();
+        else if (watched == FamilyNameEdit)
+            familyNameOnEntry_ = FamilyNameEdit->text(); // a new visit of the box
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box))
             pickBoxEnter(box);
         else if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
@@ -203,7 +212,7 @@ void TEnterModifyNamesForm::SetYearsAndAges()
     const Table& person = *DM->tbIndivInfo;
     const QDateTime now = QDateTime::currentDateTime();
     AgeLabel->setText(AgeText(dateOf(person, QStringLiteral("Birth")), now));
-    const std::array<std::tuple<QDateEdit*, HintDate, QString>, 8> hinted{{
+    const std::array<std::tuple<qel::ui::DateEdit*, HintDate, QString>, 8> hinted{{
         {AnnivEdit, HintDate::Anniversary, QStringLiteral("Anniversary")},
         {BaptismEdit, HintDate::Baptism, QStringLiteral("Baptism")},
         {JoinEdit, HintDate::Joining, QStringLiteral("Joining")},
@@ -478,10 +487,24 @@ void TEnterModifyNamesForm::setTabCaption(const QString& caption)
 
 void TEnterModifyNamesForm::familyNameExit()
 {
+    // Only a name the user changed during this visit of the box draws the advice, and only once
+    // the click or key that left the box has done its work.
+    const QString name = FamilyNameEdit->text();
+    if (std::exchange(familyNameOnEntry_, name) != name && FamilyNameNeedsAdvice(name))
+        QTimer::singleShot(0, this, &TEnterModifyNamesForm::adviseOnFamilyName);
+}
+
+void TEnterModifyNamesForm::adviseOnFamilyName()
+{
+    // Not in the middle of that click, nor over a window it opened.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != this)) {
+        QTimer::singleShot(50, this, &TEnterModifyNamesForm::adviseOnFamilyName);
+        return;
+    }
     // An advice with OK and Help.
-    if (FamilyNameNeedsAdvice(FamilyNameEdit->text()))
-        prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
-                          FamilyNameAdviceHelpContext);
+    prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
+                      FamilyNameAdviceHelpContext);
 }
 
 void TEnterModifyNamesForm::pickBoxEnter(QComboBox* box)
@@ -508,7 +531,14 @@ void TEnterModifyNamesForm::pickBoxDblClick(QComboBox* box)
 
 void TEnterModifyNamesForm::dropDown(QComboBox* box)
 {
-    // After the focus change has settled, and only where the user can see the list.
+    // After the focus change has settled, and only where the user can see the list and is still in
+    // the box.
     if (box->isVisible())
-        QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (box->hasFocus())
+                    box->showPopup();
+            },
+            Qt::QueuedConnection);
 }

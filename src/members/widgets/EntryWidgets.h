@@ -2,7 +2,8 @@
 
 // Small input helpers of the entry windows.
 
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
+
 #include <QValidator>
 
 // Turns whatever is typed into capitals as it is typed.
@@ -16,6 +17,6 @@ public:
     }
 };
 
-// A date box with a calendar that shows dates in the short date format; its minimum date stands
-// for the empty date and shows blank (see FieldBinder).
-QDateEdit* DatePicker(QWidget* parent, const char* name);
+// A date box with a calendar that shows dates in the short date format and takes them typed in
+// full; an empty box is the empty date (see DateEdit and FieldBinder).
+qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name);

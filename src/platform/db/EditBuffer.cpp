@@ -5,6 +5,7 @@ namespace qel::db {
 void EditBuffer::begin(const QVector<QVariant>& values, std::optional<qint64> rowId)
 {
     values_ = values;
+    original_ = values;
     modified_ = QVector<bool>(values.size(), false);
     rowId_ = rowId;
 }
@@ -12,18 +13,24 @@ void EditBuffer::begin(const QVector<QVariant>& values, std::optional<qint64> ro
 void EditBuffer::clear()
 {
     values_.clear();
+    original_.clear();
     modified_.clear();
     rowId_.reset();
 }
 
+namespace {
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return (a.isNull() && b.isNull()) || (!a.isNull() && !b.isNull() && a == b);
+}
+
+} // namespace
+
 void EditBuffer::set(int field, const QVariant& value)
 {
-    QVariant& current = values_[field];
-    const bool same = (current.isNull() && value.isNull()) || (!current.isNull() && !value.isNull() && current == value);
-    if (same)
-        return;
-    current = value;
-    modified_[field] = true;
+    values_[field] = value;
+    modified_[field] = !sameValue(value, original_.at(field));
 }
 
 QList<int> EditBuffer::changedFields() const

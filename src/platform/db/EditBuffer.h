@@ -20,7 +20,8 @@ public:
 
     const QVariant& value(int field) const { return values_.at(field); }
     const QVector<QVariant>& values() const { return values_; }
-    // Stores an already converted value; marks it changed when it differs.
+    // Stores an already converted value. A field counts as changed while its value differs from the
+    // one the edit began with: a value typed and taken back again is no change.
     void set(int field, const QVariant& value);
     // Calculated values are not changes of the row.
     void setCalculated(int field, const QVariant& value) { values_[field] = value; }
@@ -35,6 +36,7 @@ public:
 
 private:
     QVector<QVariant> values_;
+    QVector<QVariant> original_;
     QVector<bool> modified_;
     std::optional<qint64> rowId_;
 };

@@ -11,8 +11,16 @@ namespace qel::text {
 QString shortDateFormat();
 // `date` in that format; an invalid (empty) date gives an empty text.
 QString shortDateText(const QDate& date);
-// A date typed in that format, with a four- or a two-digit year; a two-digit year falls in the
-// hundred years from `centuryStart`. Nothing for a text that is no date (an empty text included).
-std::optional<QDate> shortDateFromText(const QString& text, int centuryStart = 1950);
+// Two-digit years are read as years from this one on unless told otherwise: 50 is 1950, 49 is 2049.
+inline constexpr int TwoDigitYearStart = 1950;
+
+// The date a user typed in the short date format `format`: its day, month and year in the format's
+// order, separated by any of "/", "-", "." or blanks ("3/15/1970", "3-15-70"), or written as six or
+// eight digits ("031570", "03151970"). A year of one or two digits falls in the hundred years from
+// `centuryStart`; without a year the date is in the year of `today`. Nothing when the text is no
+// date of the calendar (2/31/2020, a month 13, a three-digit year, letters, an empty text).
+std::optional<QDate> shortDateFromText(const QString& text, int centuryStart = TwoDigitYearStart,
+                                       const QString& format = shortDateFormat(),
+                                       const QDate& today = QDate::currentDate());
 
 } // namespace qel::text

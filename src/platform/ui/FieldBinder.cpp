@@ -3,10 +3,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -15,7 +15,8 @@ namespace qel::ui {
 FieldBinder::FieldBinder(db::Dataset& dataset, QObject* parent) : QObject(parent), dataset_(&dataset)
 {
     for (auto signal : {&db::Dataset::afterScroll, &db::Dataset::afterOpen, &db::Dataset::afterClose,
-                        &db::Dataset::afterCancel, &db::Dataset::afterPost, &db::Dataset::afterEdit})
+                        &db::Dataset::afterCancel, &db::Dataset::afterPost, &db::Dataset::afterEdit,
+                        &db::Dataset::rowsReset})
         connect(&dataset, signal, this, &FieldBinder::refresh);
     connect(&dataset, &db::Dataset::rowChanged, this, [this](int row) {
         if (dataset_ && dataset_->position() == row)
@@ -52,14 +53,12 @@ void FieldBinder::bind(QCheckBox* box, const QString& fieldName)
     });
 }
 
-void FieldBinder::bind(QDateEdit* edit, const QString& fieldName)
+void FieldBinder::bind(DateEdit* edit, const QString& fieldName)
 {
-    if (edit->specialValueText().isEmpty())
-        edit->setSpecialValueText(QStringLiteral(" ")); // the minimum date reads as blank
     const int field = add(edit, Kind::Date, fieldName);
-    connect(edit, &QDateEdit::dateChanged, this, [this, field, edit](QDate date) {
+    connect(edit, &DateEdit::dateEdited, this, [this, field](QDate date) {
         if (!updating_)
-            write(field, date == edit->minimumDate() ? QVariant() : QVariant(date));
+            write(field, date.isValid() ? QVariant(date) : QVariant());
     });
 }
 
@@ -137,15 +136,15 @@ void FieldBinder::show(const Binding& binding)
         const QString text = value.isNull() ? QString() : db::Field(*dataset_, binding.field).asString();
         if (edit->text() != text)
             edit->setText(text);
+        if (!edit->hasFocus())
+            edit->home(false);
         break;
     }
     case Kind::Check:
         static_cast<QCheckBox*>(widget)->setChecked(value.toBool());
         break;
     case Kind::Date: {
-        auto* edit = static_cast<QDateEdit*>(widget);
-        const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
-        edit->setDate(date.isValid() ? date : edit->minimumDate());
+        static_cast<DateEdit*>(widget)->setDate(QDate::fromString(value.toString(), Qt::ISODate));
         break;
     }
     case Kind::Combo: {
@@ -154,6 +153,8 @@ void FieldBinder::show(const Binding& binding)
             combo->setCurrentIndex(value.isNull() ? -1 : int(value.toLongLong()));
         } else if (combo->isEditable()) {
             combo->setEditText(value.toString());
+            if (!combo->hasFocus())
+                combo->lineEdit()->home(false);
         } else {
             combo->setCurrentIndex(combo->findText(value.toString()));
         }

@@ -6,9 +6,10 @@
 // stays the window's decision (or happens when the cursor moves on).
 //
 // Widgets and their values: QLineEdit text (limited to the field's width), QCheckBox checked,
-// QDateEdit date (the widget's minimum date stands for an empty date and shows blank),
-// QComboBox current index or current text (typed text limited to the width), QPlainTextEdit memo
-// text. Fields the access policy hides leave their widget empty and disabled.
+// DateEdit date (an empty box is an empty date), QComboBox current index or current text (typed
+// text limited to the width), QPlainTextEdit memo text. Fields the access policy hides leave their
+// widget empty and disabled. A text longer than its box is shown from its start. Whatever changes
+// the row under the binder (a move, a refresh that reads what another window saved) shows.
 
 #include "platform/db/Dataset.h"
 
@@ -17,12 +18,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 namespace qel::ui {
+
+class DateEdit;
 
 enum class ComboValue {
     Index, // the field holds the item number (fixed pick lists)
@@ -37,7 +39,7 @@ public:
 
     void bind(QLineEdit* edit, const QString& fieldName);
     void bind(QCheckBox* box, const QString& fieldName);
-    void bind(QDateEdit* edit, const QString& fieldName);
+    void bind(DateEdit* edit, const QString& fieldName);
     void bind(QComboBox* combo, const QString& fieldName, ComboValue value);
     void bind(QPlainTextEdit* edit, const QString& fieldName);
     void unbind(QWidget* widget);

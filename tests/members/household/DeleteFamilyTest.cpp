@@ -3,10 +3,10 @@
 #include "core/users/GroupRightsPolicy.h"
 #include "members/household/DeleteFamilyWork.h"
 #include "members/household/TDeleteFamilyForm.h"
+#include "platform/ui/DateEdit.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -166,7 +166,7 @@ TEST_F(DeleteFamilyTest, ArchivingWithoutDateOrReasonIsRefusedWithNothingChanged
         auto form = open();
         tickAll(*form, true, true);
         if (!c.date)
-            form->ArchiveDateEdit->setDate(form->ArchiveDateEdit->minimumDate());
+            form->ArchiveDateEdit->setDate(QDate());
         form->ReasonCombo->setEditText(c.reason);
         prompts.thenAnswer(Answer::Yes, BothQuestion);
         form->DeleteArchiveButtonClick();

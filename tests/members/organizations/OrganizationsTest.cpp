@@ -9,6 +9,7 @@
 #include "members/organizations/TOrgLookupForm.h"
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/envelopes/TEnvelopePrintDefinition.h"
+#include "platform/ui/DateEdit.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -22,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -5,13 +5,17 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TPreferences.h"
+#include "members/comments/TFamilyCommentsForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ModalShow.h"
 
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,6 +56,14 @@ void focusOut(QWidget* w)
     QApplication::sendEvent(w, &e);
 }
 
+// The window on screen and active, so that the keyboard focus really moves.
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 void doubleClick(QWidget* w)
 {
     QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
@@ -66,6 +78,7 @@ void typeInto(QWidget* box, const QString& text)
     auto* combo = qobject_cast<QComboBox*>(box);
     QTest::keyClicks(combo ? static_cast<QWidget*>(combo->lineEdit()) : box, text);
     focusOut(box);
+    QCoreApplication::processEvents(); // what leaving the box left for later
 }
 
 // The records window over a small congregation with the data module and its rules.
@@ -615,19 +628,39 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"typedNamesKept", "Smith, John", "Jones", "Bobby", "Robert", "Jones", "Bobby", "Bobby"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
+TEST_F(RecordsWindowTest, FamilyNameAdviceOnlyForANameChangedDuringTheVisit)
 {
-    for (const auto& [name, advised] : {std::pair{"Anderson", true}, std::pair{"", true}, std::pair{"Anderson, Bob", false}}) {
+    struct Visit {
+        const char* name;
+        bool retype; // the name is erased and typed anew
+        const char* typed;
+        bool advised;
+    };
+    // One after the other on the same family: each visit starts from the name the last one left.
+    const Visit visits[] = {
+        {"passing through", false, "", false},
+        {"typed anew, the same", true, "Anderson", false},
+        {"last name only", true, "Andersen", true},
+        {"emptied", true, "", true},
+        {"with a comma", true, "Anderson, Bob", false},
+        {"passing through again", false, "", false},
+    };
+    for (const Visit& v : visits) {
         prompts.clear();
-        if (advised)
+        if (v.advised)
             prompts.thenAnswer(Answer::Ok, FamilyNameAdviceMessage);
-        form->FamilyNameEdit->selectAll();
-        QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
-        typeInto(form->FamilyNameEdit, name);
+        focusIn(form->FamilyNameEdit);
+        if (v.retype) {
+            form->FamilyNameEdit->selectAll();
+            QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
+        }
+        QTest::keyClicks(form->FamilyNameEdit, v.typed);
+        focusOut(form->FamilyNameEdit);
+        QCoreApplication::processEvents();
         // The advice is an information with OK and Help, the Help on the family-name topic.
         const auto advice = prompts.shown(Kind::Confirmation);
-        ASSERT_EQ(advice.size(), advised ? 1U : 0U) << name;
-        if (advised) {
+        ASSERT_EQ(advice.size(), v.advised ? 1U : 0U) << v.name;
+        if (v.advised) {
             EXPECT_EQ(advice[0].text, FamilyNameAdviceMessage);
             EXPECT_EQ(advice[0].icon, qel::ui::MessageKind::Information);
             EXPECT_EQ(advice[0].helpContext, 30);
@@ -635,6 +668,35 @@ TEST_F(RecordsWindowTest, LeavingTheFamilyNameWithoutACommaOnlyAdvises)
         }
     }
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson, Bob");
+
+    // Moving to another family while in the box is no change of its name.
+    navigate(RecordNavigator::nbPost);
+    focusIn(form->FamilyNameEdit);
+    navigate(RecordNavigator::nbNext);
+    focusOut(form->FamilyNameEdit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(family().value("Family Name").toString(), "Baker");
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
+}
+
+TEST_F(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
+{
+    showActive(*form);
+    int advicesWhenLookupOpened = -1;
+    form->Links().FindFamily = [&]() -> std::optional<qint32> {
+        advicesWhenLookupOpened = prompts.count(Kind::Confirmation);
+        return 3;
+    };
+    form->FamilyNameEdit->setFocus();
+    form->FamilyNameEdit->end(false);
+    QTest::keyClicks(form->FamilyNameEdit, "s");
+    prompts.thenAnswer(Answer::Ok, FamilyNameAdviceMessage);
+    QTest::mouseClick(form->FindFamilyButton, Qt::LeftButton);
+    EXPECT_EQ(advicesWhenLookupOpened, 0) << "the click opened the lookup first";
+    EXPECT_EQ(family().value("Family Name").toString(), "Carter");
+    EXPECT_EQ(stored(R"(SELECT "Family Name" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").toString(), "Andersons");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 1);
 }
 
 TEST_F(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixedOnes)
@@ -710,6 +772,188 @@ TEST_F(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
     EXPECT_EQ(form->ChildListKind(), TEnterModifyNamesForm::clActivities);
     rightClick();
     EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+}
+
+// ---- data entry ------------------------------------------------------------------------------------
+
+TEST_F(RecordsWindowTest, FamilyCommentsSavedInTheLargeWindowShowAndSurviveTheNextSave)
+{
+    form->Links().FamilyComments = [this](qint32 id) { TFamilyCommentsForm::Execute(db, id, form.get()); };
+    qel::ui::ModalShowOverride user([](QDialog& dialog) {
+        auto* memo = dialog.findChild<QPlainTextEdit*>("CommentsMemo");
+        QTest::keyClicks(memo, "Moved here in 2019.");
+        dialog.findChild<QPushButton*>("nbPost")->click();
+        dialog.reject(); // Close
+        return dialog.result();
+    });
+    doubleClick(form->FamilyCommentsMemo->viewport());
+    EXPECT_EQ(form->FamilyCommentsMemo->toPlainText(), "Moved here in 2019.");
+
+    form->FamilyCommentsMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->FamilyCommentsMemo, " Two children.");
+    navigate(RecordNavigator::nbPost);
+    EXPECT_EQ(stored(R"(SELECT "Family Comments" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").toString(),
+              "Moved here in 2019. Two children.");
+}
+
+TEST_F(RecordsWindowTest, BirthDateIsTypedInFullEmptiedAndRefusedWhenImpossible)
+{
+    const auto typeDate = [&](const QString& text) {
+        QLineEdit* box = form->BirthEdit->lineEdit();
+        focusIn(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        focusOut(box);
+    };
+    const QDate now = QDate::currentDate();
+    form->BirthEdit->setDisplayFormat("M/d/yyyy");
+    typeDate("3/15/70");
+    EXPECT_EQ(person().value("Birth").toString(), "1970-03-15");
+    EXPECT_EQ(form->BirthEdit->lineEdit()->text(), "3/15/1970");
+    EXPECT_EQ(form->AgeLabel->text(), QStringLiteral("Age %1").arg(now.year() - 1970 - (now < QDate(now.year(), 3, 15))));
+
+    typeDate("2/31/2020");
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(prompts.lastText(), "'2/31/2020' is not a valid date.\rType the date in full, for example 3/15/1970.");
+    EXPECT_EQ(person().value("Birth").toString(), "1970-03-15");
+
+    typeDate("");
+    EXPECT_TRUE(person().value("Birth").isNull());
+    EXPECT_EQ(form->AgeLabel->text(), "");
+    navigate(RecordNavigator::nbPost); // the family's navigator leaves the box; the person is saved on the move
+    form->NamePages->setCurrentIndex(1);
+    EXPECT_TRUE(stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)").isNull());
+}
+
+TEST_F(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFromTheirStart)
+{
+    // Bob is an "Active Member"; a click into the box and "In" make him inactive, not "Active MInember".
+    {
+        const QSignalBlocker quiet(form->MembershipStatusCombo);
+        form->MembershipStatusCombo->addItems({"Unknown/Undefined", "Active Member", "Inactive Member"});
+        form->MembershipStatusCombo->setEditText("Active Member");
+    }
+    showActive(*form);
+    QLineEdit* box = form->MembershipStatusCombo->lineEdit();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(form->MembershipStatusCombo, "In"); // the keys go to the box with the focus
+    QTest::keyClick(form->MembershipStatusCombo, Qt::Key_Tab);
+    EXPECT_EQ(person().value("Membership Status").toString(), "Inactive Member");
+
+    // A new member's "Unknown/Undefined" reads from its start in the narrow SS box.
+    GlobalPreferences.setNewSSDept("Unknown/Undefined");
+    memberItem(4)->trigger();
+    EXPECT_EQ(form->SSCombo->currentText(), "Unknown/Undefined");
+    EXPECT_EQ(form->SSCombo->lineEdit()->cursorPosition(), 0);
+}
+
+TEST_F(RecordsWindowTest, TabbingThroughEmptyPhoneBoxesIsNoEdit)
+{
+    for (QLineEdit* box : {form->AltHomePhoneEdit, form->CellEdit, form->FaxEdit}) {
+        focusIn(box);
+        EXPECT_EQ(box->text(), "555-");
+        focusOut(box);
+        EXPECT_EQ(box->text(), "");
+    }
+    // Moving to another member saves nothing and stamps nothing.
+    form->NamePages->setCurrentIndex(1);
+    EXPECT_TRUE(stored(R"(SELECT "Last Update" FROM "Individuals" WHERE "Indiv ID Num" = 1)").isNull());
+    focusIn(form->PagerEdit);
+    focusOut(form->PagerEdit);
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0) << "nothing to save";
+    EXPECT_TRUE(stored(R"(SELECT "Last Update" FROM "Individuals" WHERE "Indiv ID Num" = 2)").isNull());
+    EXPECT_TRUE(stored(R"(SELECT "Last Update" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").isNull());
+}
+
+// The control a focus widget belongs to: a date box's text, a combo's line edit.
+QString stopName(QWidget* focused)
+{
+    for (QWidget* w = focused; w; w = w->parentWidget())
+        if (qobject_cast<qel::ui::DateEdit*>(w))
+            return w->objectName();
+    return focused ? focused->objectName() : QString();
+}
+
+TEST_F(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPass)
+{
+    for (QComboBox* box : {form->TitleEdit, form->MaritalStatusCombo, form->MembershipStatusCombo, form->SSCombo,
+                           form->AffiliationCombo, form->User4Combo, form->JoiningMethodCombo}) {
+        const QSignalBlocker quiet(box); // filled as the window fills them: the record's text stays
+        const QString text = box->currentText();
+        box->addItems({"Unknown/Undefined", "Active Member", "Mr", "Single", "Adult"});
+        box->setEditText(text);
+    }
+    showActive(*form);
+    form->FamilyNameEdit->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 120; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* list = qobject_cast<QAbstractItemView*>(focused); list && list->window() != form.get())
+            focused = QApplication::focusWidget(); // a dropped list: Tab goes to the list itself
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QCoreApplication::processEvents(); // lists drop down once the focus has arrived
+        QWidget* now = QApplication::focusWidget();
+        if (auto* list = qobject_cast<QAbstractItemView*>(now); list && list->window() != form.get()) {
+            stops << qobject_cast<QWidget*>(list->window()->parentWidget())->objectName() + "(dropped)";
+            continue;
+        }
+        stops << stopName(now);
+        if (now == form->HelpButton)
+            break;
+    }
+    const QStringList personStops = {
+        "NamePages", "TitleEdit(dropped)", "FirstNameEdit", "MiddleNameEdit", "LastNameEdit", "SuffixEdit",
+        "GoesByEdit", "EMailEdit", "cbEMailOK", "IDNumEdit", "WorkPhoneEdit", "cbWorkPhoneConfidential",
+        "MaritalStatusCombo(dropped)", "FaxEdit", "cbFaxConfidential", "FamilyStatusCombo", "CellEdit",
+        "cbCellConfidential", "GenderCombo", "PagerEdit", "cbPagerConfidential", "MembershipStatusCombo",
+        "OthPhoneLabelEdit", "OthPhoneEdit", "cbOthPhoneConfidential", "SSCombo(dropped)", "AffiliationCombo(dropped)",
+        "OccupationEdit", "cbRetired", "User3Edit", "User4Combo(dropped)", "QuickCommentsEdit",
+        "JoiningMethodCombo(dropped)", "JoiningSpecificsEdit", "cbNewsletter", "cbIncludeInDir", "cbRegularAttender",
+        "BirthEdit", "AnnivEdit", "BaptismEdit", "JoinEdit", "UserDate1Edit", "UserDate2Edit", "UserDate3Edit",
+        "UserDate4Edit", "LastVisitEdit", "OfficesButton", "TalentsButton", "ActivitiesButton", "User1Button",
+        "User2Button", "FieldsTable", "HelpButton"}; // the buttons of windows not linked here are off
+    const QStringList familyStops = {"LabelTextEdit", "HomePhoneEdit", "cbHomePhoneConfidential", "AltHomePhoneEdit",
+                                "cbAltHomePhoneConfidential", "FamilyCommentsMemo"};
+    EXPECT_EQ(stops.mid(0, familyStops.size()), familyStops) << qPrintable(stops.join(", "));
+    const qsizetype tabs = stops.indexOf("NamePages");
+    ASSERT_GE(tabs, 0) << qPrintable(stops.join(", "));
+    EXPECT_EQ(stops.mid(tabs), personStops) << qPrintable(stops.join(", "));
+    for (const char* box : {"rAddress1Edit", "rCityEdit", "rMapEdit", "cbIncludeFamilyInDir", "cbMemberFamily",
+                            "FindFamilyButton", "AddFamilyMemberButton"})
+        EXPECT_TRUE(stops.contains(box)) << box;
+    // Passing through changed nothing: the dropped lists kept their values.
+    EXPECT_EQ(person().value("Membership Status").toString(), "Active Member");
+    EXPECT_TRUE(person().value("SS Dept").isNull());
+    EXPECT_FALSE(person().isModified());
+    EXPECT_FALSE(family().isModified());
+}
+
+TEST_F(RecordsWindowTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
+{
+    goToFamily(3);
+    family().edit();
+    family().setValue("Family Name", "Carter, Helen");
+    family().post();
+    showActive(*form);
+    memberItem(2)->trigger(); // a new member, with the cursor in the title
+    QCoreApplication::processEvents();
+    form->TitleEdit->hidePopup();
+    form->FirstNameEdit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(form->FirstNameEdit, "Robert");
+    QTest::mouseClick(form->DBNavigator1->button(RecordNavigator::nbPost), Qt::LeftButton);
+
+    EXPECT_EQ(person().state(), DatasetState::Browse);
+    const QVariant id = person().value("Indiv ID Num");
+    const auto field = [&](const char* name) {
+        return stored(QStringLiteral(R"(SELECT "%1" FROM "Individuals" WHERE "Indiv ID Num" = ?)").arg(name), {id});
+    };
+    EXPECT_EQ(field("First Name").toString(), "Robert");
+    EXPECT_EQ(field("Last Name").toString(), "Carter");
+    EXPECT_EQ(field("Goes By").toString(), "Robert");
+    EXPECT_EQ(form->NamePages->tabText(1), "Robert");
 }
 
 } // namespace

@@ -293,6 +293,23 @@ TEST_P(TableTest, RecordEventsRunInOrderAndCanRefuse)
     EXPECT_EQ(log, (QStringList{"afterScroll", "beforeDelete"}));
 }
 
+TEST_P(TableTest, AValueTakenBackIsNoChangeAndAMoveDropsTheEdit)
+{
+    Table t(c(), qel::test::peopleDef());
+    int posts = 0;
+    t.events().beforePost = [&posts](Table&, Refusal&) { ++posts; };
+    t.open();
+    t.edit();
+    t.setValue(QStringLiteral("Goes By"), QStringLiteral("555-")); // a prefix put in on entering a box
+    EXPECT_TRUE(t.isModified());
+    t.setValue(QStringLiteral("Goes By"), QStringLiteral("Ann")); // and taken out on leaving it
+    t.setValue(QStringLiteral("Comments"), QString());              // empty as stored (NULL)
+    EXPECT_FALSE(t.isModified());
+    t.next();
+    EXPECT_EQ(posts, 0) << "nothing to save";
+    EXPECT_EQ(t.state(), DatasetState::Browse);
+}
+
 TEST_P(TableTest, DetailFollowsItsMaster)
 {
     Table families(c(), qel::test::familiesDef());

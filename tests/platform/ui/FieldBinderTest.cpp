@@ -1,12 +1,12 @@
 #include "platform/db/PeopleFixture.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -30,7 +30,6 @@ protected:
                          {QStringLiteral("Sings bass"), QStringLiteral("Bob")});
         familyCombo_.addItems({QStringLiteral("(none)"), QStringLiteral("Carter household"), QStringLiteral("Adams household")});
         goesByCombo_.setEditable(true);
-        birth_.setMinimumDate(QDate(1752, 9, 14));
         people_.open();
         binder_.bind(&last_, QStringLiteral("Last Name"));
         binder_.bind(&member_, QStringLiteral("Member"));
@@ -51,7 +50,7 @@ protected:
     FieldBinder binder_{people_};
     QLineEdit last_;
     QCheckBox member_;
-    QDateEdit birth_;
+    qel::ui::DateEdit birth_;
     QComboBox familyCombo_;
     QComboBox goesByCombo_;
     QPlainTextEdit comments_;
@@ -63,7 +62,8 @@ TEST_F(FieldBinderTest, WidgetsFollowTheCursor)
     EXPECT_EQ(last_.text(), QStringLiteral("adams"));
     EXPECT_EQ(last_.maxLength(), 20);
     EXPECT_EQ(goesByCombo_.lineEdit()->maxLength(), 10);
-    EXPECT_EQ(birth_.date(), birth_.minimumDate()); // shown blank
+    EXPECT_TRUE(birth_.date().isNull());
+    EXPECT_TRUE(birth_.lineEdit()->text().isEmpty());
     EXPECT_EQ(familyCombo_.currentIndex(), 2);
     EXPECT_EQ(goesByCombo_.currentText(), QStringLiteral("Ann"));
     EXPECT_FALSE(member_.isChecked());
@@ -97,7 +97,8 @@ TEST_F(FieldBinderTest, UserEditsReachTheRowOnPost)
     EXPECT_EQ(people_.state(), DatasetState::Edit);
     EXPECT_EQ(last_.text(), QStringLiteral("Baker Smith")); // the blank typed mid-way stayed
     member_.setChecked(true);
-    birth_.setDate(QDate(2001, 3, 4));
+    birth_.lineEdit()->setText(QStringLiteral("3/4/2001"));
+    birth_.commit();
     familyCombo_.setCurrentIndex(2);
     goesByCombo_.setEditText(QStringLiteral("Zoey"));
     comments_.setPlainText(QStringLiteral("Choir\nUsher"));
@@ -109,9 +110,10 @@ TEST_F(FieldBinderTest, UserEditsReachTheRowOnPost)
     EXPECT_EQ(stored(QStringLiteral("Family ID Num"), QStringLiteral("Zoey")).toInt(), 2);
     EXPECT_EQ(stored(QStringLiteral("Comments"), QStringLiteral("Zoey")).toString(), QStringLiteral("Choir\nUsher"));
 
-    // Setting the date edit to its minimum empties the date.
+    // An emptied date box empties the date.
     people_.edit();
-    birth_.setDate(birth_.minimumDate());
+    birth_.lineEdit()->clear();
+    birth_.commit();
     people_.post();
     EXPECT_TRUE(stored(QStringLiteral("Birth Date"), QStringLiteral("Zoey")).isNull());
 }
@@ -134,6 +136,26 @@ TEST_F(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
     binder_.bind(&number, QStringLiteral("Family ID Num"));
     QTest::keyClicks(&number, QStringLiteral("a"));
     EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirStart)
+{
+    // Another window's own table saves the row the binder shows; a refresh brings it in.
+    Table other(connection_, qel::test::peopleDef());
+    other.open();
+    ASSERT_TRUE(other.findKey({QStringLiteral("adams"), QStringLiteral("Ann")}));
+    other.edit();
+    other.setValue(QStringLiteral("Comments"), QStringLiteral("Moved in 2019"));
+    other.setValue(QStringLiteral("Last Name"), QStringLiteral("Adams-Whitfield-Montgomery"));
+    other.post();
+    people_.refresh();
+    EXPECT_EQ(comments_.toPlainText(), QStringLiteral("Moved in 2019"));
+    EXPECT_EQ(last_.text(), QStringLiteral("Adams-Whitfield-Mont"));
+    EXPECT_EQ(last_.cursorPosition(), 0) << "a text longer than its box reads from its start";
+
+    goesByCombo_.resize(30, goesByCombo_.height());
+    people_.next();
+    EXPECT_EQ(goesByCombo_.lineEdit()->cursorPosition(), 0);
 }
 
 } // namespace
