@@ -33,7 +33,8 @@ MenuSet menuSetOf(const QString& group)
 MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup)
 {
     MenuRights rights;
-    rights.Menus = menuSetOf(userGroup);
+    // Without a login no group applies: a group left from an earlier session grants nothing here.
+    rights.Menus = loggedIn ? menuSetOf(userGroup) : MenuSet::All;
     rights.StartupFunction = rights.Menus == MenuSet::All;
     rights.Logout = loggedIn;
     if (loggedIn) {

@@ -25,7 +25,7 @@ struct MenuRights {
 };
 
 // Rights from the group of the logged-in user. Without a login (the set needs none) every right is
-// given, but `userGroup` still holds the group of an earlier login and its single-module menus apply.
+// given and every menu, whatever group an earlier login left.
 MenuRights DeriveMenuRights(bool loggedIn, const QString& userGroup);
 
 // The items of the set-wide commands, and why a user without the right cannot use them.

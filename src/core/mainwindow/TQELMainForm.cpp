@@ -480,6 +480,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
                 loginForm_->ShowLoginRequired();
             LoggedIn = true;
             UserGroup = *group;
+        } else {
+            UserGroup.clear(); // the group of an earlier login does not follow into a set without one
         }
         InstallGroupRights(*database_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
@@ -749,7 +751,8 @@ void TQELMainForm::pUserAdminClick()
 
 void TQELMainForm::pSpeedButtonsClick()
 {
-    const bool shown = GlobalLocalPreferences.SpeedButtons() == 0;
+    // Any value but 2 shows the buttons (a new workstation holds 1), so the first click hides them.
+    const bool shown = GlobalLocalPreferences.SpeedButtons() != 2;
     GlobalLocalPreferences.setSpeedButtons(shown ? 2 : 0);
     applySpeedButtons();
     warnIfNotSaved(GlobalLocalPreferences.SaveLocalPreferences());

@@ -44,8 +44,9 @@ TEST(MenuRightsTest, EveryGroupGetsItsRights)
         {"Attendance Only", true, {false, false, false, false, true, false, M::AttendanceOnly, false, false}},
         {"Christian Learning Only", true, {false, false, false, false, true, false, M::ChristianLearningOnly, false, false}},
         {"Worship Planner Only", true, {false, false, false, false, true, false, M::WorshipPlannerOnly, false, false}},
-        // A set without login keeps the group of an earlier login, and its single-module menus.
-        {"Attendance Only", false, {true, false, true, true, false, false, M::AttendanceOnly, true, true}},
+        // A set without login gives every menu, whatever group an earlier login left.
+        {"Attendance Only", false, {true, false, true, true, false, true, M::All, true, true}},
+        {"Worship Planner Only", false, {true, false, true, true, false, true, M::All, true, true}},
         {"Full Access without Contributions", false, {true, false, true, true, false, true, M::All, true, true}},
     };
     for (const auto& c : cases) {

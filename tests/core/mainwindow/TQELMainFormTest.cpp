@@ -199,7 +199,7 @@ TEST_F(TQELMainFormTest, LoginAttempts)
     }
 }
 
-TEST_F(TQELMainFormTest, SetWithoutLoginKeepsTheEarlierGroup)
+TEST_F(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)
 {
     ScriptedPrompts prompts;
     logins_ = {Credentials{QStringLiteral("usher"), QStringLiteral("door")}};
@@ -216,10 +216,29 @@ TEST_F(TQELMainFormTest, SetWithoutLoginKeepsTheEarlierGroup)
     EXPECT_FALSE(LoggedIn);
     EXPECT_TRUE(AdminUser);
     EXPECT_TRUE(ContribRights);
-    EXPECT_EQ(UserGroup, QStringLiteral("Attendance Only"));
-    EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("mNames")));
+    EXPECT_TRUE(UserGroup.isEmpty());
+    EXPECT_TRUE(form_->Rights().StartupFunction);
+    for (const char* item : {"mNames", "mFind", "mContributions", "mTools", "pUserAdmin"})
+        EXPECT_TRUE(form_->Menu().IsAllowed(QString::fromLatin1(item))) << item;
     EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("fLogOut")));
-    EXPECT_TRUE(form_->Menu().IsAllowed(QStringLiteral("pUserAdmin")));
+}
+
+TEST_F(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
+{
+    ScriptedPrompts prompts;
+    GlobalLocalPreferences.setSpeedButtons(1); // as a new workstation holds it
+    startSession();
+    form_->show();
+    QAction* item = form_->Menu().Action(QStringLiteral("pSpeedButtons"));
+    QWidget* panel = form_->Menu().SpeedPanel();
+    ASSERT_TRUE(panel->isVisible());
+    item->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("Show speed buttons"));
+    item->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("Hide speed buttons"));
+    form_->hide();
 }
 
 TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
