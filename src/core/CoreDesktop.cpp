@@ -11,6 +11,21 @@ QString BrowseForFolder(const QString& title, const QString& startFolder)
     return qel::ui::prompts().chooseFolder(title, startFolder).value_or(QString());
 }
 
+std::optional<QString> ChooseFolderThatFits(const QString& title, const QString& startFolder, int width)
+{
+    const std::optional<QString> folder = qel::ui::prompts().chooseFolder(title, startFolder);
+    if (!folder || folder->isEmpty())
+        return std::nullopt;
+    if (AddTrailingBackslash(*folder).size() > width) {
+        qel::ui::prompts().warning(QStringLiteral("Warning"),
+                                   QStringLiteral("The folder you chose has more than %1 characters.\r"
+                                                  "Please choose a folder with a shorter path.")
+                                       .arg(width));
+        return std::nullopt;
+    }
+    return folder;
+}
+
 bool ShowOnlineTrainingVideo(const QString& address)
 {
     // fromUserInput percent-encodes blanks and other characters an address may carry.

@@ -187,14 +187,15 @@ void TBackupInfoForm::BrowseManualClick()
 
 void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automatic)
 {
-    const QString folder = BrowseForFolder(title, edit->text());
-    if (folder.isEmpty())
+    // A folder longer than the record keeps is refused: the backup would write into the cut path.
+    const std::optional<QString> folder = ChooseFolderThatFits(title, edit->text(), PathWidth);
+    if (!folder)
         return;
-    edit->setText(folder.left(PathWidth));
+    edit->setText(*folder);
     if (automatic)
-        GlobalLocalPreferences.setAutoBackupPath(folder);
+        GlobalLocalPreferences.setAutoBackupPath(*folder);
     else
-        GlobalLocalPreferences.setManualBackupPath(folder);
+        GlobalLocalPreferences.setManualBackupPath(*folder);
     const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);

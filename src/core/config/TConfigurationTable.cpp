@@ -37,6 +37,37 @@ int widthOf(const QString& field)
 
 } // namespace
 
+std::optional<QString> TConfigurationTable::WidthRefusal(const ConfigurationRow& row)
+{
+    if (row.FileDescription.size() > widthOf(FileDescription))
+        return QStringLiteral("The file description \"%1\" has more than %2 characters.")
+            .arg(row.FileDescription)
+            .arg(widthOf(FileDescription));
+    for (const QString* path : {&row.DataFilesPath, &row.PicPath, &row.VideoPath})
+        if (path->size() > widthOf(DataFilesPath))
+            return QStringLiteral("The folder\r\r%1\r\rhas more than %2 characters, more than the configuration can "
+                                  "keep.\rPlease choose a folder with a shorter path.")
+                .arg(*path)
+                .arg(widthOf(DataFilesPath));
+    return std::nullopt;
+}
+
+void TConfigurationTable::checkWidths(const ConfigurationRow& row)
+{
+    if (const auto refusal = WidthRefusal(row))
+        throw qel::db::ValidationError(*refusal);
+}
+
+int TConfigurationTable::DescriptionWidth()
+{
+    return widthOf(FileDescription);
+}
+
+int TConfigurationTable::PathWidth()
+{
+    return widthOf(DataFilesPath);
+}
+
 const qel::db::TableDef& TConfigurationTable::Definition()
 {
     static const qel::db::TableDef table = [] {
@@ -257,6 +288,7 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
 {
     if (current_ < 0)
         throw qel::db::UsageError(QStringLiteral("The configuration table has no current row."));
+    checkWidths(row);
     const int id = Current().ConfigIdNum;
     const QSqlRecord layout = connection().database().record(Definition().name);
     QStringList assignments;
@@ -284,6 +316,7 @@ void TConfigurationTable::Post(const ConfigurationRow& row)
 
 void TConfigurationTable::Append(const ConfigurationRow& row)
 {
+    checkWidths(row);
     const QSqlQuery insert = connection().exec(
         QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
             .arg(Dialect::quote(Definition().name), Dialect::quote(FileRank), Dialect::quote(FileDescription),

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace qel::db {
 class Connection;
@@ -29,6 +30,11 @@ public:
 
     // Name, fields and indexes of the current layout.
     static const qel::db::TableDef& Definition();
+    // Widths of "FileDescription" and of the folder fields ("DataFilesPath", "PicPath", "VideoPath").
+    static int DescriptionWidth();
+    static int PathWidth();
+    // Why `row` cannot be stored whole (a text longer than its field), or nothing when it fits.
+    static std::optional<QString> WidthRefusal(const ConfigurationRow& row);
 
     TConfigurationTable();
     ~TConfigurationTable();
@@ -70,13 +76,15 @@ public:
     bool LocateDescriptionPrefix(const QString& prefix);
     bool LocateConfigIdNum(int configIdNum);
 
-    // Writes the current row's values (texts cut to their widths).
+    // Writes the current row's values. A description or folder longer than its field is refused
+    // with a qel::db::ValidationError and nothing is written: a path cut short names another folder.
     void Post(const ConfigurationRow& row);
-    // Adds a row and moves to it.
+    // Adds a row and moves to it; refuses as Post does.
     void Append(const ConfigurationRow& row);
     void Delete();
 
 private:
+    static void checkWidths(const ConfigurationRow& row);
     void reload(int keepConfigIdNum);
     qel::db::Connection& connection() const;
 

@@ -454,18 +454,10 @@ void TPreferencesForm::ShowReturnAddress(int index)
 
 void TPreferencesForm::GetMergePath()
 {
-    const QString folder =
-        BrowseForFolder(QStringLiteral("Set default path for merge files..."), mergePath_->text());
-    // The records keep 60 characters; a longer folder would be stored as another, wrong path.
-    if (folder.size() > MergePathLength) {
-        qel::ui::prompts().warning(
-            QStringLiteral("Warning"),
-            QStringLiteral("The folder you chose has more than %1 characters.\r"
-                           "Please choose a folder with a shorter path.")
-                .arg(MergePathLength));
-        return;
-    }
-    mergePath_->setText(folder);
+    // A cancelled or refused choice keeps the path in the box.
+    if (const auto folder =
+            ChooseFolderThatFits(QStringLiteral("Set default path for merge files..."), mergePath_->text(), MergePathLength))
+        mergePath_->setText(*folder);
 }
 
 void TPreferencesForm::FillMenuItems()

@@ -84,7 +84,7 @@ public:
     int CurrentReturnAddress() const { return currentReturnAddress_; }
     void ShowReturnAddress(int index);
 
-    // "Get merge path": the folder choice goes into the merge-path box; cancelling empties it. A
+    // "Get merge path": the folder choice goes into the merge-path box; cancelling keeps the box. A
     // folder longer than the 60 characters the records keep is refused with a warning.
     void GetMergePath();
 

@@ -84,7 +84,7 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     cbSelectDataFile->setObjectName(QStringLiteral("cbSelectDataFile"));
     edDescription = new QLineEdit(this);
     edDescription->setObjectName(QStringLiteral("edDescription"));
-    edDescription->setMaxLength(30);
+    edDescription->setMaxLength(TConfigurationTable::DescriptionWidth());
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data Files Path "), this);
     lblDataPath = pathLabel(dataGroup, "lblDataPath");
@@ -187,6 +187,7 @@ void TConfigUpdateForm::FormActivate()
     returnFlag_ = false;
     closed_ = false;
     inUseDescription_ = table_.IsOpen() ? table_.Current().FileDescription : QString();
+    inUseConfigId_ = table_.IsOpen() && table_.RecordCount() > 0 ? table_.Current().ConfigIdNum : -1;
     fillSets();
     ShowSet(inUseDescription_);
     btnSave->setEnabled(false);
@@ -246,10 +247,10 @@ void TConfigUpdateForm::markChanged()
 
 void TConfigUpdateForm::getPath(QLabel* shown, const QString& title)
 {
-    const QString chosen = BrowseForFolder(title, shown->text());
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = ChooseFolderThatFits(title, shown->text(), TConfigurationTable::PathWidth());
+    if (!chosen)
         return;
-    const QString path = AddTrailingBackslash(chosen);
+    const QString path = AddTrailingBackslash(*chosen);
     if (path != shown->text())
         markChanged();
     shown->setText(path);
@@ -288,7 +289,6 @@ void TConfigUpdateForm::createFolder(QLineEdit* name, QLabel* shown, bool pictur
         return;
     }
     const QString folder = AddTrailingBackslash(AddTrailingBackslash(shown->text()) + name->text());
-    QDir().mkpath(folder); // a folder that cannot be made is not reported
     ConfigurationRow row = table_.Current();
     (pictures ? row.PicPath : row.VideoPath) = folder;
     try {
@@ -297,7 +297,10 @@ void TConfigUpdateForm::createFolder(QLineEdit* name, QLabel* shown, bool pictur
         qel::ui::prompts().warning(Caption, e.userMessage());
         return;
     }
-    (pictures ? PicturesFolder : VideoFolder) = folder;
+    QDir().mkpath(folder); // a folder that cannot be made is not reported
+    // The session's folders change only for the set in use; the row may be another set's.
+    if (row.ConfigIdNum == inUseConfigId_)
+        (pictures ? PicturesFolder : VideoFolder) = folder;
     shown->setText(folder);
 }
 

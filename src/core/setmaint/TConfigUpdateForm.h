@@ -79,4 +79,5 @@ private:
     bool returnFlag_ = false;
     bool closed_ = false;
     QString inUseDescription_;
+    int inUseConfigId_ = -1; // the row of the set in use when the window opened
 };

@@ -66,7 +66,7 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
 
     auto* dataGroup = new QGroupBox(QStringLiteral(" Data "), this);
     edFolderName = lineEdit(dataGroup, "edFolderName", 30);
-    edDescription = lineEdit(dataGroup, "edDescription", 40);
+    edDescription = lineEdit(dataGroup, "edDescription", TConfigurationTable::DescriptionWidth());
     lblDataParent = pathLabel(dataGroup, "lblDataParent");
     btnChangeDataPath = button(dataGroup, QStringLiteral("Change path"), "btnChangeDataPath");
     edAreaCode = lineEdit(dataGroup, "edAreaCode", 3);
@@ -167,9 +167,8 @@ void TCreateFileForm::applyVideoRule()
 
 void TCreateFileForm::changePath(QLabel* shown, const QString& title)
 {
-    const QString chosen = BrowseForFolder(title, shown->text());
-    if (!chosen.isEmpty())
-        shown->setText(chosen);
+    if (const auto chosen = ChooseFolderThatFits(title, shown->text(), TConfigurationTable::PathWidth()))
+        shown->setText(*chosen);
 }
 
 void TCreateFileForm::ChangeDataPathClick()
@@ -197,7 +196,10 @@ bool TCreateFileForm::ValidPath()
     }
     const QString folder = FileInFolder(lblDataParent->text(), name);
     bool ok = false;
-    if (QFileInfo(folder).isDir()) {
+    // "." and ".." name the parent folder or the one above it, not a new data folder.
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        refuseFolderName();
+    } else if (QFileInfo(folder).isDir()) {
         const QString dataPath = AddTrailingBackslash(folder);
         // A folder that holds a set already is never unzipped over: its data would be lost.
         QString found;
@@ -219,14 +221,19 @@ bool TCreateFileForm::ValidPath()
         DataPath = AddTrailingBackslash(folder);
         ok = setUpDataFiles();
     } else {
-        qel::ui::prompts().information(Caption, QStringLiteral("The path you entered is not valid. Enter\r"
-                                                               "only a valid, 30 character name for the\r"
-                                                               "folder which will hold the data for\r")
-                                                    + edDescription->text());
-        edFolderName->setFocus();
+        refuseFolderName();
     }
     createPictureAndVideoFolders();
     return ok;
+}
+
+void TCreateFileForm::refuseFolderName()
+{
+    qel::ui::prompts().information(Caption, QStringLiteral("The path you entered is not valid. Enter\r"
+                                                           "only a valid, 30 character name for the\r"
+                                                           "folder which will hold the data for\r")
+                                                + edDescription->text());
+    edFolderName->setFocus();
 }
 
 bool TCreateFileForm::setUpDataFiles()
@@ -255,21 +262,42 @@ bool TCreateFileForm::setUpDataFiles()
     return true;
 }
 
+QString TCreateFileForm::picturesFolder() const
+{
+    return AddTrailingBackslash(FileInFolder(lblPicParent->text(), edPicFolderName->text()));
+}
+
+QString TCreateFileForm::videoFolder() const
+{
+    return AddTrailingBackslash(FileInFolder(lblVideoParent->text(), edVideoFolderName->text()));
+}
+
 void TCreateFileForm::createPictureAndVideoFolders()
 {
-    const QString pictures = AddTrailingBackslash(FileInFolder(lblPicParent->text(), edPicFolderName->text()));
-    const QString videos = AddTrailingBackslash(FileInFolder(lblVideoParent->text(), edVideoFolderName->text()));
-    PicturesFolder = pictures;
-    VideoFolder = videos;
-    // Folders that cannot be made are not reported; both are made even with web videos.
-    QDir().mkpath(pictures);
-    QDir().mkpath(videos);
+    // Folders that cannot be made are not reported; both are made even with web videos. The
+    // session's folders change only once the set is in the configuration.
+    QDir().mkpath(picturesFolder());
+    QDir().mkpath(videoFolder());
+}
+
+bool TCreateFileForm::foldersFit()
+{
+    ConfigurationRow row;
+    row.DataFilesPath = AddTrailingBackslash(FileInFolder(lblDataParent->text(), edFolderName->text()));
+    row.PicPath = picturesFolder();
+    row.VideoPath = videoFolder();
+    const auto refusal = TConfigurationTable::WidthRefusal(row);
+    if (refusal)
+        qel::ui::prompts().warning(Caption, *refusal);
+    return !refusal;
 }
 
 bool TCreateFileForm::OKClick()
 {
     // Until the set is in the configuration, the set in use stays the one in DataPath.
     const QString previousDataPath = DataPath;
+    if (!foldersFit())
+        return false;
     if (edDescription->text().isEmpty() || !ValidPath()) {
         DataPath = previousDataPath;
         qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
@@ -279,10 +307,10 @@ bool TCreateFileForm::OKClick()
     ConfigurationRow row;
     row.FileDescription = edDescription->text();
     row.DataFilesPath = DataPath;
-    row.PicPath = PicturesFolder;
+    row.PicPath = picturesFolder();
     row.UseWebVideo = cbWebVideo->isChecked();
     if (!cbWebVideo->isChecked())
-        row.VideoPath = VideoFolder;
+        row.VideoPath = videoFolder();
     row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
     try {
         if (!table_.IsOpen()) {
@@ -300,6 +328,8 @@ bool TCreateFileForm::OKClick()
     }
     CurrentServerConnection = row.ServerConnection;
     DictionaryPath = DataPath + QString::fromLatin1(DataDictionaryFileName);
+    PicturesFolder = row.PicPath;
+    VideoFolder = videoFolder();
 
     SettingsResult saved = GlobalPreferences.SetDefaultPreferences();
     WebVideoEnabled = cbWebVideo->isChecked();

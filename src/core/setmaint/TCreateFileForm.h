@@ -59,6 +59,11 @@ private:
     void applyVideoRule();
     bool setUpDataFiles();
     void createPictureAndVideoFolders();
+    QString picturesFolder() const;
+    QString videoFolder() const;
+    // False (and the user told) when a folder of the new set is longer than the configuration keeps.
+    bool foldersFit();
+    void refuseFolderName();
     void changePath(QLabel* shown, const QString& title);
 
     TConfigurationTable& table_;

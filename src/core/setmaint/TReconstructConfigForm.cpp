@@ -30,7 +30,7 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
 
     edDescription = new QLineEdit(this);
     edDescription->setObjectName(QStringLiteral("edDescription"));
-    edDescription->setMaxLength(40);
+    edDescription->setMaxLength(TConfigurationTable::DescriptionWidth());
     lblSelectedPath = new QLabel(this);
     lblSelectedPath->setObjectName(QStringLiteral("lblSelectedPath"));
     lblSelectedPath->setFrameShape(QFrame::Panel);
@@ -91,7 +91,9 @@ void TReconstructConfigForm::FormActivate()
 
 void TReconstructConfigForm::GetPathClick()
 {
-    lblSelectedPath->setText(BrowseForFolder(QStringLiteral("Browse for path to QEL data files..."), lblSelectedPath->text()));
+    if (const auto folder = ChooseFolderThatFits(QStringLiteral("Browse for path to QEL data files..."),
+                                                 lblSelectedPath->text(), TConfigurationTable::PathWidth()))
+        lblSelectedPath->setText(*folder);
 }
 
 std::optional<QString> TReconstructConfigForm::selectedDataPath()

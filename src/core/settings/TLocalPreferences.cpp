@@ -50,7 +50,11 @@ void TLocalPreferences::FillDefaults()
     setLineShade(8);
     const QString home = SettingsFile::HomeFolder();
     setMergePath(home);
-    setAutoBackupPath(home + QStringLiteral("Velmora/2009 Data Backups"));
+    // A default folder the record cannot hold whole stays empty: the automatic backup then uses the
+    // default folder itself rather than a cut path.
+    const QString automatic = home + QStringLiteral("Velmora/2009 Data Backups");
+    if (automatic.size() <= AutoBackupPathWidth)
+        setAutoBackupPath(automatic);
     setManualBackupPath(home);
     setLookupByGoesBy(true);
 }

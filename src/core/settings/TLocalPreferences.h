@@ -35,8 +35,9 @@ public:
     void setLineShade(qint16 v) { record_.setInt16(4, v); }
     QString MergePath() const { return record_.text(6, 60); }
     void setMergePath(const QString& v) { record_.setText(6, 60, v); }
-    QString AutoBackupPath() const { return record_.text(67, 60); }
-    void setAutoBackupPath(const QString& v) { record_.setText(67, 60, v); }
+    static constexpr int AutoBackupPathWidth = 60;
+    QString AutoBackupPath() const { return record_.text(67, AutoBackupPathWidth); }
+    void setAutoBackupPath(const QString& v) { record_.setText(67, AutoBackupPathWidth, v); }
     QString ManualBackupPath() const { return record_.text(128, 60); }
     void setManualBackupPath(const QString& v) { record_.setText(128, 60, v); }
     bool LookupByGoesBy() const { return record_.flag(189); }

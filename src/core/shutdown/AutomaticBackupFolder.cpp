@@ -6,10 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-constexpr int AutoBackupPathLength = 60;
-}
-
 QString DefaultAutomaticBackupFolder()
 {
     return SettingsFile::HomeFolder() + QStringLiteral("Velmora/2009 Data Backups");
@@ -22,7 +18,7 @@ AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPrefe
     if (result.folder.isEmpty()) {
         result.folder = DefaultAutomaticBackupFolder();
         // Remembered only when the record can hold it whole; a cut path would name another folder.
-        if (result.folder.size() <= AutoBackupPathLength) {
+        if (result.folder.size() <= TLocalPreferences::AutoBackupPathWidth) {
             localPreferences.setAutoBackupPath(result.folder);
             result.saved = localPreferences.SaveLocalPreferences();
         }

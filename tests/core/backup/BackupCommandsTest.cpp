@@ -229,4 +229,21 @@ TEST_F(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
     EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/new/auto/"));
 }
 
+TEST_F(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
+{
+    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    const QString deep = QStringLiteral("/") + QString(TLocalPreferences::AutoBackupPathWidth, QLatin1Char('b'));
+    TBackupInfoForm form(*dm->tbBackup);
+    prompts.thenChooseFolder(deep);
+    form.BrowseAutoClick();
+    prompts.thenChooseFolder(deep);
+    form.BrowseManualClick();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 2);
+    EXPECT_EQ(form.edAutoBackupPath->text(), QStringLiteral("/old/auto/"));
+    EXPECT_EQ(form.edManualBackupPath->text(), QStringLiteral("/old/manual/"));
+    EXPECT_EQ(GlobalLocalPreferences.AutoBackupPath(), QStringLiteral("/old/auto/"));
+    EXPECT_EQ(GlobalLocalPreferences.ManualBackupPath(), QStringLiteral("/old/manual/"));
+}
+
 } // namespace

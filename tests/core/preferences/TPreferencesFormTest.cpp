@@ -266,7 +266,7 @@ TEST_F(PreferencesFormTest, ReturnAddressLinesSurviveSwitchingButOnlyTheSaveWrit
     }
 }
 
-TEST_F(PreferencesFormTest, GetMergePathPutsTheChoiceInTheBoxAndCancelEmptiesIt)
+TEST_F(PreferencesFormTest, GetMergePathPutsTheChoiceInTheBoxAndCancelKeepsIt)
 {
     const QString longFolder = QStringLiteral("/") + QString(70, QLatin1Char('m'));
     struct Case {
@@ -277,7 +277,7 @@ TEST_F(PreferencesFormTest, GetMergePathPutsTheChoiceInTheBoxAndCancelEmptiesIt)
     };
     const std::vector<Case> cases = {
         {"chosen", QStringLiteral("/srv/merge"), QStringLiteral("/srv/merge"), 0},
-        {"cancelled", std::nullopt, QString(), 0},
+        {"cancelled", std::nullopt, QStringLiteral("/local/merge"), 0},
         {"too long for the records", longFolder, QStringLiteral("/local/merge"), 1},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "core/setmaint/TDataWarningForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -261,6 +262,8 @@ TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
         {"a folder holding a set", "Live", false, "", "You cannot install into this path."},
         {"only blanks and separators", " \\ ", false, "", nullptr},
         {"a parent that does not exist", "Missing/Deeper", false, "", "The path you entered is not valid."},
+        {"the parent folder itself", ".", false, "", "The path you entered is not valid."},
+        {"the folder above the parent", "..", false, "", "The path you entered is not valid."},
     };
     for (const Case& c : cases) {
         prompts.clear();
@@ -297,6 +300,115 @@ TEST_F(CreateFileTest, ValidPathUnzipsTheTemplateOnlyWhereNoSetExists)
                                           + QStringLiteral("\" file already there.\rYou cannot install into this path."));
     }
     EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("OldSet/QEL2009.ADD"))));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("QEL2009.ADD")))) << "nothing unzipped into the parent";
+}
+
+TEST_F(CreateFileTest, ASetNotMadeLeavesTheSessionsFoldersAlone)
+{
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Live")));
+    QFile(parent.file(QStringLiteral("Live/QEL2009.ADD"))).open(QIODevice::WriteOnly);
+    PicturesFolder = QStringLiteral("/in/use/pictures/");
+    VideoFolder = QStringLiteral("/in/use/videos/");
+    {
+        auto refused = makeForm(QStringLiteral("Live"));
+        refused->cbWebVideo->setChecked(false);
+        prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
+        EXPECT_FALSE(refused->OKClick());
+        auto cancelled = makeForm(QStringLiteral("Data"));
+        cancelled->reject();
+    }
+    EXPECT_EQ(PicturesFolder.str(), QStringLiteral("/in/use/pictures/"));
+    EXPECT_EQ(VideoFolder.str(), QStringLiteral("/in/use/videos/"));
+
+    auto made = makeForm(QStringLiteral("Data"));
+    made->cbWebVideo->setChecked(false);
+    whenModalShows([](QWidget*) {});
+    ASSERT_TRUE(made->OKClick());
+    EXPECT_EQ(PicturesFolder.str(), parent.file(QStringLiteral("QEL Pictures")) + QLatin1Char('/'));
+    EXPECT_EQ(VideoFolder.str(), parent.file(QStringLiteral("QEL Video Training")) + QLatin1Char('/'));
+}
+
+TEST_F(SetMaintenanceTest, CreateFolderChangesTheSessionsFolderOnlyForTheSetInUse)
+{
+    addSets({"In Use", "Other"});
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm form(table, dm);
+    struct Case {
+        const char* set;
+        bool inUse;
+    };
+    for (const Case& c : {Case{"Other", false}, Case{"In Use", true}}) {
+        SCOPED_TRACE(c.set);
+        PicturesFolder = QStringLiteral("/in/use/pictures/");
+        form.ShowSet(QString::fromLatin1(c.set));
+        form.lblPicPath->setText(system.path());
+        form.edPicFolder->setText(QStringLiteral("Pictures %1").arg(c.set));
+        form.CreatePicFolderClick();
+        const QString made = system.file(QStringLiteral("Pictures %1").arg(c.set)) + QLatin1Char('/');
+        EXPECT_TRUE(QFileInfo(made).isDir());
+        EXPECT_EQ(table.Current().PicPath, made);
+        EXPECT_EQ(PicturesFolder.str(), c.inUse ? made : QStringLiteral("/in/use/pictures/"));
+    }
+}
+
+// Descriptions and folders longer than the configuration keeps are stopped or refused, never cut.
+TEST_F(SetMaintenanceTest, TextsLongerThanTheConfigurationKeepsAreRefused)
+{
+    addSets({"Main"});
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm update(table, dm);
+    TReconstructConfigForm include(table);
+    TCreateFileForm create(table);
+    for (QLineEdit* description : {update.edDescription, include.edDescription, create.edDescription}) {
+        description->setText(QString(45, QLatin1Char('d')));
+        EXPECT_EQ(description->text().size(), TConfigurationTable::DescriptionWidth()) << description->window()->objectName().toStdString();
+    }
+    EXPECT_EQ(TConfigurationTable::DescriptionWidth(), 30);
+
+    const QString deep = QStringLiteral("/") + QString(TConfigurationTable::PathWidth(), QLatin1Char('p'));
+    // The folder choices refuse it and keep what they showed.
+    include.lblSelectedPath->setText(QStringLiteral("/kept/"));
+    prompts.thenChooseFolder(deep);
+    include.GetPathClick();
+    EXPECT_EQ(include.lblSelectedPath->text(), QStringLiteral("/kept/"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The folder you chose has more than 200 characters.")));
+    update.ShowSet(QStringLiteral("Main"));
+    const QString shown = update.lblDataPath->text();
+    prompts.thenChooseFolder(deep);
+    update.GetDataPathClick();
+    EXPECT_EQ(update.lblDataPath->text(), shown);
+    EXPECT_FALSE(update.btnSave->isEnabled());
+    // Cancelling a choice keeps the folder shown as well.
+    prompts.thenChooseFolder(std::nullopt);
+    include.GetPathClick();
+    EXPECT_EQ(include.lblSelectedPath->text(), QStringLiteral("/kept/"));
+
+    // The table itself refuses to cut a path and writes nothing.
+    ConfigurationRow row = table.Current();
+    row.PicPath = deep;
+    EXPECT_THROW(table.Post(row), qel::db::ValidationError);
+    row.FileDescription = QStringLiteral("Another");
+    EXPECT_THROW(table.Append(row), qel::db::ValidationError);
+    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_TRUE(table.Current().PicPath.isEmpty());
+
+    // A new set whose folders would not fit is refused before anything is made.
+    qel::test::TempFolder parent;
+    const QString longParent = parent.file(QString(150, QLatin1Char('q')));
+    ASSERT_TRUE(QDir().mkpath(longParent));
+    create.edFolderName->setText(QString(30, QLatin1Char('f')));
+    create.edDescription->setText(QStringLiteral("Deep"));
+    create.lblDataParent->setText(longParent);
+    create.lblPicParent->setText(parent.path());
+    create.lblVideoParent->setText(parent.path());
+    prompts.clear();
+    EXPECT_FALSE(create.OKClick());
+    ASSERT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("has more than 200 characters")));
+    EXPECT_TRUE(QDir(longParent).isEmpty());
+    EXPECT_EQ(table.RecordCount(), 1);
 }
 
 TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
