@@ -642,10 +642,12 @@ void TQELMainForm::fIncludeOtherFileClick()
     LaunchModal(std::make_unique<TReconstructConfigForm>(ConfigurationTable(), this), steps);
     if (!added)
         return;
-    // The pictures and video folders and the settings records stay those of the set used before.
+    // The pictures and video folders stay those of the set used before; its settings records are
+    // the included set's, or the next save would write the first set's over them.
     DictionaryPath = DataPath.str() + QStringLiteral("QEL2009.ADD");
     if (!connectToDataPath())
         return;
+    warnIfNotSaved(GlobalPreferences.LoadPreferences());
     if (!include)
         createNameLookups();
     RefreshStatusBar();

@@ -10,6 +10,9 @@
 #include "core/preferences/TPreferencesForm.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/setmaint/TReconstructConfigForm.h"
+#include "platform/ui/ModalShow.h"
 #include "core/shutdown/BackupReminder.h"
 #include "core/shutdown/QuickListGuard.h"
 #include "core/users/DataSetUsers.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "core/login/TPasswordUpdateForm.h"
 #include "support/ModalWindow.h"
@@ -239,6 +243,47 @@ TEST_F(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(item->text(), QStringLiteral("Hide speed buttons"));
     form_->hide();
+}
+
+TEST_F(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
+{
+    ScriptedPrompts prompts;
+    qel::test::DataSetFixture other;
+    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+    {
+        qel::db::Connection db;
+        db.openSqlite(other.dictionaryPath());
+        DataSetUsers(db).setLoginRequired(false);
+    }
+    const QString firstSet = DataPath;
+    for (const auto& [folder, areaCode] : {std::pair{firstSet, QStringLiteral("111")}, std::pair{other.dataPath(), QStringLiteral("222")}}) {
+        DataPath = folder;
+        GlobalPreferences.SetDefaultPreferences();
+        GlobalPreferences.setDefaultAreaCode(areaCode);
+        ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    }
+    DataPath = firstSet;
+    DictionaryPath = firstSet + QStringLiteral("QEL2009.ADD");
+    startSession();
+    ASSERT_TRUE(GlobalPreferences.LoadPreferences());
+    ASSERT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("111"));
+
+    ConfigurationTable().Open();
+    qel::ui::ModalShowOverride show([&](QDialog& window) {
+        auto& include = static_cast<TReconstructConfigForm&>(window);
+        include.edDescription->setText(QStringLiteral("Other Church"));
+        prompts.thenChooseFolder(other.dataPath());
+        include.GetPathClick();
+        return include.OKClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    form_->Menu().Action(QStringLiteral("fIncludeOtherFile"))->trigger();
+    ASSERT_EQ(DataPath.str(), other.dataPath());
+    EXPECT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("222"));
+    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    DataPath = firstSet;
+    TPreferences first;
+    ASSERT_TRUE(first.LoadPreferences());
+    EXPECT_EQ(first.DefaultAreaCode(), QStringLiteral("111")) << "the first set's file is left alone";
 }
 
 TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
