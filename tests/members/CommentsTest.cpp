@@ -62,6 +62,29 @@ TEST_F(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfThe
     }
 }
 
+TEST_F(CommentsTest, CancelInTheClosingQuestionKeepsTheWindowAndTheText)
+{
+    int shown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        ++shown;
+        auto* memo = dialog.findChild<QPlainTextEdit*>("CommentsMemo");
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, ", moved");
+        prompts.thenAnswer(Answer::Cancel, "Save changes?");
+        dialog.reject();
+        EXPECT_EQ(prompts.shown(qel::test::ScriptedPrompts::Kind::Confirmation).back().buttons,
+                  qel::ui::Buttons::YesNoCancel);
+        EXPECT_EQ(memo->toPlainText(), "second household, moved");
+        EXPECT_EQ(familyComments(second), "second household") << "nothing saved yet";
+        prompts.thenAnswer(Answer::Yes, "Save changes?");
+        dialog.reject();
+        return dialog.result();
+    });
+    TFamilyCommentsForm::Execute(data.db, second, nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(familyComments(second), "second household, moved");
+}
+
 TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
 {
     struct Case {

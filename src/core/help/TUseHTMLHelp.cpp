@@ -1,10 +1,16 @@
 #include "TUseHTMLHelp.h"
 
+#include "platform/ui/Prompts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+const QString HelpCaption = QStringLiteral("QEL Help");
+}
 
 TUseHTMLHelp::TUseHTMLHelp(QObject* parent)
     : QObject(parent)
@@ -60,8 +66,14 @@ QUrl TUseHTMLHelp::TopicUrl(const QString& helpFile, const HtmlHelpRequest& requ
 bool TUseHTMLHelp::HtmlHelpHook(int command, const QVariant& data)
 {
     const QUrl url = TopicUrl(helpFile_, Translate(command, data));
-    if (!url.isEmpty() && opener_)
-        opener_(url);
+    if (url.isEmpty() || !opener_)
+        return true;
+    // The help pages are installed apart from the program; a missing page is said, not ignored.
+    const QString page = url.toLocalFile();
+    if (!QFileInfo(page).isFile())
+        qel::ui::prompts().information(HelpCaption, QStringLiteral("The help page for this topic is not installed:\r\r%1").arg(page));
+    else if (!opener_(url))
+        qel::ui::prompts().information(HelpCaption, QStringLiteral("The help page could not be opened:\r\r%1").arg(page));
     return true;
 }
 

@@ -42,7 +42,8 @@ public:
     // The page a request opens; empty for CloseAll, which opens nothing.
     static QUrl TopicUrl(const QString& helpFile, const HtmlHelpRequest& request);
 
-    // Answers a help request; always reports it as handled.
+    // Answers a help request; always reports it as handled. When the topic page is not installed,
+    // or the desktop cannot open it, the user is told so.
     bool HtmlHelpHook(int command, const QVariant& data);
 
     QString HelpFile() const { return helpFile_; }

@@ -226,8 +226,19 @@ void TEditMenusForm::RestoreDefaults()
     const auto list = currentList();
     if (!list)
         return;
-    if (auto defaults = PickListDefault(*list))
+    if (auto defaults = PickListDefault(*list)) {
+        // The list the user built is lost for good: ask first, the more so when nothing replaces it.
+        const QString question = defaults->isEmpty()
+                                     ? QStringLiteral("This list has no default items: restoring the defaults empties it.\r"
+                                                      "Do you want to empty the list?")
+                                     : QStringLiteral("Replace the items of this list with the default items?\r"
+                                                      "Items you added are lost.");
+        if (qel::ui::prompts().confirm(windowTitle(), question, qel::ui::Buttons::YesNoDefaultNo,
+                                       qel::ui::MessageKind::Warning)
+            != qel::ui::Answer::Yes)
+            return;
         PickListItems(*list) = std::move(*defaults);
+    }
     FillEditor();
     SaveChanges();
 }

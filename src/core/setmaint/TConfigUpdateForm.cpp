@@ -337,7 +337,7 @@ void TConfigUpdateForm::ClearDataClick()
     if (qel::ui::prompts().confirm(Caption,
                                    QStringLiteral("Are you very very sure you want to erase\rall data in the data files for...\r\r")
                                        + description + QStringLiteral("\r\r") + QStringLiteral("Remember! This is permanent!"),
-                                   qel::ui::Buttons::YesCancel, qel::ui::MessageKind::Warning)
+                                   qel::ui::Buttons::YesNoDefaultNo, qel::ui::MessageKind::Warning)
         != qel::ui::Answer::Yes)
         return;
 

@@ -159,7 +159,11 @@ void CommentsForm::RefreshClick()
 void CommentsForm::done(int result)
 {
     if (table_->isEditing()) {
-        if (qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Save changes?"))) {
+        const qel::ui::Answer answer =
+            qel::ui::prompts().confirm(windowTitle(), QStringLiteral("Save changes?"), qel::ui::Buttons::YesNoCancel);
+        if (answer == qel::ui::Answer::Cancel)
+            return; // the window stays open with the text as typed
+        if (answer == qel::ui::Answer::Yes) {
             try {
                 table_->post();
             } catch (const qel::db::Error& e) {

@@ -559,20 +559,34 @@ bool TEnterModifyNamesForm::FormClose()
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     const QScopedValueRollback<bool> guard(closing_, true);
-    const auto askFamily = [] {
-        return prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
-            == Answer::Yes;
+    // Cancel in any question keeps the window open with the changes still pending.
+    bool stay = false;
+    const auto ask = [&stay](const QString& question) {
+        const Answer answer = prompts().confirm(WindowCaption, question, Buttons::YesNoCancel);
+        stay = answer == Answer::Cancel;
+        return answer;
     };
+    const QString familyQuestion = QStringLiteral("Save changes to the family record?");
     // Every pending change is saved or given up here: nothing stays half-done in the shared tables.
     const bool settled = guarded([&] {
         if (family.state() == DatasetState::Insert) {
-            if (family.value(QStringLiteral("Family Name")).toString().isEmpty() || !askFamily())
+            if (family.value(QStringLiteral("Family Name")).toString().isEmpty()) {
                 family.cancel();
-            else
-                family.post();
+            } else {
+                const Answer answer = ask(familyQuestion);
+                if (stay)
+                    return;
+                if (answer == Answer::Yes)
+                    family.post();
+                else
+                    family.cancel();
+            }
         }
         if (family.state() == DatasetState::Edit) {
-            if (family.isModified() && askFamily())
+            const Answer answer = family.isModified() ? ask(familyQuestion) : Answer::No;
+            if (stay)
+                return;
+            if (answer == Answer::Yes)
                 family.post();
             else
                 family.cancel();
@@ -580,14 +594,16 @@ bool TEnterModifyNamesForm::FormClose()
         if (person.isEditing()) {
             const QString question = QStringLiteral("Save changes to ") + person.value(QStringLiteral("First Name")).toString()
                                    + QStringLiteral("'s record?");
-            if (person.isModified()
-                && prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
+            const Answer answer = person.isModified() ? ask(question) : Answer::No;
+            if (stay)
+                return;
+            if (answer == Answer::Yes)
                 person.post();
             else
                 person.cancel();
         }
     });
-    if (!settled)
+    if (!settled || stay)
         return false;
     DM->tbAddChanges->close();
     return true;

@@ -76,6 +76,7 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
     switch (buttons) {
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         set = QMessageBox::Yes | QMessageBox::No;
         escape = QMessageBox::No;
         break;
@@ -89,6 +90,8 @@ Answer QtPrompts::confirm(const QString& caption, const QString& text, Buttons b
     }
     QMessageBox box(iconOf(icon), caption, displayText(text), set, owner());
     box.setEscapeButton(escape);
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     if (helpContext != 0) {
         // The Help button opens the topic and keeps the question on screen.
         QPushButton* help = box.addButton(QMessageBox::Help);
@@ -147,7 +150,8 @@ std::optional<QString> QtPrompts::askText(const QString& caption, const QString&
 Answer escapeAnswer(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return Answer::No;
     case Buttons::Ok: return Answer::Ok;
     default: return Answer::Cancel;
     }
@@ -156,7 +160,8 @@ Answer escapeAnswer(Buttons buttons)
 bool offers(Buttons buttons, Answer answer)
 {
     switch (buttons) {
-    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesNoCancel: return answer != Answer::Ok;
     case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;

@@ -196,28 +196,45 @@ struct RestoreCase {
     const char* name;
     PickListId list;
     QString stored;
+    const char* question; // part of the question asked first; nullptr: none
+    qel::ui::Answer answer;
     QString saved;
+    int writes;
 };
 
 class EditMenusRestoreTest : public EditMenusTest, public ::testing::WithParamInterface<RestoreCase> {};
 
-TEST_P(EditMenusRestoreTest, RestoreDefaultsReplacesTheListAndSaves)
+TEST_P(EditMenusRestoreTest, RestoreDefaultsAsksFirstThenReplacesTheListAndSaves)
 {
     const RestoreCase& c = GetParam();
     open(c.list, c.stored);
+    if (c.question)
+        prompts.thenAnswer(c.answer, QString::fromLatin1(c.question));
     typeInto(10, "unsaved edit");
     click("RestoreButton");
     EXPECT_EQ(store.memos.value(c.list), c.saved);
-    EXPECT_EQ(store.writes, 1);
-    EXPECT_EQ(row(10), "");
+    EXPECT_EQ(store.writes, c.writes);
+    if (c.question) {
+        ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
+        EXPECT_EQ(prompts.shown().front().buttons, qel::ui::Buttons::YesNoDefaultNo);
+    }
+    if (c.writes)
+        EXPECT_EQ(row(10), "");
 }
 
+using qel::ui::Answer;
 INSTANTIATE_TEST_SUITE_P(
     Lists, EditMenusRestoreTest,
     ::testing::Values(
-        RestoreCase{"titles", PickListId::Titles, "Pastor", "Mr\r\nMrs\r\nMiss\r\nMs\r\nDr\r\nReverend\r\nBishop"},
-        RestoreCase{"user1Empties", PickListId::User1, "One\rTwo", ""},
-        RestoreCase{"castRolesKeepItsItems", PickListId::CastRoles, "Mary\rJoseph", "Mary\r\nJoseph"}),
+        RestoreCase{"titles", PickListId::Titles, "Pastor", "default items?", Answer::Yes,
+                    "Mr\r\nMrs\r\nMiss\r\nMs\r\nDr\r\nReverend\r\nBishop", 1},
+        RestoreCase{"titlesKeptOnNo", PickListId::Titles, "Pastor", "default items?", Answer::No, "Pastor", 0},
+        RestoreCase{"user1EmptiesOnYes", PickListId::User1, "One\rTwo", "empties it", Answer::Yes, "", 1},
+        RestoreCase{"user1KeptOnNo", PickListId::User1, "One\rTwo", "empties it", Answer::No, "One\rTwo", 0},
+        RestoreCase{"user2KeptOnNo", PickListId::User2, "One", "empties it", Answer::No, "One", 0},
+        RestoreCase{"affiliationKeptOnNo", PickListId::Affiliation, "North", "empties it", Answer::No, "North", 0},
+        RestoreCase{"castRolesKeepItsItems", PickListId::CastRoles, "Mary\rJoseph", nullptr, Answer::Yes,
+                    "Mary\r\nJoseph", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditMenusTest, AnApostropheIsWarnedAboutWhenLeavingTheRowsAndKept)

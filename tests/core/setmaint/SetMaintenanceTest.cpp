@@ -171,6 +171,9 @@ TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
         TConfigUpdateForm form(table, dm);
         prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!");
         form.ClearDataClick();
+        ASSERT_FALSE(prompts.shown(Kind::Confirmation).empty());
+        EXPECT_EQ(prompts.shown(Kind::Confirmation).front().buttons, qel::ui::Buttons::YesNoDefaultNo)
+            << "Enter must not erase a set";
         EXPECT_EQ(families(), qel::test::DataSetFixture::SeededFamilies);
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Nothing was cleared")));
         EXPECT_FALSE(main.isOpen());

@@ -377,6 +377,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "Save changes to the family record?", Answer::No, NewFamilies, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RecordsWindowTest, CancelInAClosingQuestionKeepsTheWindowAndTheChanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEnterModifyNamesForm&)> change;
+        const char* question;
+        std::function<Table&()> table;
+    };
+    const std::vector<Case> cases = {
+        {"family", [](auto& f) { typeInto(f.LabelTextEdit, "The Andersons"); }, "Save changes to the family record?",
+         [this]() -> Table& { return family(); }},
+        {"person", [](auto& f) { typeInto(f.FirstNameEdit, "Roberta"); }, "Save changes to Roberta's record?",
+         [this]() -> Table& { return person(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*form);
+        prompts.thenAnswer(Answer::Cancel, c.question);
+        EXPECT_FALSE(form->FormClose());
+        EXPECT_EQ(prompts.shown(Kind::Confirmation).back().buttons, qel::ui::Buttons::YesNoCancel);
+        EXPECT_TRUE(c.table().isEditing()) << "the change is still pending";
+        EXPECT_EQ(stored(LabelOfAnderson).toString(), "");
+        EXPECT_EQ(stored(FirstNameOfBob).toString(), "Robert");
+        prompts.thenAnswer(Answer::No, c.question);
+        EXPECT_TRUE(form->FormClose());
+    }
+}
+
 TEST_F(RecordsWindowTest, ClosingWithoutChangesAsksNothing)
 {
     focusIn(form->TitleEdit);

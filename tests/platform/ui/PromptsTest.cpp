@@ -1,6 +1,12 @@
 #include "platform/ui/Prompts.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -129,4 +135,22 @@ TEST(ScriptedPrompts, UnexpectedPromptsFailTheTestAndGetTheCancellingAnswer)
             scripted.thenEnterText(QStringLiteral("never asked"));
         },
         "was never asked for");
+}
+
+TEST(Prompts, AQuestionBeforeSomethingPermanentHasNoAsItsDefaultButton)
+{
+    struct Case {
+        Buttons buttons;
+        Answer onEnter;
+    };
+    for (const Case& c : {Case{Buttons::YesNoDefaultNo, Answer::No}, Case{Buttons::YesNo, Answer::Yes}}) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (c.buttons == Buttons::YesNoDefaultNo)
+                EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Erase everything?", c.buttons, MessageKind::Warning), c.onEnter);
+    }
 }
