@@ -1,4 +1,8 @@
 #include "core/help/TUseHTMLHelp.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
 #include "core/mainwindow/TQELMainMenu.h"
 
 #include <QAbstractButton>
@@ -210,7 +214,12 @@ TEST(MainMenuTest, F1InAnOpenMenuOpensTheHighlightedItemsHelp)
     TQELMainMenu menu(&window);
     for (const char* item : {"fRestoreData", "fExit", "nEnterModify"})
         menu.SetLauncher(QString::fromLatin1(item), [] {}); // only usable items can be highlighted
-    HTMLHelp().SetHelpFile(QStringLiteral("/qel/QEL2009.chm"));
+    // The help pages the menu asks for are installed beside the help file.
+    qel::test::TempFolder installed;
+    QDir(installed.path()).mkpath(QStringLiteral("QEL2009"));
+    for (const char* page : {"5.html", "2.html"})
+        QFile(installed.file(QStringLiteral("QEL2009/") + QLatin1String(page))).open(QIODevice::WriteOnly);
+    HTMLHelp().SetHelpFile(installed.file(QStringLiteral("QEL2009.chm")));
     QStringList opened;
     HTMLHelp().SetOpener([&](const QUrl& url) {
         opened << url.fileName();
