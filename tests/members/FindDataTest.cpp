@@ -64,27 +64,32 @@ protected:
     std::unique_ptr<TFindDataForm> form;
 };
 
-TEST_F(FindDataTest, EachFieldGroupFindsWhatItHoldsAndShowsWhereAsStoredFieldsNeedTheCapitals)
+TEST_F(FindDataTest, EachFieldGroupFindsWhatItHoldsWhateverTheCase)
 {
     fill();
     open();
     struct Case {
         const char* typed;
         const char* shown; // empty: no match at all
+        bool lastRow = false; // a match in the last row ends the walk at once
     };
     const Case cases[] = {
         {"oak", "Maple: John | Address1=12 Oak Street"}, // typed in any case, kept in capitals
         {"JOHN", "Maple: John | First Name=John Maple | Goes By=Johnny Maple"},
         {"0199", "Maple: John | Cell=555-0199"},
         {"555-01", "Maple: John | Home Phone=217-555-0101 | Cell=555-0199"},
-        {"TEACHER", ""}, // occupations are compared as stored
-        {"IL", "Birch: Kid1 | State=IL"}, // "il" of Maple is stored in small letters
-        {"CHOIR", ""},                     // User 3 as stored
+        {"TEACHER", "Maple: John | Occupation=teacher"}, // stored in small letters
+        {"IL", "Birch: Kid1 | State=IL"},
+        {"IL", "Birch: Kid2 | State=IL"},
+        {"IL", "Birch: Kid3 | State=IL"},
+        {"IL", "Maple: John | State=il"}, // "il" of Maple as well as "IL" of Birch
+        {"CHOIR", "Maple: Ann", true},    // User 3 (its caption is empty here)
+        {"xyz", ""},
     };
     for (const Case& c : cases) {
         const int ends = endMessages();
         EXPECT_EQ(search(QString::fromLatin1(c.typed)), c.shown) << c.typed;
-        EXPECT_EQ(endMessages(), ends + (*c.shown ? 0 : 1)) << c.typed;
+        EXPECT_EQ(endMessages(), ends + (*c.shown && !c.lastRow ? 0 : 1)) << c.typed;
     }
 }
 

@@ -2,14 +2,9 @@
 
 namespace {
 
-FindField capitals(const QString& field, const QString& label)
+FindField field(const QString& name, const QString& label)
 {
-    return {field, FindCompare::Capitals, label, {}};
-}
-
-FindField asStored(const QString& field, const QString& label)
-{
-    return {field, FindCompare::AsStored, label, {}};
+    return {name, label, {}};
 }
 
 // The household's and person's fields the query selects.
@@ -31,34 +26,34 @@ QList<FindGroup> FindGroups(const QString& user3Caption)
             return parts.join(QLatin1Char(' '));
         };
     };
-    FindField firstName = capitals("First Name", "First Name");
+    FindField firstName = field("First Name", "First Name");
     firstName.shown = joined({"First Name", "Last Name"});
-    FindField middleName = capitals("Middle Name", "Middle Name");
+    FindField middleName = field("Middle Name", "Middle Name");
     middleName.shown = joined({"First Name", "Middle Name", "Last Name"});
-    FindField lastName = capitals("Last Name", "Last Name");
+    FindField lastName = field("Last Name", "Last Name");
     lastName.shown = joined({"Goes By", "Last Name"});
-    FindField goesBy = capitals("Goes By", "Goes By");
+    FindField goesBy = field("Goes By", "Goes By");
     goesBy.shown = joined({"Goes By", "Last Name"});
 
     return {
-        {"cbFamName", "Family name", {capitals("Family Name", "Family Name")}},
-        {"cbAddress", "Address", {capitals("resAddress1", "Address1"), capitals("resAddress2", "Address2")}},
-        {"cbCity", "City", {capitals("resCity", "City")}},
-        {"cbState", "State", {asStored("resState", "State")}},
-        {"cbZip", "Zip/Postal Code", {asStored("resZip", "Zip/Postal Code")}},
-        {"cbMap", "Map", {asStored("resMap", "Map Coordinate")}},
-        {"cbLabelText", "Label Text", {capitals("Label Text", "LabelText")}},
+        {"cbFamName", "Family name", {field("Family Name", "Family Name")}},
+        {"cbAddress", "Address", {field("resAddress1", "Address1"), field("resAddress2", "Address2")}},
+        {"cbCity", "City", {field("resCity", "City")}},
+        {"cbState", "State", {field("resState", "State")}},
+        {"cbZip", "Zip/Postal Code", {field("resZip", "Zip/Postal Code")}},
+        {"cbMap", "Map", {field("resMap", "Map Coordinate")}},
+        {"cbLabelText", "Label Text", {field("Label Text", "LabelText")}},
         {"cbIndName", "Individual name", {firstName, middleName, lastName, goesBy}},
-        {"cbEMail", "E-Mail", {capitals("EMail Address", "E-Mail")}},
-        {"cbIDNum", "ID Number", {asStored("ID Num", "ID Number")}},
-        {"cbQuickComm", "Quick Comments", {capitals("Quick Comments", "QuickComnts")}},
+        {"cbEMail", "E-Mail", {field("EMail Address", "E-Mail")}},
+        {"cbIDNum", "ID Number", {field("ID Num", "ID Number")}},
+        {"cbQuickComm", "Quick Comments", {field("Quick Comments", "QuickComnts")}},
         {"cbPhones", "Phones",
-         {asStored("Home Phone", "Home Phone"), asStored("alt Home Phone", "Alt Home Phone"),
-          asStored("Work Phone", "Work Phone"), asStored("Fax", "Fax"), asStored("Cell", "Cell"),
-          asStored("Pager", "Pager"), asStored("Other Phone", "Other Phone")}},
-        {"cbOccupation", "Occupation", {asStored("Occupation", "Occupation")}},
-        {"cbUser3", "User 3", {asStored("User 3", user3Caption)}},
-        {"cbReceived", "Joining Specifics", {capitals("Joining Specifics", "Joining Specifics")}},
+         {field("Home Phone", "Home Phone"), field("alt Home Phone", "Alt Home Phone"),
+          field("Work Phone", "Work Phone"), field("Fax", "Fax"), field("Cell", "Cell"),
+          field("Pager", "Pager"), field("Other Phone", "Other Phone")}},
+        {"cbOccupation", "Occupation", {field("Occupation", "Occupation")}},
+        {"cbUser3", "User 3", {field("User 3", user3Caption)}},
+        {"cbReceived", "Joining Specifics", {field("Joining Specifics", "Joining Specifics")}},
     };
 }
 
@@ -73,8 +68,7 @@ QList<FindMatch> CheckRow(const QList<FindGroup>& groups, const QList<bool>& tic
             const QString value = row(field.field);
             if (value.isEmpty())
                 continue;
-            const QString compared = field.compare == FindCompare::Capitals ? value.toUpper() : value;
-            if (compared.contains(searchText))
+            if (value.contains(searchText, Qt::CaseInsensitive))
                 matches.append({field.label, field.shown ? field.shown(row) : value});
         }
     }

@@ -2,8 +2,8 @@
 
 // What the free-text find tests in one row of households joined with their people: fifteen groups
 // of fields, each behind one check box, tested in this order. A field matches when it holds the
-// search text anywhere; "capitals" fields are put in capitals first, "as stored" fields are
-// compared unchanged (the search text itself is always in capitals).
+// search text anywhere, compared without regard to case (the search text is typed in capitals,
+// the fields are stored as typed).
 
 #include <QList>
 #include <QString>
@@ -11,14 +11,11 @@
 
 #include <functional>
 
-enum class FindCompare { Capitals, AsStored };
-
 // A field value of the current row by field name.
 using FindRow = std::function<QString(const QString& field)>;
 
 struct FindField {
     QString field;
-    FindCompare compare;
     QString label;                          // the result label
     std::function<QString(const FindRow&)> shown; // the value shown; empty: the field itself
 };
