@@ -2,6 +2,8 @@
 
 #include "members/family/TShowFamilyForm.h"
 #include "members/lookup/MailMessage.h"
+#include "members/lookup/NameLookups.h"
+#include "members/records/RecordsWindowLinks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/widgets/DatasetGrid.h"
@@ -343,6 +345,34 @@ TEST_F(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
     EXPECT_EQ(families.tbFamilyInfo()->fieldByName("Family Name").asString(), "Dunn");
     EXPECT_EQ(family(), carter + 1);
     families.tbFamilyInfo()->close();
+}
+
+TEST_F(NameLookupTest, FindFamilyAndFindIndividualSayWhenTheirLookupIsMissing)
+{
+    CreateNameLookups(data.db, nullptr);
+    ASSERT_NE(FamilyNameLookup(), nullptr);
+    ASSERT_NE(IndividualNameLookup(), nullptr);
+    // The lookups are gone (as when they could not be made for the set in use).
+    delete FamilyNameLookupForm.data();
+    delete IndividualNameLookupForm.data();
+    const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
+    struct Case {
+        const char* name;
+        std::function<bool()> find; // true when a lookup answered
+        const char* message;
+    };
+    const Case cases[] = {
+        {"find family", [&] { return links.FindFamily().has_value(); }, "The family name lookup could not be opened."},
+        {"find individual", [&] { return links.FindIndividual().has_value(); },
+         "The individual name lookup could not be opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        EXPECT_FALSE(c.find());
+        ASSERT_EQ(prompts.count(Kind::Warning), 1);
+        EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.message));
+    }
 }
 
 } // namespace

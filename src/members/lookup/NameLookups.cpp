@@ -3,19 +3,53 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+namespace {
+
+// Why each lookup could not be made; empty once it was.
+QString individualFailure;
+QString familyFailure;
+
+template <typename Form>
+void make(QPointer<Form>& form, QString& failure, qel::db::Connection& connection, QWidget* owner)
+{
+    delete form.data();
+    form = nullptr;
+    failure.clear();
+    try {
+        form = new Form(connection, owner);
+    } catch (const qel::db::Error& e) {
+        failure = e.userMessage();
+    }
+}
+
+template <typename Form>
+Form* available(const QPointer<Form>& form, const QString& failure, const QString& what)
+{
+    if (form)
+        return form.data();
+    QString text = QStringLiteral("The %1 could not be opened.").arg(what);
+    if (!failure.isEmpty())
+        text += QStringLiteral("\r\r") + failure;
+    qel::ui::prompts().warning(QStringLiteral("QEL"), text);
+    return nullptr;
+}
+
+} // namespace
 
 void CreateNameLookups(qel::db::Connection& connection, QWidget* owner)
 {
-    delete IndividualNameLookupForm.data();
-    delete FamilyNameLookupForm.data();
-    try {
-        IndividualNameLookupForm = new TIndividualNameLookupForm(connection, owner);
-    } catch (const qel::db::Error&) {
-        IndividualNameLookupForm = nullptr;
-    }
-    try {
-        FamilyNameLookupForm = new TFamilyNameLookupForm(connection, owner);
-    } catch (const qel::db::Error&) {
-        FamilyNameLookupForm = nullptr;
-    }
+    make(IndividualNameLookupForm, individualFailure, connection, owner);
+    make(FamilyNameLookupForm, familyFailure, connection, owner);
+}
+
+TFamilyNameLookupForm* FamilyNameLookup()
+{
+    return available(FamilyNameLookupForm, familyFailure, QStringLiteral("family name lookup"));
+}
+
+TIndividualNameLookupForm* IndividualNameLookup()
+{
+    return available(IndividualNameLookupForm, individualFailure, QStringLiteral("individual name lookup"));
 }

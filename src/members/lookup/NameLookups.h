@@ -1,8 +1,10 @@
 #pragma once
 
-// Creation of the two name lookups that live for the whole run.
+// Creation of the two name lookups that live for the whole run, and the way to them.
 
 class QWidget;
+class TFamilyNameLookupForm;
+class TIndividualNameLookupForm;
 
 namespace qel::db {
 class Connection;
@@ -10,5 +12,9 @@ class Connection;
 
 // Makes IndividualNameLookupForm and FamilyNameLookupForm (replacing earlier ones, as after the
 // configuration is rebuilt), owned by `owner`, on the main connection. A database error while one
-// of them is made leaves that one out; the program goes on without it.
+// of them is made leaves that one out, and its message is kept; the program goes on without it.
 void CreateNameLookups(qel::db::Connection& connection, QWidget* owner);
+
+// The lookup of the run; when there is none, the user is told why and nothing is returned.
+TFamilyNameLookupForm* FamilyNameLookup();
+TIndividualNameLookupForm* IndividualNameLookup();

@@ -1,5 +1,7 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 
+#include "members/lookup/NameLookups.h"
+
 #include "core/help/TUseHTMLHelp.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/pictures/TShowPictureForm.h"
@@ -14,9 +16,10 @@ QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
 
 std::optional<qint32> ChooseFamilyInLookup()
 {
-    if (!FamilyNameLookupForm || FamilyNameLookupForm->Execute() == QDialog::Rejected)
+    TFamilyNameLookupForm* lookup = FamilyNameLookup();
+    if (!lookup || lookup->Execute() == QDialog::Rejected)
         return std::nullopt;
-    return FamilyNameLookupForm->Tag;
+    return lookup->Tag;
 }
 
 namespace {

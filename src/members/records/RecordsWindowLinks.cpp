@@ -11,6 +11,7 @@
 #include "members/household/TIndivInfoForm.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
+#include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
@@ -30,7 +31,8 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
     RecordsWindowLinks links;
     links.FindFamily = ChooseFamilyInLookup;
     links.FindIndividual = []() -> std::optional<IndividualLookupResult> {
-        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+        TIndividualNameLookupForm* lookup = IndividualNameLookup();
+        if (!lookup || lookup->Execute() == QDialog::Rejected)
             return std::nullopt;
         return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
     };
