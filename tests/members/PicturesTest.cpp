@@ -5,13 +5,19 @@
 #include "members/pictures/TShowPictureForm.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestData.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
+
+using Kind = qel::test::ScriptedPrompts::Kind;
+using qel::ui::Answer;
 
 TEST(PictureFileTest, AStoredNameNeverReachesOutsideThePicturesFolder)
 {
@@ -112,9 +118,88 @@ TEST_F(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(prompts.shown(qel::test::ScriptedPrompts::Kind::OpenFile)[0].start, PicturesFolder.str());
 
-    // The file was not copied: reopened, "new.jpg" is not in the pictures folder.
+    // The chosen file was copied into the pictures folder, so the window finds it again.
+    EXPECT_TRUE(QFileInfo(pictures() + "/new.jpg").isFile());
+    EXPECT_TRUE(QFileInfo(elsewhere() + "/new.jpg").isFile()) << "the original stays where it was";
     window.FormShow();
-    EXPECT_FALSE(window.HasPicture());
+    EXPECT_TRUE(window.HasPicture());
+    EXPECT_EQ(window.PictureFileName, pictures() + "/new.jpg");
+    window.CloseTable();
+}
+
+TEST_F(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnother)
+{
+    // Another "smith.jpg", red, outside the pictures folder.
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(elsewhere() + "/smith.jpg", "JPG"));
+    const QByteArray kept = qel::test::readFile(pictures() + "/smith.jpg");
+    const QByteArray chosen = qel::test::readFile(elsewhere() + "/smith.jpg");
+    struct Case {
+        const char* name;
+        Answer answer;
+        QByteArray inFolder;
+        int result;
+    };
+    const Case cases[] = {
+        {"No keeps the picture there", Answer::No, kept, QDialog::Rejected},
+        {"Yes replaces it", Answer::Yes, chosen, QDialog::Accepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TShowIndividualPictureForm window(data.db);
+        ASSERT_TRUE(window.OpenRow(person));
+        window.FormShow();
+        prompts.thenChooseOpenFile(elsewhere() + "/smith.jpg");
+        window.FindPictureButtonClick();
+        prompts.thenAnswer(c.answer, "already in the pictures folder");
+        window.SaveButtonClick();
+        EXPECT_EQ(prompts.shown(Kind::Confirmation).back().buttons, qel::ui::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(qel::test::readFile(pictures() + "/smith.jpg"), c.inFolder);
+        EXPECT_EQ(picFile("Individuals", "Indiv ID Num", person), c.answer == Answer::Yes ? "smith.jpg" : "../outside.jpg");
+        EXPECT_EQ(window.result(), c.result);
+        EXPECT_FALSE(QFileInfo::exists(pictures() + "/smith.jpg.copying"));
+        window.CloseTable();
+    }
+    // Without a pictures folder the picture cannot be kept: refused with a message.
+    PicturesFolder.clear();
+    TShowPictureForm window(data.db);
+    ASSERT_TRUE(window.OpenRow(family));
+    window.FormShow();
+    prompts.thenChooseOpenFile(elsewhere() + "/new.jpg");
+    window.FindPictureButtonClick();
+    prompts.clear();
+    window.SaveButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Warning), 1);
+    EXPECT_EQ(picFile("FamilyRecords", "Family ID Num", family), "smith.jpg");
+    window.CloseTable();
+}
+
+TEST_F(PicturesTest, AnEmptyPictureIsNotAFileNotFoundAndThePersonDialogOffersPicturesOnly)
+{
+    const qint32 nobody = data.addPerson(family, 2, "Smith", "Ann", "Ann");
+    TShowIndividualPictureForm window(data.db);
+    struct Case {
+        qint32 id;
+        const char* shown;
+    };
+    for (const Case& c : {Case{nobody, ""}, Case{person, "file not found"}}) {
+        ASSERT_TRUE(window.OpenRow(c.id));
+        window.FormShow();
+        EXPECT_EQ(window.DispImage()->text(), c.shown);
+    }
+    // Clear empties the view as well.
+    window.ClearButtonClick();
+    EXPECT_EQ(window.DispImage()->text(), "");
+
+    prompts.thenChooseOpenFile(std::nullopt);
+    window.FindPictureButtonClick();
+    const QString filters = prompts.shown(Kind::OpenFile).back().filters;
+    EXPECT_TRUE(filters.startsWith("All Pictures (")) << filters.toStdString();
+    for (const char* picture : {"*.jpg", "*.JPEG", "*.png", "*.gif", "*.bmp", "*.tif"})
+        EXPECT_TRUE(filters.contains(QLatin1String(picture))) << picture;
+    for (const char* other : {"*.WAV", "*.MID", "*.AVI", "*.MOV", "*.RTF", "*.RMI", "*.CMS", "*.SCM", "*.PCX"})
+        EXPECT_FALSE(filters.contains(QLatin1String(other), Qt::CaseInsensitive)) << other;
     window.CloseTable();
 }
 

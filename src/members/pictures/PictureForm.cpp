@@ -9,6 +9,8 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -112,9 +114,9 @@ void PictureForm::CloseTable()
 void PictureForm::FormShow()
 {
     setWindowTitle(CaptionOfRow());
-    const auto path = PictureFilePath(PicturesFolder, table_->fieldByName(PicFileField).asString());
-    PictureFileName = path.value_or(QString());
-    LoadPicture(PictureFileName);
+    const QString stored = table_->fieldByName(PicFileField).asString();
+    PictureFileName = PictureFilePath(PicturesFolder, stored).value_or(QString());
+    LoadPicture(PictureFileName, !stored.isEmpty());
 }
 
 void PictureForm::FindPictureButtonClick()
@@ -125,7 +127,7 @@ void PictureForm::FindPictureButtonClick()
         return;
     PictureFileName = *chosen;
     const qel::ui::HourglassCursor wait;
-    LoadPicture(PictureFileName);
+    LoadPicture(PictureFileName, true);
 }
 
 void PictureForm::SaveButtonClick()
@@ -138,6 +140,9 @@ void PictureForm::SaveButtonClick()
                                    QStringLiteral("\"%1\" cannot be kept as a picture file name.").arg(name));
         return;
     }
+    // Only the name is stored: the file must lie in the pictures folder to be found again.
+    if (!PictureFileName.isEmpty() && !BringIntoPicturesFolder(name))
+        return;
     try {
         WritePicFile(name);
     } catch (const qel::db::Error& e) {
@@ -145,6 +150,46 @@ void PictureForm::SaveButtonClick()
         return;
     }
     accept();
+}
+
+bool PictureForm::BringIntoPicturesFolder(const QString& name)
+{
+    const QString caption = windowTitle();
+    if (PicturesFolder.isEmpty()) {
+        qel::ui::prompts().warning(caption, QStringLiteral("No pictures folder is set for this data file set, so the\r"
+                                                           "picture cannot be kept. Set one in Configuration update."));
+        return false;
+    }
+    const QFileInfo source(PictureFileName);
+    const QString target = FileInFolder(PicturesFolder, name);
+    if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return true; // chosen from the pictures folder itself
+    if (!source.isFile()) {
+        qel::ui::prompts().warning(caption, QStringLiteral("The picture file\r\r%1\r\rcannot be found.").arg(PictureFileName));
+        return false;
+    }
+    if (QFileInfo::exists(target)
+        && qel::ui::prompts().confirm(caption,
+                                      QStringLiteral("A picture named \"%1\" is already in the pictures folder.\r"
+                                                     "Replace it with the picture you chose?")
+                                          .arg(name),
+                                      qel::ui::Buttons::YesNoDefaultNo, qel::ui::MessageKind::Warning)
+               != qel::ui::Answer::Yes)
+        return false;
+    // Copied beside the target first, so a failed copy leaves the picture there as it was.
+    const QString partial = target + QStringLiteral(".copying");
+    QFile::remove(partial);
+    QDir().mkpath(PicturesFolder);
+    const bool copied = QFile::copy(PictureFileName, partial)
+                        && (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(partial, target);
+    if (!copied) {
+        QFile::remove(partial);
+        qel::ui::prompts().warning(caption, QStringLiteral("The picture could not be copied into the pictures folder\r\r%1")
+                                                .arg(PicturesFolder.str()));
+        return false;
+    }
+    PictureFileName = target;
+    return true;
 }
 
 void PictureForm::ClearButtonClick()
@@ -156,6 +201,7 @@ void PictureForm::ClearButtonClick()
         return;
     }
     picture_ = QPixmap();
+    pictureMissing_ = false;
     ShowPicture();
 }
 
@@ -179,9 +225,10 @@ void PictureForm::done(int result)
     QDialog::done(result);
 }
 
-void PictureForm::LoadPicture(const QString& path)
+void PictureForm::LoadPicture(const QString& path, bool named)
 {
     picture_ = QPixmap();
+    pictureMissing_ = named;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
@@ -194,7 +241,8 @@ void PictureForm::ShowPicture()
 {
     if (picture_.isNull()) {
         dispImage_->setPixmap(QPixmap());
-        dispImage_->setText(QStringLiteral("file not found"));
+        // A row without a picture shows an empty view; "file not found" is for a named file missing.
+        dispImage_->setText(pictureMissing_ ? QStringLiteral("file not found") : QString());
         return;
     }
     dispImage_->setPixmap(picture_.scaled(dispImage_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the household and person picture windows share: the window's own table, the picture view,
-// and finding, saving and clearing the picture file name of one row. The file itself is never
-// copied: a saved picture is found again only when a file of that name lies in PicturesFolder.
+// and finding, saving and clearing the picture file name of one row. The row keeps only the file
+// name, so a picture chosen elsewhere is copied into PicturesFolder when it is saved.
 
 #include "platform/db/Table.h"
 
@@ -62,12 +62,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void LoadPicture(const QString& path);
+    // Copies the chosen picture into PicturesFolder as `name` (asking before it replaces another
+    // file); false, with the user told why, when it is not there afterwards.
+    bool BringIntoPicturesFolder(const QString& name);
+    // Shows the picture at `path`; `named` says that a file was named at all, so that a picture
+    // that cannot be shown reads "file not found" and a row without one shows an empty view.
+    void LoadPicture(const QString& path, bool named);
     void ShowPicture();
     void WritePicFile(const QString& name);
 
     Kind kind_;
     std::unique_ptr<qel::db::Table> table_;
     QPixmap picture_;
+    bool pictureMissing_ = false; // a file is named but cannot be shown
     QLabel* dispImage_ = nullptr;
 };

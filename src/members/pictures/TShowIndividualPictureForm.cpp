@@ -2,31 +2,33 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
-// The person dialog's file types, each pattern in both cases.
-QString mediaFilters()
+// The person dialog offers the picture files the view can show, each pattern in both cases.
+QString pictureFilters()
 {
-    const QStringList types = {"BMP", "CMS", "GIF", "JPG", "PCX", "PNG", "SCM", "TIF",
-                               "WAV", "MID", "RMI", "AVI", "MOV"};
-    const auto patterns = [](const QString& type) {
-        return QStringLiteral("*.%1 *.%2").arg(type, type.toLower());
+    const std::pair<const char*, QStringList> types[] = {
+        {"BMP", {"bmp"}}, {"GIF", {"gif"}}, {"JPG", {"jpg", "jpeg"}}, {"PNG", {"png"}}, {"TIF", {"tif", "tiff"}},
     };
     QStringList all;
-    for (const QString& type : types)
-        all << patterns(type);
-    QStringList filters = {QStringLiteral("All Media (%1)").arg(all.join(QLatin1Char(' ')))};
-    const QStringList each = {"BMP", "CMS", "GIF", "JPG", "PCX", "PNG", "RTF", "SCM", "TIF",
-                              "Wav", "Mid", "RMI", "AVI", "Mov"};
-    for (const QString& label : each)
-        filters << QStringLiteral("%1 (%2)").arg(label, patterns(label.toUpper()));
-    return filters.join(QStringLiteral(";;"));
+    QStringList each;
+    for (const auto& [label, extensions] : types) {
+        QStringList patterns;
+        for (const QString& extension : extensions)
+            patterns << QStringLiteral("*.") + extension.toUpper() << QStringLiteral("*.") + extension;
+        all << patterns;
+        each << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(label), patterns.join(QLatin1Char(' ')));
+    }
+    return (QStringList{QStringLiteral("All Pictures (%1)").arg(all.join(QLatin1Char(' ')))} + each)
+        .join(QStringLiteral(";;"));
 }
 
 } // namespace
 
 TShowIndividualPictureForm::TShowIndividualPictureForm(qel::db::Connection& connection, QWidget* parent)
-    : PictureForm(connection, {"Individuals", "INDIV ID NUM ORDER", "ShowIndividualPictureForm", QString(), mediaFilters()},
+    : PictureForm(connection, {"Individuals", "INDIV ID NUM ORDER", "ShowIndividualPictureForm", QString(), pictureFilters()},
                   parent)
 {
 }
