@@ -4,6 +4,8 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 QString BrowseForFolder(const QString& title, const QString& startFolder)
@@ -36,7 +38,32 @@ bool ShowOnlineTrainingVideo(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-bool RunLocalTrainingVideo(const QString& fileName)
+std::optional<QString> LocalTrainingVideoFile(const QString& folder, const QString& program)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(FileInFolder(VideoFolder, fileName)));
+    static const QStringList videoTypes = {"mp4", "m4v", "webm", "mkv", "avi", "mov", "wmv", "mpg", "mpeg", "ogv"};
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString base = QFileInfo(program).completeBaseName();
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QString& type : videoTypes)
+        for (const QFileInfo& file : files)
+            if (file.completeBaseName().compare(base, Qt::CaseInsensitive) == 0
+                && file.suffix().compare(type, Qt::CaseInsensitive) == 0)
+                return file.filePath();
+    return std::nullopt;
+}
+
+bool RunLocalTrainingVideo(const QString& program, const QString& caption)
+{
+    const std::optional<QString> video = LocalTrainingVideoFile(VideoFolder, program);
+    if (!video) {
+        qel::ui::prompts().information(caption, QStringLiteral("The training video \"%1\" is not in the video folder\r\r%2")
+                                                    .arg(QFileInfo(program).completeBaseName(), VideoFolder.str()));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*video))) {
+        qel::ui::prompts().information(caption, QStringLiteral("The training video could not be opened:\r\r%1").arg(*video));
+        return false;
+    }
+    return true;
 }

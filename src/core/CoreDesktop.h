@@ -18,6 +18,12 @@ std::optional<QString> ChooseFolderThatFits(const QString& title, const QString&
 // addresses are opened; false when refused or when the desktop cannot open it.
 bool ShowOnlineTrainingVideo(const QString& address);
 
-// Opens the training video `fileName` of VideoFolder with the desktop's viewer for its type; the
-// file is never run as a program. False when the desktop cannot open it.
-bool RunLocalTrainingVideo(const QString& fileName);
+// The video file in `folder` that stands for the local training video `program` (its name as the
+// callers give it, such as "FamilyNameField.exe"): a file of the same base name with a video
+// extension. Nothing when there is none.
+std::optional<QString> LocalTrainingVideoFile(const QString& folder, const QString& program);
+
+// Opens the local training video `program` of VideoFolder (see LocalTrainingVideoFile) with the
+// desktop's viewer; no file is ever run as a program. When there is no such video, or the desktop
+// cannot open it, the user is told so under `caption`; false then.
+bool RunLocalTrainingVideo(const QString& program, const QString& caption);

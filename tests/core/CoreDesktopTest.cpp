@@ -1,5 +1,9 @@
 #include "core/Core.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -69,23 +73,43 @@ TEST(CoreDesktop, OnlineVideosOpenOnlyWebAddressesEncoded)
     }
 }
 
-TEST(CoreDesktop, LocalVideosOpenAsFilesOfTheVideoFolder)
+TEST(CoreDesktop, LocalVideosOpenTheVideoFileOfTheProgramsNameNeverAProgram)
 {
     UrlRecorder desktop;
+    qel::test::TempFolder videos;
+    for (const char* file : {"FamilyNameField.exe", "FamilyNameField.MP4", "ReassignAFamilyMember.avi",
+                             "ReassignAFamilyMember.txt", "CreateNewFamilyWithExistingMember.exe"})
+        QFile(videos.file(QLatin1String(file))).open(QIODevice::WriteOnly);
     const struct {
-        const char* folder;
-        const char* path;
+        const char* folder; // "" : the test's video folder
+        const char* program;
+        const char* opened; // file name opened; empty: none, and the user is told
     } cases[] = {
-        {"/opt/qel/videos", "/opt/qel/videos/FamilyNameField.mp4"},
-        {"/opt/qel/videos/", "/opt/qel/videos/FamilyNameField.mp4"},
+        {"", "FamilyNameField.exe", "FamilyNameField.MP4"},
+        {"/", "FamilyNameField.exe", "FamilyNameField.MP4"}, // the folder with a closing separator
+        {"", "ReassignAFamilyMember.exe", "ReassignAFamilyMember.avi"},
+        {"", "CreateNewFamilyWithExistingMember.exe", ""}, // only the program is there
+        {"", "Missing.exe", ""},
+        {"none", "FamilyNameField.exe", ""}, // no video folder set
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + c.program);
+        qel::test::ScriptedPrompts prompts;
         desktop.opened.clear();
-        VideoFolder = QLatin1String(c.folder);
-        EXPECT_TRUE(RunLocalTrainingVideo(QStringLiteral("FamilyNameField.mp4")));
-        ASSERT_EQ(desktop.opened.size(), 1);
-        EXPECT_TRUE(desktop.opened[0].isLocalFile());
-        EXPECT_EQ(desktop.opened[0].toLocalFile(), QLatin1String(c.path));
+        const QString folder = QLatin1String(c.folder);
+        VideoFolder = folder == QLatin1String("none") ? QString() : videos.path() + (folder == QLatin1String("/") ? "/" : "");
+        const bool expected = *c.opened;
+        EXPECT_EQ(RunLocalTrainingVideo(QLatin1String(c.program), QStringLiteral("Video")), expected);
+        if (expected) {
+            ASSERT_EQ(desktop.opened.size(), 1);
+            EXPECT_TRUE(desktop.opened[0].isLocalFile());
+            EXPECT_EQ(QFileInfo(desktop.opened[0].toLocalFile()).fileName(), QLatin1String(c.opened));
+            EXPECT_TRUE(prompts.shown().empty());
+        } else {
+            EXPECT_TRUE(desktop.opened.isEmpty());
+            ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
+            EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The training video \"")));
+        }
     }
     VideoFolder.clear();
 }

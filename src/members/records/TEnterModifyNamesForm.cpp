@@ -545,11 +545,11 @@ void TEnterModifyNamesForm::PlayTrainingVideo(int item)
         return;
     const TrainingVideo& video = TrainingVideos[item];
     const QString program = QString::fromLatin1(video.localProgram);
-    const bool opened = WebVideoEnabled ? ShowOnlineTrainingVideo(OnlineVideoAddress(program))
-                                        : RunLocalTrainingVideo(program);
-    if (!opened)
-        prompts().information(QString::fromLatin1(video.onlineTitle),
-                              QStringLiteral("The training video could not be opened."));
+    const QString title = QString::fromLatin1(video.onlineTitle);
+    if (!WebVideoEnabled)
+        RunLocalTrainingVideo(program, title); // says itself when there is no video to open
+    else if (!ShowOnlineTrainingVideo(OnlineVideoAddress(program)))
+        prompts().information(title, QStringLiteral("The training video could not be opened."));
 }
 
 // ---- closing --------------------------------------------------------------------------------------
