@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/config/TOpenQELFileForm.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "core/login/TPasswordUpdateForm.h"
 #include "support/ModalWindow.h"
@@ -284,6 +286,42 @@ TEST_F(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     TPreferences first;
     ASSERT_TRUE(first.LoadPreferences());
     EXPECT_EQ(first.DefaultAreaCode(), QStringLiteral("111")) << "the first set's file is left alone";
+}
+
+TEST_F(TQELMainFormTest, TheCountsFollowTheSetOpened)
+{
+    ScriptedPrompts prompts;
+    qel::test::DataSetFixture other;
+    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+    {
+        qel::db::Connection db;
+        db.openSqlite(other.dictionaryPath());
+        DataSetUsers(db).setLoginRequired(false);
+        db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Only")});
+    }
+    startSession();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+    TConfigurationTable& table = ConfigurationTable();
+    table.Open();
+    ConfigurationRow row;
+    row.FileRank = 2;
+    row.FileDescription = QStringLiteral("Other Church");
+    row.ServerConnection = QStringLiteral("Local");
+    row.DataFilesPath = other.dataPath();
+    row.UseWebVideo = true;
+    table.Append(row);
+    table.First();
+
+    qel::test::whenModalShows([](QWidget* window) {
+        auto* open = qobject_cast<TOpenQELFileForm*>(window);
+        ASSERT_NE(open, nullptr);
+        open->FileList->setCurrentRow(1);
+        ASSERT_TRUE(open->OKClick());
+    });
+    form_->Menu().Action(QStringLiteral("fOpenQELFile"))->trigger();
+    ASSERT_EQ(DataPath.str(), other.dataPath());
+    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Other Church"));
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
 
 TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
