@@ -34,5 +34,8 @@ TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* pare
     layout->addWidget(heading);
     layout->addWidget(text);
     layout->addWidget(go, 0, Qt::AlignHCenter);
-    resize(460, sizeHint().height());
+    // The wrapped text needs its height at the window's width; a size hint alone cuts it off.
+    constexpr int Width = 460;
+    setMinimumSize(Width, layout->totalHeightForWidth(Width));
+    resize(minimumSize());
 }

@@ -7,7 +7,9 @@
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/WholeTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,6 +51,28 @@ protected:
     QString path_;
     qel::db::Connection db_;
 };
+
+TEST(LoginForm, EveryLineOfTheLoginShowsWhole)
+{
+    TQELLoginForm login;
+    login.show();
+    QApplication::processEvents();
+    qel::test::expectTextsShowWhole(login);
+    // The red line after a failed login, and the line put back after a good one, each set while the
+    // window is away between two attempts, as the connection does.
+    for (const bool failed : {true, false}) {
+        SCOPED_TRACE(failed ? "failed login" : "login required");
+        login.hide();
+        if (failed)
+            login.ShowInvalidLogin();
+        else
+            login.ShowLoginRequired();
+        login.show();
+        QApplication::processEvents();
+        qel::test::expectTextsShowWhole(login);
+        EXPECT_EQ(login.Label1->palette().color(QPalette::WindowText) == QColor(Qt::red), failed);
+    }
+}
 
 TEST_F(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
 {

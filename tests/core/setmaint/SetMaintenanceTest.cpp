@@ -8,6 +8,7 @@
 #include "core/setmaint/TConfigUpdateForm.h"
 #include "core/setmaint/TCreateFileForm.h"
 #include "core/setmaint/TDataWarningForm.h"
+#include "core/setmaint/TInstallInfoForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -19,7 +20,9 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/WholeTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -83,6 +86,15 @@ protected:
     TConfigurationTable table;
     ScriptedPrompts prompts;
 };
+
+TEST(InstallInfo, TheCongratulationsShowWhole)
+{
+    TInstallInfoForm info(QStringLiteral("lumenrod"));
+    info.show();
+    QApplication::processEvents();
+    qel::test::expectTextsShowWhole(info);
+    EXPECT_TRUE(info.findChild<QLabel*>(QStringLiteral("TextLabel"))->text().contains(QStringLiteral("lumenrod")));
+}
 
 TEST_F(SetMaintenanceTest, DefaultSetGetsRankOneAndEveryOtherRankTwo)
 {
