@@ -566,41 +566,28 @@ bool TEnterModifyNamesForm::FormClose()
         stay = answer == Answer::Cancel;
         return answer;
     };
+    // Saves or gives up the table's pending change by the answer; Cancel leaves it pending.
+    const auto settle = [&stay](Table& table, Answer answer) {
+        if (stay)
+            return;
+        if (answer == Answer::Yes)
+            table.post();
+        else
+            table.cancel();
+    };
     const QString familyQuestion = QStringLiteral("Save changes to the family record?");
     // Every pending change is saved or given up here: nothing stays half-done in the shared tables.
     const bool settled = guarded([&] {
         if (family.state() == DatasetState::Insert) {
-            if (family.value(QStringLiteral("Family Name")).toString().isEmpty()) {
-                family.cancel();
-            } else {
-                const Answer answer = ask(familyQuestion);
-                if (stay)
-                    return;
-                if (answer == Answer::Yes)
-                    family.post();
-                else
-                    family.cancel();
-            }
+            const bool named = !family.value(QStringLiteral("Family Name")).toString().isEmpty();
+            settle(family, named ? ask(familyQuestion) : Answer::No);
         }
-        if (family.state() == DatasetState::Edit) {
-            const Answer answer = family.isModified() ? ask(familyQuestion) : Answer::No;
-            if (stay)
-                return;
-            if (answer == Answer::Yes)
-                family.post();
-            else
-                family.cancel();
-        }
-        if (person.isEditing()) {
+        if (!stay && family.state() == DatasetState::Edit)
+            settle(family, family.isModified() ? ask(familyQuestion) : Answer::No);
+        if (!stay && person.isEditing()) {
             const QString question = QStringLiteral("Save changes to ") + person.value(QStringLiteral("First Name")).toString()
                                    + QStringLiteral("'s record?");
-            const Answer answer = person.isModified() ? ask(question) : Answer::No;
-            if (stay)
-                return;
-            if (answer == Answer::Yes)
-                person.post();
-            else
-                person.cancel();
+            settle(person, person.isModified() ? ask(question) : Answer::No);
         }
     });
     if (!settled || stay)

@@ -66,16 +66,9 @@ protected:
         }
         SystemDir = system_.path();
         CreateConfigurationTable();
-        TConfigurationTable& table = ConfigurationTable();
-        table.Open();
-        ConfigurationRow row;
-        row.FileRank = 1;
-        row.FileDescription = QStringLiteral("Sample Church");
-        row.ServerConnection = QStringLiteral("Local");
-        row.DataFilesPath = set_.dataPath();
-        row.UseWebVideo = true;
-        table.Append(row);
-        table.Close();
+        ConfigurationTable().Open();
+        appendSet(1, QStringLiteral("Sample Church"), set_.dataPath());
+        ConfigurationTable().Close();
 
         ScriptedPrompts quiet;
         OpenConfiguration();
@@ -90,6 +83,27 @@ protected:
         dataModule_.reset();
         form_.reset();
         ConfigurationTable().Close();
+    }
+
+    // Adds a row for the set in `dataPath` to the open configuration table.
+    static void appendSet(int rank, const QString& description, const QString& dataPath)
+    {
+        ConfigurationRow row;
+        row.FileRank = rank;
+        row.FileDescription = description;
+        row.ServerConnection = QStringLiteral("Local");
+        row.DataFilesPath = dataPath;
+        row.UseWebVideo = true;
+        ConfigurationTable().Append(row);
+    }
+
+    // A second set beside the fixture's, which needs no login.
+    static void makeSetWithoutLogin(const qel::test::DataSetFixture& other)
+    {
+        ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+        qel::db::Connection db;
+        db.openSqlite(other.dictionaryPath());
+        DataSetUsers(db).setLoginRequired(false);
     }
 
     void setLoginRequired(bool required)
@@ -251,12 +265,7 @@ TEST_F(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
 {
     ScriptedPrompts prompts;
     qel::test::DataSetFixture other;
-    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
-    {
-        qel::db::Connection db;
-        db.openSqlite(other.dictionaryPath());
-        DataSetUsers(db).setLoginRequired(false);
-    }
+    makeSetWithoutLogin(other);
     const QString firstSet = DataPath;
     for (const auto& [folder, areaCode] : {std::pair{firstSet, QStringLiteral("111")}, std::pair{other.dataPath(), QStringLiteral("222")}}) {
         DataPath = folder;
@@ -292,25 +301,17 @@ TEST_F(TQELMainFormTest, TheCountsFollowTheSetOpened)
 {
     ScriptedPrompts prompts;
     qel::test::DataSetFixture other;
-    ASSERT_TRUE(other.isValid()) << other.error().toStdString();
+    makeSetWithoutLogin(other);
     {
         qel::db::Connection db;
         db.openSqlite(other.dictionaryPath());
-        DataSetUsers(db).setLoginRequired(false);
         db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Only")});
     }
     startSession();
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
-    TConfigurationTable& table = ConfigurationTable();
-    table.Open();
-    ConfigurationRow row;
-    row.FileRank = 2;
-    row.FileDescription = QStringLiteral("Other Church");
-    row.ServerConnection = QStringLiteral("Local");
-    row.DataFilesPath = other.dataPath();
-    row.UseWebVideo = true;
-    table.Append(row);
-    table.First();
+    ConfigurationTable().Open();
+    appendSet(2, QStringLiteral("Other Church"), other.dataPath());
+    ConfigurationTable().First();
 
     qel::test::whenModalShows([](QWidget* window) {
         auto* open = qobject_cast<TOpenQELFileForm*>(window);
