@@ -1,9 +1,8 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 
-#include "members/lookup/NameLookups.h"
-
 #include "core/help/TUseHTMLHelp.h"
 #include "members/family/TShowFamilyForm.h"
+#include "members/lookup/NameLookups.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/widgets/GuardedAction.h"
 #include "members/widgets/SearchingList.h"
