@@ -6,6 +6,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <exception>
@@ -80,11 +81,10 @@ QLineEdit* NewEdit(const QString& name, int maxLength, QWidget* parent)
 
 QComboBox* NewMenuCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    // Typing completes from the list; the stored default is shown as text, whether or not the list
+    // still offers it.
+    auto* combo = new qel::ui::PickListComboBox(parent);
     combo->setObjectName(name);
-    // The stored default is shown as text, whether or not the list still offers it.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->lineEdit()->setMaxLength(MenuDefaultLength);
     combo->setMinimumContentsLength(MenuDefaultLength);
     return combo;
