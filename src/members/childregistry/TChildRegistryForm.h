@@ -1,0 +1,96 @@
+#pragma once
+
+// The child registry of one child: church background and school record on the child's one
+// registry row (made the first time the window opens for him), the grade shown from the level and
+// graduation date and the graduation date worked out from a typed grade, and the printed sheet.
+
+#include "members/childregistry/ChildRegistrySheet.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class OutputDestinationBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class RecordNavigator;
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class FieldBinder;
+class HistoryComboBox;
+} // namespace qel::ui
+
+class TChildRegistryForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TChildRegistryForm)
+
+public:
+    static constexpr int HelpContext = 440;
+
+    // The caller sets the caption ("Child Registry for " and the child's names).
+    TChildRegistryForm(qel::db::Connection& connection, qint32 indivId, QWidget* parent = nullptr);
+    ~TChildRegistryForm() override;
+
+    // The clock the grade rules use (tests fix it).
+    void SetNow(const QDateTime& now) { now_ = now; }
+    // The history-list editor: the edited entries, nothing when unchanged.
+    std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
+
+    // Opens the registry row (creating it) and the school list, fills the history lists and the grade.
+    void FormActivate();
+    // Posts a pending edit and closes the tables; false when the post was refused.
+    bool FormClose();
+
+    void GradDateEditExit();
+    void GradeLevelComboChange();
+    void GradeEditExit();
+    // Takes the school at `row` of the school list into the registry row.
+    void SchoolChosen(int row);
+    void EditSchoolsButtonClick();
+    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
+    void PrintButtonClick();
+    // Draws the sheet as it stands now (the row is posted first).
+    void DrawSheet(qel::report::ReportCanvas& canvas);
+
+    qel::db::Table& Registry() const { return *tbChildReg_; }
+    qel::db::Table& Schools() const { return *tbSchools_; }
+
+    qel::ui::HistoryComboBox* ChurchAffEdit = nullptr;
+    qel::ui::HistoryComboBox* DenomEdit = nullptr;
+    QDateEdit* DedicationDateEdit = nullptr;
+    QComboBox* SchoolEdit = nullptr;
+    QLineEdit* SchoolAddressEdit = nullptr;
+    QLineEdit* SchoolCityEdit = nullptr;
+    QLineEdit* SchoolStateEdit = nullptr;
+    QLineEdit* SchoolZipEdit = nullptr;
+    QLineEdit* SchoolPhoneEdit = nullptr;
+    QLineEdit* TeacherEdit = nullptr;
+    QComboBox* GradeLevelCombo = nullptr;
+    QDateEdit* GradDateEdit = nullptr;
+    QLineEdit* GradeEdit = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;
+    OutputDestinationBox* Destination = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillSchoolList();
+    void showGrade();
+    void editRow();
+
+    qel::db::Connection& connection_;
+    qint32 indivId_;
+    QDateTime now_ = QDateTime::currentDateTime();
+    std::unique_ptr<qel::db::Table> tbChildReg_;
+    std::unique_ptr<qel::db::Table> tbSchools_;
+    qel::ui::FieldBinder* binder_ = nullptr;
+    bool activated_ = false;
+};

@@ -1,0 +1,67 @@
+#include "members/childregistry/TSchoolsListForm.h"
+
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/EntryWidgets.h"
+#include "platform/db/Table.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+
+TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
+    : QDialog(parent), schools_(schools)
+{
+    setObjectName(QStringLiteral("SchoolsListForm"));
+    setWindowTitle(QStringLiteral("Schools List"));
+
+    auto* binder = new qel::ui::FieldBinder(schools, this);
+    auto* form = new QFormLayout;
+    const auto field = [&](const char* name, const QString& label, const QString& fieldName) {
+        auto* edit = named(new QLineEdit(this), name);
+        binder->bind(edit, fieldName);
+        form->addRow(label, edit);
+        return edit;
+    };
+    field("SchoolNameEdit", QStringLiteral("School Name"), QStringLiteral("School Name"));
+    field("AddressEdit", QStringLiteral("Address"), QStringLiteral("School Address"));
+    field("CityEdit", QStringLiteral("City"), QStringLiteral("School City"));
+    QLineEdit* state = field("StateEdit", QStringLiteral("State"), QStringLiteral("School State"));
+    state->setValidator(new UpperCaseValidator(state));
+    field("ZipEdit", QStringLiteral("Zip"), QStringLiteral("School Zip"));
+    field("PhoneEdit", QStringLiteral("Phone"), QStringLiteral("School Phone"));
+    auto* level = named(new QComboBox(this), "LevelCombo");
+    level->addItems({QString(), QStringLiteral("Elementary"), QStringLiteral("High School")});
+    binder->bind(level, QStringLiteral("Level"), qel::ui::ComboValue::Text);
+    form->addRow(QStringLiteral("Level"), level);
+    connect(binder, &qel::ui::FieldBinder::writeFailed, this,
+            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
+
+    Navigator = named(new RecordNavigator(this), "DBNavigator1");
+    Navigator->setTable(&schools);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Navigator);
+    layout->addWidget(close);
+}
+
+void TSchoolsListForm::done(int result)
+{
+    try {
+        if (schools_.isEditing())
+            schools_.post();
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        return;
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,51 @@
+#include "members/profile/ProfilePicture.h"
+
+#include "members/pictures/PictureFile.h"
+#include "platform/report/ReportCanvas.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr double PictureLeft = 5.6;
+constexpr double PictureTop = 0.5;
+constexpr double FullWidth = 2.4;
+constexpr double TallHeight = 2.0;
+} // namespace
+
+QSizeF PrintedPictureSize(const QSize& pixels)
+{
+    if (pixels.width() <= 0 || pixels.height() <= 0)
+        return {};
+    const double ratio = double(pixels.height()) / double(pixels.width());
+    if (FullWidth * ratio < FullWidth)
+        return {FullWidth, FullWidth * ratio};
+    return {TallHeight / ratio, TallHeight};
+}
+
+bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& picturesFolder, const QString& picFile)
+{
+    const auto path = PictureFilePath(picturesFolder, picFile);
+    if (!path || !QFileInfo(*path).isFile())
+        return false;
+    const auto pixels = qel::report::ReportCanvas::pictureSize(*path);
+    if (!pixels)
+        return false;
+    const QSizeF size = PrintedPictureSize(*pixels);
+    if (size.isEmpty())
+        return false;
+    return canvas.drawPicture(*path, PictureLeft, PictureTop, PictureLeft + size.width(), PictureTop + size.height());
+}
+
+void PrintWrapped(qel::report::ReportCanvas& canvas, const QString& text, double left, double right)
+{
+    qel::report::MemoBuffer memo(text, left, right);
+    if (canvas.memoLinesLeft(memo) == 0) {
+        canvas.newLine();
+        return;
+    }
+    while (canvas.memoLinesLeft(memo) > 0) {
+        if (canvas.linesLeft() == 0)
+            canvas.newPage();
+        canvas.printMemo(memo, std::max(1, canvas.linesLeft()));
+    }
+}

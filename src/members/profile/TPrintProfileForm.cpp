@@ -1,0 +1,93 @@
+#include "members/profile/TPrintProfileForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/GuardedAction.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using qel::ui::namedButton;
+
+namespace {
+const QString Caption = QStringLiteral("Print Profile");
+const QString Gone = QStringLiteral("This record is no longer in the data files.");
+} // namespace
+
+TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 indivId, qint32 familyId,
+                                     QWidget* parent)
+    : QDialog(parent), connection_(connection), indivId_(indivId), familyId_(familyId)
+{
+    setObjectName(QStringLiteral("PrintProfileForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    QPushButton* personal = namedButton(this, QStringLiteral("PrintPersonalProfileButton"),
+                                        QStringLiteral("Print personal profile"));
+    QPushButton* family = namedButton(this, QStringLiteral("PrintFamilyProfileButton"),
+                                      QStringLiteral("Print family profile"));
+    Destination = new OutputDestinationBox(this);
+    Destination->SetDestination(qel::report::Destination::Preview);
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+
+    connect(personal, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintPersonalProfileButtonClick(); }); });
+    connect(family, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintFamilyProfileButtonClick(); }); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* destination = new QFormLayout;
+    destination->addRow(QStringLiteral("Send to"), Destination);
+    auto* closing = new QHBoxLayout;
+    closing->addWidget(help);
+    closing->addStretch(1);
+    closing->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(personal);
+    layout->addWidget(family);
+    layout->addLayout(destination);
+    layout->addLayout(closing);
+}
+
+bool TPrintProfileForm::DrawPersonalProfile(qel::report::ReportCanvas& canvas)
+{
+    const auto profile = LoadPersonalProfile(connection_, indivId_);
+    if (!profile)
+        return false;
+    PrintPersonalProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    return true;
+}
+
+bool TPrintProfileForm::DrawFamilyProfile(qel::report::ReportCanvas& canvas)
+{
+    const auto profile = LoadFamilyProfile(connection_, familyId_);
+    if (!profile)
+        return false;
+    PrintFamilyProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    return true;
+}
+
+void TPrintProfileForm::PrintPersonalProfileButtonClick()
+{
+    run(QStringLiteral("Profile"), [this](qel::report::ReportCanvas& canvas) { return DrawPersonalProfile(canvas); });
+}
+
+void TPrintProfileForm::PrintFamilyProfileButtonClick()
+{
+    run(QStringLiteral("Family Profile"), [this](qel::report::ReportCanvas& canvas) { return DrawFamilyProfile(canvas); });
+}
+
+void TPrintProfileForm::run(const QString& title, const std::function<bool(qel::report::ReportCanvas&)>& draw)
+{
+    bool found = true;
+    Destination->Run(Caption, title, qel::report::PageSetup(),
+                     [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { found = draw(canvas); });
+    if (!found)
+        qel::ui::prompts().warning(Caption, Gone);
+    CloseButton->setFocus();
+}

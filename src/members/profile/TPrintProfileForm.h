@@ -1,0 +1,38 @@
+#pragma once
+
+// "Print Profile": the personal profile of a person or the family profile of the person's
+// household, to the printer, the screen preview or a PDF file.
+
+#include "members/profile/ProfilePrinting.h"
+
+#include <QDialog>
+
+class OutputDestinationBox;
+class QPushButton;
+
+class TPrintProfileForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TPrintProfileForm)
+
+public:
+    static constexpr int HelpContext = 108;
+
+    TPrintProfileForm(qel::db::Connection& connection, qint32 indivId, qint32 familyId, QWidget* parent = nullptr);
+
+    void PrintPersonalProfileButtonClick();
+    void PrintFamilyProfileButtonClick();
+
+    // What the two buttons draw; false (nothing drawn) when the person or household is gone.
+    bool DrawPersonalProfile(qel::report::ReportCanvas& canvas);
+    bool DrawFamilyProfile(qel::report::ReportCanvas& canvas);
+
+    OutputDestinationBox* Destination = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void run(const QString& title, const std::function<bool(qel::report::ReportCanvas&)>& draw);
+
+    qel::db::Connection& connection_;
+    qint32 indivId_;
+    qint32 familyId_;
+};
