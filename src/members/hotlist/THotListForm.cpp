@@ -1,0 +1,274 @@
+#include "members/hotlist/THotListForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/hotlist/TMapPhonesForm.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/profile/RecordValues.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/GuardedAction.h"
+#include "platform/db/TableStateGuard.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::db::Table;
+using qel::ui::named;
+
+namespace {
+const QString Caption = QStringLiteral("Hot List");
+const QString NoQuickEntry = QStringLiteral("Adding a name needs the quick name entry window, which is not part of this version yet.");
+} // namespace
+
+const QStringList THotListForm::Categories = {
+    QStringLiteral("Church"),    QStringLiteral("Emergency"),     QStringLiteral("Business"),
+    QStringLiteral("Schools"),   QStringLiteral("Services"),      QStringLiteral("Hospitals"),
+    QStringLiteral("Funeral Homes"), QStringLiteral("Frequently Called"), QStringLiteral("Other Important #s")};
+
+const QStringList THotListForm::PhoneTypes = {QStringLiteral("Home"), QStringLiteral("Work"), QStringLiteral("Office"),
+                                              QStringLiteral("Cell"), QStringLiteral("Pager"), QStringLiteral("Fax"),
+                                              QStringLiteral("Main")};
+
+THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent), hotList_(hotList), connection_(connection)
+{
+    setObjectName(QStringLiteral("HotListForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    resize(960, 600);
+
+    FindIndividual = []() -> std::optional<IndividualLookupResult> {
+        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+            return std::nullopt;
+        return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
+    };
+
+    CategoryFilterEdit = named(new QComboBox(this), "CategoryFilterEdit");
+    CategoryFilterEdit->addItem(QStringLiteral("None"));
+    CategoryFilterEdit->addItems(Categories);
+    AddButton = named(new QToolButton(this), "AddButton");
+    AddButton->setText(QStringLiteral("Add  "));
+    AddButton->setPopupMode(QToolButton::InstantPopup);
+    auto* addMenu = new QMenu(AddButton);
+    QAction* addNew = addMenu->addAction(QStringLiteral("Add a name to a new family"));
+    QAction* addExisting = addMenu->addAction(QStringLiteral("Add a name to an existing family"));
+    AddButton->setMenu(addMenu);
+    connect(addNew, &QAction::triggered, this, [this] { RunGuarded(Caption, [this] { AddItemClick(true); }); });
+    connect(addExisting, &QAction::triggered, this, [this] { RunGuarded(Caption, [this] { AddItemClick(false); }); });
+
+    HotListGrid = named(new DatasetGrid(this), "HotListGrid");
+    wwDBNavigator1 = named(new RecordNavigator(this), "wwDBNavigator1");
+    const std::array<std::pair<RecordNavigator::Button, const char*>, 10> hints{{
+        {RecordNavigator::nbFirst, "Move to first record"},
+        {RecordNavigator::nbPrior, "Move to prior record"},
+        {RecordNavigator::nbNext, "Move to next record"},
+        {RecordNavigator::nbLast, "Move to last record"},
+        {RecordNavigator::nbInsert, "Insert new Hot List entry"},
+        {RecordNavigator::nbDelete, "Delete current Hot List record"},
+        {RecordNavigator::nbEdit, "Edit current record"},
+        {RecordNavigator::nbPost, "Post changes of current record"},
+        {RecordNavigator::nbCancel, "Cancel changes made to current record"},
+        {RecordNavigator::nbRefresh, "Refresh Hot List"},
+    }};
+    for (const auto& [button, hint] : hints)
+        wwDBNavigator1->setHint(button, QLatin1String(hint));
+
+    // The inspector of the current entry: category and subcategory, name, the four phones.
+    auto* inspector = new QGroupBox(QStringLiteral("Entry"), this);
+    CategoryEdit = named(new QComboBox(inspector), "CategoryEdit");
+    CategoryEdit->setEditable(true);
+    CategoryEdit->addItems(Categories);
+    SubcategoryEdit = named(new QLineEdit(inspector), "SubcategoryEdit");
+    NameEdit = named(new QLineEdit(inspector), "NameEdit");
+    NameFromPersonButton = named(new QToolButton(inspector), "NameFromPersonButton");
+    NameFromPersonButton->setText(QStringLiteral("..."));
+    NameFromPersonButton->setToolTip(QStringLiteral("Take the name and phones from a person"));
+    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { RunGuarded(Caption, [this] { NameFromPerson(); }); });
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(NameEdit, 1);
+    nameRow->addWidget(NameFromPersonButton);
+    auto* phones = new QGridLayout;
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* phone = new QLineEdit(inspector);
+        phone->setObjectName(QStringLiteral("Phone%1Edit").arg(slot + 1));
+        auto* type = new QComboBox(inspector);
+        type->setObjectName(QStringLiteral("Phone%1TypeEdit").arg(slot + 1));
+        type->setEditable(true);
+        type->addItems(PhoneTypes);
+        phones->addWidget(new QLabel(QStringLiteral("Phone %1").arg(slot + 1), inspector), 0, slot);
+        phones->addWidget(phone, 1, slot);
+        phones->addWidget(type, 2, slot);
+        PhoneEdits.at(size_t(slot)) = phone;
+        PhoneTypeEdits.at(size_t(slot)) = type;
+    }
+    auto* inspectorForm = new QFormLayout;
+    inspectorForm->addRow(QStringLiteral("Category"), CategoryEdit);
+    inspectorForm->addRow(QStringLiteral("Subcategory"), SubcategoryEdit);
+    inspectorForm->addRow(QStringLiteral("Name"), nameRow);
+    auto* inspectorLayout = new QHBoxLayout(inspector);
+    inspectorLayout->addLayout(inspectorForm, 2);
+    inspectorLayout->addLayout(phones, 3);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Filter"), this));
+    top->addWidget(CategoryFilterEdit);
+    top->addStretch(1);
+    top->addWidget(AddButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(HotListGrid, 1);
+    layout->addWidget(inspector);
+    layout->addWidget(wwDBNavigator1);
+
+    mapPhones_ = new TMapPhonesForm(this);
+    FormCreate();
+
+    binder_ = new qel::ui::FieldBinder(hotList_, this);
+    binder_->bind(CategoryEdit, QStringLiteral("Category"), qel::ui::ComboValue::Text);
+    binder_->bind(SubcategoryEdit, QStringLiteral("Subcategory"));
+    binder_->bind(NameEdit, QStringLiteral("Name"));
+    for (int slot = 0; slot < 4; ++slot) {
+        binder_->bind(PhoneEdits.at(size_t(slot)), QStringLiteral("Phone%1").arg(slot + 1));
+        binder_->bind(PhoneTypeEdits.at(size_t(slot)), QStringLiteral("Phone%1Type").arg(slot + 1),
+                      qel::ui::ComboValue::Text);
+    }
+    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
+            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
+    binder_->refresh();
+
+    HotListGrid->setDataset(hotList_, {QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")});
+    HotListGrid->setColumns({QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")},
+                            {QStringLiteral("Category / Subcategory"), QStringLiteral("Name"),
+                             QStringLiteral("Phone Numbers")});
+    HotListGrid->dataModel()->setEditable(true);
+    HotListGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    HotListGrid->setColumnWidthChars(0, 35);
+    HotListGrid->setColumnWidthChars(1, 37);
+    HotListGrid->setColumnWidthChars(2, 53);
+    connect(HotListGrid->dataModel(), &qel::ui::DataTableModel::editFailed, this,
+            [](const QString& message) { qel::ui::prompts().error(Caption, message); });
+    wwDBNavigator1->setTable(&hotList_);
+    connect(CategoryFilterEdit, &QComboBox::currentIndexChanged, this,
+            [this](int index) { RunGuarded(Caption, [this, index] { CategoryFilterEditChange(index); }); });
+    RefreshAdd();
+}
+
+THotListForm::~THotListForm() = default;
+
+void THotListForm::RefreshAdd()
+{
+    AddButton->setEnabled(bool(QuickNameEntry));
+    AddButton->setToolTip(QuickNameEntry ? QString() : NoQuickEntry);
+}
+
+void THotListForm::FormCreate()
+{
+    hotList_.setIndexName(QStringLiteral("Category Order"));
+    hotList_.open();
+}
+
+void THotListForm::FormClose()
+{
+    if (!hotList_.isOpen())
+        return;
+    if (hotList_.isEditing())
+        hotList_.post();
+    hotList_.setFiltered(false);
+    hotList_.close();
+}
+
+void THotListForm::done(int result)
+{
+    try {
+        FormClose();
+    } catch (const qel::db::Error& e) {
+        // The entry being typed could not be saved: the window stays open so that nothing is lost.
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return;
+    }
+    QDialog::done(result);
+}
+
+void THotListForm::CategoryFilterEditChange(int index)
+{
+    hotList_.setFiltered(false);
+    if (index <= 0)
+        return;
+    hotList_.setFilter(qel::db::Filter::where(QStringLiteral("Category"), qel::db::Op::Equal,
+                                              CategoryFilterEdit->itemText(index)));
+    hotList_.setFiltered(true);
+}
+
+void THotListForm::NameFromPerson()
+{
+    if (!FindIndividual)
+        return;
+    if (const auto chosen = FindIndividual())
+        TakeNameFromPerson(*chosen);
+}
+
+bool THotListForm::TakeNameFromPerson(const IndividualLookupResult& chosen)
+{
+    // Read on the hot list's own cursors: the shared family and people tables stay where the
+    // records window left them.
+    const auto family = LoadRecord(connection_, QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num Order"),
+                                   chosen.FamilyID);
+    const auto person = LoadRecord(connection_, QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num Order"),
+                                   chosen.IndivID);
+    if (!family || !person) {
+        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+                                                    .arg(chosen.FamilyID)
+                                                    .arg(chosen.IndivID)
+                                                    .arg(chosen.RankOrder));
+        return false;
+    }
+    if (!hotList_.isEditing())
+        hotList_.edit();
+    const QString name = person->text(QStringLiteral("Last Name")) + QStringLiteral(", ")
+                         + person->text(QStringLiteral("Goes By"));
+    hotList_.setValue(QStringLiteral("Name"), name);
+    const PersonPhones phones{family->text(QStringLiteral("Home Phone")), person->text(QStringLiteral("Work Phone")),
+                              person->text(QStringLiteral("Cell")),       person->text(QStringLiteral("Pager")),
+                              person->text(QStringLiteral("Fax")),        person->text(QStringLiteral("Other Phone"))};
+    const PhoneSlots chosenSlots = mapPhones_->Execute(name, phones);
+    const auto slotValues = MappedSlots(phones, chosenSlots);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (const auto& value = slotValues.at(size_t(slot))) {
+            hotList_.setValue(QStringLiteral("Phone%1").arg(slot + 1), value->number);
+            hotList_.setValue(QStringLiteral("Phone%1Type").arg(slot + 1), value->type);
+        }
+    }
+    hotList_.post();
+    return true;
+}
+
+void THotListForm::AddItemClick(bool newFamily)
+{
+    if (!QuickNameEntry)
+        return;
+    {
+        // Quick entry moves the shared family and people tables; the records window gets them
+        // back as they were.
+        qel::db::TableStateGuard keepFamilies(*DM->tbFamilyInfo);
+        qel::db::TableStateGuard keepPeople(*DM->tbIndivInfo);
+        QuickNameEntry(newFamily);
+    }
+    HotListGrid->setFocus();
+}
