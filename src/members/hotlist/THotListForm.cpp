@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -271,4 +272,10 @@ void THotListForm::AddItemClick(bool newFamily)
         QuickNameEntry(newFamily);
     }
     HotListGrid->setFocus();
+}
+
+void OpenHotList(QWidget* parent)
+{
+    THotListForm window(*DM->tbHotList, DM->QELDatabase(), parent);
+    qel::ui::showModal(window);
 }

@@ -81,3 +81,6 @@ private:
     TMapPhonesForm* mapPhones_ = nullptr;
     qel::ui::FieldBinder* binder_ = nullptr;
 };
+
+// The hot list over the data module's table, shown modally (the main menu, the records window).
+void OpenHotList(QWidget* parent);

@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/picklists/TQELListsForm.h"
+#include "members/childregistry/TChildRegistryForm.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
@@ -11,6 +12,8 @@
 #include "members/household/TIndivInfoForm.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
+#include "members/hotlist/MapAddress.h"
+#include "members/hotlist/THotListForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
@@ -21,8 +24,11 @@
 #include "members/popups/TPickFromMenuForm.h"
 #include "members/popups/TVisitationForm.h"
 #include "members/popups/TWorkInfoForm.h"
+#include "members/profile/TPrintProfileForm.h"
+#include "platform/db/Table.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 
@@ -108,6 +114,22 @@ RecordsWindowLinks RecordsWindowLinks::Defaults()
     links.Attendance = [] {
         TIndAttendanceForm window(QApplication::activeWindow());
         qel::ui::showModal(window);
+    };
+    links.PrintProfile = [](qint32 indivId, qint32 familyId) {
+        TPrintProfileForm window(DM->QELDatabase(), indivId, familyId, QApplication::activeWindow());
+        qel::ui::showModal(window);
+    };
+    links.ChildRegistry = [](const QString& caption) {
+        const auto indivId = qint32(DM->tbIndivInfo->value(QStringLiteral("Indiv ID Num")).toLongLong());
+        TChildRegistryForm window(DM->QELDatabase(), indivId, QApplication::activeWindow());
+        window.setWindowTitle(caption);
+        qel::ui::showModal(window);
+    };
+    links.HotList = [] { OpenHotList(QApplication::activeWindow()); };
+    links.ShowMap = [](const QUrl& url) {
+        if (!::ShowMap(url))
+            qel::ui::prompts().warning(QStringLiteral("Internet Maps"),
+                                       QStringLiteral("The map could not be opened in the web browser."));
     };
     return links;
 }

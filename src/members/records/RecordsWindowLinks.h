@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,12 @@ struct RecordsWindowLinks {
 
     // The single envelope or label of the current person.
     std::function<void(qint32 indivId)> PrintEnvelope;
+    // The profile printouts of the current person and household.
+    std::function<void(qint32 indivId, qint32 familyId)> PrintProfile;
+    // The hot list.
+    std::function<void()> HotList;
+    // Opens a map page in the browser.
+    std::function<void(const QUrl& url)> ShowMap;
 
     // The person pop-ups: the pick-from-list window on a list kind (1 to 5) of the person, the
     // member reorder window (its modal result), the work information window, the visitation
@@ -54,8 +61,7 @@ struct RecordsWindowLinks {
     std::function<void()> WorkInfo;
     std::function<bool()> Visitation;
     std::function<void()> Attendance;
-    // The child registry of a child member, with the window's caption; until it is linked, child
-    // members get the work information window too.
+    // The child registry of a child member, with the window's caption.
     std::function<void(const QString& caption)> ChildRegistry;
 
     // The program's windows: the two name lookups made at start-up, the pick-list and history-list

@@ -137,6 +137,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     connectHouseholdWindows();
     orderTabStops();
     connectRuleRequests();
+    connectOutputs();
     RefreshLinks();
     EnterModifyNamesForm = this;
 }
@@ -161,6 +162,9 @@ void TEnterModifyNamesForm::RefreshLinks()
     FlexVisitation->setEnabled(bool(links_.Visitation));
     FlexAttendance->setEnabled(bool(links_.Attendance));
     FlexButton->setEnabled(links_.IndividualComments || links_.Visitation || links_.Attendance);
+    sbProfile->setEnabled(bool(links_.PrintProfile));
+    HotListButton->setEnabled(bool(links_.HotList));
+    GetMapButton->setEnabled(bool(links_.ShowMap));
 }
 
 bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)

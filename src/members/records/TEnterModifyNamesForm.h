@@ -113,6 +113,11 @@ public:
     // The caption the interest-file item shows for the current family, and choosing it.
     QString MarkFamilyChoiceCaption() const;
     void MarkFamilyChoiceClick();
+    // The profile printout, the hot list and the map of the residence
+    // (TEnterModifyNamesFormOutputs.cpp).
+    void ProfileButtonClick();
+    void HotListButtonClick();
+    void GetMapButtonClick();
 
     int ChildListKind() const { return childListKind_; }
     // "Indiv ID Num" of the member on each tab, in tab order.
@@ -151,6 +156,7 @@ private:
 
     // Rule requests of the data module.
     void connectRuleRequests();
+    void connectOutputs();
     void familyScrolled(int memberCount, bool interestFileFamily);
     void familyCancelled(int memberCount);
     void personInserted();

@@ -235,7 +235,6 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     if (withMap) {
         GetMapButton = named(new QPushButton(QStringLiteral("Map"), page), "GetMapButton");
         GetMapButton->setToolTip(QStringLiteral("Get internet map"));
-        GetMapButton->setEnabled(false); // the map page comes with the hot list's unit
         grid->addWidget(GetMapButton, 4, 5);
     }
     if (withSwap) {
@@ -284,7 +283,6 @@ QWidget* TEnterModifyNamesForm::buildFamilyButtons()
     FamilyPictureButton = named(new QPushButton(QStringLiteral("Family picture"), bar), "FamilyPictureButton");
     FamilyPictureButton->setProperty(TUseHTMLHelp::HelpContextProperty, 502);
     HotListButton = speedButton(bar, "HotListButton", QStringLiteral("Hot"), QStringLiteral("Hot List"));
-    HotListButton->setEnabled(false); // the hot list comes with its own unit
     VideoButton = speedButton(bar, "VideoButton", QStringLiteral("Video"),
                               QStringLiteral("Video Training for Enter/Modify/Delete Names"));
     vPopup = named(new QMenu(bar), "vPopup");
@@ -553,7 +551,6 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     sbIndivPicture = speedButton(bar, "sbIndivPicture", QStringLiteral("Picture"),
                                  QStringLiteral("Define/view individual picture"));
     sbProfile = speedButton(bar, "sbProfile", QStringLiteral("Profile"), QStringLiteral("Print profile"));
-    sbProfile->setEnabled(false);
     WorkInfoButton = named(new QPushButton(QStringLiteral("Work/School Information"), bar), "WorkInfoButton");
     WorkInfoButton->setProperty(TUseHTMLHelp::HelpContextProperty, 101);
     FlexButton = speedButton(bar, "FlexButton", QStringLiteral("Comments"), QString());

@@ -13,6 +13,7 @@
 #include "core/startup/TMultipleInstance.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
+#include "members/hotlist/THotListForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/organizations/TOrgForm.h"
 #include "members/quicklist/TAddNamesToQLForm.h"
@@ -56,6 +57,7 @@ void installMembersWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("pEnvelopePrefs"), [&mainForm] {
         LaunchModal(std::make_unique<TEnvelopeDefinitionForm>(&mainForm));
     });
+    mainForm.InstallWindow(QStringLiteral("tHotList"), [&mainForm] { OpenHotList(&mainForm); });
     mainForm.InstallWindow(QStringLiteral("tOrganizations"), [&mainForm] {
         LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *DM->tbOrg, &mainForm));
     });

@@ -1,0 +1,60 @@
+// The records window's buttons for the profile printout, the hot list and the map of the residence.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "members/hotlist/MapAddress.h"
+#include "platform/db/Table.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using qel::db::Table;
+
+namespace {
+
+const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString FamilyId = QStringLiteral("Family ID Num");
+
+bool onRecord(const Table& table)
+{
+    return table.isOpen() && (table.isEditing() || table.position().has_value());
+}
+
+} // namespace
+
+void TEnterModifyNamesForm::connectOutputs()
+{
+    connect(sbProfile, &QToolButton::clicked, this, [this] { guarded([this] { ProfileButtonClick(); }); });
+    connect(HotListButton, &QToolButton::clicked, this, [this] { guarded([this] { HotListButtonClick(); }); });
+    connect(GetMapButton, &QPushButton::clicked, this, [this] { guarded([this] { GetMapButtonClick(); }); });
+}
+
+void TEnterModifyNamesForm::ProfileButtonClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    // The printout reads the stored rows, so what is on screen is saved first.
+    if (!links_.PrintProfile || !onRecord(person) || !postIfEditing(family, true) || !postIfEditing(person, true))
+        return;
+    links_.PrintProfile(qint32(person.value(IndivId).toLongLong()), qint32(person.value(FamilyId).toLongLong()));
+    person.first();
+    GetFamilyMembers(1);
+}
+
+void TEnterModifyNamesForm::HotListButtonClick()
+{
+    if (links_.HotList)
+        links_.HotList();
+}
+
+void TEnterModifyNamesForm::GetMapButtonClick()
+{
+    Table& family = *DM->tbFamilyInfo;
+    if (!links_.ShowMap || !onRecord(family))
+        return;
+    const auto text = [&family](const char* field) { return family.value(QLatin1String(field)).toString(); };
+    links_.ShowMap(MapSearchUrl({text("resAddress1"), text("resAddress2"), text("resCity"), text("resState"),
+                                 text("resZip")}));
+}
