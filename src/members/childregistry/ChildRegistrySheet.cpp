@@ -131,7 +131,7 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
 
     setFont(canvas, 14, true);
     canvas.home();
-    canvas.print(QStringLiteral("\t") + ct("Goes By") + QLatin1Char(' ') + ct("Last Name"));
+    canvas.println(QStringLiteral("\t") + ct("Goes By") + QLatin1Char(' ') + ct("Last Name"));
     setFont(canvas, 10, false);
     printAt(canvas, 0.85, QStringLiteral("\t\t") + sheet.ageLine);
     printAt(canvas, 1.05, QStringLiteral("\t\t") + ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2"));

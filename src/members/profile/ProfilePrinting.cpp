@@ -150,7 +150,7 @@ void PrintPersonalProfile(ReportCanvas& canvas, const PersonalProfile& profile, 
 
     setFont(canvas, 14, true);
     canvas.home();
-    canvas.print(QStringLiteral("\t") + t("Goes By") + QLatin1Char(' ') + t("Last Name"));
+    canvas.println(QStringLiteral("\t") + t("Goes By") + QLatin1Char(' ') + t("Last Name"));
     setFont(canvas, 10, false);
     printAt(canvas, 0.85, QStringLiteral("\t\t") + f.text(QStringLiteral("resAddress1")) + QStringLiteral("  ")
                               + f.text(QStringLiteral("resAddress2")));
@@ -244,7 +244,7 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
 
     setFont(canvas, 14, true);
     canvas.home();
-    canvas.print(QStringLiteral("\t") + t("Family Name"));
+    canvas.println(QStringLiteral("\t") + t("Family Name"));
     setFont(canvas, 10, false);
     canvas.setY(0.85);
     const auto line = [&canvas](const QString& text) {
@@ -274,12 +274,12 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         line({});
     }
 
-    if (canvas.y() < 2.7)
-        canvas.setY(2.7);
+    const double headingY = std::max(canvas.y(), 2.7);
     setFont(canvas, 12, true);
-    const double headingY = canvas.y();
+    canvas.setY(headingY);
     canvas.print(QStringLiteral("\tFamily Members "));
     canvas.drawLine(2.0, headingY - 0.04, PageRight, headingY - 0.04);
+    canvas.newLine();
     canvas.setY(headingY + 0.35);
     setFont(canvas, 10, false);
     setTabs(canvas, {{0.7, 3}, {1.0, 3}, {1.95, 1}, {3.1, 1}, {4.0, 1}});
