@@ -53,6 +53,7 @@ void printList(ReportCanvas& canvas, double y, const QString& label, const QStri
     canvas.setY(y);
     canvas.print(QStringLiteral("\t") + label);
     setFont(canvas, 10, false);
+    canvas.setY(y); // the list on the heading's baseline
     PrintWrapped(canvas, FormatMenu(values), ListLeft, PageRight);
 }
 
@@ -192,5 +193,6 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     canvas.setY(7.05);
     canvas.print(QStringLiteral("\tComments:"));
     setFont(canvas, 10, false);
+    canvas.setY(7.05);
     PrintWrapped(canvas, ct("Comments"), ListLeft, PageRight);
 }
