@@ -1,0 +1,285 @@
+#include "members/hotlist/MapAddress.h"
+#include "members/hotlist/MapPhones.h"
+#include "members/hotlist/THotListForm.h"
+#include "members/hotlist/TMapPhonesForm.h"
+#include "members/records/TEnterModifyNamesForm.h"
+#include "members/widgets/DatasetGrid.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ModalShow.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using qel::db::Table;
+using qel::test::ScriptedPrompts;
+
+TEST(MapAddress, TheAddressIsOneEncodedQueryValue)
+{
+    struct Case {
+        MapAddress address;
+        QString searched;
+    };
+    const std::vector<Case> cases = {
+        {{"12 Elm St", "", "Fall River", "MA", "02720"}, "12 Elm St, Fall River, MA 02720"},
+        {{"12 Elm St", "Apt 4", "Salem", "OR", ""}, "Apt 4, Salem, OR"},
+        {{"5 A&B Lane #3", "", "Why?town", "TX", "75001"}, "5 A&B Lane #3, Why?town, TX 75001"},
+        {{"1 Main St&query=x#frag", "", "Town", "", ""}, "1 Main St&query=x#frag, Town"},
+        {{"100% Way", "", "", "", ""}, "100% Way"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MapSearchText(c.address), c.searched);
+        const QUrl url = MapSearchUrl(c.address);
+        ASSERT_TRUE(url.isValid()) << qPrintable(c.searched);
+        EXPECT_EQ(url.scheme(), "https");
+        EXPECT_EQ(url.host(), "www.openstreetmap.org");
+        EXPECT_EQ(url.path(), "/search");
+        EXPECT_FALSE(url.hasFragment()) << qPrintable(url.toString());
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItems().size(), 1) << qPrintable(url.toString());
+        EXPECT_EQ(query.queryItemValue("query", QUrl::FullyDecoded), c.searched);
+    }
+}
+
+TEST(MapPhones, ProposalTakesTheNextFreeSlot)
+{
+    struct Case {
+        PersonPhones phones;
+        PhoneSlots expected;
+    };
+    const std::vector<Case> cases = {
+        // home, work, cell and fax: the fax finds slot 4 next and gets no proposal.
+        {{"h", "w", "c", "", "f", ""}, {1, 2, 3, 0, 0, 0}},
+        // home, work and pager.
+        {{"h", "w", "", "p", "", ""}, {1, 2, 0, 3, 0, 0}},
+        // all six: the first four fill the slots.
+        {{"h", "w", "c", "p", "f", "o"}, {1, 2, 3, 4, 0, 0}},
+        // fax and other phone alone take slots 1 and 2.
+        {{"", "", "", "", "f", "o"}, {0, 0, 0, 0, 1, 2}},
+        // three before: the other phone still takes slot... none, the next is 4.
+        {{"h", "", "c", "p", "", "o"}, {1, 0, 2, 3, 0, 0}},
+        {{"", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProposePhoneSlots(c.phones), c.expected) << qPrintable(QStringList(c.phones.begin(), c.phones.end()).join('|'));
+}
+
+TEST(MapPhones, LaterPhonesWinTheirSlotAndTheOtherPhoneHasNoType)
+{
+    const PersonPhones phones{"555-1", "555-2", "", "", "555-5", "555-6"};
+    const auto slotValues = MappedSlots(phones, {1, 1, 0, 0, 0, 2});
+    ASSERT_TRUE(slotValues[0]);
+    EXPECT_EQ(slotValues[0]->number, "555-2");
+    EXPECT_EQ(slotValues[0]->type, "Work");
+    ASSERT_TRUE(slotValues[1]);
+    EXPECT_EQ(slotValues[1]->number, "555-6");
+    EXPECT_EQ(slotValues[1]->type, "");
+    EXPECT_FALSE(slotValues[2]);
+    EXPECT_FALSE(slotValues[3]);
+}
+
+// The small congregation with the data module; the hot list holds two entries.
+class HotListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
+        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
+        db.openSqlite(set.dictionaryPath());
+        db.exec("INSERT INTO \"HotList\" (\"Category\", \"Name\", \"Phone1\", \"Phone1Type\") VALUES (?, ?, ?, ?)",
+                {"Schools", "Lincoln Elementary", "555-2000", "Main"});
+        db.exec("INSERT INTO \"HotList\" (\"Category\", \"Name\", \"Phone4\", \"Phone4Type\") VALUES (?, ?, ?, ?)",
+                {"Emergency", "Fire Department", "911", "Main"});
+        // Robert Anderson (person 1): home phone of his household, work phone and pager.
+        db.exec("UPDATE \"Individuals\" SET \"Work Phone\" = ?, \"Pager\" = ?, \"Cell\" = NULL, \"Fax\" = NULL, "
+                "\"Other Phone\" = NULL WHERE \"Indiv ID Num\" = 1",
+                {"555-0101", "555-0102"});
+        dm = std::make_unique<TDM>(db);
+        InstallRecordRules(*dm);
+        SystemDir = programFolder.path();
+        UserGroup = QStringLiteral("Administrators");
+    }
+
+    void TearDown() override
+    {
+        dm.reset();
+        db.close();
+    }
+
+    QVariant hotListValue(const QString& field, const QString& name)
+    {
+        return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"HotList\" WHERE \"Name\" = ?").arg(field), {name});
+    }
+
+    ScriptedPrompts prompts;
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder programFolder;
+    qel::db::Connection db;
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
+{
+    THotListForm form(*dm->tbHotList, db);
+    Table& hotList = *dm->tbHotList;
+    EXPECT_EQ(hotList.indexName().toLower(), "category order");
+    EXPECT_EQ(hotList.recordCount(), 2);
+    EXPECT_EQ(form.HotListGrid->model()->headerData(0, Qt::Horizontal).toString(), "Category / Subcategory");
+
+    form.CategoryFilterEdit->setCurrentText("Schools");
+    EXPECT_EQ(hotList.recordCount(), 1);
+    EXPECT_EQ(hotList.value("Name").toString(), "Lincoln Elementary");
+    form.CategoryFilterEdit->setCurrentIndex(0);
+    EXPECT_EQ(hotList.recordCount(), 2);
+
+    // Adding a name waits for the quick name entry window.
+    EXPECT_FALSE(form.AddButton->isEnabled());
+    EXPECT_FALSE(form.AddButton->toolTip().isEmpty());
+
+    form.CategoryFilterEdit->setCurrentText("Schools");
+    form.reject();
+    EXPECT_FALSE(hotList.isOpen());
+    EXPECT_FALSE(hotList.isFiltered());
+}
+
+TEST_F(HotListTest, NameFromAPersonProposesAndWritesThePhones)
+{
+    THotListForm form(*dm->tbHotList, db);
+    Table& hotList = *dm->tbHotList;
+    ASSERT_TRUE(hotList.locate({"Name"}, {"Fire Department"}));
+    QString caption;
+    PhoneSlots shownSlots{};
+    {
+        // The user accepts the proposal.
+        qel::ui::ModalShowOverride accept([&](QDialog& dialog) {
+            auto& mapPhones = dynamic_cast<TMapPhonesForm&>(dialog);
+            caption = mapPhones.windowTitle();
+            shownSlots = mapPhones.ChosenSlots();
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(form.TakeNameFromPerson({1, 1, 1}));
+    }
+    const QString name = "Anderson, Bob";
+    EXPECT_EQ(caption, "Map Phones for " + name);
+    EXPECT_EQ(shownSlots, (PhoneSlots{1, 2, 0, 3, 0, 0}));
+    const QString home = db.scalar("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 1").toString();
+    ASSERT_FALSE(home.isEmpty());
+    EXPECT_EQ(hotListValue("Phone1", name).toString(), home);
+    EXPECT_EQ(hotListValue("Phone1Type", name).toString(), "Home");
+    EXPECT_EQ(hotListValue("Phone2", name).toString(), "555-0101");
+    EXPECT_EQ(hotListValue("Phone2Type", name).toString(), "Work");
+    EXPECT_EQ(hotListValue("Phone3", name).toString(), "555-0102");
+    EXPECT_EQ(hotListValue("Phone3Type", name).toString(), "Pager");
+    // Phone 4 is left as it was.
+    EXPECT_EQ(hotListValue("Phone4", name).toString(), "911");
+    EXPECT_EQ(hotListValue("Phone4Type", name).toString(), "Main");
+    EXPECT_EQ(hotListValue("Category", name).toString(), "Emergency");
+
+    // A person whose household is gone: the message, and nothing written.
+    EXPECT_FALSE(form.TakeNameFromPerson({2, 99, 2}));
+    EXPECT_EQ(prompts.lastText(), "Locate failed.\rFamID  = 99\rNameID = 2\rRank   = 2");
+}
+
+// The records window stands on the Bakers (family 2); the hot list takes a name from a person of
+// another household.
+TEST_F(HotListTest, RecordsWindowIsUnchangedAfterTheHotList)
+{
+    GlobalPreferences = TPreferences();
+    ActiveModule = amMainWindow;
+    dm->tbFamilyInfo->open();
+    dm->tbIndivInfo->open();
+    RecordsWindowLinks links;
+    links.HotList = [this] {
+        THotListForm hotList(*dm->tbHotList, db);
+        hotList.FindIndividual = [] { return std::optional<IndividualLookupResult>({{6, 3, 1}}); };
+        qel::ui::ModalShowOverride accept([](QDialog&) { return int(QDialog::Accepted); });
+        dm->tbHotList->first();
+        hotList.NameFromPerson();
+        hotList.accept();
+    };
+    TEnterModifyNamesForm records(nullptr, links);
+    records.ActivateTables();
+    records.FormActivate();
+    records.FamilyNavBar->button(RecordNavigator::nbNext)->click();
+    const QString familyName = dm->tbFamilyInfo->value("Family Name").toString();
+    const QList<qint32> members = records.MemberIDs();
+    records.NamePages->setCurrentIndex(1);
+    const QVariant shownPerson = dm->tbIndivInfo->value("Indiv ID Num");
+
+    ASSERT_TRUE(records.HotListButton->isEnabled());
+    records.HotListButton->click();
+
+    EXPECT_EQ(familyName, "Baker");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM \"HotList\" WHERE \"Name\" LIKE 'Carter, %'").toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM \"HotList\" WHERE \"Family ID Num\" IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(dm->tbFamilyInfo->indexName().toLower(), "family name order");
+    EXPECT_EQ(dm->tbFamilyInfo->value("Family Name").toString(), familyName);
+    EXPECT_EQ(records.MemberIDs(), members);
+    EXPECT_EQ(dm->tbIndivInfo->value("Indiv ID Num"), shownPerson);
+    // The navigator still walks in name order.
+    records.FamilyNavBar->button(RecordNavigator::nbNext)->click();
+    EXPECT_EQ(dm->tbFamilyInfo->value("Family Name").toString(), "Carter");
+    EXPECT_TRUE(records.FormClose());
+}
+
+TEST_F(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
+{
+    db.exec("UPDATE \"Individuals\" SET \"Family Status\" = ? WHERE \"Indiv ID Num\" = 3", {"Minor Child"});
+    db.exec("UPDATE \"FamilyRecords\" SET \"resAddress1\" = ?, \"resAddress2\" = ?, \"resCity\" = ? "
+            "WHERE \"Family ID Num\" = 1",
+            {"12 Elm St", "Apt #4 & Rear", "Fall River"});
+    GlobalPreferences = TPreferences();
+    ActiveModule = amMainWindow;
+    dm->tbFamilyInfo->open();
+    dm->tbIndivInfo->open();
+    std::optional<std::pair<qint32, qint32>> profile;
+    QString registryCaption;
+    QUrl map;
+    RecordsWindowLinks links;
+    links.PrintProfile = [&](qint32 indivId, qint32 familyId) { profile = {indivId, familyId}; };
+    links.ChildRegistry = [&](const QString& caption) { registryCaption = caption; };
+    links.ShowMap = [&](const QUrl& url) { map = url; };
+    TEnterModifyNamesForm records(nullptr, links);
+    records.ActivateTables();
+    records.FormActivate();
+
+    records.NamePages->setCurrentIndex(1);
+    records.sbProfile->click();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->first, 2);
+    EXPECT_EQ(profile->second, 1);
+
+    // A grown-up: no child registry.
+    records.WorkInfoButton->click();
+    EXPECT_TRUE(registryCaption.isEmpty());
+    records.NamePages->setCurrentIndex(2);
+    records.WorkInfoButton->click();
+    EXPECT_EQ(registryCaption, "Child Registry for Thomas Anderson");
+    EXPECT_EQ(records.NamePages->currentIndex(), 2);
+    EXPECT_EQ(ActiveModule, amNamesEntry);
+
+    records.GetMapButton->click();
+    EXPECT_EQ(QUrlQuery(map).queryItemValue("query", QUrl::FullyDecoded).section(',', 0, 1),
+              "Apt #4 & Rear, Fall River");
+    EXPECT_TRUE(records.FormClose());
+}
+
+} // namespace
