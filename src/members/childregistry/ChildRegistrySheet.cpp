@@ -3,42 +3,15 @@
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/SchoolGrades.h"
-#include "members/profile/ProfilePicture.h"
+#include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
 using qel::report::ReportCanvas;
-using qel::report::TabStop;
 
 namespace {
 
-const QString Face = QStringLiteral("Times New Roman");
 constexpr double ListLeft = 1.8;
 constexpr double PageRight = 8.0;
-
-QString B(const QString& label)
-{
-    return qel::report::StyleCodes::boldOn() + label + qel::report::StyleCodes::boldOff();
-}
-
-void setFont(ReportCanvas& canvas, double points, bool bold)
-{
-    canvas.setFont(Face, points);
-    canvas.setBold(bold);
-}
-
-void setTabs(ReportCanvas& canvas, const std::array<double, 5>& positions, double width)
-{
-    canvas.clearTabs();
-    for (double position : positions)
-        canvas.addTab(TabStop::at(position, width));
-}
-
-void printAt(ReportCanvas& canvas, double y, const QString& text)
-{
-    canvas.setY(y);
-    canvas.print(text);
-    canvas.newLine();
-}
 
 QString parentLine(const ParentInfo& parent)
 {
@@ -49,10 +22,10 @@ QString parentLine(const ParentInfo& parent)
 // A 12-point heading followed by the list, wrapped.
 void printList(ReportCanvas& canvas, double y, const QString& label, const QStringList& values)
 {
-    setFont(canvas, 12, true);
+    SetSheetFont(canvas, 12, true);
     canvas.setY(y);
     canvas.print(QStringLiteral("\t") + label);
-    setFont(canvas, 10, false);
+    SetSheetFont(canvas, 10, false);
     canvas.setY(y); // the list on the heading's baseline
     PrintWrapped(canvas, FormatMenu(values), ListLeft, PageRight);
 }
@@ -122,62 +95,57 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     const auto rt = [&r](const char* field) { return r.text(QLatin1String(field)); };
 
     canvas.setMargins(0.5, 0.5, 0.5, 0.5);
-    canvas.clearTabs();
-    canvas.addTab(TabStop::at(0.7, 3));
-    canvas.addTab(TabStop::at(0.9, 3));
-    canvas.addTab(TabStop::at(1.9, 1));
-    canvas.addTab(TabStop::at(2.9, 1));
-    canvas.addTab(TabStop::at(3.9, 1));
+    SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {1.9, 1}, {2.9, 1}, {3.9, 1}});
     PrintCornerPicture(canvas, picturesFolder, ct("Pic File"));
 
-    setFont(canvas, 14, true);
+    SetSheetFont(canvas, 14, true);
     canvas.home();
     canvas.println(QStringLiteral("\t") + ct("Goes By") + QLatin1Char(' ') + ct("Last Name"));
-    setFont(canvas, 10, false);
-    printAt(canvas, 0.85, QStringLiteral("\t\t") + sheet.ageLine);
-    printAt(canvas, 1.05, QStringLiteral("\t\t") + ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2"));
-    printAt(canvas, 1.25, ft("resCity").isEmpty()
+    SetSheetFont(canvas, 10, false);
+    PrintLineAt(canvas, 0.85, QStringLiteral("\t\t") + sheet.ageLine);
+    PrintLineAt(canvas, 1.05, QStringLiteral("\t\t") + ft("resAddress1") + QStringLiteral("  ") + ft("resAddress2"));
+    PrintLineAt(canvas, 1.25, ft("resCity").isEmpty()
                               ? QStringLiteral("\t\t")
                               : QStringLiteral("\t\t") + ft("resCity") + QStringLiteral(", ") + ft("resState")
                                     + QStringLiteral("  ") + ft("resZip"));
     QString phones = QStringLiteral("\t\tHome Phone: ") + ft("Home Phone");
     if (!ct("Cell").isEmpty())
         phones += QStringLiteral("     Cell: ") + ct("Cell");
-    printAt(canvas, 1.45, phones);
+    PrintLineAt(canvas, 1.45, phones);
 
-    setFont(canvas, 12, true);
-    printAt(canvas, 1.9, QStringLiteral("\tParent(s)\t\tWork\tCell\tPager"));
-    setFont(canvas, 10, false);
-    printAt(canvas, 2.2, parentLine(sheet.parents[0]));
-    printAt(canvas, 2.4, parentLine(sheet.parents[1]));
+    SetSheetFont(canvas, 12, true);
+    PrintLineAt(canvas, 1.9, QStringLiteral("\tParent(s)\t\tWork\tCell\tPager"));
+    SetSheetFont(canvas, 10, false);
+    PrintLineAt(canvas, 2.2, parentLine(sheet.parents[0]));
+    PrintLineAt(canvas, 2.4, parentLine(sheet.parents[1]));
     printRule(canvas, 2.6);
 
-    setTabs(canvas, {0.7, 0.9, 2.2, 4.4, 5.66}, 3);
-    setFont(canvas, 12, true);
-    printAt(canvas, 2.9, QStringLiteral("\tChurch Information"));
-    setFont(canvas, 10, false);
-    printAt(canvas, 3.2, QStringLiteral("\t\t") + B(QStringLiteral("Membership Status:\t")) + ct("Membership Status")
-                             + '\t' + B(QStringLiteral("Denomination:\t")) + rt("Denomination"));
-    printAt(canvas, 3.4, QStringLiteral("\t\t") + B(QStringLiteral("SS Class/Division:\t")) + ct("SS Dept") + '\t'
-                             + B(QStringLiteral("Church Affiliation:\t")) + rt("Church Aff"));
-    printAt(canvas, 3.6, QStringLiteral("\t\t") + B(QStringLiteral("Regular Attender:\t"))
+    SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {2.2, 3}, {4.4, 3}, {5.66, 3}});
+    SetSheetFont(canvas, 12, true);
+    PrintLineAt(canvas, 2.9, QStringLiteral("\tChurch Information"));
+    SetSheetFont(canvas, 10, false);
+    PrintLineAt(canvas, 3.2, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Membership Status:\t")) + ct("Membership Status")
+                             + '\t' + BoldLabel(QStringLiteral("Denomination:\t")) + rt("Denomination"));
+    PrintLineAt(canvas, 3.4, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("SS Class/Division:\t")) + ct("SS Dept") + '\t'
+                             + BoldLabel(QStringLiteral("Church Affiliation:\t")) + rt("Church Aff"));
+    PrintLineAt(canvas, 3.6, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Regular Attender:\t"))
                              + (c.flag(QStringLiteral("Regular Attender")) ? QStringLiteral("Yes") : QStringLiteral("No"))
-                             + '\t' + B(QStringLiteral("Dedication Date:\t"))
+                             + '\t' + BoldLabel(QStringLiteral("Dedication Date:\t"))
                              + ShortDateText(r.date(QStringLiteral("Dedication Date"))));
 
-    setTabs(canvas, {0.7, 0.9, 1.53, 4.4, 5.03}, 3);
-    setFont(canvas, 12, true);
-    printAt(canvas, 4.0, QStringLiteral("\tSchool Information"));
-    setFont(canvas, 10, false);
-    printAt(canvas, 4.3, QStringLiteral("\t\t") + B(QStringLiteral("Grade:\t")) + sheet.grade + '\t'
-                             + B(QStringLiteral("Address:\t")) + rt("School Address"));
+    SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {1.53, 3}, {4.4, 3}, {5.03, 3}});
+    SetSheetFont(canvas, 12, true);
+    PrintLineAt(canvas, 4.0, QStringLiteral("\tSchool Information"));
+    SetSheetFont(canvas, 10, false);
+    PrintLineAt(canvas, 4.3, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Grade:\t")) + sheet.grade + '\t'
+                             + BoldLabel(QStringLiteral("Address:\t")) + rt("School Address"));
     const QString schoolCity = rt("School City").isEmpty()
                                    ? QString()
                                    : rt("School City") + QStringLiteral(", ") + rt("School State") + QStringLiteral("  ")
                                          + rt("School Zip");
-    printAt(canvas, 4.5, QStringLiteral("\t\t") + B(QStringLiteral("Teacher:\t")) + rt("Teacher") + QStringLiteral("\t\t")
+    PrintLineAt(canvas, 4.5, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Teacher:\t")) + rt("Teacher") + QStringLiteral("\t\t")
                              + schoolCity);
-    printAt(canvas, 4.7, QStringLiteral("\t\t") + B(QStringLiteral("School:\t")) + rt("School Name") + QStringLiteral("\t\t")
+    PrintLineAt(canvas, 4.7, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("School:\t")) + rt("School Name") + QStringLiteral("\t\t")
                              + rt("School Phone"));
     printRule(canvas, 4.9);
 
@@ -189,10 +157,10 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     if (!withComments)
         return;
     printRule(canvas, 6.75);
-    setFont(canvas, 12, true);
+    SetSheetFont(canvas, 12, true);
     canvas.setY(7.05);
     canvas.print(QStringLiteral("\tComments:"));
-    setFont(canvas, 10, false);
+    SetSheetFont(canvas, 10, false);
     canvas.setY(7.05);
     PrintWrapped(canvas, ct("Comments"), ListLeft, PageRight);
 }

@@ -2,26 +2,18 @@
 
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
-#include "members/profile/ProfilePicture.h"
+#include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
-#include <initializer_list>
-#include <utility>
 
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
 namespace {
 
-const QString Face = QStringLiteral("Times New Roman");
 constexpr double ListLeft = 1.8;
 constexpr double MemberListLeft = 1.95;
 constexpr double PageRight = 8.0;
-
-QString B(const QString& label)
-{
-    return qel::report::StyleCodes::boldOn() + label + qel::report::StyleCodes::boldOff();
-}
 
 QString YesNoText(bool value)
 {
@@ -50,26 +42,6 @@ void AppendLabeledValue(QString& text, const QString& label, const QString& valu
     text += label + QStringLiteral(": ") + value;
 }
 
-void setTabs(ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops)
-{
-    canvas.clearTabs();
-    for (const auto& [position, width] : stops)
-        canvas.addTab(TabStop::at(position, width));
-}
-
-void setFont(ReportCanvas& canvas, double points, bool bold)
-{
-    canvas.setFont(Face, points);
-    canvas.setBold(bold);
-}
-
-void printAt(ReportCanvas& canvas, double y, const QString& text)
-{
-    canvas.setY(y);
-    canvas.print(text);
-    canvas.newLine();
-}
-
 QString caption(const UserCaptions& captions, int field)
 {
     return captions.at(size_t(field)) + QLatin1Char(':');
@@ -77,9 +49,9 @@ QString caption(const UserCaptions& captions, int field)
 
 void printOfficesHeading(ReportCanvas& canvas, double y)
 {
-    setFont(canvas, 12, true);
-    printAt(canvas, y, QStringLiteral("\tCurrent Offices\tPosition\tTerm Start\tTerm End"));
-    setFont(canvas, 10, false);
+    SetSheetFont(canvas, 12, true);
+    PrintLineAt(canvas, y, QStringLiteral("\tCurrent Offices\tPosition\tTerm Start\tTerm End"));
+    SetSheetFont(canvas, 10, false);
 }
 
 } // namespace
@@ -145,62 +117,62 @@ void PrintPersonalProfile(ReportCanvas& canvas, const PersonalProfile& profile, 
     const auto t = [&p](const char* field) { return p.text(QLatin1String(field)); };
 
     canvas.setMargins(0.5, 0.5, 0.5, 0.5);
-    setTabs(canvas, {{0.7, 3}, {0.9, 3}, {1.6, 1}, {3.1, 1}, {4.0, 1}});
+    SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {1.6, 1}, {3.1, 1}, {4.0, 1}});
     PrintCornerPicture(canvas, picturesFolder, t("Pic File"));
 
-    setFont(canvas, 14, true);
+    SetSheetFont(canvas, 14, true);
     canvas.home();
     canvas.println(QStringLiteral("\t") + t("Goes By") + QLatin1Char(' ') + t("Last Name"));
-    setFont(canvas, 10, false);
-    printAt(canvas, 0.85, QStringLiteral("\t\t") + f.text(QStringLiteral("resAddress1")) + QStringLiteral("  ")
+    SetSheetFont(canvas, 10, false);
+    PrintLineAt(canvas, 0.85, QStringLiteral("\t\t") + f.text(QStringLiteral("resAddress1")) + QStringLiteral("  ")
                               + f.text(QStringLiteral("resAddress2")));
-    printAt(canvas, 1.05, QStringLiteral("\t\t") + cityLine(f, QStringLiteral("res")));
-    printAt(canvas, 1.25, QStringLiteral("\t\t") + t("EMail Address"));
-    printAt(canvas, 1.45, QStringLiteral("\t\t") + B(QStringLiteral("Home:")) + '\t' + f.text(QStringLiteral("Home Phone"))
-                              + '\t' + B(QStringLiteral("Pager:")) + '\t' + t("Pager"));
-    printAt(canvas, 1.65, QStringLiteral("\t\t") + B(QStringLiteral("Work:")) + '\t' + t("Work Phone") + '\t'
-                              + B(QStringLiteral("Fax:")) + '\t' + t("Fax"));
-    printAt(canvas, 1.85, QStringLiteral("\t\t") + B(QStringLiteral("Cell:")) + '\t' + t("Cell") + '\t'
-                              + B(t("Other Phone Label") + QLatin1Char(':')) + '\t' + t("Other Phone"));
+    PrintLineAt(canvas, 1.05, QStringLiteral("\t\t") + cityLine(f, QStringLiteral("res")));
+    PrintLineAt(canvas, 1.25, QStringLiteral("\t\t") + t("EMail Address"));
+    PrintLineAt(canvas, 1.45, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Home:")) + '\t' + f.text(QStringLiteral("Home Phone"))
+                              + '\t' + BoldLabel(QStringLiteral("Pager:")) + '\t' + t("Pager"));
+    PrintLineAt(canvas, 1.65, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Work:")) + '\t' + t("Work Phone") + '\t'
+                              + BoldLabel(QStringLiteral("Fax:")) + '\t' + t("Fax"));
+    PrintLineAt(canvas, 1.85, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Cell:")) + '\t' + t("Cell") + '\t'
+                              + BoldLabel(t("Other Phone Label") + QLatin1Char(':')) + '\t' + t("Other Phone"));
     canvas.drawLine(0.9, 2.0, 5.3, 2.0);
-    printAt(canvas, 2.2, QStringLiteral("\t\t") + B(QStringLiteral("Mar Stat:")) + '\t' + t("Marital Status") + '\t'
-                             + B(QStringLiteral("Gender:")) + '\t' + t("Gender"));
-    printAt(canvas, 2.4, QStringLiteral("\t\t") + B(QStringLiteral("Fam Stat:")) + '\t' + t("Family Status") + '\t'
-                             + B(caption(captions, TPreferences::ufUser4)) + '\t' + t("User 4"));
-    printAt(canvas, 2.6, QStringLiteral("\t\t") + B(QStringLiteral("Inc in Dir:")) + '\t'
+    PrintLineAt(canvas, 2.2, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Mar Stat:")) + '\t' + t("Marital Status") + '\t'
+                             + BoldLabel(QStringLiteral("Gender:")) + '\t' + t("Gender"));
+    PrintLineAt(canvas, 2.4, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Fam Stat:")) + '\t' + t("Family Status") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUser4)) + '\t' + t("User 4"));
+    PrintLineAt(canvas, 2.6, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Inc in Dir:")) + '\t'
                              + YesNoText(p.flag(QStringLiteral("Include in Directory"))) + '\t'
-                             + B(QStringLiteral("Retired:")) + '\t' + YesNoText(p.flag(QStringLiteral("Retired"))));
-    printAt(canvas, 2.8, QStringLiteral("\t\t") + B(QStringLiteral("Reg Att:")) + '\t'
+                             + BoldLabel(QStringLiteral("Retired:")) + '\t' + YesNoText(p.flag(QStringLiteral("Retired"))));
+    PrintLineAt(canvas, 2.8, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Reg Att:")) + '\t'
                              + YesNoText(p.flag(QStringLiteral("Regular Attender"))) + '\t'
-                             + B(QStringLiteral("Occupation:")) + '\t' + t("Occupation"));
+                             + BoldLabel(QStringLiteral("Occupation:")) + '\t' + t("Occupation"));
 
     canvas.drawLine(0.9, 2.95, PageRight, 2.95);
     canvas.addTab(TabStop::at(4.8, 2));
     canvas.addTab(TabStop::at(5.7, 2));
     const auto d = [&p](const char* field) { return dateText(p, QLatin1String(field)); };
-    printAt(canvas, 3.2, QStringLiteral("\t\t") + B(QStringLiteral("Birth:")) + '\t' + d("Birth") + '\t'
-                             + B(QStringLiteral("Anniversary:")) + '\t' + d("Anniversary") + '\t'
-                             + B(caption(captions, TPreferences::ufUserDate3)) + '\t' + d("User Date 3"));
-    printAt(canvas, 3.4, QStringLiteral("\t\t") + B(QStringLiteral("Baptism:")) + '\t' + d("Baptism") + '\t'
-                             + B(caption(captions, TPreferences::ufUserDate1)) + '\t' + d("User Date 1") + '\t'
-                             + B(caption(captions, TPreferences::ufUserDate4)) + '\t' + d("User Date 4"));
-    printAt(canvas, 3.6, QStringLiteral("\t\t") + B(QStringLiteral("Join Date:")) + '\t' + d("Joining") + '\t'
-                             + B(caption(captions, TPreferences::ufUserDate2)) + '\t' + d("User Date 2"));
-    printAt(canvas, 3.8, QStringLiteral("\t\t") + B(QStringLiteral("Joined By:")) + '\t' + t("Joining Method")
+    PrintLineAt(canvas, 3.2, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Birth:")) + '\t' + d("Birth") + '\t'
+                             + BoldLabel(QStringLiteral("Anniversary:")) + '\t' + d("Anniversary") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUserDate3)) + '\t' + d("User Date 3"));
+    PrintLineAt(canvas, 3.4, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Baptism:")) + '\t' + d("Baptism") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUserDate1)) + '\t' + d("User Date 1") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUserDate4)) + '\t' + d("User Date 4"));
+    PrintLineAt(canvas, 3.6, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Join Date:")) + '\t' + d("Joining") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUserDate2)) + '\t' + d("User Date 2"));
+    PrintLineAt(canvas, 3.8, QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Joined By:")) + '\t' + t("Joining Method")
                              + QLatin1Char(' ') + t("Joining Specifics"));
 
     canvas.drawLine(0.9, 3.95, PageRight, 3.95);
-    setTabs(canvas, {{0.9, 2}, {2.2, 2}, {4.0, 2}, {4.9, 3}});
-    printAt(canvas, 4.2, QStringLiteral("\t") + B(QStringLiteral("Membership Status:")) + '\t' + t("Membership Status")
-                             + '\t' + B(QStringLiteral("Affiliation:")) + '\t' + t("Affiliation"));
-    printAt(canvas, 4.4, QStringLiteral("\t") + B(QStringLiteral("SS Class/Division:")) + '\t' + t("SS Dept") + '\t'
-                             + B(caption(captions, TPreferences::ufUser3)) + '\t' + t("User 3"));
+    SetTabStops(canvas, {{0.9, 2}, {2.2, 2}, {4.0, 2}, {4.9, 3}});
+    PrintLineAt(canvas, 4.2, QStringLiteral("\t") + BoldLabel(QStringLiteral("Membership Status:")) + '\t' + t("Membership Status")
+                             + '\t' + BoldLabel(QStringLiteral("Affiliation:")) + '\t' + t("Affiliation"));
+    PrintLineAt(canvas, 4.4, QStringLiteral("\t") + BoldLabel(QStringLiteral("SS Class/Division:")) + '\t' + t("SS Dept") + '\t'
+                             + BoldLabel(caption(captions, TPreferences::ufUser3)) + '\t' + t("User 3"));
 
     // A list longer than its place pushes what follows down instead of printing over it.
     double shift = 0;
     const auto printList = [&](double y, double nextY, const QString& label, const QStringList& values) {
         canvas.setY(y + shift);
-        canvas.print(QStringLiteral("\t") + B(label));
+        canvas.print(QStringLiteral("\t") + BoldLabel(label));
         PrintWrapped(canvas, FormatMenu(values), ListLeft, PageRight);
         shift = std::max(shift, canvas.y() - nextY);
     };
@@ -211,7 +183,7 @@ void PrintPersonalProfile(ReportCanvas& canvas, const PersonalProfile& profile, 
     printList(6.3, 6.75, QStringLiteral("Past Offices:"), profile.pastOffices);
 
     canvas.drawLine(0.7, 6.75 + shift, PageRight, 6.75 + shift);
-    setTabs(canvas, {{0.7, 2}, {2.6, 2}, {4.45, 2}, {6.35, 2}});
+    SetTabStops(canvas, {{0.7, 2}, {2.6, 2}, {4.45, 2}, {6.35, 2}});
     canvas.setY(7.0 + shift);
     if (canvas.linesLeft() == 0) {
         canvas.newPage();
@@ -239,33 +211,33 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
     const auto t = [&f](const char* field) { return f.text(QLatin1String(field)); };
 
     canvas.setMargins(0.5, 0.5, 0.5, 0.5);
-    setTabs(canvas, {{0.7, 3}, {0.9, 3}, {1.65, 1}, {3.1, 1}, {4.0, 1}});
+    SetTabStops(canvas, {{0.7, 3}, {0.9, 3}, {1.65, 1}, {3.1, 1}, {4.0, 1}});
     PrintCornerPicture(canvas, picturesFolder, t("Pic File"));
 
-    setFont(canvas, 14, true);
+    SetSheetFont(canvas, 14, true);
     canvas.home();
     canvas.println(QStringLiteral("\t") + t("Family Name"));
-    setFont(canvas, 10, false);
+    SetSheetFont(canvas, 10, false);
     canvas.setY(0.85);
     const auto line = [&canvas](const QString& text) {
         canvas.print(text);
         canvas.newLine();
     };
-    line(QStringLiteral("\t\t") + B(QStringLiteral("Residence:")) + '\t' + t("resAddress1"));
+    line(QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Residence:")) + '\t' + t("resAddress1"));
     if (!t("resAddress2").isEmpty())
         line(QStringLiteral("\t\t\t") + t("resAddress2"));
     line(QStringLiteral("\t\t\t") + cityLine(f, QStringLiteral("res")));
     line(QStringLiteral("\t\t\t") + t("Home Phone"));
     line({});
     if (!t("mailAddress1").isEmpty()) {
-        line(QStringLiteral("\t\t") + B(QStringLiteral("Mailing:")) + '\t' + t("mailAddress1"));
+        line(QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Mailing:")) + '\t' + t("mailAddress1"));
         if (!t("mailAddress2").isEmpty())
             line(QStringLiteral("\t\t\t") + t("mailAddress2"));
         line(QStringLiteral("\t\t\t") + cityLine(f, QStringLiteral("mail")));
         line({});
     }
     if (!t("altAddress1").isEmpty()) {
-        line(QStringLiteral("\t\t") + B(QStringLiteral("Alternate:")) + '\t' + t("altAddress1"));
+        line(QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Alternate:")) + '\t' + t("altAddress1"));
         if (!t("altAddress2").isEmpty())
             line(QStringLiteral("\t\t\t") + t("altAddress2"));
         line(QStringLiteral("\t\t\t") + cityLine(f, QStringLiteral("alt")));
@@ -275,14 +247,14 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
     }
 
     const double headingY = std::max(canvas.y(), 2.7);
-    setFont(canvas, 12, true);
+    SetSheetFont(canvas, 12, true);
     canvas.setY(headingY);
     canvas.print(QStringLiteral("\tFamily Members "));
     canvas.drawLine(2.0, headingY - 0.04, PageRight, headingY - 0.04);
     canvas.newLine();
     canvas.setY(headingY + 0.35);
-    setFont(canvas, 10, false);
-    setTabs(canvas, {{0.7, 3}, {1.0, 3}, {1.95, 1}, {3.1, 1}, {4.0, 1}});
+    SetSheetFont(canvas, 10, false);
+    SetTabStops(canvas, {{0.7, 3}, {1.0, 3}, {1.95, 1}, {3.1, 1}, {4.0, 1}});
 
     const auto pageBreakIfFull = [&canvas] {
         if (canvas.linesLeft() <= 1)
@@ -291,7 +263,7 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
     for (const FamilyProfileMember& member : profile.members) {
         const RecordValues& p = member.person;
         const auto pt = [&p](const char* field) { return p.text(QLatin1String(field)); };
-        line(QStringLiteral("\t") + B(pt("Goes By") + QStringLiteral(": ")) + QStringLiteral("\t\t")
+        line(QStringLiteral("\t") + BoldLabel(pt("Goes By") + QStringLiteral(": ")) + QStringLiteral("\t\t")
              + pt("Membership Status") + QStringLiteral(", ") + pt("Family Status") + QStringLiteral(", ")
              + pt("Marital Status"));
         canvas.moveDown(0.075);
@@ -302,7 +274,7 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
             contacts << QStringLiteral("Work: ") + pt("Work Phone");
         if (!pt("EMail Address").isEmpty())
             contacts << QStringLiteral("E-Mail: ") + pt("EMail Address");
-        line(QStringLiteral("\t\t") + B(QStringLiteral("Contact Info:")) + '\t' + contacts.join(QStringLiteral(", ")));
+        line(QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Contact Info:")) + '\t' + contacts.join(QStringLiteral(", ")));
 
         QString dates;
         const auto addDate = [&](const QString& label, const char* field) {
@@ -317,7 +289,7 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         addDate(captions.at(TPreferences::ufUserDate2), "User Date 2");
         addDate(captions.at(TPreferences::ufUserDate3), "User Date 3");
         addDate(captions.at(TPreferences::ufUserDate4), "User Date 4");
-        canvas.print(QStringLiteral("\t\t") + B(QStringLiteral("Dates:")));
+        canvas.print(QStringLiteral("\t\t") + BoldLabel(QStringLiteral("Dates:")));
         PrintWrapped(canvas, dates, MemberListLeft, PageRight);
         pageBreakIfFull();
 
@@ -331,7 +303,7 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         for (const auto& [label, values] : lists) {
             if (values->isEmpty())
                 continue;
-            canvas.print(QStringLiteral("\t\t") + B(label));
+            canvas.print(QStringLiteral("\t\t") + BoldLabel(label));
             PrintWrapped(canvas, FormatMenu(*values), MemberListLeft, PageRight);
             pageBreakIfFull();
         }

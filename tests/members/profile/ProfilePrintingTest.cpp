@@ -1,4 +1,4 @@
-#include "members/profile/ProfilePicture.h"
+#include "members/profile/ProfileLayout.h"
 #include "members/profile/ProfilePrinting.h"
 
 #include "platform/report/ReportCanvas.h"

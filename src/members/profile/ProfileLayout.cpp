@@ -1,4 +1,4 @@
-#include "members/profile/ProfilePicture.h"
+#include "members/profile/ProfileLayout.h"
 
 #include "members/pictures/PictureFile.h"
 #include "platform/report/ReportCanvas.h"
@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 namespace {
+const QString Face = QStringLiteral("Times New Roman");
 constexpr double PictureLeft = 5.6;
 constexpr double PictureTop = 0.5;
 constexpr double FullWidth = 2.4;
@@ -48,4 +49,29 @@ void PrintWrapped(qel::report::ReportCanvas& canvas, const QString& text, double
             canvas.newPage();
         canvas.printMemo(memo, std::max(1, canvas.linesLeft()));
     }
+}
+
+void SetSheetFont(qel::report::ReportCanvas& canvas, double points, bool bold)
+{
+    canvas.setFont(Face, points);
+    canvas.setBold(bold);
+}
+
+QString BoldLabel(const QString& label)
+{
+    return qel::report::StyleCodes::boldOn() + label + qel::report::StyleCodes::boldOff();
+}
+
+void PrintLineAt(qel::report::ReportCanvas& canvas, double y, const QString& text)
+{
+    canvas.setY(y);
+    canvas.print(text);
+    canvas.newLine();
+}
+
+void SetTabStops(qel::report::ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops)
+{
+    canvas.clearTabs();
+    for (const auto& [position, width] : stops)
+        canvas.addTab(qel::report::TabStop::at(position, width));
 }
