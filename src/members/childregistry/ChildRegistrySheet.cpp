@@ -77,10 +77,7 @@ std::optional<ChildRegistrySheet> LoadChildRegistrySheet(qel::db::Connection& co
                                   sheet.registry.date(QStringLiteral("Graduation Date")), now);
     sheet.ageLine = ChildAgeLine(child->date(QStringLiteral("Birth")), now);
     sheet.parents = FindParents(HouseholdMembers(connection, familyId));
-    sheet.talents = PersonListValues(connection, QStringLiteral("Talents"), QStringLiteral("Talent"), indivId);
-    sheet.activities = PersonListValues(connection, QStringLiteral("Activities"), QStringLiteral("Activity"), indivId);
-    sheet.user1Items = PersonListValues(connection, QStringLiteral("User1"), QStringLiteral("User 1 Item"), indivId);
-    sheet.user2Items = PersonListValues(connection, QStringLiteral("User2"), QStringLiteral("User 2 Item"), indivId);
+    sheet.lists = LoadPersonLists(connection, indivId);
     return sheet;
 }
 
@@ -149,10 +146,10 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
                              + rt("School Phone"));
     printRule(canvas, 4.9);
 
-    printList(canvas, 5.2, QStringLiteral("Talents:"), sheet.talents);
-    printList(canvas, 5.6, QStringLiteral("Activities:"), sheet.activities);
-    printList(canvas, 6.0, captions.at(TPreferences::ufUser1) + QLatin1Char(':'), sheet.user1Items);
-    printList(canvas, 6.4, captions.at(TPreferences::ufUser2) + QLatin1Char(':'), sheet.user2Items);
+    printList(canvas, 5.2, QStringLiteral("Talents:"), sheet.lists.talents);
+    printList(canvas, 5.6, QStringLiteral("Activities:"), sheet.lists.activities);
+    printList(canvas, 6.0, captions.at(TPreferences::ufUser1) + QLatin1Char(':'), sheet.lists.user1Items);
+    printList(canvas, 6.4, captions.at(TPreferences::ufUser2) + QLatin1Char(':'), sheet.lists.user2Items);
 
     if (!withComments)
         return;

@@ -22,7 +22,7 @@ struct ChildRegistrySheet {
     QString grade;
     QString ageLine;
     std::array<ParentInfo, 2> parents;
-    QStringList talents, activities, user1Items, user2Items;
+    PersonLists lists;
 };
 
 // "Age: 9      DOB: 3/4/2000", or "Age:" alone without a birth date.

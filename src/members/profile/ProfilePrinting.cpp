@@ -69,6 +69,17 @@ QString FormatMenu(const QStringList& values)
     return values.join(QStringLiteral(", "));
 }
 
+PersonLists LoadPersonLists(qel::db::Connection& connection, qint32 indivId)
+{
+    PersonLists lists;
+    lists.offices = PersonListValues(connection, QStringLiteral("Offices"), QStringLiteral("Office"), indivId);
+    lists.talents = PersonListValues(connection, QStringLiteral("Talents"), QStringLiteral("Talent"), indivId);
+    lists.activities = PersonListValues(connection, QStringLiteral("Activities"), QStringLiteral("Activity"), indivId);
+    lists.user1Items = PersonListValues(connection, QStringLiteral("User1"), QStringLiteral("User 1 Item"), indivId);
+    lists.user2Items = PersonListValues(connection, QStringLiteral("User2"), QStringLiteral("User 2 Item"), indivId);
+    return lists;
+}
+
 std::optional<PersonalProfile> LoadPersonalProfile(qel::db::Connection& connection, qint32 indivId)
 {
     auto person = LoadRecord(connection, QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num Order"), indivId);
@@ -79,10 +90,7 @@ std::optional<PersonalProfile> LoadPersonalProfile(qel::db::Connection& connecti
     profile.family = LoadRecord(connection, QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num Order"),
                                 person->number(QStringLiteral("Family ID Num")))
                          .value_or(RecordValues());
-    profile.talents = PersonListValues(connection, QStringLiteral("Talents"), QStringLiteral("Talent"), indivId);
-    profile.activities = PersonListValues(connection, QStringLiteral("Activities"), QStringLiteral("Activity"), indivId);
-    profile.user1Items = PersonListValues(connection, QStringLiteral("User1"), QStringLiteral("User 1 Item"), indivId);
-    profile.user2Items = PersonListValues(connection, QStringLiteral("User2"), QStringLiteral("User 2 Item"), indivId);
+    profile.lists = LoadPersonLists(connection, indivId);
     profile.pastOffices = PersonListValues(connection, QStringLiteral("OfficesHistory"), QStringLiteral("Office"), indivId);
     profile.offices = PersonListRows(connection, QStringLiteral("Offices"), indivId);
     return profile;
@@ -95,17 +103,8 @@ std::optional<FamilyProfile> LoadFamilyProfile(qel::db::Connection& connection, 
         return std::nullopt;
     FamilyProfile profile;
     profile.family = *family;
-    for (const RecordValues& person : HouseholdMembers(connection, familyId)) {
-        const qint32 id = person.number(QStringLiteral("Indiv ID Num"));
-        FamilyProfileMember member;
-        member.person = person;
-        member.offices = PersonListValues(connection, QStringLiteral("Offices"), QStringLiteral("Office"), id);
-        member.talents = PersonListValues(connection, QStringLiteral("Talents"), QStringLiteral("Talent"), id);
-        member.activities = PersonListValues(connection, QStringLiteral("Activities"), QStringLiteral("Activity"), id);
-        member.user1Items = PersonListValues(connection, QStringLiteral("User1"), QStringLiteral("User 1 Item"), id);
-        member.user2Items = PersonListValues(connection, QStringLiteral("User2"), QStringLiteral("User 2 Item"), id);
-        profile.members << member;
-    }
+    for (const RecordValues& person : HouseholdMembers(connection, familyId))
+        profile.members << FamilyProfileMember{person, LoadPersonLists(connection, person.number(QStringLiteral("Indiv ID Num")))};
     return profile;
 }
 
@@ -176,10 +175,10 @@ void PrintPersonalProfile(ReportCanvas& canvas, const PersonalProfile& profile, 
         PrintWrapped(canvas, FormatMenu(values), ListLeft, PageRight);
         shift = std::max(shift, canvas.y() - nextY);
     };
-    printList(4.7, 5.1, QStringLiteral("Talents:"), profile.talents);
-    printList(5.1, 5.5, QStringLiteral("Activities:"), profile.activities);
-    printList(5.5, 5.9, caption(captions, TPreferences::ufUser1), profile.user1Items);
-    printList(5.9, 6.3, caption(captions, TPreferences::ufUser2), profile.user2Items);
+    printList(4.7, 5.1, QStringLiteral("Talents:"), profile.lists.talents);
+    printList(5.1, 5.5, QStringLiteral("Activities:"), profile.lists.activities);
+    printList(5.5, 5.9, caption(captions, TPreferences::ufUser1), profile.lists.user1Items);
+    printList(5.9, 6.3, caption(captions, TPreferences::ufUser2), profile.lists.user2Items);
     printList(6.3, 6.75, QStringLiteral("Past Offices:"), profile.pastOffices);
 
     canvas.drawLine(0.7, 6.75 + shift, PageRight, 6.75 + shift);
@@ -294,11 +293,11 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         pageBreakIfFull();
 
         const std::array<std::pair<QString, const QStringList*>, 5> lists{{
-            {QStringLiteral("Offices:"), &member.offices},
-            {QStringLiteral("Talents:"), &member.talents},
-            {QStringLiteral("Activities:"), &member.activities},
-            {caption(captions, TPreferences::ufUser1), &member.user1Items},
-            {caption(captions, TPreferences::ufUser2), &member.user2Items},
+            {QStringLiteral("Offices:"), &member.lists.offices},
+            {QStringLiteral("Talents:"), &member.lists.talents},
+            {QStringLiteral("Activities:"), &member.lists.activities},
+            {caption(captions, TPreferences::ufUser1), &member.lists.user1Items},
+            {caption(captions, TPreferences::ufUser2), &member.lists.user2Items},
         }};
         for (const auto& [label, values] : lists) {
             if (values->isEmpty())

@@ -24,16 +24,23 @@ UserCaptions CurrentUserCaptions();
 // A person's list values joined by ", " (the profiles' lists).
 QString FormatMenu(const QStringList& values);
 
+// A person's lists: offices, talents, activities, User 1 and User 2 items.
+struct PersonLists {
+    QStringList offices, talents, activities, user1Items, user2Items;
+};
+PersonLists LoadPersonLists(qel::db::Connection& connection, qint32 indivId);
+
 struct PersonalProfile {
     RecordValues person;
     RecordValues family;
-    QStringList talents, activities, user1Items, user2Items, pastOffices;
+    PersonLists lists;
+    QStringList pastOffices;
     QList<RecordValues> offices; // current offices: Office, Position, Term Start, Term End
 };
 
 struct FamilyProfileMember {
     RecordValues person;
-    QStringList offices, talents, activities, user1Items, user2Items;
+    PersonLists lists;
 };
 
 struct FamilyProfile {

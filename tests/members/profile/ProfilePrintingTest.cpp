@@ -142,7 +142,7 @@ TEST_F(ProfileTest, ListsAreJoinedFromThePersonsFirstRowWithoutALengthLimit)
     const auto profile = LoadFamilyProfile(data.db, whites);
     ASSERT_TRUE(profile);
     ASSERT_EQ(profile->members.size(), 3);
-    EXPECT_EQ(profile->members[2].activities.size(), 150);
+    EXPECT_EQ(profile->members[2].lists.activities.size(), 150);
 }
 
 TEST_F(ProfileTest, PersonalProfilePrintsPictureListsAndOffices)
