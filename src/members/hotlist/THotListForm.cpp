@@ -12,7 +12,9 @@
 #include "platform/db/TableStateGuard.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "core/CoreRoutines.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -34,6 +36,19 @@ using qel::ui::named;
 
 namespace {
 const QString Caption = QStringLiteral("Hot List");
+// The grid keeps its column widths (in characters) between runs in this section of a file in the
+// program folder.
+const QString LayoutFileName = QStringLiteral("GridLayouts.ini");
+const QString LayoutSection = QStringLiteral("HotList Grid");
+constexpr std::array<int, 3> DefaultWidths{35, 37, 53};
+
+std::optional<qel::ui::HistoryLists> layoutFile()
+{
+    if (SystemDir.str().isEmpty())
+        return std::nullopt;
+    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), LayoutFileName));
+}
+
 const QString NoQuickEntry = QStringLiteral("Adding a name needs the quick name entry window, which is not part of this version yet.");
 } // namespace
 
@@ -160,9 +175,11 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     HotListGrid->dataModel()->setEditable(true);
     HotListGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
-    HotListGrid->setColumnWidthChars(0, 35);
-    HotListGrid->setColumnWidthChars(1, 37);
-    HotListGrid->setColumnWidthChars(2, 53);
+    const QStringList saved = layoutFile() ? layoutFile()->read(LayoutSection) : QStringList();
+    for (int column = 0; column < int(DefaultWidths.size()); ++column) {
+        const int width = saved.value(column).toInt();
+        HotListGrid->setColumnWidthChars(column, width > 0 && width < 1000 ? width : DefaultWidths.at(size_t(column)));
+    }
     connect(HotListGrid->dataModel(), &qel::ui::DataTableModel::editFailed, this,
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     wwDBNavigator1->setTable(&hotList_);
@@ -197,6 +214,13 @@ void THotListForm::FormClose()
 
 void THotListForm::done(int result)
 {
+    // The widths are a convenience: a file that cannot be written keeps the widths saved before.
+    if (const auto file = layoutFile()) {
+        QStringList widths;
+        for (int column = 0; column < int(DefaultWidths.size()); ++column)
+            widths << QString::number(HotListGrid->columnWidthChars(column));
+        file->write(LayoutSection, widths);
+    }
     try {
         FormClose();
     } catch (const qel::db::Error& e) {

@@ -155,9 +155,18 @@ TEST_F(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
     EXPECT_FALSE(form.AddButton->toolTip().isEmpty());
 
     form.CategoryFilterEdit->setCurrentText("Schools");
+    EXPECT_EQ(form.HotListGrid->columnWidthChars(1), 37);
+    form.HotListGrid->setColumnWidthChars(1, 20);
     form.reject();
     EXPECT_FALSE(hotList.isOpen());
     EXPECT_FALSE(hotList.isFiltered());
+
+    // Opened again: every entry, and the column widths as they were left.
+    THotListForm again(*dm->tbHotList, db);
+    EXPECT_EQ(hotList.recordCount(), 2);
+    EXPECT_EQ(again.HotListGrid->columnWidthChars(1), 20);
+    EXPECT_EQ(again.HotListGrid->columnWidthChars(2), 53);
+    again.reject();
 }
 
 TEST_F(HotListTest, NameFromAPersonProposesAndWritesThePhones)
