@@ -265,6 +265,8 @@ TEST_F(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
     RecordsWindowLinks links;
     links.PrintProfile = [&](qint32 indivId, qint32 familyId) { profile = {indivId, familyId}; };
     links.ChildRegistry = [&](const QString& caption) { registryCaption = caption; };
+    int workInfo = 0;
+    links.WorkInfo = [&] { ++workInfo; };
     links.ShowMap = [&](const QUrl& url) { map = url; };
     TEnterModifyNamesForm records(nullptr, links);
     records.ActivateTables();
@@ -276,9 +278,10 @@ TEST_F(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
     EXPECT_EQ(profile->first, 2);
     EXPECT_EQ(profile->second, 1);
 
-    // A grown-up: no child registry.
+    // A grown-up: the work information, not the child registry.
     records.WorkInfoButton->click();
     EXPECT_TRUE(registryCaption.isEmpty());
+    EXPECT_EQ(workInfo, 1);
     records.NamePages->setCurrentIndex(2);
     records.WorkInfoButton->click();
     EXPECT_EQ(registryCaption, "Child Registry for Thomas Anderson");
