@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/household/TQuickNameEntryForm.h"
 #include "members/hotlist/TMapPhonesForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/profile/RecordValues.h"
@@ -49,7 +50,7 @@ std::optional<qel::ui::HistoryLists> layoutFile()
     return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), LayoutFileName));
 }
 
-const QString NoQuickEntry = QStringLiteral("Adding a name needs the quick name entry window, which is not part of this version yet.");
+const QString NoQuickEntry = QStringLiteral("Quick name entry is not available here.");
 } // namespace
 
 const QStringList THotListForm::Categories = {
@@ -73,6 +74,10 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
         if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
             return std::nullopt;
         return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
+    };
+    QuickNameEntry = [this, &connection](bool newFamily) {
+        TQuickNameEntryForm entry(connection, this);
+        entry.Execute(newFamily);
     };
 
     CategoryFilterEdit = named(new QComboBox(this), "CategoryFilterEdit");

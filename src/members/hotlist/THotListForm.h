@@ -42,8 +42,8 @@ public:
 
     // The individual lookup (the program's own by default).
     std::function<std::optional<IndividualLookupResult>()> FindIndividual;
-    // Quick name entry of a name for a new (true) or an existing household; "Add" stays disabled
-    // without it.
+    // Quick name entry of a name for a new (true) or an existing household (the program's window
+    // by default); "Add" is disabled without it.
     std::function<void(bool newFamily)> QuickNameEntry;
     // Enables "Add" when QuickNameEntry is set.
     void RefreshAdd();

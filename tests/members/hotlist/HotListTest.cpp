@@ -150,9 +150,10 @@ TEST_F(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
     form.CategoryFilterEdit->setCurrentIndex(0);
     EXPECT_EQ(hotList.recordCount(), 2);
 
-    // Adding a name waits for the quick name entry window.
+    EXPECT_TRUE(form.AddButton->isEnabled());
+    form.QuickNameEntry = nullptr;
+    form.RefreshAdd();
     EXPECT_FALSE(form.AddButton->isEnabled());
-    EXPECT_FALSE(form.AddButton->toolTip().isEmpty());
 
     form.CategoryFilterEdit->setCurrentText("Schools");
     EXPECT_EQ(form.HotListGrid->columnWidthChars(1), 37);
@@ -205,6 +206,39 @@ TEST_F(HotListTest, NameFromAPersonProposesAndWritesThePhones)
     // A person whose household is gone: the message, and nothing written.
     EXPECT_FALSE(form.TakeNameFromPerson({2, 99, 2}));
     EXPECT_EQ(prompts.lastText(), "Locate failed.\rFamID  = 99\rNameID = 2\rRank   = 2");
+}
+
+// Whatever quick entry does to the shared family and people tables, they are given back as they were.
+TEST_F(HotListTest, AddingANameGivesTheSharedTablesBack)
+{
+    Table& families = *dm->tbFamilyInfo;
+    Table& people = *dm->tbIndivInfo;
+    families.open();
+    people.open();
+    families.setIndexName("Family ID Num Order");
+    ASSERT_TRUE(families.findKey({2}));
+    families.setIndexName("Family Name Order");
+    ASSERT_TRUE(people.masterLink());
+    const QVariant shownPerson = people.value("Indiv ID Num");
+
+    THotListForm form(*dm->tbHotList, db);
+    bool asked = false;
+    form.QuickNameEntry = [&](bool newFamily) {
+        asked = newFamily;
+        people.removeMasterLink();
+        people.setIndexName("Last Name and Goes By Order");
+        people.first();
+        families.setIndexName("Family ID Num Order");
+        families.last();
+    };
+    form.RefreshAdd();
+    form.AddItemClick(true);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(families.indexName().toLower(), "family name order");
+    EXPECT_EQ(families.value("Family ID Num").toInt(), 2);
+    EXPECT_TRUE(people.masterLink());
+    EXPECT_EQ(people.value("Indiv ID Num"), shownPerson);
+    form.reject();
 }
 
 // The records window stands on the Bakers (family 2); the hot list takes a name from a person of
