@@ -1,5 +1,7 @@
 #include "members/profile/ProfileLayout.h"
 #include "members/profile/ProfilePrinting.h"
+#include "members/profile/TPrintProfileForm.h"
+#include "members/widgets/OutputDestinationBox.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -7,6 +9,10 @@
 
 #include "../MembersSet.h"
 #include "support/GoldenFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFileInfo>
+#include <QPushButton>
 
 #include <QImage>
 
@@ -195,6 +201,28 @@ TEST_F(ProfileTest, FamilyProfilePrintsAddressesAndEveryMember)
     EXPECT_TRUE(texts.contains("Birth: 4/12/1961. Joined: 9/2/1990. Confirmation: 5/18/1975"));
     EXPECT_TRUE(texts.contains("Piano, Choir, Ushering"));
     qel::test::expectGolden(QStringLiteral("members/golden/FamilyProfile.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_F(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
+{
+    qel::test::ScriptedPrompts prompts;
+    const QString folder = data.systemFolder.path() + QStringLiteral("/");
+    TPrintProfileForm form(data.db, john, whites);
+    form.Destination->SetDestination(qel::report::Destination::PdfFile);
+    prompts.thenChooseSaveFile(folder + "personal.pdf").thenChooseSaveFile(folder + "family.pdf");
+    form.findChild<QPushButton*>("PrintPersonalProfileButton")->click();
+    form.findChild<QPushButton*>("PrintFamilyProfileButton")->click();
+    EXPECT_GT(QFileInfo(folder + "personal.pdf").size(), 1000);
+    EXPECT_GT(QFileInfo(folder + "family.pdf").size(), 1000);
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 0);
+
+    // A person removed meanwhile: a message, no file.
+    TPrintProfileForm gone(data.db, 999, 999);
+    gone.Destination->SetDestination(qel::report::Destination::PdfFile);
+    prompts.thenChooseSaveFile(folder + "gone.pdf");
+    gone.PrintPersonalProfileButtonClick();
+    EXPECT_FALSE(QFileInfo::exists(folder + "gone.pdf"));
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
 }
 
 } // namespace
