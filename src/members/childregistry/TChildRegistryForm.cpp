@@ -22,7 +22,6 @@
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -148,7 +147,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     const auto guarded = [this](auto handler) {
         return [this, handler] { RunGuarded(Caption, [this, handler] { (this->*handler)(); }); };
     };
-    connect(GradDateEdit, &QDateEdit::editingFinished, this, guarded(&TChildRegistryForm::GradDateEditExit));
+    connect(GradDateEdit, &qel::ui::DateEdit::dateEdited, this, guarded(&TChildRegistryForm::GradDateEditExit));
     connect(GradeLevelCombo, &QComboBox::activated, this, guarded(&TChildRegistryForm::GradeLevelComboChange));
     connect(GradeEdit, &QLineEdit::editingFinished, this, guarded(&TChildRegistryForm::GradeEditExit));
     connect(SchoolEdit, &QComboBox::activated, this,

@@ -14,13 +14,13 @@
 
 class OutputDestinationBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class RecordNavigator;
 namespace qel::db {
 class Table;
 }
 namespace qel::ui {
+class DateEdit;
 class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
@@ -62,7 +62,7 @@ public:
 
     qel::ui::HistoryComboBox* ChurchAffEdit = nullptr;
     qel::ui::HistoryComboBox* DenomEdit = nullptr;
-    QDateEdit* DedicationDateEdit = nullptr;
+    qel::ui::DateEdit* DedicationDateEdit = nullptr;
     QComboBox* SchoolEdit = nullptr;
     QLineEdit* SchoolAddressEdit = nullptr;
     QLineEdit* SchoolCityEdit = nullptr;
@@ -71,7 +71,7 @@ public:
     QLineEdit* SchoolPhoneEdit = nullptr;
     QLineEdit* TeacherEdit = nullptr;
     QComboBox* GradeLevelCombo = nullptr;
-    QDateEdit* GradDateEdit = nullptr;
+    qel::ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
     RecordNavigator* DBNavigator1 = nullptr;
     OutputDestinationBox* Destination = nullptr;

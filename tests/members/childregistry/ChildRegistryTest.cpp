@@ -13,7 +13,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -164,7 +164,14 @@ TEST_F(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
     again.GradeEdit->setText("13");
     again.GradeEditExit();
     EXPECT_EQ(again.GradDateEdit->date(), QDate(2014, 6, 1));
+    // A graduation date typed for a high-school level shows its grade.
+    again.GradeLevelCombo->setCurrentText("High School");
+    again.GradeLevelCombo->activated(again.GradeLevelCombo->currentIndex());
+    again.GradDateEdit->lineEdit()->setText("6/1/2012");
+    ASSERT_TRUE(again.GradDateEdit->commit());
+    EXPECT_EQ(again.GradeEdit->text(), "9");
     EXPECT_TRUE(again.FormClose());
+    EXPECT_EQ(data.value("ChildRegistry", "Graduation Date", "Indiv ID Num", tim).toString(), "2012-06-01");
 }
 
 TEST_F(ChildRegistryTest, SheetPrintsParentsChurchSchoolAndComments)
