@@ -2,7 +2,6 @@
 
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
-#include "members/childregistry/SchoolGrades.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -42,6 +41,13 @@ QString ChildAgeLine(const QDate& birth, const QDateTime& now)
     if (!birth.isValid())
         return QStringLiteral("Age:");
     return QStringLiteral("Age: ") + AgeInYears(birth, now) + QStringLiteral("      DOB: ") + ShortDateText(birth);
+}
+
+bool IsParentStatus(const QString& familyStatus)
+{
+    static const QStringList parents = {QStringLiteral("Husband"), QStringLiteral("Wife"),
+                                        QStringLiteral("Single Adult"), QStringLiteral("Single Parent")};
+    return parents.contains(familyStatus);
 }
 
 std::array<ParentInfo, 2> FindParents(const QList<RecordValues>& members)

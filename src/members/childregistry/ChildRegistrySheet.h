@@ -28,6 +28,9 @@ struct ChildRegistrySheet {
 // "Age: 9      DOB: 3/4/2000", or "Age:" alone without a birth date.
 QString ChildAgeLine(const QDate& birth, const QDateTime& now = QDateTime::currentDateTime());
 
+// "Husband", "Wife", "Single Adult" and "Single Parent" (whole statuses) are a household's parents.
+bool IsParentStatus(const QString& familyStatus);
+
 // The parents among a household's members in rank order: the first parent found, and the last of
 // the others.
 std::array<ParentInfo, 2> FindParents(const QList<RecordValues>& members);

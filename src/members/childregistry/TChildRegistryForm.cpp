@@ -5,7 +5,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TQELListsForm.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "members/childregistry/SchoolGrades.h"
 #include "members/childregistry/TSchoolsListForm.h"
 #include "members/comments/CommentsForm.h"
 #include "members/records/RecordNavigator.h"
@@ -14,6 +13,7 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
@@ -90,7 +90,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     SchoolAddressEdit = lineEdit(school, "SchoolAddressEdit");
     SchoolCityEdit = lineEdit(school, "SchoolCityEdit");
     SchoolStateEdit = lineEdit(school, "SchoolStateEdit");
-    SchoolStateEdit->setValidator(new UpperCaseValidator(SchoolStateEdit));
+    SchoolStateEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, SchoolStateEdit));
     SchoolZipEdit = lineEdit(school, "SchoolZipEdit");
     SchoolPhoneEdit = lineEdit(school, "SchoolPhoneEdit");
     TeacherEdit = lineEdit(school, "TeacherEdit");
@@ -98,7 +98,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     GradeLevelCombo->addItems({QStringLiteral("Elementary"), QStringLiteral("High School")});
     GradDateEdit = DatePicker(school, "GradDateEdit");
     GradeEdit = lineEdit(school, "GradeEdit");
-    GradeEdit->setValidator(new UpperCaseValidator(GradeEdit));
+    GradeEdit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, GradeEdit));
     GradeEdit->setMaxLength(11);
     GradeEdit->setToolTip(QStringLiteral("P, K or 1 to 12: fills in the graduation date when it is empty"));
     QPushButton* editSchools = namedButton(school, QStringLiteral("EditSchoolsButton"), QStringLiteral("Edit schools"));
@@ -260,7 +260,7 @@ void TChildRegistryForm::GradeEditExit()
     if (tbChildReg_->value(GradDateField).toDate().isValid() || GradeEdit->text().trimmed().isEmpty())
         return;
     // A grade outside P, K and 1 to 12 gives no date; the box keeps what was typed.
-    const auto estimate = EstimateGraduation(GradeEdit->text(), now_);
+    const auto estimate = GraduationFromGrade(GradeEdit->text(), now_);
     if (!estimate)
         return;
     editRow();

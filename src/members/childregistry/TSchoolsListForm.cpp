@@ -1,8 +1,8 @@
 #include "members/childregistry/TSchoolsListForm.h"
 
 #include "members/records/RecordNavigator.h"
-#include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -33,7 +33,7 @@ TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
     field("AddressEdit", QStringLiteral("Address"), QStringLiteral("School Address"));
     field("CityEdit", QStringLiteral("City"), QStringLiteral("School City"));
     QLineEdit* state = field("StateEdit", QStringLiteral("State"), QStringLiteral("School State"));
-    state->setValidator(new UpperCaseValidator(state));
+    state->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, state));
     field("ZipEdit", QStringLiteral("Zip"), QStringLiteral("School Zip"));
     field("PhoneEdit", QStringLiteral("Phone"), QStringLiteral("School Phone"));
     auto* level = named(new QComboBox(this), "LevelCombo");

@@ -1,5 +1,4 @@
 #include "members/childregistry/ChildRegistrySheet.h"
-#include "members/childregistry/SchoolGrades.h"
 #include "members/childregistry/TChildRegistryForm.h"
 
 #include "core/CoreRoutines.h"
@@ -35,10 +34,14 @@ TEST(SchoolGrades, GradeTableCoversEveryGrade)
     const std::vector<std::pair<const char*, int>> table = {
         {"P", 9}, {"K", 8}, {"1", 7}, {"2", 6}, {"3", 5}, {"4", 4}, {"5", 3}, {"6", 2},
         {"7", 1}, {"8", 0}, {"9", 3}, {"10", 2}, {"11", 1}, {"12", 0}, {"k", 8}, {" 3 ", 5}};
-    for (const auto& [grade, years] : table)
-        EXPECT_EQ(YearsToGraduation(QString::fromLatin1(grade)), years) << grade;
+    const QDateTime spring = at(2009, 3, 10);
+    for (const auto& [grade, years] : table) {
+        const auto graduation = GraduationFromGrade(QString::fromLatin1(grade), spring);
+        ASSERT_TRUE(graduation) << grade;
+        EXPECT_EQ(graduation->graduationDate, QDate(2009, 6, 1).addDays(qint64(years * 365.25))) << grade;
+    }
     for (const char* unknown : {"", "13", "PK", "K1", "1.", "Senior"})
-        EXPECT_FALSE(YearsToGraduation(QString::fromLatin1(unknown))) << unknown;
+        EXPECT_FALSE(GraduationFromGrade(QString::fromLatin1(unknown), spring)) << unknown;
 }
 
 TEST(SchoolGrades, GraduationDatesOfTheExamples)
@@ -54,26 +57,22 @@ TEST(SchoolGrades, GraduationDatesOfTheExamples)
                           Case{"8", at(2009, 5, 31), QDate(2009, 6, 1), "Elementary"},
                           Case{"12", at(2009, 6, 1), QDate(2010, 6, 1), "High School"},
                           Case{"K", at(2009, 1, 5), QDate(2017, 6, 1), "Elementary"}}) {
-        const auto estimate = EstimateGraduation(QString::fromLatin1(c.grade), c.now);
+        const auto estimate = GraduationFromGrade(QString::fromLatin1(c.grade), c.now);
         ASSERT_TRUE(estimate) << c.grade;
         EXPECT_EQ(estimate->graduationDate, c.graduation) << c.grade;
         EXPECT_EQ(estimate->level, QLatin1String(c.level)) << c.grade;
         // Shown again from the stored date, the grade is the one typed.
         EXPECT_EQ(SchoolGradeText(estimate->level, estimate->graduationDate, c.now), QLatin1String(c.grade));
     }
-    EXPECT_FALSE(EstimateGraduation(QStringLiteral("13"), at(2009, 3, 10)));
+    
 }
 
-TEST(SchoolGrades, ParentsAndChildrenAreWholeStatuses)
+TEST(SchoolGrades, ParentsAreWholeStatuses)
 {
     for (const char* parent : {"Husband", "Wife", "Single Adult", "Single Parent"})
         EXPECT_TRUE(IsParentStatus(QString::fromLatin1(parent))) << parent;
     for (const char* other : {"", "Single", "Adult", "Wife ", "Minor Child", "Partner", "HusbandWife"})
         EXPECT_FALSE(IsParentStatus(QString::fromLatin1(other))) << other;
-    for (const char* child : {"Minor Child", "Independent Minor", "Other Dependant"})
-        EXPECT_TRUE(IsChildRegistryStatus(QString::fromLatin1(child))) << child;
-    for (const char* other : {"", "Minor", "Other Dependent", "Adult Child"})
-        EXPECT_FALSE(IsChildRegistryStatus(QString::fromLatin1(other))) << other;
 }
 
 TEST(ChildRegistrySheetRules, FirstParentAndLastParentAreKept)
