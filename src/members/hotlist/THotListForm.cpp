@@ -1,19 +1,19 @@
 #include "members/hotlist/THotListForm.h"
 
 #include "core/Core.h"
+#include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/household/TQuickNameEntryForm.h"
 #include "members/hotlist/TMapPhonesForm.h"
+#include "members/household/TQuickNameEntryForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/profile/RecordValues.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/GuardedAction.h"
-#include "platform/db/TableStateGuard.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableStateGuard.h"
 #include "platform/ui/DataTableModel.h"
-#include "core/CoreRoutines.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
@@ -25,7 +25,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
