@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -7,6 +8,7 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QtDebug>
 
 namespace qel::db {
 
@@ -154,9 +156,66 @@ void Connection::createTable(const TableDef& table)
     work.commit();
 }
 
+void Connection::declareTable(const TableDef& table)
+{
+    for (TableDef& known : catalogue_)
+        if (known.name.compare(table.name, Qt::CaseInsensitive) == 0) {
+            known = table;
+            return;
+        }
+    catalogue_ << table;
+}
+
+void Connection::declareTables(const QList<TableDef>& tables)
+{
+    for (const TableDef& table : tables)
+        declareTable(table);
+}
+
+const TableDef* Connection::catalogueTable(const QString& name) const
+{
+    for (const TableDef& table : catalogue_)
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    return nullptr;
+}
+
+void Connection::registerDataset(Dataset* dataset)
+{
+    datasets_.removeAll(nullptr);
+    if (!datasets_.contains(dataset))
+        datasets_ << dataset;
+}
+
+void Connection::unregisterDataset(Dataset* dataset)
+{
+    datasets_.removeAll(dataset);
+}
+
+void Connection::storedRowsChanged(const QString& table)
+{
+    resyncDatasets(table);
+}
+
+void Connection::resyncDatasets(const QString& table)
+{
+    // A copy: a dataset's handlers may open or close others while it re-reads.
+    const QList<QPointer<Dataset>> datasets = datasets_;
+    for (const auto& dataset : datasets) {
+        if (!dataset || !dataset->isOpen() || (!table.isEmpty() && !dataset->readsTable(table)))
+            continue;
+        try {
+            dataset->resync();
+        } catch (const Error& e) {
+            // Runs during unwinding too: a cursor that cannot re-read keeps its rows until it moves.
+            qWarning() << "re-reading" << dataset->name() << "failed:" << e.what();
+        }
+    }
+}
+
 void Connection::beginLevel()
 {
-    exec(transactionDepth_ == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
+    exec(transactionDepth_ == 0 ? dialect().beginStatement : QStringLiteral("SAVEPOINT ") + savepointName(transactionDepth_));
     ++transactionDepth_;
 }
 
@@ -191,6 +250,8 @@ void Connection::rollbackLevel()
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
         exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
     }
+    // The cursors may show rows the rollback took away (or miss rows it brought back).
+    resyncDatasets({});
 }
 
 } // namespace qel::db

@@ -10,6 +10,8 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
 
+#include <QList>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +20,8 @@
 #include <memory>
 
 namespace qel::db {
+
+class Dataset;
 
 // Where a server connection goes; every value comes from the caller's settings.
 struct ServerAddress {
@@ -62,6 +66,23 @@ public:
     // CREATE TABLE and its indexes, in one transaction.
     void createTable(const TableDef& table);
 
+    // The catalogue the queries take their column types from. Every Table declares its own table
+    // when made; the data module declares the whole set. A later declaration of a name replaces
+    // the earlier one.
+    void declareTable(const TableDef& table);
+    void declareTables(const QList<TableDef>& tables);
+    // A declared table by name, without regard to case; nullptr when unknown.
+    const TableDef* catalogueTable(const QString& name) const;
+    const QList<TableDef>& catalogue() const { return catalogue_; }
+
+    // The open datasets of this connection. A rollback puts every one of them back in step with
+    // the stored rows; storedRowsChanged() does so for the datasets that read `table` (after a
+    // set-based change). Datasets register themselves on open and leave on close.
+    void registerDataset(Dataset* dataset);
+    void unregisterDataset(Dataset* dataset);
+    void storedRowsChanged(const QString& table);
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
     // The rights hook; null means everything is allowed.
     void setAccessPolicy(std::shared_ptr<const AccessPolicy> policy) { policy_ = std::move(policy); }
     const AccessPolicy* accessPolicy() const { return policy_.get(); }
@@ -71,6 +92,7 @@ private:
     void beginLevel();
     void commitLevel();
     void rollbackLevel();
+    void resyncDatasets(const QString& table);
 
     const Dialect* dialect_;
     QString connectionName_;
@@ -79,6 +101,8 @@ private:
     std::shared_ptr<const AccessPolicy> policy_;
     OpenMode mode_ = OpenMode::ReadWrite;
     int transactionDepth_ = 0;
+    QList<TableDef> catalogue_;
+    QList<QPointer<Dataset>> datasets_;
 };
 
 } // namespace qel::db

@@ -60,6 +60,9 @@ public:
     DatasetState state() const { return state_; }
     bool isOpen() const { return state_ != DatasetState::Inactive; }
     bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
+    // While inserting: the row number a grid shows the new row at (the stored rows from there on
+    // shift down by one); nothing otherwise.
+    virtual std::optional<int> pendingRow() const { return std::nullopt; }
 
     // Stored fields first, then calculated ones.
     const QList<FieldDef>& fields() const { return fields_; }
@@ -147,6 +150,13 @@ protected:
     // Posts or cancels pending edits here and in every detail before the cursor moves.
     void prepareMove();
     void checkOpen() const;
+
+    friend class Connection; // re-reads its datasets after a rollback or a set-based change
+    // Re-reads the visible rows after the stored rows changed under the cursor, without posting
+    // or cancelling an edit; keeps the current row where it still exists.
+    virtual void resync() {}
+    // Whether the dataset reads rows of `table`.
+    virtual bool readsTable(const QString& table) const { return false; }
 
 private:
     friend class DetailLink; // details register with their master

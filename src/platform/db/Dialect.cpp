@@ -29,6 +29,13 @@ const Dialect& Dialect::sqlite()
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
         s.sensitiveMatchIsGlob = true;
         s.insensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
+        // Take the write lock at the start: a read-then-write transaction that only asked for it
+        // at its first write would fail at once (busy) when another connection wrote meanwhile,
+        // instead of waiting.
+        s.beginStatement = QStringLiteral("BEGIN IMMEDIATE");
+        s.keySequenceReset = [](const QString& table, const QString&) {
+            return Statement{QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table}};
+        };
         s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
@@ -69,6 +76,19 @@ const Dialect& Dialect::postgres()
         p.explicitNullOrder = true;
         p.insertReturning = true;
         p.maxIdentifierLength = 63;
+        p.beginStatement = QStringLiteral("BEGIN");
+        p.keySequenceReset = [](const QString& table, const QString& column) {
+            return Statement{QStringLiteral("SELECT setval(pg_get_serial_sequence(quote_ident(?), ?), 1, false)"),
+                             {table, column}};
+        };
+        // Never lowers the counter: a key once given out is not given again.
+        p.keySequenceRaise = [](const QString& table, const QString& column) {
+            return Statement{QStringLiteral("SELECT setval(s, GREATEST(COALESCE((SELECT MAX(%2) FROM %1), 0), "
+                                            "COALESCE(pg_sequence_last_value(s), 0)) + 1, false) "
+                                            "FROM (SELECT pg_get_serial_sequence(quote_ident(?), ?)::regclass AS s) q")
+                                 .arg(quote(table), quote(column)),
+                             {table, column}};
+        };
         p.tableExistsQuery = QStringLiteral(
             "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");

@@ -7,12 +7,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace qel::db {
 
 enum class LockStrategy {
     LockFiles,      // flock on a file per table in the data folder
     AdvisoryLocks,  // the server's session advisory locks
+};
+
+// A statement and its bound values.
+struct Statement {
+    QString sql;
+    QVariantList values;
 };
 
 struct Dialect {
@@ -50,6 +57,14 @@ struct Dialect {
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
     int maxIdentifierLength = 0;    // 0: no limit
+
+    QString beginStatement;         // starts a transaction that may write
+
+    // The counter of `table`'s auto-increment `column`: back to the start after the table was
+    // emptied, and past the highest key after rows were written with explicit keys (null where
+    // the engine does that itself).
+    Statement (*keySequenceReset)(const QString& table, const QString& column) = nullptr;
+    Statement (*keySequenceRaise)(const QString& table, const QString& column) = nullptr;
 
     QString tableExistsQuery;       // one bound value: the table name; a row when it exists
     QString emptyTableStatement;    // %1 is the quoted table

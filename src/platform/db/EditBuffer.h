@@ -19,6 +19,8 @@ public:
     void clear();
 
     const QVariant& value(int field) const { return values_.at(field); }
+    // The value the row had when the buffer began (what the post expects still to be stored).
+    const QVariant& original(int field) const { return original_.at(field); }
     const QVector<QVariant>& values() const { return values_; }
     // Stores an already converted value. A field counts as changed while its value differs from the
     // one the edit began with: a value typed and taken back again is no change.

@@ -42,6 +42,13 @@ public:
         : Error(ErrorKind::Database, userMessage, driverMessage, sql) {}
 };
 
+// A post found its row changed by another user since the edit began; nothing was written and
+// the edit buffer is kept.
+class ConflictError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // The access policy of the connection refused an open, post, delete or field read.
 class RightsError : public Error {
 public:

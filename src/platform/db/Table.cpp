@@ -44,10 +44,13 @@ Table::Table(Connection& connection, const TableDef& definition, QObject* parent
             autoIncField_ = i;
     if (!indexName_.isEmpty() && !def_.index(indexName_))
         throw UsageError(QStringLiteral("%1 has no index \"%2\".").arg(def_.name, indexName_));
+    if (!connection_.catalogueTable(def_.name))
+        connection_.declareTable(def_);
 }
 
 Table::~Table()
 {
+    connection_.unregisterDataset(this);
     link_.detach();
     if (isOpen()) {
         buffer_.clear();
@@ -98,6 +101,7 @@ void Table::open()
         throw;
     }
     setState(DatasetState::Browse);
+    connection_.registerDataset(this);
     resetCursor(0, false);
     emit afterOpen();
     emit afterScroll();
@@ -107,6 +111,7 @@ void Table::close()
 {
     if (!isOpen())
         return;
+    connection_.unregisterDataset(this);
     buffer_.clear();
     keys_.clear();
     cache_.clear();
@@ -125,6 +130,20 @@ void Table::refresh()
     reload();
     const auto kept = mark ? keys_.rowOf(mark->id) : std::nullopt;
     resetCursor(kept ? kept : before, !kept);
+}
+
+void Table::resync()
+{
+    const auto mark = bookmark();
+    const auto before = position();
+    reload();
+    const auto kept = mark ? keys_.rowOf(mark->id) : std::nullopt;
+    resetCursor(kept ? kept : before, !kept);
+}
+
+bool Table::readsTable(const QString& table) const
+{
+    return def_.name.compare(table, Qt::CaseInsensitive) == 0;
 }
 
 // ---- order, filter, range, link --------------------------------------------------------------

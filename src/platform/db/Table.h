@@ -24,10 +24,15 @@
 // - Editing: edit() copies the current row into an edit buffer (state Edit; on an empty table
 //   it appends). insert()/append() start a blank buffer (state Insert), put in the master's
 //   link value, run onNewRecord, then send afterInsert and afterScroll. setValue()/Field
-//   setters change the buffer only. post() runs beforePost (which may refuse: the post
+//   setters change the buffer only. While inserting, pendingRow() says where a grid shows the
+//   new row: before the current row after insert(), after the last row after append().
+//   post() runs beforePost (which may refuse: the post
 //   throws ValidationError with the refusal's message and the row stays in edit), checks
 //   required fields and the access policy, writes the row, and stands on it in index order
-//   (auto-increment keys are known now); then afterPost. A failure of the write runs
+//   (auto-increment keys are known now); then afterPost. An edited row is written only when
+//   the fields it changes still hold what edit() read: otherwise another user changed them
+//   meanwhile, the post throws ConflictError and the row stays in edit with its changes.
+//   A row appended with an explicit auto-increment key moves the key counter past it. A failure of the write runs
 //   onPostError, which may replace the message; the row stays in edit. cancel() drops the
 //   buffer and sends afterCancel, then afterScroll when it left a new row. deleteRecord() runs beforeDelete (may refuse), deletes the
 //   row, stands on the row that followed (or the new last row), sends afterDelete and
@@ -36,6 +41,10 @@
 //   DatabaseError, UsageError. State is unchanged by a failed call unless said otherwise.
 // - close() cancels pending edits, releases the lock and sends afterClose.
 // - Whole-table operations (emptyTable, reindex, pack) need the table open exclusively.
+//   emptyTable() also starts the auto-increment counter again.
+// - Transactions: a rollback of the connection (see Transaction.h) re-reads the visible rows
+//   of every open dataset on it, keeping the current row where it still exists and any edit
+//   buffer as it is. A commit needs nothing: the cursors already show what was posted.
 //
 // Worked sequence (People in "LAST NAME ORDER": Adams, Baker, Carter):
 //     t.open();          // on Adams, bof() true, eof() false
@@ -152,11 +161,12 @@ public:
 
     void edit();
     void insert();
-    void append() { insert(); }
+    void append();
     void post();
     void cancel();
     void deleteRecord();
     bool isModified() const { return isEditing() && buffer_.isModified(); }
+    std::optional<int> pendingRow() const override;
     void setValue(int field, const QVariant& value) override;
     using Dataset::setValue;
     void setValue(const QString& fieldName, const QVariant& value) { setValue(requireField(fieldName), value); }
@@ -175,6 +185,8 @@ protected:
     QVariant editValue(int field) const override { return buffer_.value(field); }
     std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
     std::optional<QString> readRefusal(int field) const override;
+    void resync() override;
+    bool readsTable(const QString& table) const override;
 
 private:
     friend class CalcRow;
@@ -190,7 +202,11 @@ private:
     void calculate(QVector<QVariant>& row) const;
     void onMasterMoved();
     void ensureExclusive(const char* operation) const;
+    void startInsert(bool atEnd);
     void writeBuffer();
+    // The WHERE terms that hold while the changed fields still store what edit() read.
+    QString unchangedCondition(QVariantList& values) const;
+    void raiseKeySequence();
     void placePostedRow(qint64 id, std::optional<int> previousRow);
     QVector<QVariant> keyValuesOf(const QVector<QVariant>& row) const;
     // The values of a search, as stored in the active index's fields; throws without an index.
@@ -219,6 +235,7 @@ private:
     QVector<std::optional<QString>> readRefusals_;
     mutable QHash<qint64, QVector<QVariant>> cache_;
     int autoIncField_ = -1;
+    bool appending_ = false;
 };
 
 } // namespace qel::db

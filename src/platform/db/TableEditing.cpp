@@ -31,7 +31,27 @@ void Table::edit()
 
 void Table::insert()
 {
+    startInsert(false);
+}
+
+void Table::append()
+{
+    startInsert(true);
+}
+
+std::optional<int> Table::pendingRow() const
+{
+    if (state() != DatasetState::Insert)
+        return std::nullopt;
+    if (appending_)
+        return rowCount();
+    return position().value_or(0);
+}
+
+void Table::startInsert(bool atEnd)
+{
     prepareMove();
+    appending_ = atEnd;
     QVector<QVariant> blank(fields().size());
     if (link_.isAttached()) {
         if (const auto masterValue = link_.masterValue()) {
@@ -136,6 +156,7 @@ void Table::writeBuffer()
     const std::optional<int> previousRow = position();
     qint64 id = 0;
     if (inserting) {
+        const bool explicitKey = autoIncField_ >= 0 && !buffer_.value(autoIncField_).isNull();
         QString sql = changed.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                                         : Dialect::insertStatement(def_.name, changed);
         if (dialect.insertReturning)
@@ -145,6 +166,8 @@ void Table::writeBuffer()
         if (newId.isNull())
             throw DatabaseError(QStringLiteral("The new record of %1 could not be found again.").arg(name()), QString(), sql);
         id = newId.toLongLong();
+        if (explicitKey)
+            raiseKeySequence();
     } else {
         id = *buffer_.rowId();
         if (!columns.isEmpty()) {
@@ -152,14 +175,73 @@ void Table::writeBuffer()
             for (const QString& column : std::as_const(columns))
                 assignments << column + QStringLiteral(" = ?");
             values << id;
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(table, assignments.join(QStringLiteral(", ")), dialect.rowIdColumn);
+            const QString unchanged = unchangedCondition(values);
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4")
+                                    .arg(table, assignments.join(QStringLiteral(", ")), dialect.rowIdColumn, unchanged);
             QSqlQuery query = connection_.exec(sql, values);
-            if (query.numRowsAffected() == 0)
-                throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
+            if (query.numRowsAffected() == 0) {
+                const bool exists = !connection_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                                            .arg(table, dialect.rowIdColumn),
+                                                        {id})
+                                         .isNull();
+                if (!exists)
+                    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
+                throw ConflictError(QStringLiteral("The record was changed by another user since you began editing "
+                                                   "it, so your changes were not saved. Cancel them to see the "
+                                                   "stored record, then make them again."),
+                                    QString(), sql);
+            }
         }
     }
     placePostedRow(id, previousRow);
+}
+
+QString Table::unchangedCondition(QVariantList& values) const
+{
+    QStringList terms;
+    for (int i = 0; i < storedCount(); ++i) {
+        if (!buffer_.isChanged(i))
+            continue;
+        const FieldDef& field = def_.fields[i];
+        const QString column = Dialect::quote(field.name);
+        const QVariant& original = buffer_.original(i);
+        // Compared as the layer reads values: text without trailing blanks, empty as null.
+        switch (field.type) {
+        case FieldType::Text:
+        case FieldType::Memo:
+            terms << (original.isNull() ? QStringLiteral("(%1 IS NULL OR rtrim(%1) = '')").arg(column)
+                                        : QStringLiteral("rtrim(%1) = ?").arg(column));
+            break;
+        case FieldType::Date:
+        case FieldType::Time:
+            terms << (original.isNull() ? QStringLiteral("(%1 IS NULL OR trim(%1) = '')").arg(column)
+                                        : QStringLiteral("trim(%1) = ?").arg(column));
+            break;
+        case FieldType::Binary:
+            terms << (original.isNull() ? QStringLiteral("(%1 IS NULL OR length(%1) = 0)").arg(column)
+                                        : QStringLiteral("%1 = ?").arg(column));
+            break;
+        case FieldType::Logical:
+            terms << (original.isNull()    ? QStringLiteral("%1 IS NULL").arg(column)
+                      : original.toBool() ? QStringLiteral("%1 <> 0").arg(column)
+                                          : QStringLiteral("%1 = 0").arg(column));
+            continue;
+        default:
+            terms << (original.isNull() ? QStringLiteral("%1 IS NULL").arg(column) : QStringLiteral("%1 = ?").arg(column));
+        }
+        if (!original.isNull())
+            values << FieldValue::toDatabase(field, original);
+    }
+    return terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND "));
+}
+
+void Table::raiseKeySequence()
+{
+    const Dialect& dialect = connection_.dialect();
+    if (!dialect.keySequenceRaise || autoIncField_ < 0)
+        return;
+    const Statement raise = dialect.keySequenceRaise(def_.name, def_.fields[autoIncField_].name);
+    connection_.exec(raise.sql, raise.values);
 }
 
 void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
@@ -261,7 +343,13 @@ void Table::emptyTable()
     ensureExclusive("empty");
     cancel();
     Transaction work(connection_);
-    connection_.exec(connection_.dialect().emptyTableStatement.arg(Dialect::quote(def_.name)));
+    const Dialect& dialect = connection_.dialect();
+    connection_.exec(dialect.emptyTableStatement.arg(Dialect::quote(def_.name)));
+    // Imports empty a table and append rows with their own keys: numbering starts again.
+    if (autoIncField_ >= 0 && dialect.keySequenceReset) {
+        const Statement reset = dialect.keySequenceReset(def_.name, def_.fields[autoIncField_].name);
+        connection_.exec(reset.sql, reset.values);
+    }
     work.commit();
     reload();
     resetCursor(0, true);

@@ -20,25 +20,20 @@ DataTableModel::DataTableModel(db::Dataset& dataset, const QStringList& fieldNam
     auto reset = [this] {
         beginResetModel();
         resolveColumns();
-        newRowShown_ = showsNewRow_ && dataset_ && dataset_->state() == db::DatasetState::Insert;
+        pending_ = shownPendingRow();
         endResetModel();
     };
     connect(&dataset, &db::Dataset::rowsReset, this, reset);
     connect(&dataset, &db::Dataset::afterOpen, this, reset);
     connect(&dataset, &db::Dataset::rowChanged, this, &DataTableModel::rowChanged);
     connect(&dataset, &db::Dataset::fieldChanged, this, &DataTableModel::fieldChanged);
-    connect(&dataset, &db::Dataset::stateChanged, this, [this, reset](db::DatasetState state) {
-        // The new row comes and goes with the insert.
-        if (showsNewRow_ && (state == db::DatasetState::Insert) != newRowShown_) {
-            reset();
-            return;
-        }
-        if (const auto row = dataset_->position())
-            rowChanged(*row);
+    connect(&dataset, &db::Dataset::stateChanged, this, [this] {
+        followPendingRow();
+        if (!pending_)
+            if (const auto row = dataset_->position())
+                rowChanged(*row);
     });
-    connect(&dataset, &db::Dataset::afterScroll, this, [this] {
-        emit currentRowChanged(dataset_->position().value_or(-1));
-    });
+    connect(&dataset, &db::Dataset::afterScroll, this, [this] { emit currentRowChanged(currentViewRow()); });
 }
 
 void DataTableModel::setColumns(const QStringList& fieldNames)
@@ -61,13 +56,18 @@ void DataTableModel::setShowsNewRow(bool shows)
 {
     beginResetModel();
     showsNewRow_ = shows;
-    newRowShown_ = shows && dataset_ && dataset_->state() == db::DatasetState::Insert;
+    pending_ = shownPendingRow();
     endResetModel();
 }
 
 int DataTableModel::newRow() const
 {
-    return newRowShown_ && dataset_ ? dataset_->recordCount() : -1;
+    return pending_.value_or(-1);
+}
+
+std::optional<int> DataTableModel::shownPendingRow() const
+{
+    return showsNewRow_ && dataset_ ? dataset_->pendingRow() : std::nullopt;
 }
 
 int DataTableModel::columnOf(const QString& fieldName) const
@@ -98,11 +98,50 @@ void DataTableModel::resolveColumns()
     }
 }
 
+void DataTableModel::followPendingRow()
+{
+    const auto wanted = shownPendingRow();
+    if (wanted == pending_)
+        return;
+    if (pending_) {
+        beginRemoveRows({}, *pending_, *pending_);
+        pending_.reset();
+        endRemoveRows();
+    }
+    if (wanted) {
+        beginInsertRows({}, *wanted, *wanted);
+        pending_ = wanted;
+        endInsertRows();
+    }
+}
+
+int DataTableModel::viewRow(int storedRow) const
+{
+    return pending_ && storedRow >= *pending_ ? storedRow + 1 : storedRow;
+}
+
+std::optional<int> DataTableModel::storedRow(int viewRow) const
+{
+    if (!pending_ || viewRow < *pending_)
+        return viewRow;
+    if (viewRow == *pending_)
+        return std::nullopt;
+    return viewRow - 1;
+}
+
+int DataTableModel::currentViewRow() const
+{
+    if (pending_)
+        return *pending_;
+    const auto row = dataset_ ? dataset_->position() : std::nullopt;
+    return row ? viewRow(*row) : -1;
+}
+
 int DataTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !dataset_)
         return 0;
-    return dataset_->recordCount() + (newRowShown_ ? 1 : 0);
+    return dataset_->recordCount() + (pending_ ? 1 : 0);
 }
 
 int DataTableModel::columnCount(const QModelIndex& parent) const
@@ -128,10 +167,9 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return {};
-    const bool inserted = index.row() == newRow();
-    if (inserted && !dataset_->canRead(field))
-        return {};
-    const QVariant value = inserted ? dataset_->value(field) : dataset_->valueAt(index.row(), field);
+    const auto stored = storedRow(index.row());
+    const QVariant value = stored ? dataset_->valueAt(*stored, field)
+                                  : (dataset_->canRead(field) ? dataset_->value(field) : QVariant());
     if (def.type == FieldType::Logical) {
         if (role == Qt::CheckStateRole)
             return value.toBool() ? Qt::Checked : Qt::Unchecked;
@@ -178,11 +216,15 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const int field = fieldIndexes_[index.column()];
     try {
-        if (index.row() != newRow()) {
-            if (table->position() != index.row() && !table->moveTo(index.row()))
-                return false;
-            table->edit();
+        const auto stored = storedRow(index.row());
+        if (pending_ && stored) {
+            // Leaving the new row posts it, which renumbers the rows: the edit is not on a known row.
+            table->checkBrowseMode();
+            return false;
         }
+        if (stored && table->position() != *stored && !table->moveTo(*stored))
+            return false;
+        table->edit();
         if (role == Qt::CheckStateRole)
             table->setValue(field, value.toInt() == Qt::Checked);
         else
@@ -194,21 +236,22 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-void DataTableModel::rowChanged(int row)
+void DataTableModel::rowChanged(int storedRow)
 {
-    if (row < 0 || row >= rowCount() || columnCount() == 0)
+    const int row = viewRow(storedRow);
+    if (storedRow < 0 || row >= rowCount() || columnCount() == 0)
         return;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void DataTableModel::fieldChanged(int field)
 {
-    const auto row = newRow() >= 0 ? std::optional(newRow()) : dataset_ ? dataset_->position() : std::nullopt;
-    if (!row)
+    const int row = currentViewRow();
+    if (row < 0 || row >= rowCount())
         return;
     const int column = int(fieldIndexes_.indexOf(field));
     if (column >= 0)
-        emit dataChanged(index(*row, column), index(*row, column));
+        emit dataChanged(index(row, column), index(row, column));
 }
 
 } // namespace qel::ui

@@ -3,7 +3,9 @@
 // A grid's view of a Table or Query: one row per visible row, in the dataset's order, one column
 // per chosen field. Rows are read from the dataset as the grid asks for them, so large tables
 // stay cheap. Selecting a row in a view is a separate step (moveTo); the model tells views where
-// the dataset's cursor stands through currentRowChanged.
+// the dataset's cursor stands through currentRowChanged. With setShowsNewRow, a row being
+// inserted shows as one more row where the dataset puts it (pendingRow), with the edit buffer's
+// values, until it is posted or cancelled.
 
 #include "platform/db/Dataset.h"
 
@@ -27,8 +29,9 @@ public:
     void setCaption(const QString& fieldName, const QString& caption);
     // Lets the grid edit a Table's rows (each edit moves the cursor to the row first).
     void setEditable(bool editable) { editable_ = editable; }
-    // While the Table inserts, its new row shows as one more row after the stored ones, and edits
-    // of that row go into the new row.
+    // While the Table inserts, its new row shows as one more row where the Table puts it (see the
+    // header comment), and edits of that row go into the new row. Off unless turned on: a view that
+    // keeps its selection in step with the cursor must know that row is not a stored one.
     void setShowsNewRow(bool shows);
     // The row number of the Table's new row, or -1 when it is not inserting or the row is not shown.
     int newRow() const;
@@ -49,6 +52,13 @@ signals:
 
 private:
     void resolveColumns();
+    // Shows or drops the row being inserted as the dataset's state says.
+    void followPendingRow();
+    std::optional<int> shownPendingRow() const;
+    // The grid row of a stored row, and the stored row of a grid row (nothing: the pending row).
+    int viewRow(int storedRow) const;
+    std::optional<int> storedRow(int viewRow) const;
+    int currentViewRow() const;
     void rowChanged(int row);
     void fieldChanged(int field);
 
@@ -59,7 +69,7 @@ private:
     QHash<QString, QString> captions_;
     bool editable_ = false;
     bool showsNewRow_ = false;
-    bool newRowShown_ = false;
+    std::optional<int> pending_;
 };
 
 } // namespace qel::ui

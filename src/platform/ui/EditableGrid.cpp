@@ -202,7 +202,8 @@ void EditableGrid::InsertRow()
 {
     if (!table_ || !table_->isOpen())
         return;
-    if (guarded([this] { table_->insert(); }) && model_->newRow() >= 0) {
+    // Appended: the grid shows the new row after the stored ones.
+    if (guarded([this] { table_->append(); }) && model_->newRow() >= 0) {
         const QModelIndex cell = model_->index(model_->newRow(), std::max(0, currentIndex().column()));
         setCurrentIndex(cell);
         scrollTo(cell);

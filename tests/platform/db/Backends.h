@@ -60,6 +60,7 @@ public:
         address.user = parts.value(2);
         address.password = parts.value(3);
         connection_.openServer(address);
+        address_ = address;
         schema_ = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         connection_.exec(QStringLiteral("CREATE SCHEMA ") + schema_);
         connection_.exec(QStringLiteral("SET search_path TO ") + schema_);
@@ -76,6 +77,17 @@ public:
         }
     }
 
+    // A second connection to the same database, as another workstation has it.
+    void openPeer(db::Connection& peer) const
+    {
+        if (backend_ == Backend::SQLite) {
+            peer.openSqlite(connection_.databaseFile());
+            return;
+        }
+        peer.openServer(address_);
+        peer.exec(QStringLiteral("SET search_path TO ") + schema_);
+    }
+
     db::Connection& connection() { return connection_; }
     const TempFolder& folder() const { return folder_; }
     Backend backend() const { return backend_; }
@@ -84,6 +96,7 @@ private:
     TempFolder folder_;
     db::Connection connection_;
     QString schema_;
+    db::ServerAddress address_;
     Backend backend_ = Backend::SQLite;
 };
 

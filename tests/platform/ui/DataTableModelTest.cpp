@@ -126,4 +126,43 @@ TEST_F(DataTableModelTest, QueryResultsAndDetailsFollowTheirSource)
     EXPECT_EQ(column(members, 0), (QStringList{"Zoe", "Amy", "Jim"})); // baker before Carter
 }
 
+TEST_F(DataTableModelTest, ShowsTheRowBeingInsertedUntilPostOrCancel)
+{
+    Table people(connection_, qel::test::peopleDef());
+    people.setMasterLink(*new Table(connection_, qel::test::familiesDef(), &people), QStringLiteral("Family ID Num"));
+    DataTableModel model(people, {QStringLiteral("Goes By"), QStringLiteral("Member")});
+    model.setEditable(true);
+    model.setShowsNewRow(true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* families = qobject_cast<Table*>(people.masterLink()->master);
+    families->open();
+    families->locate({QStringLiteral("Family Name")}, {QStringLiteral("Carter")});
+    people.open();
+    ASSERT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "Jim"}));
+    QSignalSpy current(&model, &DataTableModel::currentRowChanged);
+
+    // A splits grid appends and types into the new row in place.
+    people.append();
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(current.last().at(0).toInt(), 3);
+    EXPECT_TRUE(model.setData(model.index(3, 0), QStringLiteral("Kim")));
+    people.setValue(QStringLiteral("Last Name"), QStringLiteral("Carter"));
+    EXPECT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "Jim", "Kim"}));
+    people.cancel();
+    EXPECT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "Jim"}));
+
+    // insert() shows the new row before the current one; the post puts it in index order.
+    people.findKey({QStringLiteral("Carter"), QStringLiteral("Jim")});
+    people.insert();
+    EXPECT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "", "Jim"}));
+    EXPECT_EQ(current.last().at(0).toInt(), 2);
+    EXPECT_TRUE(model.setData(model.index(2, 1), Qt::Checked, Qt::CheckStateRole));
+    people.setValue(QStringLiteral("Last Name"), QStringLiteral("Carter"));
+    people.setValue(QStringLiteral("Goes By"), QStringLiteral("Ben"));
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QStringLiteral("Ben"));
+    people.post();
+    EXPECT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "Ben", "Jim"}));
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
 } // namespace
