@@ -114,6 +114,8 @@ private:
 TDM::TDM(qel::db::Connection& QELDatabase, QObject* parent) : QObject(parent), db_(QELDatabase)
 {
     setObjectName(QStringLiteral("DM"));
+    // Queries on the set take their column types from here, also for tables the module does not hold.
+    db_.declareTables(schema::dataSetTables());
     for (const auto& c : Components) {
         const auto* def = schema::findTable(QString::fromLatin1(c.table));
         Q_ASSERT(def);

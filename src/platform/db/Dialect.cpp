@@ -36,6 +36,8 @@ const Dialect& Dialect::sqlite()
         s.keySequenceReset = [](const QString& table, const QString&) {
             return Statement{QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table}};
         };
+        s.idListCondition = QStringLiteral("%1 IN (SELECT value FROM json_each(?))");
+        s.positionFunction = QStringLiteral("instr(%1, %2)");
         s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
@@ -89,6 +91,8 @@ const Dialect& Dialect::postgres()
                                  .arg(quote(table), quote(column)),
                              {table, column}};
         };
+        p.idListCondition = QStringLiteral("%1 IN (SELECT CAST(jsonb_array_elements_text(CAST(? AS jsonb)) AS BIGINT))");
+        p.positionFunction = QStringLiteral("strpos(%1, %2)");
         p.tableExistsQuery = QStringLiteral(
             "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");

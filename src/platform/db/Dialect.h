@@ -54,6 +54,11 @@ struct Dialect {
     bool sensitiveMatchIsGlob = false; // the pattern uses * rather than %
     QString insensitiveMatch;
 
+    // %1 holds one of the whole numbers of a bound JSON array text ("[1,2,3]").
+    QString idListCondition;
+    // The 1-based position of %2 in %1, 0 when absent.
+    QString positionFunction;
+
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
     int maxIdentifierLength = 0;    // 0: no limit
@@ -88,6 +93,12 @@ struct Dialect {
     // The bound-parameter side of a comparison with keyExpression().
     QString keyParameter(const FieldDef& field) const;
     QString fold(const QString& expression) const { return foldPrefix + expression + foldSuffix; }
+    // A logical column or expression compared with true or false.
+    QString logicalIs(const QString& expression, bool value) const
+    {
+        return expression + (value ? QStringLiteral(" <> 0") : QStringLiteral(" = 0"));
+    }
+    QString position(const QString& text, const QString& part) const { return positionFunction.arg(text, part); }
     // ORDER BY term for one key expression.
     QString orderTerm(const QString& expression, bool descending) const;
 };

@@ -40,14 +40,16 @@ QString escapeGlob(const QString& text)
     return out;
 }
 
-QString conditionSql(const Node& node, const TableDef& table, const Dialect& dialect, QVariantList& values)
+QString conditionSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
+                     QVariantList& values)
 {
-    const FieldDef* field = table.field(node.field);
-    if (!field)
-        throw UsageError(QStringLiteral("The table %1 has no field \"%2\" to filter on.").arg(table.name, node.field));
+    const auto ref = columns(node.field);
+    if (!ref)
+        throw UsageError(QStringLiteral("%1 has no field \"%2\" to filter on.").arg(what, node.field));
+    const FieldDef* field = &ref->field;
     const bool text = isTextType(field->type);
     const bool folded = text && node.textCase == TextCase::Insensitive;
-    const QString column = Dialect::quote(field->name);
+    const QString column = ref->sql;
     const QString lhs = folded ? dialect.fold(column) : column;
     const QString param = folded ? dialect.fold(QStringLiteral("?")) : QStringLiteral("?");
     const QString emptyTest = text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column)
@@ -58,6 +60,14 @@ QString conditionSql(const Node& node, const TableDef& table, const Dialect& dia
         return emptyTest;
     case Op::IsNotEmpty:
         return QStringLiteral("NOT ") + emptyTest;
+    case Op::InList: {
+        // One bound text, however long the list: no limit on the number of bound values applies.
+        QStringList numbers;
+        for (const QVariant& id : node.value.toList())
+            numbers << QString::number(id.toLongLong());
+        values << QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+        return dialect.idListCondition.arg(column);
+    }
     case Op::StartsWith:
     case Op::Contains: {
         const QString needle = node.value.toString();
@@ -94,18 +104,19 @@ QString conditionSql(const Node& node, const TableDef& table, const Dialect& dia
     return QStringLiteral("%1 %2 %3").arg(lhs, op, param);
 }
 
-QString nodeSql(const Node& node, const TableDef& table, const Dialect& dialect, QVariantList& values)
+QString nodeSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
+                QVariantList& values)
 {
     switch (node.kind) {
     case Node::Kind::Condition:
-        return conditionSql(node, table, dialect, values);
+        return conditionSql(node, columns, what, dialect, values);
     case Node::Kind::Not:
-        return QStringLiteral("NOT (") + nodeSql(*node.children.front(), table, dialect, values) + QLatin1Char(')');
+        return QStringLiteral("NOT (") + nodeSql(*node.children.front(), columns, what, dialect, values) + QLatin1Char(')');
     case Node::Kind::And:
     case Node::Kind::Or: {
         QStringList parts;
         for (const auto& child : node.children)
-            parts << QLatin1Char('(') + nodeSql(*child, table, dialect, values) + QLatin1Char(')');
+            parts << QLatin1Char('(') + nodeSql(*child, columns, what, dialect, values) + QLatin1Char(')');
         return parts.join(node.kind == Node::Kind::And ? QLatin1String(" AND ") : QLatin1String(" OR "));
     }
     }
@@ -177,9 +188,19 @@ QStringList Filter::fieldNames() const
 
 QString Filter::toSql(const TableDef& table, const Dialect& dialect, QVariantList& values) const
 {
+    const ColumnResolver columns = [&table](const QString& name) -> std::optional<ColumnRef> {
+        if (const FieldDef* field = table.field(name))
+            return ColumnRef{Dialect::quote(field->name), *field};
+        return std::nullopt;
+    };
+    return toSql(columns, QStringLiteral("The table ") + table.name, dialect, values);
+}
+
+QString Filter::toSql(const ColumnResolver& columns, const QString& what, const Dialect& dialect, QVariantList& values) const
+{
     if (!node_)
         return QStringLiteral("1 = 1");
-    return nodeSql(*node_, table, dialect, values);
+    return nodeSql(*node_, columns, what, dialect, values);
 }
 
 } // namespace qel::db

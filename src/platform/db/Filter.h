@@ -12,7 +12,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace qel::db {
 
@@ -27,9 +29,18 @@ enum class Op {
     Contains,       // text
     IsEmpty,        // null, or empty text
     IsNotEmpty,
+    InList,         // the value is a list of whole numbers (keys), of any length
 };
 
 enum class TextCase { Sensitive, Insensitive };
+
+// A column a filter can name: its SQL expression (quoted, maybe qualified) and its catalogue type.
+struct ColumnRef {
+    QString sql;
+    FieldDef field;
+};
+// Finds the column of a name; nothing when there is none.
+using ColumnResolver = std::function<std::optional<ColumnRef>(const QString& name)>;
 
 class Filter {
 public:
@@ -49,6 +60,8 @@ public:
     // The condition over `table`'s fields; appends the bound values in order. Throws UsageError
     // for a field the table does not have.
     QString toSql(const TableDef& table, const Dialect& dialect, QVariantList& values) const;
+    // The same over the columns of a query; `what` names it in the message of an unknown field.
+    QString toSql(const ColumnResolver& columns, const QString& what, const Dialect& dialect, QVariantList& values) const;
 
     struct Node;
 

@@ -30,11 +30,17 @@ FieldType typeOf(const QSqlField& field)
     }
 }
 
+const QString ResultAlias = QStringLiteral("qel_q");
+
 } // namespace
 
 Query::Query(Connection& connection, QObject* parent) : Dataset(parent), connection_(connection) {}
 
-Query::~Query() = default;
+Query::~Query()
+{
+    connection_.unregisterDataset(this);
+    link_.detach();
+}
 
 void Query::setSql(const QString& sql, const QVariantList& values)
 {
@@ -42,6 +48,18 @@ void Query::setSql(const QString& sql, const QVariantList& values)
         throw UsageError(QStringLiteral("The statement of %1 is changed while it is closed.").arg(name()));
     sql_ = sql;
     values_ = values;
+    select_.reset();
+    setFields({}, 0);
+}
+
+void Query::setSelect(const Select& select)
+{
+    if (isOpen())
+        throw UsageError(QStringLiteral("The statement of %1 is changed while it is closed.").arg(name()));
+    values_.clear();
+    sql_ = select.statement(connection_.dialect(), values_);
+    select_ = select;
+    setFields({}, 0);
 }
 
 void Query::declareField(const FieldDef& field)
@@ -54,18 +72,117 @@ void Query::declareField(const FieldDef& field)
     declared_ << field;
 }
 
-void Query::load()
+FieldDef Query::typedField(const QString& column, const QString& driverTable, FieldType driverType) const
 {
-    QSqlQuery query = connection_.exec(sql_, values_);
+    for (const FieldDef& known : declared_)
+        if (known.name.compare(column, Qt::CaseInsensitive) == 0)
+            return FieldDef{column, known.type, known.width, known.required};
+    if (select_) {
+        for (int i = 0; i < select_->resultFields().size(); ++i)
+            if (select_->resultFields()[i].name.compare(column, Qt::CaseInsensitive) == 0)
+                return select_->resultFields()[i];
+    }
+    // The driver may know the column's table; otherwise the catalogued tables the statement names.
+    auto fromTable = [&](const TableDef& table) -> std::optional<FieldDef> {
+        if (const FieldDef* field = table.field(column)) {
+            FieldDef typed = *field;
+            typed.name = column;
+            if (typed.type == FieldType::AutoInc)
+                typed.type = FieldType::Int32;
+            return typed;
+        }
+        return std::nullopt;
+    };
+    if (const TableDef* table = driverTable.isEmpty() ? nullptr : connection_.catalogueTable(driverTable))
+        if (const auto field = fromTable(*table))
+            return *field;
+    for (const TableDef& table : connection_.catalogue())
+        if (sql_.contains(Dialect::quote(table.name), Qt::CaseInsensitive))
+            if (const auto field = fromTable(table))
+                return *field;
+    return FieldDef{column, driverType};
+}
+
+std::optional<ColumnRef> Query::resolve(const QString& name) const
+{
+    // A result column by its name, or a Select's qualified column by the result column it feeds.
+    QString column;
+    if (const auto index = fieldIndex(name)) {
+        column = fields().at(*index).name;
+    } else if (select_) {
+        const auto wanted = select_->source(name);
+        for (int i = 0; wanted && i < select_->resultFields().size(); ++i) {
+            const auto source = select_->resultSource(i);
+            if (source && source->sql == wanted->sql)
+                column = select_->resultFields()[i].name;
+        }
+    }
+    if (column.isEmpty())
+        return std::nullopt;
+    return ColumnRef{ResultAlias + QLatin1Char('.') + Dialect::quote(column), fields().at(*fieldIndex(column))};
+}
+
+QString Query::statement(QVariantList& values) const
+{
+    values = values_;
+    const bool filtering = filtered_ && !filter_.isEmpty();
+    if (!filtering && sortColumns_.isEmpty() && !link_.isAttached())
+        return sql_;
+    // The statement stays as written; filter, link and order apply to its result.
+    const Dialect& dialect = connection_.dialect();
+    QStringList conditions;
+    if (link_.isAttached()) {
+        const auto masterValue = link_.masterValue();
+        const auto column = resolve(detailField_);
+        if (!masterValue || !column) {
+            conditions << QStringLiteral("1 = 0");
+        } else {
+            conditions << column->sql + QStringLiteral(" = ?");
+            values << FieldValue::toDatabase(column->field, FieldValue::fromInput(column->field, *masterValue));
+        }
+    }
+    if (filtering) {
+        const ColumnResolver columns = [this](const QString& name) { return resolve(name); };
+        conditions << QLatin1Char('(') + filter_.toSql(columns, name(), dialect, values) + QLatin1Char(')');
+    }
+    QString sql = QStringLiteral("SELECT * FROM (%1) %2").arg(sql_, ResultAlias);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!sortColumns_.isEmpty()) {
+        QStringList terms;
+        for (const QString& column : sortColumns_) {
+            const auto ref = resolve(column);
+            const QString key = isTextType(ref->field.type) ? dialect.fold(ref->sql) : ref->sql;
+            terms << dialect.orderTerm(key, descending_);
+        }
+        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+    }
+    return sql;
+}
+
+void Query::ensureFields()
+{
+    if (!fields().isEmpty())
+        return;
+    QSqlQuery query = connection_.exec(QStringLiteral("SELECT * FROM (%1) %2 WHERE 1 = 0").arg(sql_, ResultAlias), values_);
     const QSqlRecord record = query.record();
     QList<FieldDef> fields;
-    for (int i = 0; i < record.count(); ++i) {
-        FieldDef field{record.fieldName(i), typeOf(record.field(i))};
-        for (const FieldDef& known : std::as_const(declared_))
-            if (known.name.compare(field.name, Qt::CaseInsensitive) == 0)
-                field = FieldDef{field.name, known.type, known.width, known.required};
-        fields << field;
-    }
+    for (int i = 0; i < record.count(); ++i)
+        fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
+    setFields(fields, int(fields.size()));
+}
+
+void Query::load()
+{
+    QVariantList values;
+    const bool plain = (!filtered_ || filter_.isEmpty()) && sortColumns_.isEmpty() && !link_.isAttached();
+    if (!plain)
+        ensureFields();
+    QSqlQuery query = connection_.exec(statement(values), values);
+    const QSqlRecord record = query.record();
+    QList<FieldDef> fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
     std::vector<QVector<QVariant>> rows;
     while (query.next()) {
         QVector<QVariant> row(fields.size());
@@ -75,6 +192,7 @@ void Query::load()
     }
     setFields(fields, int(fields.size()));
     rows_ = std::move(rows);
+    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
 }
 
 void Query::open()
@@ -85,6 +203,7 @@ void Query::open()
         throw UsageError(QStringLiteral("%1 has no statement to open.").arg(name()));
     load();
     setState(DatasetState::Browse);
+    connection_.registerDataset(this);
     resetCursor(0, false);
     emit afterOpen();
     emit afterScroll();
@@ -94,6 +213,7 @@ void Query::close()
 {
     if (!isOpen())
         return;
+    connection_.unregisterDataset(this);
     rows_.clear();
     setState(DatasetState::Inactive);
     resetCursor(std::nullopt, false);
@@ -106,6 +226,163 @@ void Query::refresh()
     const auto row = position();
     load();
     resetCursor(row, true);
+}
+
+void Query::resync()
+{
+    refresh();
+}
+
+bool Query::readsTable(const QString& table) const
+{
+    if (select_)
+        return select_->tables().contains(table, Qt::CaseInsensitive);
+    return sql_.contains(Dialect::quote(table), Qt::CaseInsensitive);
+}
+
+void Query::reopenAtFirst()
+{
+    if (!isOpen())
+        return;
+    load();
+    resetCursor(0, true);
+}
+
+void Query::setFilter(const Filter& filter)
+{
+    filter_ = filter;
+    if (filtered_)
+        reopenAtFirst();
+}
+
+void Query::setFiltered(bool filtered)
+{
+    if (filtered == filtered_)
+        return;
+    filtered_ = filtered;
+    reopenAtFirst();
+}
+
+void Query::setSortOrder(const QStringList& columns, bool descending)
+{
+    if (!columns.isEmpty())
+        ensureFields();
+    for (const QString& column : columns)
+        if (!resolve(column))
+            throw UsageError(QStringLiteral("%1 has no column \"%2\" to sort by.").arg(name(), column));
+    sortColumns_ = columns;
+    descending_ = descending;
+    indexName_.clear();
+    reopenAtFirst();
+}
+
+void Query::setIndexName(const QString& indexName)
+{
+    if (indexName.isEmpty()) {
+        setSortOrder({});
+        return;
+    }
+    if (!select_)
+        throw UsageError(QStringLiteral("%1 sorts by an index only over a Select.").arg(name()));
+    const IndexDef* index = select_->fromTable().index(indexName);
+    if (!index)
+        throw UsageError(QStringLiteral("%1 has no index \"%2\".").arg(select_->fromTable().name, indexName));
+    QStringList columns;
+    for (const QString& field : index->fields)
+        columns << select_->fromAlias() + QLatin1Char('.') + field;
+    setSortOrder(columns, index->isDescending());
+    indexName_ = index->name;
+}
+
+void Query::setMasterLink(Dataset& master, const QString& masterField, const QString& detailField)
+{
+    detailField_ = detailField.isEmpty() ? masterField : detailField;
+    ensureFields();
+    if (!resolve(detailField_))
+        throw UsageError(QStringLiteral("%1 has no column \"%2\" to link.").arg(name(), detailField_));
+    link_.attach(*this, master, masterField, detailField_, [this] { onMasterMoved(); });
+    reopenAtFirst();
+}
+
+void Query::removeMasterLink()
+{
+    link_.detach();
+    shownMasterValue_.reset();
+    reopenAtFirst();
+}
+
+void Query::onMasterMoved()
+{
+    if (!isOpen())
+        return;
+    const auto value = link_.masterValue();
+    const bool same = value.has_value() == shownMasterValue_.has_value()
+                   && (!value || (value->isNull() == shownMasterValue_->isNull() && *value == *shownMasterValue_));
+    if (!same)
+        reopenAtFirst();
+}
+
+int Query::lowerBound(const QVariantList& key) const
+{
+    const Dialect& dialect = connection_.dialect();
+    QList<int> columns;
+    for (const QString& column : sortColumns_)
+        columns << *fieldIndex(resolve(column)->field.name);
+    auto compare = [&](const QVector<QVariant>& row) {
+        int c = 0;
+        for (int i = 0; i < key.size() && i < columns.size() && c == 0; ++i)
+            c = FieldValue::compareKeys(fields().at(columns[i]), row[columns[i]], key[i], dialect);
+        return descending_ ? -c : c;
+    };
+    int low = 0, high = rowCount();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (compare(rows_[size_t(mid)]) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+bool Query::findKey(const QVariantList& values)
+{
+    prepareMove();
+    if (sortColumns_.isEmpty())
+        throw UsageError(QStringLiteral("%1 has no sort order to search.").arg(name()));
+    QVariantList key;
+    for (int i = 0; i < values.size() && i < sortColumns_.size(); ++i)
+        key << FieldValue::fromInput(resolve(sortColumns_[i])->field, values[i]);
+    const int row = lowerBound(key);
+    if (row >= rowCount())
+        return false;
+    for (int i = 0; i < key.size(); ++i) {
+        const FieldDef& field = resolve(sortColumns_[i])->field;
+        if (!FieldValue::keysEqual(field, rows_[size_t(row)][*fieldIndex(field.name)], key[i], connection_.dialect()))
+            return false;
+    }
+    scrollTo(row);
+    return true;
+}
+
+bool Query::findNearest(const QVariantList& values)
+{
+    prepareMove();
+    if (sortColumns_.isEmpty())
+        throw UsageError(QStringLiteral("%1 has no sort order to search.").arg(name()));
+    QVariantList key;
+    for (int i = 0; i < values.size() && i < sortColumns_.size(); ++i)
+        key << FieldValue::fromInput(resolve(sortColumns_[i])->field, values[i]);
+    const int row = lowerBound(key);
+    if (row >= rowCount()) {
+        if (rowCount() > 0 && currentRow() != rowCount() - 1)
+            scrollTo(rowCount() - 1);
+        setEdges(rowCount() == 0, true);
+        return false;
+    }
+    scrollTo(row);
+    setEdges(row == 0, false);
+    return true;
 }
 
 std::optional<int> Query::rowOfBookmark(qint64 id) const

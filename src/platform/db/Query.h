@@ -1,18 +1,35 @@
 #pragma once
 
-// A read-only SELECT with bound values, navigated like a table (see Table.h for the cursor
-// rules: on the first row after open, bof/eof, afterScroll). It reads its whole result when
-// opened, so it suits selections; it can be the master of a Table.
+// A read-only SELECT navigated like a table (see Table.h for the cursor rules: on the first row
+// after open, bof/eof, afterScroll). It reads its rows when opened, so it suits selections; it can
+// be the master of a Table, and the detail of any dataset.
 //
 //     Query q(connection);
 //     q.setSql("SELECT \"Indiv ID Num\", \"Last Name\" FROM \"Individuals\" WHERE \"Family ID Num\" = ?", {familyId});
 //     q.open();
 //
-// Column types come from the driver; declareField() gives a column its catalogue type (amounts,
-// dates, logicals) so that Field access converts it as a table would.
+// or, over several tables with qualified columns (see Select.h):
+//
+//     Select s(connection, "Individuals", "i");
+//     s.join("FamilyRecords", "f", "Family ID Num", "i.Family ID Num").allColumns("i").column("f.Affiliation");
+//     q.setSelect(s);
+//     q.setIndexName("LAST NAME AND GOES BY ORDER");  // an index of the FROM table
+//     q.setFilter(Filter::where("Affiliation", Op::Equal, code)); q.setFiltered(true);
+//     q.open(); q.findNearest({"Sm"});
+//
+// Column types: a declared field first (declareField), then the catalogue (Connection::declareTable)
+// for a column of a catalogued table, then the driver's type. An expression column states its type
+// (Select::expression or declareField), so that a SUM of amounts reads as an amount.
+//
+// Filter, sort order and master link work on the result's column names, or on the qualified
+// names of a Select; changing them while open re-runs the statement and goes to the first row.
+// findKey/findNearest search the sort order's columns, text without regard to case.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DetailLink.h"
+#include "platform/db/Filter.h"
+#include "platform/db/Select.h"
 
 #include <vector>
 
@@ -30,6 +47,7 @@ public:
 
     // The statement is changed only while closed. Values bind to the ? marks in order.
     void setSql(const QString& sql, const QVariantList& values = {});
+    void setSelect(const Select& select);
     const QString& sql() const { return sql_; }
     void declareField(const FieldDef& field);
 
@@ -38,20 +56,58 @@ public:
     // Runs the statement again, staying on the same row number where it still exists.
     void refresh();
 
+    void setFilter(const Filter& filter);
+    const Filter& filter() const { return filter_; }
+    void setFiltered(bool filtered);
+    bool isFiltered() const { return filtered_; }
+
+    // Sort by result columns (text without regard to case); empty: the statement's own order.
+    void setSortOrder(const QStringList& columns, bool descending = false);
+    QStringList sortOrder() const { return sortColumns_; }
+    // Sorts by an index of the Select's FROM table (DESCENDING/REVERSE names flip it).
+    void setIndexName(const QString& indexName);
+    QString indexName() const { return indexName_; }
+
+    // Shows only the rows whose `detailField` equals the master's current `masterField`.
+    void setMasterLink(Dataset& master, const QString& masterField, const QString& detailField = {});
+    void removeMasterLink();
+
+    bool findKey(const QVariantList& values);
+    bool findNearest(const QVariantList& values);
+
 protected:
     int rowCount() const override { return int(rows_.size()); }
     QVector<QVariant> rowValues(int row) const override { return rows_[size_t(row)]; }
     qint64 bookmarkOf(int row) const override { return row; }
     std::optional<int> rowOfBookmark(qint64 id) const override;
+    void resync() override;
+    bool readsTable(const QString& table) const override;
 
 private:
     void load();
+    // The fields of the result, from a run that returns no rows, when not known yet.
+    void ensureFields();
+    std::optional<ColumnRef> resolve(const QString& name) const;
+    QString statement(QVariantList& values) const;
+    FieldDef typedField(const QString& column, const QString& driverTable, FieldType driverType) const;
+    void reopenAtFirst();
+    void onMasterMoved();
+    int lowerBound(const QVariantList& key) const;
 
     Connection& connection_;
     QString name_ = QStringLiteral("Query");
     QString sql_;
     QVariantList values_;
+    std::optional<Select> select_;
     QList<FieldDef> declared_;
+    Filter filter_;
+    bool filtered_ = false;
+    QStringList sortColumns_;
+    bool descending_ = false;
+    QString indexName_;
+    DetailLink link_;
+    QString detailField_;
+    std::optional<QVariant> shownMasterValue_;
     std::vector<QVector<QVariant>> rows_;
 };
 

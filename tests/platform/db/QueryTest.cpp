@@ -1,0 +1,160 @@
+// Queries as cursors: column types from the catalogue, selects over several tables with
+// qualified columns, filter, sort order, searches, master role, and the dialect's helpers.
+#include "Backends.h"
+#include "PeopleFixture.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
+#include "platform/db/Table.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::db;
+using qel::test::Backend;
+using qel::test::BackendDatabase;
+
+namespace {
+
+class QueryTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        std::string reason;
+        if (!db_.open(GetParam(), reason))
+            GTEST_SKIP() << reason;
+        qel::test::seedPeople(c());
+        c().declareTables({qel::test::familiesDef(), qel::test::peopleDef()});
+        // 25,000.00 each for the Carters, 0.05 for Zoe.
+        c().exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ?, \"Member\" = ? WHERE \"Last Name\" = ?"),
+                 {qlonglong(250000000), 1, QStringLiteral("Carter")});
+        c().exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ? WHERE \"Goes By\" = ?"), {qlonglong(500), QStringLiteral("Zoe")});
+    }
+    Connection& c() { return db_.connection(); }
+    static QStringList column(Query& q, const QString& field)
+    {
+        QStringList seen;
+        for (q.first(); !q.eof(); q.next())
+            seen << q.fieldByName(field).asString();
+        return seen;
+    }
+    BackendDatabase db_;
+};
+
+TEST_P(QueryTest, AmountsKeepTheirTypeThroughStatementsAndSums)
+{
+    Query q(c());
+    q.setSql(QStringLiteral("SELECT \"Goes By\", \"Pledge\", \"Birth Date\", \"Member\" FROM \"People\" WHERE \"Goes By\" = ?"),
+             {QStringLiteral("Jim")});
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Pledge")).type(), FieldType::Money);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Pledge")).asCurrency(), Currency::fromUnits(25000));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Pledge")).asString(), QStringLiteral("25000.00"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Birth Date")).asDate(), QDate(1970, 5, 1));
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("Member")).asBoolean());
+    q.close();
+
+    // A sum states its type, in a select or declared on a written statement.
+    Select sum(c(), QStringLiteral("People"));
+    sum.expression(QStringLiteral("SUM(%1)").arg(sum.sql(QStringLiteral("Pledge"))), QStringLiteral("Total"), FieldType::Money);
+    Query total(c());
+    total.setSelect(sum);
+    total.open();
+    EXPECT_EQ(total.fieldByName(QStringLiteral("Total")).asCurrency(), Currency::parse(QStringLiteral("50000.05")));
+    Query written(c());
+    written.setSql(QStringLiteral("SELECT SUM(\"Pledge\") AS \"Total\" FROM \"People\""));
+    written.declareField({QStringLiteral("Total"), FieldType::Money});
+    written.open();
+    EXPECT_EQ(written.fieldByName(QStringLiteral("Total")).asString(), QStringLiteral("50000.05"));
+}
+
+TEST_P(QueryTest, SelectOverAJoinIsACursor)
+{
+    Select s(c(), QStringLiteral("People"), QStringLiteral("p"));
+    s.join(QStringLiteral("Families"), QStringLiteral("f"), QStringLiteral("Family ID Num"), QStringLiteral("p.Family ID Num"))
+        .column(QStringLiteral("p.Indiv ID Num"))
+        .column(QStringLiteral("p.Family ID Num"))
+        .column(QStringLiteral("Last Name"))
+        .column(QStringLiteral("Goes By"))
+        .column(QStringLiteral("f.Family Name"));
+    EXPECT_THROW(s.column(QStringLiteral("Family ID Num"), QStringLiteral("Other")), UsageError); // in both tables
+    Query q(c());
+    q.setSelect(s);
+    q.setIndexName(QStringLiteral("last name and goes by order"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Indiv ID Num")).type(), FieldType::Int32);
+    EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Ann", "Bob", "Zoe", "Amy", "Jim"}));
+
+    EXPECT_TRUE(q.findNearest({QStringLiteral("CA")}));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Amy"));
+    EXPECT_TRUE(q.findKey({QStringLiteral("carter"), QStringLiteral("JIM")}));
+    EXPECT_TRUE(q.eof() == false && q.position() == 4);
+    EXPECT_FALSE(q.findKey({QStringLiteral("Dodd")}));
+    EXPECT_EQ(q.position(), 4);
+
+    // A filter on a column both tables have, and on a qualified column; switched on and off.
+    q.setFilter(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 1)
+                && Filter::where(QStringLiteral("f.Family Name"), Op::StartsWith, QStringLiteral("car"), TextCase::Insensitive));
+    EXPECT_EQ(q.recordCount(), 5);
+    q.setFiltered(true);
+    EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Zoe", "Amy", "Jim"}));
+    q.setFiltered(false);
+    EXPECT_EQ(q.recordCount(), 5);
+    q.setSortOrder({QStringLiteral("Goes By")}, true);
+    EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Zoe", "Jim", "Bob", "Ann", "Amy"}));
+
+    // A long list of keys goes in as one bound value.
+    QVariantList ids;
+    for (int i = 0; i < 70000; ++i)
+        ids << i * 2 + 1; // odd keys: people 1, 3, 5
+    q.setFilter(Filter::where(QStringLiteral("p.Indiv ID Num"), Op::InList, ids));
+    q.setFiltered(true);
+    EXPECT_EQ(column(q, QStringLiteral("Goes By")), (QStringList{"Zoe", "Jim", "Amy"}));
+}
+
+TEST_P(QueryTest, QueryFollowsAMasterAndLeadsADetail)
+{
+    Table families(c(), qel::test::familiesDef());
+    Query members(c());
+    Select s(c(), QStringLiteral("People"));
+    s.allColumns(QStringLiteral("People"));
+    members.setSelect(s);
+    members.setIndexName(QStringLiteral("LAST NAME AND GOES BY ORDER"));
+    members.setMasterLink(families, QStringLiteral("Family ID Num"));
+    families.open();
+    members.open();
+    EXPECT_EQ(column(members, QStringLiteral("Goes By")), (QStringList{"Ann", "Bob"})); // Adams first
+    families.next();
+    EXPECT_EQ(column(members, QStringLiteral("Goes By")), (QStringList{"Zoe", "Amy", "Jim"}));
+
+    Table person(c(), qel::test::peopleDef());
+    person.setIndexName(QStringLiteral("FAMILY ID NUM ORDER"));
+    person.setMasterLink(members, QStringLiteral("Indiv ID Num"), QStringLiteral("Indiv ID Num"));
+    person.open();
+    members.last();
+    EXPECT_EQ(person.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Jim"));
+    EXPECT_EQ(person.recordCount(), 1);
+}
+
+TEST_P(QueryTest, DialectHelpersWorkOnEveryEngine)
+{
+    const Dialect& d = c().dialect();
+    Select s(c(), QStringLiteral("People"));
+    s.column(QStringLiteral("Goes By"))
+        .expression(d.position(s.sql(QStringLiteral("Last Name")), QStringLiteral("?")), QStringLiteral("At"),
+                    FieldType::Int32, {QStringLiteral("rt")})
+        .where(Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("Carter")));
+    Query q(c());
+    q.setSelect(s);
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("At")).asInteger(), 3);
+
+    Query members(c());
+    members.setSql(QStringLiteral("SELECT \"Goes By\" FROM \"People\" WHERE ") + d.logicalIs(QStringLiteral("\"Member\""), true)
+                   + QStringLiteral(" ORDER BY \"Goes By\""));
+    members.open();
+    EXPECT_EQ(column(members, QStringLiteral("Goes By")), (QStringList{"Amy", "Jim"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);
+
+} // namespace
