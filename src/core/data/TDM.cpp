@@ -214,12 +214,12 @@ void TDM::SetBasicIndexes()
 
 int TDM::FamilyCount() const
 {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
+    return int(qel::db::RowSet(db_, tbFamilyInfo->definition()).count());
 }
 
 int TDM::IndividualCount() const
 {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\"")).toInt();
+    return int(qel::db::RowSet(db_, tbIndivInfo->definition()).count());
 }
 
 void TDM::clearPlain(Table& table)

@@ -77,11 +77,9 @@ void RecordRules::RefreshTotal()
     const QVariant conId = gift.value("Con ID Num");
     if (conId.isNull())
         return;
-    const QVariant sum = gift.connection().scalar(
-        QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 = ?")
-            .arg(Dialect::quote("Amount"), Dialect::quote(dm_.tbConSplits->name()), Dialect::quote("Con ID Num")),
-        {conId});
-    const Currency total = Currency::fromRaw(sum.isNull() ? 0 : sum.toLongLong());
+    const Currency total = qel::db::RowSet(gift.connection(), dm_.tbConSplits->definition(),
+                                           qel::db::Filter::where("Con ID Num", qel::db::Op::Equal, conId))
+                               .sumAmount("Amount");
     if (!gift.isEditing()) {
         if (gift.fieldByName("Total").asCurrency() == total)
             return;

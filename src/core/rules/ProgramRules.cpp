@@ -148,35 +148,9 @@ void RecordRules::worshipTemplatePosted()
     Table& copies = *dm_.tbTemplateElements;
     if (!events.isOpen() || events.isEmpty())
         return;
-    qel::db::Connection& db = templates.connection();
-    if (const auto* policy = db.accessPolicy()) {
-        if (const auto refused = policy->refusePost(copies.name(), copiedElementFields))
-            throw qel::db::RightsError(*refused);
-    }
-
-    QStringList columns;
-    for (const QString& field : copiedElementFields)
-        columns << Dialect::quote(field);
-    QSqlQuery elements = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                     .arg(columns.join(QStringLiteral(", ")), Dialect::quote(dm_.tbElements->name()),
-                                          Dialect::quote("Event ID Num"), Dialect::quote("Element Order")),
-                                 {events.value("Event ID Num")});
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
-                               .arg(Dialect::quote(copies.name()), Dialect::quote("Template ID Num"),
-                                    columns.join(QStringLiteral(", ")),
-                                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    const QVariant templateId = templates.value("Template ID Num");
-    {
-        // All of the event's elements, or none.
-        qel::db::Transaction work(db);
-        while (elements.next()) {
-            QVariantList values{templateId};
-            for (int i = 0; i < columns.size(); ++i)
-                values << elements.value(i);
-            db.exec(insert, values);
-        }
-        work.commit();
-    }
-    if (copies.isOpen())
-        copies.refresh();
+    // All of the event's elements, or none, in their order; open cursors on the copies follow.
+    qel::db::RowSet(templates.connection(), dm_.tbElements->definition(),
+                    qel::db::Filter::where("Event ID Num", qel::db::Op::Equal, events.value("Event ID Num")))
+        .orderedBy({"Element Order"})
+        .copyTo(copies.definition(), copiedElementFields, {{"Template ID Num", templates.value("Template ID Num")}});
 }

@@ -6,8 +6,10 @@
 #include "core/rules/RuleSupport.h"
 #include "platform/db/Transaction.h"
 
-using qel::db::Dialect;
+using qel::db::Filter;
+using qel::db::Op;
 using qel::db::Refusal;
+using qel::db::RowSet;
 using qel::db::Table;
 
 RecordRulesNotifier& RuleRequests()
@@ -71,17 +73,13 @@ int RecordRules::familyMemberCount() const
         return people.recordCount();
     // Counted in the database: the individuals table may not have followed the family yet when
     // this runs inside the family's own scroll event.
-    qel::db::Connection& db = people.connection();
-    QVariantList values{dm_.tbFamilyInfo->value(link->masterField)};
-    if (values.first().isNull())
+    const QVariant family = dm_.tbFamilyInfo->value(link->masterField);
+    if (family.isNull())
         return 0;
-    QString condition = Dialect::quote(link->detailField) + QStringLiteral(" = ?");
+    RowSet members(people.connection(), people.definition(), Filter::where(link->detailField, Op::Equal, family));
     if (people.isFiltered() && !people.filter().isEmpty())
-        condition += QStringLiteral(" AND (") + people.filter().toSql(people.definition(), db.dialect(), values)
-            + QStringLiteral(")");
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(people.name()), condition),
-                     values)
-        .toInt();
+        members = members.where(people.filter());
+    return int(members.count());
 }
 
 void RecordRules::deleteWithDetails(Table& master, Table& detail, Refusal& refusal)
@@ -94,24 +92,13 @@ void RecordRules::deleteWithDetails(Table& master, Table& detail, Refusal& refus
             keyField = field.name;
 
     qel::db::Connection& db = master.connection();
-    if (const auto* policy = db.accessPolicy()) {
-        for (const Table* table : {&detail, &master}) {
-            if (const auto refused = policy->refuseDelete(table->name())) {
-                refusal.refuse(*refused);
-                return;
-            }
-        }
-    }
     try {
+        // The details and the row itself, or nothing; open cursors follow.
         qel::db::Transaction work(db);
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(detail.name()), Dialect::quote(link->field)),
-                {master.value(masterField)});
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(master.name()), Dialect::quote(keyField)),
-                {master.value(keyField)});
+        RowSet(db, detail.definition(), Filter::where(link->field, Op::Equal, master.value(masterField))).remove();
+        RowSet(db, master.definition(), Filter::where(keyField, Op::Equal, master.value(keyField))).remove();
         work.commit();
     } catch (const qel::db::Error& error) {
         refusal.refuse(error.userMessage());
     }
-    if (detail.isOpen())
-        detail.refresh();
 }

@@ -537,6 +537,13 @@ std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVaria
     return keys_.rowOf(found);
 }
 
+RowSet Table::visibleRows() const
+{
+    QVariantList values;
+    const QString condition = visibleCondition(values);
+    return RowSet(connection_, def_, Statement{condition, values});
+}
+
 int Table::totalRecordCount() const
 {
     return connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(def_.name))).toInt();

@@ -68,6 +68,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Filter.h"
 #include "platform/db/KeyList.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/TableLock.h"
 
 #include <QHash>
@@ -151,6 +152,8 @@ public:
     std::optional<MasterLinkInfo> masterLink() const { return link_.info(); }
 
     int totalRecordCount() const;
+    // The rows the cursor shows (master link, range, filter when filtered), for set-based work.
+    RowSet visibleRows() const;
 
     // On the active index: the first row whose leading key fields equal `values`; false leaves
     // the cursor where it was.

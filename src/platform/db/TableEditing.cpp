@@ -308,6 +308,8 @@ void Table::deleteRecord()
     const auto row = position();
     if (!row)
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
+    // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.
+    const qint64 id = keys_.id(*row);
     Refusal refusal;
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);
@@ -317,13 +319,15 @@ void Table::deleteRecord()
         if (const auto refused = policy->refuseDelete(def_.name))
             throw RightsError(*refused);
     }
-    const qint64 id = keys_.id(*row);
     connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
                      {id});
-    keys_.remove(*row);
+    const auto shown = keys_.rowOf(id);
+    if (shown)
+        keys_.remove(*shown);
     cache_.remove(id);
-    resetCursor(*row, false);
-    if (keys_.size() > 0 && *row >= keys_.size())
+    const int at = shown.value_or(*row);
+    resetCursor(at, false);
+    if (keys_.size() > 0 && at >= keys_.size())
         setEdges(false, true);
     emit afterDelete();
     emit afterScroll();

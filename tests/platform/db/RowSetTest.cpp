@@ -1,0 +1,148 @@
+// Set-based work: counts, sums, updates, deletes, copies and bulk appends, checked by the access
+// policy once, inside the caller's transaction, with open cursors following.
+#include "Backends.h"
+#include "PeopleFixture.h"
+
+#include "platform/db/RowSet.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::db;
+using qel::test::Backend;
+using qel::test::BackendDatabase;
+
+namespace {
+
+class CountingPolicy : public AccessPolicy {
+public:
+    std::optional<QString> refuseOpen(const QString& table) const override
+    {
+        ++asked;
+        return table == QLatin1String("Families") ? std::optional(QStringLiteral("No families")) : std::nullopt;
+    }
+    std::optional<QString> refusePost(const QString&, const QStringList& fields) const override
+    {
+        ++asked;
+        return fields.contains(QStringLiteral("Comments")) ? std::optional(QStringLiteral("No comments")) : std::nullopt;
+    }
+    std::optional<QString> refuseDelete(const QString&) const override
+    {
+        ++asked;
+        return QStringLiteral("Read only");
+    }
+    mutable int asked = 0;
+};
+
+class RowSetTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        std::string reason;
+        if (!db_.open(GetParam(), reason))
+            GTEST_SKIP() << reason;
+        qel::test::seedPeople(c());
+    }
+    Connection& c() { return db_.connection(); }
+    RowSet people(const Filter& where = {}) { return RowSet(c(), qel::test::peopleDef(), where); }
+    BackendDatabase db_;
+};
+
+TEST_P(RowSetTest, CountsSumsUpdatesAndDeletesWhereTheFilterHolds)
+{
+    Table cursor(c(), qel::test::peopleDef());
+    cursor.open();
+    const Filter carters = Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("CARTER"), TextCase::Insensitive);
+    EXPECT_EQ(people().count(), 5);
+    EXPECT_EQ(people(carters).count(), 2);
+    EXPECT_TRUE(people().sum(QStringLiteral("Pledge")).isNull());
+    EXPECT_EQ(people().sumAmount(QStringLiteral("Pledge")), Currency());
+    EXPECT_THROW(people().sumAmount(QStringLiteral("Family ID Num")), UsageError);
+
+    // Amounts are exact, and the values are checked and cut as a post would.
+    EXPECT_EQ(people(carters).update({{QStringLiteral("Pledge"), QVariant::fromValue(Currency::fromUnits(25000).raw())},
+                                      {QStringLiteral("Goes By"), QStringLiteral("A very long name")}}),
+              2);
+    EXPECT_EQ(people().sumAmount(QStringLiteral("Pledge")), Currency::fromUnits(50000));
+    EXPECT_THROW(people().update({{QStringLiteral("Last Name"), QVariant()}}), ValidationError);
+    cursor.findKey({QStringLiteral("carter")});
+    EXPECT_EQ(cursor.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("A very lon"));
+
+    // In the caller's transaction: undone with it, and the cursor follows both ways.
+    {
+        Transaction work(c());
+        EXPECT_EQ(people(carters).remove(), 2);
+        EXPECT_EQ(cursor.recordCount(), 3);
+    }
+    EXPECT_EQ(cursor.recordCount(), 5);
+    EXPECT_EQ(people(carters).where(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 1)).count(), 2);
+
+    // A table's visible rows: its master link and filter.
+    Table families(c(), qel::test::familiesDef());
+    families.open(); // Adams, family 2
+    cursor.setMasterLink(families, QStringLiteral("Family ID Num"));
+    EXPECT_EQ(cursor.visibleRows().count(), 2);
+    cursor.setFilter(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("Ann")));
+    cursor.setFiltered(true);
+    EXPECT_EQ(cursor.visibleRows().remove(), 1);
+    EXPECT_EQ(people().count(), 4);
+    cursor.setFiltered(false);
+    EXPECT_EQ(cursor.recordCount(), 1);
+}
+
+TEST_P(RowSetTest, CopiesAndBulkAppendsKeepOrAssignKeys)
+{
+    TableDef archive = qel::test::peopleDef();
+    archive.name = QStringLiteral("Archive");
+    c().createTable(archive);
+    Table archived(c(), archive);
+    archived.open();
+    const int copied = people(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 1))
+                           .orderedBy({QStringLiteral("Goes By")})
+                           .copyTo(archive, {QStringLiteral("Last Name"), QStringLiteral("Goes By")},
+                                   {{QStringLiteral("Family ID Num"), 99}, {QStringLiteral("Member"), true}});
+    EXPECT_EQ(copied, 3);
+    EXPECT_EQ(archived.recordCount(), 3); // the open cursor follows
+    archived.setIndexName(QStringLiteral("FAMILY ID NUM ORDER"));
+    archived.first();
+    EXPECT_EQ(archived.fieldByName(QStringLiteral("Family ID Num")).asInteger(), 99);
+    EXPECT_TRUE(archived.fieldByName(QStringLiteral("Member")).asBoolean());
+    EXPECT_EQ(archived.fieldByName(QStringLiteral("Indiv ID Num")).asInteger(), 1); // Amy first: the copy's order
+    EXPECT_EQ(archived.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Amy"));
+
+    // Rows with their own keys; later appends go on after the highest.
+    {
+        Transaction work(c());
+        BulkAppend rows(c(), qel::test::familiesDef(), {QStringLiteral("Family ID Num"), QStringLiteral("Family Name")});
+        for (int key : {50, 40})
+            rows.append({key, QStringLiteral("Family %1").arg(key)});
+        EXPECT_THROW(rows.append({60}), UsageError);
+        EXPECT_EQ(rows.finish(), 2);
+        work.commit();
+    }
+    BulkAppend more(c(), qel::test::familiesDef(), {QStringLiteral("Family Name")});
+    more.append({QStringLiteral("Typed")});
+    more.finish();
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT \"Family ID Num\" FROM \"Families\" WHERE \"Family Name\" = ?"),
+                         {QStringLiteral("Typed")}).toInt(),
+              51);
+}
+
+TEST_P(RowSetTest, TheAccessPolicyIsAskedOncePerCall)
+{
+    auto policy = std::make_shared<CountingPolicy>();
+    c().setAccessPolicy(policy);
+    EXPECT_EQ(people().count(), 5);
+    EXPECT_EQ(policy->asked, 1);
+    EXPECT_THROW(people().remove(), RightsError);
+    EXPECT_THROW(people().update({{QStringLiteral("Comments"), QStringLiteral("x")}}), RightsError);
+    EXPECT_THROW(RowSet(c(), qel::test::familiesDef()).count(), RightsError);
+    EXPECT_EQ(policy->asked, 4);
+    c().setAccessPolicy(nullptr);
+    EXPECT_EQ(people().count(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RowSetTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);
+
+} // namespace
