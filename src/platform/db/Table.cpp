@@ -114,6 +114,7 @@ void Table::close()
     connection_.unregisterDataset(this);
     buffer_.clear();
     keys_.clear();
+    otherOrder_.reset();
     cache_.clear();
     lock_.reset();
     shownMasterValue_.reset();
@@ -171,13 +172,26 @@ void Table::setIndexName(const QString& indexName)
     prepareMove();
     const auto mark = bookmark();
     const QString previous = indexName_;
-    indexName_ = index ? index->name : QString();
+    const QString wanted = index ? index->name : QString();
+    if (wanted == previous && !range_)
+        return;
+    // Only the same rows in another order can be kept: none of a range.
+    std::optional<OtherOrder> kept;
+    if (!range_)
+        kept = OtherOrder{previous, keys_};
+    indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    try {
-        reload();
-    } catch (...) {
-        indexName_ = previous;
-        throw;
+    if (otherOrder_ && otherOrder_->indexName == wanted && kept) {
+        std::swap(keys_, otherOrder_->keys);
+        otherOrder_->indexName = previous;
+    } else {
+        try {
+            reload();
+        } catch (...) {
+            indexName_ = previous;
+            throw;
+        }
+        otherOrder_ = std::move(kept);
     }
     resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
 }
@@ -375,6 +389,7 @@ void Table::reload()
         loaded.append(query.value(0).toLongLong(), keys);
     }
     keys_ = std::move(loaded);
+    otherOrder_.reset();
     cache_.clear();
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
 }

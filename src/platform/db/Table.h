@@ -234,6 +234,13 @@ private:
     std::optional<QVariant> shownMasterValue_;
     bool linkShowsNothing_ = false;
     KeyList keys_;
+    // The rows in the order used before the last index switch, kept until the rows change, so
+    // that switching back and forth (find a spouse by id, return to names) reads nothing again.
+    struct OtherOrder {
+        QString indexName;
+        KeyList keys;
+    };
+    std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
     QVector<std::optional<QString>> readRefusals_;
     mutable QHash<qint64, QVector<QVariant>> cache_;

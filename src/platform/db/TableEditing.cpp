@@ -260,6 +260,7 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
     }
     const auto oldRow = keys_.rowOf(id);
     const QVector<QVariant> newKeys = keyValuesOf(row);
+    otherOrder_.reset(); // it no longer holds the stored rows
     buffer_.clear();
     setState(DatasetState::Browse);
 
@@ -324,6 +325,7 @@ void Table::deleteRecord()
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);
+    otherOrder_.reset();
     cache_.remove(id);
     const int at = shown.value_or(*row);
     resetCursor(at, false);

@@ -182,6 +182,35 @@ TEST_P(TableSafetyTest, WriteTransactionsWaitForEachOtherInsteadOfFailing)
     EXPECT_EQ(stored(QStringLiteral("Families")), 4);
 }
 
+TEST_P(TableSafetyTest, SwitchingBackToAnIndexNeverShowsRowsFromBeforeAChange)
+{
+    Table people(c(), qel::test::peopleDef());
+    people.open();
+    auto order = [&people] {
+        QStringList seen;
+        for (people.first(); !people.eof(); people.next())
+            seen << people.fieldByName(QStringLiteral("Goes By")).asString();
+        return seen;
+    };
+    const QString byName = QStringLiteral("LAST NAME AND GOES BY ORDER");
+    const QString byFamily = QStringLiteral("FAMILY ID NUM ORDER");
+    people.setIndexName(byFamily);
+    people.setIndexName(byName);
+    people.setIndexName(byFamily); // back and forth: the same rows
+    EXPECT_EQ(order(), (QStringList{"Jim", "Amy", "Zoe", "Ann", "Bob"}));
+    ASSERT_TRUE(people.locate({QStringLiteral("Goes By")}, {QStringLiteral("Zoe")}));
+    people.edit();
+    people.setValue(QStringLiteral("Family ID Num"), 3);
+    people.post();
+    people.setIndexName(byName);
+    people.first();
+    people.deleteRecord(); // Ann
+    people.setIndexName(byFamily);
+    EXPECT_EQ(order(), (QStringList{"Jim", "Amy", "Bob", "Zoe"}));
+    people.setIndexName(byName);
+    EXPECT_EQ(order(), (QStringList{"Bob", "Zoe", "Amy", "Jim"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TableSafetyTest, ::testing::ValuesIn(qel::test::allBackends()),
                          qel::test::backendName);
 
