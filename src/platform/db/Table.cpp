@@ -175,23 +175,26 @@ void Table::setIndexName(const QString& indexName)
     const QString wanted = index ? index->name : QString();
     if (wanted == previous && !range_)
         return;
-    // Only the same rows in another order can be kept: none of a range.
-    std::optional<OtherOrder> kept;
-    if (!range_)
-        kept = OtherOrder{previous, keys_};
+    const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    if (otherOrder_ && otherOrder_->indexName == wanted && kept) {
+    if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         std::swap(keys_, otherOrder_->keys);
         otherOrder_->indexName = previous;
     } else {
+        KeyList loaded;
         try {
-            reload();
+            loaded = loadKeys();
         } catch (...) {
             indexName_ = previous;
             throw;
         }
-        otherOrder_ = std::move(kept);
+        // Only the same rows in another order can be kept: none of a range.
+        if (hadRange)
+            otherOrder_.reset();
+        else
+            otherOrder_ = OtherOrder{previous, std::move(keys_)};
+        keys_ = std::move(loaded);
     }
     resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
 }
@@ -333,6 +336,14 @@ QString Table::visibleCondition(QVariantList& values) const
             }
             return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         };
+        // The first key field's plain bounds let the engine walk the index over the range alone.
+        const FieldDef& lead = *def_.field(keyFields.first());
+        const QString key = dialect.keyExpression(lead);
+        const QString param = dialect.keyParameter(lead);
+        parts << key + (descending ? QStringLiteral(" <= ") : QStringLiteral(" >= ")) + param;
+        values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->low.first()));
+        parts << key + (descending ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + param;
+        values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->high.first()));
         parts << tuple(range_->low, true);
         parts << tuple(range_->high, false);
     }
@@ -364,6 +375,14 @@ QString Table::orderBy() const
 
 void Table::reload()
 {
+    keys_ = loadKeys();
+    otherOrder_.reset();
+    cache_.clear();
+    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+}
+
+KeyList Table::loadKeys() const
+{
     const Dialect& dialect = connection_.dialect();
     QList<FieldDef> keyFields;
     const IndexDef* index = activeIndex();
@@ -388,10 +407,7 @@ void Table::reload()
             keys[i] = FieldValue::fromDatabase(keyFields[i], query.value(i + 1));
         loaded.append(query.value(0).toLongLong(), keys);
     }
-    keys_ = std::move(loaded);
-    otherOrder_.reset();
-    cache_.clear();
-    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+    return loaded;
 }
 
 // ---- reading rows ----------------------------------------------------------------------------

@@ -199,6 +199,8 @@ private:
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;
     void reload();
+    // The ids and keys of the visible rows in the active order.
+    KeyList loadKeys() const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
     QVector<QVariant> storedRow(const QSqlQuery& query, int firstColumn) const;

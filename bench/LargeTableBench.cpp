@@ -1,0 +1,418 @@
+// The dataset layer on large tables, each task beside the plain statement that does the same on
+// the same SQLite file: a 500,000-row attendance-like table and a 50,000-person table. Opening on
+// an index, switching index, setting a range, typing searches, scrolling one screen, a post that
+// moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
+// contribution statements do (switch the people table to its id order, find, switch back); and
+// the resident memory that opening the large table on an index takes. Prints layer/plain ratios.
+#include <benchmark/benchmark.h>
+
+#include "RunTimesReporter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+using namespace qel::db;
+
+namespace {
+
+constexpr int kAttendance = 500000;
+constexpr int kPeople = 50000;
+constexpr int kCouples = 2000;
+constexpr int kScreen = 40;
+
+const QString kByPerson = QStringLiteral("INDIV ID NUM ORDER");
+const QString kByDate = QStringLiteral("ATTENDANCE DATE ORDER");
+const QString kByService = QStringLiteral("SERVICE ORDER");
+const QString kByName = QStringLiteral("LAST NAME AND GOES BY ORDER");
+const QString kById = QStringLiteral("INDIV ID ORDER");
+
+TableDef attendanceDef()
+{
+    TableDef t;
+    t.name = QStringLiteral("Attendance");
+    t.fields = {
+        {QStringLiteral("Att ID Num"), FieldType::AutoInc},
+        {QStringLiteral("Indiv ID Num"), FieldType::Int32},
+        {QStringLiteral("Attendance Date"), FieldType::Date},
+        {QStringLiteral("Service"), FieldType::Text, 10},
+        {QStringLiteral("Present"), FieldType::Logical},
+    };
+    t.indexes = {
+        {kByPerson, {QStringLiteral("Indiv ID Num"), QStringLiteral("Attendance Date")}},
+        {kByDate, {QStringLiteral("Attendance Date"), QStringLiteral("Indiv ID Num")}},
+        {kByService, {QStringLiteral("Service"), QStringLiteral("Attendance Date")}},
+    };
+    return t;
+}
+
+TableDef peopleDef()
+{
+    TableDef t;
+    t.name = QStringLiteral("People");
+    t.fields = {
+        {QStringLiteral("Indiv ID Num"), FieldType::AutoInc},
+        {QStringLiteral("Family ID Num"), FieldType::Int32},
+        {QStringLiteral("Last Name"), FieldType::Text, 25},
+        {QStringLiteral("Goes By"), FieldType::Text, 15},
+        {QStringLiteral("Spouse ID Num"), FieldType::Int32},
+    };
+    t.indexes = {
+        {kByName, {QStringLiteral("Last Name"), QStringLiteral("Goes By")}},
+        {kById, {QStringLiteral("Indiv ID Num")}},
+    };
+    return t;
+}
+
+QString syllableName(int n)
+{
+    static const char* syllables[] = {"an", "ber", "cal", "dor", "el", "fin", "gar", "hol", "is", "jen",
+                                      "kel", "lor", "mar", "nor", "ol", "per", "quin", "ros", "sten", "tor"};
+    QString name;
+    for (int i = 0; i < 3; ++i) {
+        name += QString::fromLatin1(syllables[n % 20]);
+        n /= 20;
+    }
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+QString dateOf(int week)
+{
+    return QDate(2000, 1, 2).addDays(7 * week).toString(Qt::ISODate);
+}
+
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Connection connection;
+    std::vector<QString> prefixes;
+
+    Fixture()
+    {
+        connection.openSqlite(dir.filePath(QStringLiteral("QEL2009.ADD")));
+        connection.createTable(attendanceDef());
+        connection.createTable(peopleDef());
+        Transaction work(connection);
+        BulkAppend people(connection, peopleDef(),
+                          {QStringLiteral("Family ID Num"), QStringLiteral("Last Name"), QStringLiteral("Goes By"),
+                           QStringLiteral("Spouse ID Num")});
+        for (int i = 0; i < kPeople; ++i) {
+            // People 1 and 2, 3 and 4, ... of the first 2 * kCouples are couples.
+            const int id = i + 1;
+            const QVariant spouse = id <= 2 * kCouples ? QVariant(id % 2 ? id + 1 : id - 1) : QVariant();
+            people.append({i / 3, syllableName(i * 7919 % 8000), syllableName(i % 97), spouse});
+        }
+        people.finish();
+        BulkAppend attendance(connection, attendanceDef(),
+                              {QStringLiteral("Indiv ID Num"), QStringLiteral("Attendance Date"), QStringLiteral("Service"),
+                               QStringLiteral("Present")});
+        for (int i = 0; i < kAttendance; ++i)
+            attendance.append({1 + i % kPeople, dateOf(i / kPeople * 5 + i % 5), syllableName(i % 13), i % 3 != 0});
+        attendance.finish();
+        work.commit();
+        connection.exec(QStringLiteral("ANALYZE"));
+        for (int i = 0; i < 200; ++i)
+            prefixes.push_back(syllableName(i * 37 % 8000).left(1 + i % 6));
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The first screen of rows in an order, as a grid asks for them, and the row count.
+void plainScreen(Connection& c, const QString& where, const QString& order, const QVariantList& values = {})
+{
+    QSqlQuery count = c.exec(QStringLiteral("SELECT COUNT(*) FROM \"Attendance\" WHERE ") + where, values);
+    count.next();
+    QSqlQuery rows = c.exec(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE ") + where + QStringLiteral(" ORDER BY ")
+                                + order + QStringLiteral(" LIMIT 40"),
+                            values);
+    while (rows.next())
+        benchmark::DoNotOptimize(rows.value(2));
+}
+
+const QString kPersonOrder = QStringLiteral("\"Indiv ID Num\", \"Attendance Date\", rowid");
+const QString kDateOrder = QStringLiteral("\"Attendance Date\", \"Indiv ID Num\", rowid");
+const QString kServiceOrder = QStringLiteral("\"Service\" COLLATE NOCASE, \"Attendance Date\", rowid");
+
+void Table_OpenOnIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Table t(f.connection, attendanceDef());
+        t.setIndexName(kByPerson);
+        t.open();
+        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+    }
+}
+
+void Plain_OpenOnIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        plainScreen(f.connection, QStringLiteral("1 = 1"), kPersonOrder);
+}
+
+void Table_SwitchIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByPerson);
+    t.open();
+    const QString orders[] = {kByDate, kByService, kByPerson}; // three: no order is kept from the switch before
+    int i = 0;
+    for (auto _ : state) {
+        t.setIndexName(orders[i++ % 3]);
+        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+    }
+}
+
+void Plain_SwitchIndex(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString orders[] = {kDateOrder, kServiceOrder, kPersonOrder};
+    int i = 0;
+    for (auto _ : state)
+        plainScreen(f.connection, QStringLiteral("1 = 1"), orders[i++ % 3]);
+}
+
+void Table_SetRange(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByPerson);
+    t.open();
+    int person = 1;
+    for (auto _ : state) {
+        person = person * 7 % kPeople + 1;
+        t.setRange({person}, {person});
+        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+    }
+}
+
+void Plain_SetRange(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    int person = 1;
+    for (auto _ : state) {
+        person = person * 7 % kPeople + 1;
+        plainScreen(f.connection, QStringLiteral("\"Indiv ID Num\" = ?"), kPersonOrder, {person});
+    }
+}
+
+void Table_FindNearest(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, peopleDef());
+    t.setIndexName(kByName);
+    t.open();
+    for (auto _ : state)
+        for (const QString& prefix : f.prefixes) {
+            t.findNearest({prefix});
+            benchmark::DoNotOptimize(t.value(QStringLiteral("Last Name")));
+        }
+}
+
+void Plain_FindNearest(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE NOCASE >= ? ORDER BY "
+                             "\"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE, rowid LIMIT 1"));
+    for (auto _ : state)
+        for (const QString& prefix : f.prefixes) {
+            q.addBindValue(prefix);
+            q.exec();
+            if (q.next())
+                benchmark::DoNotOptimize(q.value(3));
+            q.finish();
+        }
+}
+
+void Table_ScrollScreen(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByDate);
+    t.open();
+    int at = 0;
+    for (auto _ : state) {
+        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
+        t.moveTo(at);
+        for (int i = 0; i < kScreen; ++i) {
+            benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
+            t.next();
+        }
+    }
+}
+
+void Plain_ScrollScreen(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    // The same screens by keyset from a known key, the cheapest way a plain program scrolls.
+    std::vector<std::pair<QString, qint64>> starts;
+    {
+        QSqlQuery q = f.connection.exec(QStringLiteral("SELECT \"Attendance Date\", \"Indiv ID Num\" FROM \"Attendance\" "
+                                                       "ORDER BY ") + kDateOrder);
+        while (q.next())
+            starts.emplace_back(q.value(0).toString(), q.value(1).toLongLong());
+    }
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE (\"Attendance Date\", \"Indiv ID Num\") >= (?, ?) "
+                             "ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 40"));
+    int at = 0;
+    for (auto _ : state) {
+        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
+        q.addBindValue(starts[size_t(at)].first);
+        q.addBindValue(starts[size_t(at)].second);
+        q.exec();
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(4));
+        q.finish();
+    }
+}
+
+void Table_PostMovingRow(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByDate);
+    t.open();
+    int week = 0;
+    for (auto _ : state) {
+        t.moveTo((week * 7919) % kAttendance);
+        t.edit();
+        t.fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
+        t.post();
+    }
+}
+
+void Plain_PostMovingRow(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery update(f.connection.database());
+    update.prepare(QStringLiteral("UPDATE \"Attendance\" SET \"Attendance Date\" = ? WHERE rowid = ?"));
+    int week = 0;
+    for (auto _ : state) {
+        update.addBindValue(dateOf(week % 500));
+        update.addBindValue(qlonglong(1 + (week * 7919) % kAttendance));
+        update.exec();
+        ++week;
+    }
+}
+
+void Table_SpouseLookups(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table people(f.connection, peopleDef());
+    people.setIndexName(kByName);
+    people.open();
+    for (auto _ : state) {
+        for (int id = 1; id <= 2 * kCouples; id += 2) {
+            people.setIndexName(kById);
+            people.findKey({id + 1});
+            benchmark::DoNotOptimize(people.value(QStringLiteral("Goes By")));
+            people.setIndexName(kByName);
+        }
+    }
+}
+
+void Plain_SpouseLookups(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Indiv ID Num\" = ?"));
+    for (auto _ : state)
+        for (int id = 1; id <= 2 * kCouples; id += 2) {
+            q.addBindValue(id + 1);
+            q.exec();
+            if (q.next())
+                benchmark::DoNotOptimize(q.value(4));
+            q.finish();
+        }
+}
+
+// Measured before any benchmark runs, so that no freed memory is counted as reused.
+double openedMb = 0;
+
+void measureOpening()
+{
+    Fixture& f = fixture();
+    const double before = residentMb();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByPerson);
+    t.open();
+    openedMb = residentMb() - before;
+}
+
+class LargeTableReporter : public RunTimesReporter {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nlayer / plain Qt SQL (same SQLite file; %d attendance rows, %d people):\n", kAttendance, kPeople);
+        for (const auto& [name, time] : times_) {
+            if (name.rfind("Table_", 0) != 0)
+                continue;
+            const auto plain = times_.find("Plain_" + name.substr(6));
+            if (plain != times_.end() && plain->second > 0)
+                std::printf("  %-16s %10.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second, time,
+                            plain->second);
+        }
+        std::printf("  resident memory for the %d-row table open on an index: +%.1f MB\n", kAttendance, openedMb);
+    }
+};
+
+} // namespace
+
+BENCHMARK(Table_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_SwitchIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_SwitchIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_SetRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_SetRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_ScrollScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_ScrollScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_PostMovingRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_PostMovingRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Plain_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    measureOpening();
+    LargeTableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
