@@ -2,35 +2,134 @@
 
 #include "platform/db/FieldValue.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <algorithm>
+#include <limits>
 
 namespace qel::db {
+
+namespace {
+
+constexpr qint64 NullNumber = std::numeric_limits<qint64>::min();
+
+bool numericType(FieldType type)
+{
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Int16:
+    case FieldType::Int32:
+    case FieldType::Money:
+    case FieldType::Logical:
+    case FieldType::Date:
+    case FieldType::Time: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 void KeyList::configure(const QList<FieldDef>& keyFields, bool descending, const Dialect& dialect)
 {
     keyFields_ = keyFields;
     descending_ = descending;
     dialect_ = &dialect;
+    columns_.clear();
+    for (const FieldDef& field : keyFields)
+        columns_.push_back(Column{field, numericType(field.type), {}, {}});
     clear();
 }
 
 void KeyList::clear()
 {
     ids_.clear();
-    keys_.clear();
+    for (Column& column : columns_) {
+        column.numbers.clear();
+        column.values.clear();
+    }
 }
 
 void KeyList::reserve(int rows)
 {
     ids_.reserve(size_t(rows));
-    keys_.reserve(size_t(rows) * keyCount());
+    for (Column& column : columns_)
+        column.numeric ? column.numbers.reserve(size_t(rows)) : column.values.reserve(size_t(rows));
+}
+
+bool KeyList::encode(const FieldDef& field, const QVariant& value, qint64& number)
+{
+    if (value.isNull()) {
+        number = NullNumber;
+        return true;
+    }
+    switch (field.type) {
+    case FieldType::Logical: number = value.toBool() ? 1 : 0; return true;
+    case FieldType::Date: {
+        const QString text = value.toString();
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        number = date.toJulianDay();
+        return date.isValid() && date.toString(Qt::ISODate) == text;
+    }
+    case FieldType::Time: {
+        const QString text = value.toString();
+        const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+        number = time.isValid() ? QTime(0, 0).secsTo(time) : 0;
+        return time.isValid() && time.toString(QStringLiteral("HH:mm:ss")) == text;
+    }
+    default: {
+        bool ok = false;
+        number = value.toLongLong(&ok);
+        return ok && number != NullNumber;
+    }
+    }
+}
+
+QVariant KeyList::decode(const FieldDef& field, qint64 number)
+{
+    if (number == NullNumber)
+        return {};
+    switch (field.type) {
+    case FieldType::Logical: return QVariant(number != 0);
+    case FieldType::Date: return QVariant(QDate::fromJulianDay(number).toString(Qt::ISODate));
+    case FieldType::Time: return QVariant(QTime(0, 0).addSecs(int(number)).toString(QStringLiteral("HH:mm:ss")));
+    default: return QVariant(qlonglong(number));
+    }
+}
+
+void KeyList::makeValues(Column& column)
+{
+    column.values.reserve(column.numbers.size());
+    for (qint64 number : column.numbers)
+        column.values.push_back(decode(column.field, number));
+    column.numbers = {};
+    column.numeric = false;
+}
+
+void KeyList::store(Column& column, size_t at, const QVariant& value, bool insert)
+{
+    if (column.numeric) {
+        qint64 number = 0;
+        if (encode(column.field, value, number)) {
+            insert ? void(column.numbers.insert(column.numbers.begin() + qsizetype(at), number)) : column.numbers.push_back(number);
+            return;
+        }
+        makeValues(column);
+    }
+    insert ? void(column.values.insert(column.values.begin() + qsizetype(at), value)) : column.values.push_back(value);
+}
+
+QVariant KeyList::key(int row, int part) const
+{
+    const Column& column = columns_[size_t(part)];
+    return column.numeric ? decode(column.field, column.numbers[size_t(row)]) : column.values[size_t(row)];
 }
 
 void KeyList::append(qint64 id, const QVector<QVariant>& keys)
 {
     ids_.push_back(id);
     for (int i = 0; i < keyCount(); ++i)
-        keys_.push_back(keys.value(i));
+        store(columns_[size_t(i)], 0, keys.value(i), false);
 }
 
 std::optional<int> KeyList::rowOf(qint64 id) const
@@ -84,17 +183,17 @@ int KeyList::insert(qint64 id, const QVector<QVariant>& keys)
             high = mid;
     }
     ids_.insert(ids_.begin() + low, id);
-    const size_t at = size_t(low) * keyCount();
     for (int i = 0; i < keyCount(); ++i)
-        keys_.insert(keys_.begin() + at + i, keys.value(i));
+        store(columns_[size_t(i)], size_t(low), keys.value(i), true);
     return low;
 }
 
 void KeyList::remove(int row)
 {
     ids_.erase(ids_.begin() + row);
-    const size_t at = size_t(row) * keyCount();
-    keys_.erase(keys_.begin() + at, keys_.begin() + at + keyCount());
+    for (Column& column : columns_)
+        column.numeric ? void(column.numbers.erase(column.numbers.begin() + row))
+                       : void(column.values.erase(column.values.begin() + row));
 }
 
 } // namespace qel::db

@@ -3,7 +3,9 @@
 // The visible rows of a table in index order: each row's id and key values, nothing else. It is
 // what lets the cursor move, count and search without fetching whole rows; the rows themselves
 // are read in small windows when shown. The order matches the engine's ORDER BY over the key
-// expressions with the row id last, so binary searches here and sorts there agree.
+// expressions with the row id last, so binary searches here and sorts there agree. Whole numbers,
+// logicals, dates and times are kept as plain 64-bit numbers (8 bytes a key), so that a list of
+// half a million rows stays small and moves rows cheaply.
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
@@ -29,7 +31,7 @@ public:
 
     int size() const { return int(ids_.size()); }
     qint64 id(int row) const { return ids_[row]; }
-    QVariant key(int row, int part) const { return keys_[size_t(row) * keyCount() + part]; }
+    QVariant key(int row, int part) const;
     int keyCount() const { return int(keyFields_.size()); }
     const QList<FieldDef>& keyFields() const { return keyFields_; }
     std::optional<int> rowOf(qint64 id) const;
@@ -46,11 +48,24 @@ private:
     // Index order of row `row` against the key `keys` (and id when given).
     int compareRow(int row, const QVariantList& keys, std::optional<qint64> id) const;
 
+    // One key part of every row: as numbers where the type allows it, else as values.
+    struct Column {
+        FieldDef field;
+        bool numeric = false;
+        std::vector<qint64> numbers;
+        std::vector<QVariant> values;
+    };
+    static bool encode(const FieldDef& field, const QVariant& value, qint64& number);
+    static QVariant decode(const FieldDef& field, qint64 number);
+    // Keeps the column as values from now on (a key its numbers cannot hold came in).
+    void makeValues(Column& column);
+    void store(Column& column, size_t at, const QVariant& value, bool insert);
+
     QList<FieldDef> keyFields_;
     bool descending_ = false;
     const Dialect* dialect_ = nullptr;
     std::vector<qint64> ids_;
-    std::vector<QVariant> keys_; // keyCount() values per row
+    std::vector<Column> columns_;
 };
 
 } // namespace qel::db
