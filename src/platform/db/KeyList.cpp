@@ -66,10 +66,24 @@ bool KeyList::encode(const FieldDef& field, const QVariant& value, qint64& numbe
     switch (field.type) {
     case FieldType::Logical: number = value.toBool() ? 1 : 0; return true;
     case FieldType::Date: {
+        // Only the exact form "YYYY-MM-DD" comes back unchanged from a day number.
         const QString text = value.toString();
-        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+            return false;
+        int parts[3] = {0, 0, 0};
+        for (int i = 0, part = 0; i < 10; ++i) {
+            if (i == 4 || i == 7) {
+                ++part;
+                continue;
+            }
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            parts[part] = parts[part] * 10 + (c - u'0');
+        }
+        const QDate date(parts[0], parts[1], parts[2]);
         number = date.toJulianDay();
-        return date.isValid() && date.toString(Qt::ISODate) == text;
+        return date.isValid();
     }
     case FieldType::Time: {
         const QString text = value.toString();
