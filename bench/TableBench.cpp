@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "SyllableNames.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -44,19 +45,6 @@ TableDef peopleDef()
     };
     t.indexes = {{kIndex, {QStringLiteral("Last Name"), QStringLiteral("Goes By")}}};
     return t;
-}
-
-QString syllableName(int n)
-{
-    static const char* syllables[] = {"an", "ber", "cal", "dor", "el", "fin", "gar", "hol", "is", "jen",
-                                      "kel", "lor", "mar", "nor", "ol", "per", "quin", "ros", "sten", "tor"};
-    QString name;
-    for (int i = 0; i < 3; ++i) {
-        name += QString::fromLatin1(syllables[n % 20]);
-        n /= 20;
-    }
-    name[0] = name[0].toUpper();
-    return name;
 }
 
 struct Fixture {

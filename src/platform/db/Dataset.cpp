@@ -238,6 +238,20 @@ void Dataset::scrollTo(int row)
     emit afterScroll();
 }
 
+bool Dataset::standNearest(int row)
+{
+    const int n = rowCount();
+    if (row >= n) {
+        if (n > 0 && row_ != n - 1)
+            scrollTo(n - 1);
+        setEdges(n == 0, true);
+        return false;
+    }
+    scrollTo(row);
+    setEdges(row == 0, false);
+    return true;
+}
+
 void Dataset::addDetail(Dataset* detail)
 {
     if (!details_.contains(detail))

@@ -141,6 +141,9 @@ protected:
     void resetCursor(std::optional<int> row, bool announceScroll);
     // Puts the cursor on `row` without a move check; sends afterScroll.
     void scrollTo(int row);
+    // Ends a nearest-key search that found `row` (rowCount() when every key is before the
+    // wanted one: the cursor then stands on the last row with eof()); true when a row was found.
+    bool standNearest(int row);
     int currentRow() const { return row_; }
     void setEdges(bool bof, bool eof)
     {

@@ -345,14 +345,20 @@ int Query::lowerBound(const QVariantList& key) const
     return low;
 }
 
-bool Query::findKey(const QVariantList& values)
+QVariantList Query::searchKey(const QVariantList& values) const
 {
-    prepareMove();
     if (sortColumns_.isEmpty())
         throw UsageError(QStringLiteral("%1 has no sort order to search.").arg(name()));
     QVariantList key;
     for (int i = 0; i < values.size() && i < sortColumns_.size(); ++i)
         key << FieldValue::fromInput(resolve(sortColumns_[i])->field, values[i]);
+    return key;
+}
+
+bool Query::findKey(const QVariantList& values)
+{
+    prepareMove();
+    const QVariantList key = searchKey(values);
     const int row = lowerBound(key);
     if (row >= rowCount())
         return false;
@@ -368,21 +374,8 @@ bool Query::findKey(const QVariantList& values)
 bool Query::findNearest(const QVariantList& values)
 {
     prepareMove();
-    if (sortColumns_.isEmpty())
-        throw UsageError(QStringLiteral("%1 has no sort order to search.").arg(name()));
-    QVariantList key;
-    for (int i = 0; i < values.size() && i < sortColumns_.size(); ++i)
-        key << FieldValue::fromInput(resolve(sortColumns_[i])->field, values[i]);
-    const int row = lowerBound(key);
-    if (row >= rowCount()) {
-        if (rowCount() > 0 && currentRow() != rowCount() - 1)
-            scrollTo(rowCount() - 1);
-        setEdges(rowCount() == 0, true);
-        return false;
-    }
-    scrollTo(row);
-    setEdges(row == 0, false);
-    return true;
+    const QVariantList key = searchKey(values);
+    return standNearest(lowerBound(key));
 }
 
 std::optional<int> Query::rowOfBookmark(qint64 id) const

@@ -93,6 +93,8 @@ private:
     void reopenAtFirst();
     void onMasterMoved();
     int lowerBound(const QVariantList& key) const;
+    // The values of a search as the sort order's columns hold them; throws without a sort order.
+    QVariantList searchKey(const QVariantList& values) const;
 
     Connection& connection_;
     QString name_ = QStringLiteral("Query");

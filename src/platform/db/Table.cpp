@@ -523,16 +523,7 @@ bool Table::findNearest(const QVariantList& values)
 {
     prepareMove();
     const QVariantList key = searchKey(values);
-    const int row = keys_.lowerBound(key);
-    if (row >= keys_.size()) {
-        if (keys_.size() > 0 && currentRow() != keys_.size() - 1)
-            scrollTo(keys_.size() - 1);
-        setEdges(keys_.size() == 0, true);
-        return false;
-    }
-    scrollTo(row);
-    setEdges(row == 0, false);
-    return true;
+    return standNearest(keys_.lowerBound(key));
 }
 
 std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)

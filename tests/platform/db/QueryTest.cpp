@@ -1,7 +1,6 @@
 // Queries as cursors: column types from the catalogue, selects over several tables with
 // qualified columns, filter, sort order, searches, master role, and the dialect's helpers.
-#include "Backends.h"
-#include "PeopleFixture.h"
+#include "PeopleBackendTest.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
@@ -15,21 +14,19 @@ using qel::test::BackendDatabase;
 
 namespace {
 
-class QueryTest : public ::testing::TestWithParam<Backend> {
+class QueryTest : public qel::test::PeopleBackendTest {
 protected:
     void SetUp() override
     {
-        std::string reason;
-        if (!db_.open(GetParam(), reason))
-            GTEST_SKIP() << reason;
-        qel::test::seedPeople(c());
+        PeopleBackendTest::SetUp();
+        if (IsSkipped())
+            return;
         c().declareTables({qel::test::familiesDef(), qel::test::peopleDef()});
         // 25,000.00 each for the Carters, 0.05 for Zoe.
         c().exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ?, \"Member\" = ? WHERE \"Last Name\" = ?"),
                  {qlonglong(250000000), 1, QStringLiteral("Carter")});
         c().exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ? WHERE \"Goes By\" = ?"), {qlonglong(500), QStringLiteral("Zoe")});
     }
-    Connection& c() { return db_.connection(); }
     static QStringList column(Query& q, const QString& field)
     {
         QStringList seen;
@@ -37,7 +34,6 @@ protected:
             seen << q.fieldByName(field).asString();
         return seen;
     }
-    BackendDatabase db_;
 };
 
 TEST_P(QueryTest, AmountsKeepTheirTypeThroughStatementsAndSums)

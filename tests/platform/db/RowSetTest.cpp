@@ -1,7 +1,6 @@
 // Set-based work: counts, sums, updates, deletes, copies and bulk appends, checked by the access
 // policy once, inside the caller's transaction, with open cursors following.
-#include "Backends.h"
-#include "PeopleFixture.h"
+#include "PeopleBackendTest.h"
 
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
@@ -35,18 +34,9 @@ public:
     mutable int asked = 0;
 };
 
-class RowSetTest : public ::testing::TestWithParam<Backend> {
+class RowSetTest : public qel::test::PeopleBackendTest {
 protected:
-    void SetUp() override
-    {
-        std::string reason;
-        if (!db_.open(GetParam(), reason))
-            GTEST_SKIP() << reason;
-        qel::test::seedPeople(c());
-    }
-    Connection& c() { return db_.connection(); }
     RowSet people(const Filter& where = {}) { return RowSet(c(), qel::test::peopleDef(), where); }
-    BackendDatabase db_;
 };
 
 TEST_P(RowSetTest, CountsSumsUpdatesAndDeletesWhereTheFilterHolds)

@@ -1,8 +1,7 @@
 // What keeps stored rows and cursors honest when more than one thing writes: rollbacks, sole-use
 // clears and their key counters, two workstations editing one row, and write transactions that
 // wait for each other.
-#include "Backends.h"
-#include "PeopleFixture.h"
+#include "PeopleBackendTest.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -22,18 +21,9 @@ using qel::test::BackendDatabase;
 
 namespace {
 
-class TableSafetyTest : public ::testing::TestWithParam<Backend> {
+class TableSafetyTest : public qel::test::PeopleBackendTest {
 protected:
-    void SetUp() override
-    {
-        std::string reason;
-        if (!db_.open(GetParam(), reason))
-            GTEST_SKIP() << reason;
-        qel::test::seedPeople(db_.connection());
-    }
-    Connection& c() { return db_.connection(); }
     int stored(const QString& table) { return c().scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt(); }
-    BackendDatabase db_;
 };
 
 TEST_P(TableSafetyTest, RollbackPutsEveryCursorBackInStep)

@@ -1,5 +1,4 @@
-#include "Backends.h"
-#include "PeopleFixture.h"
+#include "PeopleBackendTest.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -30,17 +29,8 @@ QStringList walk(Table& t)
     return seen;
 }
 
-class TableTest : public ::testing::TestWithParam<Backend> {
+class TableTest : public qel::test::PeopleBackendTest {
 protected:
-    void SetUp() override
-    {
-        std::string reason;
-        if (!db_.open(GetParam(), reason))
-            GTEST_SKIP() << reason;
-        qel::test::seedPeople(db_.connection());
-    }
-    Connection& c() { return db_.connection(); }
-    BackendDatabase db_;
 };
 
 TEST_P(TableTest, CursorFollowsTheContract)
