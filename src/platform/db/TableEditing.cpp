@@ -186,6 +186,7 @@ void Table::writeBuffer()
                                          .isNull();
                 if (!exists)
                     throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
+                cache_.insert(id, readRow(id)); // a cancel shows what is stored now
                 throw ConflictError(QStringLiteral("The record was changed by another user since you began editing "
                                                    "it, so your changes were not saved. Cancel them to see the "
                                                    "stored record, then make them again."),

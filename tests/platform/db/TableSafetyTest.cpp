@@ -120,7 +120,8 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeFailsAndKeepsTheEdit)
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT \"Goes By\" FROM \"People\" WHERE \"Last Name\" = ?"),
                            {QStringLiteral("baker")}).toString(),
               QStringLiteral("Zoey"));
-    people.cancel();
+    people.cancel(); // shows the other user's change
+    EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zoey"));
 
     // A change of a field this post does not write is no conflict, nor is a blank read back as empty.
     people.edit();
