@@ -9,7 +9,7 @@ namespace qel::db {
 
 namespace {
 
-constexpr int JumpWindow = 40;   // after a jump: the row and a screen below it, as a grid shows them
+constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
 constexpr int CacheLimit = 4096;
 
