@@ -206,8 +206,9 @@ void Connection::resyncDatasets(const QString& table)
             continue;
         try {
             dataset->resync();
-        } catch (const Error& e) {
-            // Runs during unwinding too: a cursor that cannot re-read keeps its rows until it moves.
+        } catch (const std::exception& e) {
+            // Runs during unwinding too (a rollback in a destructor), so nothing may escape: a
+            // cursor that cannot re-read keeps its rows until it is refreshed.
             qWarning() << "re-reading" << dataset->name() << "failed:" << e.what();
         }
     }
