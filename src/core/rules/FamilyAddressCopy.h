@@ -5,6 +5,11 @@
 
 #include "platform/text/LimitedText.h"
 
+namespace qel::db {
+class Dataset;
+class Table;
+} // namespace qel::db
+
 struct tFamilyAddressCopy {
     qel::text::LimitedText<40> FamilyName;
     qel::text::LimitedText<40> Address1;
@@ -19,3 +24,11 @@ struct tFamilyAddressCopy {
 // Whether a tracked value differs, exactly and with case: the residence address lines, city, state,
 // ZIP and the home phone. The family name and the country are not compared.
 bool TrackedAddressDiffers(const tFamilyAddressCopy& copy, const tFamilyAddressCopy& current);
+
+// The tracked values of `family`'s current row. A home phone the user's group may not read is
+// kept empty.
+tFamilyAddressCopy ReadFamilyAddress(const qel::db::Dataset& family);
+
+// Appends the former values `old` of family `familyId` to the address-change log `changes`
+// (the AddressChanges table), dated today; opens and closes the table when it is closed.
+void AppendAddressChange(qel::db::Table& changes, qint32 familyId, const tFamilyAddressCopy& old);

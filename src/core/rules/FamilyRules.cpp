@@ -15,20 +15,6 @@ using rules::text;
 
 namespace {
 
-tFamilyAddressCopy readAddress(const Table& family)
-{
-    tFamilyAddressCopy copy;
-    copy.FamilyName = text(family, "Family Name");
-    copy.Address1 = text(family, "resAddress1");
-    copy.Address2 = text(family, "resAddress2");
-    copy.City = text(family, "resCity");
-    copy.State = text(family, "resState");
-    copy.Zip = text(family, "resZip");
-    copy.Country = text(family, "resCountry");
-    copy.HomePhone = text(family, "Home Phone");
-    return copy;
-}
-
 // PicturesFolder followed by the row's "Pic File", when that file exists. A row without a file name
 // names the folder itself, which is no picture.
 QString existingPicture(const Table& table)
@@ -62,7 +48,7 @@ void RecordRules::familyScrolled()
     const Table& family = *dm_.tbFamilyInfo;
     switch (ActiveModule) {
     case amNamesEntry:
-        addressCopy_ = readAddress(family);
+        addressCopy_ = ReadFamilyAddress(family);
         addressCopyFamilyID_ = static_cast<qint32>(family.value("Family ID Num").toLongLong());
         NextFamilyRank = 1;
         emit RuleRequests().NamesFamilyScrolled(familyMemberCount(), family.value("Interest File Family").toBool());
@@ -116,7 +102,7 @@ void RecordRules::familyBeforePost(Table& family, Refusal& refusal)
         return;
     }
     addressChanged_ = family.value("Track Address Changes").toBool()
-        && TrackedAddressDiffers(addressCopy_, readAddress(family));
+        && TrackedAddressDiffers(addressCopy_, ReadFamilyAddress(family));
     family.setValue("Last Update", rules::today());
 }
 
@@ -126,32 +112,7 @@ void RecordRules::familyPosted()
         return;
     addressChanged_ = false;
     // The old values, as read when the family became current.
-    Table& changes = *dm_.tbAddChanges;
-    const bool wasOpen = changes.isOpen();
-    if (!wasOpen)
-        changes.open();
-    try {
-        changes.append();
-        changes.setValue("Family ID Num", addressCopyFamilyID_);
-        changes.setValue("Family Name", addressCopy_.FamilyName.str());
-        changes.setValue("Date Added", rules::today());
-        changes.setValue("Address1", addressCopy_.Address1.str());
-        changes.setValue("Address2", addressCopy_.Address2.str());
-        changes.setValue("City", addressCopy_.City.str());
-        changes.setValue("State", addressCopy_.State.str());
-        changes.setValue("Zip", addressCopy_.Zip.str());
-        changes.setValue("Country", addressCopy_.Country.str());
-        changes.setValue("Home Phone", addressCopy_.HomePhone.str());
-        changes.post();
-    } catch (...) {
-        if (changes.isEditing())
-            changes.cancel();
-        if (!wasOpen)
-            changes.close();
-        throw;
-    }
-    if (!wasOpen)
-        changes.close();
+    AppendAddressChange(*dm_.tbAddChanges, addressCopyFamilyID_, addressCopy_);
 }
 
 void RecordRules::installPersonRules()

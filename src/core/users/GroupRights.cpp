@@ -9,24 +9,24 @@
 namespace {
 
 constexpr std::array<GroupRights, 15> Rights = {{
-    {"Administrative", true, true, true, ModuleScope::AllModules},
-    {"ZzHead", true, true, true, ModuleScope::AllModules},
-    {"Full Access", true, true, true, ModuleScope::AllModules},
-    {"Full Access without Contributions", true, false, true, ModuleScope::AllModules},
-    {"General Access", true, true, false, ModuleScope::AllModules},
-    {"General Access without Contributions", true, false, false, ModuleScope::AllModules},
-    {"Front Desk Full Access", true, false, true, ModuleScope::AllModules},
-    {"Front Desk Limited Access", true, false, true, ModuleScope::AllModules},
-    {"Attendance Only", true, false, true, ModuleScope::Attendance},
-    {"Christian Learning Only", true, false, true, ModuleScope::ChristianLearning},
-    {"Worship Planner Only", true, false, true, ModuleScope::WorshipPlanner},
-    {"Read Only Full Access", false, true, true, ModuleScope::AllModules},
-    {"Read Only Full Access without Contributions", false, false, true, ModuleScope::AllModules},
-    {"Read Only General Access", false, true, false, ModuleScope::AllModules},
-    {"Read Only General Access without Contributions", false, false, false, ModuleScope::AllModules},
+    {"Administrative", true, true, true, true, ModuleScope::AllModules},
+    {"ZzHead", true, true, true, true, ModuleScope::AllModules},
+    {"Full Access", true, true, true, true, ModuleScope::AllModules},
+    {"Full Access without Contributions", true, false, true, true, ModuleScope::AllModules},
+    {"General Access", true, true, false, true, ModuleScope::AllModules},
+    {"General Access without Contributions", true, false, false, true, ModuleScope::AllModules},
+    {"Front Desk Full Access", true, false, true, true, ModuleScope::AllModules},
+    {"Front Desk Limited Access", true, false, true, false, ModuleScope::AllModules},
+    {"Attendance Only", true, false, true, true, ModuleScope::Attendance},
+    {"Christian Learning Only", true, false, true, true, ModuleScope::ChristianLearning},
+    {"Worship Planner Only", true, false, true, true, ModuleScope::WorshipPlanner},
+    {"Read Only Full Access", false, true, true, true, ModuleScope::AllModules},
+    {"Read Only Full Access without Contributions", false, false, true, true, ModuleScope::AllModules},
+    {"Read Only General Access", false, true, false, true, ModuleScope::AllModules},
+    {"Read Only General Access without Contributions", false, false, false, true, ModuleScope::AllModules},
 }};
 
-const GroupRights OtherGroup = {"", true, false, true, ModuleScope::AllModules};
+const GroupRights OtherGroup = {"", true, false, true, true, ModuleScope::AllModules};
 
 bool listed(const QString& table, std::initializer_list<const char*> names)
 {
@@ -89,6 +89,34 @@ bool IsCommentField(const QString& table, const QString& field)
     };
     return is("FamilyRecords", "Family Comments") || is("Individuals", "Comments")
         || is("Visits", "Visitor Comments") || is("Archive", "Confidential Comments");
+}
+
+namespace {
+
+bool isField(const QString& table, const QString& field, const char* tableName,
+             std::initializer_list<const char*> fieldNames)
+{
+    if (bareName(table).compare(QLatin1String(tableName), Qt::CaseInsensitive) != 0)
+        return false;
+    for (const char* name : fieldNames)
+        if (field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsPhoneNumberField(const QString& table, const QString& field)
+{
+    return isField(table, field, "FamilyRecords", {"Home Phone", "alt Home Phone"})
+        || isField(table, field, "Individuals", {"Work Phone", "Fax", "Cell", "Pager", "Other Phone"});
+}
+
+bool IsPhoneConfidentialField(const QString& table, const QString& field)
+{
+    return isField(table, field, "FamilyRecords", {"Home Phone Confidential", "alt Home Phone Confidential"})
+        || isField(table, field, "Individuals", {"Work Phone Confidential", "Fax Confidential", "Cell Confidential",
+                                                 "Pager Confidential", "Other Phone Confidential"});
 }
 
 TableAccess TableAccessOf(const GroupRights& rights, const QString& table)

@@ -16,6 +16,7 @@ struct GroupRights {
     bool mayChange;     // post and delete
     bool contributions; // open the contribution tables
     bool comments;      // read and write the comment fields
+    bool phones;        // read and change the stored phone numbers and their "Confidential" flags
     ModuleScope scope;  // the "Only" groups reach their module's tables and read families and people
 };
 
@@ -28,6 +29,11 @@ TableAccess TableAccessOf(const GroupRights& rights, const QString& table);
 
 // True for the comment fields that the "General Access" groups may neither read nor write.
 bool IsCommentField(const QString& table, const QString& field);
+
+// The phone numbers of households and people and their "Confidential" flags, which the
+// "Front Desk Limited Access" group may neither read nor change.
+bool IsPhoneNumberField(const QString& table, const QString& field);
+bool IsPhoneConfidentialField(const QString& table, const QString& field);
 
 // Tables of the contributions.
 bool IsContributionTable(const QString& table);

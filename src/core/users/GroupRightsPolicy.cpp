@@ -4,6 +4,7 @@
 
 namespace {
 const QString CommentsRefused = QStringLiteral("You do not have rights to access comments.");
+const QString PhonesRefused = QStringLiteral("You do not have rights to change phone numbers.");
 }
 
 GroupRightsPolicy::GroupRightsPolicy(const QString& group) : group_(group), rights_(RightsOfGroup(group)) {}
@@ -23,6 +24,10 @@ std::optional<QString> GroupRightsPolicy::refusePost(const QString& table, const
         for (const auto& f : changedFields)
             if (IsCommentField(table, f))
                 return CommentsRefused;
+    if (!rights_.phones)
+        for (const auto& f : changedFields)
+            if (IsPhoneNumberField(table, f) || IsPhoneConfidentialField(table, f))
+                return PhonesRefused;
     return std::nullopt;
 }
 
@@ -37,6 +42,9 @@ std::optional<QString> GroupRightsPolicy::refuseRead(const QString& table, const
 {
     if (!rights_.comments && IsCommentField(table, field))
         return CommentsRefused;
+    // Raw numbers stay in the dataset layer; a window shows what the masking rule lets through.
+    if (!rights_.phones && IsPhoneNumberField(table, field))
+        return QStringLiteral("You do not have rights to read phone numbers.");
     return std::nullopt;
 }
 

@@ -45,7 +45,9 @@ std::optional<HouseholdAddress> LoadHouseholdAddress(qel::db::Connection& connec
     const auto text = [&families](const char* field) { return families.fieldByName(QLatin1String(field)).asString(); };
     HouseholdAddress a;
     a.labelText = text("Label Text");
-    a.homePhone = text("Home Phone");
+    // A group that may not read phone numbers copies none.
+    if (const auto phone = families.fieldIndex(QStringLiteral("Home Phone")); phone && families.canRead(*phone))
+        a.homePhone = text("Home Phone");
     a.resAddress1 = text("resAddress1");
     a.resAddress2 = text("resAddress2");
     a.resCity = text("resCity");

@@ -69,6 +69,7 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     envelope->addRow(QStringLiteral("Send to"), Destination);
 
     auto* dymo = new QGroupBox(QStringLiteral(" Dymo Printer Info "), this);
+    dymoBox_ = dymo;
     DymoPrinterLabel = named(new QLabel(dymo), "DymoPrinterLabel");
     LabelSizeCombo = named(new QComboBox(dymo), "LabelSizeCombo");
     for (const char* size : AddressLabelSizeNames)
@@ -107,7 +108,7 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     connect(dymoSetup, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::DymoPrinterSetupButtonClick));
     connect(saveDymo, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::SaveDymoSettingsButtonClick));
     connect(printLabel, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::PrintDymoLabelButtonClick));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(property(TUseHTMLHelp::HelpContextProperty).toInt()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -124,6 +125,14 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     layout->addWidget(NameOptions);
     layout->addLayout(middle);
     layout->addLayout(buttons);
+}
+
+void TPrintSingleEnvForm::SetEnvelopeOnly(int helpContext)
+{
+    envelopeOnly_ = true;
+    setWindowTitle(QStringLiteral("Print single envelope"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, helpContext);
+    dymoBox_->hide();
 }
 
 bool TPrintSingleEnvForm::GetNames(qint32 indivId)
@@ -153,8 +162,12 @@ void TPrintSingleEnvForm::FormActivate()
     for (int address = 0; address < 3; ++address)
         RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
+    // The companions keep no layout in memory: it is read from its file at each opening.
+    if (envelopeOnly_)
+        showSettingsProblem(GlobalEnvDef.LoadEnvDef());
     cbPrintReturnAddress->setChecked(GlobalEnvDef.PrintReturnAddress());
-    showSettingsProblem(GlobalDymoInfo.LoadDymoInfo());
+    if (!envelopeOnly_)
+        showSettingsProblem(GlobalDymoInfo.LoadDymoInfo());
     DymoPrinterLabel->setText(GlobalDymoInfo.LabelPrinterName());
     LabelSizeCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSize()), 1));
     LabelSourceCombo->setCurrentIndex(qBound(0, int(GlobalDymoInfo.AddressLabelSource()), 2));

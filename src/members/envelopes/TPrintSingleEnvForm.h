@@ -29,6 +29,10 @@ class TPrintSingleEnvForm : public QDialog {
 public:
     explicit TPrintSingleEnvForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
+    // The companion programs' form of the window: envelopes only, no label printer, and their own
+    // help topic.
+    void SetEnvelopeOnly(int helpContext);
+
     // Reads the person, the spouse and the household; false when the person is not there.
     bool GetNames(qint32 indivId);
     // Fills the return addresses, the label printer settings and the household's label text.
@@ -68,5 +72,7 @@ private:
     qel::db::Connection& connection_;
     EnvelopeNames names_;
     HouseholdAddress address_;
+    QWidget* dymoBox_ = nullptr;
+    bool envelopeOnly_ = false;
     bool activated_ = false;
 };

@@ -1,4 +1,5 @@
 // The lookup program: the workstation's configuration, then the read-only browser of the set.
+#include "companions/CompanionEnvelope.h"
 #include "companions/lookup/TLookupMainForm.h"
 #include "core/Core.h"
 #include "core/config/Configuration.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
     TQELLoginForm loginForm;
     loginForm.ShowCompanionLines();
     TLookupMainForm mainForm(&loginForm);
+    mainForm.SetLinks({[](qel::db::Connection& connection, qint32 indivId, QWidget* owner) {
+        PrintCompanionEnvelope(connection, indivId, owner, LookupEnvelopeHelp);
+    }});
 
     // Without a configuration of this workstation the program ends without a word.
     TConfigurationTable& configuration = ConfigurationTable();

@@ -1,0 +1,23 @@
+#include "companions/CompanionEnvelope.h"
+
+#include "members/envelopes/TPrintSingleEnvForm.h"
+#include "platform/db/Error.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext)
+{
+    const QString caption = QStringLiteral("Print single envelope");
+    TPrintSingleEnvForm window(connection, owner);
+    window.SetEnvelopeOnly(helpContext);
+    try {
+        if (!window.GetNames(indivId)) {
+            qel::ui::prompts().error(caption, QStringLiteral("There is no person with the ID %1.").arg(indivId));
+            return;
+        }
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(caption, e.userMessage());
+        return;
+    }
+    qel::ui::showModal(window);
+}
