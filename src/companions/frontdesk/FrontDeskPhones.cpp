@@ -1,0 +1,30 @@
+#include "companions/frontdesk/FrontDeskPhones.h"
+
+#include "platform/db/Table.h"
+
+QString ShownPhone(const QVariant& number, const QVariant& confidential)
+{
+    return confidential.toBool() ? QString() : number.toString();
+}
+
+QString ShownPhoneField(const char* number)
+{
+    return QStringLiteral("Shown ") + QLatin1String(number);
+}
+
+template <std::size_t N>
+void AddShownPhones(qel::db::Table& table, const std::array<PhoneFieldNames, N>& phones)
+{
+    for (const PhoneFieldNames& phone : phones) {
+        const qel::db::FieldDef& stored = table.definition().fields.at(table.requireField(QLatin1String(phone.number)));
+        table.addCalculatedField({ShownPhoneField(phone.number), qel::db::FieldType::Text, stored.width});
+    }
+    table.events().onCalcFields = [phones](qel::db::CalcRow& row) {
+        for (const PhoneFieldNames& phone : phones)
+            row.setValue(ShownPhoneField(phone.number),
+                         ShownPhone(row.value(QLatin1String(phone.number)), row.value(QLatin1String(phone.confidential))));
+    };
+}
+
+template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 2>&);
+template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 5>&);

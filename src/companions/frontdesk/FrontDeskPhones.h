@@ -1,0 +1,43 @@
+#pragma once
+
+// The phone numbers the front-desk window shows. A user of "Front Desk Limited Access" may not
+// read the stored numbers (the group's rights refuse them in the dataset layer); the window's
+// tables carry a shown copy of each number instead, empty while the number is confidential, so
+// that a confidential number never leaves the dataset layer for that group.
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+namespace qel::db {
+class Table;
+}
+
+struct PhoneFieldNames {
+    const char* number;
+    const char* confidential;
+};
+
+inline constexpr std::array<PhoneFieldNames, 2> FamilyPhoneFields = {{
+    {"Home Phone", "Home Phone Confidential"},
+    {"alt Home Phone", "alt Home Phone Confidential"},
+}};
+
+inline constexpr std::array<PhoneFieldNames, 5> MemberPhoneFields = {{
+    {"Work Phone", "Work Phone Confidential"},
+    {"Fax", "Fax Confidential"},
+    {"Cell", "Cell Confidential"},
+    {"Pager", "Pager Confidential"},
+    {"Other Phone", "Other Phone Confidential"},
+}};
+
+// The number as a limited user sees it: nothing while it is confidential.
+QString ShownPhone(const QVariant& number, const QVariant& confidential);
+
+// The name of the calculated field that holds the shown copy of `number`.
+QString ShownPhoneField(const char* number);
+
+// Adds the shown copies of `phones` to `table` as calculated fields (before it opens).
+template <std::size_t N>
+void AddShownPhones(qel::db::Table& table, const std::array<PhoneFieldNames, N>& phones);

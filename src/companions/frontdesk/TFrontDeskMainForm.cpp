@@ -1,0 +1,628 @@
+#include "companions/frontdesk/TFrontDeskMainForm.h"
+
+#include "companions/CompanionEnvelope.h"
+#include "companions/IdleLogoutTimer.h"
+#include "companions/LogoutInterval.h"
+#include "companions/TLogoutTimerForm.h"
+#include "companions/frontdesk/FrontDeskPhones.h"
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/login/TUserAdminForm.h"
+#include "core/picklists/PickLists.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "members/envelopes/TSendToClipBoardForm.h"
+#include "platform/db/Table.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using qel::db::Table;
+
+namespace {
+
+const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
+const QString FamilyIdField = QStringLiteral("Family ID Num");
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString FamilyNameOrder = QStringLiteral("Family Name Order");
+const QString LimitedGroup = QStringLiteral("Front Desk Limited Access");
+
+constexpr FinderHelp FamilyFinderHelp{3, 2};
+constexpr FinderHelp IndividualFinderHelp{4, 3};
+
+} // namespace
+
+TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent)
+    : QMainWindow(parent), frontDeskDB_(std::make_unique<qel::db::Connection>()),
+      login_(*frontDeskDB_, qel::db::OpenMode::ReadWrite), loginForm_(loginForm)
+{
+    setObjectName(QStringLiteral("FrontDeskMainForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, 1);
+    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
+        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
+            return std::nullopt;
+        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
+    });
+    endProgram_ = [this] {
+        hide();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    isActiveApplication_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    printEnvelope_ = [](qel::db::Connection& connection, qint32 indivId, QWidget* owner) {
+        PrintCompanionEnvelope(connection, indivId, owner, FrontDeskEnvelopeHelp);
+    };
+
+    tbFam_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("FamilyRecords")));
+    tbFam_->setIndexName(FamilyNameOrder);
+    AddShownPhones(*tbFam_, FamilyPhoneFields);
+    tbInd_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("Individuals")));
+    tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
+    tbInd_->setMasterLink(*tbFam_, FamilyIdField);
+    AddShownPhones(*tbInd_, MemberPhoneFields);
+    addressChanges_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("AddressChanges")));
+    installRecordRules();
+
+    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
+        if (tbFam_->isOpen() && !tbFam_->isEmpty()) {
+            addressCopy_ = ReadFamilyAddress(*tbFam_);
+            addressCopyFamilyID_ = qint32(tbFam_->value(FamilyIdField).toLongLong());
+        }
+        showFamilyPhones();
+        if (!rebuilding_)
+            GetFamilyMembers(1);
+    });
+    for (auto signal : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterCancel}) {
+        connect(tbFam_.get(), signal, this, &TFrontDeskMainForm::showFamilyPhones);
+        connect(tbInd_.get(), signal, this, &TFrontDeskMainForm::showMemberPhones);
+    }
+    connect(tbInd_.get(), &qel::db::Dataset::afterScroll, this, &TFrontDeskMainForm::showMemberPhones);
+
+    familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
+    personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
+    for (auto* binder : {familyBinder_, personBinder_})
+        connect(binder, &qel::ui::FieldBinder::writeFailed, this,
+                [](const QString& message) { qel::ui::prompts().error(Caption, message); });
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildFamilyPanel());
+    NamePages = new QTabBar(this);
+    NamePages->setObjectName(QStringLiteral("NamePages"));
+    NamePages->setExpanding(false);
+    NamePages->setUsesScrollButtons(true);
+    NamePages->setProperty(TUseHTMLHelp::HelpContextProperty, 10);
+    connect(NamePages, &QTabBar::currentChanged, this, &TFrontDeskMainForm::NamePagesChange);
+    layout->addWidget(NamePages);
+    layout->addWidget(buildPersonPanel(), 1);
+    setCentralWidget(central);
+    SetToFullAccess();
+
+    zTimer_ = new IdleLogoutTimer(this);
+    zTimer_->setObjectName(QStringLiteral("zTimer"));
+    connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, &TFrontDeskMainForm::zTimerApplicationIdle);
+    resize(1000, 720);
+}
+
+TFrontDeskMainForm::~TFrontDeskMainForm()
+{
+    closeTables();
+    // The finders' tables lie on the connection, which goes before the window's children would.
+    delete famFinder_;
+    delete indFinder_;
+}
+
+QAction* TFrontDeskMainForm::Action(const QString& name) const
+{
+    return menuBar()->findChild<QAction*>(name);
+}
+
+bool TFrontDeskMainForm::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return false;
+    }
+}
+
+void TFrontDeskMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (activated_)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            FormActivate();
+    });
+}
+
+void TFrontDeskMainForm::endProgram()
+{
+    closeTables();
+    login_.Disconnect();
+    if (endProgram_)
+        endProgram_();
+}
+
+// ---- start-up and login ----------------------------------------------------------------------
+
+void TFrontDeskMainForm::FormActivate()
+{
+    activated_ = true;
+    limitedPhones_ = false;
+    if (!SetDataPath())
+        return;
+    GlobalPreferences.LoadPreferences();
+    GlobalLocalPreferences.LoadLocalPreferences();
+    applyHelpKind();
+    history_.emplace(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL")));
+    // The title drop-down offers the set's titles.
+    Table pickLists(*frontDeskDB_, *schema::findTable(QStringLiteral("PickLists")));
+    guarded([&] {
+        PickListsTableStore store(pickLists);
+        LoadPickLists(store);
+    });
+    if (auto* title = findChild<QComboBox*>(QStringLiteral("TitleCombo"))) {
+        const QSignalBlocker quiet(title);
+        title->clear();
+        title->addItems(PickListItems(PickListId::Titles));
+    }
+    fillHistory();
+    openTables();
+    famFinder_ = new CompanionFamilyFinder(*frontDeskDB_, FamilyFinderHelp, this);
+    famFinder_->setObjectName(QStringLiteral("fdFamLookupForm"));
+    indFinder_ = new CompanionIndividualFinder(*frontDeskDB_, IndividualFinderHelp, this);
+    indFinder_->setObjectName(QStringLiteral("fdIndLookupForm"));
+    ReadLogoutInterval();
+    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setEnabled(true);
+    GetFamilyMembers(1);
+}
+
+bool TFrontDeskMainForm::SetDataPath()
+{
+    const CompanionLogin::Result result = login_.SetDataPath();
+    if (result == CompanionLogin::Result::EndProgram) {
+        endProgram();
+        return false;
+    }
+    if (result != CompanionLogin::Result::Connected)
+        return false;
+    if (LoginRequired && UserGroup == LimitedGroup)
+        SetToReadOnly();
+    else
+        SetToFullAccess();
+    const MenuRights& rights = login_.Rights();
+    Action(QStringLiteral("fLogout"))->setEnabled(rights.Logout);
+    Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
+    return true;
+}
+
+void TFrontDeskMainForm::SetToFullAccess()
+{
+    limitedPhones_ = false;
+    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i) {
+        familyBinder_->unbind(FamilyPhoneEdits[i]);
+        FamilyPhoneEdits[i]->setReadOnly(false);
+        familyBinder_->bind(FamilyPhoneEdits[i], QLatin1String(FamilyPhoneFields[i].number));
+        FamilyPhoneChecks[i]->setEnabled(true);
+    }
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i) {
+        personBinder_->unbind(MemberPhoneEdits[i]);
+        MemberPhoneEdits[i]->setReadOnly(false);
+        personBinder_->bind(MemberPhoneEdits[i], QLatin1String(MemberPhoneFields[i].number));
+        MemberPhoneChecks[i]->setEnabled(true);
+    }
+}
+
+void TFrontDeskMainForm::SetToReadOnly()
+{
+    limitedPhones_ = true;
+    // The group's rights refuse the stored numbers and any change of them or of their flags; the
+    // boxes show the shown copies and take no typing.
+    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i) {
+        familyBinder_->unbind(FamilyPhoneEdits[i]);
+        FamilyPhoneEdits[i]->setReadOnly(true);
+        FamilyPhoneEdits[i]->setEnabled(true);
+        FamilyPhoneChecks[i]->setEnabled(false);
+    }
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i) {
+        personBinder_->unbind(MemberPhoneEdits[i]);
+        MemberPhoneEdits[i]->setReadOnly(true);
+        MemberPhoneEdits[i]->setEnabled(true);
+        MemberPhoneChecks[i]->setEnabled(false);
+    }
+    showFamilyPhones();
+    showMemberPhones();
+}
+
+void TFrontDeskMainForm::showFamilyPhones()
+{
+    if (!limitedPhones_)
+        return;
+    const bool hasRow = tbFam_->isOpen() && !tbFam_->isEmpty();
+    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i)
+        FamilyPhoneEdits[i]->setText(hasRow ? tbFam_->value(ShownPhoneField(FamilyPhoneFields[i].number)).toString()
+                                            : QString());
+}
+
+void TFrontDeskMainForm::showMemberPhones()
+{
+    if (!limitedPhones_)
+        return;
+    const bool hasRow = currentIndivId().has_value();
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i)
+        MemberPhoneEdits[i]->setText(hasRow ? tbInd_->value(ShownPhoneField(MemberPhoneFields[i].number)).toString()
+                                            : QString());
+}
+
+void TFrontDeskMainForm::openTables()
+{
+    guarded([&] {
+        tbFam_->setIndexName(FamilyNameOrder);
+        tbFam_->open();
+        tbInd_->open();
+    });
+    loggedIn_ = frontDeskDB_->isOpen() && tbFam_->isOpen();
+}
+
+void TFrontDeskMainForm::closeTables()
+{
+    tbInd_->close();
+    tbFam_->close();
+    addressChanges_->close();
+    if (famFinder_)
+        famFinder_->table().close();
+    if (indFinder_)
+        indFinder_->table().close();
+    loggedIn_ = false;
+}
+
+std::optional<qint32> TFrontDeskMainForm::currentIndivId() const
+{
+    if (!tbInd_->isOpen() || tbInd_->isEmpty())
+        return std::nullopt;
+    return qint32(tbInd_->value(IndivIdField).toLongLong());
+}
+
+// ---- record rules ----------------------------------------------------------------------------
+
+void TFrontDeskMainForm::installRecordRules()
+{
+    tbFam_->events().beforePost = [this](Table&, qel::db::Refusal&) { familyBeforePost(); };
+    connect(tbFam_.get(), &qel::db::Dataset::afterPost, this, &TFrontDeskMainForm::familyPosted);
+    tbInd_->events().beforePost = [](Table& person, qel::db::Refusal&) {
+        person.setValue("Last Update", QDate::currentDate());
+    };
+}
+
+void TFrontDeskMainForm::familyBeforePost()
+{
+    Table& family = *tbFam_;
+    addressChanged_ = addressCopyFamilyID_ == qint32(family.value(FamilyIdField).toLongLong())
+        && family.value("Track Address Changes").toBool()
+        && TrackedAddressDiffers(addressCopy_, ReadFamilyAddress(family));
+    family.setValue("Last Update", QDate::currentDate());
+}
+
+void TFrontDeskMainForm::familyPosted()
+{
+    if (history_) {
+        for (const char* prefix : {"res", "mail", "alt"}) {
+            history_->Add(QStringLiteral("City"), tbFam_->value(QLatin1String(prefix) + QStringLiteral("City")).toString());
+            history_->Add(QStringLiteral("State"), tbFam_->value(QLatin1String(prefix) + QStringLiteral("State")).toString());
+        }
+        fillHistory();
+    }
+    const tFamilyAddressCopy former = addressCopy_;
+    addressCopy_ = ReadFamilyAddress(*tbFam_);
+    if (!addressChanged_)
+        return;
+    addressChanged_ = false;
+    guarded([&] { AppendAddressChange(*addressChanges_, addressCopyFamilyID_, former); });
+}
+
+// ---- member tabs -----------------------------------------------------------------------------
+
+void TFrontDeskMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
+{
+    const QScopedValueRollback<bool> guard(rebuilding_, true);
+    while (NamePages->count() > 0)
+        NamePages->removeTab(0);
+    memberTabs_.clear();
+    try {
+        const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty()
+                               && tbFam_->value(FamilyIdField).toLongLong() != 0;
+        if (hasFamily)
+            memberTabs_ = ReadMemberTabs(*tbInd_);
+        NamePages->setEnabled(!memberTabs_.isEmpty());
+        PersonPage->setEnabled(!memberTabs_.isEmpty());
+        for (const MemberTab& member : memberTabs_)
+            NamePages->addTab(member.goesBy);
+        if (const int tab = MemberTabToShow(memberTabs_, position, indivId); tab >= 0) {
+            NamePages->setCurrentIndex(tab);
+            tbInd_->locate({IndivIdField}, {memberTabs_[tab].indivId});
+        }
+    } catch (const qel::db::Error&) {
+        // The tabs filled so far stay; the window remains usable.
+    }
+    showMemberPhones();
+    showPicture();
+    FindFamButton->setFocus();
+}
+
+void TFrontDeskMainForm::showPicture()
+{
+    Pic->clear();
+    if (!tbFam_->isOpen() || tbFam_->isEmpty())
+        return;
+    const QString file = tbFam_->value("Pic File").toString();
+    if (file.isEmpty())
+        return;
+    // A missing or unreadable file shows no picture.
+    const QPixmap picture(PicturesFolder.str() + file);
+    if (!picture.isNull())
+        Pic->setPixmap(picture.scaled(Pic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFrontDeskMainForm::NamePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
+        return;
+    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
+}
+
+// ---- saving, finders and features ------------------------------------------------------------
+
+bool TFrontDeskMainForm::SavePending()
+{
+    return guarded([&] {
+        for (Table* table : {tbInd_.get(), tbFam_.get()})
+            if (table->isOpen())
+                table->checkBrowseMode();
+    });
+}
+
+void TFrontDeskMainForm::FindFamButtonClick()
+{
+    if (!famFinder_ || !loggedIn_ || !SavePending())
+        return;
+    if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
+        const qint32 chosen = famFinder_->Tag;
+        guarded([&] {
+            const QScopedValueRollback<bool> quiet(rebuilding_, true);
+            tbFam_->setIndexName(QStringLiteral("Family ID Num Order"));
+            tbFam_->findKey({chosen});
+            tbFam_->setIndexName(FamilyNameOrder);
+        });
+    }
+    GetFamilyMembers(1);
+}
+
+void TFrontDeskMainForm::FindIndButtonClick()
+{
+    if (!indFinder_ || !loggedIn_ || !SavePending())
+        return;
+    if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
+        return;
+    bool found = false;
+    guarded([&] {
+        const QScopedValueRollback<bool> quiet(rebuilding_, true);
+        found = tbFam_->locate({FamilyIdField}, {LookupFamilyID});
+    });
+    if (!found)
+        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+                                                    .arg(LookupFamilyID)
+                                                    .arg(LookupIndivID)
+                                                    .arg(LookupRankOrder));
+    GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
+}
+
+void TFrontDeskMainForm::fPrintEnvelopeClick()
+{
+    if (!SavePending())
+        return;
+    if (const std::optional<qint32> person = currentIndivId(); person && printEnvelope_)
+        printEnvelope_(*frontDeskDB_, *person, this);
+}
+
+void TFrontDeskMainForm::fSendNameToClipboardClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    LookupIndivID = *person;
+    {
+        TSendToClipBoardForm block(*frontDeskDB_, this);
+        bool found = false;
+        if (guarded([&] { found = block.GetNames(*person); }) && found)
+            qel::ui::showModal(block);
+    }
+    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+}
+
+void TFrontDeskMainForm::fSendEMailToClipboardClick()
+{
+    const std::optional<qint32> person = currentIndivId();
+    if (!person)
+        return;
+    LookupIndivID = *person;
+    QGuiApplication::clipboard()->setText(tbInd_->value("EMail Address").toString());
+    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+}
+
+// ---- logging out and in ----------------------------------------------------------------------
+
+bool TFrontDeskMainForm::settlePending(bool mayAsk)
+{
+    for (Table* table : {tbInd_.get(), tbFam_.get()}) {
+        if (!table->isOpen() || !table->isEditing())
+            continue;
+        try {
+            table->checkBrowseMode();
+        } catch (const qel::db::Error& e) {
+            if (!mayAsk)
+                return false;
+            const auto answer = qel::ui::prompts().confirm(
+                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(e.userMessage()),
+                qel::ui::Buttons::YesNo);
+            if (answer != qel::ui::Answer::Yes)
+                return false;
+            table->cancel();
+        }
+    }
+    return true;
+}
+
+void TFrontDeskMainForm::logOut()
+{
+    closeTables();
+    login_.Disconnect();
+    GetFamilyMembers(1);
+    showFamilyPhones();
+}
+
+bool TFrontDeskMainForm::logIn()
+{
+    if (!SetDataPath())
+        return false;
+    openTables();
+    guarded([&] { tbFam_->first(); });
+    GetFamilyMembers(1);
+    Action(QStringLiteral("fLogout"))->setText(QStringLiteral("&Log out"));
+    return true;
+}
+
+void TFrontDeskMainForm::fLogoutClick()
+{
+    QAction* item = Action(QStringLiteral("fLogout"));
+    if (loggedIn_) {
+        if (!settlePending(true))
+            return;
+        logOut();
+        item->setText(QStringLiteral("&Log in"));
+        return;
+    }
+    if (logIn())
+        FindFamButton->setFocus();
+}
+
+void TFrontDeskMainForm::zTimerApplicationIdle()
+{
+    if (login_.LoginInProgress())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != famFinder_ && modal != indFinder_ && modal != loginForm_) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        QTimer::singleShot(0, this, &TFrontDeskMainForm::zTimerApplicationIdle);
+        return;
+    }
+    // A change that cannot be saved is kept: nobody is there to answer, so the data stays open.
+    if (!settlePending(false))
+        return;
+    for (auto* finder : std::initializer_list<NameLookupForm*>{famFinder_, indFinder_})
+        if (finder && finder->isVisible())
+            finder->reject();
+    logOut();
+    if (isActiveApplication_()) {
+        logIn();
+        return;
+    }
+    Action(QStringLiteral("fLogout"))->setText(QStringLiteral("&Log in"));
+    activateWindow();
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+void TFrontDeskMainForm::pUserAdminClick()
+{
+    TUserAdminForm window(DictionaryPath, this);
+    qel::ui::showModal(window);
+}
+
+void TFrontDeskMainForm::pLogoutTimerClick()
+{
+    zTimer_->setEnabled(false);
+    {
+        TLogoutTimerForm dialog(TLogoutTimerForm::FrontDeskHelp, this);
+        qel::ui::showModal(dialog);
+    }
+    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setEnabled(true);
+}
+
+void TFrontDeskMainForm::applyHelpKind()
+{
+    const quint8 kind = GlobalLocalPreferences.HelpKind();
+    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, kind != 0 ? QStringLiteral("QELFrontDesk2009.hlp")
+                                                             : QStringLiteral("QELFrontDesk2009.chm")));
+    Action(QStringLiteral("hXP"))->setChecked(kind == 0);
+    Action(QStringLiteral("hClassic"))->setChecked(kind == 1);
+}
+
+void TFrontDeskMainForm::hContentsClick()
+{
+    ShowHelpContext(1);
+}
+
+void TFrontDeskMainForm::hHelpTypeClick(int helpKind)
+{
+    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
+    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    applyHelpKind();
+}
+
+void TFrontDeskMainForm::hAboutClick()
+{
+    QDialog about(this);
+    about.setObjectName(QStringLiteral("AboutBox"));
+    about.setWindowTitle(QStringLiteral("About Front Desk"));
+    auto* layout = new QVBoxLayout(&about);
+    for (const char* line : {"QEL Zeded Ozor 2009.1", "For use ONLY with QEL 2009 data files!"})
+        layout->addWidget(new QLabel(QString::fromLatin1(line), &about), 0, Qt::AlignHCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    qel::ui::showModal(about);
+}
+
+void TFrontDeskMainForm::closeEvent(QCloseEvent* event)
+{
+    // A pending change is saved, or dropped only when the user says so.
+    if (loggedIn_ && !settlePending(true)) {
+        event->ignore();
+        return;
+    }
+    zTimer_->setEnabled(false);
+    closeTables();
+    event->accept();
+}

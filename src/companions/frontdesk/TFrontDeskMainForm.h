@@ -1,0 +1,184 @@
+#pragma once
+
+// The front-desk program's main window `FrontDeskMainForm`: one family at a time with its
+// addresses and phones, and one tab per member with the member's names, e-mail address and
+// phones, all editable; no row is added or deleted here. It owns the program's one read-write
+// connection `FrontDeskDB` and its family and individual tables; logs in at its first activation,
+// logs out and in from the File menu and by itself after the workstation's idle time. Users of
+// "Front Desk Limited Access" see the phone numbers read-only and confidential ones not at all.
+// Like the main program, a saved family stamps "Last Update" and logs a tracked address change.
+
+#include "companions/CompanionFinders.h"
+#include "companions/CompanionLogin.h"
+#include "companions/frontdesk/HistoryList.h"
+#include "core/rules/FamilyAddressCopy.h"
+#include "members/family/MemberTabs.h"
+#include "platform/db/Connection.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class IdleLogoutTimer;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+class RecordNavigator;
+class TQELLoginForm;
+
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class FieldBinder;
+}
+
+class TFrontDeskMainForm : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY(TFrontDeskMainForm)
+
+public:
+    explicit TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
+    ~TFrontDeskMainForm() override;
+
+    // The start-up at the first activation (also run by tests); ends the program when the set
+    // cannot be used or the login fails.
+    void FormActivate();
+    // Connects and logs in and sets the phone access of the user's group; false when the program ends.
+    bool SetDataPath();
+    void SetToReadOnly();
+    void SetToFullAccess();
+
+    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
+    // (1-based), or the member with `indivId` when given and present.
+    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
+    void NamePagesChange(int tabIndex);
+
+    // Saves a pending change of the member, then of the family; false when one was refused (the
+    // user was told and the row stays in edit).
+    bool SavePending();
+    void FindFamButtonClick();
+    void FindIndButtonClick();
+    void fPrintEnvelopeClick();
+    void fSendNameToClipboardClick();
+    void fSendEMailToClipboardClick();
+
+    void fLogoutClick();
+    void pUserAdminClick();
+    void pLogoutTimerClick();
+    void zTimerApplicationIdle();
+    void hContentsClick();
+    void hHelpTypeClick(int helpKind);
+    void hAboutClick();
+
+    bool IsLoggedIn() const { return loggedIn_; }
+    bool LimitedPhones() const { return limitedPhones_; }
+    qel::db::Connection& FrontDeskDB() const { return *frontDeskDB_; }
+    qel::db::Table& tbFam() const { return *tbFam_; }
+    qel::db::Table& tbInd() const { return *tbInd_; }
+    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
+    IdleLogoutTimer& zTimer() const { return *zTimer_; }
+    CompanionFamilyFinder* FamilyFinder() const { return famFinder_; }
+    CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
+    QAction* Action(const QString& name) const;
+
+    // Tests answer the login without a dialog and observe the end of the program.
+    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
+    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
+    void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
+    // The envelope window; tests replace it.
+    void SetEnvelopePrinter(std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> printer)
+    {
+        printEnvelope_ = std::move(printer);
+    }
+
+    // Controls, named as the window's components.
+    QLineEdit* FamilyNameEdit = nullptr;
+    std::array<QLineEdit*, 2> FamilyPhoneEdits{};
+    std::array<QCheckBox*, 2> FamilyPhoneChecks{};
+    QTabWidget* AddressPages = nullptr;
+    std::array<QComboBox*, 3> CityCombos{};  // residence, mail, alternate
+    std::array<QComboBox*, 3> StateCombos{};
+    QComboBox* DirectoryAddressCombo = nullptr;
+    RecordNavigator* FamilyNavBar = nullptr;
+    RecordNavigator* MemberNavBar = nullptr;
+    QPushButton* FindFamButton = nullptr;
+    QPushButton* FindIndButton = nullptr;
+    QToolButton* FeaturesButton = nullptr;
+    QLabel* Pic = nullptr;
+    QTabBar* NamePages = nullptr;
+    QWidget* PersonPage = nullptr;
+    QLineEdit* EMailEdit = nullptr;
+    std::array<QLineEdit*, 5> MemberPhoneEdits{};
+    std::array<QCheckBox*, 5> MemberPhoneChecks{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Construction (TFrontDeskMainFormLayout.cpp).
+    void buildMenu();
+    QWidget* buildFamilyPanel();
+    QWidget* buildAddressPage(int page, const QString& prefix);
+    QWidget* buildPersonPanel();
+    QLineEdit* edit(qel::ui::FieldBinder* binder, const QString& field, const QString& name);
+    void fillHistory();
+    void applyHelpKind();
+
+    // The record rules the main program applies to these tables.
+    void installRecordRules();
+    void familyBeforePost();
+    void familyPosted();
+
+    // Phone boxes of the limited mode, filled from the shown copies.
+    void showFamilyPhones();
+    void showMemberPhones();
+    void showPicture();
+
+    // Settles a pending change before the data is left: posts it, or on refusal asks whether to
+    // discard it (when `mayAsk`); false keeps the change and the data.
+    bool settlePending(bool mayAsk);
+    void logOut();
+    bool logIn();
+    void openTables();
+    void closeTables();
+    void endProgram();
+    std::optional<qint32> currentIndivId() const;
+    bool guarded(const std::function<void()>& action);
+
+    std::unique_ptr<qel::db::Connection> frontDeskDB_;
+    CompanionLogin login_;
+    TQELLoginForm* loginForm_;
+    std::unique_ptr<qel::db::Table> tbFam_;
+    std::unique_ptr<qel::db::Table> tbInd_;
+    std::unique_ptr<qel::db::Table> addressChanges_;
+    qel::ui::FieldBinder* familyBinder_ = nullptr;
+    qel::ui::FieldBinder* personBinder_ = nullptr;
+    QList<MemberTab> memberTabs_;
+    IdleLogoutTimer* zTimer_ = nullptr;
+    QPointer<CompanionFamilyFinder> famFinder_;
+    QPointer<CompanionIndividualFinder> indFinder_;
+    std::function<void(qel::db::Connection&, qint32, QWidget*)> printEnvelope_;
+    std::function<void()> endProgram_;
+    std::function<bool()> isActiveApplication_;
+    std::optional<HistoryList> history_;
+    tFamilyAddressCopy addressCopy_;
+    qint32 addressCopyFamilyID_ = 0;
+    bool addressChanged_ = false;
+    bool activated_ = false;
+    bool loggedIn_ = false;
+    bool rebuilding_ = false;
+    bool limitedPhones_ = false;
+};
