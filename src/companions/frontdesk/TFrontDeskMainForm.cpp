@@ -12,6 +12,7 @@
 #include "core/login/TUserAdminForm.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "core/rules/RuleMessages.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -50,6 +51,7 @@ const QString FamilyNameOrder = QStringLiteral("Family Name Order");
 const QString LimitedGroup = QStringLiteral("Front Desk Limited Access");
 
 constexpr FinderHelp FamilyFinderHelp{3, 2};
+
 constexpr FinderHelp IndividualFinderHelp{4, 3};
 
 } // namespace
@@ -231,13 +233,17 @@ void TFrontDeskMainForm::SetToFullAccess()
         familyBinder_->unbind(FamilyPhoneEdits[i]);
         FamilyPhoneEdits[i]->setReadOnly(false);
         familyBinder_->bind(FamilyPhoneEdits[i], QLatin1String(FamilyPhoneFields[i].number));
+        familyBinder_->unbind(FamilyPhoneChecks[i]);
         FamilyPhoneChecks[i]->setEnabled(true);
+        familyBinder_->bind(FamilyPhoneChecks[i], QLatin1String(FamilyPhoneFields[i].confidential));
     }
     for (size_t i = 0; i < MemberPhoneFields.size(); ++i) {
         personBinder_->unbind(MemberPhoneEdits[i]);
         MemberPhoneEdits[i]->setReadOnly(false);
         personBinder_->bind(MemberPhoneEdits[i], QLatin1String(MemberPhoneFields[i].number));
+        personBinder_->unbind(MemberPhoneChecks[i]);
         MemberPhoneChecks[i]->setEnabled(true);
+        personBinder_->bind(MemberPhoneChecks[i], QLatin1String(MemberPhoneFields[i].confidential));
     }
 }
 
@@ -250,12 +256,14 @@ void TFrontDeskMainForm::SetToReadOnly()
         familyBinder_->unbind(FamilyPhoneEdits[i]);
         FamilyPhoneEdits[i]->setReadOnly(true);
         FamilyPhoneEdits[i]->setEnabled(true);
+        familyBinder_->unbind(FamilyPhoneChecks[i]);
         FamilyPhoneChecks[i]->setEnabled(false);
     }
     for (size_t i = 0; i < MemberPhoneFields.size(); ++i) {
         personBinder_->unbind(MemberPhoneEdits[i]);
         MemberPhoneEdits[i]->setReadOnly(true);
         MemberPhoneEdits[i]->setEnabled(true);
+        personBinder_->unbind(MemberPhoneChecks[i]);
         MemberPhoneChecks[i]->setEnabled(false);
     }
     showFamilyPhones();
@@ -267,9 +275,11 @@ void TFrontDeskMainForm::showFamilyPhones()
     if (!limitedPhones_)
         return;
     const bool hasRow = tbFam_->isOpen() && !tbFam_->isEmpty();
-    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i)
+    for (size_t i = 0; i < FamilyPhoneFields.size(); ++i) {
         FamilyPhoneEdits[i]->setText(hasRow ? tbFam_->value(ShownPhoneField(FamilyPhoneFields[i].number)).toString()
                                             : QString());
+        FamilyPhoneChecks[i]->setChecked(hasRow && tbFam_->value(FamilyPhoneFields[i].confidential).toBool());
+    }
 }
 
 void TFrontDeskMainForm::showMemberPhones()
@@ -277,9 +287,11 @@ void TFrontDeskMainForm::showMemberPhones()
     if (!limitedPhones_)
         return;
     const bool hasRow = currentIndivId().has_value();
-    for (size_t i = 0; i < MemberPhoneFields.size(); ++i)
+    for (size_t i = 0; i < MemberPhoneFields.size(); ++i) {
         MemberPhoneEdits[i]->setText(hasRow ? tbInd_->value(ShownPhoneField(MemberPhoneFields[i].number)).toString()
                                             : QString());
+        MemberPhoneChecks[i]->setChecked(hasRow && tbInd_->value(MemberPhoneFields[i].confidential).toBool());
+    }
 }
 
 void TFrontDeskMainForm::openTables()
@@ -315,16 +327,21 @@ std::optional<qint32> TFrontDeskMainForm::currentIndivId() const
 
 void TFrontDeskMainForm::installRecordRules()
 {
-    tbFam_->events().beforePost = [this](Table&, qel::db::Refusal&) { familyBeforePost(); };
+    tbFam_->events().beforePost = [this](Table&, qel::db::Refusal& refusal) { familyBeforePost(refusal); };
     connect(tbFam_.get(), &qel::db::Dataset::afterPost, this, &TFrontDeskMainForm::familyPosted);
     tbInd_->events().beforePost = [](Table& person, qel::db::Refusal&) {
         person.setValue("Last Update", QDate::currentDate());
     };
 }
 
-void TFrontDeskMainForm::familyBeforePost()
+void TFrontDeskMainForm::familyBeforePost(qel::db::Refusal& refusal)
 {
     Table& family = *tbFam_;
+    // A family without a name could no longer be found.
+    if (family.value("Family Name").toString().trimmed().isEmpty()) {
+        refusal.refuse(BlankFamilyNameMessage);
+        return;
+    }
     addressChanged_ = addressCopyFamilyID_ == qint32(family.value(FamilyIdField).toLongLong())
         && family.value("Track Address Changes").toBool()
         && TrackedAddressDiffers(addressCopy_, ReadFamilyAddress(family));

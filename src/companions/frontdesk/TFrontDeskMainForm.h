@@ -38,8 +38,9 @@ class RecordNavigator;
 class TQELLoginForm;
 
 namespace qel::db {
+class Refusal;
 class Table;
-}
+} // namespace qel::db
 namespace qel::ui {
 class FieldBinder;
 }
@@ -139,7 +140,7 @@ private:
 
     // The record rules the main program applies to these tables.
     void installRecordRules();
-    void familyBeforePost();
+    void familyBeforePost(qel::db::Refusal& refusal);
     void familyPosted();
 
     // Phone boxes of the limited mode, filled from the shown copies.

@@ -166,7 +166,6 @@ QWidget* TFrontDeskMainForm::buildFamilyPanel()
         FamilyPhoneEdits[i] = edit(nullptr, QString(), QLatin1String(phoneNames[i]));
         FamilyPhoneChecks[i] = new QCheckBox(QStringLiteral("Confidential"), this);
         FamilyPhoneChecks[i]->setObjectName(QLatin1String(checkNames[i]));
-        familyBinder_->bind(FamilyPhoneChecks[i], QLatin1String(FamilyPhoneFields[i].confidential));
         for (QWidget* w : {static_cast<QWidget*>(FamilyPhoneEdits[i]), static_cast<QWidget*>(FamilyPhoneChecks[i])})
             setHelp(w, 9);
         phones->addWidget(new QLabel(QLatin1String(phoneCaptions[i])), i, 0);
@@ -298,7 +297,6 @@ QWidget* TFrontDeskMainForm::buildPersonPanel()
         MemberPhoneEdits[i] = edit(nullptr, QString(), QLatin1String(names[i]));
         MemberPhoneChecks[i] = new QCheckBox(QStringLiteral("Confidential"), PersonPage);
         MemberPhoneChecks[i]->setObjectName(QLatin1String(checks[i]));
-        personBinder_->bind(MemberPhoneChecks[i], QLatin1String(MemberPhoneFields[i].confidential));
         const int row = 3 + i;
         if (i < 4) {
             grid->addWidget(new QLabel(QLatin1String(captions[i]), PersonPage), row, 0);

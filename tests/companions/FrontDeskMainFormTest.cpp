@@ -1,0 +1,273 @@
+#include "LookupSet.h"
+
+#include "companions/CompanionEnvelope.h"
+#include "companions/CompanionFinders.h"
+#include "companions/frontdesk/FrontDeskPhones.h"
+#include "companions/frontdesk/HistoryList.h"
+#include "companions/frontdesk/TFrontDeskMainForm.h"
+#include "members/envelopes/HouseholdAddress.h"
+#include "members/envelopes/NameOptionsBox.h"
+#include "members/envelopes/TPrintSingleEnvForm.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/ModalShow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// "Baker" with a confidential home phone and a public alternate phone; Bob's cell is
+// confidential, his work phone is not. "Carter" has no confidential numbers.
+class FrontDeskMainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        baker = data.addFamily(QStringLiteral("Baker"), {{"Home Phone", "555-0101"},
+                                                         {"Home Phone Confidential", true},
+                                                         {"alt Home Phone", "555-0102"},
+                                                         {"resCity", "Springfield"},
+                                                         {"Track Address Changes", true},
+                                                         {"Last Update", "2008-09-10"}});
+        bob = data.addPerson(baker, 1, QStringLiteral("Baker"), QStringLiteral("Robert"), QStringLiteral("Bob"),
+                             {{"Cell", "555-0199"}, {"Cell Confidential", true}, {"Work Phone", "555-0150"},
+                              {"EMail Address", "bob@example.org"}});
+        carter = data.addFamily(QStringLiteral("Carter"), {{"Home Phone", "555-0201"}});
+        data.addPerson(carter, 1, QStringLiteral("Carter"), QStringLiteral("Carl"), QStringLiteral("Carl"));
+        DataSetUsers users(data.db);
+        users.setLoginRequired(true);
+        users.addUser(QStringLiteral("lim"), QStringLiteral("secret"), QStringLiteral("Front Desk Limited Access"));
+        users.addUser(QStringLiteral("full"), QStringLiteral("secret"), QStringLiteral("Front Desk Full Access"));
+    }
+
+    void start(const QString& user)
+    {
+        form = std::make_unique<TFrontDeskMainForm>(nullptr);
+        form->SetProgramEnder([this] { ++ended; });
+        form->SetLoginPrompt([user]() -> std::optional<LoginCredentials> {
+            return LoginCredentials{user, QStringLiteral("secret")};
+        });
+        form->SetActiveApplicationTest([] { return true; });
+        form->FormActivate();
+        ASSERT_TRUE(form->IsLoggedIn());
+    }
+
+    QVariant stored(const QString& table, const QString& field, qint32 id) const
+    {
+        const bool family = table == QLatin1String("FamilyRecords");
+        return data.value(table, field, family ? QStringLiteral("Family ID Num") : QStringLiteral("Indiv ID Num"), id);
+    }
+
+    // Types into a box as a user does.
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    LookupSet data;
+    qel::test::ScriptedPrompts prompts;
+    std::unique_ptr<TFrontDeskMainForm> form;
+    int ended = 0;
+    qint32 baker = 0, bob = 0, carter = 0;
+};
+
+TEST(FrontDeskPhones, AConfidentialNumberIsNeverShown)
+{
+    struct Case {
+        QVariant number;
+        QVariant confidential;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("555-0101"), true, QString()},
+        {QStringLiteral("555-0101"), false, QStringLiteral("555-0101")},
+        {QStringLiteral("555-0101"), QVariant(), QStringLiteral("555-0101")},
+        {QVariant(), false, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownPhone(c.number, c.confidential), c.shown) << c.number.toString().toStdString();
+}
+
+TEST_F(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumberByAnyPath)
+{
+    start(QStringLiteral("lim"));
+    EXPECT_TRUE(form->LimitedPhones());
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    // Confidential numbers show empty, the others as stored; no box takes typing.
+    EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QString());
+    EXPECT_EQ(form->FamilyPhoneEdits[1]->text(), QStringLiteral("555-0102"));
+    EXPECT_EQ(form->MemberPhoneEdits[0]->text(), QStringLiteral("555-0150"));
+    EXPECT_EQ(form->MemberPhoneEdits[2]->text(), QString());
+    type(form->FamilyPhoneEdits[0], QStringLiteral("555-9999"));
+    EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QString());
+    QTest::mouseClick(form->FamilyPhoneChecks[0], Qt::LeftButton);
+    EXPECT_TRUE(form->FamilyPhoneChecks[0]->isChecked());
+
+    // The stored numbers do not leave the dataset layer: not by value, not through a grid model,
+    // not into the clipboard block.
+    qel::db::Table& fam = form->tbFam();
+    EXPECT_THROW(fam.value(QStringLiteral("Home Phone")), qel::db::RightsError);
+    EXPECT_THROW(form->tbInd().value(QStringLiteral("Cell")), qel::db::RightsError);
+    qel::ui::DataTableModel grid(fam, {QStringLiteral("Family Name"), QStringLiteral("Home Phone")});
+    EXPECT_FALSE(grid.data(grid.index(0, 1)).toString().contains(QStringLiteral("555")));
+    const auto address = LoadHouseholdAddress(form->FrontDeskDB(), baker);
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->homePhone, QString());
+
+    // Unticking "Confidential" or writing a number is refused by the group's rights.
+    fam.edit();
+    fam.setValue("Home Phone Confidential", false);
+    EXPECT_THROW(fam.post(), qel::db::RightsError);
+    fam.cancel();
+    fam.edit();
+    EXPECT_THROW({ fam.setValue("Home Phone", QStringLiteral("555-0000")); fam.post(); }, qel::db::RightsError);
+    fam.cancel();
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone Confidential"), baker).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Home Phone"), baker).toString(),
+              QStringLiteral("555-0101"));
+
+    // Names and addresses still change, and moving on saves them.
+    type(form->FamilyNameEdit, QStringLiteral("Bakers"));
+    fam.next();
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+              QStringLiteral("Bakers"));
+    EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QStringLiteral("555-0201"));
+}
+
+TEST_F(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)
+{
+    start(QStringLiteral("full"));
+    EXPECT_FALSE(form->LimitedPhones());
+    EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QStringLiteral("555-0101"));
+    EXPECT_EQ(form->MemberPhoneEdits[2]->text(), QStringLiteral("555-0199"));
+    type(form->MemberPhoneEdits[2], QStringLiteral("555-0177"));
+    form->MemberNavBar->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(stored(QStringLiteral("Individuals"), QStringLiteral("Cell"), bob).toString(), QStringLiteral("555-0177"));
+    EXPECT_EQ(stored(QStringLiteral("Individuals"), QStringLiteral("Last Update"), bob).toString(),
+              QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST_F(FrontDeskMainFormTest, FindIndividualSavesThePendingEMailFirst)
+{
+    start(QStringLiteral("full"));
+    type(form->EMailEdit, QStringLiteral("robert@example.org"));
+    QString storedWhenFinderOpened;
+    qel::ui::ModalShowOverride user([&](QDialog&) {
+        storedWhenFinderOpened = stored(QStringLiteral("Individuals"), QStringLiteral("EMail Address"), bob).toString();
+        return int(QDialog::Rejected);
+    });
+    form->FindIndButtonClick();
+    EXPECT_EQ(storedWhenFinderOpened, QStringLiteral("robert@example.org"));
+}
+
+TEST_F(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
+{
+    start(QStringLiteral("lim"));
+    auto* city = form->CityCombos[0];
+    city->setFocus();
+    city->lineEdit()->selectAll();
+    QTest::keyClicks(city->lineEdit(), QStringLiteral("Shelbyville"));
+    form->FamilyNavBar->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("resCity"), baker).toString(),
+              QStringLiteral("Shelbyville"));
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Last Update"), baker).toString(),
+              QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"City\" FROM \"AddressChanges\" WHERE \"Family ID Num\" = ?"),
+                             {baker})
+                  .toString(),
+              QStringLiteral("Springfield"));
+    // The city typed is offered by the drop-downs from now on.
+    EXPECT_GE(form->CityCombos[1]->findText(QStringLiteral("Shelbyville")), 0);
+}
+
+TEST_F(FrontDeskMainFormTest, LogOutAndCloseSaveAValidChangeAndAskBeforeDroppingARefusedOne)
+{
+    start(QStringLiteral("full"));
+    type(form->FamilyNameEdit, QStringLiteral("Baker-Jones"));
+    form->fLogoutClick();
+    EXPECT_FALSE(form->IsLoggedIn());
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+              QStringLiteral("Baker-Jones"));
+
+    form->fLogoutClick();
+    ASSERT_TRUE(form->IsLoggedIn());
+    // A blank family name cannot be stored: the user keeps the change, then drops it.
+    form->FamilyNameEdit->setFocus();
+    form->FamilyNameEdit->selectAll();
+    QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
+    ASSERT_TRUE(form->tbFam().isEditing());
+    form->show();
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("could not be saved"));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_TRUE(form->tbFam().isEditing());
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("could not be saved"));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+              QStringLiteral("Baker-Jones"));
+    // "&Exit" closes the window.
+    start(QStringLiteral("full"));
+    form->show();
+    form->Action(QStringLiteral("fExit"))->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FrontDeskMainFormTest, AnEnvelopeForAnUnknownPersonIsAnErrorAndSpouseFormsNameTheCouple)
+{
+    start(QStringLiteral("full"));
+    int shown = 0;
+    std::map<NameForm, QString> lines;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        ++shown;
+        auto& window = dynamic_cast<TPrintSingleEnvForm&>(dialog);
+        for (NameForm nameForm : AllNameForms) {
+            window.NameOptions->Option(nameForm)->setChecked(true);
+            lines[nameForm] = window.NameLine();
+        }
+        return int(QDialog::Rejected);
+    });
+    PrintCompanionEnvelope(form->FrontDeskDB(), 999999, form.get(), FrontDeskEnvelopeHelp);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+
+    const qint32 smith = data.addFamily(QStringLiteral("Smith"));
+    const qint32 john = data.addPerson(smith, 1, QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("Johnny"),
+                                       {{"Title", "Mr"}, {"Family Status", "Husband"}});
+    const qint32 mary = data.addPerson(smith, 2, QStringLiteral("Smith"), QStringLiteral("Mary"), QStringLiteral("Molly"),
+                                       {{"Title", "Mrs"}, {"Family Status", "Wife"}});
+    for (qint32 person : {john, mary}) {
+        PrintCompanionEnvelope(form->FrontDeskDB(), person, form.get(), FrontDeskEnvelopeHelp);
+        EXPECT_EQ(lines[NameForm::FormalNameAndSpouseTitle], QStringLiteral("Mr and Mrs John Smith"));
+        EXPECT_EQ(lines[NameForm::InformalNameAndSpouseTitle], QStringLiteral("Mr and Mrs Johnny Smith"));
+    }
+    EXPECT_EQ(lines[NameForm::FormalNameAndSpouse], QStringLiteral("Mary and John Smith"));
+    EXPECT_EQ(lines[NameForm::InformalNameAndSpouse], QStringLiteral("Molly and Johnny Smith"));
+    EXPECT_EQ(shown, 2);
+}
+
+TEST(FrontDeskHistoryList, KeepsTheFourNewestEntriesOfEachSectionSorted)
+{
+    qel::test::TempFolder folder;
+    HistoryList history(folder.path() + QStringLiteral("/HistoryList.QEL"));
+    for (const char* city : {"Dover", "Avon", "Cary", "Bath", "Avon", "Erie", "  "})
+        history.Add(QStringLiteral("City"), QLatin1String(city));
+    history.Add(QStringLiteral("State"), QStringLiteral("NY"));
+    EXPECT_EQ(history.Items(QStringLiteral("City")), (QStringList{"Avon", "Bath", "Cary", "Erie"}));
+    EXPECT_EQ(HistoryList(folder.path() + QStringLiteral("/HistoryList.QEL")).Items(QStringLiteral("State")),
+              QStringList{"NY"});
+}
+
+} // namespace
