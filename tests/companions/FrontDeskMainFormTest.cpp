@@ -180,7 +180,12 @@ TEST_F(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
     city->setFocus();
     city->lineEdit()->selectAll();
     QTest::keyClicks(city->lineEdit(), QStringLiteral("Shelbyville"));
+    auto* state = form->StateCombos[0]->lineEdit();
+    state->setFocus();
+    state->selectAll();
+    QTest::keyClicks(state, QStringLiteral("il"));
     form->FamilyNavBar->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("resState"), baker).toString(), QStringLiteral("IL"));
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("resCity"), baker).toString(),
               QStringLiteral("Shelbyville"));
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Last Update"), baker).toString(),

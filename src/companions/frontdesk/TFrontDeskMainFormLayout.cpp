@@ -7,6 +7,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -44,14 +45,7 @@ void setHelp(QWidget* widget, int context)
 // State and ZIP are kept in capitals, as typed.
 void forceUpperCase(QLineEdit* edit)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        if (text != text.toUpper()) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(text.toUpper());
-            edit->setCursorPosition(cursor);
-            emit edit->textEdited(edit->text());
-        }
-    });
+    edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
 }
 
 QComboBox* historyCombo(QWidget* parent, const QString& name)
