@@ -1,5 +1,6 @@
 #include "companions/CompanionEnvelope.h"
 
+#include "companions/CompanionPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ModalShow.h"
@@ -9,7 +10,7 @@ void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWi
 {
     const QString caption = QStringLiteral("Print single envelope");
     TPrintSingleEnvForm window(connection, owner);
-    window.SetEnvelopeOnly(helpContext);
+    window.SetEnvelopeOnly(helpContext, [](QWidget* dialog) { OpenCompanionPreferences(dialog, ReturnAddressPageTag); });
     try {
         if (!window.GetNames(indivId)) {
             qel::ui::prompts().error(caption, QStringLiteral("There is no person with the ID %1.").arg(indivId));

@@ -375,6 +375,20 @@ QWidget* TPreferencesForm::BuildReturnAddressPage()
 QWidget* TPreferencesForm::BuildPathDefaultsPage()
 {
     auto* layout = new QVBoxLayout;
+    // The backup folder: shown by the companion form only.
+    backupRow_ = new QWidget;
+    auto* backup = new QVBoxLayout(backupRow_);
+    backup->setContentsMargins(0, 0, 0, 0);
+    backup->addWidget(new QLabel(QStringLiteral("Default path for data backups ")));
+    backupPath_ = NewEdit(QStringLiteral("BackupPathEdit"), MergePathLength, nullptr);
+    backup->addWidget(backupPath_);
+    auto* getBackupPath = new QPushButton(QStringLiteral("Get backup path"));
+    getBackupPath->setObjectName(QStringLiteral("GetBackupPathBtn"));
+    getBackupPath->setAutoDefault(false);
+    connect(getBackupPath, &QPushButton::clicked, this, &TPreferencesForm::GetBackupPath);
+    backup->addWidget(getBackupPath, 0, Qt::AlignLeft);
+    backupRow_->hide();
+    layout->addWidget(backupRow_);
     layout->addWidget(new QLabel(QStringLiteral("Default path for mail-merge files")));
     mergePath_ = NewEdit(QStringLiteral("MergePath"), MergePathLength, nullptr);
     mergePath_->setMinimumWidth(420);
@@ -452,12 +466,28 @@ void TPreferencesForm::ShowReturnAddress(int index)
     returnAddressButtons_[index]->setChecked(true);
 }
 
+void TPreferencesForm::SetCompanionMode()
+{
+    companion_ = true;
+    newFrontDeskOK_->setText(QStringLiteral("View in Kiosk"));
+    backupRow_->show();
+}
+
+void TPreferencesForm::GetBackupPath()
+{
+    TakeChosenFolder(backupPath_, QStringLiteral("Set default path for backups..."));
+}
+
 void TPreferencesForm::GetMergePath()
 {
+    TakeChosenFolder(mergePath_, QStringLiteral("Set default path for merge files..."));
+}
+
+void TPreferencesForm::TakeChosenFolder(QLineEdit* box, const QString& title)
+{
     // A cancelled or refused choice keeps the path in the box.
-    if (const auto folder =
-            ChooseFolderThatFits(QStringLiteral("Set default path for merge files..."), mergePath_->text(), MergePathLength))
-        mergePath_->setText(*folder);
+    if (const auto folder = ChooseFolderThatFits(title, box->text(), MergePathLength))
+        box->setText(*folder);
 }
 
 void TPreferencesForm::FillMenuItems()
@@ -530,11 +560,20 @@ void TPreferencesForm::Activate()
     // A tag that names no page opens the first one.
     pageControl_->setCurrentIndex(tag_ >= 0 && tag_ < PageCount ? tag_ : CheckBoxDefaultsPage);
 
-    // What this workstation uses is what the user sees.
-    lineShade_->setText(QString::number(localPreferences_.LineShade()));
-    mergePath_->setText(localPreferences_.MergePath());
-    labelOffsetTop_->setValue(localPreferences_.LabelOffsetTop());
-    labelOffsetLeft_->setValue(localPreferences_.LabelOffsetLeft());
+    if (companion_) {
+        lineShade_->setText(QString::number(preferences_.LineShade()));
+        mergePath_->setText(preferences_.MergePath());
+        backupPath_->setText(preferences_.BackupPath());
+        labelOffsetTop_->setValue(preferences_.LabelOffsetTop());
+        labelOffsetLeft_->setValue(preferences_.LabelOffsetLeft());
+        before_ = preferences_;
+    } else {
+        // What this workstation uses is what the user sees.
+        lineShade_->setText(QString::number(localPreferences_.LineShade()));
+        mergePath_->setText(localPreferences_.MergePath());
+        labelOffsetTop_->setValue(localPreferences_.LabelOffsetTop());
+        labelOffsetLeft_->setValue(localPreferences_.LabelOffsetLeft());
+    }
 
     savePrefsBtn_->setFocus();
 }
@@ -580,6 +619,15 @@ bool TPreferencesForm::SavePreferences()
         for (int line = 0; line < 4; ++line)
             preferences_.setReturnAddresses(address, line, returnLines_[address * 4 + line]);
 
+    if (companion_) {
+        preferences_.setBackupPath(backupPath_->text());
+        if (const SettingsResult saved = preferences_.SaveChangedPreferences(*before_); !saved) {
+            qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
+            return false;
+        }
+        before_ = preferences_;
+        return true;
+    }
     if (const SettingsResult saved = preferences_.SavePreferences(); !saved) {
         qel::ui::prompts().error(QStringLiteral("Error"), saved.message);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/TPreferences.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -17,7 +19,6 @@ class QRadioButton;
 class QTabWidget;
 
 class PickListStore;
-class TPreferences;
 class TLocalPreferences;
 
 // "QEL Preferences": edits the shared preferences of the data-file set and, for the line shade, the
@@ -63,6 +64,15 @@ public:
     TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
                      PickListStore* pickLists, QWidget* owner = nullptr);
     ~TPreferencesForm() override;
+
+    // The companion programs' form of the window: every value is the shared record's (the
+    // workstation's record is neither read nor written), the backup folder is shown, the
+    // front-desk default reads "View in Kiosk", and saving writes over the file only the fields
+    // the user changed, keeping what other workstations saved meanwhile.
+    void SetCompanionMode();
+
+    // "Get backup path" of the companion form.
+    void GetBackupPath();
 
     // The first page shown (0 to 7); read when the window is set up.
     void SetTag(int tag) { tag_ = tag; }
@@ -114,6 +124,8 @@ private:
     QWidget* BuildPathDefaultsPage();
 
     void FillMenuItems();
+    // The folder browser's choice into a path box (cancelling keeps it).
+    void TakeChosenFolder(QLineEdit* box, const QString& title);
     void KeepReturnAddressLines();
     void PageChanged(int index);
 
@@ -164,6 +176,10 @@ private:
     std::array<QLineEdit*, 4> returnLineEdits_{};
     std::array<QRadioButton*, 3> returnAddressButtons_{};
 
+    bool companion_ = false;
+    std::optional<TPreferences> before_;
+    QWidget* backupRow_ = nullptr;
+    QLineEdit* backupPath_ = nullptr;
     QLineEdit* mergePath_ = nullptr;
     QPushButton* getMergePathBtn_ = nullptr;
 

@@ -44,6 +44,49 @@ SettingsResult TPreferences::SavePreferences() const
     return SettingsFile::Save(record_, FileName());
 }
 
+namespace {
+
+// Offset and size of every field of the record; bytes of no known field count one by one.
+QList<std::pair<int, int>> fieldSpans()
+{
+    QList<std::pair<int, int>> known = {{41, 4}, {857, 61}, {918, 61}, {980, 2}, {1000, 8}, {1008, 8}, {1020, 2}};
+    for (int i = 0; i < 12; ++i)
+        known.append({returnAddressesOffset + i * addressTextSize, addressTextSize});
+    for (int offset = 552; offset <= 707; offset += 31)
+        known.append({offset, 31});
+    for (int i = 0; i < 8; ++i) {
+        known.append({userCaptionsOffset + i * userCaptionSize, userCaptionSize});
+        known.append({dateMinderDaysOffset + i * 2, 2});
+    }
+    std::vector<bool> covered(TPreferences::RecordSize, false);
+    for (const auto& [offset, size] : known)
+        for (int i = offset; i < offset + size; ++i)
+            covered[size_t(i)] = true;
+    for (int i = 0; i < TPreferences::RecordSize; ++i)
+        if (!covered[size_t(i)])
+            known.append({i, 1});
+    return known;
+}
+
+} // namespace
+
+SettingsResult TPreferences::SaveChangedPreferences(const TPreferences& before)
+{
+    // A file that cannot be read holds nothing to keep: the whole record is written as before.
+    TPreferences current;
+    if (!current.LoadPreferences())
+        return SavePreferences();
+    static const QList<std::pair<int, int>> spans = fieldSpans();
+    QByteArray merged = current.record_.bytes();
+    const QByteArray& was = before.record_.bytes();
+    const QByteArray& now = record_.bytes();
+    for (const auto& [offset, size] : spans)
+        if (now.mid(offset, size) != was.mid(offset, size))
+            merged.replace(offset, size, now.mid(offset, size));
+    record_.setBytes(merged);
+    return SavePreferences();
+}
+
 SettingsResult TPreferences::SetDefaultPreferences()
 {
     FillDefaults();

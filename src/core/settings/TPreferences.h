@@ -30,6 +30,10 @@ public:
     // Reads the file; a missing or damaged file is replaced by the defaults (see SettingsFile).
     SettingsResult LoadPreferences();
     SettingsResult SavePreferences() const;
+    // Saves over the file as it is now only the fields in which this record differs from
+    // `before` (this record as it was when the user began to edit it), so that fields another
+    // workstation saved meanwhile stay. This record then holds the merged values.
+    SettingsResult SaveChangedPreferences(const TPreferences& before);
     // Fills the defaults and saves them.
     SettingsResult SetDefaultPreferences();
 

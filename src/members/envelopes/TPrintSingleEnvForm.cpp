@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -127,9 +128,12 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     layout->addLayout(buttons);
 }
 
-void TPrintSingleEnvForm::SetEnvelopeOnly(int helpContext)
+void TPrintSingleEnvForm::SetEnvelopeOnly(int helpContext, std::function<void(QWidget* owner)> defineReturnAddresses)
 {
     envelopeOnly_ = true;
+    defineReturnAddresses_ = std::move(defineReturnAddresses);
+    RetAddCombo->installEventFilter(this);
+    RetAddCombo->setToolTip(QStringLiteral("(Double-click above to define address)"));
     setWindowTitle(QStringLiteral("Print single envelope"));
     setProperty(TUseHTMLHelp::HelpContextProperty, helpContext);
     dymoBox_->hide();
@@ -154,6 +158,15 @@ void TPrintSingleEnvForm::showEvent(QShowEvent* event)
         activated_ = true;
         FormActivate();
     }
+}
+
+bool TPrintSingleEnvForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RetAddCombo && event->type() == QEvent::MouseButtonDblClick && defineReturnAddresses_) {
+        defineReturnAddresses_(this);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TPrintSingleEnvForm::FormActivate()

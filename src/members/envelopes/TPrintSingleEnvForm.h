@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,9 +31,10 @@ class TPrintSingleEnvForm : public QDialog {
 public:
     explicit TPrintSingleEnvForm(qel::db::Connection& connection, QWidget* parent = nullptr);
 
-    // The companion programs' form of the window: envelopes only, no label printer, and their own
-    // help topic.
-    void SetEnvelopeOnly(int helpContext);
+    // The companion programs' form of the window: envelopes only, no label printer, their own
+    // help topic, and a double-click on the return addresses runs `defineReturnAddresses` (the
+    // list keeps the lines it showed; printing reads the record as it is then).
+    void SetEnvelopeOnly(int helpContext, std::function<void(QWidget* owner)> defineReturnAddresses);
 
     // Reads the person, the spouse and the household; false when the person is not there.
     bool GetNames(qint32 indivId);
@@ -67,12 +70,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     qel::db::Connection& connection_;
     EnvelopeNames names_;
     HouseholdAddress address_;
     QWidget* dymoBox_ = nullptr;
+    std::function<void(QWidget*)> defineReturnAddresses_;
     bool envelopeOnly_ = false;
     bool activated_ = false;
 };

@@ -1,0 +1,27 @@
+#include "companions/CompanionPreferences.h"
+
+#include "core/Core.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/users/GroupRights.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+bool MayChangeSharedSettings()
+{
+    // The shared settings live beside the pick lists: a group that may change those may change them.
+    return !LoginRequired || TableAccessOf(RightsOfGroup(UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
+}
+
+void OpenCompanionPreferences(QWidget* owner, int tag)
+{
+    if (!MayChangeSharedSettings()) {
+        qel::ui::prompts().warning(QStringLiteral("QEL Preferences"),
+                                   QStringLiteral("Your user group may not change the shared preferences."));
+        return;
+    }
+    TPreferencesForm window(GlobalPreferences, GlobalLocalPreferences, nullptr, owner);
+    window.SetCompanionMode();
+    window.SetTag(tag);
+    qel::ui::showModal(window);
+}

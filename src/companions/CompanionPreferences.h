@@ -1,0 +1,16 @@
+#pragma once
+
+// The companion programs' preferences window: the shared preferences window in its companion form,
+// for the groups that may change the set's shared settings.
+
+class QWidget;
+
+// The page of the return addresses.
+inline constexpr int ReturnAddressPageTag = 7;
+
+// Whether the logged-in user's group may change shared settings (every user when the set needs
+// no login).
+bool MayChangeSharedSettings();
+
+// Shows the window on page `tag`; a group that may not change shared settings is told so.
+void OpenCompanionPreferences(QWidget* owner, int tag);

@@ -1,0 +1,126 @@
+#include "LookupSet.h"
+
+#include "companions/CompanionEnvelope.h"
+#include "companions/CompanionPreferences.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TPreferences.h"
+#include "members/envelopes/TPrintSingleEnvForm.h"
+#include "platform/ui/ModalShow.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+class CompanionPreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GlobalPreferences.LoadPreferences());
+        LoginRequired = false;
+    }
+    void TearDown() override { LoginRequired = false; }
+
+    static TPreferences onFile()
+    {
+        TPreferences file;
+        file.LoadPreferences();
+        return file;
+    }
+
+    LookupSet data;
+    qel::test::ScriptedPrompts prompts;
+};
+
+TEST_F(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
+{
+    TPreferences first;
+    TPreferences second;
+    ASSERT_TRUE(first.LoadPreferences());
+    ASSERT_TRUE(second.LoadPreferences());
+    const TPreferences firstBefore = first;
+    const TPreferences secondBefore = second;
+
+    first.setDefaultAreaCode(QStringLiteral("217"));
+    first.setReturnAddresses(1, 0, QStringLiteral("First Church"));
+    ASSERT_TRUE(first.SaveChangedPreferences(firstBefore));
+    second.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ushers"));
+    second.setLabelOffsetTop(0.25);
+    ASSERT_TRUE(second.SaveChangedPreferences(secondBefore));
+
+    const TPreferences file = onFile();
+    EXPECT_EQ(file.DefaultAreaCode(), QStringLiteral("217"));
+    EXPECT_EQ(file.ReturnAddresses(1, 0), QStringLiteral("First Church"));
+    EXPECT_EQ(file.UserFieldCaptions(TPreferences::ufUser1), QStringLiteral("Ushers"));
+    EXPECT_DOUBLE_EQ(file.LabelOffsetTop(), 0.25);
+    // The second workstation's record now holds both changes; a field both changed is the later one's.
+    EXPECT_EQ(second.DefaultAreaCode(), QStringLiteral("217"));
+    TPreferences third = onFile();
+    const TPreferences thirdBefore = third;
+    third.setDefaultAreaCode(QStringLiteral("5"));
+    ASSERT_TRUE(third.SaveChangedPreferences(thirdBefore));
+    EXPECT_EQ(onFile().DefaultAreaCode(), QStringLiteral("5"));
+}
+
+TEST_F(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAndSavesOnlyWhatChanged)
+{
+    const qint32 family = data.addFamily(QStringLiteral("Smith"));
+    const qint32 john = data.addPerson(family, 1, QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("John"));
+    int page = -1;
+    bool kiosk = false;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        if (auto* envelope = dynamic_cast<TPrintSingleEnvForm*>(&dialog)) {
+            QTest::mouseDClick(envelope->RetAddCombo, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        }
+        auto& window = dynamic_cast<TPreferencesForm&>(dialog);
+        window.Activate();
+        page = window.findChild<QTabWidget*>(QStringLiteral("PageControl"))->currentIndex();
+        kiosk = window.findChild<QCheckBox*>(QStringLiteral("NewFrontDeskOK"))->text() == QLatin1String("View in Kiosk");
+        // Meanwhile another workstation saves a caption.
+        TPreferences other = onFile();
+        const TPreferences otherBefore = other;
+        other.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Greeters"));
+        other.SaveChangedPreferences(otherBefore);
+        window.findChild<QLineEdit*>(QStringLiteral("ReturnLine1"))->setText(QStringLiteral("Grace Chapel"));
+        EXPECT_TRUE(window.SavePreferences());
+        return int(QDialog::Accepted);
+    });
+    PrintCompanionEnvelope(data.db, john, nullptr, FrontDeskEnvelopeHelp);
+    EXPECT_EQ(page, TPreferencesForm::ReturnAddressPage);
+    EXPECT_TRUE(kiosk);
+    const TPreferences file = onFile();
+    EXPECT_EQ(file.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
+    EXPECT_EQ(file.UserFieldCaptions(TPreferences::ufUser2), QStringLiteral("Greeters"));
+    EXPECT_EQ(GlobalPreferences.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
+}
+
+TEST_F(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWindow)
+{
+    LoginRequired = true;
+    struct Case {
+        const char* group;
+        bool may;
+    };
+    for (const Case& c : {Case{"Administrative", true}, Case{"Front Desk Limited Access", true},
+                          Case{"Read Only Full Access", false}, Case{"Attendance Only", false}}) {
+        UserGroup = QLatin1String(c.group);
+        EXPECT_EQ(MayChangeSharedSettings(), c.may) << c.group;
+    }
+    UserGroup = QStringLiteral("Read Only General Access");
+    int shown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog&) { return ++shown, int(QDialog::Rejected); });
+    OpenCompanionPreferences(nullptr, ReturnAddressPageTag);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompts.count(Kind::Warning), 1);
+    UserGroup.clear();
+}
+
+} // namespace
