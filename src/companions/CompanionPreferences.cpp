@@ -1,5 +1,6 @@
 #include "companions/CompanionPreferences.h"
 
+#include "companions/CompanionPickLists.h"
 #include "core/Core.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
@@ -20,7 +21,10 @@ void OpenCompanionPreferences(QWidget* owner, int tag)
                                    QStringLiteral("Your user group may not change the shared preferences."));
         return;
     }
-    TPreferencesForm window(GlobalPreferences, GlobalLocalPreferences, nullptr, owner);
+    // "Edit Menus" writes the data folder's pick-list text files, opening on what they hold.
+    PickListTextFileStore pickLists(DataPath.str());
+    pickLists.LoadPresentFiles();
+    TPreferencesForm window(GlobalPreferences, GlobalLocalPreferences, &pickLists, owner);
     window.SetCompanionMode();
     window.SetTag(tag);
     qel::ui::showModal(window);

@@ -1,6 +1,9 @@
 #include "LookupSet.h"
 
 #include "companions/CompanionEnvelope.h"
+#include "companions/CompanionPickLists.h"
+#include "core/CoreRoutines.h"
+#include "core/picklists/TEditMenusForm.h"
 #include "companions/CompanionPreferences.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TPreferences.h"
@@ -8,7 +11,10 @@
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +127,69 @@ TEST_F(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWin
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(prompts.count(Kind::Warning), 1);
     UserGroup.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompanionPickListFiles, BytesAreAnsiLinesEachEndedByCrLfWithoutTrailingEmptyLines)
+{
+    struct Case {
+        QStringList items;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {{"Member", "", "Visitor"}, "Member\r\n\r\nVisitor\r\n"},
+        {{"Caf\u00e9", "Pastor's"}, "Caf\xe9\r\nPastor's\r\n"},
+        {{"Elder", "", ""}, "Elder\r\n"},
+        {{"", ""}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickListFileBytes(c.items), c.bytes) << c.items.join(u'|').toStdString();
+    EXPECT_EQ(PickListFileName(PickListId::MarStat), QStringLiteral("MaritalStatusPickList.QEL"));
+    EXPECT_EQ(PickListFileName(PickListId::AttendanceEvents), QStringLiteral("AttEventsPickList.QEL"));
+    EXPECT_FALSE(PickListFileName(PickListId::CastRoles));
+}
+
+TEST_F(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWritesAnEmptyOne)
+{
+    const QString file = FileInFolder(DataPath.str(), QStringLiteral("TitlesPickList.QEL"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Dr\r\nMr\r\nMrs\r\n");
+    }
+    PickListItems(PickListId::Titles).clear();
+    PickListTextFileStore store(DataPath.str());
+    store.LoadPresentFiles();
+    TEditMenusForm editor(store);
+    editor.SetCompanionLists();
+    editor.SelectList(12);
+    EXPECT_EQ(editor.ListFromEditor(), (QStringList{"Dr", "Mr", "Mrs"}));
+    auto* rows = editor.findChild<QTableWidget*>(QStringLiteral("MenuEditor"));
+    rows->setItem(3, 0, new QTableWidgetItem(QStringLiteral("Rev")));
+    editor.SaveChanges();
+    const auto read = [&file] {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        return in.readAll();
+    };
+    EXPECT_EQ(read(), QByteArray("Dr\r\nMr\r\nMrs\r\nRev\r\n"));
+
+    // Emptied rows write nothing: the file keeps its items.
+    rows->clearContents();
+    editor.SaveChanges();
+    EXPECT_EQ(read(), QByteArray("Dr\r\nMr\r\nMrs\r\nRev\r\n"));
+    // Insert and Delete below the last row change nothing.
+    store.LoadPresentFiles();
+    editor.SelectList(12);
+    rows->setCurrentCell(250, 0);
+    editor.InsertLine();
+    editor.DeleteLine();
+    EXPECT_EQ(editor.ListFromEditor(), (QStringList{"Dr", "Mr", "Mrs", "Rev"}));
+    EXPECT_FALSE(editor.findChild<QAction*>(QStringLiteral("SelectList16"))->isVisible());
 }
 
 } // namespace

@@ -118,6 +118,16 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
 
 TEditMenusForm::~TEditMenusForm() = default;
 
+void TEditMenusForm::SetCompanionLists()
+{
+    for (int number = 16; number <= EditorListCount; ++number)
+        if (auto* item = selectMenu_->findChild<QAction*>(QStringLiteral("SelectList%1").arg(number)))
+            item->setVisible(false);
+    if (auto* restore = findChild<QPushButton*>(QStringLiteral("RestoreButton")))
+        restore->hide();
+    setProperty(TUseHTMLHelp::HelpContextProperty, 464);
+}
+
 int TEditMenusForm::Execute(int listNumber)
 {
     SelectList(listNumber);

@@ -31,6 +31,10 @@ public:
     explicit TEditMenusForm(PickListStore& store, QWidget* parent = nullptr);
     ~TEditMenusForm() override;
 
+    // The companion programs' editor: the first fifteen lists only, no "Restore defaults", help
+    // topic 464.
+    void SetCompanionLists();
+
     // Edits list `listNumber` (1 to 18) in a modal window; returns when the window closes.
     int Execute(int listNumber);
 

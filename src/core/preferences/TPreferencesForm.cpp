@@ -507,6 +507,8 @@ void TPreferencesForm::EditMenus()
     try {
         auto editor = pickLists_ ? std::make_unique<TEditMenusForm>(*pickLists_, this)
                                  : std::make_unique<TEditMenusForm>(this);
+        if (companion_)
+            editor->SetCompanionLists();
         editor->Execute(1);
     } catch (const std::exception& e) {
         qel::ui::prompts().error(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
