@@ -5,6 +5,7 @@
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
+#include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -273,6 +276,64 @@ TEST(FrontDeskHistoryList, KeepsTheFourNewestEntriesOfEachSectionSorted)
     EXPECT_EQ(history.Items(QStringLiteral("City")), (QStringList{"Avon", "Bath", "Cary", "Erie"}));
     EXPECT_EQ(HistoryList(folder.path() + QStringLiteral("/HistoryList.QEL")).Items(QStringLiteral("State")),
               QStringList{"NY"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWhatWouldLockUsOut)
+{
+    DataSetUsers users(data.db);
+    users.addUser(QStringLiteral("boss"), QStringLiteral("secret"), QStringLiteral("Administrative"));
+    users.removeUser(QStringLiteral("admin"));
+    TUserAdminForm window(DictionaryPath);
+    window.SetCompanionGroups();
+    LoginRequired = true;
+    UserGroup = QStringLiteral("Administrative");
+    window.Activate();
+    ASSERT_TRUE(window.GroupButton(QStringLiteral("Administrative"))->isChecked());
+    EXPECT_EQ(window.findChildren<QRadioButton*>().size(), 7);
+    EXPECT_EQ(window.NewUserPasswordEdit->echoMode(), QLineEdit::Password);
+
+    // The password is taken as the login takes it: small letters.
+    window.GroupButton(QStringLiteral("Front Desk Limited Access"))->setChecked(true);
+    window.NewUserNameEdit->setText(QStringLiteral("temp"));
+    window.NewUserPasswordEdit->setFocus();
+    QTest::keyClicks(window.NewUserPasswordEdit, QStringLiteral("Secret"));
+    window.AddNewUser();
+    EXPECT_EQ(users.verifyLogin(QStringLiteral("temp"), QStringLiteral("secret")), QStringLiteral("Front Desk Limited Access"));
+    EXPECT_EQ(users.groupOfUser(QStringLiteral("temp")), QStringLiteral("Front Desk Limited Access"));
+    // An empty password is refused.
+    window.NewUserNameEdit->setText(QStringLiteral("nopass"));
+    window.AddNewUser();
+    EXPECT_FALSE(users.groupOfUser(QStringLiteral("nopass")));
+    EXPECT_EQ(prompts.count(Kind::Warning), 1);
+
+    // The last administrator stays; another user goes only after a yes.
+    window.GroupButton(QStringLiteral("Administrative"))->setChecked(true);
+    window.UsersList->setCurrentRow(0);
+    window.RemoveUser();
+    EXPECT_TRUE(users.groupOfUser(QStringLiteral("boss")));
+    window.GroupButton(QStringLiteral("Front Desk Limited Access"))->setChecked(true);
+    window.UsersList->setCurrentItem(window.UsersList->findItems(QStringLiteral("temp"), Qt::MatchExactly).value(0));
+    prompts.thenAnswer(qel::ui::Answer::No);
+    window.RemoveUser();
+    EXPECT_TRUE(users.groupOfUser(QStringLiteral("temp")));
+    prompts.thenAnswer(qel::ui::Answer::Yes);
+    window.RemoveUser();
+    EXPECT_FALSE(users.groupOfUser(QStringLiteral("temp")));
+
+    // A user who is not an administrator reaches the window but changes nothing.
+    UserGroup = QStringLiteral("Front Desk Full Access");
+    window.Activate();
+    EXPECT_FALSE(window.AddUserBtn->isEnabled());
+    window.NewUserNameEdit->setText(QStringLiteral("sneaky"));
+    window.NewUserPasswordEdit->setText(QStringLiteral("x"));
+    window.AddNewUser();
+    EXPECT_FALSE(users.groupOfUser(QStringLiteral("sneaky")));
+    LoginRequired = false;
+    UserGroup.clear();
 }
 
 } // namespace

@@ -581,6 +581,8 @@ void TFrontDeskMainForm::zTimerApplicationIdle()
 void TFrontDeskMainForm::pUserAdminClick()
 {
     TUserAdminForm window(DictionaryPath, this);
+    window.SetCompanionGroups();
+    window.setProperty(TUseHTMLHelp::HelpContextProperty, 12);
     qel::ui::showModal(window);
 }
 

@@ -622,8 +622,11 @@ void TLookupMainForm::zTimerApplicationIdle()
 
 void TLookupMainForm::pUserAdminClick()
 {
-    if (!userAdmin_)
+    if (!userAdmin_) {
         userAdmin_ = new TUserAdminForm(DictionaryPath, this);
+        userAdmin_->SetCompanionGroups();
+        userAdmin_->setProperty(TUseHTMLHelp::HelpContextProperty, 13);
+    }
     qel::ui::showModal(*userAdmin_);
     userAdmin_->hide();
 }

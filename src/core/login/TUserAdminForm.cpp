@@ -2,6 +2,7 @@
 
 #include "PasswordEdit.h"
 
+#include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/UserGroups.h"
@@ -20,7 +21,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 using qel::ui::named;
 
@@ -106,6 +110,67 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
 
 TUserAdminForm::~TUserAdminForm() = default;
 
+namespace {
+
+// The companion form's groups: radio button, caption, dictionary group.
+constexpr std::array<std::array<const char*, 3>, 7> CompanionGroups = {{
+    {"rbAdmin", "Administrative", "Administrative"},
+    {"rbFullAccess", "Full access", "Full Access"},
+    {"rbFullAccessNoContrib", "Full access except contributions", "Full Access without Contributions"},
+    {"rbGeneralAccess", "General Access", "General Access"},
+    {"rbGeneralAccessNoContrib", "General Access except contributions", "General Access without Contributions"},
+    {"rbFrontDeskFullAccess", "Front Desk full access", "Front Desk Full Access"},
+    {"rbFrontDeskLimited", "Front Desk read only access", "Front Desk Limited Access"},
+}};
+
+} // namespace
+
+void TUserAdminForm::SetCompanionGroups()
+{
+    companion_ = true;
+    auto* box = GroupCombo->parentWidget();
+    auto* buttons = new QVBoxLayout;
+    for (const auto& [name, caption, group] : CompanionGroups) {
+        auto* button = named(new QRadioButton(QString::fromLatin1(caption), box), name);
+        const QString groupName = QString::fromLatin1(group);
+        connect(button, &QRadioButton::toggled, this, [this, groupName](bool on) {
+            if (on)
+                GroupCombo->setCurrentText(groupName);
+        });
+        groupButtons_ << button;
+        buttons->addWidget(button);
+    }
+    GroupCombo->hide();
+    if (auto* layout = qobject_cast<QVBoxLayout*>(box->layout()))
+        layout->insertLayout(1, buttons);
+    connect(GroupCombo, &QComboBox::currentTextChanged, this, [this](const QString& group) {
+        if (QRadioButton* button = GroupButton(group))
+            button->setChecked(true);
+    });
+}
+
+QRadioButton* TUserAdminForm::GroupButton(const QString& group) const
+{
+    for (int i = 0; i < groupButtons_.size(); ++i)
+        if (group == QLatin1String(CompanionGroups[size_t(i)][2]))
+            return groupButtons_[i];
+    return nullptr;
+}
+
+bool TUserAdminForm::mayManage() const
+{
+    return !companion_ || !LoginRequired || UserGroup == QLatin1String(AdministrativeGroup)
+        || UserGroup == QLatin1String(SuperUserGroup);
+}
+
+bool TUserAdminForm::passwordGiven(const QString& password) const
+{
+    if (!companion_ || !password.isEmpty())
+        return true;
+    qel::ui::prompts().warning(Caption, QStringLiteral("Please enter a password: a user without one is not allowed."));
+    return false;
+}
+
 bool TUserAdminForm::attempt(const std::function<void()>& change)
 {
     try {
@@ -130,6 +195,15 @@ void TUserAdminForm::Activate()
         ShowGroup(administrative);
     else
         GroupCombo->setCurrentText(administrative);
+    if (QRadioButton* admin = GroupButton(administrative))
+        admin->setChecked(true);
+    // The window decides for itself: reaching it is not the right to manage users.
+    const bool may = mayManage();
+    for (QWidget* control : std::initializer_list<QWidget*>{LoginRequiredCheck, ChangePasswordEdit, SavePasswordBtn,
+                                                             RemoveUserBtn, NewUserNameEdit, NewUserPasswordEdit, AddUserBtn})
+        control->setEnabled(may);
+    if (!may)
+        qel::ui::prompts().warning(Caption, QStringLiteral("Only administrators may manage the users of this data file."));
     CloseBtn->setFocus();
 }
 
@@ -171,14 +245,14 @@ void TUserAdminForm::ShowGroup(const QString& group)
 
 void TUserAdminForm::LoginRequiredClicked(bool checked)
 {
-    if (users_)
+    if (users_ && mayManage())
         attempt([&] { users_->setLoginRequired(checked); });
 }
 
 void TUserAdminForm::AddNewUser()
 {
     const QString name = NewUserNameEdit->text();
-    if (name.isEmpty() || !users_)
+    if (name.isEmpty() || !users_ || !mayManage() || !passwordGiven(NewUserPasswordEdit->text()))
         return;
     const QString group = GroupCombo->currentText();
     if (!attempt([&] { users_->addUser(name, NewUserPasswordEdit->text(), group); }))
@@ -196,7 +270,8 @@ void TUserAdminForm::SavePassword()
             Caption, QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
         return;
     }
-    if (!users_ || !attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
+    if (!users_ || !mayManage() || !passwordGiven(ChangePasswordEdit->text())
+        || !attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
         return;
     ChangePasswordEdit->clear();
     qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));
@@ -210,7 +285,7 @@ void TUserAdminForm::RemoveUser()
             Caption, QStringLiteral("You have to select a user for deletion\rfrom the Users List first!"));
         return;
     }
-    if (!users_)
+    if (!users_ || !mayManage())
         return;
     const QString administrative = QString::fromLatin1(AdministrativeGroup);
     bool lastAdministrator = false;

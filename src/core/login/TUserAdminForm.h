@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace qel::db {
 class Connection;
@@ -26,6 +27,12 @@ class TUserAdminForm : public QDialog {
 public:
     explicit TUserAdminForm(const QString& dictionaryPath, QWidget* parent = nullptr);
     ~TUserAdminForm() override;
+
+    // The companion programs' form of the window: the seven office and front-desk groups as radio
+    // buttons, an empty password refused, and nothing changed unless the logged-in user's group is
+    // an administrators' group (any user when the set needs no login).
+    void SetCompanionGroups();
+    QRadioButton* GroupButton(const QString& group) const;
 
     // What the window does when it becomes active and when it closes.
     void Activate();
@@ -59,7 +66,14 @@ private:
     // Runs a dictionary change; a refusal is shown and the window stays as it was.
     bool attempt(const std::function<void()>& change);
 
+    // False when the companion form's user may not manage users (told once on showing).
+    bool mayManage() const;
+    // False, after telling the user, for an empty password of the companion form.
+    bool passwordGiven(const QString& password) const;
+
     QString dictionaryPath_;
+    bool companion_ = false;
+    QList<QRadioButton*> groupButtons_;
     std::unique_ptr<qel::db::Connection> dictionary_;
     std::unique_ptr<DataSetUsers> users_;
 };
