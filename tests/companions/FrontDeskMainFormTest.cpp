@@ -337,3 +337,27 @@ TEST_F(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCannotBeSaved)
+{
+    start(QStringLiteral("full"));
+    type(form->FamilyNameEdit, QStringLiteral("Baker-Lee"));
+    form->zTimerApplicationIdle();
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+              QStringLiteral("Baker-Lee"));
+
+    form->FamilyNameEdit->setFocus();
+    form->FamilyNameEdit->selectAll();
+    QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
+    ASSERT_TRUE(form->tbFam().isEditing());
+    form->zTimerApplicationIdle();
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_TRUE(form->tbFam().isEditing());
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
+    form->tbFam().cancel();
+}
+
+} // namespace
