@@ -1,5 +1,6 @@
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 
+#include "companions/CompanionCommands.h"
 #include "companions/CompanionEnvelope.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
@@ -16,7 +17,6 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
-#include "members/envelopes/TSendToClipBoardForm.h"
 #include "platform/db/Table.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
@@ -370,25 +370,8 @@ void TFrontDeskMainForm::familyPosted()
 void TFrontDeskMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
 {
     const QScopedValueRollback<bool> guard(rebuilding_, true);
-    while (NamePages->count() > 0)
-        NamePages->removeTab(0);
-    memberTabs_.clear();
-    try {
-        const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty()
-                               && tbFam_->value(FamilyIdField).toLongLong() != 0;
-        if (hasFamily)
-            memberTabs_ = ReadMemberTabs(*tbInd_);
-        NamePages->setEnabled(!memberTabs_.isEmpty());
-        PersonPage->setEnabled(!memberTabs_.isEmpty());
-        for (const MemberTab& member : memberTabs_)
-            NamePages->addTab(member.goesBy);
-        if (const int tab = MemberTabToShow(memberTabs_, position, indivId); tab >= 0) {
-            NamePages->setCurrentIndex(tab);
-            tbInd_->locate({IndivIdField}, {memberTabs_[tab].indivId});
-        }
-    } catch (const qel::db::Error&) {
-        // The tabs filled so far stay; the window remains usable.
-    }
+    memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
+    PersonPage->setEnabled(!memberTabs_.isEmpty());
     showMemberPhones();
     showPicture();
     FindFamButton->setFocus();
@@ -431,12 +414,9 @@ void TFrontDeskMainForm::FindFamButtonClick()
     if (!famFinder_ || !loggedIn_ || !SavePending())
         return;
     if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
-        const qint32 chosen = famFinder_->Tag;
         guarded([&] {
             const QScopedValueRollback<bool> quiet(rebuilding_, true);
-            tbFam_->setIndexName(QStringLiteral("Family ID Num Order"));
-            tbFam_->findKey({chosen});
-            tbFam_->setIndexName(FamilyNameOrder);
+            ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
         });
     }
     GetFamilyMembers(1);
@@ -449,15 +429,10 @@ void TFrontDeskMainForm::FindIndButtonClick()
     if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
         return;
     bool found = false;
-    guarded([&] {
+    {
         const QScopedValueRollback<bool> quiet(rebuilding_, true);
-        found = tbFam_->locate({FamilyIdField}, {LookupFamilyID});
-    });
-    if (!found)
-        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
-                                                    .arg(LookupFamilyID)
-                                                    .arg(LookupIndivID)
-                                                    .arg(LookupRankOrder));
+        found = ShowFinderPersonFamily(*tbFam_, Caption);
+    }
     GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
 }
 
@@ -471,17 +446,8 @@ void TFrontDeskMainForm::fPrintEnvelopeClick()
 
 void TFrontDeskMainForm::fSendNameToClipboardClick()
 {
-    const std::optional<qint32> person = currentIndivId();
-    if (!person)
-        return;
-    LookupIndivID = *person;
-    {
-        TSendToClipBoardForm block(*frontDeskDB_, this);
-        bool found = false;
-        if (guarded([&] { found = block.GetNames(*person); }) && found)
-            qel::ui::showModal(block);
-    }
-    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+    if (const std::optional<qint32> person = currentIndivId())
+        SendNameAddressToClipboard(*frontDeskDB_, *tbInd_, *person, this, Caption);
 }
 
 void TFrontDeskMainForm::fSendEMailToClipboardClick()
@@ -588,22 +554,12 @@ void TFrontDeskMainForm::pUserAdminClick()
 
 void TFrontDeskMainForm::pLogoutTimerClick()
 {
-    zTimer_->setEnabled(false);
-    {
-        TLogoutTimerForm dialog(TLogoutTimerForm::FrontDeskHelp, this);
-        qel::ui::showModal(dialog);
-    }
-    zTimer_->setInterval(LogoutInterval);
-    zTimer_->setEnabled(true);
+    RunLogoutTimerDialog(*zTimer_, TLogoutTimerForm::FrontDeskHelp, this);
 }
 
 void TFrontDeskMainForm::applyHelpKind()
 {
-    const quint8 kind = GlobalLocalPreferences.HelpKind();
-    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, kind != 0 ? QStringLiteral("QELFrontDesk2009.hlp")
-                                                             : QStringLiteral("QELFrontDesk2009.chm")));
-    Action(QStringLiteral("hXP"))->setChecked(kind == 0);
-    Action(QStringLiteral("hClassic"))->setChecked(kind == 1);
+    ApplyCompanionHelpKind(QStringLiteral("QELFrontDesk2009"), Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
 }
 
 void TFrontDeskMainForm::hContentsClick()
@@ -613,25 +569,14 @@ void TFrontDeskMainForm::hContentsClick()
 
 void TFrontDeskMainForm::hHelpTypeClick(int helpKind)
 {
-    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
-        qel::ui::prompts().error(Caption, saved.message);
+    ChooseCompanionHelpKind(helpKind, Caption);
     applyHelpKind();
 }
 
 void TFrontDeskMainForm::hAboutClick()
 {
-    QDialog about(this);
-    about.setObjectName(QStringLiteral("AboutBox"));
-    about.setWindowTitle(QStringLiteral("About Front Desk"));
-    auto* layout = new QVBoxLayout(&about);
-    for (const char* line : {"QEL Zeded Ozor 2009.1", "For use ONLY with QEL 2009 data files!"})
-        layout->addWidget(new QLabel(QString::fromLatin1(line), &about), 0, Qt::AlignHCenter);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    qel::ui::showModal(about);
+    ShowCompanionAbout(this, QStringLiteral("About Front Desk"),
+                       {QStringLiteral("QEL Zeded Ozor 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!")});
 }
 
 void TFrontDeskMainForm::closeEvent(QCloseEvent* event)

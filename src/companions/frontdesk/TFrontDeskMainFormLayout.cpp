@@ -3,6 +3,7 @@
 
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 
+#include "companions/CompanionCommands.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/RecordNavigator.h"
@@ -28,14 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
 
 void setHelp(QWidget* widget, int context)
 {
@@ -63,28 +56,28 @@ QComboBox* historyCombo(QWidget* parent, const QString& name)
 void TFrontDeskMainForm::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addItem(file, "fLogout", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
+    connect(AddCompanionMenuItem(file, "fLogout", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
             &QAction::triggered, this, &TFrontDeskMainForm::fLogoutClick);
-    connect(addItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
+    connect(AddCompanionMenuItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
             &QAction::triggered, this, &QWidget::close);
 
     QMenu* preferences = menuBar()->addMenu(QStringLiteral("Preferences"));
-    connect(addItem(preferences, "pUserAdmin", QStringLiteral("&User administration")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(preferences, "pUserAdmin", QStringLiteral("&User administration")), &QAction::triggered, this,
             &TFrontDeskMainForm::pUserAdminClick);
-    connect(addItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
             &TFrontDeskMainForm::pLogoutTimerClick);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, "hContents", QStringLiteral("&Help contents")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents")), &QAction::triggered, this,
             &TFrontDeskMainForm::hContentsClick);
     QMenu* helpFile = help->addMenu(QStringLiteral("Select help file type"));
-    QAction* xp = addItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
-    QAction* classic = addItem(helpFile, "hClassic", QStringLiteral("Standard Winhelp"));
+    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
+    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", QStringLiteral("Standard Winhelp"));
     for (QAction* item : {xp, classic})
         item->setCheckable(true);
     connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
     connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
-    connect(addItem(help, "hAbout", QStringLiteral("&About Zeded Ozor 2009")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(help, "hAbout", QStringLiteral("&About Zeded Ozor 2009")), &QAction::triggered, this,
             &TFrontDeskMainForm::hAboutClick);
 }
 
@@ -237,11 +230,11 @@ QWidget* TFrontDeskMainForm::buildFamilyPanel()
     FeaturesButton->setText(QStringLiteral("Features"));
     FeaturesButton->setPopupMode(QToolButton::InstantPopup);
     auto* features = new QMenu(FeaturesButton);
-    connect(addItem(features, "fPrintEnvelope", QStringLiteral("&Print envelope")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(features, "fPrintEnvelope", QStringLiteral("&Print envelope")), &QAction::triggered, this,
             &TFrontDeskMainForm::fPrintEnvelopeClick);
-    connect(addItem(features, "fSendNameToClipboard", QStringLiteral("Send &name/address to clipboard")),
+    connect(AddCompanionMenuItem(features, "fSendNameToClipboard", QStringLiteral("Send &name/address to clipboard")),
             &QAction::triggered, this, &TFrontDeskMainForm::fSendNameToClipboardClick);
-    connect(addItem(features, "fSendEMailToClipboard", QStringLiteral("Send &e-mail address to clipboard")),
+    connect(AddCompanionMenuItem(features, "fSendEMailToClipboard", QStringLiteral("Send &e-mail address to clipboard")),
             &QAction::triggered, this, &TFrontDeskMainForm::fSendEMailToClipboardClick);
     FeaturesButton->setMenu(features);
     auto* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));

@@ -1,5 +1,6 @@
 #include "companions/lookup/TLookupMainForm.h"
 
+#include "companions/CompanionCommands.h"
 #include "companions/CompanionFinders.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
@@ -18,7 +19,6 @@
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/comments/TIndividualCommentsForm.h"
-#include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/records/RecordNavigator.h"
@@ -295,25 +295,8 @@ std::optional<qint32> TLookupMainForm::currentIndivId() const
 void TLookupMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
 {
     const QScopedValueRollback<bool> guard(rebuilding_, true);
-    while (NamePages->count() > 0)
-        NamePages->removeTab(0);
-    memberTabs_.clear();
-    try {
-        const bool hasFamily = tbFam_->isOpen() && !tbFam_->isEmpty()
-                               && tbFam_->value(FamilyIdField).toLongLong() != 0;
-        if (hasFamily)
-            memberTabs_ = ReadMemberTabs(*tbInd_);
-        NamePages->setEnabled(!memberTabs_.isEmpty());
-        PersonPage->setEnabled(!memberTabs_.isEmpty());
-        for (const MemberTab& member : memberTabs_)
-            NamePages->addTab(member.goesBy);
-        if (const int tab = MemberTabToShow(memberTabs_, position, indivId); tab >= 0) {
-            NamePages->setCurrentIndex(tab);
-            tbInd_->locate({IndivIdField}, {memberTabs_[tab].indivId});
-        }
-    } catch (const qel::db::Error&) {
-        // The tabs filled so far stay; the window remains usable.
-    }
+    memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
+    PersonPage->setEnabled(!memberTabs_.isEmpty());
     refreshCommentsCaption();
     SetYearsAndAges();
     FamilyNameEdit->setFocus();
@@ -373,12 +356,9 @@ void TLookupMainForm::FindFamilyButtonClick()
     if (!famFinder_ || !loggedIn_)
         return;
     if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
-        const qint32 chosen = famFinder_->Tag;
         guarded([&] {
             const QScopedValueRollback<bool> quiet(rebuilding_, true);
-            tbFam_->setIndexName(QStringLiteral("Family ID Num Order"));
-            tbFam_->findKey({chosen});
-            tbFam_->setIndexName(FamilyNameOrder);
+            ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
         });
     }
     GetFamilyMembers(1);
@@ -391,15 +371,10 @@ void TLookupMainForm::FindIndividualButtonClick()
     if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
         return;
     bool found = false;
-    guarded([&] {
+    {
         const QScopedValueRollback<bool> quiet(rebuilding_, true);
-        found = tbFam_->locate({FamilyIdField}, {LookupFamilyID});
-    });
-    if (!found)
-        qel::ui::prompts().information(Caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
-                                                    .arg(LookupFamilyID)
-                                                    .arg(LookupIndivID)
-                                                    .arg(LookupRankOrder));
+        found = ShowFinderPersonFamily(*tbFam_, Caption);
+    }
     // By the person's number: ranks have gaps once members were deleted or moved away.
     GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
 }
@@ -502,17 +477,8 @@ void TLookupMainForm::EMailEditDblClick()
 
 void TLookupMainForm::SpeedButton1Click()
 {
-    const std::optional<qint32> person = currentIndivId();
-    if (!person)
-        return;
-    LookupIndivID = *person;
-    {
-        TSendToClipBoardForm block(*lookupDB_, this);
-        bool found = false;
-        if (guarded([&] { found = block.GetNames(*person); }) && found)
-            qel::ui::showModal(block);
-    }
-    guarded([&] { tbInd_->locate({IndivIdField}, {LookupIndivID}); });
+    if (const std::optional<qint32> person = currentIndivId())
+        SendNameAddressToClipboard(*lookupDB_, *tbInd_, *person, this, Caption);
 }
 
 void TLookupMainForm::sbPrintEnvClick()
@@ -633,22 +599,12 @@ void TLookupMainForm::pUserAdminClick()
 
 void TLookupMainForm::pLogoutTimerClick()
 {
-    zTimer_->setEnabled(false);
-    {
-        TLogoutTimerForm dialog(TLogoutTimerForm::LookupHelp, this);
-        qel::ui::showModal(dialog);
-    }
-    zTimer_->setInterval(LogoutInterval);
-    zTimer_->setEnabled(true);
+    RunLogoutTimerDialog(*zTimer_, TLogoutTimerForm::LookupHelp, this);
 }
 
 void TLookupMainForm::applyHelpKind()
 {
-    const quint8 kind = GlobalLocalPreferences.HelpKind();
-    HTMLHelp().SetHelpFile(FileInFolder(SystemDir, kind != 0 ? QStringLiteral("QELLookup2009.hlp")
-                                                             : QStringLiteral("QELLookup2009.chm")));
-    Action(QStringLiteral("hXP"))->setChecked(kind == 0);
-    Action(QStringLiteral("hClassic"))->setChecked(kind == 1);
+    ApplyCompanionHelpKind(QStringLiteral("QELLookup2009"), Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
 }
 
 void TLookupMainForm::hContentsClick()
@@ -658,25 +614,15 @@ void TLookupMainForm::hContentsClick()
 
 void TLookupMainForm::hHelpTypeClick(int helpKind)
 {
-    GlobalLocalPreferences.setHelpKind(quint8(helpKind));
-    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
-        qel::ui::prompts().error(Caption, saved.message);
+    ChooseCompanionHelpKind(helpKind, Caption);
     applyHelpKind();
 }
 
 void TLookupMainForm::hAboutClick()
 {
-    QDialog about(this);
-    about.setObjectName(QStringLiteral("AboutBox"));
-    about.setWindowTitle(QStringLiteral("About Lookup"));
-    auto* layout = new QVBoxLayout(&about);
-    for (const char* line : {"QEL Zideru 2009.1", "For use ONLY with QEL 2009 data files!", "Build Date March 6, 2009"})
-        layout->addWidget(new QLabel(QString::fromLatin1(line), &about), 0, Qt::AlignHCenter);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &about);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-    qel::ui::showModal(about);
+    ShowCompanionAbout(this, QStringLiteral("About Lookup"),
+                       {QStringLiteral("QEL Zideru 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!"),
+                        QStringLiteral("Build Date March 6, 2009")});
 }
 
 void TLookupMainForm::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 
 #include "companions/lookup/TLookupMainForm.h"
 
+#include "companions/CompanionCommands.h"
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
@@ -32,14 +33,6 @@
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
 QLabel* yearsLabel(QWidget* parent, const char* name)
 {
     auto* label = qel::ui::named(new QLabel(parent), name);
@@ -52,31 +45,31 @@ QLabel* yearsLabel(QWidget* parent, const char* name)
 void TLookupMainForm::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addItem(file, "fOpenQELFile", QStringLiteral("&Open QEL file"), QKeySequence(QStringLiteral("Ctrl+O")))
+    AddCompanionMenuItem(file, "fOpenQELFile", QStringLiteral("&Open QEL file"), QKeySequence(QStringLiteral("Ctrl+O")))
         ->setEnabled(false);
-    connect(addItem(file, "fLogOut", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
+    connect(AddCompanionMenuItem(file, "fLogOut", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
             &QAction::triggered, this, &TLookupMainForm::fLogOutClick);
-    connect(addItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
+    connect(AddCompanionMenuItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
             &QAction::triggered, this, &QWidget::close);
 
     QMenu* preferences = menuBar()->addMenu(QStringLiteral("&Preferences"));
-    connect(addItem(preferences, "pUserAdmin", QStringLiteral("&User administration"),
+    connect(AddCompanionMenuItem(preferences, "pUserAdmin", QStringLiteral("&User administration"),
                     QKeySequence(QStringLiteral("Ctrl+U"))),
             &QAction::triggered, this, &TLookupMainForm::pUserAdminClick);
-    connect(addItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
             &TLookupMainForm::pLogoutTimerClick);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, "hContents", QStringLiteral("&Help contents"), QKeySequence(QStringLiteral("Ctrl+H"))),
+    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents"), QKeySequence(QStringLiteral("Ctrl+H"))),
             &QAction::triggered, this, &TLookupMainForm::hContentsClick);
     QMenu* helpFile = help->addMenu(QStringLiteral("Select help file"));
-    QAction* xp = addItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
-    QAction* classic = addItem(helpFile, "hClassic", QStringLiteral("Standard WinHelp"));
+    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
+    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", QStringLiteral("Standard WinHelp"));
     for (QAction* item : {xp, classic})
         item->setCheckable(true);
     connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
     connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
-    connect(addItem(help, "hAbout", QStringLiteral("&About Zideru 2009")), &QAction::triggered, this,
+    connect(AddCompanionMenuItem(help, "hAbout", QStringLiteral("&About Zideru 2009")), &QAction::triggered, this,
             &TLookupMainForm::hAboutClick);
 }
 

@@ -1,0 +1,39 @@
+#include "companions/CompanionStart.h"
+
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+void PrepareCompanionStart(const QString& helpFile)
+{
+    HTMLHelp().SetHelpFile(helpFile);
+    qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+    SystemDir = QDir::currentPath();
+    DataPath.clear();
+    // Only the companion programs' finders and clipboard command set the lookup results.
+    LookupFamilyID = 0;
+    LookupIndivID = 0;
+    LookupRankOrder = 0;
+}
+
+int RunCompanionProgram(QWidget& mainWindow)
+{
+    TConfigurationTable& configuration = ConfigurationTable();
+    configuration.SetFolder(SystemDir);
+    if (configuration.FileExists())
+        OpenConfiguration();
+    if (!ConfigOK) {
+        configuration.Close();
+        return 0;
+    }
+    mainWindow.show();
+    const int result = QApplication::exec();
+    configuration.Close();
+    return result;
+}
