@@ -83,7 +83,7 @@ TEST_F(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
     bool kiosk = false;
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
         if (auto* envelope = dynamic_cast<TPrintSingleEnvForm*>(&dialog)) {
-            QTest::mouseDClick(envelope->RetAddCombo, Qt::LeftButton);
+            QTest::mouseDClick(envelope->RetAddCombo->lineEdit(), Qt::LeftButton);
             return int(QDialog::Rejected);
         }
         auto& window = dynamic_cast<TPreferencesForm&>(dialog);

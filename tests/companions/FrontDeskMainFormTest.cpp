@@ -245,6 +245,11 @@ TEST_F(FrontDeskMainFormTest, AnEnvelopeForAnUnknownPersonIsAnErrorAndSpouseForm
             window.NameOptions->Option(nameForm)->setChecked(true);
             lines[nameForm] = window.NameLine();
         }
+        // A return address typed into the box is none of the preferences': none is printed.
+        window.cbPrintReturnAddress->setChecked(true);
+        EXPECT_TRUE(window.ChosenReturnAddress());
+        window.RetAddCombo->setEditText(QStringLiteral("Somewhere else"));
+        EXPECT_FALSE(window.ChosenReturnAddress());
         return int(QDialog::Rejected);
     });
     PrintCompanionEnvelope(form->FrontDeskDB(), 999999, form.get(), FrontDeskEnvelopeHelp);

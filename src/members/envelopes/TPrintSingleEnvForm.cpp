@@ -132,7 +132,10 @@ void TPrintSingleEnvForm::SetEnvelopeOnly(int helpContext, std::function<void(QW
 {
     envelopeOnly_ = true;
     defineReturnAddresses_ = std::move(defineReturnAddresses);
-    RetAddCombo->installEventFilter(this);
+    // Free text may be typed; a double-click on the box defines the addresses.
+    RetAddCombo->setEditable(true);
+    RetAddCombo->setInsertPolicy(QComboBox::NoInsert);
+    RetAddCombo->lineEdit()->installEventFilter(this);
     RetAddCombo->setToolTip(QStringLiteral("(Double-click above to define address)"));
     setWindowTitle(QStringLiteral("Print single envelope"));
     setProperty(TUseHTMLHelp::HelpContextProperty, helpContext);
@@ -162,7 +165,7 @@ void TPrintSingleEnvForm::showEvent(QShowEvent* event)
 
 bool TPrintSingleEnvForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == RetAddCombo && event->type() == QEvent::MouseButtonDblClick && defineReturnAddresses_) {
+    if (watched == RetAddCombo->lineEdit() && event->type() == QEvent::MouseButtonDblClick && defineReturnAddresses_) {
         defineReturnAddresses_(this);
         return true;
     }
@@ -204,6 +207,9 @@ QString TPrintSingleEnvForm::NameLine() const
 std::optional<ReturnAddress> TPrintSingleEnvForm::ChosenReturnAddress() const
 {
     if (!cbPrintReturnAddress->isChecked())
+        return std::nullopt;
+    // Typed text is no return address of the preferences: none is printed.
+    if (RetAddCombo->isEditable() && RetAddCombo->currentText() != RetAddCombo->itemText(RetAddCombo->currentIndex()))
         return std::nullopt;
     const int chosen = qMax(0, RetAddCombo->currentIndex());
     ReturnAddress lines;
