@@ -57,34 +57,22 @@ constexpr FinderHelp IndividualFinderHelp{4, 3};
 } // namespace
 
 TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent)
-    : QMainWindow(parent), frontDeskDB_(std::make_unique<qel::db::Connection>()),
-      login_(*frontDeskDB_, qel::db::OpenMode::ReadWrite), loginForm_(loginForm)
+    : CompanionMainWindow(qel::db::OpenMode::ReadWrite, loginForm, Caption, parent)
 {
     setObjectName(QStringLiteral("FrontDeskMainForm"));
-    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
-    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
-        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
-            return std::nullopt;
-        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
-    });
-    endProgram_ = [this] {
-        hide();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    };
-    isActiveApplication_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
     printEnvelope_ = [](qel::db::Connection& connection, qint32 indivId, QWidget* owner) {
         PrintCompanionEnvelope(connection, indivId, owner, FrontDeskEnvelopeHelp);
     };
 
-    tbFam_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("FamilyRecords")));
+    tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
     tbFam_->setIndexName(FamilyNameOrder);
     AddShownPhones(*tbFam_, FamilyPhoneFields);
-    tbInd_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("Individuals")));
+    tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
     tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
     tbInd_->setMasterLink(*tbFam_, FamilyIdField);
     AddShownPhones(*tbInd_, MemberPhoneFields);
-    addressChanges_ = std::make_unique<Table>(*frontDeskDB_, *schema::findTable(QStringLiteral("AddressChanges")));
+    addressChanges_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("AddressChanges")));
     installRecordRules();
 
     connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
@@ -122,54 +110,12 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     layout->addWidget(buildPersonPanel(), 1);
     setCentralWidget(central);
     SetToFullAccess();
-
-    zTimer_ = new IdleLogoutTimer(this);
-    zTimer_->setObjectName(QStringLiteral("zTimer"));
-    connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, &TFrontDeskMainForm::zTimerApplicationIdle);
     resize(1000, 720);
 }
 
 TFrontDeskMainForm::~TFrontDeskMainForm()
 {
     closeTables();
-    // The finders' tables lie on the connection, which goes before the window's children would.
-    delete famFinder_;
-    delete indFinder_;
-}
-
-QAction* TFrontDeskMainForm::Action(const QString& name) const
-{
-    return menuBar()->findChild<QAction*>(name);
-}
-
-bool TFrontDeskMainForm::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
-        return false;
-    }
-}
-
-void TFrontDeskMainForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (activated_)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (!activated_)
-            FormActivate();
-    });
-}
-
-void TFrontDeskMainForm::endProgram()
-{
-    closeTables();
-    login_.Disconnect();
-    if (endProgram_)
-        endProgram_();
 }
 
 // ---- start-up and login ----------------------------------------------------------------------
@@ -185,7 +131,7 @@ void TFrontDeskMainForm::FormActivate()
     applyHelpKind();
     history_.emplace(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL")));
     // The title drop-down offers the set's titles.
-    Table pickLists(*frontDeskDB_, *schema::findTable(QStringLiteral("PickLists")));
+    Table pickLists(*connection_, *schema::findTable(QStringLiteral("PickLists")));
     guarded([&] {
         PickListsTableStore store(pickLists);
         LoadPickLists(store);
@@ -197,13 +143,8 @@ void TFrontDeskMainForm::FormActivate()
     }
     fillHistory();
     openTables();
-    famFinder_ = new CompanionFamilyFinder(*frontDeskDB_, FamilyFinderHelp, this);
-    famFinder_->setObjectName(QStringLiteral("fdFamLookupForm"));
-    indFinder_ = new CompanionIndividualFinder(*frontDeskDB_, IndividualFinderHelp, this);
-    indFinder_->setObjectName(QStringLiteral("fdIndLookupForm"));
-    ReadLogoutInterval();
-    zTimer_->setInterval(LogoutInterval);
-    zTimer_->setEnabled(true);
+    createFinders(FamilyFinderHelp, IndividualFinderHelp, "fdFamLookupForm", "fdIndLookupForm");
+    armIdleTimer();
     GetFamilyMembers(1);
 }
 
@@ -301,7 +242,7 @@ void TFrontDeskMainForm::openTables()
         tbFam_->open();
         tbInd_->open();
     });
-    loggedIn_ = frontDeskDB_->isOpen() && tbFam_->isOpen();
+    loggedIn_ = connection_->isOpen() && tbFam_->isOpen();
 }
 
 void TFrontDeskMainForm::closeTables()
@@ -309,10 +250,7 @@ void TFrontDeskMainForm::closeTables()
     tbInd_->close();
     tbFam_->close();
     addressChanges_->close();
-    if (famFinder_)
-        famFinder_->table().close();
-    if (indFinder_)
-        indFinder_->table().close();
+    closeFinderTables();
     loggedIn_ = false;
 }
 
@@ -441,13 +379,13 @@ void TFrontDeskMainForm::fPrintEnvelopeClick()
     if (!SavePending())
         return;
     if (const std::optional<qint32> person = currentIndivId(); person && printEnvelope_)
-        printEnvelope_(*frontDeskDB_, *person, this);
+        printEnvelope_(*connection_, *person, this);
 }
 
 void TFrontDeskMainForm::fSendNameToClipboardClick()
 {
     if (const std::optional<qint32> person = currentIndivId())
-        SendNameAddressToClipboard(*frontDeskDB_, *tbInd_, *person, this, Caption);
+        SendNameAddressToClipboard(*connection_, *tbInd_, *person, this, Caption);
 }
 
 void TFrontDeskMainForm::fSendEMailToClipboardClick()

@@ -8,15 +8,11 @@
 // "Front Desk Limited Access" see the phone numbers read-only and confidential ones not at all.
 // Like the main program, a saved family stamps "Last Update" and logs a tracked address change.
 
-#include "companions/CompanionFinders.h"
-#include "companions/CompanionLogin.h"
+#include "companions/CompanionMainWindow.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "core/rules/FamilyAddressCopy.h"
 #include "members/family/MemberTabs.h"
-#include "platform/db/Connection.h"
 
-#include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -45,7 +41,7 @@ namespace qel::ui {
 class FieldBinder;
 }
 
-class TFrontDeskMainForm : public QMainWindow {
+class TFrontDeskMainForm : public CompanionMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(TFrontDeskMainForm)
 
@@ -55,7 +51,7 @@ public:
 
     // The start-up at the first activation (also run by tests); ends the program when the set
     // cannot be used or the login fails.
-    void FormActivate();
+    void FormActivate() override;
     // Connects and logs in and sets the phone access of the user's group; false when the program ends.
     bool SetDataPath();
     void SetToReadOnly();
@@ -78,26 +74,17 @@ public:
     void fLogoutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void zTimerApplicationIdle();
+    void zTimerApplicationIdle() override;
     void hContentsClick();
     void hHelpTypeClick(int helpKind);
     void hAboutClick();
 
-    bool IsLoggedIn() const { return loggedIn_; }
     bool LimitedPhones() const { return limitedPhones_; }
-    qel::db::Connection& FrontDeskDB() const { return *frontDeskDB_; }
+    qel::db::Connection& FrontDeskDB() const { return *connection_; }
     qel::db::Table& tbFam() const { return *tbFam_; }
     qel::db::Table& tbInd() const { return *tbInd_; }
     const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
-    IdleLogoutTimer& zTimer() const { return *zTimer_; }
-    CompanionFamilyFinder* FamilyFinder() const { return famFinder_; }
-    CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
-    QAction* Action(const QString& name) const;
 
-    // Tests answer the login without a dialog and observe the end of the program.
-    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
-    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
-    void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
     // The envelope window; tests replace it.
     void SetEnvelopePrinter(std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> printer)
     {
@@ -125,7 +112,6 @@ public:
     std::array<QCheckBox*, 5> MemberPhoneChecks{};
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -154,32 +140,20 @@ private:
     void logOut();
     bool logIn();
     void openTables();
-    void closeTables();
-    void endProgram();
+    void closeTables() override;
     std::optional<qint32> currentIndivId() const;
-    bool guarded(const std::function<void()>& action);
 
-    std::unique_ptr<qel::db::Connection> frontDeskDB_;
-    CompanionLogin login_;
-    TQELLoginForm* loginForm_;
     std::unique_ptr<qel::db::Table> tbFam_;
     std::unique_ptr<qel::db::Table> tbInd_;
     std::unique_ptr<qel::db::Table> addressChanges_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     QList<MemberTab> memberTabs_;
-    IdleLogoutTimer* zTimer_ = nullptr;
-    QPointer<CompanionFamilyFinder> famFinder_;
-    QPointer<CompanionIndividualFinder> indFinder_;
     std::function<void(qel::db::Connection&, qint32, QWidget*)> printEnvelope_;
-    std::function<void()> endProgram_;
-    std::function<bool()> isActiveApplication_;
     std::optional<HistoryList> history_;
     tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
     bool addressChanged_ = false;
-    bool activated_ = false;
-    bool loggedIn_ = false;
     bool rebuilding_ = false;
     bool limitedPhones_ = false;
 };

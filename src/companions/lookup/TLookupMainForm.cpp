@@ -86,30 +86,18 @@ bool groupWithoutComments(const QString& group)
 } // namespace
 
 TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
-    : QMainWindow(parent), lookupDB_(std::make_unique<qel::db::Connection>()),
-      login_(*lookupDB_, qel::db::OpenMode::ReadOnly), loginForm_(loginForm)
+    : CompanionMainWindow(qel::db::OpenMode::ReadOnly, loginForm, Caption, parent)
 {
     setObjectName(QStringLiteral("LookupMainForm"));
-    setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
-    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
-        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
-            return std::nullopt;
-        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
-    });
-    endProgram_ = [this] {
-        hide();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    };
-    isActiveApplication_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 
-    tbFam_ = std::make_unique<Table>(*lookupDB_, *schema::findTable(QStringLiteral("FamilyRecords")));
+    tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
     tbFam_->setIndexName(FamilyNameOrder);
-    tbInd_ = std::make_unique<Table>(*lookupDB_, *schema::findTable(QStringLiteral("Individuals")));
+    tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
     tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
     tbInd_->setMasterLink(*tbFam_, FamilyIdField);
     for (int i = 0; i < 5; ++i) {
-        lists_[i] = std::make_unique<Table>(*lookupDB_, *schema::findTable(QString::fromLatin1(MemberListTables[i].first)));
+        lists_[i] = std::make_unique<Table>(*connection_, *schema::findTable(QString::fromLatin1(MemberListTables[i].first)));
         lists_[i]->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
         lists_[i]->setMasterLink(*tbInd_, IndivIdField);
         listModels_[i] = new qel::ui::DataTableModel(*lists_[i], {QString::fromLatin1(MemberListTables[i].second)}, this);
@@ -142,24 +130,12 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     setCentralWidget(central);
     SelectMemberList(mlOffices);
     refreshLinks();
-
-    zTimer_ = new IdleLogoutTimer(this);
-    zTimer_->setObjectName(QStringLiteral("zTimer"));
-    connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, &TLookupMainForm::zTimerApplicationIdle);
     resize(1100, 800);
 }
 
 TLookupMainForm::~TLookupMainForm()
 {
     closeTables();
-    // The finders' tables lie on the connection, which goes before the window's children would.
-    delete famFinder_;
-    delete indFinder_;
-}
-
-QAction* TLookupMainForm::Action(const QString& name) const
-{
-    return menuBar()->findChild<QAction*>(name);
 }
 
 void TLookupMainForm::SetLinks(Links links)
@@ -171,37 +147,6 @@ void TLookupMainForm::SetLinks(Links links)
 void TLookupMainForm::refreshLinks()
 {
     sbPrintEnv->setEnabled(bool(links_.PrintEnvelope));
-}
-
-bool TLookupMainForm::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
-        return false;
-    }
-}
-
-void TLookupMainForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (activated_)
-        return;
-    // The start-up runs once the window is up, from the event loop, as at its first activation.
-    QTimer::singleShot(0, this, [this] {
-        if (!activated_)
-            FormActivate();
-    });
-}
-
-void TLookupMainForm::endProgram()
-{
-    closeTables();
-    login_.Disconnect();
-    if (endProgram_)
-        endProgram_();
 }
 
 void TLookupMainForm::FormActivate()
@@ -216,14 +161,9 @@ void TLookupMainForm::FormActivate()
     setUserCaptions();
     OpenDataFiles();
     ReadAllPickLists();
-    famFinder_ = new CompanionFamilyFinder(*lookupDB_, FamilyFinderHelp, this);
-    famFinder_->setObjectName(QStringLiteral("luFamLookupForm"));
-    indFinder_ = new CompanionIndividualFinder(*lookupDB_, IndividualFinderHelp, this);
-    indFinder_->setObjectName(QStringLiteral("luIndLookupForm"));
+    createFinders(FamilyFinderHelp, IndividualFinderHelp, "luFamLookupForm", "luIndLookupForm");
     GetFamilyMembers(1);
-    ReadLogoutInterval();
-    zTimer_->setInterval(LogoutInterval);
-    zTimer_->setEnabled(true);
+    armIdleTimer();
     if (openFinderAtStart_)
         FindFamilyButtonClick();
 }
@@ -257,13 +197,13 @@ void TLookupMainForm::OpenDataFiles()
             qel::ui::prompts().error(Caption, e.userMessage());
         }
     }
-    loggedIn_ = lookupDB_->isOpen() && tbFam_->isOpen();
+    loggedIn_ = connection_->isOpen() && tbFam_->isOpen();
     SelectMemberList(MemberList(memberList_));
 }
 
 void TLookupMainForm::ReadAllPickLists()
 {
-    Table pickLists(*lookupDB_, *schema::findTable(QStringLiteral("PickLists")));
+    Table pickLists(*connection_, *schema::findTable(QStringLiteral("PickLists")));
     guarded([&] {
         PickListsTableStore store(pickLists);
         LoadPickLists(store);
@@ -276,10 +216,7 @@ void TLookupMainForm::closeTables()
         list->close();
     tbInd_->close();
     tbFam_->close();
-    if (famFinder_)
-        famFinder_->table().close();
-    if (indFinder_)
-        indFinder_->table().close();
+    closeFinderTables();
     loggedIn_ = false;
 }
 
@@ -385,7 +322,7 @@ void TLookupMainForm::FamilyPictureButtonClick()
 {
     if (!loggedIn_ || tbFam_->isEmpty())
         return;
-    TShowPictureForm viewer(*lookupDB_, this);
+    TShowPictureForm viewer(*connection_, this);
     viewer.SetViewOnly();
     viewer.Execute(qint32(tbFam_->value(FamilyIdField).toLongLong()));
 }
@@ -395,7 +332,7 @@ void TLookupMainForm::sbIndivPictureClick()
     const std::optional<qint32> person = currentIndivId();
     if (!person)
         return;
-    TShowIndividualPictureForm viewer(*lookupDB_, this);
+    TShowIndividualPictureForm viewer(*connection_, this);
     viewer.SetViewOnly();
     viewer.Execute(*person);
 }
@@ -404,7 +341,7 @@ void TLookupMainForm::FamComMenuDblClick()
 {
     if (!loggedIn_ || tbFam_->isEmpty())
         return;
-    TFamilyCommentsForm viewer(*lookupDB_, this);
+    TFamilyCommentsForm viewer(*connection_, this);
     viewer.SetViewOnly();
     viewer.setProperty(TUseHTMLHelp::HelpContextProperty, 3);
     viewer.ShowRow(qint32(tbFam_->value(FamilyIdField).toLongLong()));
@@ -422,7 +359,7 @@ void TLookupMainForm::FlexButtonClick(int item)
             qel::ui::prompts().warning(Caption, QStringLiteral("You do not have rights to access comments!"));
             return;
         }
-        TIndividualCommentsForm viewer(*lookupDB_, this);
+        TIndividualCommentsForm viewer(*connection_, this);
         viewer.SetViewOnly();
         viewer.setProperty(TUseHTMLHelp::HelpContextProperty, 10);
         viewer.ShowRow(*person);
@@ -430,13 +367,13 @@ void TLookupMainForm::FlexButtonClick(int item)
         break;
     }
     case 1: {
-        TluVisitationForm viewer(*lookupDB_, *tbInd_, this);
+        TluVisitationForm viewer(*connection_, *tbInd_, this);
         viewer.FormActivate();
         qel::ui::showModal(viewer);
         break;
     }
     case 2: {
-        TluAttendanceForm viewer(*lookupDB_, *tbInd_, this);
+        TluAttendanceForm viewer(*connection_, *tbInd_, this);
         if (guarded([&] { viewer.FormActivate(); }))
             qel::ui::showModal(viewer);
         break;
@@ -453,7 +390,7 @@ void TLookupMainForm::WorkInfoButtonClick()
         return;
     if (isMinor(tbInd_->value(QStringLiteral("Family Status")).toString())) {
         {
-            TluChildRegistryForm viewer(*lookupDB_, *tbInd_, this);
+            TluChildRegistryForm viewer(*connection_, *tbInd_, this);
             viewer.setWindowTitle(QStringLiteral("Child Registry for ") + tbInd_->value(QStringLiteral("First Name")).toString()
                                   + QLatin1Char(' ') + tbInd_->value(QStringLiteral("Last Name")).toString());
             viewer.FormActivate();
@@ -478,14 +415,14 @@ void TLookupMainForm::EMailEditDblClick()
 void TLookupMainForm::SpeedButton1Click()
 {
     if (const std::optional<qint32> person = currentIndivId())
-        SendNameAddressToClipboard(*lookupDB_, *tbInd_, *person, this, Caption);
+        SendNameAddressToClipboard(*connection_, *tbInd_, *person, this, Caption);
 }
 
 void TLookupMainForm::sbPrintEnvClick()
 {
     const std::optional<qint32> person = currentIndivId();
     if (person && links_.PrintEnvelope)
-        links_.PrintEnvelope(*lookupDB_, *person, this);
+        links_.PrintEnvelope(*connection_, *person, this);
 }
 
 void TLookupMainForm::SelectMemberList(MemberList list)

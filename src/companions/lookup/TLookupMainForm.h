@@ -6,12 +6,9 @@
 // tables and the member list tables; connects and logs in at its first activation; logs out and
 // in from the File menu and by itself after the workstation's idle time.
 
-#include "companions/CompanionFinders.h"
-#include "companions/CompanionLogin.h"
+#include "companions/CompanionMainWindow.h"
 #include "members/family/MemberTabs.h"
-#include "platform/db/Connection.h"
 
-#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -41,7 +38,7 @@ class DataTableModel;
 class FieldBinder;
 } // namespace qel::ui
 
-class TLookupMainForm : public QMainWindow {
+class TLookupMainForm : public CompanionMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(TLookupMainForm)
 
@@ -67,7 +64,7 @@ public:
 
     // The start-up at the first activation (also run by tests); ends the program when the set
     // cannot be used or the login fails.
-    void FormActivate();
+    void FormActivate() override;
     // Connects and logs in; false when the program ends.
     bool SetDataPath();
     // Opens the family, individual and member list tables; a table the user's group may not open
@@ -99,29 +96,19 @@ public:
     void pUserAdminClick();
     void pLogoutTimerClick();
     // The idle event of the logout timer.
-    void zTimerApplicationIdle();
+    void zTimerApplicationIdle() override;
     void hContentsClick();
     void hHelpTypeClick(int helpKind);
     void hAboutClick();
 
-    bool IsLoggedIn() const { return loggedIn_; }
-    qel::db::Connection& LookupDB() const { return *lookupDB_; }
+    qel::db::Connection& LookupDB() const { return *connection_; }
     qel::db::Table& tbFam() const { return *tbFam_; }
     qel::db::Table& tbInd() const { return *tbInd_; }
     qel::db::Table& MemberListTable(MemberList list) const { return *lists_[list]; }
     const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
-    IdleLogoutTimer& zTimer() const { return *zTimer_; }
-    CompanionFamilyFinder* FamilyFinder() const { return famFinder_; }
-    CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
     QLabel* YearLabel(YearDate date) const { return yearLabels_[date]; }
     QLineEdit* DateText(YearDate date) const { return dateTexts_[date]; }
-    QAction* Action(const QString& name) const;
 
-    // Tests answer the login without a dialog, observe the end of the program and tell whether
-    // the program is the active application.
-    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
-    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
-    void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
     // The family finder is opened at the end of the start-up (off in tests that need no modal).
     void SetOpenFinderAtStart(bool open) { openFinderAtStart_ = open; }
 
@@ -149,7 +136,6 @@ public:
     QPushButton* sbIndivPicture = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -170,18 +156,12 @@ private:
     // Logging out and in (menu and idle logout).
     void logOut();
     bool logIn();
-    void closeTables();
+    void closeTables() override;
     void refreshCommentsCaption();
     void refreshLinks();
-    void endProgram();
     // The current member's "Indiv ID Num"; nothing without a member.
     std::optional<qint32> currentIndivId() const;
-    // Runs an action; a database failure is shown.
-    bool guarded(const std::function<void()>& action);
 
-    std::unique_ptr<qel::db::Connection> lookupDB_;
-    CompanionLogin login_;
-    TQELLoginForm* loginForm_;
     std::unique_ptr<qel::db::Table> tbFam_;
     std::unique_ptr<qel::db::Table> tbInd_;
     std::array<std::unique_ptr<qel::db::Table>, 5> lists_;
@@ -193,15 +173,8 @@ private:
     QLineEdit* famLastUpdate_ = nullptr;
     QLineEdit* indLastUpdate_ = nullptr;
     QList<MemberTab> memberTabs_;
-    IdleLogoutTimer* zTimer_ = nullptr;
-    QPointer<CompanionFamilyFinder> famFinder_;
-    QPointer<CompanionIndividualFinder> indFinder_;
     QPointer<TUserAdminForm> userAdmin_;
     Links links_;
-    std::function<void()> endProgram_;
-    std::function<bool()> isActiveApplication_;
-    bool activated_ = false;
-    bool loggedIn_ = false;
     bool rebuilding_ = false;
     bool openFinderAtStart_ = true;
     int memberList_ = mlOffices;

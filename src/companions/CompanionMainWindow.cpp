@@ -1,0 +1,106 @@
+#include "companions/CompanionMainWindow.h"
+
+#include "companions/IdleLogoutTimer.h"
+#include "companions/LogoutInterval.h"
+#include "core/login/TQELLoginForm.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
+                                         QWidget* parent)
+    : QMainWindow(parent), connection_(std::make_unique<qel::db::Connection>()), login_(*connection_, mode),
+      loginForm_(loginForm), caption_(caption)
+{
+    setWindowTitle(caption);
+    login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
+        if (!loginForm_ || qel::ui::showModal(*loginForm_) != QDialog::Accepted)
+            return std::nullopt;
+        return LoginCredentials{loginForm_->UserName(), loginForm_->Password()};
+    });
+    endProgram_ = [this] {
+        hide();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    isActiveApplication_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    zTimer_ = new IdleLogoutTimer(this);
+    zTimer_->setObjectName(QStringLiteral("zTimer"));
+    connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, [this] { zTimerApplicationIdle(); });
+}
+
+CompanionMainWindow::~CompanionMainWindow()
+{
+    // The finders' tables lie on the connection, which goes before the window's children would.
+    delete famFinder_;
+    delete indFinder_;
+}
+
+QAction* CompanionMainWindow::Action(const QString& name) const
+{
+    return menuBar()->findChild<QAction*>(name);
+}
+
+bool CompanionMainWindow::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(caption_, e.userMessage());
+        return false;
+    }
+}
+
+void CompanionMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (activated_)
+        return;
+    // The start-up runs once the window is up, from the event loop, as at its first activation.
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            FormActivate();
+    });
+}
+
+void CompanionMainWindow::endProgram()
+{
+    closeTables();
+    login_.Disconnect();
+    if (endProgram_)
+        endProgram_();
+}
+
+void CompanionMainWindow::createFinders(FinderHelp family, FinderHelp individual, const char* familyName,
+                                        const char* individualName)
+{
+    if (!famFinder_) {
+        famFinder_ = new CompanionFamilyFinder(*connection_, family, this);
+        famFinder_->setObjectName(QLatin1String(familyName));
+    }
+    if (!indFinder_) {
+        indFinder_ = new CompanionIndividualFinder(*connection_, individual, this);
+        indFinder_->setObjectName(QLatin1String(individualName));
+    }
+}
+
+void CompanionMainWindow::closeFinderTables()
+{
+    if (famFinder_)
+        famFinder_->table().close();
+    if (indFinder_)
+        indFinder_->table().close();
+}
+
+void CompanionMainWindow::armIdleTimer()
+{
+    ReadLogoutInterval();
+    zTimer_->setInterval(LogoutInterval);
+    zTimer_->setEnabled(true);
+}
