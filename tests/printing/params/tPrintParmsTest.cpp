@@ -144,8 +144,9 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
             EXPECT_EQ(p.record().bytes(), before);  // nothing of a short file is taken
         }
         EXPECT_EQ(QFile::exists(path), c.size >= 0);
-        if (c.size >= 0)
+        if (c.size >= 0) {
             EXPECT_EQ(fileBytes(path), content);
+        }
     }
 }
 
