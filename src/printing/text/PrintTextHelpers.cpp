@@ -1,0 +1,184 @@
+#include "printing/text/PrintTextHelpers.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
+QString UpperAtoZ(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    return upper;
+}
+
+namespace {
+
+QString phoneAsPrinted(const QString& phone, int width, int localWidth, AreaCodeMode mode,
+                       const QString& defaultAreaCode)
+{
+    const QString text = phone.left(width);
+    if (text.size() <= 4)
+        return {};
+    QString areaCode;
+    QString local = text;
+    if (text.size() > 8) {
+        const qsizetype dash = text.indexOf(QLatin1Char('-'));
+        if (dash < 0) {
+            local = text.left(localWidth);
+        } else {
+            areaCode = text.left(std::min<qsizetype>(dash, 3));
+            local = text.mid(dash + 1, localWidth);
+        }
+    }
+    switch (mode) {
+    case AreaCodeMode::All: return text;
+    case AreaCodeMode::Different: return areaCode == defaultAreaCode ? local : text;
+    case AreaCodeMode::None: return local;
+    }
+    return text;
+}
+
+QString textOf(const qel::db::Dataset& row, const char* field, int width)
+{
+    return row.value(QString::fromLatin1(field)).toString().left(width);
+}
+
+QDate dateOf(const qel::db::Dataset& row, const char* field)
+{
+    const QVariant v = row.value(QString::fromLatin1(field));
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+bool flagOf(const qel::db::Dataset& row, const char* field)
+{
+    return row.value(QString::fromLatin1(field)).toBool();
+}
+
+} // namespace
+
+QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    return phoneAsPrinted(homePhone, 12, 8, mode, defaultAreaCode);
+}
+
+QString PhoneForPrint(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    return phoneAsPrinted(phone, 20, 18, mode, defaultAreaCode);
+}
+
+RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
+                                const QString& defaultAreaCode)
+{
+    const auto phone = [&](const char* field) {
+        return PhoneForPrint(row.value(QString::fromLatin1(field)).toString(), mode, defaultAreaCode);
+    };
+    return {HomePhoneForPrint(row.value(QStringLiteral("Home Phone")).toString(), mode, defaultAreaCode),
+            phone("Work Phone"), phone("Fax"), phone("Cell"), phone("Pager"), phone("Other Phone")};
+}
+
+QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
+{
+    if (outputForm == 9)
+        return QStringLiteral("Last Visit");
+    if (outputForm != 12 || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
+        return previous;
+    if (dateListIndex == int(DateListItems.size()) - 1)
+        return QStringLiteral("Last Update");
+    return QString::fromLatin1(DateListItems[size_t(dateListIndex)]);
+}
+
+void ClearPersonNameRecord(PersonNameRecord& record)
+{
+    record = PersonNameRecord{};
+}
+
+void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& row, PrintCaseMode caseMode)
+{
+    record.personId = qint32(row.value(QStringLiteral("Indiv ID Num")).toLongLong());
+    record.familyId = qint32(row.value(QStringLiteral("Family ID Num")).toLongLong());
+    record.title = textOf(row, "Title", 10);
+    record.firstName = textOf(row, "First Name", 20);
+    record.middleName = textOf(row, "Middle Name", 20);
+    record.lastName = textOf(row, "Last Name", 20);
+    record.goesBy = textOf(row, "Goes By", 20);
+    record.suffix = textOf(row, "Suffix", 6);
+    record.email = textOf(row, "EMail Address", 40);
+    record.membershipStatus = textOf(row, "Membership Status", 30);
+    record.maritalStatus = textOf(row, "Marital Status", 20);
+    record.familyStatus = textOf(row, "Family Status", 20);
+    record.gender = textOf(row, "Gender", 20);
+    record.birth = dateOf(row, "Birth");
+    record.anniversary = dateOf(row, "Anniversary");
+    record.baptism = dateOf(row, "Baptism");
+    record.joining = dateOf(row, "Joining");
+    record.workPhone = textOf(row, "Work Phone", 20);
+    record.fax = textOf(row, "Fax", 20);
+    record.cell = textOf(row, "Cell", 20);
+    record.pager = textOf(row, "Pager", 20);
+    record.otherPhone = textOf(row, "Other Phone", 20);
+
+    switch (caseMode) {
+    case PrintCaseMode::AsIs: break;
+    case PrintCaseMode::LastNameUpper: record.lastName = UpperAtoZ(record.lastName); break;
+    case PrintCaseMode::FullNameUpper:
+    case PrintCaseMode::NameAndAddressUpper:
+        for (QString* part : {&record.title, &record.firstName, &record.middleName, &record.lastName,
+                              &record.goesBy, &record.suffix})
+            *part = UpperAtoZ(*part);
+        break;
+    }
+}
+
+bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 familyId,
+                            qel::db::Table& individuals, qel::db::Table& families)
+{
+    record = PersonDetailRecord{};
+    record.personId = personId;
+    record.familyId = familyId;
+    if (!individuals.findKey({personId}) || !families.findKey({familyId}))
+        return false;
+
+    const qel::db::Table& p = individuals;
+    record.title = textOf(p, "Title", 10);
+    record.firstName = textOf(p, "First Name", 20);
+    record.middleName = textOf(p, "Middle Name", 20);
+    record.lastName = textOf(p, "Last Name", 20);
+    record.goesBy = textOf(p, "Goes By", 20);
+    record.suffix = textOf(p, "Suffix", 6);
+    record.quickComments = textOf(p, "Quick Comments", 40);
+    record.email = textOf(p, "EMail Address", 40);
+    record.emailOk = flagOf(p, "EMail OK");
+    record.workPhone = textOf(p, "Work Phone", 20);
+    record.fax = textOf(p, "Fax", 20);
+    record.cell = textOf(p, "Cell", 20);
+    record.pager = textOf(p, "Pager", 20);
+    record.otherPhoneLabel = textOf(p, "Other Phone Label", 8);
+    record.otherPhone = textOf(p, "Other Phone", 20);
+    record.membershipStatus = textOf(p, "Membership Status", 30);
+    record.ssClass = textOf(p, "SS Dept", 30);
+    record.affiliation = textOf(p, "Affiliation", 30);
+    record.includeInDirectory = flagOf(p, "Include in Directory");
+    record.getsNewsletter = flagOf(p, "Get Newsletter");
+    record.regularAttender = flagOf(p, "Regular Attender");
+    record.maritalStatus = textOf(p, "Marital Status", 20);
+    record.familyStatus = textOf(p, "Family Status", 20);
+    record.gender = textOf(p, "Gender", 10);
+    record.occupation = textOf(p, "Occupation", 30);
+    record.retired = flagOf(p, "Retired");
+    record.user4 = textOf(p, "User 4", 30);
+    const char* dateFields[] = {"Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
+                                "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
+    for (size_t i = 0; i < record.dates.size(); ++i)
+        record.dates[i] = dateOf(p, dateFields[i]);
+
+    const qel::db::Table& f = families;
+    record.resAddress1 = textOf(f, "resAddress1", 40);
+    record.resAddress2 = textOf(f, "resAddress2", 40);
+    record.resCity = textOf(f, "resCity", 20);
+    record.resState = textOf(f, "resState", 4);
+    record.resZip = textOf(f, "resZip", 10);
+    record.resMap = textOf(f, "resMap", 10);
+    record.homePhone = textOf(f, "Home Phone", 12);
+    return true;
+}
