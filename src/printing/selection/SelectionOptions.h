@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the Print Names window chose for one run, as plain values: the run driver and the window
+// fill it, the selection statement is built from it.
+
+enum class FirstStep { AllNames, Individuals, IterativeReport, QuickListCategory, FieldBased };
+enum class SortChoice { Alphabetical = 0, Date = 1, ZipCode = 2 };
+
+// The column an iterative report runs over.
+enum class IterativeField {
+    MembershipStatus, SSDept, Office, Talent, Activity, User1, User2, User4, MaritalStatus, FamilyStatus
+};
+
+enum class DirectoryChoice { IndividualsMarked, IndividualsNotMarked, FamiliesMarked, FamiliesNotMarked };
+
+// The field-based criteria; an empty optional or list is a criterion not chosen. Texts are taken
+// as typed: the window turns them into capitals.
+struct SelectionCriteria {
+    bool newsletterList = false;
+    std::optional<bool> memberHouseholds;      // true "Members", false "Non-members"
+    std::optional<QString> city;               // compared without regard to case
+    std::optional<QString> state;
+    std::optional<QString> zipStart;           // the ZIP begins with it
+    std::optional<QString> mapCoordinate;
+    bool blankAddress = false;                 // people whose family has no residence address
+    std::optional<bool> emailOk;
+    QStringList membershipStatuses;
+    QStringList ssClasses;
+    // Detail-list criteria: no statement condition; the output routines test each row's detail
+    // items against these lists (see DetailItemsMatch).
+    QStringList offices, talents, activities, user1Items, user2Items;
+    std::optional<QString> affiliation;
+    std::optional<DirectoryChoice> directory;
+    std::optional<bool> regularAttender;
+    std::optional<QString> joiningMethod;
+    std::optional<QString> joiningSpecificsContains;
+    std::optional<QString> user3Contains;
+    std::optional<QString> occupationContains;
+    std::optional<QString> maritalStatus;
+    QStringList familyStatuses;
+    std::optional<QString> gender;
+    std::optional<QString> user4;
+    std::optional<bool> retired;
+    std::optional<int> ageFrom, ageTo;         // both or neither
+
+    bool childFilterNeeded() const
+    {
+        return !offices.isEmpty() || !talents.isEmpty() || !activities.isEmpty() || !user1Items.isEmpty()
+               || !user2Items.isEmpty();
+    }
+};
+
+struct SelectionOptions {
+    int outputForm = 0;                       // index of the output-form list
+    SortChoice sort = SortChoice::Alphabetical;
+    bool formalName = true;                   // "Print formal name" / "Print informal name"
+    bool fullInfoByFamily = false;            // "Full Information" printed by family
+    bool statisticsFamilyData = false;        // "Statistics": "Family data" / "Individuals data"
+    QString dateColumn = QStringLiteral("Birth"); // see SelectedDateFieldName
+    bool includeNoAddress = false;
+
+    FirstStep firstStep = FirstStep::AllNames;
+    QList<qint64> chosenIndividualIds;        // "Individuals"; none chosen selects everyone
+    QString quickListCategory;                // "Quick List category"
+    IterativeField iterativeField = IterativeField::MembershipStatus;
+    QString iterativeItem;                    // the item of this pass of an iterative report
+    std::optional<QString> iterativeAffiliation;
+    SelectionCriteria criteria;               // "Field-based selections"
+};
+
+// Person numbers typed or listed as text; what is not a whole number is left out.
+QList<qint64> ParseIndividualIds(const QStringList& texts);
+
+// The bounds of birth dates of the people aged `from` to `to` on `today`, both inclusive: the
+// earliest is the day after the `to + 1`th birthday's eve, the latest today `from` years ago (the
+// person whose birthday is today is in).
+struct BirthDateBounds {
+    QDate earliest;
+    QDate latest;
+};
+BirthDateBounds AgeGroupBirthDates(const QDate& today, int from, int to);
+
+// Whether one of a person's detail items is one of the chosen items, whole and without regard to
+// case ("Elder" does not match "der").
+bool DetailItemsMatch(const QStringList& personItems, const QStringList& chosenItems);

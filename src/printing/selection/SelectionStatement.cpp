@@ -1,0 +1,353 @@
+#include "printing/selection/SelectionStatement.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
+using qel::db::TextCase;
+
+namespace {
+
+const QString Indiv = QStringLiteral("Individuals");
+const QString Family = QStringLiteral("FamilyRecords");
+
+QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
+QString F(const char* field) { return Family + QLatin1Char('.') + QLatin1String(field); }
+
+bool isFamilyForm(int form)
+{
+    return form == 7 || form == 11 || form == 19 || form == 20 || form == 21 || form == 23;
+}
+
+// FROM Individuals joined to their families, or FamilyRecords alone / first.
+Select personSelect(const qel::db::Connection& c)
+{
+    Select s(c, Indiv);
+    s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
+    return s;
+}
+
+Select familySelect(const qel::db::Connection& c)
+{
+    Select s(c, Family);
+    s.join(Indiv, Indiv, QStringLiteral("Family ID Num"), F("Family ID Num"));
+    return s;
+}
+
+void columns(Select& s, const QStringList& names)
+{
+    for (const QString& name : names)
+        s.column(name);
+}
+
+QStringList nameColumns()
+{
+    return {I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix")};
+}
+
+// The columns of each output form.
+Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
+{
+    const QString dateColumn = Indiv + QLatin1Char('.') + o.dateColumn;
+    switch (o.outputForm) {
+    case 0: case 1: case 2: {
+        Select s = personSelect(c);
+        columns(s, nameColumns() + QStringList{
+            I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I("Indiv ID Num"),
+            I("Family ID Num"), F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip"),
+            F("resDPBC"), F("Label Text"), F("mailAddress1"), F("mailAddress2"), F("mailCity"), F("mailState"),
+            F("mailZip"), F("mailDPBC"), F("IntlAddress")});
+        s.expression(QStringLiteral("SUBSTR(%1, 1, 3)").arg(s.sql(F("resZip"))), QStringLiteral("BM"),
+                     qel::db::FieldType::Text);
+        return s;
+    }
+    case 3: case 20: case 21: case 23: case 19: {
+        Select s = familySelect(c);
+        columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
+                    F("alt Home Phone"), F("IntlAddress"), I("Indiv ID Num")});
+        return s;
+    }
+    case 4: case 5: {
+        Select s = personSelect(c);
+        columns(s, nameColumns() + QStringList{
+            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
+            I("Pager"), I("Other Phone"), I("Other Phone Label"), F("resAddress1"), F("resAddress2"),
+            F("resCity"), F("resState"), F("resZip"), F("Label Text"), I("EMail Address"), F("IntlAddress"),
+            F("Home Phone")});
+        return s;
+    }
+    case 7: {
+        // With every name, families without people are listed too.
+        Select s = o.firstStep == FirstStep::AllNames ? Select(c, Family) : familySelect(c);
+        columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")});
+        s.distinct();
+        return s;
+    }
+    case 8: case 9: case 12: {
+        Select s = personSelect(c);
+        columns(s, nameColumns() + QStringList{
+            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
+            F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
+            F("Label Text")});
+        if (o.outputForm != 8)
+            s.column(o.outputForm == 9 ? I("Last Visit") : dateColumn, QStringLiteral("DTP"));
+        return s;
+    }
+    case 11: {
+        Select s = familySelect(c);
+        columns(s, {F("Family ID Num"), F("resAddress1")});
+        if (o.statisticsFamilyData)
+            s.distinct();
+        else
+            s.column(I("Indiv ID Num"));
+        return s;
+    }
+    case 13: case 18: case 14: {
+        Select s = personSelect(c);
+        columns(s, {I("Indiv ID Num"), I("Family ID Num"), I("Family Status"), F("resAddress1"),
+                    F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
+                    F("IntlAddress"), F("Home Phone")});
+        return s;
+    }
+    default: {  // 6, 10, 15, 16, 17, 22, 24, 25: a name and its family
+        Select s = personSelect(c);
+        columns(s, nameColumns() + QStringList{
+            I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("Label Text"),
+            I("EMail Address")});
+        return s;
+    }
+    }
+}
+
+struct DetailTable {
+    const char* table;
+    const char* field;
+};
+
+std::optional<DetailTable> detailTableOf(IterativeField field)
+{
+    switch (field) {
+    case IterativeField::Office: return DetailTable{"Offices", "Office"};
+    case IterativeField::Talent: return DetailTable{"Talents", "Talent"};
+    case IterativeField::Activity: return DetailTable{"Activities", "Activity"};
+    case IterativeField::User1: return DetailTable{"User1", "User 1 Item"};
+    case IterativeField::User2: return DetailTable{"User2", "User 2 Item"};
+    default: return std::nullopt;
+    }
+}
+
+Filter logical(const QString& column, bool value)
+{
+    // A logical left empty counts as false.
+    return value ? Filter::where(column, Op::Equal, true) : Filter::where(column, Op::NotEqual, true);
+}
+
+Filter oneOf(const QString& column, const QStringList& items)
+{
+    Filter any;
+    for (const QString& item : items) {
+        const Filter one = Filter::where(column, Op::Equal, item);
+        any = any.isEmpty() ? one : (any || one);
+    }
+    return any;
+}
+
+void add(Filter& all, const Filter& condition)
+{
+    if (!condition.isEmpty())
+        all = all.isEmpty() ? condition : (all && condition);
+}
+
+Filter fieldBasedConditions(const SelectionCriteria& c, const QDate& today)
+{
+    Filter f;
+    if (c.newsletterList)
+        add(f, logical(I("Get Newsletter"), true));
+    if (c.memberHouseholds)
+        add(f, logical(F("Member Household"), *c.memberHouseholds));
+    if (c.city)
+        add(f, Filter::where(F("resCity"), Op::Equal, *c.city, TextCase::Insensitive));
+    if (c.state)
+        add(f, Filter::where(F("resState"), Op::Equal, *c.state));
+    if (c.zipStart)
+        add(f, Filter::where(F("resZip"), Op::StartsWith, *c.zipStart));
+    if (c.mapCoordinate)
+        add(f, Filter::where(F("resMap"), Op::Equal, *c.mapCoordinate));
+    if (c.blankAddress)
+        add(f, Filter::where(F("resAddress1"), Op::IsEmpty));
+    if (c.emailOk)
+        add(f, logical(I("EMail OK"), *c.emailOk));
+    add(f, oneOf(I("Membership Status"), c.membershipStatuses));
+    add(f, oneOf(I("SS Dept"), c.ssClasses));
+    if (c.affiliation)
+        add(f, Filter::where(I("Affiliation"), Op::Equal, *c.affiliation));
+    if (c.directory) {
+        switch (*c.directory) {
+        case DirectoryChoice::IndividualsMarked: add(f, logical(I("Include in Directory"), true)); break;
+        case DirectoryChoice::IndividualsNotMarked: add(f, logical(I("Include in Directory"), false)); break;
+        case DirectoryChoice::FamiliesMarked: add(f, logical(F("Include Family in Directory"), true)); break;
+        case DirectoryChoice::FamiliesNotMarked: add(f, logical(F("Include Family in Directory"), false)); break;
+        }
+    }
+    if (c.regularAttender)
+        add(f, logical(I("Regular Attender"), *c.regularAttender));
+    if (c.joiningMethod)
+        add(f, Filter::where(I("Joining Method"), Op::Equal, *c.joiningMethod));
+    if (c.joiningSpecificsContains)
+        add(f, Filter::where(I("Joining Specifics"), Op::Contains, *c.joiningSpecificsContains, TextCase::Insensitive));
+    if (c.user3Contains)
+        add(f, Filter::where(I("User 3"), Op::Contains, *c.user3Contains, TextCase::Insensitive));
+    if (c.occupationContains)
+        add(f, Filter::where(I("Occupation"), Op::Contains, *c.occupationContains, TextCase::Insensitive));
+    if (c.maritalStatus)
+        add(f, Filter::where(I("Marital Status"), Op::Equal, *c.maritalStatus));
+    add(f, oneOf(I("Family Status"), c.familyStatuses));
+    if (c.gender)
+        add(f, Filter::where(I("Gender"), Op::Equal, *c.gender));
+    if (c.user4)
+        add(f, Filter::where(I("User 4"), Op::Equal, *c.user4));
+    if (c.retired)
+        add(f, logical(I("Retired"), *c.retired));
+    if (c.ageFrom && c.ageTo) {
+        const auto bounds = AgeGroupBirthDates(today, *c.ageFrom, *c.ageTo);
+        add(f, Filter::where(I("Birth"), Op::GreaterOrEqual, bounds.earliest)
+                   && Filter::where(I("Birth"), Op::LessOrEqual, bounds.latest));
+    }
+    return f;
+}
+
+QList<qint64> quickListMembers(qel::db::Connection& connection, const QString& category)
+{
+    Select s(connection, QStringLiteral("QuickList"));
+    s.column(QStringLiteral("Indiv ID Num"));
+    s.where(Filter::where(QStringLiteral("QLCat"), Op::Equal, category));
+    qel::db::Query q(connection);
+    q.setSelect(s);
+    q.open();
+    QList<qint64> ids;
+    for (; !q.eof(); q.next())
+        ids << q.value(QStringLiteral("Indiv ID Num")).toLongLong();
+    q.close();
+    return ids;
+}
+
+// Makes sure the sort columns are in the result, under their own names.
+void ensureColumn(Select& s, const QString& qualified, const QString& name)
+{
+    for (const auto& field : s.resultFields())
+        if (field.name.compare(name, Qt::CaseInsensitive) == 0)
+            return;
+    s.column(qualified);
+}
+
+} // namespace
+
+QString IterativeColumn(IterativeField field)
+{
+    if (const auto detail = detailTableOf(field))
+        return QLatin1String(detail->table) + QLatin1Char('.') + QLatin1String(detail->field);
+    switch (field) {
+    case IterativeField::MembershipStatus: return I("Membership Status");
+    case IterativeField::SSDept: return I("SS Dept");
+    case IterativeField::User4: return I("User 4");
+    case IterativeField::MaritalStatus: return I("Marital Status");
+    case IterativeField::FamilyStatus: return I("Family Status");
+    default: return {};
+    }
+}
+
+SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, const SelectionOptions& o,
+                                           const QDate& today)
+{
+    SelectionStatement st{formSelect(connection, o), {}, !o.includeNoAddress};
+    Select& s = st.select;
+    const bool familyOnly = o.outputForm == 7;
+
+    switch (o.firstStep) {
+    case FirstStep::AllNames:
+        break;
+    case FirstStep::Individuals:
+        if (!o.chosenIndividualIds.isEmpty()) {
+            QVariantList ids;
+            for (qint64 id : o.chosenIndividualIds)
+                ids << id;
+            s.where(Filter::where(I("Indiv ID Num"), Op::InList, ids));
+        }
+        break;
+    case FirstStep::QuickListCategory: {
+        // An empty category selects nobody.
+        QVariantList ids;
+        for (qint64 id : quickListMembers(connection, o.quickListCategory))
+            ids << id;
+        s.where(Filter::where(I("Indiv ID Num"), Op::InList, ids));
+        break;
+    }
+    case FirstStep::IterativeReport: {
+        const QString column = IterativeColumn(o.iterativeField);
+        if (const auto detail = detailTableOf(o.iterativeField)) {
+            const QString table = QLatin1String(detail->table);
+            s.join(table, table, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+            s.column(column);
+        }
+        Filter f = Filter::where(column, Op::Equal, o.iterativeItem);
+        if (o.iterativeAffiliation)
+            f = Filter::where(I("Affiliation"), Op::Equal, *o.iterativeAffiliation) && f;
+        s.where(f);
+        break;
+    }
+    case FirstStep::FieldBased: {
+        const Filter f = fieldBasedConditions(o.criteria, today);
+        if (!f.isEmpty())
+            s.where(f);
+        if (o.criteria.blankAddress)
+            st.hideNoAddress = false;  // the rows asked for are exactly the ones it would hide
+        break;
+    }
+    }
+
+    // The order.
+    const bool byFamily = isFamilyForm(o.outputForm) || (o.outputForm == 3 && o.fullInfoByFamily);
+    // The date order needs the date column of the visitation and dates forms.
+    const bool hasDate = o.outputForm == 9 || o.outputForm == 12;
+    switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
+    case SortChoice::Alphabetical:
+        if (byFamily) {
+            st.sortColumns = {QStringLiteral("Family Name")};
+        } else {
+            const char* second = o.formalName ? "First Name" : "Goes By";
+            ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
+            ensureColumn(s, I(second), QLatin1String(second));
+            st.sortColumns = {QStringLiteral("Last Name"), QLatin1String(second)};
+        }
+        break;
+    case SortChoice::Date:
+        ensureColumn(s, I("Last Name"), QStringLiteral("Last Name"));
+        ensureColumn(s, I("Goes By"), QStringLiteral("Goes By"));
+        st.sortColumns = {QStringLiteral("DTP"), QStringLiteral("Last Name"), QStringLiteral("Goes By")};
+        break;
+    case SortChoice::ZipCode:
+        ensureColumn(s, F("resZip"), QStringLiteral("resZip"));
+        st.sortColumns = {QStringLiteral("resZip")};
+        break;
+    }
+    // Equal names keep one order from run to run.
+    if (!(familyOnly || (o.outputForm == 11 && o.statisticsFamilyData))) {
+        ensureColumn(s, I("Indiv ID Num"), QStringLiteral("Indiv ID Num"));
+        st.sortColumns << QStringLiteral("Indiv ID Num");
+    } else {
+        st.sortColumns << QStringLiteral("Family ID Num");
+    }
+    return st;
+}
+
+void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
+{
+    query.close();
+    query.setSelect(statement.select);
+    query.setSortOrder(statement.sortColumns);
+    query.setFilter(Filter::where(QStringLiteral("resAddress1"), Op::IsNotEmpty));
+    query.setFiltered(statement.hideNoAddress);
+    query.open();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/db/Filter.h"
+#include "platform/db/Select.h"
+#include "printing/selection/SelectionOptions.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace qel::db {
+class Connection;
+class Query;
+}
+
+// The statement every output form of Print Names prints from: the columns the output form needs,
+// the people of the chosen first step, and the order of the sort choice. Column names come only
+// from the fixed lists here; every value the user chose is bound.
+struct SelectionStatement {
+    qel::db::Select select;
+    QStringList sortColumns;  // result columns, in order
+    // Rows whose family has no first residence address line are hidden unless asked for, or
+    // unless the "Blank address" criterion looks for exactly those.
+    bool hideNoAddress = true;
+};
+
+// Builds the statement for `options`. `today` fixes the age-group bounds. The quick-list
+// category is read from the QuickList table at once.
+SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, const SelectionOptions& options,
+                                           const QDate& today = QDate::currentDate());
+
+// Puts the statement into `query` (closed first) with its order and the no-address filter, and
+// opens it.
+void OpenSelection(qel::db::Query& query, const SelectionStatement& statement);
+
+// The qualified column an iterative report compares with its item ("Offices.Office", ...).
+QString IterativeColumn(IterativeField field);

@@ -1,0 +1,203 @@
+#include "printing/selection/SelectionStatement.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Backends.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+#include <functional>
+
+using qel::test::Backend;
+
+namespace {
+
+// Three households: Anderson (address, ZIP 55401, member household), Baker (no address) and
+// O'Neil (address, ZIP "55_12"); five people, two of them on the quick list "Choir".
+void seedHouseholds(qel::db::Connection& c)
+{
+    for (const char* table : {"FamilyRecords", "Individuals", "QuickList", "Offices", "Talents",
+                              "Activities", "User1", "User2"}) {
+        const auto* def = schema::findTable(QString::fromLatin1(table));
+        ASSERT_NE(def, nullptr) << table;
+        c.createTable(*def);
+        c.declareTable(*def);
+    }
+    const auto family = [&](const QVariant& name, const QVariant& address, const QVariant& city,
+                            const QVariant& zip, const QVariant& member) {
+        c.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resAddress1\", \"resCity\", "
+                              "\"resZip\", \"Member Household\") VALUES (?, ?, ?, ?, ?)"),
+               {name, address, city, zip, member});
+    };
+    const QVariant none(QMetaType::fromType<QString>());
+    family(QStringLiteral("Anderson"), QStringLiteral("1 Elm St"), QStringLiteral("Springfield"),
+           QStringLiteral("55401"), 1);
+    family(QStringLiteral("Baker"), none, QStringLiteral("Springfield"), none, 1);
+    family(QStringLiteral("O'Neil"), QStringLiteral("5 Oak Ave"), QStringLiteral("Shelbyville"),
+           QStringLiteral("55_12"), QVariant(QMetaType::fromType<int>()));
+
+    struct Person { int family; const char* last; const char* first; const char* goesBy; const char* birth;
+                    const char* status; const char* specifics; const char* occupation; int newsletter; };
+    const Person people[] = {
+        {1, "Anderson", "Albert", "Zack", "1992-03-15", "Member", "100% sure", "Teacher", 1},
+        {1, "Anderson", "Beth", "Amy", "1992-03-16", "Visitor", nullptr, "Elder care", 0},
+        {2, "Baker", "Carl", "Carl", nullptr, "Member", nullptr, nullptr, 0},
+        {3, "O'Neil", "Dana", "Dana", "1989-03-16", "Member", "ABC_D", nullptr, 0},
+        {3, "O'Neil", "Ed", "Ed", "1989-03-15", "Member", "ABCXD", nullptr, 0},
+    };
+    const auto text = [&](const char* t) { return t ? QVariant(QString::fromLatin1(t)) : none; };
+    for (const auto& p : people)
+        c.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", "
+                              "\"Goes By\", \"Birth\", \"Membership Status\", \"Joining Specifics\", "
+                              "\"Occupation\", \"Get Newsletter\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {p.family, text(p.last), text(p.first), text(p.goesBy), text(p.birth), text(p.status),
+                text(p.specifics), text(p.occupation), p.newsletter});
+    for (int id : {4, 1})
+        c.exec(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"QLCat\") VALUES (?, ?)"),
+               {id, QStringLiteral("Choir")});
+    c.exec(QStringLiteral("INSERT INTO \"Offices\" (\"Indiv ID Num\", \"Office\") VALUES (?, ?)"),
+           {2, QStringLiteral("Elder")});
+    c.exec(QStringLiteral("INSERT INTO \"Offices\" (\"Indiv ID Num\", \"Office\") VALUES (?, ?)"),
+           {4, QStringLiteral("Deacon")});
+}
+
+struct Case {
+    const char* what;
+    std::function<void(SelectionOptions&)> choose;
+    QList<qint64> expected;
+    const char* key = "Indiv ID Num";
+};
+
+SelectionOptions fieldBased(const std::function<void(SelectionCriteria&)>& set)
+{
+    SelectionOptions o;
+    o.firstStep = FirstStep::FieldBased;
+    set(o.criteria);
+    return o;
+}
+
+} // namespace
+
+class SelectionStatementTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        QEL_OPEN_BACKEND(db_);
+        seedHouseholds(db_.connection());
+    }
+    qel::test::BackendDatabase db_;
+};
+
+TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
+{
+    const auto criteria = [](std::function<void(SelectionCriteria&)> set) {
+        return [set](SelectionOptions& o) { o = fieldBased(set); };
+    };
+    const Case cases[] = {
+        {"all names hide the family without an address", [](SelectionOptions&) {}, {1, 2, 4, 5}},
+        {"all names with those without an address", [](SelectionOptions& o) { o.includeNoAddress = true; },
+         {1, 2, 3, 4, 5}},
+        {"informal order", [](SelectionOptions& o) { o.formalName = false; }, {2, 1, 4, 5}},
+        {"ZIP order", [](SelectionOptions& o) { o.sort = SortChoice::ZipCode; }, {1, 2, 4, 5}},
+        {"dates by date", [](SelectionOptions& o) { o.outputForm = 12; o.sort = SortChoice::Date; },
+         {5, 4, 1, 2}},
+        {"family names only", [](SelectionOptions& o) { o.outputForm = 7; }, {1, 3}, "Family ID Num"},
+        {"chosen individuals", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::Individuals;
+             o.chosenIndividualIds = ParseIndividualIds({QStringLiteral("5"), QStringLiteral(" 1"),
+                                                         QStringLiteral("1) OR (1=1")});
+         }, {1, 5}},
+        {"no individuals chosen", [](SelectionOptions& o) { o.firstStep = FirstStep::Individuals; },
+         {1, 2, 4, 5}},
+        {"quick list", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::QuickListCategory;
+             o.quickListCategory = QStringLiteral("Choir");
+         }, {1, 4}},
+        {"empty quick list category", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::QuickListCategory;
+             o.quickListCategory = QStringLiteral("Ushers");
+         }, {}},
+        {"quick list category with quotes", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::QuickListCategory;
+             o.quickListCategory = QStringLiteral("Choir' OR '1'='1");
+         }, {}},
+        {"iterative over offices", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::IterativeReport;
+             o.iterativeField = IterativeField::Office;
+             o.iterativeItem = QStringLiteral("Elder");
+         }, {2}},
+        {"iterative over membership status", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::IterativeReport;
+             o.iterativeItem = QStringLiteral("Member");
+         }, {1, 4, 5}},
+        {"no criterion selects everyone", criteria([](SelectionCriteria&) {}), {1, 2, 4, 5}},
+        {"blank address", criteria([](SelectionCriteria& c) { c.blankAddress = true; }), {3}},
+        {"city in capitals", criteria([](SelectionCriteria& c) { c.city = QStringLiteral("SPRINGFIELD"); }),
+         {1, 2}},
+        {"ZIP start with an underscore", criteria([](SelectionCriteria& c) { c.zipStart = QStringLiteral("55_"); }),
+         {4, 5}},
+        {"joining specifics with a percent sign",
+         criteria([](SelectionCriteria& c) { c.joiningSpecificsContains = QStringLiteral("100%"); }), {1}},
+        {"joining specifics with an underscore",
+         criteria([](SelectionCriteria& c) { c.joiningSpecificsContains = QStringLiteral("C_D"); }), {4}},
+        {"occupation part of a word",
+         criteria([](SelectionCriteria& c) { c.occupationContains = QStringLiteral("DER"); }), {2}},
+        {"one membership status",
+         criteria([](SelectionCriteria& c) { c.membershipStatuses = {QStringLiteral("Member")}; }), {1, 4, 5}},
+        {"two membership statuses", criteria([](SelectionCriteria& c) {
+             c.membershipStatuses = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+         }), {1, 2, 4, 5}},
+        {"newsletter list", criteria([](SelectionCriteria& c) { c.newsletterList = true; }), {1}},
+        {"member households", criteria([](SelectionCriteria& c) { c.memberHouseholds = true; }), {1, 2}},
+        {"non-member households (left empty)",
+         criteria([](SelectionCriteria& c) { c.memberHouseholds = false; }), {4, 5}},
+        {"ages 18 to 20, a birthday today included",
+         criteria([](SelectionCriteria& c) { c.ageFrom = 18; c.ageTo = 20; }), {1, 4}},
+        {"criteria combine", criteria([](SelectionCriteria& c) {
+             c.membershipStatuses = {QStringLiteral("Member")};
+             c.city = QStringLiteral("SHELBYVILLE");
+             c.joiningSpecificsContains = QStringLiteral("x");
+         }), {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectionOptions options;
+        c.choose(options);
+        const auto statement = BuildSelectionStatement(db_.connection(), options, QDate(2010, 3, 15));
+        qel::db::Query q(db_.connection());
+        OpenSelection(q, statement);
+        QList<qint64> ids;
+        for (; !q.eof(); q.next())
+            ids << q.value(QString::fromLatin1(c.key)).toLongLong();
+        EXPECT_EQ(ids, c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SelectionStatementTest, ::testing::ValuesIn(qel::test::allBackends()),
+                         qel::test::backendName);
+
+TEST(SelectionOptions, AgeBoundsIncludeBothEnds)
+{
+    struct Bounds { QDate today; int from, to; QDate earliest, latest; };
+    const Bounds cases[] = {
+        {{2010, 3, 15}, 18, 20, {1989, 3, 16}, {1992, 3, 15}},
+        {{2010, 12, 31}, 0, 0, {2010, 1, 1}, {2010, 12, 31}},
+        // Tomorrow is 29 February: the earliest day moves on to 1 March, never back to 28 February.
+        {{2028, 2, 28}, 5, 5, {2022, 3, 1}, {2023, 2, 28}},
+        {{2028, 2, 29}, 3, 3, {2024, 3, 1}, {2025, 2, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        const auto b = AgeGroupBirthDates(c.today, c.from, c.to);
+        EXPECT_EQ(b.earliest, c.earliest);
+        EXPECT_EQ(b.latest, c.latest);
+    }
+}
+
+TEST(SelectionOptions, DetailItemsMatchWholeItems)
+{
+    const QStringList chosen{QStringLiteral("Deacon"), QStringLiteral("der")};
+    EXPECT_FALSE(DetailItemsMatch({QStringLiteral("Elder")}, chosen));
+    EXPECT_TRUE(DetailItemsMatch({QStringLiteral("Elder"), QStringLiteral("DEACON ")}, chosen));
+    EXPECT_FALSE(DetailItemsMatch({}, chosen));
+}
