@@ -52,6 +52,8 @@ void seedHouseholds(qel::db::Connection& c)
                               "\"Occupation\", \"Get Newsletter\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {p.family, text(p.last), text(p.first), text(p.goesBy), text(p.birth), text(p.status),
                 text(p.specifics), text(p.occupation), p.newsletter});
+    c.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Affiliation\" = ? WHERE \"Indiv ID Num\" = ?"),
+           {QStringLiteral("Youth"), 4});
     for (int id : {4, 1})
         c.exec(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"QLCat\") VALUES (?, ?)"),
                {id, QStringLiteral("Choir")});
@@ -130,6 +132,11 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
              o.firstStep = FirstStep::IterativeReport;
              o.iterativeItem = QStringLiteral("Member");
          }, {1, 4, 5}},
+        {"iterative within an affiliation", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::IterativeReport;
+             o.iterativeItem = QStringLiteral("Member");
+             o.iterativeAffiliation = QStringLiteral("Youth");
+         }, {4}},
         {"no criterion selects everyone", criteria([](SelectionCriteria&) {}), {1, 2, 4, 5}},
         {"blank address", criteria([](SelectionCriteria& c) { c.blankAddress = true; }), {3}},
         {"city in capitals", criteria([](SelectionCriteria& c) { c.city = QStringLiteral("SPRINGFIELD"); }),
