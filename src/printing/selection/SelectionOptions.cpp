@@ -1,5 +1,8 @@
 #include "printing/selection/SelectionOptions.h"
 
+#include "printing/params/tPrintParms.h"
+#include "printing/text/PrintTextHelpers.h"
+
 QList<qint64> ParseIndividualIds(const QStringList& texts)
 {
     QList<qint64> ids;
@@ -38,4 +41,14 @@ bool DetailItemsMatch(const QStringList& personItems, const QStringList& chosenI
         if (chosenItems.contains(item.trimmed(), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+void ApplyPrintParms(SelectionOptions& options, const tPrintParms& parms)
+{
+    options.outputForm = parms.OutputForm();
+    options.sort = parms.SortOrder() == 1   ? SortChoice::Date
+                   : parms.SortOrder() == 2 ? SortChoice::ZipCode
+                                            : SortChoice::Alphabetical;
+    options.includeNoAddress = parms.IncludeNoAddress();
+    options.dateColumn = SelectedDateFieldName(parms.OutputForm(), parms.DateField(), options.dateColumn);
 }

@@ -90,3 +90,8 @@ BirthDateBounds AgeGroupBirthDates(const QDate& today, int from, int to);
 // Whether one of a person's detail items is one of the chosen items, whole and without regard to
 // case ("Elder" does not match "der").
 bool DetailItemsMatch(const QStringList& personItems, const QStringList& chosenItems);
+
+class tPrintParms;
+// Takes the choices the print-parameter record keeps: output form, sort, the no-address choice
+// and the date column of the dates form.
+void ApplyPrintParms(SelectionOptions& options, const tPrintParms& parms);

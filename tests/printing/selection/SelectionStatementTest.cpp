@@ -1,5 +1,7 @@
 #include "printing/selection/SelectionStatement.h"
 
+#include "printing/params/tPrintParms.h"
+
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Backends.h"
 #include "platform/db/Query.h"
@@ -207,4 +209,26 @@ TEST(SelectionOptions, DetailItemsMatchWholeItems)
     EXPECT_FALSE(DetailItemsMatch({QStringLiteral("Elder")}, chosen));
     EXPECT_TRUE(DetailItemsMatch({QStringLiteral("Elder"), QStringLiteral("DEACON ")}, chosen));
     EXPECT_FALSE(DetailItemsMatch({}, chosen));
+}
+
+TEST(SelectionOptions, TakeTheRecordsChoices)
+{
+    tPrintParms parms;
+    parms.SetDefaults();
+    parms.setOutputForm(12);
+    parms.setSortOrder(1);
+    parms.setIncludeNoAddress(true);
+    parms.setDateField(9);
+    SelectionOptions o;
+    ApplyPrintParms(o, parms);
+    EXPECT_EQ(o.outputForm, 12);
+    EXPECT_EQ(o.sort, SortChoice::Date);
+    EXPECT_TRUE(o.includeNoAddress);
+    EXPECT_EQ(o.dateColumn, QStringLiteral("Last Update"));
+
+    parms.setOutputForm(0);
+    parms.setSortOrder(2);
+    ApplyPrintParms(o, parms);
+    EXPECT_EQ(o.sort, SortChoice::ZipCode);
+    EXPECT_EQ(o.dateColumn, QStringLiteral("Last Update"));  // kept for forms without a date
 }
