@@ -55,6 +55,27 @@ bool flagOf(const qel::db::Dataset& row, const char* field)
     return row.value(QString::fromLatin1(field)).toBool();
 }
 
+// The fields both person records take from an Individuals row, each cut to its width.
+template <class Record>
+void readCommonPersonFields(Record& record, const qel::db::Dataset& row)
+{
+    record.title = textOf(row, "Title", 10);
+    record.firstName = textOf(row, "First Name", 20);
+    record.middleName = textOf(row, "Middle Name", 20);
+    record.lastName = textOf(row, "Last Name", 20);
+    record.goesBy = textOf(row, "Goes By", 20);
+    record.suffix = textOf(row, "Suffix", 6);
+    record.email = textOf(row, "EMail Address", 40);
+    record.membershipStatus = textOf(row, "Membership Status", 30);
+    record.maritalStatus = textOf(row, "Marital Status", 20);
+    record.familyStatus = textOf(row, "Family Status", 20);
+    record.workPhone = textOf(row, "Work Phone", 20);
+    record.fax = textOf(row, "Fax", 20);
+    record.cell = textOf(row, "Cell", 20);
+    record.pager = textOf(row, "Pager", 20);
+    record.otherPhone = textOf(row, "Other Phone", 20);
+}
+
 } // namespace
 
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
@@ -97,26 +118,12 @@ void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& row,
 {
     record.personId = qint32(row.value(QStringLiteral("Indiv ID Num")).toLongLong());
     record.familyId = qint32(row.value(QStringLiteral("Family ID Num")).toLongLong());
-    record.title = textOf(row, "Title", 10);
-    record.firstName = textOf(row, "First Name", 20);
-    record.middleName = textOf(row, "Middle Name", 20);
-    record.lastName = textOf(row, "Last Name", 20);
-    record.goesBy = textOf(row, "Goes By", 20);
-    record.suffix = textOf(row, "Suffix", 6);
-    record.email = textOf(row, "EMail Address", 40);
-    record.membershipStatus = textOf(row, "Membership Status", 30);
-    record.maritalStatus = textOf(row, "Marital Status", 20);
-    record.familyStatus = textOf(row, "Family Status", 20);
+    readCommonPersonFields(record, row);
     record.gender = textOf(row, "Gender", 20);
     record.birth = dateOf(row, "Birth");
     record.anniversary = dateOf(row, "Anniversary");
     record.baptism = dateOf(row, "Baptism");
     record.joining = dateOf(row, "Joining");
-    record.workPhone = textOf(row, "Work Phone", 20);
-    record.fax = textOf(row, "Fax", 20);
-    record.cell = textOf(row, "Cell", 20);
-    record.pager = textOf(row, "Pager", 20);
-    record.otherPhone = textOf(row, "Other Phone", 20);
 
     switch (caseMode) {
     case PrintCaseMode::AsIs: break;
@@ -140,29 +147,15 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
         return false;
 
     const qel::db::Table& p = individuals;
-    record.title = textOf(p, "Title", 10);
-    record.firstName = textOf(p, "First Name", 20);
-    record.middleName = textOf(p, "Middle Name", 20);
-    record.lastName = textOf(p, "Last Name", 20);
-    record.goesBy = textOf(p, "Goes By", 20);
-    record.suffix = textOf(p, "Suffix", 6);
+    readCommonPersonFields(record, p);
     record.quickComments = textOf(p, "Quick Comments", 40);
-    record.email = textOf(p, "EMail Address", 40);
     record.emailOk = flagOf(p, "EMail OK");
-    record.workPhone = textOf(p, "Work Phone", 20);
-    record.fax = textOf(p, "Fax", 20);
-    record.cell = textOf(p, "Cell", 20);
-    record.pager = textOf(p, "Pager", 20);
     record.otherPhoneLabel = textOf(p, "Other Phone Label", 8);
-    record.otherPhone = textOf(p, "Other Phone", 20);
-    record.membershipStatus = textOf(p, "Membership Status", 30);
     record.ssClass = textOf(p, "SS Dept", 30);
     record.affiliation = textOf(p, "Affiliation", 30);
     record.includeInDirectory = flagOf(p, "Include in Directory");
     record.getsNewsletter = flagOf(p, "Get Newsletter");
     record.regularAttender = flagOf(p, "Regular Attender");
-    record.maritalStatus = textOf(p, "Marital Status", 20);
-    record.familyStatus = textOf(p, "Family Status", 20);
     record.gender = textOf(p, "Gender", 10);
     record.occupation = textOf(p, "Occupation", 30);
     record.retired = flagOf(p, "Retired");
