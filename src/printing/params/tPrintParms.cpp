@@ -1,5 +1,7 @@
 #include "printing/params/tPrintParms.h"
 
+#include "core/Core.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -118,4 +120,14 @@ bool tPrintParms::setTabSpaceOfFormat(int format, double v)
     case 3: setTabSpaceC(v); return true;
     default: return false;
     }
+}
+
+tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name)
+{
+    return parms.Load(DataPath, name);
+}
+
+tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name)
+{
+    return parms.Save(DataPath, name);
 }

@@ -212,3 +212,8 @@ private:
 
 // The one record of the program, from load to end.
 extern tPrintParms PrintParms;
+
+// The record's file in the data folder of the set in use (DataPath); an empty name is the default
+// file, otherwise a macro file name.
+tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name);
+tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name);

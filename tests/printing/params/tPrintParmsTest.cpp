@@ -1,3 +1,4 @@
+#include "core/Core.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 
@@ -202,4 +203,19 @@ TEST(PrintSeparators, ComboIndexesAndStoredCodesTranslateBothWays)
     for (const auto& item : TitleSeparatorItems)
         EXPECT_EQ(joinTitles(item.code, QStringLiteral("Mr."), QStringLiteral("Mrs.")),
                   QString::fromLatin1(item.text));
+}
+
+TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
+{
+    qel::test::TempFolder folder;
+    DataPath = folder.path() + QLatin1Char('/');
+    tPrintParms p;
+    p.SetDefaults();
+    p.setLinesBetween(3);
+    ASSERT_TRUE(SavePrintParms(p, tPrintParms::MacroFileName(3)));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("PrintNamesPrintParamsMacro3.ZRV"))));
+    tPrintParms back;
+    ASSERT_TRUE(LoadPrintParms(back, tPrintParms::MacroFileName(3)).loaded());
+    EXPECT_EQ(back.LinesBetween(), 3);
+    DataPath = QString();
 }

@@ -111,6 +111,12 @@ TEST_P(SelectionStatementTest, OptionSetsSelectTheExpectedPeopleInOrder)
              o.chosenIndividualIds = ParseIndividualIds({QStringLiteral("5"), QStringLiteral(" 1"),
                                                          QStringLiteral("1) OR (1=1")});
          }, {1, 5}},
+        {"a long list of chosen individuals", [](SelectionOptions& o) {
+             o.firstStep = FirstStep::Individuals;
+             for (qint64 id = 5; id < 40000; id += 7)
+                 o.chosenIndividualIds << id;  // 5 and 26 of them exist, 4 is not chosen
+             o.chosenIndividualIds << 1;
+         }, {1, 5}},
         {"no individuals chosen", [](SelectionOptions& o) { o.firstStep = FirstStep::Individuals; },
          {1, 2, 4, 5}},
         {"quick list", [](SelectionOptions& o) {
