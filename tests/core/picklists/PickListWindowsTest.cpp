@@ -218,8 +218,9 @@ TEST_P(EditMenusRestoreTest, RestoreDefaultsAsksFirstThenReplacesTheListAndSaves
         ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
         EXPECT_EQ(prompts.shown().front().buttons, qel::ui::Buttons::YesNoDefaultNo);
     }
-    if (c.writes)
+    if (c.writes) {
         EXPECT_EQ(row(10), "");
+    }
 }
 
 using qel::ui::Answer;
