@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/CaseValidator.h"
 
@@ -24,7 +24,7 @@ void wireButtons(NameLookupForm& form, QPushButton* ok, QPushButton* cancel, QPu
     helpButton->setProperty(TUseHTMLHelp::HelpContextProperty, help.window);
     cancel->setProperty(TUseHTMLHelp::HelpContextProperty, help.cancelButton);
     QObject::connect(ok, &QPushButton::clicked, &form,
-                     [&form] { RunGuarded(form.windowTitle(), [&form] { form.CallButtonClick(); }); });
+                     [&form] { qel::ui::runShowingErrors(form.windowTitle(), [&form] { form.CallButtonClick(); }); });
     QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
     const int topic = help.window;
     QObject::connect(helpButton, &QPushButton::clicked, &form, [topic] { ShowHelpContext(topic); });

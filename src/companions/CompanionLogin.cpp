@@ -7,6 +7,7 @@
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFileInfo>
@@ -102,7 +103,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
         InstallGroupRights(connection_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
         connection_.close();
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return Result::EndProgram;
     }
     rights_ = DeriveMenuRights(LoggedIn, UserGroup);

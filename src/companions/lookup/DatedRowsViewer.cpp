@@ -3,7 +3,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/db/Table.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -42,7 +42,7 @@ void DatedRowsViewer::BuildGrid(const char* gridName, const QStringList& columns
         Grid->setColumnWidthChars(column++, width);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int clicked) {
         if (clicked == 0)
-            RunGuarded(windowTitle(), [this] { SwitchDateOrder(*table_); });
+            qel::ui::runShowingErrors(windowTitle(), [this] { SwitchDateOrder(*table_); });
     });
 }
 

@@ -24,6 +24,7 @@
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -194,7 +195,7 @@ void TLookupMainForm::OpenDataFiles()
         } catch (const qel::db::RightsError&) {
             // The group may not read this table: its list stays empty.
         } catch (const qel::db::Error& e) {
-            qel::ui::prompts().error(Caption, e.userMessage());
+            qel::ui::showError(Caption, e);
         }
     }
     loggedIn_ = connection_->isOpen() && tbFam_->isOpen();

@@ -4,8 +4,9 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -69,7 +70,7 @@ void TluAttendanceForm::FormActivate()
 void TluAttendanceForm::FilterButtonClick()
 {
     if (FilterButton->text() != FilterCaption) {
-        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
+        qel::ui::runShowingErrors(windowTitle(), [this] { table().setFiltered(false); });
         FilterButton->setText(FilterCaption);
         EventsCombo->setEnabled(true);
         EventsCombo->setCurrentIndex(-1);
@@ -85,7 +86,7 @@ void TluAttendanceForm::FilterButtonClick()
         table().setFilter(qel::db::Filter::where(QStringLiteral("Event"), qel::db::Op::Equal, EventsCombo->currentText()));
         table().setFiltered(true);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(QStringLiteral("Filter Error"), e.userMessage());
+        qel::ui::showError(QStringLiteral("Filter Error"), e);
         return;
     }
     EventsCombo->setEnabled(false);
@@ -95,6 +96,6 @@ void TluAttendanceForm::FilterButtonClick()
 void TluAttendanceForm::done(int result)
 {
     if (table().isOpen())
-        RunGuarded(windowTitle(), [this] { table().setFiltered(false); });
+        qel::ui::runShowingErrors(windowTitle(), [this] { table().setFiltered(false); });
     DatedRowsViewer::done(result);
 }

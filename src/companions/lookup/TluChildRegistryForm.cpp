@@ -5,6 +5,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -97,7 +98,7 @@ void TluChildRegistryForm::FormActivate()
         if (!table_->isOpen())
             table_->open();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
     }
     showRow();
 }

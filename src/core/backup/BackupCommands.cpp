@@ -17,6 +17,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/shutdown/AutomaticBackupFolder.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
             try {
                 RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
             } catch (const qel::db::Error& e) {
-                qel::ui::prompts().warning(QStringLiteral("Backup QEL Data"), e.userMessage());
+                qel::ui::showError(QStringLiteral("Backup QEL Data"), e, qel::ui::MessageKind::Warning);
             }
         });
     if (result == SoleUseResult::InUse) {

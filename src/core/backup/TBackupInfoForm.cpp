@@ -4,6 +4,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -139,7 +140,7 @@ void TBackupInfoForm::FormActivate()
         lblLastExternal->setText(ShortDateText(backupInfo_.value(QStringLiteral("Last External Backup Date")).toDate()));
         active_ = true;
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
 }
 
@@ -158,7 +159,7 @@ void TBackupInfoForm::FormClose()
         backupInfo_.post();
     } catch (const qel::db::Error& e) {
         backupInfo_.cancel();
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
     if (openedHere_) {
         backupInfo_.close();

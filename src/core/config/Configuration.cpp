@@ -5,6 +5,7 @@
 #include "core/config/TConfigurationTable.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ void OpenConfiguration()
             openFirstUsableSet(table);
     } catch (const qel::db::Error& e) {
         ConfigOK = false;
-        qel::ui::prompts().error(QStringLiteral("QEL"), e.userMessage());
+        qel::ui::showError(QStringLiteral("QEL"), e);
         return;
     }
     if (ConfigOK) {

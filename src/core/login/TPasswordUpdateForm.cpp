@@ -7,6 +7,7 @@
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFormLayout>
@@ -122,7 +123,7 @@ bool TPasswordUpdateForm::SaveNewPassword()
         }
         users.changePassword(userName_, password);
     } catch (const qel::db::Error& e) {
-        prompts.error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return false;
     }
     prompts.information(Caption, QStringLiteral("New password saved."));

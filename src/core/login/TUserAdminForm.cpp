@@ -8,6 +8,7 @@
 #include "core/users/UserGroups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -177,7 +178,7 @@ bool TUserAdminForm::attempt(const std::function<void()>& change)
         change();
         return true;
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return false;
     }
 }

@@ -39,6 +39,7 @@
 #include "core/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAction>
@@ -154,13 +155,7 @@ bool TQELMainForm::mayRunSetWide(const QString& item)
 
 void TQELMainForm::attach(const QString& item, std::function<void()> handler)
 {
-    menu_->SetLauncher(item, [handler = std::move(handler)] {
-        try {
-            handler();
-        } catch (const qel::db::Error& e) {
-            qel::ui::prompts().error(Caption, e.userMessage());
-        }
-    });
+    menu_->SetLauncher(item, [handler = std::move(handler)] { qel::ui::runShowingErrors(Caption, handler); });
 }
 
 void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open)
@@ -240,7 +235,7 @@ void TQELMainForm::FormCloseQuery()
         if (BackupReminderDue && rights_.BackupData && AskToBackupNow(qel::ui::prompts()))
             fBackupDataClick();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
     try {
         std::optional<QDate> lastInternal;
@@ -252,7 +247,7 @@ void TQELMainForm::FormCloseQuery()
         }
         RunAutomaticBackupIfDue(lastInternal, today, MakeAutomaticBackupSteps(*DM, this));
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
 }
 
@@ -339,7 +334,7 @@ bool TQELMainForm::openDataSet()
         DM->OpenMainDataFiles();
     } catch (const qel::db::Error& e) {
         DataErrorFlag = true;
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return false;
     }
     if (DataErrorFlag) {
@@ -373,7 +368,7 @@ void TQELMainForm::countSession()
         backup.cancel(); // a read-only group leaves the tally alone
     } catch (const qel::db::Error& e) {
         backup.cancel();
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
 }
 
@@ -486,7 +481,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
         InstallGroupRights(*database_, group, users.verifyAccessRights());
     } catch (const qel::db::Error& e) {
         closeDataSet();
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return ConnectResult::EndProgram;
     }
 

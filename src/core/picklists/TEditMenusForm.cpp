@@ -7,6 +7,7 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "core/data/TDM.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -288,9 +289,5 @@ void TEditMenusForm::showEvent(QShowEvent* event)
 
 void TEditMenusForm::guarded(void (TEditMenusForm::*action)())
 {
-    try {
-        (this->*action)();
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
-    }
+    qel::ui::runShowingErrors(windowTitle(), [this, action] { (this->*action)(); });
 }

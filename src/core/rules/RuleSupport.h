@@ -3,9 +3,8 @@
 // Small helpers shared by the record rules' source files.
 
 #include "core/Core.h"
-#include "platform/db/Error.h"
 #include "platform/db/Table.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QDate>
 #include <QObject>
@@ -33,23 +32,13 @@ inline QDate today()
     return QDate::currentDate();
 }
 
-// Runs an after-event rule. Its database errors are shown here: they must not travel back through
-// the table's signal into the operation that already succeeded.
-template <typename Rule>
-void runShowingErrors(Rule&& rule)
-{
-    try {
-        std::forward<Rule>(rule)();
-    } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(QStringLiteral("Error"), error.userMessage());
-    }
-}
-
-// Connects an after-event signal of `table` to a rule.
+// Connects an after-event signal of `table` to a rule. Its database errors are shown here: they must
+// not travel back through the table's signal into the operation that already succeeded.
 template <typename Signal, typename Rule>
 void onSignal(qel::db::Table* table, Signal signal, QObject* context, Rule rule)
 {
-    QObject::connect(table, signal, context, [rule = std::move(rule)] { runShowingErrors(rule); });
+    QObject::connect(table, signal, context,
+                     [rule = std::move(rule)] { qel::ui::runShowingErrors(QStringLiteral("Error"), rule); });
 }
 
 } // namespace rules

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
@@ -197,7 +198,7 @@ void TConfigUpdateForm::FormActivate()
         try {
             table_.Post(row);
         } catch (const qel::db::Error& e) {
-            qel::ui::prompts().warning(Caption, e.userMessage());
+            qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         }
         cbWebVideo->setChecked(true);
     }
@@ -294,7 +295,7 @@ void TConfigUpdateForm::createFolder(QLineEdit* name, QLabel* shown, bool pictur
     try {
         table_.Post(row);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         return;
     }
     QDir().mkpath(folder); // a folder that cannot be made is not reported
@@ -325,7 +326,7 @@ void TConfigUpdateForm::SaveChangesClick()
         if (cbUseAsDefault->isChecked() && table_.RecordCount() > 1)
             MakeDefaultDataSet(table_, table_.Current().ConfigIdNum);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
 }
 
@@ -365,7 +366,7 @@ void TConfigUpdateForm::ClearDataClick()
                 restoreDefaultMenus(*dm_.tbPickLists);
         }
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
     }
     for (qel::db::Table* t : dm_.AllTables())
         t->close();
@@ -398,7 +399,7 @@ void TConfigUpdateForm::RemoveFileClick()
         table_.Delete();
         table_.First();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         return;
     }
     qel::ui::prompts().information(Caption, QStringLiteral("The file set you selected has been removed."));

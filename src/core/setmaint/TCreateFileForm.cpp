@@ -9,6 +9,7 @@
 #include "core/settings/TPreferences.h"
 #include "core/startup/DataTemplate.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 #include "platform/zip/ZipArchive.h"
@@ -323,7 +324,7 @@ bool TCreateFileForm::OKClick()
         table_.Append(row);
     } catch (const qel::db::Error& e) {
         DataPath = previousDataPath;
-        qel::ui::prompts().warning(Caption, e.userMessage());
+        qel::ui::showError(Caption, e, qel::ui::MessageKind::Warning);
         return false;
     }
     CurrentServerConnection = row.ServerConnection;

@@ -5,6 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -135,7 +136,7 @@ bool TReconstructConfigForm::OKClick()
         }
         table_.Append(row);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().warning(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e, qel::ui::MessageKind::Warning);
         return false;
     }
     DataPath = *dataPath;

@@ -9,11 +9,12 @@
 #include "members/comments/CommentsForm.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/EntryWidgets.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
@@ -145,13 +146,13 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
 
     const auto guarded = [this](auto handler) {
-        return [this, handler] { RunGuarded(Caption, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
     };
     connect(GradDateEdit, &qel::ui::DateEdit::dateEdited, this, guarded(&TChildRegistryForm::GradDateEditExit));
     connect(GradeLevelCombo, &QComboBox::activated, this, guarded(&TChildRegistryForm::GradeLevelComboChange));
     connect(GradeEdit, &QLineEdit::editingFinished, this, guarded(&TChildRegistryForm::GradeEditExit));
     connect(SchoolEdit, &QComboBox::activated, this,
-            [this](int row) { RunGuarded(Caption, [this, row] { SchoolChosen(row); }); });
+            [this](int row) { qel::ui::runShowingErrors(Caption, [this, row] { SchoolChosen(row); }); });
     connect(editSchools, &QPushButton::clicked, this, guarded(&TChildRegistryForm::EditSchoolsButtonClick));
     connect(print, &QPushButton::clicked, this, guarded(&TChildRegistryForm::PrintButtonClick));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -181,7 +182,7 @@ void TChildRegistryForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_)
-        RunGuarded(Caption, [this] { FormActivate(); });
+        qel::ui::runShowingErrors(Caption, [this] { FormActivate(); });
 }
 
 void TChildRegistryForm::FormActivate()
@@ -217,7 +218,7 @@ bool TChildRegistryForm::FormClose()
         if (tbChildReg_->isEditing())
             tbChildReg_->post();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return false;
     }
     tbChildReg_->close();

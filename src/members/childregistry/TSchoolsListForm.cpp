@@ -3,6 +3,7 @@
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -60,7 +61,7 @@ void TSchoolsListForm::done(int result)
         if (schools_.isEditing())
             schools_.post();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
         return;
     }
     QDialog::done(result);

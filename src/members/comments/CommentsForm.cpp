@@ -4,7 +4,8 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/users/GroupRights.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -32,7 +33,7 @@ CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QW
             [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
 
     const auto guarded = [this](void (CommentsForm::*handler)()) {
-        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(windowTitle(), [this, handler] { (this->*handler)(); }); };
     };
     auto* navigator = new QHBoxLayout;
     QPushButton* edit = qel::ui::namedButton(this, "nbEdit", QStringLiteral("Edit"));
@@ -89,7 +90,7 @@ bool CommentsForm::PrepareOpening(qel::db::Table* shared)
     if (!CheckCommentRights())
         return false;
     bool posted = true;
-    RunGuarded(QStringLiteral("Comments"), [&] {
+    qel::ui::runShowingErrors(QStringLiteral("Comments"), [&] {
         posted = false;
         if (shared && shared->isEditing())
             shared->post();
@@ -118,7 +119,7 @@ int CommentsForm::ShowRow(qint32 id)
     try {
         found = OpenRow(id);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
     }
     if (!found) {
         if (table_->isOpen())
@@ -168,7 +169,7 @@ void CommentsForm::done(int result)
                 table_->post();
             } catch (const qel::db::Error& e) {
                 // The text stays in the window until it is saved or cancelled.
-                qel::ui::prompts().error(windowTitle(), e.userMessage());
+                qel::ui::showError(windowTitle(), e);
                 return;
             }
         } else {

@@ -1,7 +1,7 @@
 #include "members/comments/TFamilyCommentsForm.h"
 
 #include "core/data/TDM.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void TFamilyCommentsForm::Execute(qel::db::Connection& connection, qint32 family
         TFamilyCommentsForm form(connection, owner);
         form.ShowRow(familyId);
     }
-    RunGuarded(QStringLiteral("Comments"), [&] {
+    qel::ui::runShowingErrors(QStringLiteral("Comments"), [&] {
         if (shared && shared->isOpen())
             shared->refresh();
     });

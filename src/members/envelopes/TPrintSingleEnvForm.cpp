@@ -5,7 +5,7 @@
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
@@ -101,7 +101,7 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     const auto guarded = [this](void (TPrintSingleEnvForm::*handler)()) {
-        return [this, handler] { RunGuarded(Caption, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
     };
     connect(print, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::PrintButtonClick));
     connect(prefs, &QPushButton::clicked, this, guarded(&TPrintSingleEnvForm::EnvPrefsButtonClick));

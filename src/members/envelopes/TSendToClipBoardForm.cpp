@@ -2,7 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "members/envelopes/NameOptionsBox.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QClipboard>
@@ -50,7 +50,7 @@ TSendToClipBoardForm::TSendToClipBoardForm(qel::db::Connection& connection, QWid
     send->setDefault(true);
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    connect(send, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { SendDataButtonClick(); }); });
+    connect(send, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SendDataButtonClick(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
 

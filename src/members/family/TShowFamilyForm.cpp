@@ -7,6 +7,7 @@
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/widgets/DatasetGrid.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -87,7 +88,7 @@ int TShowFamilyForm::Execute(qel::db::Connection& connection, qint32 familyId, q
         form.tbIndivInfo()->open();
         form.SetFamily(familyId);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(form.windowTitle(), e.userMessage());
+        qel::ui::showError(form.windowTitle(), e);
         return QDialog::Rejected;
     }
     form.Tag = preselectIndivID;

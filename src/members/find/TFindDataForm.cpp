@@ -2,7 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
@@ -79,7 +79,7 @@ TFindDataForm::TFindDataForm(qel::db::Connection& connection, QWidget* parent)
     searchButton_ = new QPushButton(SearchCaption, this);
     searchButton_->setObjectName(QStringLiteral("SearchButton"));
     searchButton_->setDefault(true);
-    connect(searchButton_, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { SearchButtonClick(); }); });
+    connect(searchButton_, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { SearchButtonClick(); }); });
 
     progBar_ = new QProgressBar(this);
     progBar_->setObjectName(QStringLiteral("ProgBar"));
@@ -149,7 +149,7 @@ TFindDataForm::~TFindDataForm() = default;
 void TFindDataForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    RunGuarded(Caption, [this] { FormActivate(); });
+    qel::ui::runShowingErrors(Caption, [this] { FormActivate(); });
 }
 
 void TFindDataForm::done(int result)

@@ -10,10 +10,11 @@
 #include "members/profile/RecordValues.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableStateGuard.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
@@ -89,8 +90,8 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     QAction* addNew = addMenu->addAction(QStringLiteral("Add a name to a new family"));
     QAction* addExisting = addMenu->addAction(QStringLiteral("Add a name to an existing family"));
     AddButton->setMenu(addMenu);
-    connect(addNew, &QAction::triggered, this, [this] { RunGuarded(Caption, [this] { AddItemClick(true); }); });
-    connect(addExisting, &QAction::triggered, this, [this] { RunGuarded(Caption, [this] { AddItemClick(false); }); });
+    connect(addNew, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(true); }); });
+    connect(addExisting, &QAction::triggered, this, [this] { qel::ui::runShowingErrors(Caption, [this] { AddItemClick(false); }); });
 
     HotListGrid = named(new DatasetGrid(this), "HotListGrid");
     wwDBNavigator1 = named(new RecordNavigator(this), "wwDBNavigator1");
@@ -119,7 +120,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     NameFromPersonButton = named(new QToolButton(inspector), "NameFromPersonButton");
     NameFromPersonButton->setText(QStringLiteral("..."));
     NameFromPersonButton->setToolTip(QStringLiteral("Take the name and phones from a person"));
-    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { RunGuarded(Caption, [this] { NameFromPerson(); }); });
+    connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { NameFromPerson(); }); });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(NameEdit, 1);
     nameRow->addWidget(NameFromPersonButton);
@@ -188,7 +189,7 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     wwDBNavigator1->setTable(&hotList_);
     connect(CategoryFilterEdit, &QComboBox::currentIndexChanged, this,
-            [this](int index) { RunGuarded(Caption, [this, index] { CategoryFilterEditChange(index); }); });
+            [this](int index) { qel::ui::runShowingErrors(Caption, [this, index] { CategoryFilterEditChange(index); }); });
     RefreshAdd();
 }
 
@@ -229,7 +230,7 @@ void THotListForm::done(int result)
         FormClose();
     } catch (const qel::db::Error& e) {
         // The entry being typed could not be saved: the window stays open so that nothing is lost.
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return;
     }
     QDialog::done(result);

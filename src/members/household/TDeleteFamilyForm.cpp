@@ -6,6 +6,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/users/GroupRights.h"
 #include "members/widgets/EntryWidgets.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -118,7 +119,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     try {
         lines_ = HouseholdMembersToList(connection_, familyId_);
     } catch (const qel::db::Error& error) {
-        prompts().error(windowTitle(), error.userMessage());
+        qel::ui::showError(windowTitle(), error);
     }
     const QStringList& memberStatuses = PickListItems(PickListId::Members);
     for (const DeleteLine& line : std::as_const(lines_)) {

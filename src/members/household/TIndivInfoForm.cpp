@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -69,7 +70,7 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
                 label->setText(person->value(QString::fromLatin1(field)).toString());
         }
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
     }
 }
 
@@ -80,7 +81,7 @@ void TIndivInfoForm::CreateNewFamButtonClick()
     try {
         NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), GlobalPreferences);
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
         return;
     }
     FamilyCreated = true;

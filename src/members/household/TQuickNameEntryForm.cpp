@@ -9,6 +9,7 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/records/RecordFieldRules.h"
 #include "members/widgets/EntryWidgets.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
@@ -213,7 +214,7 @@ bool TQuickNameEntryForm::PrepareExistingFamily(qint32 familyId)
         auto families = OpenOwnTable(connection_, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
         family = ReadRowByKey(*families, familyId);
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
         return false;
     }
     if (!family) {
@@ -318,7 +319,7 @@ bool TQuickNameEntryForm::SaveButtonClick()
     try {
         NewIndivID = SaveQuickEntry(connection_, entry, familyId_, GlobalPreferences);
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
         return false;
     }
     if (DM)

@@ -5,8 +5,9 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -64,7 +65,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
         table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
         table_->open();
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
     }
     search_->setTable(*table_, {});
     search_->NamesList()->horizontalHeader()->setStretchLastSection(true);
@@ -84,7 +85,7 @@ void TReassignNameForm::applyMode()
     for (int i = 0; i < 5; ++i)
         search_->NamesList()->setColumnWidthChars(i, widths[i]);
     if (table_->isOpen()) {
-        RunGuarded(WindowCaption, [this] {
+        qel::ui::runShowingErrors(WindowCaption, [this] {
             table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
         });
     }
@@ -123,7 +124,7 @@ void TReassignNameForm::ReassignButtonClick()
     } catch (const qel::db::Error& error) {
         if (table_->isEditing())
             table_->cancel();
-        qel::ui::prompts().error(WindowCaption, error.userMessage());
+        qel::ui::showError(WindowCaption, error);
         return;
     }
     table_->close();

@@ -1,8 +1,9 @@
 #include "members/lookup/NameLookupForm.h"
 
 #include "core/schema/SchemaCatalogue.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -18,7 +19,7 @@ NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& t
     table_->setIndexName(indexName);
     searchList_ = new SearchingList(searchCaption, this);
     connect(searchList_->NamesList(), &DatasetGrid::chosen, this,
-            [this] { RunGuarded(windowTitle(), [this] { NamesListDblClick(); }); });
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { NamesListDblClick(); }); });
 
     buttons_ = new QVBoxLayout;
     auto* layout = new QHBoxLayout(this);
@@ -46,7 +47,7 @@ int NameLookupForm::Execute()
         if (!table_->isOpen())
             table_->open();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
         return QDialog::Rejected;
     }
     const int result = qel::ui::showModal(*this);
@@ -58,7 +59,7 @@ int NameLookupForm::Execute()
 void NameLookupForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    RunGuarded(windowTitle(), [this] { FormActivate(); });
+    qel::ui::runShowingErrors(windowTitle(), [this] { FormActivate(); });
 }
 
 void NameLookupForm::FormActivate()

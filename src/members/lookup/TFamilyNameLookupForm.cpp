@@ -4,7 +4,7 @@
 #include "members/family/TShowFamilyForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
 
 #include <QHeaderView>
@@ -42,11 +42,11 @@ TFamilyNameLookupForm::TFamilyNameLookupForm(qel::db::Connection& connection, QW
     list->horizontalHeader()->setStretchLastSection(true);
 
     const auto guarded = [this](void (TFamilyNameLookupForm::*handler)()) {
-        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(windowTitle(), [this, handler] { (this->*handler)(); }); };
     };
     QPushButton* call = AddButton("CallFamilyButton", QStringLiteral("Call &family"));
     call->setDefault(true);
-    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallButtonClick(); }); });
+    connect(call, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallButtonClick(); }); });
     QPushButton* help = AddButton("HelpButton", QStringLiteral("&Help"));
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(FamilyLookupHelp); });
     QPushButton* close = AddButton("CloseButton", QStringLiteral("Close"));

@@ -10,7 +10,7 @@
 #include "members/lookup/MailMessage.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
@@ -79,14 +79,14 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
             NamesListColWidthChanged();
     });
     connect(searchList()->NamesList(), &DatasetGrid::rightButtonReleased, this,
-            [this] { RunGuarded(windowTitle(), [this] { ListFamilyMembersButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { ListFamilyMembersButtonClick(); }); });
 
     const auto guarded = [this](void (TIndividualNameLookupForm::*handler)()) {
-        return [this, handler] { RunGuarded(windowTitle(), [this, handler] { (this->*handler)(); }); };
+        return [this, handler] { qel::ui::runShowingErrors(windowTitle(), [this, handler] { (this->*handler)(); }); };
     };
     QPushButton* call = AddButton("CallNameButton", QStringLiteral("&Call name"));
     call->setDefault(true);
-    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallButtonClick(); }); });
+    connect(call, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallButtonClick(); }); });
     QPushButton* help = AddButton("HelpButton", QStringLiteral("&Help"));
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(IndividualLookupHelp); });
     QPushButton* close = AddButton("CloseButton", QStringLiteral("Close"));

@@ -13,11 +13,12 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/EntryWidgets.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
@@ -178,9 +179,9 @@ QWidget* TOrgForm::buildEntryPage()
     QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton"), QStringLiteral("Find &contact"));
     QPushButton* help = namedButton(page, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     QPushButton* close = namedButton(page, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    connect(findOrg, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { FindOrgButtonClick(); }); });
+    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { FindOrgButtonClick(); }); });
     connect(findContact, &QPushButton::clicked, this,
-            [this] { RunGuarded(Caption, [this] { FindContactButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(Caption, [this] { FindContactButtonClick(); }); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(EntryHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -215,9 +216,9 @@ QWidget* TOrgForm::buildCommentsPage()
                                   RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
     QPushButton* findOrg = namedButton(page, QStringLiteral("FindOrgButton2"), QStringLiteral("Find &organization"));
     QPushButton* findContact = namedButton(page, QStringLiteral("FindContactButton2"), QStringLiteral("Find &contact"));
-    connect(findOrg, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { FindOrgButtonClick(); }); });
+    connect(findOrg, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { FindOrgButtonClick(); }); });
     connect(findContact, &QPushButton::clicked, this,
-            [this] { RunGuarded(Caption, [this] { FindContactButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(Caption, [this] { FindContactButtonClick(); }); });
 
     auto* heading = new QFormLayout;
     heading->addRow(QStringLiteral("Organization"), name);
@@ -328,7 +329,7 @@ QWidget* TOrgForm::buildPrintPage()
     AbortPrintingButton = namedButton(control, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
     AbortPrintingButton->setEnabled(false);
     QPushButton* help = namedButton(control, QStringLiteral("PrintHelpButton"), QStringLiteral("&Help"));
-    connect(PrintButton, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintButtonClick(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintButtonClick(); }); });
     connect(AbortPrintingButton, &QPushButton::clicked, this, &TOrgForm::AbortPrintingButtonClick);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PrintHelp); });
     auto* controlForm = new QFormLayout;
@@ -398,7 +399,7 @@ void TOrgForm::done(int result)
     try {
         organizations_.checkBrowseMode();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
+        qel::ui::showError(Caption, e);
         return;
     }
     QDialog::done(result);

@@ -2,7 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -36,11 +36,11 @@ TOrgLookupForm::TOrgLookupForm(qel::db::Connection& connection, Mode mode, QWidg
     call->setDefault(true);
     QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(call, &QPushButton::clicked, this, [this] { RunGuarded(windowTitle(), [this] { CallOrgButtonClick(); }); });
+    connect(call, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
-            [this] { RunGuarded(windowTitle(), [this] { CallOrgButtonClick(); }); });
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallOrgButtonClick(); }); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/pictures/PictureFile.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -86,7 +87,7 @@ int PictureForm::Execute(qint32 id)
                 FormShow();
         } catch (const qel::db::Error& e) {
             found = false;
-            qel::ui::prompts().error(windowTitle(), e.userMessage());
+            qel::ui::showError(windowTitle(), e);
         }
     }
     if (!found) {
@@ -146,7 +147,7 @@ void PictureForm::SaveButtonClick()
     try {
         WritePicFile(name);
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
         return;
     }
     accept();
@@ -197,7 +198,7 @@ void PictureForm::ClearButtonClick()
     try {
         WritePicFile(QString());
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(windowTitle(), e.userMessage());
+        qel::ui::showError(windowTitle(), e);
         return;
     }
     picture_ = QPixmap();

@@ -4,6 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -191,7 +192,7 @@ void TFamMemUtilityForm::SaveChangesButtonClick()
         for (qsizetype i = 0; i < missing.size(); ++i)
             qel::ui::prompts().information(Caption, QStringLiteral("It did not make it."));
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(Caption, error.userMessage());
+        qel::ui::showError(Caption, error);
         return;
     }
     accept();

@@ -9,6 +9,7 @@
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -142,7 +143,7 @@ void TIndAttendanceForm::FilterButtonClick()
         attendance.setFilter(Filter::where(QStringLiteral("Event"), Op::Equal, event));
         attendance.setFiltered(true);
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(QStringLiteral("Filter Error"), error.userMessage());
+        qel::ui::showError(QStringLiteral("Filter Error"), error);
         return;
     }
     FilterSelectCombo->setEnabled(false);

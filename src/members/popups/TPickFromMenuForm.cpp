@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -156,7 +157,7 @@ bool TPickFromMenuForm::Prepare(int kind)
     try {
         table_->open();
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
+        qel::ui::showError(windowTitle(), error);
         return false;
     }
     return true;
@@ -203,7 +204,7 @@ void TPickFromMenuForm::CopyToButtonClick()
     } catch (const qel::db::Error& error) {
         if (table_->isEditing())
             table_->cancel();
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
+        qel::ui::showError(windowTitle(), error);
     }
 }
 
@@ -219,7 +220,7 @@ void TPickFromMenuForm::RemoveItemButtonClick()
     try {
         table_->deleteRecord();
     } catch (const qel::db::Error& error) {
-        qel::ui::prompts().error(windowTitle(), error.userMessage());
+        qel::ui::showError(windowTitle(), error);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/GuardedAction.h"
+#include "platform/ui/ErrorBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/NamedWidget.h"
@@ -36,8 +36,8 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
-    connect(personal, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintPersonalProfileButtonClick(); }); });
-    connect(family, &QPushButton::clicked, this, [this] { RunGuarded(Caption, [this] { PrintFamilyProfileButtonClick(); }); });
+    connect(personal, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintPersonalProfileButtonClick(); }); });
+    connect(family, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintFamilyProfileButtonClick(); }); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 

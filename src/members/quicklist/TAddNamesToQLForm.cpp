@@ -8,6 +8,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -169,7 +170,7 @@ void TAddNamesToQLForm::AddNameButtonClick()
         // The next click adds the next person.
         all.next();
     } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
+        qel::ui::showError(Caption, error);
     }
     ClearSearchKeepRow();
 }

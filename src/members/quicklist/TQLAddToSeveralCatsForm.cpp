@@ -7,6 +7,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -111,7 +112,7 @@ void TQLAddToSeveralCatsForm::AddNameButtonClick()
             if (CategoryChecks->item(i)->checkState() == Qt::Checked)
                 quicklist::AddPerson(*DM->tbQL, all, CategoryChecks->item(i)->text());
     } catch (const qel::db::Error& error) {
-        prompts().error(Caption, error.userMessage());
+        qel::ui::showError(Caption, error);
     }
     if (cbClearSelections->isChecked())
         for (int i = 0; i < CategoryChecks->count(); ++i)

@@ -1,6 +1,7 @@
 #include "members/records/RecordNavigator.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -132,8 +133,7 @@ void RecordNavigator::BtnClick(Button which)
         case nbRefresh: table_->refresh(); break;
         }
     } catch (const qel::db::Error& error) {
-        if (!error.userMessage().isEmpty())
-            qel::ui::prompts().error(QStringLiteral("Error"), error.userMessage());
+        qel::ui::showError(QStringLiteral("Error"), error);
     }
     updateButtons();
 }

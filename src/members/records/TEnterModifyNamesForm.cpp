@@ -10,6 +10,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -169,15 +170,7 @@ void TEnterModifyNamesForm::RefreshLinks()
 
 bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const qel::db::Error& error) {
-        // A refusal without a message has already told the user why.
-        if (!error.userMessage().isEmpty())
-            prompts().error(WindowCaption, error.userMessage());
-        return false;
-    }
+    return qel::ui::runShowingErrors(WindowCaption, action);
 }
 
 bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)

@@ -1,19 +1,12 @@
 #include "members/widgets/ActivatedDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 bool ActivatedDialog::guarded(const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const qel::db::Error& error) {
-        // A refusal without a message has already told the user why.
-        if (!error.userMessage().isEmpty())
-            qel::ui::prompts().error(windowTitle(), error.userMessage());
-        return false;
-    }
+    return qel::ui::runShowingErrors(windowTitle(), action);
 }
 
 void ActivatedDialog::showEvent(QShowEvent* event)

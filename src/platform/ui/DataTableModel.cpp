@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QDate>
 #include <QTime>
@@ -230,7 +231,8 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         else
             table->setValue(field, value);
     } catch (const db::Error& e) {
-        emit editFailed(e.userMessage());
+        if (const auto text = errorText(e))
+            emit editFailed(*text);
         return false;
     }
     return true;

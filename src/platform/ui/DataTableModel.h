@@ -48,6 +48,8 @@ public:
 signals:
     void currentRowChanged(int row);
     // An edit from the grid was refused (bad value, refused post, rights).
+    // The message is the text of the error box (see errorText); nothing is sent for a refusal
+    // that was already told.
     void editFailed(const QString& message);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -142,10 +143,8 @@ void EditableGrid::setTable(db::Table& table, const QStringList& columns, const 
     delete old;
     connect(model_, &DataTableModel::currentRowChanged, this, &EditableGrid::showCursorRow);
     connect(model_, &QAbstractItemModel::modelReset, this, &EditableGrid::showCursorRow);
-    connect(model_, &DataTableModel::editFailed, this, [this](const QString& message) {
-        if (!message.isEmpty())
-            prompts().error(caption_, message);
-    });
+    connect(model_, &DataTableModel::editFailed, this,
+            [this](const QString& message) { prompts().error(caption_, message); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (!syncing_ && current.isValid())
             rowPicked(current.row());
@@ -188,14 +187,7 @@ QString EditableGrid::fieldOfColumn(int column) const
 
 bool EditableGrid::guarded(const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const db::Error& error) {
-        if (!error.userMessage().isEmpty())
-            prompts().error(caption_, error.userMessage());
-        return false;
-    }
+    return runShowingErrors(caption_, action);
 }
 
 void EditableGrid::InsertRow()

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,7 +184,8 @@ void FieldBinder::write(int field, const QVariant& value)
         writing_ = -1;
     } catch (const db::Error& e) {
         writing_ = -1;
-        emit writeFailed(e.userMessage());
+        if (const auto text = errorText(e))
+            emit writeFailed(*text);
     }
 }
 

@@ -1,0 +1,25 @@
+#include "platform/ui/ErrorBox.h"
+
+namespace qel::ui {
+
+std::optional<QString> errorText(const db::Error& error)
+{
+    if (error.userMessage().isEmpty())
+        return std::nullopt;
+    return error.userMessage();
+}
+
+void showError(const QString& caption, const db::Error& error, MessageKind kind)
+{
+    const std::optional<QString> text = errorText(error);
+    if (!text)
+        return;
+    switch (kind) {
+    case MessageKind::Warning: prompts().warning(caption, *text); break;
+    case MessageKind::Information: prompts().information(caption, *text); break;
+    case MessageKind::Error:
+    case MessageKind::Confirmation: prompts().error(caption, *text); break;
+    }
+}
+
+} // namespace qel::ui

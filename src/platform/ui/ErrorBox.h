@@ -1,0 +1,37 @@
+#pragma once
+
+// The one way a window shows a refusal of the dataset layer (a failed open, post, delete, move or
+// a before-event's refusal): catch it, show it under the window's caption, carry on.
+
+#include "platform/db/Error.h"
+#include "platform/ui/Prompts.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace qel::ui {
+
+// What a box shows for `error`: its user message. A refusal without a message has already told
+// the user why, and shows nothing.
+std::optional<QString> errorText(const db::Error& error);
+
+// Shows `error` under `caption`, as an error unless `kind` says otherwise.
+void showError(const QString& caption, const db::Error& error, MessageKind kind = MessageKind::Error);
+
+// Runs `action`; a dataset error is shown under `caption` instead of escaping the event loop.
+// True when the action ran through.
+template <class Action>
+bool runShowingErrors(const QString& caption, Action&& action, MessageKind kind = MessageKind::Error)
+{
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const db::Error& error) {
+        showError(caption, error, kind);
+        return false;
+    }
+}
+
+} // namespace qel::ui
