@@ -27,7 +27,7 @@ void RecordRules::installContributionRules()
                                                             gift.fieldByName("Total").asCurrency());
         if (qel::ui::prompts().confirm(QStringLiteral("Confirm"), question, qel::ui::Buttons::YesNo)
             != qel::ui::Answer::Yes) {
-            refusal.refuse();
+            refusal.decline();
             return;
         }
         deleteWithDetails(gift, *dm_.tbConSplits, refusal);
@@ -39,10 +39,8 @@ void RecordRules::installContributionRules()
     splits->events().beforePost = [](Table& split, Refusal& refusal) {
         if (ActiveModule == amScanAccounts)
             return;
-        if (text(split, "Account").isEmpty() && !split.fieldByName("Amount").asCurrency().isZero()) {
-            qel::ui::prompts().information(QStringLiteral("Information"), BlankAccountMessage);
-            refusal.refuse();
-        }
+        if (text(split, "Account").isEmpty() && !split.fieldByName("Amount").asCurrency().isZero())
+            refusal.refuse(BlankAccountMessage);
     };
     // The total follows the splits after every post, and after a delete as well.
     for (auto signal : {&Table::afterPost, &Table::afterDelete}) {

@@ -97,8 +97,7 @@ void RecordRules::familyBeforePost(Table& family, Refusal& refusal)
     if (!activeModuleIs({amNamesEntry}))
         return;
     if (text(family, "Family Name").trimmed().isEmpty()) {
-        qel::ui::prompts().warning(QStringLiteral("Warning"), BlankFamilyNameMessage);
-        refusal.refuse();
+        refusal.refuse(BlankFamilyNameMessage);
         return;
     }
     addressChanged_ = family.value("Track Address Changes").toBool()

@@ -39,10 +39,8 @@ void RecordRules::installProgramRules()
             emit RuleRequests().CommitteeInserted();
     };
     dm_.tbOffices->events().beforePost = [](Table& office, Refusal& refusal) {
-        if (ActiveModule == amOfficesNomCom && text(office, "Office").isEmpty()) {
-            qel::ui::prompts().information(QStringLiteral("Information"), BlankOfficeMessage);
-            refusal.refuse();
-        }
+        if (ActiveModule == amOfficesNomCom && text(office, "Office").isEmpty())
+            refusal.refuse(BlankOfficeMessage);
     };
 
     // Worship planner.

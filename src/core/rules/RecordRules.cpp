@@ -45,7 +45,7 @@ void RecordRules::installSharedRules()
             QStringLiteral("Warning"), AddressChangeDeleteQuestion(rules::text(changes, "Family Name")),
             qel::ui::MessageKind::Warning);
         if (!yes)
-            refusal.refuse();
+            refusal.decline();
     };
 
     dm_.tbOrg->events().onNewRecord = [](Table& org) {

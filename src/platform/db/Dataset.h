@@ -25,20 +25,30 @@ struct LocateOptions {
     bool partialKey = false; // text values match the start of the field
 };
 
-// A before-event's answer: call refuse() to stop the operation; the message (may be empty for a
-// silent refusal) travels with the ValidationError the operation throws.
+// A before-event's answer. refuse() stops the operation with the message the window shows; it
+// travels with the ValidationError the operation throws. decline() stops it because the user
+// answered No to the event's own question: the operation throws a DeclinedError, shown to no one.
 class Refusal {
 public:
-    void refuse(const QString& message = {})
+    void refuse(const QString& message)
     {
         refused_ = true;
+        declined_ = false;
         message_ = message;
     }
+    void decline()
+    {
+        refused_ = true;
+        declined_ = true;
+        message_.clear();
+    }
     bool isRefused() const { return refused_; }
+    bool isDeclined() const { return declined_; }
     const QString& message() const { return message_; }
 
 private:
     bool refused_ = false;
+    bool declined_ = false;
     QString message_;
 };
 

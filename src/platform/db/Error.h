@@ -16,6 +16,7 @@ enum class ErrorKind {
     Validation, // a value broke a field rule (required, width, type) or a before-event refused
     Lock,       // the table is held by another user in a way that excludes this use
     Usage,      // the call does not fit the dataset's state (not open, no index, ...)
+    Declined,   // the user answered No to a before-event's own question: there is nothing to show
 };
 
 class Error : public std::runtime_error {
@@ -59,6 +60,13 @@ public:
 class ValidationError : public Error {
 public:
     explicit ValidationError(const QString& userMessage) : Error(ErrorKind::Validation, userMessage) {}
+};
+
+// The user declined a before-event's question (delete this gift?): the operation stops, nothing is
+// shown.
+class DeclinedError : public Error {
+public:
+    DeclinedError() : Error(ErrorKind::Declined, QStringLiteral("Declined by the user.")) {}
 };
 
 // Another user holds the table in a way that excludes the requested opening.

@@ -10,6 +10,15 @@
 
 namespace qel::db {
 
+namespace {
+[[noreturn]] void throwRefusal(const Refusal& refusal)
+{
+    if (refusal.isDeclined())
+        throw DeclinedError();
+    throw ValidationError(refusal.message());
+}
+} // namespace
+
 void Table::edit()
 {
     checkOpen();
@@ -113,7 +122,7 @@ void Table::post()
     if (events_.beforePost)
         events_.beforePost(*this, refusal);
     if (refusal.isRefused())
-        throw ValidationError(refusal.message());
+        throwRefusal(refusal);
     try {
         writeBuffer();
     } catch (const Error& error) {
@@ -316,7 +325,7 @@ void Table::deleteRecord()
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);
     if (refusal.isRefused())
-        throw ValidationError(refusal.message());
+        throwRefusal(refusal);
     if (const AccessPolicy* policy = connection_.accessPolicy()) {
         if (const auto refused = policy->refuseDelete(def_.name))
             throw RightsError(*refused);

@@ -4,8 +4,10 @@ namespace qel::ui {
 
 std::optional<QString> errorText(const db::Error& error)
 {
-    if (error.userMessage().isEmpty())
+    if (error.kind() == db::ErrorKind::Declined)
         return std::nullopt;
+    if (error.userMessage().isEmpty())
+        return QStringLiteral("The data file refused this change.");
     return error.userMessage();
 }
 

@@ -13,8 +13,8 @@
 
 namespace qel::ui {
 
-// What a box shows for `error`: its user message. A refusal without a message has already told
-// the user why, and shows nothing.
+// What a box shows for `error`: its user message, or a plain sentence when it has none (a box is
+// never empty). Nothing when the user declined a before-event's question: they gave the answer.
 std::optional<QString> errorText(const db::Error& error);
 
 // Shows `error` under `caption`, as an error unless `kind` says otherwise.

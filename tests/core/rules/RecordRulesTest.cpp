@@ -178,19 +178,29 @@ TEST_F(RulesTest, ANewPledgeClearsTheSuggestedPaymentAndTakesThePersonsFamilyOnP
 
 // ---- refusals -------------------------------------------------------------------------------
 
-TEST_F(RulesTest, AFamilyWithABlankNameIsRefusedSilentlyAfterTheWarning)
+// The message a refused operation carries; the rule itself shows nothing (the window does).
+template <class Operation>
+QString refusalOf(const ScriptedPrompts& prompts, Operation operation)
+{
+    try {
+        operation();
+    } catch (const qel::db::ValidationError& refused) {
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning) + prompts.count(ScriptedPrompts::Kind::Information)
+                      + prompts.count(ScriptedPrompts::Kind::Error),
+                  0);
+        return refused.userMessage();
+    }
+    ADD_FAILURE() << "the operation went through";
+    return {};
+}
+
+TEST_F(RulesTest, AFamilyWithABlankNameIsRefusedWithItsMessage)
 {
     family().append();
     family().setValue("Family Name", "   ");
-    try {
-        family().post();
-        FAIL() << "the blank family name was saved";
-    } catch (const qel::db::ValidationError& refused) {
-        EXPECT_TRUE(refused.userMessage().isEmpty());
-    }
+    EXPECT_EQ(refusalOf(prompts, [this] { family().post(); }),
+              "You can't save a family record\rwith a blank Family Name!");
     EXPECT_EQ(family().state(), qel::db::DatasetState::Insert);
-    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
-    EXPECT_EQ(prompts.lastText(), "You can't save a family record\rwith a blank Family Name!");
     EXPECT_EQ(count("FamilyRecords"), 3);
 
     // Only the records window refuses it.
@@ -222,9 +232,8 @@ TEST_P(SplitRefusalTest, ABlankAccountIsRefusedOnlyWithAnAmount)
     split.setValue("Account", QString::fromLatin1(c.account));
     split.fieldByName("Amount").setCurrency(qel::db::Currency::fromCents(c.cents));
     if (c.refused) {
-        EXPECT_THROW(split.post(), qel::db::ValidationError);
+        EXPECT_EQ(refusalOf(prompts, [&split] { split.post(); }), "You cannot save a blank account name!");
         EXPECT_EQ(split.state(), qel::db::DatasetState::Insert);
-        EXPECT_EQ(prompts.lastText(), "You cannot save a blank account name!");
         EXPECT_EQ(count("ContribSplits"), 3);
         split.cancel();
     } else {
@@ -248,8 +257,7 @@ TEST_F(RulesTest, ABlankOfficeIsRefusedInTheOfficesWindowOnly)
     dm->tbOffices->open();
     ActiveModule = amOfficesNomCom;
     dm->tbOffices->append();
-    EXPECT_THROW(dm->tbOffices->post(), qel::db::ValidationError);
-    EXPECT_EQ(prompts.lastText(),
+    EXPECT_EQ(refusalOf(prompts, [this] { dm->tbOffices->post(); }),
               "You cannot save a blank office. Either select an\roffice or click the X icon in the navigation bar.");
     dm->tbOffices->cancel();
 
@@ -363,7 +371,7 @@ TEST_F(RulesTest, DeletingALoggedChangeAsksUnlessTheTagIsSet)
     ASSERT_EQ(log.recordCount(), 2);
 
     prompts.thenAnswer(qel::ui::Answer::No, "Are you sure you wish to delete Anderson\rfrom the Address Changes list?");
-    EXPECT_THROW(log.deleteRecord(), qel::db::ValidationError);
+    EXPECT_THROW(log.deleteRecord(), qel::db::DeclinedError);
     EXPECT_EQ(log.recordCount(), 2);
     prompts.thenAnswer(qel::ui::Answer::Yes, "from the Address Changes list?");
     log.deleteRecord();
@@ -440,7 +448,7 @@ TEST_F(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
     EXPECT_TRUE(question.endsWith("Total          : $125\r\n\r\nAre you sure?"));
 
     prompts.thenAnswer(qel::ui::Answer::No, "Total          : $125\r\n");
-    EXPECT_THROW(gift().deleteRecord(), qel::db::ValidationError);
+    EXPECT_THROW(gift().deleteRecord(), qel::db::DeclinedError);
     EXPECT_EQ(count("ContribRecords"), 2);
     EXPECT_EQ(count("ContribSplits"), 3);
 

@@ -262,7 +262,7 @@ TEST_F(RecordsWindowTest, BlankFamilyNameIsRefusedAndNothingIsAdded)
     EXPECT_EQ(family().state(), DatasetState::Insert);
 
     memberItem(0)->trigger();
-    EXPECT_EQ(prompts.count(Kind::Warning), 2);
+    EXPECT_EQ(prompts.count(Kind::Error), 2);
     EXPECT_EQ(count("Individuals"), qel::test::DataSetFixture::SeededIndividuals);
     EXPECT_EQ(form->NamePages->count(), 0);
 

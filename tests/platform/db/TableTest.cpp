@@ -226,7 +226,7 @@ TEST_P(TableTest, RecordEventsRunInOrderAndCanRefuse)
     };
     t.events().beforeDelete = [&log](Table&, Refusal& refusal) {
         log << QStringLiteral("beforeDelete");
-        refusal.refuse();
+        refusal.decline(); // as when the user answers No to "Delete this record?"
     };
     t.open();
     log.clear();
@@ -278,7 +278,7 @@ TEST_P(TableTest, RecordEventsRunInOrderAndCanRefuse)
 
     log.clear();
     t.first();
-    EXPECT_THROW(t.deleteRecord(), ValidationError);
+    EXPECT_THROW(t.deleteRecord(), DeclinedError);
     EXPECT_EQ(t.recordCount(), 5);
     EXPECT_EQ(log, (QStringList{"afterScroll", "beforeDelete"}));
 }
