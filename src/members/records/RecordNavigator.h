@@ -2,8 +2,8 @@
 
 // A row of navigator buttons over one table: first, prior, next, last, insert, delete, edit, post,
 // cancel and refresh. A before-action handler may take an action over (returning false stops the
-// navigator's own work). Failures of the table are shown through the prompt service; a silent
-// refusal (a before-post that already told the user) shows nothing.
+// navigator's own work). Failures of the table are shown through qel::ui::showError; a question the
+// user declined (delete this record?) shows nothing.
 
 #include <QPointer>
 #include <QWidget>

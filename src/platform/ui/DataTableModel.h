@@ -49,7 +49,7 @@ signals:
     void currentRowChanged(int row);
     // An edit from the grid was refused (bad value, refused post, rights).
     // The message is the text of the error box (see errorText); nothing is sent for a refusal
-    // that was already told.
+    // the user declined.
     void editFailed(const QString& message);
 
 private:

@@ -50,7 +50,7 @@ public:
 signals:
     // A widget's value could not be written (wrong value, read-only dataset, rights).
     // The message is the text of the error box (see errorText); nothing is sent for a refusal
-    // that was already told.
+    // the user declined.
     void writeFailed(const QString& message);
 
 private:
