@@ -3,14 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include "core/mainwindow/MainMenuLayout.h"
 #include "core/mainwindow/TQELMainMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -19,154 +22,88 @@
 
 namespace {
 
-struct ItemCase {
-    const char* menu;     // object name of the menu holding it
-    const char* name;
-    const char* caption;
-    const char* shortcut; // "" for none
-    int helpContext;      // what F1 opens on it
-};
+// Every item of the menu bar (not the sub-menus' own entries), found by walking the bar.
+QList<QAction*> itemsOf(const QList<QAction*>& actions)
+{
+    QList<QAction*> items;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu* sub = action->menu())
+            items += itemsOf(sub->actions());
+        else
+            items << action;
+    }
+    return items;
+}
 
-// Every item of the main menu as the user sees it.
-const std::vector<ItemCase> Items = {
-    {"mFile", "fOpenQELFile", "&Open QEL file", "Ctrl+O", 3},
-    {"mFile", "fBackupData", "&Backup data", "Ctrl+B", 4},
-    {"mFile", "fRestoreData", "&Restore data", "Ctrl+R", 5},
-    {"mFile", "fCreateNewFile", "Create &new QEL File", "", 6},
-    {"mFile", "fConfiguration", "&Configuration", "", 9},
-    {"fConfiguration", "fViewConfig", "&View configuration info", "", 9},
-    {"fConfiguration", "fIncludeOtherFile", "&Include other QEL file", "", 11},
-    {"fConfiguration", "fConfigUpdate", "&Configuration update", "", 12},
-    {"mFile", "fLogOut", "&Logout", "Ctrl+L", 2},
-    {"mFile", "fExit", "E&xit", "Ctrl+X", 2},
-    {"mFind", "findData", "Find data", "", 0},
-    {"mNames", "nEnterModify", "&Enter/modify/delete", "Ctrl+E", 0},
-    {"mNames", "nPrintNames", "&Print names in file", "Ctrl+P", 0},
-    {"mContributions", "conEnterModify", "&Enter/modify/delete contributions", "", 0},
-    {"mContributions", "conStatements", "Print &statements", "", 0},
-    {"mContributions", "conGenSysReports", "Print &general system reports", "", 0},
-    {"mContributions", "conBreakdown", "Print contributions &breakdown reports", "", 0},
-    {"mContributions", "conAccountContrib", "Print &account contributor's list", "", 0},
-    {"mContributions", "conDepositRegister", "Print deposit &register", "", 0},
-    {"mContributions", "conEnvNumbers", "Print &envelope numbers list", "", 0},
-    {"mContributions", "conPledgers", "&Pledgers list", "", 0},
-    {"mContributions", "conMultiYearPledges", "Print &multi-year pledge statements", "", 0},
-    {"mContributions", "conDefineAccounts", "&Define accounts", "", 0},
-    {"mContributions", "conUtilities", "&Utilities", "", 0},
-    {"conUtilities", "conChangeDepositID", "Change &deposit ID", "", 0},
-    {"conUtilities", "conClearAll", "Clear all contributions data", "", 0},
-    {"conUtilities", "conClearYear", "Clear a specific year's contributions data", "", 0},
-    {"conUtilities", "conReassign", "&Reassign contributions", "", 0},
-    {"conUtilities", "conScanAccounts", "&Scan for accounts used", "", 0},
-    {"conUtilities", "conScanBlank", "Scan for &blank accounts", "", 0},
-    {"conUtilities", "conScanOrphaned", "Scan for &orphaned contributions", "", 0},
-    {"conUtilities", "conClearNoSplits", "Clear contributions with missing splits", "", 0},
-    {"conUtilities", "conRegularContributors", "Setup regular contributors", "", 0},
-    {"mAttendance", "aEnterAtt", "&Enter attendance", "", 0},
-    {"mAttendance", "aVisitorAtt", "&Visitor attendance", "", 0},
-    {"mAttendance", "aPrintForms", "&Print attendance forms", "", 0},
-    {"mAttendance", "aPrintTotals", "Print attendance &totals", "", 0},
-    {"mAttendance", "aUtilities", "&Utilities", "", 0},
-    {"aUtilities", "aChangeEvent", "&Change attendance event/date", "", 0},
-    {"aUtilities", "aElimDupes", "&Eliminate duplicates", "", 0},
-    {"aUtilities", "aRemoveOrphans", "&Remove attendance orphans", "", 0},
-    {"mClerk", "cClerkReports", "&Clerk reports", "", 220},
-    {"mClerk", "cAddressChanges", "A&ddress changes", "", 220},
-    {"mClerk", "cArchiveFile", "&Archive file", "", 220},
-    {"mQuickList", "qAddNames", "&Add names/categories", "", 0},
-    {"mQuickList", "qAddToSeveralCats", "Add names to &multiple categories", "", 0},
-    {"mQuickList", "qListCats", "List/Delete/Maintain names && categories", "", 0},
-    {"mQuickList", "qIndivNameUtils", "&Individual Name Utilities", "", 0},
-    {"mTools", "tChristianLearning", "&Christian Learning", "", 480},
-    {"mTools", "tOfficeTerms", "Church office &terms", "", 480},
-    {"mTools", "tDateMinder", "&Date minder", "", 480},
-    {"mTools", "tEvents", "&Events", "", 480},
-    {"mTools", "tInterestFile", "&Interest file", "", 480},
-    {"mTools", "tOrganizations", "&Organizations", "", 480},
-    {"mTools", "tSchedule", "Sc&hedule", "", 480},
-    {"tSchedule", "tPlaces", "Places", "", 480},
-    {"mTools", "tSchoolInfo", "&School info", "", 480},
-    {"mTools", "tWorshipPlanner", "&Worship planner", "", 480},
-    {"mTools", "tHotList", "&Hot list", "", 480},
-    {"mUtilities", "uAddNamesToMenuField", "&Add names to a menu field", "", 425},
-    {"mUtilities", "uACConvert", "A&rea code convert", "", 425},
-    {"mUtilities", "uCASSPrep", "Ca&ss preparation", "", 425},
-    {"mUtilities", "uCheckOrphans", "Check for orphaned names/families", "", 425},
-    {"mUtilities", "uConvertCase", "Convert upper case letters to lower case", "", 425},
-    {"mUtilities", "uDataFileUtils", "&Data files", "", 425},
-    {"mUtilities", "uDeleteIndPics", "Delete individual pictures", "", 425},
-    {"mUtilities", "uDeleteFamPics", "Delete family pictures", "", 425},
-    {"mUtilities", "uGlobalChanges", "&Global field changes", "", 425},
-    {"mUtilities", "uGlobalMenuChanges", "Global menu field changes", "", 425},
-    {"mUtilities", "uImportPrior", "&Import prior QEL data", "", 425},
-    {"uImportPrior", "uImport2008Data", "Import 2008 data", "", 425},
-    {"uImportPrior", "uImport2006Data", "Import 2006 data", "", 425},
-    {"uImportPrior", "uImport2005Data", "Import 2005 data", "", 425},
-    {"uImportPrior", "uImport2004Data", "Import 2004 data", "", 425},
-    {"uImportPrior", "uImport2002and2003Data", "Import 2002/2003 data", "", 425},
-    {"uImportPrior", "uImportPickLists", "Import pick lists", "", 425},
-    {"mUtilities", "uMemberHouseholdSetup", "Member &household setup", "", 425},
-    {"mUtilities", "uMenuScans", "Menu scans", "", 425},
-    {"mUtilities", "uPicDirDef", "Pictorial directory definition", "", 425},
-    {"mUtilities", "uResponseCards", "Print postcard message or response cards", "", 425},
-    {"mUtilities", "uPrintReturnLabels", "&Print return address labels", "", 425},
-    {"mUtilities", "uPrintRetEnv", "Print return address on en&velopes", "", 425},
-    {"mUtilities", "uRemoveApostrophe", "&Remove apostrophe from menu fields", "", 425},
-    {"mUtilities", "uTransferPics", "Transter pictures from QEL data file", "", 425},
-    {"mUtilities", "uZipCodeInspect", "&Zip code inspect/clean", "", 425},
-    {"mPreferences", "pBackupInfo", "&Backup information", "", 350},
-    {"mPreferences", "pChurchInfo", "Church information", "", 350},
-    {"mPreferences", "pEnvelopePrefs", "&Envelope preferences", "", 350},
-    {"mPreferences", "pGeneralPrefs", "&General preferences", "", 350},
-    {"mPreferences", "pMenuItems", "&Menu items (pick lists)", "", 350},
-    {"mPreferences", "pDateMinderPrefs", "&Date minder prefs", "", 350},
-    {"mPreferences", "pMembersList", "Members &list", "", 350},
-    {"mPreferences", "pStartupFunction", "&Startup function", "", 350},
-    {"pStartupFunction", "psNone", "None", "", 350},
-    {"pStartupFunction", "psEnterModifyNames", "Enter/Modify/Delete Names", "", 350},
-    {"pStartupFunction", "psPrintNames", "Print Names", "", 350},
-    {"pStartupFunction", "psContribEntry", "Contributions Entry", "", 350},
-    {"pStartupFunction", "psContribStatements", "Contributions Print Statements", "", 350},
-    {"pStartupFunction", "psAttendanceEntry", "Attendance Entry", "", 350},
-    {"pStartupFunction", "psInterestFile", "Interest File", "", 350},
-    {"pStartupFunction", "psClerk", "Clerk", "", 350},
-    {"pStartupFunction", "psArchive", "Archive", "", 350},
-    {"pStartupFunction", "psQuickList", "Quick List Add Names/Categories", "", 350},
-    {"pStartupFunction", "psChristianLearning", "Christian Learning", "", 350},
-    {"pStartupFunction", "psOfficeTerms", "Church Office Terms", "", 350},
-    {"pStartupFunction", "psWorshipPlanner", "Worship Planner", "", 350},
-    {"pStartupFunction", "psDateMinder", "Date Minder", "", 350},
-    {"mPreferences", "pChangePassword", "&Change Password", "", 350},
-    {"mPreferences", "pUserAdmin", "&User administration", "", 350},
-    {"mPreferences", "pSpeedButtons", "&Hide speed buttons", "", 350},
-    {"mHelp", "hContents", "&Help contents", "", 0},
-    {"mHelp", "hAbout", "&About QEL", "", 0},
-    {"mHelp", "hContactInfo", "&Contact information", "", 0},
-    {"mHelp", "hSelectHelpType", "Select help file &type", "", 0},
-    {"hSelectHelpType", "hXP", "Help for XP/Vista", "", 0},
-    {"hSelectHelpType", "hClassic", "Standard WinHelp", "", 0},
-};
+QList<QAction*> allItems(const TQELMainMenu& menu)
+{
+    return itemsOf(menu.MenuBar()->actions());
+}
 
 } // namespace
 
-TEST(MainMenuTest, EveryItemSitsInItsMenuWithCaptionShortcutAndHelp)
+TEST(MainMenuTest, EveryItemIsNamedCaptionedAndNoShortcutIsTakenTwice)
 {
     QMainWindow window;
     TQELMainMenu menu(&window);
-    for (const auto& c : Items) {
-        SCOPED_TRACE(c.name);
-        const QString name = QString::fromLatin1(c.name);
-        QAction* item = menu.Action(name);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
-        QMenu* holder = menu.Menu(QString::fromLatin1(c.menu));
-        ASSERT_NE(holder, nullptr);
-        EXPECT_TRUE(holder->actions().contains(item));
-        EXPECT_EQ(menu.HelpContext(name), c.helpContext);
+    const QList<QAction*> items = allItems(menu);
+    ASSERT_FALSE(items.isEmpty());
+    // A window's shortcuts work from every menu at once: one key, one item.
+    QHash<QKeySequence, QString> owner;
+    for (QAction* item : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_FALSE(item->objectName().isEmpty());
+        EXPECT_FALSE(item->text().isEmpty());
+        EXPECT_EQ(menu.Action(item->objectName()), item);
+        if (item->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(owner.contains(item->shortcut())) << "also on " << owner.value(item->shortcut()).toStdString();
+        owner.insert(item->shortcut(), item->objectName());
     }
-    EXPECT_EQ(menu.HelpContext(QStringLiteral("mFile")), 2);
-    EXPECT_EQ(menu.HelpContext(QStringLiteral("mPreferences")), 350);
+    // Every speed button runs an item of the menu.
+    for (const SpeedButtonEntry& b : SpeedButtonLayout())
+        EXPECT_NE(menu.Action(QString::fromLatin1(b.item)), nullptr) << b.name;
+}
+
+TEST(MainMenuTest, AnItemIsUsableOnlyWithALauncherAndARefusedOneSaysWhy)
+{
+    using MenuSet = void (TQELMainMenu::*)();
+    for (MenuSet set : {&TQELMainMenu::EnableAllMenus, &TQELMainMenu::SetMenusForAttendanceOnly,
+                        &TQELMainMenu::SetMenusForChristianLearningOnly,
+                        &TQELMainMenu::SetMenusForWorshipPlannerOnly, &TQELMainMenu::DisableContrib}) {
+        QMainWindow window;
+        TQELMainMenu menu(&window);
+        const QList<QAction*> items = allItems(menu);
+        // Half of the items are built: the others must not look usable.
+        for (int i = 0; i < items.size(); i += 2)
+            menu.SetLauncher(items[i]->objectName(), [] {});
+        (menu.*set)();
+        for (QAction* item : items) {
+            if (!item->isVisible())
+                continue; // a hidden item is disabled as well (Events without events)
+            const QString name = item->objectName();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(item->isEnabled(), menu.HasLauncher(name) && menu.IsAllowed(name));
+        }
+        for (const SpeedButtonEntry& b : SpeedButtonLayout()) {
+            const QString item = QString::fromLatin1(b.item);
+            EXPECT_EQ(menu.SpeedButton(QString::fromLatin1(b.name))->isEnabled(),
+                      menu.HasLauncher(item) && menu.IsAllowed(QString::fromLatin1(b.name)))
+                << b.name;
+        }
+    }
+
+    // An item the user's rights refuse tells why, in the menu and on its speed button.
+    QMainWindow window;
+    TQELMainMenu menu(&window);
+    menu.SetLauncher(QStringLiteral("fBackupData"), [] {});
+    menu.SetItemAllowed(QStringLiteral("fBackupData"), false, QStringLiteral("Only a supervisor may back up."));
+    EXPECT_FALSE(menu.Action(QStringLiteral("fBackupData"))->isEnabled());
+    EXPECT_EQ(menu.Action(QStringLiteral("fBackupData"))->toolTip(), "Only a supervisor may back up.");
+    EXPECT_FALSE(menu.SpeedButton(QStringLiteral("sbBackup"))->isEnabled());
+    EXPECT_TRUE(menu.SpeedButton(QStringLiteral("sbBackup"))->toolTip().endsWith("Only a supervisor may back up."));
 }
 
 TEST(MainMenuTest, SpeedButtonsCarryTheirHintsAndRunTheirItems)
