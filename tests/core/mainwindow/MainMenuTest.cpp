@@ -1,16 +1,16 @@
-#include "core/help/TUseHTMLHelp.h"
-#include "support/TempFolder.h"
-
-#include <QDir>
-#include <QFile>
-#include "core/mainwindow/MainMenuLayout.h"
 #include "core/mainwindow/TQELMainMenu.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/mainwindow/MainMenuLayout.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QKeyEvent>
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
