@@ -4,8 +4,6 @@
 #include "core/picklists/PickListDefaults.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/HourglassCursor.h"
-#include "platform/ui/Prompts.h"
 
 using qel::db::Error;
 using qel::db::ErrorKind;
@@ -372,12 +370,10 @@ void TDM::ReIndex(Table& table)
     table.reindex();
 }
 
-void TDM::PackFile(Table& table)
+bool TDM::PackFile(Table& table)
 {
-    const qel::ui::HourglassCursor hourglass;
     const bool wasOpen = table.isOpen();
-    if (table.indexName().isEmpty())
-        qel::ui::prompts().information(QStringLiteral("QEL"), QStringLiteral("No Index."));
+    const bool indexed = !table.indexName().isEmpty();
     {
         SoleUse sole(table);
         table.open();
@@ -385,4 +381,5 @@ void TDM::PackFile(Table& table)
     }
     if (wasOpen)
         table.open();
+    return indexed;
 }

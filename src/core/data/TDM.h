@@ -100,9 +100,10 @@ public:
 
     // Rebuilds the table's indexes with sole use; leaves it closed and shared.
     void ReIndex(qel::db::Table& table);
-    // Packs the table with sole use ("No Index." when it has none selected, then packs anyway);
-    // an open table is open again afterwards.
-    void PackFile(qel::db::Table& table);
+    // Packs the table with sole use; an open table is open again afterwards. False when the table
+    // had no index selected: it is packed anyway, and the window that asked says "No Index.".
+    // The window shows the wait cursor.
+    bool PackFile(qel::db::Table& table);
 
     // The table component of a table name (any case, extension ignored), or nullptr.
     qel::db::Table* TableByName(const QString& tableName) const;

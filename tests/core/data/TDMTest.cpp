@@ -246,15 +246,13 @@ TEST_F(TDMTest, ReIndexAndPackLeaveTheTableAsTheOperationsSay)
 
     dm.tbOrg->setIndexName(QString());
     dm.tbOrg->open();
-    dm.PackFile(*dm.tbOrg);
-    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("No Index."));
+    EXPECT_FALSE(dm.PackFile(*dm.tbOrg)); // packed without an index: the caller says so
     EXPECT_TRUE(dm.tbOrg->isOpen());
     EXPECT_FALSE(dm.tbOrg->isExclusive());
 
     dm.tbFamilyInfo->setIndexName(QStringLiteral("Family Name Order"));
-    dm.PackFile(*dm.tbFamilyInfo);
-    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
+    EXPECT_TRUE(dm.PackFile(*dm.tbFamilyInfo));
+    EXPECT_TRUE(prompts.shown().empty());
     EXPECT_FALSE(dm.tbFamilyInfo->isOpen());
 
     const auto held = holdElsewhere("Talents");
