@@ -2,8 +2,11 @@
 # - src/platform is the bottom layer: it includes nothing of core, members, companions or programs;
 # - the data module (src/core/data) and the record rules (src/core/rules) include no window: no
 #   widget header of Qt and no project header that declares a dialog or widget. They talk to the
-#   user only through the prompt service.
+#   user only through the prompt service;
+# - no two folders of src/core include each other: a folder's work leans on the folders below it.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+
+cmake_minimum_required(VERSION 3.16)
 
 set(failures "")
 
@@ -57,6 +60,32 @@ foreach(file IN LISTS windowless_files)
       endif()
     endif()
   endforeach()
+endforeach()
+
+# Folders of src/core that include each other.
+file(GLOB_RECURSE core_files "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")
+set(edges "")
+foreach(file IN LISTS core_files)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}/core" "${file}")
+  if(NOT shown MATCHES "^([^/]+)/")
+    continue() # the files at the top of core belong to no folder
+  endif()
+  set(from "${CMAKE_MATCH_1}")
+  includes_of("${file}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"core/([^/\"]+)/" AND NOT CMAKE_MATCH_1 STREQUAL from)
+      list(APPEND edges "${from}>${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES edges)
+foreach(edge IN LISTS edges)
+  string(REPLACE ">" ";" ends "${edge}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  if(from STRLESS to AND "${to}>${from}" IN_LIST edges)
+    string(APPEND failures "core/${from} and core/${to} include each other\n")
+  endif()
 endforeach()
 
 if(failures)

@@ -4,6 +4,7 @@
 // it never shows in a command line.
 
 #include "core/schema/NewDataSet.h"
+#include "core/setmaint/NewDataSetDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/zip/ZipArchive.h"

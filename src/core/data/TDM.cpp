@@ -1,7 +1,6 @@
 #include "TDM.h"
 
 #include "core/Core.h"
-#include "core/picklists/PickListDefaults.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Transaction.h"
 
@@ -329,7 +328,7 @@ void TDM::clearGuardedTables()
     ClearBackupInfo();
 }
 
-void TDM::ClearAllDataFiles()
+void TDM::ClearAllDataFiles(const PickListMemos& pickListDefaults)
 {
     {
         // Sole use of every plain table first: a table held elsewhere stops the run here, before
@@ -345,10 +344,10 @@ void TDM::ClearAllDataFiles()
         work.commit();
     }
     clearGuardedTables();
-    ResetPickLists();
+    ResetPickLists(pickListDefaults);
 }
 
-void TDM::ResetPickLists()
+void TDM::ResetPickLists(const PickListMemos& defaults)
 {
     struct CloseAtEnd {
         Table& t;
@@ -357,9 +356,8 @@ void TDM::ResetPickLists()
     tbPickLists->open();
     tbPickLists->first();
     tbPickLists->edit();
-    for (PickListId id : AllPickLists())
-        if (const auto memo = PickListDefaultMemo(id))
-            tbPickLists->setValue(PickListMemoName(id), *memo);
+    for (const auto& [memoName, text] : defaults)
+        tbPickLists->setValue(memoName, text);
     tbPickLists->post();
 }
 

@@ -12,7 +12,9 @@
 
 #include "platform/db/Table.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -88,15 +90,19 @@ public:
     void ClearEventsCast();
     void ClearBackupInfo();
 
+    // Memo field name and text of pick lists (the pick lists give their defaults as
+    // PickListDefaultMemos, so that the data module needs nothing of them).
+    using PickListMemos = QList<QPair<QString, QString>>;
+
     // Empties every table of the set in the fixed order, then resets the pick lists. The plain
     // group is all or nothing: every one of its tables is taken exclusively first and all are
     // emptied in one transaction, so a table held by another user stops the run before anything
     // is emptied. The guarded tables follow, each on its own.
-    void ClearAllDataFiles();
+    void ClearAllDataFiles(const PickListMemos& pickListDefaults);
 
-    // Writes the default texts of nineteen pick lists into the one PickLists row;
-    // "OfficesPositionPickList" and "CastRolesPickList" keep their contents.
-    void ResetPickLists();
+    // Writes the given texts into the one PickLists row; the lists not given keep their contents
+    // (of the defaults: "OfficesPositionPickList" and "CastRolesPickList").
+    void ResetPickLists(const PickListMemos& defaults);
 
     // Rebuilds the table's indexes with sole use; leaves it closed and shared.
     void ReIndex(qel::db::Table& table);

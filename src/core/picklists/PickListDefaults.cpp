@@ -78,3 +78,12 @@ std::optional<QString> PickListDefaultMemo(PickListId id)
         return std::nullopt;
     return LinesToMemo(*items, MemoBreakCR);
 }
+
+QList<QPair<QString, QString>> PickListDefaultMemos()
+{
+    QList<QPair<QString, QString>> memos;
+    for (PickListId id : AllPickLists())
+        if (const auto memo = PickListDefaultMemo(id))
+            memos.append({PickListMemoName(id), *memo});
+    return memos;
+}

@@ -4,6 +4,8 @@
 
 #include "core/picklists/PickLists.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +17,6 @@ std::optional<QStringList> PickListDefault(PickListId id);
 
 // The default as stored in the memo: the items joined by carriage returns.
 std::optional<QString> PickListDefaultMemo(PickListId id);
+
+// Memo field name and default memo of every list that has a default, for TDM::ResetPickLists.
+QList<QPair<QString, QString>> PickListDefaultMemos();

@@ -359,7 +359,7 @@ void TConfigUpdateForm::ClearDataClick()
         } else {
             {
                 const qel::ui::HourglassCursor wait;
-                dm_.ClearAllDataFiles();
+                dm_.ClearAllDataFiles(PickListDefaultMemos());
             }
             cleared = true;
             if (qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you wish to restore the default menus choices?")))

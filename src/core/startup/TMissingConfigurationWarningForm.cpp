@@ -4,10 +4,10 @@
 #include "core/config/Configuration.h"
 #include "core/config/SetSettings.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/DataTemplate.h"
 #include "core/schema/NewDataSet.h"
 #include "core/setmaint/TCreateFileForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
-#include "core/startup/DataTemplate.h"
 #include "core/startup/TMissingDataFileForm.h"
 
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/setmaint/NewDataSetDatabase.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
