@@ -202,7 +202,8 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
     try {
         outcome_ = DeleteAndArchive(connection_, request);
     } catch (const qel::db::Error& error) {
-        prompts().error(windowTitle(), error.userMessage() + QStringLiteral("\r\rNothing was archived or deleted."));
+        if (const auto text = qel::ui::errorText(error))
+            prompts().error(windowTitle(), *text + QStringLiteral("\r\rNothing was archived or deleted."));
         return;
     }
     if (!outcome_.skipped.isEmpty())
