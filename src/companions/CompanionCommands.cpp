@@ -9,6 +9,7 @@
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -89,7 +90,7 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption)
     try {
         found = families.locate({FamilyIdField}, {LookupFamilyID});
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(caption, e.userMessage());
+        qel::ui::showError(caption, e);
     }
     if (!found)
         qel::ui::prompts().information(caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
@@ -133,6 +134,6 @@ void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table&
             qel::ui::showModal(block);
         people.locate({IndivIdField}, {LookupIndivID});
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(caption, e.userMessage());
+        qel::ui::showError(caption, e);
     }
 }

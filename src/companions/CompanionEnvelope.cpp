@@ -3,6 +3,7 @@
 #include "companions/CompanionPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -17,7 +18,7 @@ void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWi
             return;
         }
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(caption, e.userMessage());
+        qel::ui::showError(caption, e);
         return;
     }
     qel::ui::showModal(window);

@@ -5,6 +5,7 @@
 #include "core/login/TQELLoginForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -48,13 +49,7 @@ QAction* CompanionMainWindow::Action(const QString& name) const
 
 bool CompanionMainWindow::guarded(const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(caption_, e.userMessage());
-        return false;
-    }
+    return qel::ui::runShowingErrors(caption_, action);
 }
 
 void CompanionMainWindow::showEvent(QShowEvent* event)
