@@ -82,15 +82,15 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
 
     auto* buttons = new QVBoxLayout;
     connect(addButton(this, buttons, QStringLiteral("SaveButton"), QStringLiteral("&Save changes")),
-            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::SaveChanges); });
+            &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SaveChanges(); }); });
     connect(addButton(this, buttons, QStringLiteral("InsertButton"), QStringLiteral("Insert Line")),
-            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::InsertLine); });
+            &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { InsertLine(); }); });
     connect(addButton(this, buttons, QStringLiteral("DeleteButton"), QStringLiteral("Delete Line")),
-            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::DeleteLine); });
+            &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { DeleteLine(); }); });
     connect(addButton(this, buttons, QStringLiteral("SortButton"), QStringLiteral("Sort list")),
-            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::SortList); });
+            &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SortList(); }); });
     connect(addButton(this, buttons, QStringLiteral("RestoreButton"), QStringLiteral("Restore defaults")),
-            &QPushButton::clicked, this, [this] { guarded(&TEditMenusForm::RestoreDefaults); });
+            &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { RestoreDefaults(); }); });
 
     QPushButton* select = addButton(this, buttons, QStringLiteral("SelectMenuButton"),
                                     QStringLiteral("Select menu to edit "));
@@ -287,7 +287,3 @@ void TEditMenusForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TEditMenusForm::guarded(void (TEditMenusForm::*action)())
-{
-    qel::ui::runShowingErrors(windowTitle(), [this, action] { (this->*action)(); });
-}

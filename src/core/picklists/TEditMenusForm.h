@@ -69,8 +69,6 @@ private:
     std::optional<PickListId> currentList() const;
     // Rebuilds the program-wide list from the rows; false when the rows are all empty.
     bool rebuildFromEditor();
-    // Runs a button's work; a database error is shown rather than lost in the event loop.
-    void guarded(void (TEditMenusForm::*action)());
     void focusChanged(QWidget* old, QWidget* now);
 
     std::unique_ptr<PickListStore> ownedStore_;

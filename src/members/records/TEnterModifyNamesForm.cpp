@@ -168,15 +168,11 @@ void TEnterModifyNamesForm::RefreshLinks()
     GetMapButton->setEnabled(bool(links_.ShowMap));
 }
 
-bool TEnterModifyNamesForm::guarded(const std::function<void()>& action)
-{
-    return qel::ui::runShowingErrors(WindowCaption, action);
-}
 
 bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)
 {
     const bool pending = table.state() == DatasetState::Edit || (insertsToo && table.state() == DatasetState::Insert);
-    return !pending || guarded([&] { table.post(); });
+    return !pending || qel::ui::runShowingErrors(windowTitle(), [&] { table.post(); });
 }
 
 void TEnterModifyNamesForm::connectRuleRequests()
@@ -220,12 +216,12 @@ void TEnterModifyNamesForm::personInserted()
 
 void TEnterModifyNamesForm::ActivateTables()
 {
-    guarded([] {
+    qel::ui::runShowingErrors(windowTitle(), [] {
         if (!DM->tbAddChanges->isOpen())
             DM->tbAddChanges->open();
     });
     for (Table* t : {tbOffices, tbTalents, tbActivities, tbUser1, tbUser2})
-        guarded([t] {
+        qel::ui::runShowingErrors(windowTitle(), [t] {
             if (!t->isOpen())
                 t->open();
         });
@@ -250,7 +246,7 @@ void TEnterModifyNamesForm::FormActivate()
     fillDropDowns();
     childListKind_ = clOffices;
     showChildList(clOffices);
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family Name Order"));
         person.setIndexName(QStringLiteral("Family ID Rank Order"));
         const auto link = person.masterLink();
@@ -357,7 +353,7 @@ void TEnterModifyNamesForm::NamePagesChange(int tabIndex)
 {
     if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIDs_.size())
         return;
-    if (!guarded([&] { locateMember(tabIndex); })) {
+    if (!qel::ui::runShowingErrors(windowTitle(), [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
         const QVariant shown = hasRecord(*DM->tbIndivInfo) ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
         const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong()));
@@ -372,7 +368,7 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 {
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!hasFamilyId(family)) {
             // A new family gets its number by being saved; a blank name is refused there.
             if (!family.isEditing())
@@ -421,7 +417,7 @@ void TEnterModifyNamesForm::FindFamilyButtonClick()
     ActiveModule = amNamesEntry;
     if (!chosen)
         return;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family ID Num Order"));
         family.findKey({*chosen});
         family.setIndexName(QStringLiteral("Family Name Order"));
@@ -441,7 +437,7 @@ void TEnterModifyNamesForm::FindIndividualButtonClick()
     if (!chosen)
         return;
     bool found = false;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         person.setIndexName(QStringLiteral("Family ID Rank Order"));
         found = family.locate({FamilyIdField}, {chosen->FamilyID});
     });
@@ -477,7 +473,7 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
             ActiveModule = amNamesEntry;
             // Re-read under the records window's module code, so that the family rules follow a
             // deleted household to the family that now stands in its place.
-            guarded([&] {
+            qel::ui::runShowingErrors(windowTitle(), [&] {
                 family.refresh();
                 person.close();
                 person.open();
@@ -485,7 +481,7 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
         }
     } else if (prompts().confirm(WindowCaption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
                == Answer::Yes) {
-        guarded([&] { family.deleteRecord(); });
+        qel::ui::runShowingErrors(windowTitle(), [&] { family.deleteRecord(); });
     }
     if (person.recordCount() > 0) {
         AddLabel->hide();
@@ -507,7 +503,7 @@ void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
         return;
     links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
     ActiveModule = amNamesEntry;
-    guarded([&] { family.refresh(); });
+    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
 }
 
 void TEnterModifyNamesForm::SwapButtonClick()
@@ -515,7 +511,7 @@ void TEnterModifyNamesForm::SwapButtonClick()
     Table& family = *DM->tbFamilyInfo;
     if (!hasRecord(family))
         return;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         family.edit();
         for (const char* part : {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"}) {
             const QString res = QStringLiteral("res") + QLatin1String(part);
@@ -574,7 +570,7 @@ bool TEnterModifyNamesForm::FormClose()
     };
     const QString familyQuestion = QStringLiteral("Save changes to the family record?");
     // Every pending change is saved or given up here: nothing stays half-done in the shared tables.
-    const bool settled = guarded([&] {
+    const bool settled = qel::ui::runShowingErrors(windowTitle(), [&] {
         if (family.state() == DatasetState::Insert) {
             const bool named = !family.value(QStringLiteral("Family Name")).toString().isEmpty();
             settle(family, named ? ask(familyQuestion) : Answer::No);

@@ -172,8 +172,6 @@ private:
     void setUserCaptions();
     // Posts a pending edit; false (after the user was told) when it was refused.
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    // Runs an action through qel::ui::runShowingErrors under the window's caption.
-    bool guarded(const std::function<void()>& action);
 
     // Field rules (TEnterModifyNamesFormPerson.cpp).
     void phoneEnter(QLineEdit* box);

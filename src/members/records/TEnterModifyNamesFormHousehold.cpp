@@ -6,6 +6,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/RightButton.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ void TEnterModifyNamesForm::ReassignNameClick()
     ActiveModule = amNamesEntry;
     if (!moved)
         return;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         person.close();
         person.open();
     });
@@ -65,7 +66,7 @@ void TEnterModifyNamesForm::NamePagesRightClick()
     if (!created)
         return;
     // The member's new household is shown, as the family lookup would show it.
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         family.refresh();
         family.setIndexName(QStringLiteral("Family ID Num Order"));
         family.findKey({*created});

@@ -10,6 +10,7 @@
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"

@@ -6,6 +6,7 @@
 #include "core/data/TDM.h"
 #include "members/hotlist/MapAddress.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -26,9 +27,9 @@ bool onRecord(const Table& table)
 
 void TEnterModifyNamesForm::connectOutputs()
 {
-    connect(sbProfile, &QToolButton::clicked, this, [this] { guarded([this] { ProfileButtonClick(); }); });
-    connect(HotListButton, &QToolButton::clicked, this, [this] { guarded([this] { HotListButtonClick(); }); });
-    connect(GetMapButton, &QPushButton::clicked, this, [this] { guarded([this] { GetMapButtonClick(); }); });
+    connect(sbProfile, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { ProfileButtonClick(); }); });
+    connect(HotListButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { HotListButtonClick(); }); });
+    connect(GetMapButton, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(windowTitle(), [this] { GetMapButtonClick(); }); });
 }
 
 void TEnterModifyNamesForm::ProfileButtonClick()

@@ -11,6 +11,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -258,7 +259,7 @@ void TEnterModifyNamesForm::FlexButtonComments()
         return;
     links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
     ActiveModule = amNamesEntry;
-    guarded([&] { person.refresh(); });
+    qel::ui::runShowingErrors(windowTitle(), [&] { person.refresh(); });
     refreshPersonExtras();
 }
 
@@ -280,12 +281,12 @@ void TEnterModifyNamesForm::showChildList(int kind)
         connect(FieldsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, model](const QModelIndex& current) {
                     if (current.isValid() && model->dataset())
-                        guarded([&] { model->dataset()->moveTo(current.row()); });
+                        qel::ui::runShowingErrors(windowTitle(), [&] { model->dataset()->moveTo(current.row()); });
                 });
     }
     FieldsTable->setColumnWidth(0, ListColumnWidth);
     if (auto* table = qobject_cast<Table*>(model->dataset()); table && table->isOpen())
-        guarded([table] { table->first(); });
+        qel::ui::runShowingErrors(windowTitle(), [table] { table->first(); });
     childListKind_ = kind;
     const std::array<QPushButton*, 5> buttons{OfficesButton, TalentsButton, ActivitiesButton, User1Button, User2Button};
     for (int i = 0; i < 5; ++i) {
@@ -306,14 +307,14 @@ void TEnterModifyNamesForm::FieldsTableEnter()
     // List rows refer to the person by number: a new person is saved first.
     Table& person = *DM->tbIndivInfo;
     if (person.state() == DatasetState::Insert && person.value(IndivIdField).isNull())
-        guarded([&] { person.post(); });
+        qel::ui::runShowingErrors(windowTitle(), [&] { person.post(); });
 }
 
 void TEnterModifyNamesForm::FieldsTableExit()
 {
     Table* table = shownList();
     if (childListKind_ != clActivities && table && table->isOpen())
-        guarded([table] { table->checkBrowseMode(); });
+        qel::ui::runShowingErrors(windowTitle(), [table] { table->checkBrowseMode(); });
 }
 
 void TEnterModifyNamesForm::FieldsTableRightClick()
@@ -330,7 +331,7 @@ void TEnterModifyNamesForm::FieldsTableRightClick()
     const auto& [question, field] = questions.value(childListKind_);
     const QString text = question + table->value(field).toString() + QLatin1Char('?');
     if (prompts().confirm(WindowCaption, text, Buttons::YesNo) == Answer::Yes)
-        guarded([table] { table->deleteRecord(); });
+        qel::ui::runShowingErrors(windowTitle(), [table] { table->deleteRecord(); });
 }
 
 // ---- interest-file mark --------------------------------------------------------------------------
@@ -357,7 +358,7 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
                               Buttons::YesNo)
             != Answer::Yes)
             return;
-        if (guarded([&] {
+        if (qel::ui::runShowingErrors(windowTitle(), [&] {
                 family.edit();
                 family.setValue(flag, false);
                 family.post();
@@ -372,7 +373,7 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
         != Answer::Yes)
         return;
     const QVariant shown = hasRecord(person) ? person.value(IndivIdField) : QVariant();
-    const bool marked = guarded([&] {
+    const bool marked = qel::ui::runShowingErrors(windowTitle(), [&] {
         family.edit();
         family.setValue(flag, true);
         family.post();
@@ -406,7 +407,7 @@ void TEnterModifyNamesForm::phoneEnter(QLineEdit* box)
         const auto prefix = AreaCodePrefill(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode());
         if (!prefix)
             return;
-        if (guarded([&] {
+        if (qel::ui::runShowingErrors(windowTitle(), [&] {
                 if (!table.isEditing())
                     table.edit();
                 table.setValue(phone.field, *prefix);
@@ -425,7 +426,7 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
         if (!hasRecord(table)
             || !AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
             return;
-        guarded([&] {
+        qel::ui::runShowingErrors(windowTitle(), [&] {
             if (!table.isEditing())
                 table.edit();
             table.setValue(phone.field, QString());
@@ -446,7 +447,7 @@ void TEnterModifyNamesForm::titleExit()
     if (!hasRecord(person))
         return;
     const auto gender = GenderForTitle(TitleEdit->currentText());
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!person.isEditing())
             person.edit();
         if (gender)
@@ -459,7 +460,7 @@ void TEnterModifyNamesForm::firstNameExit()
     Table& person = *DM->tbIndivInfo;
     if (!person.isEditing())
         return;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         if (person.value(QStringLiteral("Last Name")).toString().isEmpty()) {
             if (const auto last = LastNameFromFamilyName(textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name"))))
                 person.setValue(QStringLiteral("Last Name"), *last);

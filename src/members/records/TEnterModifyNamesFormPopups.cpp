@@ -7,6 +7,7 @@
 #include "core/data/TDM.h"
 #include "members/popups/TVisitationForm.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QTabBar>
 
@@ -36,7 +37,7 @@ void TEnterModifyNamesForm::FieldsTableDblClick()
     links_.PickFromList(childListKind_, qint32(id.toLongLong()));
     ActiveModule = amNamesEntry;
     if (Table* shown = shownList(); shown && shown->isOpen())
-        guarded([shown] {
+        qel::ui::runShowingErrors(windowTitle(), [shown] {
             shown->refresh();
             shown->first();
         });
@@ -49,7 +50,7 @@ void TEnterModifyNamesForm::sbMoveFamilyMemberClick()
         return;
     links_.ReorderMembers();
     ActiveModule = amNamesEntry;
-    guarded([&] {
+    qel::ui::runShowingErrors(windowTitle(), [&] {
         if (person.isOpen())
             person.first();
     });
@@ -68,7 +69,7 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
         const int tab = NamePages->currentIndex();
         links_.ChildRegistry(QStringLiteral("Child Registry for ") + person.value(QStringLiteral("First Name")).toString()
                              + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
-        guarded([&] { person.first(); });
+        qel::ui::runShowingErrors(windowTitle(), [&] { person.first(); });
         GetFamilyMembers(tab + 1);
     } else if (links_.WorkInfo) {
         links_.WorkInfo();
@@ -85,7 +86,7 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
     Table& visits = *DM->tbVisitation;
     if (posted) {
         // "Last Visit" follows the person's latest visit; with no visit left it keeps its date.
-        guarded([&] {
+        qel::ui::runShowingErrors(windowTitle(), [&] {
             if (const auto latest = LatestVisitDate()) {
                 person.edit();
                 person.setValue(QStringLiteral("Last Visit"), *latest);
@@ -94,7 +95,7 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
             }
         });
     }
-    guarded([&] { visits.close(); });
+    qel::ui::runShowingErrors(windowTitle(), [&] { visits.close(); });
     ActiveModule = amNamesEntry;
     refreshPersonExtras();
 }
@@ -104,7 +105,7 @@ void TEnterModifyNamesForm::FlexButtonAttendance()
     Table& person = *DM->tbIndivInfo;
     if (!links_.Attendance || !hasPerson(person) || !postIfEditing(person, true))
         return;
-    if (guarded([] {
+    if (qel::ui::runShowingErrors(windowTitle(), [] {
             if (!DM->tbAttendance->isOpen())
                 DM->tbAttendance->open();
         }))
