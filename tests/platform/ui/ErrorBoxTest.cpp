@@ -29,8 +29,9 @@ TEST(ErrorBox, EveryRefusalButADeclinedQuestionShowsOneBoxWithText)
         EXPECT_FALSE(qel::ui::runShowingErrors(QStringLiteral("Contributions"), c.fail));
         ASSERT_EQ(prompts.count(Kind::Error), c.boxes);
         EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.text));
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_EQ(prompts.shown().back().caption, "Contributions");
+        }
     }
 }
 
