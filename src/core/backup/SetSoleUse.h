@@ -4,6 +4,8 @@
 // backup, configuration update): close the main tables, probe for sole use, disconnect, do the work,
 // reconnect, reopen the main tables.
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,7 +45,7 @@ public:
 
 private:
     TDM& dm_;
-    QString databaseFile_;
+    qel::db::OpenedOn openedOn_;
     bool reconnected_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListDefaults.h"
@@ -342,14 +343,14 @@ void TConfigUpdateForm::ClearDataClick()
         return;
 
     const QString dictionary = FileInFolder(table_.Current().DataFilesPath, QString::fromLatin1(DataDictionaryFileName));
-    if (!QFileInfo(dictionary).isFile()) {
+    if (!SetDatabase::Exists(dictionary, table_.Current().ServerConnection)) {
         qel::ui::prompts().warning(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\rNothing was cleared.").arg(dictionary));
         return;
     }
     qel::db::Connection& connection = dm_.QELDatabase();
     bool cleared = false;
     try {
-        connection.openSqlite(dictionary);
+        SetDatabase::Open(connection, dictionary, table_.Current().ServerConnection);
         repaint();
         // Nobody else may work with the set while it is emptied.
         if (!ExclusiveAccessProbe(dm_)) {
