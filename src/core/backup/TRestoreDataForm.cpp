@@ -5,6 +5,8 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetTransfer.h"
+#include "core/schema/NewDataSet.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/Prompts.h"
@@ -173,7 +175,15 @@ void TRestoreDataForm::RestoreDataClick()
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    const RestoreOutcome outcome = RestoreBackupArchive(request);
+    RestoreOutcome outcome = RestoreBackupArchive(request);
+    if (outcome.restored && data) {
+        if (const std::optional<QString> failure =
+                LoadRestoredTablesIntoServer(FileInFolder(DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
+            outcome.restored = false;
+            outcome.failures = {RestoreFailure{{}, QStringLiteral("The tables on the database server were left as "
+                                                                  "they were:\r") + *failure}};
+        }
+    }
     restored_ = outcome.restored;
     // The shared settings are read again whenever the archive held them, ticked or not; the
     // workstation's when they were restored.

@@ -49,8 +49,11 @@ bool asksForPassword(const qel::db::Error& e)
         || text.contains(QStringLiteral("password authentication failed"));
 }
 
-void openServer(qel::db::Connection& connection, ServerAddress address, qel::db::OpenMode mode)
+} // namespace
+
+void OpenServer(qel::db::Connection& connection, const ServerAddress& server, qel::db::OpenMode mode)
 {
+    ServerAddress address = server;
     const QString key = serverKey(address);
     address.password = sessionPasswords().value(key);
     try {
@@ -69,8 +72,6 @@ void openServer(qel::db::Connection& connection, ServerAddress address, qel::db:
     connection.openServer(address, mode);
     sessionPasswords().insert(key, *password);
 }
-
-} // namespace
 
 bool IsNetwork(const QString& serverConnection)
 {
@@ -147,7 +148,7 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath, const 
           qel::db::OpenMode mode)
 {
     if (IsNetwork(serverConnection))
-        openServer(connection, ReadServerFile(ServerFilePath(dictionaryPath)), mode);
+        OpenServer(connection, ReadServerFile(ServerFilePath(dictionaryPath)), mode);
     else
         connection.openSqlite(dictionaryPath, mode);
 }

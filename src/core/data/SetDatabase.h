@@ -36,6 +36,9 @@ bool Exists(const QString& dictionaryPath, const QString& serverConnection);
 // does not give is answered through PasswordPrompt when one is installed.
 void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
           qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+// Opens a server, asking for its password as Open does.
+void OpenServer(qel::db::Connection& connection, const qel::db::ServerAddress& address,
+                qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 // The set in use: DictionaryPath by CurrentServerConnection.
 void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
 // The set whose dictionary file is `dictionaryPath`, by CurrentServerConnection (the windows that

@@ -97,7 +97,7 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     cbUseAsDefault = new QCheckBox(QStringLiteral("Use as Default Data File"), this);
     cbUseAsDefault->setObjectName(QStringLiteral("cbUseAsDefault"));
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures Path "), this);

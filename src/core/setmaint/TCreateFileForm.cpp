@@ -3,6 +3,7 @@
 #include "TInstallInfoForm.h"
 
 #include "core/Core.h"
+#include "core/data/SetTransfer.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
@@ -107,7 +108,7 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     videoGrid->addWidget(lblVideoParent, 2, 1);
     videoGrid->addWidget(btnChangeVideoPath, 2, 2);
 
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
@@ -258,6 +259,8 @@ bool TCreateFileForm::setUpDataFiles()
                                                 .arg(DataPath.str(), result.error));
         return false;
     }
+    if (cbNetwork->isChecked() && !moveToServer())
+        return false;
     lblProgress->setText(QStringLiteral("Done."));
     return true;
 }
@@ -270,6 +273,34 @@ QString TCreateFileForm::picturesFolder() const
 QString TCreateFileForm::videoFolder() const
 {
     return AddTrailingBackslash(FileInFolder(lblVideoParent->text(), edVideoFolderName->text()));
+}
+
+bool TCreateFileForm::moveToServer()
+{
+    const QString dictionary = DataPath + QString::fromLatin1(DataDictionaryFileName);
+    for (;;) {
+        const std::optional<QString> answer = qel::ui::prompts().askText(
+            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"));
+        const std::optional<qel::db::ServerAddress> server = answer ? ParseServerText(*answer) : std::nullopt;
+        if (!answer) {
+            QFile::remove(dictionary); // the folder may take a set again
+            lblProgress->setText(QString());
+            return false;
+        }
+        if (!server) {
+            qel::ui::prompts().warning(Caption, QStringLiteral("Enter the server as host:port/database/user, "
+                                                               "for example office-pc:5432/qel/secretary."));
+            continue;
+        }
+        try {
+            const qel::ui::HourglassCursor wait;
+            MoveSetToServer(dictionary, *server);
+            return true;
+        } catch (const qel::db::Error& e) {
+            qel::ui::prompts().warning(Caption, QStringLiteral("The set could not be put on the server.\r\r%1")
+                                                    .arg(e.userMessage()));
+        }
+    }
 }
 
 void TCreateFileForm::createPictureAndVideoFolders()

@@ -38,7 +38,7 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     lblSelectedPath->setMinimumWidth(300);
     btnGetPath = new QPushButton(QStringLiteral("Get path"), this);
     btnGetPath->setObjectName(QStringLiteral("btnGetPath"));
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
