@@ -28,14 +28,14 @@ bool ExclusiveAccessProbe(TDM& dm)
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
 {
     const QString dataFolder = dm.QELDatabase().dataFolder();
-    if (dataFolder.isEmpty()) {
-        if (!ExclusiveAccessProbe(dm))
-            return std::nullopt;
-        return SoleUseHold{};
-    }
     try {
-        return SoleUseHold{qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
-                                                               qel::db::LockMode::Exclusive)};
+        if (!dataFolder.isEmpty())
+            return SoleUseHold{nullptr, qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
+                                                                            qel::db::LockMode::Exclusive)};
+        auto session = std::make_unique<qel::db::Connection>();
+        session->reopen(dm.QELDatabase().openedOn());
+        auto lock = qel::db::TableLock::acquire(*session, dm.tbFamilyInfo->name(), qel::db::LockMode::Exclusive);
+        return SoleUseHold{std::move(session), std::move(lock)};
     } catch (const qel::db::LockError&) {
         return std::nullopt;
     }

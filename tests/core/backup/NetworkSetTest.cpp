@@ -2,6 +2,8 @@
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupArchiveWriter.h"
 #include "core/backup/BackupNames.h"
+#include "core/backup/SetSoleUse.h"
+#include "core/data/TDM.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/schema/NewDataSet.h"
@@ -161,6 +163,29 @@ TEST_F(NetworkSetTest, TwoWorkstationsOnOneServerSetExcludeEachOther)
     holding.reset();
     EXPECT_NO_THROW(
         qel::db::TableLock::acquire(second, QStringLiteral("FamilyRecords"), qel::db::LockMode::Exclusive));
+
+    // The sole use of a backup or restore: refused while the other workstation has the set open,
+    // then held for the whole work although the program's own connection is closed meanwhile.
+    TDM dm(first);
+    dm.OpenMainDataFiles();
+    TDM other(second);
+    other.OpenMainDataFiles();
+    bool ran = false;
+    EXPECT_EQ(RunWithSoleUse(dm, [&] { ran = true; }), SoleUseResult::InUse);
+    EXPECT_FALSE(ran);
+    other.CloseMainDataFiles();
+    EXPECT_EQ(RunWithSoleUse(dm, [&] {
+                  ran = true;
+                  EXPECT_FALSE(first.isOpen());
+                  other.OpenMainDataFiles();
+                  EXPECT_FALSE(other.tbFamilyInfo->isOpen());
+              }),
+              SoleUseResult::Ran);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(dm.tbFamilyInfo->isOpen());
+    dm.CloseMainDataFiles();
+    other.OpenMainDataFiles();
+    EXPECT_TRUE(other.tbFamilyInfo->isOpen());
 }
 
 } // namespace
