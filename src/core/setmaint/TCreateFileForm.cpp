@@ -3,6 +3,7 @@
 #include "TInstallInfoForm.h"
 
 #include "core/Core.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -204,7 +205,8 @@ bool TCreateFileForm::ValidPath()
         const QString dataPath = AddTrailingBackslash(folder);
         // A folder that holds a set already is never unzipped over: its data would be lost.
         QString found;
-        for (const QString& file : {QStringLiteral("FamilyRecords.ADT"), QString::fromLatin1(DataDictionaryFileName)})
+        for (const QString& file :
+             {QStringLiteral("FamilyRecords.ADT"), QString::fromLatin1(DataDictionaryFileName), SetDatabase::ServerFileName})
             if (found.isEmpty() && QFileInfo::exists(dataPath + file))
                 found = file;
         if (!found.isEmpty()) {
