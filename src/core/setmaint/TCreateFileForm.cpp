@@ -280,15 +280,17 @@ QString TCreateFileForm::videoFolder() const
 bool TCreateFileForm::moveToServer()
 {
     const QString dictionary = DataPath + QString::fromLatin1(DataDictionaryFileName);
+    QString previous;
     for (;;) {
         const std::optional<QString> answer = qel::ui::prompts().askText(
-            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"));
+            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
         const std::optional<qel::db::ServerAddress> server = answer ? ParseServerText(*answer) : std::nullopt;
         if (!answer) {
             QFile::remove(dictionary); // the folder may take a set again
             lblProgress->setText(QString());
             return false;
         }
+        previous = *answer;
         if (!server) {
             qel::ui::prompts().warning(Caption, QStringLiteral("Enter the server as host:port/database/user, "
                                                                "for example office-pc:5432/qel/secretary."));
