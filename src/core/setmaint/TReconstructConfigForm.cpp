@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
@@ -99,7 +100,8 @@ void TReconstructConfigForm::GetPathClick()
 std::optional<QString> TReconstructConfigForm::selectedDataPath()
 {
     const QString path = AddTrailingBackslash(lblSelectedPath->text());
-    if (!path.isEmpty() && QFileInfo(path + QString::fromLatin1(DataDictionaryFileName)).isFile())
+    const QString serverConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
+    if (!path.isEmpty() && SetDatabase::Exists(path + QString::fromLatin1(DataDictionaryFileName), serverConnection))
         return path;
     qel::ui::prompts().warning(windowTitle(), QStringLiteral("There was no QEL 2009 data file found\r"
                                                              "at the path you specified."));
@@ -124,7 +126,7 @@ bool TReconstructConfigForm::OKClick()
     row.FileDescription = description;
     row.DataFilesPath = *dataPath;
     row.FileRank = tag_ == IncludeMode ? 2 : 1;
-    row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
+    row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
     try {
         if (tag_ == CreateMode) {
             table_.Close();

@@ -234,6 +234,28 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Second"));
 }
 
+TEST_F(SetMaintenanceTest, IncludeFindsAServerSetByItsServerFile)
+{
+    addSets({"Main"});
+    qel::test::TempFolder networkSet;
+    qel::db::ServerAddress address;
+    address.host = QStringLiteral("office-pc");
+    address.database = QStringLiteral("qel");
+    address.user = QStringLiteral("secretary");
+    SetDatabase::WriteServerFile(networkSet.file(SetDatabase::ServerFileName), address);
+
+    TReconstructConfigForm form(table);
+    form.SetTag(TReconstructConfigForm::IncludeMode);
+    form.FormActivate();
+    form.edDescription->setText(QStringLiteral("Office server"));
+    prompts.thenChooseFolder(networkSet.path());
+    form.GetPathClick();
+    EXPECT_FALSE(form.OKClick()) << "a local set needs its database file";
+    form.cbNetwork->setChecked(true);
+    EXPECT_TRUE(form.OKClick());
+    EXPECT_EQ(table.Current().ServerConnection, SetDatabase::Network);
+}
+
 class CreateFileTest : public SetMaintenanceTest {
 protected:
     void SetUp() override
