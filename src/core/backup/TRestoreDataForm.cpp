@@ -175,15 +175,7 @@ void TRestoreDataForm::RestoreDataClick()
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    RestoreOutcome outcome = RestoreBackupArchive(request);
-    if (outcome.restored && data) {
-        if (const std::optional<QString> failure =
-                LoadRestoredTablesIntoServer(FileInFolder(DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
-            outcome.restored = false;
-            outcome.failures = {RestoreFailure{{}, QStringLiteral("The tables on the database server were left as "
-                                                                  "they were:\r") + *failure}};
-        }
-    }
+    const RestoreOutcome outcome = RestoreBackupArchive(request);
     restored_ = outcome.restored;
     // The shared settings are read again whenever the archive held them, ticked or not; the
     // workstation's when they were restored.
@@ -195,6 +187,18 @@ void TRestoreDataForm::RestoreDataClick()
         warnIfDamaged(GlobalPreferences.LoadPreferences());
     if (restored_ && settings)
         warnIfDamaged(GlobalLocalPreferences.LoadLocalPreferences());
+    // A server set's tables come from the restored database file, all or nothing.
+    if (restored_ && data) {
+        if (const std::optional<QString> failure =
+                LoadRestoredTablesIntoServer(FileInFolder(DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
+            restored_ = false;
+            lblProgress->setText(QStringLiteral("The tables were not restored."));
+            qel::ui::prompts().warning(Caption, QStringLiteral("The tables on the database server could not be "
+                                                               "replaced and were left as they were.\r\r")
+                                                    + *failure);
+            return;
+        }
+    }
     if (restored_) {
         lblProgress->setText(QStringLiteral("Finished."));
         return;

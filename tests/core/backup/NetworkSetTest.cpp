@@ -130,6 +130,22 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
     EXPECT_EQ(householdRows(db), before);
 }
 
+TEST_F(NetworkSetTest, ADamagedRestoredDatabaseLeavesTheServersTablesAsTheyWere)
+{
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    qel::db::Connection db;
+    SetDatabase::OpenCurrent(db);
+    const QStringList before = householdRows(db);
+
+    QFile damaged(DictionaryPath);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a database at all");
+    damaged.close();
+    EXPECT_TRUE(LoadRestoredTablesIntoServer(DictionaryPath));
+    EXPECT_EQ(householdRows(db), before);
+    EXPECT_FALSE(QFile::exists(DictionaryPath));
+}
+
 TEST_F(NetworkSetTest, AServerThatHoldsASetAlreadyIsRefusedAndNothingChanges)
 {
     qel::test::DataSetFixture other;
