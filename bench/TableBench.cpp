@@ -98,18 +98,6 @@ void tableOpenOnIndex(benchmark::State& state, Connection& connection)
     }
 }
 
-void Table_OpenOnIndex(benchmark::State& state)
-{
-    tableOpenOnIndex(state, fixture().connection);
-}
-
-void Server_OpenOnIndex(benchmark::State& state)
-{
-    if (!fixture().server.isOpen())
-        return state.SkipWithError(qel::test::NoTestServer.c_str());
-    tableOpenOnIndex(state, fixture().server);
-}
-
 void Plain_OpenOnIndex(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -139,18 +127,6 @@ void tableFindNearest(benchmark::State& state, Connection& connection)
         }
 }
 
-void Table_FindNearest(benchmark::State& state)
-{
-    tableFindNearest(state, fixture().connection);
-}
-
-void Server_FindNearest(benchmark::State& state)
-{
-    if (!fixture().server.isOpen())
-        return state.SkipWithError(qel::test::NoTestServer.c_str());
-    tableFindNearest(state, fixture().server);
-}
-
 void Plain_FindNearest(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -178,18 +154,6 @@ void tableFullScroll(benchmark::State& state, Connection& connection)
     for (auto _ : state)
         for (t.first(); !t.eof(); t.next())
             benchmark::DoNotOptimize(t.value(lastName));
-}
-
-void Table_FullScroll(benchmark::State& state)
-{
-    tableFullScroll(state, fixture().connection);
-}
-
-void Server_FullScroll(benchmark::State& state)
-{
-    if (!fixture().server.isOpen())
-        return state.SkipWithError(qel::test::NoTestServer.c_str());
-    tableFullScroll(state, fixture().server);
 }
 
 void Plain_FullScroll(benchmark::State& state)
@@ -224,18 +188,6 @@ void tablePosts(benchmark::State& state, Connection& connection)
     }
 }
 
-void Table_Posts(benchmark::State& state)
-{
-    tablePosts(state, fixture().connection);
-}
-
-void Server_Posts(benchmark::State& state)
-{
-    if (!fixture().server.isOpen())
-        return state.SkipWithError(qel::test::NoTestServer.c_str());
-    tablePosts(state, fixture().server);
-}
-
 void Plain_Posts(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -259,6 +211,23 @@ void Plain_Posts(benchmark::State& state)
             update.exec();
         }
     }
+}
+
+using Task = void (*)(benchmark::State&, Connection&);
+
+// A layer task on the SQLite file, or on the server's copy (skipped without a server).
+template <Task task>
+void onFile(benchmark::State& state)
+{
+    task(state, fixture().connection);
+}
+
+template <Task task>
+void onServer(benchmark::State& state)
+{
+    if (!fixture().server.isOpen())
+        return state.SkipWithError(qel::test::NoTestServer.c_str());
+    task(state, fixture().server);
 }
 
 // Collects each run's time and prints the layer/plain ratio of every pair at the end.
@@ -290,18 +259,18 @@ public:
 
 } // namespace
 
-BENCHMARK(Table_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableOpenOnIndex>)->Name("Table_OpenOnIndex")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_OpenOnIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableFindNearest>)->Name("Table_FindNearest")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_FullScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableFullScroll>)->Name("Table_FullScroll")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FullScroll)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tablePosts>)->Name("Table_Posts")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_Posts)->Unit(benchmark::kMillisecond);
-BENCHMARK(Server_OpenOnIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(Server_FindNearest)->Unit(benchmark::kMillisecond);
-BENCHMARK(Server_FullScroll)->Unit(benchmark::kMillisecond);
-BENCHMARK(Server_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableOpenOnIndex>)->Name("Server_OpenOnIndex")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableFindNearest>)->Name("Server_FindNearest")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableFullScroll>)->Name("Server_FullScroll")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tablePosts>)->Name("Server_Posts")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
