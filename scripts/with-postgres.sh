@@ -30,8 +30,13 @@ stop_server() {
 trap stop_server EXIT
 trap 'exit 130' INT TERM
 
-if "${as_user[@]}" "$bin_dir/initdb" -D "$folder/data" -U qel -A trust -E UTF8 --locale=C --no-sync \
-     >"$folder/initdb.log" 2>&1; then
+# Connections over the network need the password, as on an office server; it is handed to the
+# tests and to the client library (PGPASSWORD) and dies with the cluster.
+password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+printf '%s\n' "$password" >"$folder/password"
+[ ${#as_user[@]} -gt 0 ] && chown "$owner" "$folder/password"
+if "${as_user[@]}" "$bin_dir/initdb" -D "$folder/data" -U qel --auth-local=trust --auth-host=scram-sha-256 \
+     --pwfile="$folder/password" -E UTF8 --locale=C --no-sync >"$folder/initdb.log" 2>&1; then
   for attempt in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 30000))
     if "${as_user[@]}" "$bin_dir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 20 \
@@ -44,7 +49,8 @@ if "${as_user[@]}" "$bin_dir/initdb" -D "$folder/data" -U qel -A trust -E UTF8 -
 fi
 
 if [ -n "$started" ]; then
-  export QEL_TEST_PG="127.0.0.1:$port/postgres/qel/"
+  export QEL_TEST_PG="127.0.0.1:$port/postgres/qel/$password"
+  export PGPASSWORD="$password"
   echo "with-postgres: throwaway server on port $port" >&2
 else
   echo "with-postgres: the PostgreSQL server could not be started; server tests will be skipped" >&2

@@ -55,7 +55,8 @@ void OpenServer(qel::db::Connection& connection, const ServerAddress& server, qe
 {
     ServerAddress address = server;
     const QString key = serverKey(address);
-    address.password = sessionPasswords().value(key);
+    if (address.password.isEmpty())
+        address.password = sessionPasswords().value(key);
     try {
         connection.openServer(address, mode);
         return;

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using qel::test::TempFolder;
@@ -99,4 +102,43 @@ TEST(SetDatabaseTest, TheSetsServerConnectionChoosesWhereItsTablesAre)
     network.close();
     network.reopen(target);
     EXPECT_TRUE(network.isOpen());
+}
+
+TEST(SetDatabaseTest, AServerThatAsksForAPasswordIsAnsweredThroughThePromptOnceASession)
+{
+    qel::test::ScratchDatabase server;
+    if (!server.create())
+        GTEST_SKIP() << qel::test::NoTestServer;
+    const QString password = server.address().password;
+    if (password.isEmpty())
+        GTEST_SKIP() << "the test server asks for no password";
+    // Neither the environment nor a password file answers for the user here.
+    const QByteArray environment = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD");
+    qputenv("PGPASSFILE", "/nonexistent/.pgpass");
+
+    TempFolder folder;
+    const QString dictionary = folder.file(QStringLiteral("QEL2009.ADD"));
+    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionary), server.address());
+    std::vector<std::optional<QString>> answers{std::nullopt, QStringLiteral("wrong"), password};
+    int asked = 0;
+    SetDatabase::SetPasswordPrompt([&](const QString& host, const QString& user) -> std::optional<QString> {
+        EXPECT_EQ(host, server.address().host);
+        EXPECT_EQ(user, server.address().user);
+        return answers.at(size_t(asked++));
+    });
+
+    qel::db::Connection db;
+    EXPECT_THROW(SetDatabase::Open(db, dictionary, SetDatabase::Network), qel::db::DatabaseError) << "cancelled";
+    EXPECT_THROW(SetDatabase::Open(db, dictionary, SetDatabase::Network), qel::db::DatabaseError) << "wrong";
+    SetDatabase::Open(db, dictionary, SetDatabase::Network);
+    EXPECT_TRUE(db.isOpen());
+    qel::db::Connection again;
+    SetDatabase::Open(again, dictionary, SetDatabase::Network);
+    EXPECT_EQ(asked, 3) << "the password given is kept for the session";
+
+    SetDatabase::SetPasswordPrompt({});
+    qunsetenv("PGPASSFILE");
+    if (!environment.isEmpty())
+        qputenv("PGPASSWORD", environment);
 }
