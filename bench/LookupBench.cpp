@@ -1,16 +1,22 @@
 // Typing a ten-letter last name into the individual name lookup over a 10,000-family sample set,
 // one keystroke at a time (each keystroke is a nearest-key search and a grid update), beside a
 // plain SQLite query for the first row at or after the same prefix. Prints lookup/plain per keystroke.
+// With QEL_TEST_PG naming a server (scripts/with-postgres.sh), the same set is put on the server and
+// typed into there too; the server/local ratio is printed beside.
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
 
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "core/data/SetTransfer.h"
 #include "platform/db/Connection.h"
 #include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,6 +34,8 @@ constexpr int kTyped = 10;
 struct SampleSet {
     qel::test::DataSetFixture set;
     qel::db::Connection connection;
+    qel::test::ScratchDatabase server;
+    qel::db::Connection serverConnection; // open when a test server is named
     QString name; // the ten letters typed
     int people = 0;
 
@@ -51,6 +59,13 @@ struct SampleSet {
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
         connection.openSqlite(set.dictionaryPath());
+        if (server.create()) {
+            const qel::test::TempFolder copy;
+            const QString moved = copy.file(QStringLiteral("QEL2009.ADD"));
+            QFile::copy(set.dictionaryPath(), moved);
+            MoveSetToServer(moved, server.address());
+            serverConnection.openServer(server.address());
+        }
         name = connection
                    .scalar(QStringLiteral("SELECT \"Last Name\" FROM \"Individuals\" "
                                           "ORDER BY LENGTH(\"Last Name\") DESC, \"Last Name\" LIMIT 1"))
@@ -65,10 +80,10 @@ SampleSet& sample()
     return s;
 }
 
-void Lookup_TypeName(benchmark::State& state)
+void typeName(benchmark::State& state, qel::db::Connection& connection)
 {
     SampleSet& s = sample();
-    TIndividualNameLookupForm lookup(s.connection);
+    TIndividualNameLookupForm lookup(connection);
     lookup.tbIndivInfo()->open();
     lookup.show();
     auto* edit = lookup.findChild<QLineEdit*>(QStringLiteral("SearchEdit"));
@@ -83,6 +98,20 @@ void Lookup_TypeName(benchmark::State& state)
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     lookup.tbIndivInfo()->close();
     lookup.hide();
+}
+
+void Lookup_TypeName(benchmark::State& state)
+{
+    typeName(state, sample().connection);
+}
+
+void Lookup_TypeName_Server(benchmark::State& state)
+{
+    if (!sample().serverConnection.isOpen()) {
+        state.SkipWithError(qel::test::NoTestServer.c_str());
+        return;
+    }
+    typeName(state, sample().serverConnection);
 }
 
 void Plain_TypeName(benchmark::State& state)
@@ -118,6 +147,10 @@ public:
             std::printf("\n\"%s\" typed over %d people of %d families: %.1f us per keystroke in the lookup, "
                         "%.1f us plain SQLite: %.1fx\n",
                         qPrintable(s.name), s.people, kFamilies, lookup, plain, lookup / plain);
+        const double server = times_["Lookup_TypeName_Server"] / s.name.size();
+        if (server > 0 && lookup > 0)
+            std::printf("On the database server: %.1f us per keystroke in the lookup, %.1fx the local set's\n",
+                        server, server / lookup);
     }
 };
 
@@ -125,6 +158,7 @@ public:
 
 BENCHMARK(Lookup_TypeName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Plain_TypeName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lookup_TypeName_Server)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // Speed of the dataset layer on a 50,000-row people table, each task beside the same work done
 // with plain Qt SQL statements on the same SQLite file: opening on a named index, 1,000 typing
-// searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios.
+// searches with growing prefixes, a full scroll, and 1,000 posts. Prints layer/plain ratios. With
+// QEL_TEST_PG naming a server (scripts/with-postgres.sh) the layer's tasks also run on a copy of the
+// table there, and the server/local ratios are printed beside.
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
@@ -11,8 +13,10 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/TableCopy.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "support/TestServer.h"
 
 #include <cstdio>
 #include <map>
@@ -50,6 +54,8 @@ TableDef peopleDef()
 struct Fixture {
     QTemporaryDir dir;
     Connection connection;
+    qel::test::ScratchDatabase scratch;
+    Connection server; // open when a test server is named
     std::vector<QString> prefixes;
 
     Fixture()
@@ -64,6 +70,12 @@ struct Fixture {
                              QStringLiteral("19%1-0%2-1%3").arg(40 + i % 60).arg(1 + i % 9).arg(i % 10), i % 2,
                              qlonglong(i) * 2500});
         work.commit();
+        if (scratch.create()) {
+            server.openServer(scratch.address());
+            Transaction copy(server);
+            copyTable(connection, server, peopleDef());
+            copy.commit();
+        }
         for (int i = 0; i < kSearches; ++i)
             prefixes.push_back(syllableName(i * 37 % 8000).left(1 + i % 6)); // one to six letters typed
     }
@@ -75,11 +87,11 @@ Fixture& fixture()
     return f;
 }
 
-void Table_OpenOnIndex(benchmark::State& state)
+void tableOpenOnIndex(benchmark::State& state, Connection& connection)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
-        Table t(f.connection, peopleDef());
+        Table t(connection, peopleDef());
         t.setIndexName(kIndex);
         t.open();
         benchmark::DoNotOptimize(t.fieldByName(QStringLiteral("Last Name")).asString());
@@ -102,10 +114,10 @@ void Plain_OpenOnIndex(benchmark::State& state)
     }
 }
 
-void Table_FindNearest(benchmark::State& state)
+void tableFindNearest(benchmark::State& state, Connection& connection)
 {
     Fixture& f = fixture();
-    Table t(f.connection, peopleDef());
+    Table t(connection, peopleDef());
     t.setIndexName(kIndex);
     t.open();
     for (auto _ : state)
@@ -132,10 +144,10 @@ void Plain_FindNearest(benchmark::State& state)
         }
 }
 
-void Table_FullScroll(benchmark::State& state)
+void tableFullScroll(benchmark::State& state, Connection& connection)
 {
     Fixture& f = fixture();
-    Table t(f.connection, peopleDef());
+    Table t(connection, peopleDef());
     t.setIndexName(kIndex);
     t.open();
     const int lastName = t.requireField(QStringLiteral("Last Name"));
@@ -156,10 +168,10 @@ void Plain_FullScroll(benchmark::State& state)
     }
 }
 
-void Table_Posts(benchmark::State& state)
+void tablePosts(benchmark::State& state, Connection& connection)
 {
     Fixture& f = fixture();
-    Table t(f.connection, peopleDef());
+    Table t(connection, peopleDef());
     t.setIndexName(kIndex);
     t.open();
     int round = 0;
@@ -201,6 +213,23 @@ void Plain_Posts(benchmark::State& state)
     }
 }
 
+using Task = void (*)(benchmark::State&, Connection&);
+
+// A layer task on the SQLite file, or on the server's copy (skipped without a server).
+template <Task task>
+void onFile(benchmark::State& state)
+{
+    task(state, fixture().connection);
+}
+
+template <Task task>
+void onServer(benchmark::State& state)
+{
+    if (!fixture().server.isOpen())
+        return state.SkipWithError(qel::test::NoTestServer.c_str());
+    task(state, fixture().server);
+}
+
 // Collects each run's time and prints the layer/plain ratio of every pair at the end.
 class RatioReporter : public RunTimesReporter {
 public:
@@ -216,19 +245,32 @@ public:
                 std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(6).c_str(), time / plain->second,
                             time, plain->second);
         }
+        std::printf("\nlayer on the database server / layer on the SQLite file:\n");
+        for (const auto& [name, time] : times_) {
+            if (name.rfind("Server_", 0) != 0)
+                continue;
+            const auto local = times_.find("Table_" + name.substr(7));
+            if (local != times_.end() && local->second > 0)
+                std::printf("  %-14s %8.2fx  (%.3f ms vs %.3f ms)\n", name.substr(7).c_str(), time / local->second,
+                            time, local->second);
+        }
     }
 };
 
 } // namespace
 
-BENCHMARK(Table_OpenOnIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableOpenOnIndex>)->Name("Table_OpenOnIndex")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_OpenOnIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableFindNearest>)->Name("Table_FindNearest")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_FullScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tableFullScroll>)->Name("Table_FullScroll")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FullScroll)->Unit(benchmark::kMillisecond);
-BENCHMARK(Table_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(onFile<tablePosts>)->Name("Table_Posts")->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_Posts)->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableOpenOnIndex>)->Name("Server_OpenOnIndex")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableFindNearest>)->Name("Server_FindNearest")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tableFullScroll>)->Name("Server_FullScroll")->Unit(benchmark::kMillisecond);
+BENCHMARK(onServer<tablePosts>)->Name("Server_Posts")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

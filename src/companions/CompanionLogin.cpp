@@ -1,6 +1,7 @@
 #include "companions/CompanionLogin.h"
 
 #include "core/Core.h"
+#include "core/data/SetDatabase.h"
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/schema/SchemaUpgrade.h"
@@ -25,7 +26,7 @@ CompanionLogin::CompanionLogin(qel::db::Connection& connection, qel::db::OpenMod
 void CompanionLogin::SeeIfLoginIsRequired()
 {
     qel::db::Connection dictionary;
-    dictionary.openSqlite(DictionaryPath, qel::db::OpenMode::ReadOnly);
+    SetDatabase::OpenCurrent(dictionary, qel::db::OpenMode::ReadOnly);
     LoginRequired = DataSetUsers(dictionary).loginRequired();
 }
 
@@ -63,7 +64,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     userName_.clear();
     rights_ = MenuRights{};
     connection_.close();
-    if (!QFileInfo(DictionaryPath).isFile()) {
+    if (!SetDatabase::Exists(DictionaryPath, CurrentServerConnection)) {
         qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
                                                          "The QEL program will be ended.")
                                               .arg(DictionaryPath.str()));
@@ -71,7 +72,7 @@ CompanionLogin::Result CompanionLogin::SetDataPath()
     }
     try {
         SeeIfLoginIsRequired();
-        connection_.openSqlite(DictionaryPath, mode_);
+        SetDatabase::OpenCurrent(connection_, mode_);
         if (const std::optional<QString> refusal = setRefusal()) {
             connection_.close();
             qel::ui::prompts().error(Caption, *refusal);

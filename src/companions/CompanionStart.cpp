@@ -1,6 +1,7 @@
 #include "companions/CompanionStart.h"
 
 #include "core/Core.h"
+#include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -14,6 +15,7 @@ void PrepareCompanionStart(const QString& helpFile)
 {
     HTMLHelp().SetHelpFile(helpFile);
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+    InstallServerPasswordPrompt();
     SystemDir = QDir::currentPath();
     DataPath.clear();
     // Only the companion programs' finders and clipboard command set the lookup results.

@@ -1,11 +1,14 @@
 #include "core/CoreDesktop.h"
 
 #include "core/Core.h"
+#include "core/data/SetDatabase.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QUrl>
 
 QString BrowseForFolder(const QString& title, const QString& startFolder)
@@ -66,4 +69,18 @@ bool RunLocalTrainingVideo(const QString& program, const QString& caption)
         return false;
     }
     return true;
+}
+
+void InstallServerPasswordPrompt()
+{
+    SetDatabase::SetPasswordPrompt([](const QString& server, const QString& user) -> std::optional<QString> {
+        bool ok = false;
+        const QString password = QInputDialog::getText(
+            QApplication::activeWindow(), QStringLiteral("Database Server"),
+            QStringLiteral("Password of %1 on the database server %2:").arg(user, server), QLineEdit::Password,
+            QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return password;
+    });
 }

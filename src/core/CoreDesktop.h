@@ -27,3 +27,7 @@ std::optional<QString> LocalTrainingVideoFile(const QString& folder, const QStri
 // desktop's viewer; no file is ever run as a program. When there is no such video, or the desktop
 // cannot open it, the user is told so under `caption`; false then.
 bool RunLocalTrainingVideo(const QString& program, const QString& caption);
+
+// Asks for a database server's password in a masked box when the server wants one that the user's
+// password file does not give; the answer is kept only while the program runs.
+void InstallServerPasswordPrompt();

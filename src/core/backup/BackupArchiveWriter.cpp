@@ -121,7 +121,21 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
 
     const QFileInfo archive(request.archivePath);
     QStringList staged;
+    if (request.databaseSnapshot) {
+        const QString name = QString::fromLatin1(DataDictionaryFileName);
+        if (request.itemProgress)
+            request.itemProgress(name);
+        if (const std::optional<QString> failure = request.databaseSnapshot(staging.filePath(name))) {
+            outcome.failedItems << name;
+            log.line(QStringLiteral("Failed: %1: %2").arg(name, *failure));
+        } else {
+            staged << name;
+            log.line(QStringLiteral("Added: %1").arg(name));
+        }
+    }
     for (const auto& [folder, name] : sources) {
+        if (request.databaseSnapshot && isDictionary(name))
+            continue;
         const QDir source(folder);
         if (QFileInfo(source.filePath(name)).absoluteFilePath() == archive.absoluteFilePath())
             continue;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct BackupRequest {
     QString sourceFolder;  // the data folder, or the pictures folder
@@ -24,6 +25,9 @@ struct BackupRequest {
     // A damaged set sent in for repair: a database that cannot be copied consistently goes in as
     // the file it is, rather than not at all.
     bool databaseAsFound = false;
+    // A set whose tables are on a server: writes its database as a local file at the path given
+    // (the reason when it cannot), in place of the file of that name in the source folder.
+    std::function<std::optional<QString>(const QString& target)> databaseSnapshot;
     std::function<void(const QString& item)> itemProgress;
 };
 

@@ -28,14 +28,14 @@ bool ExclusiveAccessProbe(TDM& dm)
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
 {
     const QString dataFolder = dm.QELDatabase().dataFolder();
-    if (dataFolder.isEmpty()) {
-        if (!ExclusiveAccessProbe(dm))
-            return std::nullopt;
-        return SoleUseHold{};
-    }
     try {
-        return SoleUseHold{qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
-                                                               qel::db::LockMode::Exclusive)};
+        if (!dataFolder.isEmpty())
+            return SoleUseHold{nullptr, qel::db::TableLock::acquireInFolder(dataFolder, dm.tbFamilyInfo->name(),
+                                                                            qel::db::LockMode::Exclusive)};
+        auto session = std::make_unique<qel::db::Connection>();
+        session->reopen(dm.QELDatabase().openedOn());
+        auto lock = qel::db::TableLock::acquire(*session, dm.tbFamilyInfo->name(), qel::db::LockMode::Exclusive);
+        return SoleUseHold{std::move(session), std::move(lock)};
     } catch (const qel::db::LockError&) {
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
 
 DisconnectedSet::DisconnectedSet(TDM& dm)
     : dm_(dm)
-    , databaseFile_(dm.QELDatabase().databaseFile())
+    , openedOn_(dm.QELDatabase().openedOn())
 {
     dm_.QELDatabase().close();
 }
@@ -58,10 +58,10 @@ std::optional<QString> DisconnectedSet::Reconnect()
     if (reconnected_)
         return std::nullopt;
     reconnected_ = true;
-    if (databaseFile_.isEmpty())
+    if (openedOn_.databaseFile.isEmpty() && !openedOn_.server)
         return QStringLiteral("The data file set was not connected.");
     try {
-        dm_.QELDatabase().openSqlite(databaseFile_);
+        dm_.QELDatabase().reopen(openedOn_);
         UpgradeDataSet(dm_.QELDatabase()); // a restored backup may come from an earlier layout
     } catch (const qel::db::Error& e) {
         return e.userMessage();

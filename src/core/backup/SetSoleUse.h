@@ -4,6 +4,8 @@
 // backup, configuration update): close the main tables, probe for sole use, disconnect, do the work,
 // reconnect, reopen the main tables.
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,11 +23,12 @@ class TableLock;
 bool ExclusiveAccessProbe(TDM& dm);
 
 // The sole use of the set, taken and kept: the household table's exclusive lock, which every other
-// workstation needs shared to open the set. Kept past the closing of the connection where the lock
-// is a lock file (a local set); a server ties its locks to the session, so there only the probe is
-// made. Nothing when another user has the set open.
+// workstation needs shared to open the set. Kept past the closing of the main connection: a lock
+// file for a local set; for a server set a session of its own, since a server ties its locks to
+// the session that took them. Nothing when another user has the set open.
 struct SoleUseHold {
-    std::unique_ptr<qel::db::TableLock> lock;  // null where the connection's end would drop it
+    std::unique_ptr<qel::db::Connection> session;  // the server session holding the lock; null for a local set
+    std::unique_ptr<qel::db::TableLock> lock;      // let go before its session ends
 };
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm);
 
@@ -43,7 +46,7 @@ public:
 
 private:
     TDM& dm_;
-    QString databaseFile_;
+    qel::db::OpenedOn openedOn_;
     bool reconnected_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetTransfer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,6 +49,7 @@ bool TAutoBackupDataForm::DoTheBackup()
     request.archivePath = archiveFileName_;
     request.logPath = FileInFolder(DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;
+    request.databaseSnapshot = ServerSetSnapshot();
     const BackupOutcome outcome = WriteBackupArchive(request);
     made_ = outcome.made;
     failure_ = outcome.error;

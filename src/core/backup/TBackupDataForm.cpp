@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetTransfer.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -139,6 +140,8 @@ void TBackupDataForm::BackupClick()
     request.logPath = FileInFolder(DataPath, BackupLogName);
     request.requireDatabase = !pictures;
     request.databaseAsFound = databaseAsFound_;
+    if (request.requireDatabase)
+        request.databaseSnapshot = ServerSetSnapshot();
     request.itemProgress = [this](const QString& item) {
         lblProgress->setText(item);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -5,6 +5,8 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetTransfer.h"
+#include "core/schema/NewDataSet.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/Prompts.h"
@@ -185,6 +187,18 @@ void TRestoreDataForm::RestoreDataClick()
         warnIfDamaged(GlobalPreferences.LoadPreferences());
     if (restored_ && settings)
         warnIfDamaged(GlobalLocalPreferences.LoadLocalPreferences());
+    // A server set's tables come from the restored database file, all or nothing.
+    if (restored_ && data) {
+        if (const std::optional<QString> failure =
+                LoadRestoredTablesIntoServer(FileInFolder(DataPath, QString::fromLatin1(DataDictionaryFileName)))) {
+            restored_ = false;
+            lblProgress->setText(QStringLiteral("The tables were not restored."));
+            qel::ui::prompts().warning(Caption, QStringLiteral("The tables on the database server could not be "
+                                                               "replaced and were left as they were.\r\r")
+                                                    + *failure);
+            return;
+        }
+    }
     if (restored_) {
         lblProgress->setText(QStringLiteral("Finished."));
         return;

@@ -2,6 +2,7 @@
 
 #include "PasswordEdit.h"
 
+#include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/PasswordHash.h"
@@ -113,7 +114,7 @@ bool TPasswordUpdateForm::SaveNewPassword()
         return true;
     try {
         qel::db::Connection dictionary;
-        dictionary.openSqlite(dictionaryPath_);
+        SetDatabase::Open(dictionary, dictionaryPath_);
         DataSetUsers users(dictionary);
         if (!users.verifyLogin(userName_, CurrentEdit->text())) {
             prompts.warning(Caption, QStringLiteral("The current password is not correct.\rNothing was saved."));

@@ -3,6 +3,7 @@
 #include "PasswordEdit.h"
 
 #include "core/Core.h"
+#include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/UserGroups.h"
@@ -187,7 +188,7 @@ void TUserAdminForm::Activate()
 {
     attempt([this] {
         dictionary_ = std::make_unique<qel::db::Connection>();
-        dictionary_->openSqlite(dictionaryPath_);
+        SetDatabase::Open(*dictionary_, dictionaryPath_);
         users_ = std::make_unique<DataSetUsers>(*dictionary_);
         LoginRequiredCheck->setChecked(users_->loginRequired());
     });

@@ -7,6 +7,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TPasswordUpdateForm.h"
@@ -423,7 +424,6 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 {
     if (DataPath.isEmpty())
         return ConnectResult::NoDataSet;
-    // A "Network" set opens the same dictionary file as a local one.
     LoggedIn = false;
     SuperUser = false;
     AdminUser = false;
@@ -431,7 +431,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
 
     closeDataSet();
     userName_.clear();
-    if (!QFileInfo(DictionaryPath).isFile()) {
+    if (!SetDatabase::Exists(DictionaryPath, CurrentServerConnection)) {
         qel::ui::prompts().error(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\r"
                                                          "The QEL program will be ended.")
                                               .arg(DictionaryPath.str()));
@@ -441,7 +441,7 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     RecoverInterruptedBackupWork();
     try {
         SeeIfLoginIsRequired();
-        database_->openSqlite(DictionaryPath);
+        SetDatabase::OpenCurrent(*database_);
         if (const std::optional<QString> refusal = SchemaRefusal(*database_)) {
             closeDataSet();
             qel::ui::prompts().error(Caption, *refusal);
@@ -507,7 +507,7 @@ void TQELMainForm::askForOwnPassword()
 void TQELMainForm::SeeIfLoginIsRequired()
 {
     qel::db::Connection dictionary;
-    dictionary.openSqlite(DictionaryPath);
+    SetDatabase::OpenCurrent(dictionary);
     LoginRequired = DataSetUsers(dictionary).loginRequired();
 }
 
@@ -662,7 +662,7 @@ void TQELMainForm::fConfigUpdateClick()
                                                                  "to QEL. Only one user can be connected to QEL\r"
                                                                  "to update the configuration."));
         } else {
-            const QString setInUse = database_->databaseFile();
+            const qel::db::OpenedOn setInUse = database_->openedOn();
             database_->close();
             int tag = 0;
             bool setStillThere = false;
@@ -680,7 +680,7 @@ void TQELMainForm::fConfigUpdateClick()
                 return;
             }
             if (setStillThere) {
-                database_->openSqlite(setInUse);
+                database_->reopen(setInUse);
                 qel::ui::prompts().information(title, QStringLiteral("You will be returned to the data file you were\r"
                                                                      "working with before updating the configuration."));
             } else {

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/backup/SetSoleUse.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListDefaults.h"
@@ -97,7 +98,7 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
 
     cbUseAsDefault = new QCheckBox(QStringLiteral("Use as Default Data File"), this);
     cbUseAsDefault->setObjectName(QStringLiteral("cbUseAsDefault"));
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
 
     auto* picGroup = new QGroupBox(QStringLiteral(" Pictures Path "), this);
@@ -343,14 +344,14 @@ void TConfigUpdateForm::ClearDataClick()
         return;
 
     const QString dictionary = FileInFolder(table_.Current().DataFilesPath, QString::fromLatin1(DataDictionaryFileName));
-    if (!QFileInfo(dictionary).isFile()) {
+    if (!SetDatabase::Exists(dictionary, table_.Current().ServerConnection)) {
         qel::ui::prompts().warning(Caption, QStringLiteral("There is no QEL data file at\r\r%1\r\rNothing was cleared.").arg(dictionary));
         return;
     }
     qel::db::Connection& connection = dm_.QELDatabase();
     bool cleared = false;
     try {
-        connection.openSqlite(dictionary);
+        SetDatabase::Open(connection, dictionary, table_.Current().ServerConnection);
         repaint();
         // Nobody else may work with the set while it is emptied.
         if (!ExclusiveAccessProbe(dm_)) {

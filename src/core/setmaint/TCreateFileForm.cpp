@@ -3,6 +3,8 @@
 #include "TInstallInfoForm.h"
 
 #include "core/Core.h"
+#include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/DataTemplate.h"
@@ -108,7 +110,7 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     videoGrid->addWidget(lblVideoParent, 2, 1);
     videoGrid->addWidget(btnChangeVideoPath, 2, 2);
 
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     lblProgress = new QLabel(QStringLiteral("Setting up data files..."), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
@@ -204,7 +206,8 @@ bool TCreateFileForm::ValidPath()
         const QString dataPath = AddTrailingBackslash(folder);
         // A folder that holds a set already is never unzipped over: its data would be lost.
         QString found;
-        for (const QString& file : {QStringLiteral("FamilyRecords.ADT"), QString::fromLatin1(DataDictionaryFileName)})
+        for (const QString& file :
+             {QStringLiteral("FamilyRecords.ADT"), QString::fromLatin1(DataDictionaryFileName), SetDatabase::ServerFileName})
             if (found.isEmpty() && QFileInfo::exists(dataPath + file))
                 found = file;
         if (!found.isEmpty()) {
@@ -259,6 +262,8 @@ bool TCreateFileForm::setUpDataFiles()
                                                 .arg(DataPath.str(), result.error));
         return false;
     }
+    if (cbNetwork->isChecked() && !moveToServer())
+        return false;
     lblProgress->setText(QStringLiteral("Done."));
     return true;
 }
@@ -271,6 +276,36 @@ QString TCreateFileForm::picturesFolder() const
 QString TCreateFileForm::videoFolder() const
 {
     return AddTrailingBackslash(FileInFolder(lblVideoParent->text(), edVideoFolderName->text()));
+}
+
+bool TCreateFileForm::moveToServer()
+{
+    const QString dictionary = DataPath + QString::fromLatin1(DataDictionaryFileName);
+    QString previous;
+    for (;;) {
+        const std::optional<QString> answer = qel::ui::prompts().askText(
+            Caption, QStringLiteral("The database server of the new set (host:port/database/user):"), previous);
+        const std::optional<qel::db::ServerAddress> server = answer ? ParseServerText(*answer) : std::nullopt;
+        if (!answer) {
+            QFile::remove(dictionary); // the folder may take a set again
+            lblProgress->setText(QString());
+            return false;
+        }
+        previous = *answer;
+        if (!server) {
+            qel::ui::prompts().warning(Caption, QStringLiteral("Enter the server as host:port/database/user, "
+                                                               "for example office-pc:5432/qel/secretary."));
+            continue;
+        }
+        try {
+            const qel::ui::HourglassCursor wait;
+            MoveSetToServer(dictionary, *server);
+            return true;
+        } catch (const qel::db::Error& e) {
+            qel::ui::prompts().warning(Caption, QStringLiteral("The set could not be put on the server.\r\r%1")
+                                                    .arg(e.userMessage()));
+        }
+    }
 }
 
 void TCreateFileForm::createPictureAndVideoFolders()

@@ -58,6 +58,8 @@ public:
 private:
     void applyVideoRule();
     bool setUpDataFiles();
+    // Puts the unzipped set on the server the user names; false (the local file gone) on Cancel.
+    bool moveToServer();
     void createPictureAndVideoFolders();
     QString picturesFolder() const;
     QString videoFolder() const;

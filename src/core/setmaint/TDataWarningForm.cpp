@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/backup/TBackupDataForm.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/db/Connection.h"
@@ -107,8 +108,8 @@ bool TDataWarningForm::ResetClick()
     {
         const qel::ui::HourglassCursor wait;
         try {
-            if (!connection.isOpen() && QFileInfo(DictionaryPath).isFile())
-                connection.openSqlite(DictionaryPath);
+            if (!connection.isOpen() && SetDatabase::Exists(DictionaryPath, CurrentServerConnection))
+                SetDatabase::OpenCurrent(connection);
             for (const QString& name : ResetTables()) {
                 qel::db::Table* table = dm_.TableByName(name);
                 if (!table || !connection.tableExists(table->name()))

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/NewDataSet.h"
 #include "platform/db/Error.h"
@@ -39,7 +40,7 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     lblSelectedPath->setMinimumWidth(300);
     btnGetPath = new QPushButton(QStringLiteral("Get path"), this);
     btnGetPath->setObjectName(QStringLiteral("btnGetPath"));
-    cbNetwork = new QCheckBox(QStringLiteral("ADS network server is installed"), this);
+    cbNetwork = new QCheckBox(QStringLiteral("Network database server (PostgreSQL) is installed"), this);
     cbNetwork->setObjectName(QStringLiteral("cbNetwork"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -100,7 +101,8 @@ void TReconstructConfigForm::GetPathClick()
 std::optional<QString> TReconstructConfigForm::selectedDataPath()
 {
     const QString path = AddTrailingBackslash(lblSelectedPath->text());
-    if (!path.isEmpty() && QFileInfo(path + QString::fromLatin1(DataDictionaryFileName)).isFile())
+    const QString serverConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
+    if (!path.isEmpty() && SetDatabase::Exists(path + QString::fromLatin1(DataDictionaryFileName), serverConnection))
         return path;
     qel::ui::prompts().warning(windowTitle(), QStringLiteral("There was no QEL 2009 data file found\r"
                                                              "at the path you specified."));
@@ -125,7 +127,7 @@ bool TReconstructConfigForm::OKClick()
     row.FileDescription = description;
     row.DataFilesPath = *dataPath;
     row.FileRank = tag_ == IncludeMode ? 2 : 1;
-    row.ServerConnection = cbNetwork->isChecked() ? QStringLiteral("Network") : QStringLiteral("Local");
+    row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : QStringLiteral("Local");
     try {
         if (tag_ == CreateMode) {
             table_.Close();

@@ -54,6 +54,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
     mode_ = mode;
+    openedOn_ = OpenedOn{databaseFile, std::nullopt, mode};
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Views and triggers stored in a file (a restored or copied one) never call the engine's
     // functions with the program's rights.
@@ -74,6 +75,8 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         db.setDatabaseName(address.database);
         db.setUserName(address.user);
         db.setPassword(address.password);
+        if (!address.sslMode.isEmpty())
+            db.setConnectOptions(QStringLiteral("sslmode=") + address.sslMode);
         if (!db.open()) {
             const QString driver = db.lastError().text();
             db = QSqlDatabase();
@@ -85,8 +88,19 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     databaseFile_.clear();
     dataFolder_.clear();
     mode_ = mode;
+    openedOn_ = OpenedOn{QString(), address, mode};
     if (mode == OpenMode::ReadOnly)
         exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+}
+
+void Connection::reopen(const OpenedOn& target)
+{
+    if (target.server)
+        openServer(*target.server, target.mode);
+    else if (!target.databaseFile.isEmpty())
+        openSqlite(target.databaseFile, target.mode);
+    else
+        throw UsageError(QStringLiteral("The database was never opened."));
 }
 
 void Connection::close()

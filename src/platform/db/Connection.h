@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace qel::db {
 
@@ -29,13 +30,21 @@ struct ServerAddress {
     int port = 5432;
     QString database;
     QString user;
-    QString password;
+    QString password;  // empty: the client library looks in the user's password file
+    QString sslMode;   // the client library's "sslmode"; empty leaves its default
 };
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the
 // session read-only), so no statement of any caller can change a row.
 enum class OpenMode { ReadWrite, ReadOnly };
+
+// What a connection was opened on, to open the same database again later (after a restore).
+struct OpenedOn {
+    QString databaseFile;                 // a SQLite file, or
+    std::optional<ServerAddress> server;  // a server
+    OpenMode mode = OpenMode::ReadWrite;
+};
 
 class Connection {
 public:
@@ -48,6 +57,10 @@ public:
     // A read-only open never creates the file.
     void openSqlite(const QString& databaseFile, OpenMode mode = OpenMode::ReadWrite);
     void openServer(const ServerAddress& address, OpenMode mode = OpenMode::ReadWrite);
+    // Opens again what `openedOn()` described; throws UsageError when that was nothing.
+    void reopen(const OpenedOn& target);
+    // What the connection is (or was last) opened on.
+    const OpenedOn& openedOn() const { return openedOn_; }
     void close();
     bool isOpen() const;
     bool isReadOnly() const { return mode_ == OpenMode::ReadOnly; }
@@ -100,6 +113,7 @@ private:
     QString databaseFile_;
     std::shared_ptr<const AccessPolicy> policy_;
     OpenMode mode_ = OpenMode::ReadWrite;
+    OpenedOn openedOn_;
     int transactionDepth_ = 0;
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;

@@ -3,12 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QtEndian>
+#include <QSqlQuery>
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,12 +34,45 @@ private:
     int fd_;
 };
 
+// What the sessions of this process hold of each advisory lock. A server never lets a session's
+// locks conflict with each other, but two tables of one program on one connection must exclude each
+// other as two lock-file handles do; this bookkeeping does that.
+struct HeldHere {
+    int shared = 0;
+    bool exclusive = false;
+};
+using HeldKey = std::pair<const Connection*, qint64>;
+
+std::mutex& heldMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<HeldKey, HeldHere>& heldHere()
+{
+    static std::map<HeldKey, HeldHere> held;
+    return held;
+}
+
 class AdvisoryLock final : public TableLock {
 public:
     AdvisoryLock(const Connection& connection, qint64 key, LockMode mode)
         : connection_(connection), key_(key), mode_(mode) {}
     ~AdvisoryLock() override
     {
+        {
+            const std::lock_guard guard(heldMutex());
+            auto found = heldHere().find({&connection_, key_});
+            if (found != heldHere().end()) {
+                if (mode_ == LockMode::Exclusive)
+                    found->second.exclusive = false;
+                else
+                    --found->second.shared;
+                if (!found->second.exclusive && found->second.shared <= 0)
+                    heldHere().erase(found);
+            }
+        }
         try {
             if (connection_.isOpen())
                 connection_.exec(mode_ == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
@@ -93,15 +127,33 @@ std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString&
 
 std::unique_ptr<TableLock> acquireAdvisory(const Connection& connection, const QString& table, LockMode mode)
 {
-    const QByteArray digest = QCryptographicHash::hash(table.toLower().toUtf8(), QCryptographicHash::Sha1);
-    const qint64 key = qFromBigEndian<qint64>(digest.constData());
-    const bool taken = connection
-                           .scalar(mode == LockMode::Exclusive ? QStringLiteral("SELECT pg_try_advisory_lock(?)")
-                                                               : QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"),
-                                   {key})
-                           .toBool();
-    if (!taken)
+    const std::lock_guard guard(heldMutex());
+    // The key covers the schema too, so sets in different schemas of one database never meet.
+    QSqlQuery taken = connection.exec(
+        mode == LockMode::Exclusive
+            ? QStringLiteral("SELECT k, pg_try_advisory_lock(k) FROM "
+                             "(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey")
+            : QStringLiteral("SELECT k, pg_try_advisory_lock_shared(k) FROM "
+                             "(SELECT hashtextextended(current_schema() || '.' || lower(?), 0) AS k) AS lockKey"),
+        {table});
+    if (!taken.next())
         throw LockError(inUseMessage(table, mode));
+    const qint64 key = taken.value(0).toLongLong();
+    HeldHere& here = heldHere()[{&connection, key}];
+    const bool excludedHere = mode == LockMode::Exclusive ? here.exclusive || here.shared > 0 : here.exclusive;
+    if (excludedHere || !taken.value(1).toBool()) {
+        if (taken.value(1).toBool())
+            connection.exec(mode == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
+                                                        : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
+                            {key});
+        if (!here.exclusive && here.shared == 0)
+            heldHere().erase({&connection, key});
+        throw LockError(inUseMessage(table, mode));
+    }
+    if (mode == LockMode::Exclusive)
+        here.exclusive = true;
+    else
+        ++here.shared;
     return std::make_unique<AdvisoryLock>(connection, key, mode);
 }
 

@@ -1,5 +1,6 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "core/Core.h"
+#include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/data/TDM.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(new HintPauseStyle);
     HTMLHelp().SetHelpFile(QStringLiteral("QEL2009.hlp"));
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+    InstallServerPasswordPrompt();
 
     SystemDir = QDir::currentPath();
     DataPath.clear();

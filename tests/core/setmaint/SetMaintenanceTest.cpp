@@ -1,7 +1,9 @@
 #include "core/Core.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
+#include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "core/setmaint/DefaultDataSet.h"
@@ -20,6 +22,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/TestServer.h"
 #include "support/WholeTexts.h"
 
 #include <QApplication>
@@ -229,6 +232,28 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     EXPECT_EQ(table.RecordCount(), 2);
     EXPECT_EQ(table.Current().FileRank, 2);
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Second"));
+}
+
+TEST_F(SetMaintenanceTest, IncludeFindsAServerSetByItsServerFile)
+{
+    addSets({"Main"});
+    qel::test::TempFolder networkSet;
+    qel::db::ServerAddress address;
+    address.host = QStringLiteral("office-pc");
+    address.database = QStringLiteral("qel");
+    address.user = QStringLiteral("secretary");
+    SetDatabase::WriteServerFile(networkSet.file(SetDatabase::ServerFileName), address);
+
+    TReconstructConfigForm form(table);
+    form.SetTag(TReconstructConfigForm::IncludeMode);
+    form.FormActivate();
+    form.edDescription->setText(QStringLiteral("Office server"));
+    prompts.thenChooseFolder(networkSet.path());
+    form.GetPathClick();
+    EXPECT_FALSE(form.OKClick()) << "a local set needs its database file";
+    form.cbNetwork->setChecked(true);
+    EXPECT_TRUE(form.OKClick());
+    EXPECT_EQ(table.Current().ServerConnection, SetDatabase::Network);
 }
 
 class CreateFileTest : public SetMaintenanceTest {
@@ -538,3 +563,42 @@ TEST(DataWarning, BackupToSendInHoldsADamagedDatabaseAsFound)
 }
 
 } // namespace
+
+TEST_F(CreateFileTest, ANetworkSetGoesOntoTheServerTheUserNames)
+{
+    qel::test::ScratchDatabase server;
+    if (!server.create())
+        GTEST_SKIP() << qel::test::NoTestServer;
+    const qel::db::ServerAddress& address = server.address();
+    const QString named = QStringLiteral("%1:%2/%3/%4").arg(address.host).arg(address.port).arg(address.database, address.user);
+
+    // Cancel leaves a folder that may take a set again.
+    auto cancelled = makeForm(QStringLiteral("Cancelled"));
+    cancelled->cbNetwork->setChecked(true);
+    prompts.thenEnterText(std::nullopt);
+    EXPECT_FALSE(cancelled->ValidPath());
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("Cancelled/QEL2009.ADD"))));
+
+    // A malformed answer is asked again; the set then lands on the server.
+    prompts.clear();
+    auto form = makeForm(QStringLiteral("Network"));
+    form->cbNetwork->setChecked(true);
+    prompts.thenEnterText(QStringLiteral("just-a-host"));
+    prompts.thenEnterText(named);
+    EXPECT_TRUE(form->ValidPath());
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::Warning).front().text.contains(QStringLiteral("host:port/database/user")));
+    const QString dictionary = parent.file(QStringLiteral("Network/QEL2009.ADD"));
+    EXPECT_FALSE(QFileInfo::exists(dictionary));
+    EXPECT_TRUE(SetDatabase::Exists(dictionary, SetDatabase::Network));
+    qel::db::Connection db;
+    SetDatabase::Open(db, dictionary, SetDatabase::Network);
+    EXPECT_FALSE(SchemaRefusal(db));
+
+    // Its folder is never unzipped over.
+    prompts.clear();
+    auto again = makeForm(QStringLiteral("Network"));
+    prompts.thenAnswer(Answer::Ok, "You cannot install into this path.");
+    EXPECT_FALSE(again->ValidPath());
+    EXPECT_TRUE(prompts.lastText().contains(SetDatabase::ServerFileName));
+}

@@ -5,8 +5,8 @@
 
 #include "platform/db/Connection.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
-#include <QProcessEnvironment>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -46,21 +46,13 @@ public:
             connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
             return true;
         }
-        const QString connection = qEnvironmentVariable("QEL_TEST_PG");
-        if (connection.isEmpty()) {
-            skipReason = "QEL_TEST_PG is not set (host:port/database/user/password)";
+        const std::optional<db::ServerAddress> address = testServer();
+        if (!address) {
+            skipReason = NoTestServer;
             return false;
         }
-        const QStringList parts = connection.split(QLatin1Char('/'));
-        db::ServerAddress address;
-        const QStringList hostPort = parts.value(0).split(QLatin1Char(':'));
-        address.host = hostPort.value(0);
-        address.port = hostPort.value(1, QStringLiteral("5432")).toInt();
-        address.database = parts.value(1);
-        address.user = parts.value(2);
-        address.password = parts.value(3);
-        connection_.openServer(address);
-        address_ = address;
+        connection_.openServer(*address);
+        address_ = *address;
         schema_ = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         connection_.exec(QStringLiteral("CREATE SCHEMA ") + schema_);
         connection_.exec(QStringLiteral("SET search_path TO ") + schema_);

@@ -1,3 +1,4 @@
+#include "Backends.h"
 #include "PeopleFixture.h"
 
 #include "platform/db/Table.h"
@@ -56,6 +57,42 @@ TEST_F(TableLockTest, SoleUseExcludesEveryOtherOpening)
     sole.close();
     shared.open();
 }
+
+class TableLockEngineTest : public ::testing::TestWithParam<qel::test::Backend> {};
+
+TEST_P(TableLockEngineTest, EveryHolderExcludesTheOthersAsLockFilesDo)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& program = database.connection();
+    Connection otherProgram;
+    database.openPeer(otherProgram);
+    const QString table = QStringLiteral("Families");
+
+    // Two tables of one program: sole use is refused while the program's own shared lock stands.
+    auto shared = TableLock::acquire(program, table, LockMode::Shared);
+    auto alsoShared = TableLock::acquire(program, table, LockMode::Shared);
+    EXPECT_THROW(TableLock::acquire(program, table, LockMode::Exclusive), LockError);
+    EXPECT_THROW(TableLock::acquire(otherProgram, table, LockMode::Exclusive), LockError);
+    shared.reset();
+    EXPECT_THROW(TableLock::acquire(program, table, LockMode::Exclusive), LockError);
+    alsoShared.reset();
+
+    // The other program's sole use keeps this one out, then serves it once let go.
+    auto sole = TableLock::acquire(otherProgram, table, LockMode::Exclusive);
+    EXPECT_THROW(TableLock::acquire(program, table, LockMode::Shared), LockError);
+    EXPECT_THROW(TableLock::acquire(otherProgram, table, LockMode::Shared), LockError);
+    auto otherTable = TableLock::acquire(program, QStringLiteral("People"), LockMode::Exclusive);
+    sole.reset();
+    auto mine = TableLock::acquire(program, table, LockMode::Exclusive);
+    EXPECT_THROW(TableLock::acquire(program, table, LockMode::Exclusive), LockError);
+    EXPECT_THROW(TableLock::acquire(otherProgram, table, LockMode::Shared), LockError);
+    mine.reset();
+    EXPECT_NO_THROW(TableLock::acquire(otherProgram, table, LockMode::Shared));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableLockEngineTest, ::testing::ValuesIn(qel::test::allBackends()),
+                         qel::test::backendName);
 
 TEST_F(TableLockTest, ALockDiesWithItsProcess)
 {

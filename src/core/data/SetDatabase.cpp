@@ -1,0 +1,172 @@
+#include "SetDatabase.h"
+
+#include "core/Core.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+using qel::db::ServerAddress;
+using qel::db::ValidationError;
+
+namespace SetDatabase {
+
+namespace {
+
+PasswordAsker& passwordPrompt()
+{
+    static PasswordAsker asker;
+    return asker;
+}
+
+// Passwords given this session, by server and user: asked once, never written anywhere.
+QHash<QString, QString>& sessionPasswords()
+{
+    static QHash<QString, QString> passwords;
+    return passwords;
+}
+
+QString serverKey(const ServerAddress& address)
+{
+    return QStringLiteral("%1:%2/%3/%4").arg(address.host).arg(address.port).arg(address.database, address.user);
+}
+
+bool isValidSslMode(const QString& mode)
+{
+    static const QStringList modes{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                   QStringLiteral("verify-full")};
+    return modes.contains(mode);
+}
+
+bool asksForPassword(const qel::db::Error& e)
+{
+    const QString text = e.driverMessage();
+    return text.contains(QStringLiteral("no password supplied"))
+        || text.contains(QStringLiteral("password authentication failed"));
+}
+
+} // namespace
+
+void OpenServer(qel::db::Connection& connection, const ServerAddress& server, qel::db::OpenMode mode)
+{
+    ServerAddress address = server;
+    const QString key = serverKey(address);
+    if (address.password.isEmpty())
+        address.password = sessionPasswords().value(key);
+    try {
+        connection.openServer(address, mode);
+        return;
+    } catch (const qel::db::Error& e) {
+        if (!asksForPassword(e) || !passwordPrompt())
+            throw;
+    }
+    const std::optional<QString> password = passwordPrompt()(address.host, address.user);
+    if (!password)
+        throw qel::db::DatabaseError(
+            QStringLiteral("The database server \"%1\" was not connected: no password was given.").arg(address.host),
+            {});
+    address.password = *password;
+    connection.openServer(address, mode);
+    sessionPasswords().insert(key, *password);
+}
+
+bool IsNetwork(const QString& serverConnection)
+{
+    return serverConnection.trimmed().compare(Network, Qt::CaseInsensitive) == 0;
+}
+
+QString ServerFilePath(const QString& dictionaryPath)
+{
+    return QFileInfo(dictionaryPath).absoluteDir().filePath(ServerFileName);
+}
+
+ServerAddress ReadServerFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ValidationError(QStringLiteral("The server file \"%1\" could not be read.").arg(path));
+    ServerAddress address;
+    address.host.clear();
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(equals).trimmed().toLower();
+        const QString value = equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+        if (key == QLatin1String("host"))
+            address.host = value;
+        else if (key == QLatin1String("port")) {
+            bool ok = false;
+            address.port = value.toInt(&ok);
+            if (!ok || address.port <= 0 || address.port > 65535)
+                throw ValidationError(QStringLiteral("The server file \"%1\" names no valid port.").arg(path));
+        } else if (key == QLatin1String("database"))
+            address.database = value;
+        else if (key == QLatin1String("user"))
+            address.user = value;
+        else if (key == QLatin1String("sslmode")) {
+            if (!isValidSslMode(value))
+                throw ValidationError(QStringLiteral("The server file \"%1\" names an unknown sslmode.").arg(path));
+            address.sslMode = value;
+        }
+        // Anything else (a password above all) is not read.
+    }
+    if (address.host.isEmpty() || address.database.isEmpty() || address.user.isEmpty())
+        throw ValidationError(
+            QStringLiteral("The server file \"%1\" must name the host, the database and the user.").arg(path));
+    return address;
+}
+
+void WriteServerFile(const QString& path, const ServerAddress& address)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw ValidationError(QStringLiteral("The server file \"%1\" could not be written.").arg(path));
+    QString text = QStringLiteral("# The database server of this data-file set. Passwords belong in the user's\n"
+                                  "# password file (~/.pgpass), never here.\n");
+    text += QStringLiteral("host=%1\nport=%2\ndatabase=%3\nuser=%4\n")
+                .arg(address.host)
+                .arg(address.port)
+                .arg(address.database, address.user);
+    if (!address.sslMode.isEmpty())
+        text += QStringLiteral("sslmode=%1\n").arg(address.sslMode);
+    file.write(text.toUtf8());
+    if (!file.commit())
+        throw ValidationError(QStringLiteral("The server file \"%1\" could not be written.").arg(path));
+}
+
+bool Exists(const QString& dictionaryPath, const QString& serverConnection)
+{
+    return QFileInfo(IsNetwork(serverConnection) ? ServerFilePath(dictionaryPath) : dictionaryPath).isFile();
+}
+
+void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
+          qel::db::OpenMode mode)
+{
+    if (IsNetwork(serverConnection))
+        OpenServer(connection, ReadServerFile(ServerFilePath(dictionaryPath)), mode);
+    else
+        connection.openSqlite(dictionaryPath, mode);
+}
+
+void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode)
+{
+    Open(connection, DictionaryPath, CurrentServerConnection, mode);
+}
+
+void Open(qel::db::Connection& connection, const QString& dictionaryPath, qel::db::OpenMode mode)
+{
+    Open(connection, dictionaryPath, CurrentServerConnection, mode);
+}
+
+void SetPasswordPrompt(PasswordAsker asker)
+{
+    passwordPrompt() = std::move(asker);
+}
+
+} // namespace SetDatabase

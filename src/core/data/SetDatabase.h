@@ -1,0 +1,53 @@
+#pragma once
+
+// The one way to open a data-file set's database. A "Local" set keeps its tables in the SQLite file
+// "QEL2009.ADD" of its data folder; a "Network" set keeps them on a database server named by the
+// text file "QEL Server.txt" in its data folder (host, port, database, user and optionally sslmode,
+// one "key=value" a line; never a password: the client library's password file supplies it, or the
+// user is asked and the answer is kept only for the session). Nothing else of the program names an
+// engine.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace SetDatabase {
+
+inline const QString Network = QStringLiteral("Network");
+inline const QString ServerFileName = QStringLiteral("QEL Server.txt");
+
+// Whether a ServerConnection value names a server set (anything else is a local one).
+bool IsNetwork(const QString& serverConnection);
+
+// The server file of the set whose dictionary file is `dictionaryPath` (DataPath + "QEL2009.ADD").
+QString ServerFilePath(const QString& dictionaryPath);
+// Reads a server file; throws qel::db::ValidationError with a message naming the fault.
+qel::db::ServerAddress ReadServerFile(const QString& path);
+// Writes a server file (no password, whatever `address` carries).
+void WriteServerFile(const QString& path, const qel::db::ServerAddress& address);
+
+// Whether the set's database is there to open: the dictionary file, or the server file.
+bool Exists(const QString& dictionaryPath, const QString& serverConnection);
+
+// Opens the set's database on `connection`. A server that asks for a password the password file
+// does not give is answered through PasswordPrompt when one is installed.
+void Open(qel::db::Connection& connection, const QString& dictionaryPath, const QString& serverConnection,
+          qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+// Opens a server, asking for its password as Open does.
+void OpenServer(qel::db::Connection& connection, const qel::db::ServerAddress& address,
+                qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+// The set in use: DictionaryPath by CurrentServerConnection.
+void OpenCurrent(qel::db::Connection& connection, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+// The set whose dictionary file is `dictionaryPath`, by CurrentServerConnection (the windows that
+// work on the set in use are handed its dictionary path).
+void Open(qel::db::Connection& connection, const QString& dictionaryPath,
+          qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
+
+// Asks for the password of `user` on `server`; nothing when the user cancels. Unset: no asking.
+using PasswordAsker = std::function<std::optional<QString>(const QString& server, const QString& user)>;
+void SetPasswordPrompt(PasswordAsker asker);
+
+} // namespace SetDatabase

@@ -1,0 +1,101 @@
+#include "SetTransfer.h"
+
+#include "SetDatabase.h"
+
+#include "core/Core.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableCopy.h"
+#include "platform/db/Transaction.h"
+
+#include <QFile>
+
+void CopySetTables(const qel::db::Connection& from, qel::db::Connection& to)
+{
+    qel::db::Transaction work(to);
+    for (const auto* tables : {&schema::dataSetTables(), &schema::dictionaryTableDefs()})
+        for (const qel::db::TableDef& table : *tables)
+            if (from.tableExists(table.name))
+                qel::db::copyTable(from, to, table);
+    work.commit();
+}
+
+void MoveSetToServer(const QString& dictionaryPath, const qel::db::ServerAddress& server)
+{
+    qel::db::Connection local;
+    local.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
+    qel::db::Connection remote;
+    SetDatabase::OpenServer(remote, server);
+    if (remote.tableExists(QString::fromLatin1(schema::SchemaInfoTable)))
+        throw qel::db::ValidationError(
+            QStringLiteral("The database \"%1\" on the server \"%2\" already holds a QEL data-file set.\r"
+                           "Nothing was changed.")
+                .arg(server.database, server.host));
+    CopySetTables(local, remote);
+    remote.close();
+    local.close();
+    SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionaryPath), server);
+    QFile::remove(dictionaryPath);
+}
+
+std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot()
+{
+    if (!SetDatabase::IsNetwork(CurrentServerConnection))
+        return {};
+    return [](const QString& target) -> std::optional<QString> {
+        try {
+            qel::db::Connection server;
+            SetDatabase::OpenCurrent(server, qel::db::OpenMode::ReadOnly);
+            // One snapshot of every table, whatever others write meanwhile.
+            server.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+            qel::db::Connection copy;
+            copy.openSqlite(target);
+            CopySetTables(server, copy);
+            server.exec(QStringLiteral("COMMIT"));
+        } catch (const qel::db::Error& e) {
+            QFile::remove(target);
+            return e.userMessage();
+        }
+        return std::nullopt;
+    };
+}
+
+std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPath)
+{
+    if (!SetDatabase::IsNetwork(CurrentServerConnection) || !QFile::exists(dictionaryPath))
+        return std::nullopt;
+    std::optional<QString> failure;
+    try {
+        qel::db::Connection restored;
+        restored.openSqlite(dictionaryPath, qel::db::OpenMode::ReadOnly);
+        qel::db::Connection server;
+        SetDatabase::Open(server, dictionaryPath, CurrentServerConnection);
+        CopySetTables(restored, server);
+    } catch (const qel::db::Error& e) {
+        failure = e.userMessage();
+    }
+    // A server set keeps no local database, whatever happened.
+    QFile::remove(dictionaryPath);
+    return failure;
+}
+
+std::optional<qel::db::ServerAddress> ParseServerText(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    qel::db::ServerAddress address;
+    const QStringList hostPort = parts[0].split(QLatin1Char(':'));
+    address.host = hostPort.value(0).trimmed();
+    if (hostPort.size() > 1) {
+        bool ok = false;
+        address.port = hostPort[1].toInt(&ok);
+        if (!ok || address.port <= 0 || address.port > 65535)
+            return std::nullopt;
+    }
+    address.database = parts[1].trimmed();
+    address.user = parts[2].trimmed();
+    if (address.host.isEmpty() || address.database.isEmpty() || address.user.isEmpty())
+        return std::nullopt;
+    return address;
+}

@@ -1,0 +1,207 @@
+#include "core/Core.h"
+#include "core/backup/BackupArchiveReader.h"
+#include "core/backup/BackupArchiveWriter.h"
+#include "core/backup/BackupNames.h"
+#include "core/backup/SetSoleUse.h"
+#include "core/data/TDM.h"
+#include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
+#include "core/schema/NewDataSet.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/UserGroups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
+#include "support/DataSetFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Households and people as text, in key order.
+QStringList householdRows(qel::db::Connection& db)
+{
+    QStringList rows;
+    QSqlQuery families = db.exec(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\", \"resCity\" FROM "
+                                                "\"FamilyRecords\" ORDER BY \"Family ID Num\""));
+    while (families.next())
+        rows << QStringLiteral("F|%1|%2|%3").arg(families.value(0).toString(), families.value(1).toString(),
+                                                 families.value(2).toString());
+    QSqlQuery people = db.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Family ID Num\", \"First Name\" FROM "
+                                              "\"Individuals\" ORDER BY \"Indiv ID Num\""));
+    while (people.next())
+        rows << QStringLiteral("P|%1|%2|%3").arg(people.value(0).toString(), people.value(1).toString(),
+                                                 people.value(2).toString());
+    return rows;
+}
+
+class NetworkSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.create())
+            GTEST_SKIP() << qel::test::NoTestServer;
+        ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+        ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
+        {
+            qel::db::Connection local;
+            local.openSqlite(set.dictionaryPath());
+            DataSetUsers(local).addUser(QStringLiteral("clerk"), QStringLiteral("psalm23"),
+                                        QString::fromLatin1(AdministrativeGroup));
+        }
+        DataPath = set.dataPath();
+        DictionaryPath = set.dictionaryPath();
+        CurrentServerConnection = SetDatabase::Network;
+    }
+    void TearDown() override { CurrentServerConnection = QStringLiteral("Local"); }
+
+    qel::test::ScratchDatabase server;
+    qel::test::DataSetFixture set;
+    qel::test::TempFolder out;
+};
+
+TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
+{
+    // Created: the tables go to the server, the folder keeps the server file and no local database.
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    EXPECT_FALSE(QFile::exists(set.dictionaryPath()));
+    ASSERT_TRUE(SetDatabase::Exists(DictionaryPath, CurrentServerConnection));
+
+    qel::db::Connection db;
+    SetDatabase::OpenCurrent(db);
+    EXPECT_FALSE(SchemaRefusal(db));
+    EXPECT_EQ(DataSetUsers(db).verifyLogin(QStringLiteral("clerk"), QStringLiteral("psalm23")),
+              QString::fromLatin1(AdministrativeGroup));
+
+    // A family of two added on the server continues the keys the copy carried over.
+    db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\", \"resCity\") VALUES (?, ?)"),
+            {QStringLiteral("Dawson"), QStringLiteral("Peoria")});
+    const int family = db.scalar(QStringLiteral("SELECT MAX(\"Family ID Num\") FROM \"FamilyRecords\"")).toInt();
+    EXPECT_EQ(family, qel::test::DataSetFixture::SeededFamilies + 1);
+    for (const char* first : {"Ruth", "Samuel"})
+        db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\") "
+                               "VALUES (?, ?, ?)"),
+                {family, QStringLiteral("Dawson"), QString::fromLatin1(first)});
+    const QStringList before = householdRows(db);
+    ASSERT_EQ(before.size(), qel::test::DataSetFixture::SeededFamilies + 1
+                                 + qel::test::DataSetFixture::SeededIndividuals + 2);
+
+    // Backed up: the archive holds a local database of every table.
+    BackupRequest backup;
+    backup.sourceFolder = DataPath;
+    backup.masks = DataFileMasks();
+    backup.archivePath = out.file(QStringLiteral("network.zip"));
+    backup.requireDatabase = true;
+    backup.databaseSnapshot = ServerSetSnapshot();
+    const BackupOutcome made = WriteBackupArchive(backup);
+    ASSERT_TRUE(made.made) << made.error.toStdString();
+
+    // Restored into a new local set: the same rows.
+    qel::test::DataSetFixture localSet;
+    ASSERT_TRUE(localSet.isValid());
+    CurrentServerConnection = QStringLiteral("Local");
+    RestoreRequest intoLocal;
+    intoLocal.archivePath = backup.archivePath;
+    intoLocal.dataFolder = localSet.dataPath();
+    intoLocal.data = true;
+    ASSERT_TRUE(RestoreBackupArchive(intoLocal).restored);
+    EXPECT_FALSE(LoadRestoredTablesIntoServer(localSet.dictionaryPath())) << "a local set keeps its file";
+    {
+        qel::db::Connection local;
+        SetDatabase::Open(local, localSet.dictionaryPath(), QStringLiteral("Local"));
+        EXPECT_EQ(householdRows(local), before);
+    }
+
+    // Restored back into the server set after a loss: every table replaced, no local file left.
+    CurrentServerConnection = SetDatabase::Network;
+    db.exec(QStringLiteral("DELETE FROM \"Individuals\""));
+    RestoreRequest intoServer = intoLocal;
+    intoServer.dataFolder = DataPath;
+    db.close();
+    ASSERT_TRUE(RestoreBackupArchive(intoServer).restored);
+    EXPECT_FALSE(LoadRestoredTablesIntoServer(DictionaryPath));
+    EXPECT_FALSE(QFile::exists(DictionaryPath));
+    SetDatabase::OpenCurrent(db);
+    EXPECT_EQ(householdRows(db), before);
+}
+
+TEST_F(NetworkSetTest, ADamagedRestoredDatabaseLeavesTheServersTablesAsTheyWere)
+{
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    qel::db::Connection db;
+    SetDatabase::OpenCurrent(db);
+    const QStringList before = householdRows(db);
+
+    QFile damaged(DictionaryPath);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a database at all");
+    damaged.close();
+    EXPECT_TRUE(LoadRestoredTablesIntoServer(DictionaryPath));
+    EXPECT_EQ(householdRows(db), before);
+    EXPECT_FALSE(QFile::exists(DictionaryPath));
+}
+
+TEST_F(NetworkSetTest, AServerThatHoldsASetAlreadyIsRefusedAndNothingChanges)
+{
+    qel::test::DataSetFixture other;
+    ASSERT_TRUE(other.isValid());
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    try {
+        MoveSetToServer(other.dictionaryPath(), server.address());
+        ADD_FAILURE() << "a second set went onto the same database";
+    } catch (const qel::db::Error& e) {
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("already holds"))) << e.userMessage().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(other.dictionaryPath()));
+    EXPECT_FALSE(SetDatabase::Exists(other.dictionaryPath(), SetDatabase::Network));
+
+    qel::db::ServerAddress nowhere = server.address();
+    nowhere.database += QStringLiteral("_missing");
+    EXPECT_THROW(MoveSetToServer(other.dictionaryPath(), nowhere), qel::db::Error);
+    EXPECT_TRUE(QFile::exists(other.dictionaryPath()));
+}
+
+TEST_F(NetworkSetTest, TwoWorkstationsOnOneServerSetExcludeEachOther)
+{
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    qel::db::Connection first;
+    qel::db::Connection second;
+    SetDatabase::OpenCurrent(first);
+    SetDatabase::OpenCurrent(second);
+    auto holding = qel::db::TableLock::acquire(first, QStringLiteral("FamilyRecords"), qel::db::LockMode::Shared);
+    EXPECT_THROW(qel::db::TableLock::acquire(second, QStringLiteral("FamilyRecords"), qel::db::LockMode::Exclusive),
+                 qel::db::LockError);
+    holding.reset();
+    EXPECT_NO_THROW(
+        qel::db::TableLock::acquire(second, QStringLiteral("FamilyRecords"), qel::db::LockMode::Exclusive));
+
+    // The sole use of a backup or restore: refused while the other workstation has the set open,
+    // then held for the whole work although the program's own connection is closed meanwhile.
+    TDM dm(first);
+    dm.OpenMainDataFiles();
+    TDM other(second);
+    other.OpenMainDataFiles();
+    bool ran = false;
+    EXPECT_EQ(RunWithSoleUse(dm, [&] { ran = true; }), SoleUseResult::InUse);
+    EXPECT_FALSE(ran);
+    other.CloseMainDataFiles();
+    EXPECT_EQ(RunWithSoleUse(dm, [&] {
+                  ran = true;
+                  EXPECT_FALSE(first.isOpen());
+                  other.OpenMainDataFiles();
+                  EXPECT_FALSE(other.tbFamilyInfo->isOpen());
+              }),
+              SoleUseResult::Ran);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(dm.tbFamilyInfo->isOpen());
+    dm.CloseMainDataFiles();
+    other.OpenMainDataFiles();
+    EXPECT_TRUE(other.tbFamilyInfo->isOpen());
+}
+
+} // namespace
