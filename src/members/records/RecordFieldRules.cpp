@@ -65,6 +65,27 @@ bool AreaCodeLeftAlone(const QString& fieldText, const QString& areaCode)
     return fieldText == areaCode + QLatin1Char('-');
 }
 
+std::optional<QString> AreaCodeGivesWay(const QString& typed, const QString& areaCode, int width)
+{
+    const QString prefix = areaCode + QLatin1Char('-');
+    if (areaCode.isEmpty() || !typed.startsWith(prefix))
+        return std::nullopt;
+    const QString number = typed.mid(prefix.size());
+    if (!number.startsWith(areaCode))
+        return std::nullopt;
+    int digits = 0;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            ++digits;
+        else if (!QStringLiteral("-. ()").contains(c))
+            return std::nullopt; // an extension or a note: the prefix stays
+    }
+    constexpr int LocalNumberDigits = 7;
+    if (digits <= LocalNumberDigits && typed.size() <= width)
+        return std::nullopt;
+    return number;
+}
+
 std::optional<QString> LastNameFromFamilyName(const QString& familyName)
 {
     const int comma = familyName.indexOf(QLatin1Char(','));

@@ -1,6 +1,7 @@
 #include "members/records/RecordNavigator.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -111,8 +112,13 @@ void RecordNavigator::BtnClick(Button which)
     // before a save, a move or a cancel, as when a click on any other button takes the focus.
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused != buttons_[which] && focused->window() == window()) {
+        const QPointer<qel::ui::DateEdit> date = qel::ui::DateEdit::of(focused);
         buttons_[which]->setFocus(Qt::MouseFocusReason);
         if (!table_ || !table_->isOpen())
+            return;
+        // A date box that refused its text keeps the record as it is until the date is mended
+        // or emptied (Cancel gives it all up): saving now would keep the old date unseen.
+        if (date && date->holdsUntakenText() && which != nbCancel)
             return;
     }
     if (beforeAction_ && !beforeAction_(which))

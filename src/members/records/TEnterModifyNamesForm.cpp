@@ -15,6 +15,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -551,6 +552,14 @@ bool TEnterModifyNamesForm::FormClose()
 {
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
+    // The box being edited is left first, as Save does, so that its leaving rules (a first name
+    // giving the last name and Goes By, a phone prefix left alone) come before the question.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this) {
+        const QPointer<qel::ui::DateEdit> date = qel::ui::DateEdit::of(focused);
+        setFocus(Qt::OtherFocusReason);
+        if (date && date->holdsUntakenText())
+            return false; // a refused date is mended or emptied first
+    }
     const QScopedValueRollback<bool> guard(closing_, true);
     // Cancel in any question keeps the window open with the changes still pending.
     bool stay = false;

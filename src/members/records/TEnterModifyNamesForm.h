@@ -24,6 +24,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -176,6 +177,7 @@ private:
     // Field rules (TEnterModifyNamesFormPerson.cpp).
     void phoneEnter(QLineEdit* box);
     void phoneExit(QLineEdit* box);
+    bool phoneKey(QLineEdit* box, const QKeyEvent& key);
     void titleEnter();
     void titleExit();
     void firstNameExit();
@@ -205,6 +207,7 @@ private:
         QString field;
     };
     QList<PhoneBox> phoneBoxes_;
+    QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
     QHash<QObject*, PickBox> pickBoxes_;           // the combo and its line edit
     QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_; // double-click captions
 

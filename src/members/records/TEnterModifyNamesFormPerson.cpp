@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -168,6 +169,11 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             FieldsTableExit();
         else if (auto* edit = qobject_cast<QLineEdit*>(watched))
             phoneExit(edit);
+        break;
+    case QEvent::KeyPress:
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit == freshPrefix_
+                                                              && phoneKey(edit, *static_cast<QKeyEvent*>(event)))
+            return true;
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == FieldsTable->viewport()) {
@@ -411,8 +417,10 @@ void TEnterModifyNamesForm::phoneEnter(QLineEdit* box)
                 if (!table.isEditing())
                     table.edit();
                 table.setValue(phone.field, *prefix);
-            }))
+            })) {
             box->end(false); // the caret waits after the prefix
+            freshPrefix_ = box;
+        }
         return;
     }
 }
@@ -422,6 +430,8 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
     for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
         if (phone.edit != box)
             continue;
+        if (freshPrefix_ == box)
+            freshPrefix_ = nullptr;
         Table& table = *phone.table;
         if (!hasRecord(table)
             || !AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
@@ -433,6 +443,39 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
         });
         return;
     }
+}
+
+bool TEnterModifyNamesForm::phoneKey(QLineEdit* box, const QKeyEvent& key)
+{
+    // Only typing after a prefix the window put in is looked at: elsewhere the box's width stops
+    // the keys as in any other box.
+    const QString keyText = key.text();
+    if (box != freshPrefix_ || keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
+        return false;
+    QString typed = box->text();
+    const bool selected = box->hasSelectedText();
+    typed.replace(selected ? box->selectionStart() : box->cursorPosition(), selected ? box->selectedText().size() : 0,
+                  keyText);
+    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
+        if (phone.edit != box)
+            continue;
+        // The whole number typed after the prefix: the prefix gives way to it.
+        if (const auto number = AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength());
+            number && number->size() <= box->maxLength()) {
+            freshPrefix_ = nullptr;
+            if (qel::ui::runShowingErrors(windowTitle(), [&] { phone.table->setValue(phone.field, *number); }))
+                box->end(false);
+            return true;
+        }
+        if (typed.size() <= box->maxLength())
+            return false;
+        // Too long even so: refused aloud, so that no digit is lost unseen.
+        prompts().error(windowTitle(), QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
+                                           .arg(typed)
+                                           .arg(box->maxLength()));
+        return true;
+    }
+    return false;
 }
 
 void TEnterModifyNamesForm::titleEnter()

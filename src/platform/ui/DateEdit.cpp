@@ -137,6 +137,18 @@ bool DateEdit::commit()
     return true;
 }
 
+bool DateEdit::holdsUntakenText() const
+{
+    return edit_->text().trimmed() != textOf(date_);
+}
+
+DateEdit* DateEdit::of(QWidget* widget)
+{
+    if (auto* box = qobject_cast<DateEdit*>(widget))
+        return box;
+    return widget ? qobject_cast<DateEdit*>(widget->parentWidget()) : nullptr;
+}
+
 void DateEdit::refuse(const QString& reason)
 {
     const QString typed = edit_->text().trimmed();

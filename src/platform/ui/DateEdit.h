@@ -39,6 +39,10 @@ public:
     // Takes the typed text as the date, as leaving the box does. False, after the message, when the
     // text is refused.
     bool commit();
+    // Whether the box shows a text that is not its date: typed and not yet taken, or refused.
+    bool holdsUntakenText() const;
+    // The date box `widget` belongs to (its typing box or the box itself), if any.
+    static DateEdit* of(QWidget* widget);
 
     // The calendar opens on the date typed or shown, or on today when the box is empty.
     void showCalendar();

@@ -595,7 +595,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PhoneCase{"noAreaCode", "", "FaxEdit", true, "", "", ""},
                       PhoneCase{"homePhoneKept", "555", "HomePhoneEdit", false, "", "217-555-0101", "217-555-0101"},
                       PhoneCase{"homePhoneEmptied", "555", "HomePhoneEdit", true, "", "555-", ""},
-                      PhoneCase{"altHomeTyped", "217", "AltHomePhoneEdit", true, "555-0199", "217-", "217-555-0199"}),
+                      PhoneCase{"altHomeTyped", "217", "AltHomePhoneEdit", true, "555-0199", "217-", "217-555-0199"},
+                      // The whole number typed after the prefix: the prefix gives way, no digit is lost.
+                      PhoneCase{"homeWholeNumber", "503", "HomePhoneEdit", true, "5035551234", "503-", "5035551234"},
+                      PhoneCase{"homeWholeNumberDashed", "503", "HomePhoneEdit", true, "503-555-1234", "503-",
+                                "503-555-1234"},
+                      PhoneCase{"homeLocalNumber", "503", "HomePhoneEdit", true, "5551234", "503-", "503-5551234"},
+                      PhoneCase{"homeLocalNumberLikeTheAreaCode", "503", "HomePhoneEdit", true, "5031234", "503-",
+                                "503-5031234"},
+                      PhoneCase{"cellWholeNumber", "503", "CellEdit", true, "5035551234", "503-", "5035551234"},
+                      PhoneCase{"cellWithExtension", "503", "CellEdit", true, "5031234 x12", "503-",
+                                "503-5031234 x12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TitleWindowCase {
@@ -877,6 +887,48 @@ TEST_F(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFr
     EXPECT_EQ(form->SSCombo->lineEdit()->cursorPosition(), 0);
 }
 
+TEST_F(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
+{
+    GlobalPreferences.setDefaultAreaCode("503");
+    QLineEdit* box = form->HomePhoneEdit;
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    focusIn(box);
+    QTest::keyClicks(box, "123456789");
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(prompts.lastText(), "'503-123456789' does not fit in the phone box: it holds at most 12 characters.");
+    EXPECT_EQ(box->text(), "503-12345678");
+    focusOut(box);
+    EXPECT_EQ(family().value("Home Phone").toString(), "503-12345678");
+}
+
+TEST_F(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
+{
+    showActive(*form);
+    form->BirthEdit->setDisplayFormat("M/d/yyyy");
+    const QVariant before = stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)");
+    QLineEdit* box = form->BirthEdit->lineEdit();
+    const auto typeDate = [&](const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::mouseClick(form->DBNavigator1->button(RecordNavigator::nbPost), Qt::LeftButton);
+        QCoreApplication::processEvents(); // the refused box takes the focus back
+    };
+    person().edit();
+    typeDate("2/31/2020");
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(person().state(), DatasetState::Edit) << "nothing saved while the date is refused";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), "2/31/2020");
+    EXPECT_EQ(stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)"), before);
+
+    typeDate("3/1/2020"); // mended
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(person().state(), DatasetState::Browse);
+    EXPECT_EQ(stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)").toString(), "2020-03-01");
+}
+
 TEST_F(RecordsWindowTest, TabbingThroughEmptyPhoneBoxesIsNoEdit)
 {
     for (QLineEdit* box : {form->AltHomePhoneEdit, form->CellEdit, form->FaxEdit}) {
@@ -982,6 +1034,46 @@ TEST_F(RecordsWindowTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
     EXPECT_EQ(field("Last Name").toString(), "Carter");
     EXPECT_EQ(field("Goes By").toString(), "Robert");
     EXPECT_EQ(form->NamePages->tabText(1), "Robert");
+}
+
+TEST_F(RecordsWindowTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
+{
+    goToFamily(3);
+    family().edit();
+    family().setValue("Family Name", "Carter, Helen");
+    family().post();
+    showActive(*form);
+    memberItem(2)->trigger();
+    QCoreApplication::processEvents();
+    form->TitleEdit->hidePopup();
+    form->FirstNameEdit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(form->FirstNameEdit, "Robert");
+    prompts.thenAnswer(Answer::Yes, "Save changes to Robert's record?");
+    EXPECT_TRUE(form->FormClose());
+
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 1);
+    const auto field = [&](const char* name) {
+        return stored(QStringLiteral(R"(SELECT "%1" FROM "Individuals" WHERE "First Name" = 'Robert' AND "Family ID Num" = 3)")
+                          .arg(name));
+    };
+    EXPECT_EQ(field("Last Name").toString(), "Carter");
+    EXPECT_EQ(field("Goes By").toString(), "Robert");
+}
+
+TEST_F(RecordsWindowTest, ClosingStopsWhileADateBoxHoldsARefusedDate)
+{
+    showActive(*form);
+    form->BirthEdit->setDisplayFormat("M/d/yyyy");
+    person().edit();
+    QLineEdit* box = form->BirthEdit->lineEdit();
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, "2/31/2020");
+    EXPECT_FALSE(form->FormClose());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(person().state(), DatasetState::Edit);
 }
 
 } // namespace
