@@ -1011,18 +1011,27 @@ TEST_F(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPa
     EXPECT_FALSE(family().isModified());
 }
 
-TEST_F(RecordsWindowTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
+// A new member of "Carter, Helen", with "Robert" typed into the first-name box still being edited.
+class BoxBeingEditedTest : public RecordsWindowTest {
+protected:
+    void typeFirstNameOfANewCarter()
+    {
+        goToFamily(3);
+        family().edit();
+        family().setValue("Family Name", "Carter, Helen");
+        family().post();
+        showActive(*form);
+        memberItem(2)->trigger(); // a new member, with the cursor in the title
+        QCoreApplication::processEvents();
+        form->TitleEdit->hidePopup();
+        form->FirstNameEdit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->FirstNameEdit, "Robert");
+    }
+};
+
+TEST_F(BoxBeingEditedTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
 {
-    goToFamily(3);
-    family().edit();
-    family().setValue("Family Name", "Carter, Helen");
-    family().post();
-    showActive(*form);
-    memberItem(2)->trigger(); // a new member, with the cursor in the title
-    QCoreApplication::processEvents();
-    form->TitleEdit->hidePopup();
-    form->FirstNameEdit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(form->FirstNameEdit, "Robert");
+    typeFirstNameOfANewCarter();
     QTest::mouseClick(form->DBNavigator1->button(RecordNavigator::nbPost), Qt::LeftButton);
 
     EXPECT_EQ(person().state(), DatasetState::Browse);
@@ -1036,18 +1045,9 @@ TEST_F(RecordsWindowTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
     EXPECT_EQ(form->NamePages->tabText(1), "Robert");
 }
 
-TEST_F(RecordsWindowTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
+TEST_F(BoxBeingEditedTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
 {
-    goToFamily(3);
-    family().edit();
-    family().setValue("Family Name", "Carter, Helen");
-    family().post();
-    showActive(*form);
-    memberItem(2)->trigger();
-    QCoreApplication::processEvents();
-    form->TitleEdit->hidePopup();
-    form->FirstNameEdit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(form->FirstNameEdit, "Robert");
+    typeFirstNameOfANewCarter();
     prompts.thenAnswer(Answer::Yes, "Save changes to Robert's record?");
     EXPECT_TRUE(form->FormClose());
 
