@@ -16,6 +16,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -449,7 +450,9 @@ bool TEnterModifyNamesForm::phoneKey(QLineEdit* box, const QKeyEvent& key)
 {
     // Only typing after a prefix the window put in is looked at: elsewhere the box's width stops
     // the keys as in any other box.
-    const QString keyText = key.text();
+    // A number pasted counts as typed.
+    const QString keyText = key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0)
+                                                             : key.text();
     if (box != freshPrefix_ || keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
         return false;
     QString typed = box->text();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -900,6 +901,17 @@ TEST_F(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
     EXPECT_EQ(box->text(), "503-12345678");
     focusOut(box);
     EXPECT_EQ(family().value("Home Phone").toString(), "503-12345678");
+}
+
+TEST_F(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
+{
+    GlobalPreferences.setDefaultAreaCode("503");
+    QLineEdit* box = form->AltHomePhoneEdit;
+    focusIn(box);
+    QGuiApplication::clipboard()->setText("5035551234");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    focusOut(box);
+    EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
 }
 
 TEST_F(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
