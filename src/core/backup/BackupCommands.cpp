@@ -43,16 +43,16 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
     TBackupDataForm form(owner);
     form.SetInitialFolder(GlobalLocalPreferences.ManualBackupPath());
     const SoleUseResult result = RunWithSoleUse(
-        dm, [&] { form.exec(); },
-        [&] {
-            if (!form.BackupMade())
-                return;
-            try {
-                RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
-            } catch (const qel::db::Error& e) {
-                qel::ui::showError(QStringLiteral("Backup QEL Data"), e, qel::ui::MessageKind::Warning);
-            }
-        });
+        dm, {.work = [&] { form.exec(); },
+             .afterReconnect = [&] {
+                 if (!form.BackupMade())
+                     return;
+                 try {
+                     RecordUserDirectedBackup(*dm.tbBackup, QDate::currentDate());
+                 } catch (const qel::db::Error& e) {
+                     qel::ui::showError(QStringLiteral("Backup QEL Data"), e, qel::ui::MessageKind::Warning);
+                 }
+             }});
     if (result == SoleUseResult::InUse) {
         TBackupFailForm refusal(owner);
         refusal.exec();
@@ -62,10 +62,10 @@ bool BackupDataCommand(TDM& dm, QWidget* owner)
 
 void RestoreDataCommand(TDM& dm, QWidget* owner, const std::function<void()>& connectWithLogin)
 {
-    const SoleUseResult result = RunWithSoleUse(dm, [&] {
-        TRestoreDataForm form(owner);
-        form.exec();
-    });
+    const SoleUseResult result = RunWithSoleUse(dm, {.work = [&] {
+                                                         TRestoreDataForm form(owner);
+                                                         form.exec();
+                                                     }});
     if (result == SoleUseResult::InUse) {
         TRestoreFailForm refusal(owner);
         refusal.exec();

@@ -4,25 +4,21 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/ExclusiveUse.h"
 #include "platform/db/TableLock.h"
 
 bool ExclusiveAccessProbe(TDM& dm)
 {
     qel::db::Table& family = *dm.tbFamilyInfo;
-    const bool wasExclusive = family.isExclusive();
-    family.close();
-    family.setExclusive(true);
-    bool sole = true;
+    const qel::db::ExclusiveUse sole(family);
     try {
         family.open();
     } catch (const qel::db::Error& e) {
         if (e.kind() == qel::db::ErrorKind::Usage || e.kind() == qel::db::ErrorKind::Validation)
             throw;
-        sole = false;
+        return false;
     }
-    family.close();
-    family.setExclusive(wasExclusive);
-    return sole;
+    return true;
 }
 
 std::optional<SoleUseHold> HoldSoleUse(TDM& dm)
@@ -53,6 +49,11 @@ DisconnectedSet::~DisconnectedSet()
     Reconnect();
 }
 
+void DisconnectedSet::StayDisconnected()
+{
+    reconnected_ = true;
+}
+
 std::optional<QString> DisconnectedSet::Reconnect()
 {
     if (reconnected_)
@@ -69,7 +70,7 @@ std::optional<QString> DisconnectedSet::Reconnect()
     return std::nullopt;
 }
 
-SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work, const std::function<void()>& afterReconnect)
+SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps)
 {
     dm.CloseMainDataFiles();
     std::optional<SoleUseHold> hold = HoldSoleUse(dm);
@@ -77,17 +78,26 @@ SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work, const s
         dm.OpenMainDataFiles();
         return SoleUseResult::InUse;
     }
+    if (!steps.keepSoleUse)
+        hold.reset();
     std::optional<QString> failure;
+    bool elsewhere = false;
     {
         DisconnectedSet closed(dm);
-        work();
-        failure = closed.Reconnect();
+        steps.work();
+        elsewhere = steps.reconnectTo && steps.reconnectTo() == ReconnectTo::Elsewhere;
+        if (elsewhere)
+            closed.StayDisconnected();
+        else
+            failure = closed.Reconnect();
     }
     hold.reset(); // our own tables open shared next
+    if (elsewhere)
+        return SoleUseResult::Elsewhere;
     if (failure)
         return SoleUseResult::NotReconnected;
-    if (afterReconnect)
-        afterReconnect();
+    if (steps.afterReconnect)
+        steps.afterReconnect();
     dm.OpenMainDataFiles();
     return SoleUseResult::Ran;
 }

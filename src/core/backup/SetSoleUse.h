@@ -43,6 +43,8 @@ public:
 
     // Opens the connection again; the reason when that fails. Does nothing the second time.
     std::optional<QString> Reconnect();
+    // Leaves the connection closed at the end of the scope: the caller connects elsewhere.
+    void StayDisconnected();
 
 private:
     TDM& dm_;
@@ -55,10 +57,27 @@ enum class SoleUseResult {
     Ran,        // the work ran with the connection closed and the set is connected again
     InUse,      // another user has the set open: the work did not run
     NotReconnected,  // the work ran, but the set could not be connected again
+    Elsewhere,  // the work ran and the connection is left closed for the caller to connect
 };
 
-// CloseMainDataFiles; take sole use; disconnect, `work`, reconnect, let go of the sole use, then
-// `afterReconnect` (while the main tables are still closed); finally OpenMainDataFiles whenever the
-// set is connected. No other workstation can open the set from the check to the reconnect.
-SoleUseResult RunWithSoleUse(TDM& dm, const std::function<void()>& work,
-                             const std::function<void()>& afterReconnect = {});
+// Where the connection goes once the work is done.
+enum class ReconnectTo {
+    SetInUse,   // the set in use before the work
+    Elsewhere,  // nowhere here: the caller connects another set, or the program ends
+};
+
+struct SoleUseSteps {
+    std::function<void()> work;
+    // Run while the main tables are still closed, once the set in use is connected again.
+    std::function<void()> afterReconnect = {};
+    // Asked after the work; the set in use when empty.
+    std::function<ReconnectTo()> reconnectTo = {};
+    // Sole use held through the work (a backup, a restore), or only checked at the start when the
+    // work takes the sole use of sets on its own (the configuration update empties sets).
+    bool keepSoleUse = true;
+};
+
+// CloseMainDataFiles; take sole use; disconnect, the work, reconnect as `reconnectTo` says, let go
+// of the sole use, then `afterReconnect`; finally OpenMainDataFiles whenever the set in use is
+// connected again. While the sole use is kept no other workstation can open the set.
+SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps);

@@ -2,10 +2,12 @@
 
 #include "core/Core.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
 
 using qel::db::Error;
 using qel::db::ErrorKind;
+using qel::db::ExclusiveUse;
 using qel::db::Table;
 
 TDM* DM = nullptr;
@@ -85,26 +87,6 @@ bool isServerError(const Error& e)
 {
     return e.kind() == ErrorKind::Database || e.kind() == ErrorKind::Lock || e.kind() == ErrorKind::Rights;
 }
-
-// Closes a table and makes it shared again when the scope ends, however it ends.
-class SoleUse {
-public:
-    explicit SoleUse(Table& table) : table_(table)
-    {
-        table_.close();
-        table_.setExclusive(true);
-    }
-    ~SoleUse()
-    {
-        table_.close();
-        table_.setExclusive(false);
-    }
-    SoleUse(const SoleUse&) = delete;
-    SoleUse& operator=(const SoleUse&) = delete;
-
-private:
-    Table& table_;
-};
 
 } // namespace
 
@@ -221,7 +203,7 @@ int TDM::IndividualCount() const
 
 void TDM::clearPlain(Table& table)
 {
-    SoleUse sole(table);
+    ExclusiveUse sole(table);
     table.open();
     table.emptyTable();
 }
@@ -233,7 +215,7 @@ void TDM::clearGuarded(Table& table, const QString& index, bool closeFirst)
     try {
         if (!index.isEmpty())
             table.setIndexName(index);
-        SoleUse sole(table);
+        ExclusiveUse sole(table);
         table.open();
         table.emptyTable();
     } catch (const Error& e) {
@@ -333,9 +315,9 @@ void TDM::ClearAllDataFiles(const PickListMemos& pickListDefaults)
     {
         // Sole use of every plain table first: a table held elsewhere stops the run here, before
         // anything is emptied. Then all of them go in one transaction.
-        std::vector<std::unique_ptr<SoleUse>> held;
+        std::vector<std::unique_ptr<ExclusiveUse>> held;
         for (Table* t : plainClearTables()) {
-            held.push_back(std::make_unique<SoleUse>(*t));
+            held.push_back(std::make_unique<ExclusiveUse>(*t));
             t->open();
         }
         qel::db::Transaction work(db_);
@@ -363,7 +345,7 @@ void TDM::ResetPickLists(const PickListMemos& defaults)
 
 void TDM::ReIndex(Table& table)
 {
-    SoleUse sole(table);
+    ExclusiveUse sole(table);
     table.open();
     table.reindex();
 }
@@ -373,7 +355,7 @@ bool TDM::PackFile(Table& table)
     const bool wasOpen = table.isOpen();
     const bool indexed = !table.indexName().isEmpty();
     {
-        SoleUse sole(table);
+        ExclusiveUse sole(table);
         table.open();
         table.pack();
     }

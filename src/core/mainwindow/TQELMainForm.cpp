@@ -654,44 +654,60 @@ void TQELMainForm::fConfigUpdateClick()
     if (!AdminUser && !SuperUser) {
         qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is only\r"
                                                              "available to Administrative-level users."));
-    } else {
-        DM->CloseMainDataFiles();
-        if (!ExclusiveAccessProbe(*DM)) {
-            qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is not available\r"
-                                                                 "now because another user is currently connected\r"
-                                                                 "to QEL. Only one user can be connected to QEL\r"
-                                                                 "to update the configuration."));
-        } else {
-            const qel::db::OpenedOn setInUse = database_->openedOn();
-            database_->close();
-            int tag = 0;
-            bool setStillThere = false;
-            LaunchSteps<TConfigUpdateForm> steps;
-            steps.after = [&](TConfigUpdateForm& form) {
-                tag = form.Tag();
-                setStillThere = form.ReturnFlag();
-            };
-            LaunchModal(std::make_unique<TConfigUpdateForm>(ConfigurationTable(), *DM, this), steps);
-            database_->close(); // the window may have pointed the connection at another set
-            if (tag == 1) {
-                // Saved changes end the program at once, without the closing checks.
-                closeChecked_ = true;
-                endProgram();
-                return;
-            }
-            if (setStillThere) {
-                database_->reopen(setInUse);
-                qel::ui::prompts().information(title, QStringLiteral("You will be returned to the data file you were\r"
-                                                                     "working with before updating the configuration."));
-            } else {
-                ConfigurationTable().First();
-                LoadCurrentConfiguration();
-                if (!connectToDataPath())
-                    return;
-            }
-        }
+        RefreshStatusBar();
+        return;
     }
-    DM->OpenMainDataFiles();
+    int tag = 0;
+    bool setStillThere = false;
+    const SoleUseResult result = RunWithSoleUse(
+        *DM,
+        {.work =
+             [&] {
+                 LaunchSteps<TConfigUpdateForm> steps;
+                 steps.after = [&](TConfigUpdateForm& form) {
+                     tag = form.Tag();
+                     setStillThere = form.ReturnFlag();
+                 };
+                 LaunchModal(std::make_unique<TConfigUpdateForm>(ConfigurationTable(), *DM, this), steps);
+             },
+         .afterReconnect =
+             [&] {
+                 qel::ui::prompts().information(title, QStringLiteral("You will be returned to the data file you were\r"
+                                                                      "working with before updating the configuration."));
+             },
+         .reconnectTo =
+             [&] {
+                 database_->close(); // the window may have pointed the connection at another set
+                 return tag != 1 && setStillThere ? ReconnectTo::SetInUse : ReconnectTo::Elsewhere;
+             },
+         // The window empties sets, the one in use among them, taking their sole use on its own.
+         .keepSoleUse = false});
+    switch (result) {
+    case SoleUseResult::InUse:
+        qel::ui::prompts().information(title, QStringLiteral("The Configuration Update function is not available\r"
+                                                             "now because another user is currently connected\r"
+                                                             "to QEL. Only one user can be connected to QEL\r"
+                                                             "to update the configuration."));
+        break;
+    case SoleUseResult::Ran:
+        break;
+    case SoleUseResult::Elsewhere:
+        if (tag == 1) {
+            // Saved changes end the program at once, without the closing checks.
+            closeChecked_ = true;
+            endProgram();
+            return;
+        }
+        ConfigurationTable().First();
+        LoadCurrentConfiguration();
+        [[fallthrough]];
+    case SoleUseResult::NotReconnected:
+        // The set in use could not be opened again: connect afresh, as at the start.
+        if (!connectToDataPath())
+            return;
+        DM->OpenMainDataFiles();
+        break;
+    }
     RefreshStatusBar();
 }
 

@@ -151,7 +151,7 @@ TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
 {
     qel::db::Connection otherWorkstation;
     bool refused = false;
-    const SoleUseResult result = RunWithSoleUse(*dm, [&] {
+    const SoleUseResult result = RunWithSoleUse(*dm, {.work = [&] {
         otherWorkstation.openSqlite(set.dictionaryPath());
         qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
         try {
@@ -159,7 +159,7 @@ TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
         } catch (const qel::db::LockError&) {
             refused = true;
         }
-    });
+    }});
     EXPECT_EQ(result, SoleUseResult::Ran);
     EXPECT_TRUE(refused) << "the set is held while the work runs";
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
@@ -167,6 +167,31 @@ TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
     // Afterwards the set is open to others again.
     qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
     EXPECT_NO_THROW(family.open());
+}
+
+TEST_F(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
+{
+    // The configuration update: sole use only checked, so the work may take it on the set in use;
+    // the connection then stays closed for the caller, who connects the set chosen meanwhile.
+    bool probed = false;
+    bool reconnectedToday = false;
+    const SoleUseResult result = RunWithSoleUse(
+        *dm, {.work =
+                  [&] {
+                      db.openSqlite(set.dictionaryPath());
+                      probed = ExclusiveAccessProbe(*dm);
+                  },
+              .afterReconnect = [&] { reconnectedToday = true; },
+              .reconnectTo = [&] {
+                  db.close();
+                  return ReconnectTo::Elsewhere;
+              },
+              .keepSoleUse = false});
+    EXPECT_EQ(result, SoleUseResult::Elsewhere);
+    EXPECT_TRUE(probed) << "nobody, ourselves included, holds the set during the work";
+    EXPECT_FALSE(reconnectedToday);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(dm->tbFamilyInfo->isOpen());
 }
 
 TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)

@@ -187,15 +187,15 @@ TEST_F(NetworkSetTest, TwoWorkstationsOnOneServerSetExcludeEachOther)
     TDM other(second);
     other.OpenMainDataFiles();
     bool ran = false;
-    EXPECT_EQ(RunWithSoleUse(dm, [&] { ran = true; }), SoleUseResult::InUse);
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::InUse);
     EXPECT_FALSE(ran);
     other.CloseMainDataFiles();
-    EXPECT_EQ(RunWithSoleUse(dm, [&] {
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] {
                   ran = true;
                   EXPECT_FALSE(first.isOpen());
                   other.OpenMainDataFiles();
                   EXPECT_FALSE(other.tbFamilyInfo->isOpen());
-              }),
+              }}),
               SoleUseResult::Ran);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(dm.tbFamilyInfo->isOpen());
