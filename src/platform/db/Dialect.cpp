@@ -98,7 +98,6 @@ const Dialect& Dialect::postgres()
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         p.reindexStatement = QStringLiteral("REINDEX TABLE %1");
         p.packStatement = QStringLiteral("VACUUM FULL %1");
-        p.packOutsideTransaction = true;
         p.lockStrategy = LockStrategy::AdvisoryLocks;
         return p;
     }();

@@ -75,7 +75,6 @@ struct Dialect {
     QString emptyTableStatement;    // %1 is the quoted table
     QString reindexStatement;       // %1 is the quoted table
     QString packStatement;          // %1 is the quoted table; empty: the engine needs none
-    bool packOutsideTransaction = false;
 
     LockStrategy lockStrategy = LockStrategy::LockFiles;
 

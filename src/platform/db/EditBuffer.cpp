@@ -33,22 +33,4 @@ void EditBuffer::set(int field, const QVariant& value)
     modified_[field] = !sameValue(value, original_.at(field));
 }
 
-QList<int> EditBuffer::changedFields() const
-{
-    QList<int> changed;
-    for (int i = 0; i < modified_.size(); ++i)
-        if (modified_[i])
-            changed << i;
-    return changed;
-}
-
-QStringList EditBuffer::changedFieldNames(const QList<FieldDef>& fields) const
-{
-    QStringList names;
-    for (int i : changedFields())
-        if (i < fields.size())
-            names << fields[i].name;
-    return names;
-}
-
 } // namespace qel::db

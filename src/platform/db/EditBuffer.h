@@ -2,9 +2,6 @@
 
 // The row being edited or inserted, kept apart from the stored row until Post; Cancel drops it.
 
-#include "platform/db/Schema.h"
-
-#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -25,15 +22,10 @@ public:
     // Stores an already converted value. A field counts as changed while its value differs from the
     // one the edit began with: a value typed and taken back again is no change.
     void set(int field, const QVariant& value);
-    // Calculated values are not changes of the row.
-    void setCalculated(int field, const QVariant& value) { values_[field] = value; }
     QVector<QVariant>& calculationRow() { return values_; }
 
     bool isModified() const { return modified_.contains(true); }
     bool isChanged(int field) const { return modified_.at(field); }
-    QList<int> changedFields() const;
-    // Names of the changed fields among `fields` (the stored ones).
-    QStringList changedFieldNames(const QList<FieldDef>& fields) const;
     std::optional<qint64> rowId() const { return rowId_; }
 
 private:
