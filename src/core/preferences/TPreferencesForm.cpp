@@ -6,6 +6,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -510,6 +511,8 @@ void TPreferencesForm::EditMenus()
         if (companion_)
             editor->SetCompanionLists();
         editor->Execute(1);
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(QStringLiteral("Error"), e);
     } catch (const std::exception& e) {
         qel::ui::prompts().error(QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
     }

@@ -1,5 +1,7 @@
 #include "platform/db/Error.h"
 
+#include <QDebug>
+
 namespace qel::db {
 
 namespace {
@@ -21,6 +23,12 @@ Error::Error(ErrorKind kind, const QString& userMessage, const QString& driverMe
       driverMessage_(driverMessage),
       sql_(sql)
 {
+}
+
+void logError(const Error& error)
+{
+    qWarning().noquote() << "dataset error:" << error.userMessage() << "| driver:" << error.driverMessage()
+                         << "| statement:" << error.sql();
 }
 
 } // namespace qel::db

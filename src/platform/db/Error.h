@@ -36,6 +36,10 @@ private:
     QString sql_;
 };
 
+// Writes the driver message and statement of `error` to the log: they are for whoever reads the
+// log, never for a message box (what() carries them too, so a box shows the user message only).
+void logError(const Error& error);
+
 // The engine refused a statement: carries the driver's message and the failing SQL.
 class DatabaseError : public Error {
 public:

@@ -11,6 +11,7 @@
 #include "platform/report/ReportPreviewDialog.h"
 #include "platform/report/RtfWriter.h"
 #include "platform/report/TextWriter.h"
+#include "platform/ui/ErrorBox.h"
 
 namespace qel::report {
 
@@ -64,6 +65,10 @@ RunResult ReportRun::execute(const Body& body)
     ReportCanvas canvas(options_.page);
     try {
         body(canvas, *this);
+    } catch (const db::Error& error) {
+        // The user message for the box; the driver text and statement only to the log.
+        db::logError(error);
+        return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
     } catch (const std::exception& error) {
         return RunResult{RunOutcome::Failed, QString::fromUtf8(error.what()), 0};
     }

@@ -13,6 +13,7 @@ std::optional<QString> errorText(const db::Error& error)
 
 void showError(const QString& caption, const db::Error& error, MessageKind kind)
 {
+    db::logError(error);
     const std::optional<QString> text = errorText(error);
     if (!text)
         return;

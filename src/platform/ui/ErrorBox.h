@@ -17,7 +17,8 @@ namespace qel::ui {
 // never empty). Nothing when the user declined a before-event's question: they gave the answer.
 std::optional<QString> errorText(const db::Error& error);
 
-// Shows `error` under `caption`, as an error unless `kind` says otherwise.
+// Shows `error` under `caption`, as an error unless `kind` says otherwise; the driver message and
+// statement go to the log.
 void showError(const QString& caption, const db::Error& error, MessageKind kind = MessageKind::Error);
 
 // Runs `action`; a dataset error is shown under `caption` instead of escaping the event loop.

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "platform/db/Error.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "support/TempFolder.h"
@@ -101,6 +102,12 @@ TEST(ReportRunTest, CancelledFailedAndEmptyRunsSendNothing)
              throw std::runtime_error("The table is locked.");
          },
          RunOutcome::Failed, QStringLiteral("The table is locked.")},
+        {"dataset error",
+         [](ReportCanvas&, ReportRun&) {
+             throw qel::db::DatabaseError(QStringLiteral("The report could not read its data."),
+                                          QStringLiteral("no such column: Foo"), QStringLiteral("SELECT \"Foo\" FROM T"));
+         },
+         RunOutcome::Failed, QStringLiteral("The report could not read its data.")},
         {"empty", [](ReportCanvas&, ReportRun&) {}, RunOutcome::Empty, QString()},
     };
     for (const Case& c : cases) {

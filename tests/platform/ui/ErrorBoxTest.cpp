@@ -48,3 +48,23 @@ TEST(ErrorBox, AnActionThatRunsThroughShowsNothingAndAWarningStaysAWarning)
     EXPECT_EQ(prompts.count(Kind::Warning), 1);
     EXPECT_EQ(prompts.lastText(), "The file is in use.");
 }
+
+namespace {
+QStringList logged;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; }
+} // namespace
+
+TEST(ErrorBox, TheDriverTextAndStatementGoToTheLogNotTheBox)
+{
+    ScriptedPrompts prompts;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    qel::ui::showError(QStringLiteral("Families"),
+                       qel::db::DatabaseError(QStringLiteral("Saving failed."), QStringLiteral("no such column: Foo"),
+                                              QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?")));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(prompts.lastText(), "Saving failed.");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.front().contains(QStringLiteral("no such column: Foo")));
+    EXPECT_TRUE(logged.front().contains(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?")));
+}
