@@ -310,7 +310,7 @@ void TDM::clearGuardedTables()
     ClearBackupInfo();
 }
 
-void TDM::ClearAllDataFiles(const PickListMemos& pickListDefaults)
+void TDM::ClearAllDataFiles()
 {
     {
         // Sole use of every plain table first: a table held elsewhere stops the run here, before
@@ -326,7 +326,6 @@ void TDM::ClearAllDataFiles(const PickListMemos& pickListDefaults)
         work.commit();
     }
     clearGuardedTables();
-    ResetPickLists(pickListDefaults);
 }
 
 void TDM::ResetPickLists(const PickListMemos& defaults)

@@ -94,11 +94,12 @@ public:
     // PickListDefaultMemos, so that the data module needs nothing of them).
     using PickListMemos = QList<QPair<QString, QString>>;
 
-    // Empties every table of the set in the fixed order, then resets the pick lists. The plain
-    // group is all or nothing: every one of its tables is taken exclusively first and all are
-    // emptied in one transaction, so a table held by another user stops the run before anything
-    // is emptied. The guarded tables follow, each on its own.
-    void ClearAllDataFiles(const PickListMemos& pickListDefaults);
+    // Empties every table of the set in the fixed order. The plain group is all or nothing: every
+    // one of its tables is taken exclusively first and all are emptied in one transaction, so a
+    // table held by another user stops the run before anything is emptied. The guarded tables
+    // follow, each on its own. The pick lists are the caller's to reset (`ResetPickLists`): the
+    // user may choose to keep their own menus.
+    void ClearAllDataFiles();
 
     // Writes the given texts into the one PickLists row; the lists not given keep their contents
     // (of the defaults: "OfficesPositionPickList" and "CastRolesPickList").

@@ -360,7 +360,7 @@ void TConfigUpdateForm::ClearDataClick()
         } else {
             {
                 const qel::ui::HourglassCursor wait;
-                dm_.ClearAllDataFiles(PickListDefaultMemos());
+                dm_.ClearAllDataFiles();
             }
             cleared = true;
             if (qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you wish to restore the default menus choices?")))

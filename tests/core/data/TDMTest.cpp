@@ -174,7 +174,7 @@ TEST_F(TDMTest, APlainClearRefusedByAnotherWorkstationEmptiesNothing)
     // Held elsewhere in the middle of the plain group: the whole run stops before anything goes.
     {
         const auto held = holdElsewhere("VISITORATTENDANCE");
-        EXPECT_THROW(dm.ClearAllDataFiles(PickListDefaultMemos()), qel::db::LockError);
+        EXPECT_THROW(dm.ClearAllDataFiles(), qel::db::LockError);
     }
     for (const char* table : {"FamilyRecords", "Individuals", "Offices", "Talents", "Attendance", "ContribRecords"})
         EXPECT_GT(rows(table), 0) << table;
@@ -195,7 +195,7 @@ TEST_F(TDMTest, GuardedClearsSkipATableHeldElsewhere)
     {
         const auto held = holdElsewhere("ContribRecords");
         EXPECT_NO_THROW(dm.ClearConRecs());
-        EXPECT_NO_THROW(dm.ClearAllDataFiles(PickListDefaultMemos()));
+        EXPECT_NO_THROW(dm.ClearAllDataFiles());
     }
     EXPECT_EQ(rows("ContribRecords"), 2);
     for (const char* table : {"FamilyRecords", "Individuals", "Offices", "Talents", "Attendance", "ContribSplits",

@@ -3,6 +3,7 @@
 #include "core/config/TConfigurationTable.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
+#include "core/picklists/PickListDefaults.h"
 #include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
@@ -194,12 +195,27 @@ TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
         EXPECT_FALSE(main.isOpen());
     }
     held.reset();
+    const auto membersList = [&] {
+        qel::db::Connection look;
+        look.openSqlite(other.dictionaryPath());
+        return look.scalar(QStringLiteral("SELECT \"MembersPickList\" FROM \"PickLists\"")).toString();
+    };
+    {
+        qel::db::Connection edit;
+        edit.openSqlite(other.dictionaryPath());
+        edit.exec(QStringLiteral("UPDATE \"PickLists\" SET \"MembersPickList\" = ?"), {QStringLiteral("Pillar\r\nGuest")});
+    }
     TConfigUpdateForm form(table, dm);
     prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!").thenAnswer(Answer::No, "default menus");
     form.ClearDataClick();
     EXPECT_EQ(families(), 0);
+    EXPECT_EQ(membersList(), QStringLiteral("Pillar\r\nGuest")) << "No to the default menus keeps the church's own";
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Your data files have been cleared."));
     EXPECT_FALSE(main.isOpen());
+
+    prompts.thenAnswer(Answer::Yes, "Remember! This is permanent!").thenAnswer(Answer::Yes, "default menus");
+    form.ClearDataClick();
+    EXPECT_EQ(membersList(), PickListDefaultMemo(PickListId::Members).value_or(QString()));
 }
 
 TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDataPathAloneOtherwise)
