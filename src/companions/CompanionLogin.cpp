@@ -2,8 +2,6 @@
 
 #include "core/Core.h"
 #include "core/data/SetDatabase.h"
-#include "core/schema/NewDataSet.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/users/DataSetUsers.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -37,18 +35,7 @@ void CompanionLogin::Disconnect()
 
 std::optional<QString> CompanionLogin::setRefusal()
 {
-    if (std::optional<QString> refusal = SchemaRefusal(connection_))
-        return refusal;
-    if (mode_ == qel::db::OpenMode::ReadWrite) {
-        UpgradeDataSet(connection_);
-        return std::nullopt;
-    }
-    // A read-only program cannot bring an older set up to date, and would miss what it lacks.
-    const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection_);
-    if (stored && stored->version < schema::SchemaVersion)
-        return QStringLiteral("This data-file set was written by an earlier version of QEL.\r"
-                              "Open it once in QEL 2009 to bring it up to date, then start this program again.");
-    return std::nullopt;
+    return PrepareDataSetForUse(connection_, mode_ == qel::db::OpenMode::ReadWrite);
 }
 
 CompanionLogin::Result CompanionLogin::SetDataPath()

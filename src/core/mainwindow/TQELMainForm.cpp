@@ -21,7 +21,6 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/schema/DataTemplate.h"
-#include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/setmaint/TConfigUpdateForm.h"
 #include "core/setmaint/TCreateFileForm.h"
@@ -442,12 +441,11 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     try {
         SeeIfLoginIsRequired();
         SetDatabase::OpenCurrent(*database_);
-        if (const std::optional<QString> refusal = SchemaRefusal(*database_)) {
+        if (const std::optional<QString> refusal = PrepareDataSetForUse(*database_, true)) {
             closeDataSet();
             qel::ui::prompts().error(Caption, *refusal);
             return ConnectResult::EndProgram;
         }
-        UpgradeDataSet(*database_);
         DataSetUsers users(*database_);
         std::optional<QString> group;
         loggedInWithDefaultPassword_ = false;

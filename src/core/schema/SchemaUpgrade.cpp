@@ -46,3 +46,18 @@ bool UpgradeDataSet(qel::db::Connection& connection)
     work.commit();
     return true;
 }
+
+std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, bool mayWrite)
+{
+    if (std::optional<QString> refusal = SchemaRefusal(connection))
+        return refusal;
+    if (mayWrite) {
+        UpgradeDataSet(connection);
+        return std::nullopt;
+    }
+    const std::optional<StoredSchemaVersion> stored = ReadSchemaVersion(connection);
+    if (stored && stored->version < schema::SchemaVersion)
+        return QStringLiteral("This data-file set was written by an earlier version of QEL.\r"
+                              "Open it once in QEL 2009 to bring it up to date, then start this program again.");
+    return std::nullopt;
+}

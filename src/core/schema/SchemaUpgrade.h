@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 // Bringing a set written by an earlier version of the program up to the catalogue, so that an
 // existing church's data opens in a newer program without being made again.
 
@@ -12,3 +16,9 @@ class Connection;
 // the set as it was. A set that is current, newer or unversioned is left alone (`SchemaRefusal`
 // judges those). Returns whether anything was changed.
 bool UpgradeDataSet(qel::db::Connection& connection);
+
+// What every program does with a set it has just connected to: a plain message when it may not use
+// the set (made by a newer program, or unversioned; or older than this program while `mayWrite` is
+// false, since a read-only program cannot bring it up to date and would miss what it lacks);
+// otherwise an older set is brought up to date and nothing is returned.
+std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, bool mayWrite);
