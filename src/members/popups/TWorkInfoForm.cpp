@@ -34,7 +34,7 @@ TWorkInfoForm::TWorkInfoForm(QWidget* parent) : QDialog(parent)
     resize(420, 260);
 
     qel::db::Table& person = *DM->tbIndivInfo;
-    if (person.isOpen() && (person.isEditing() || person.position()))
+    if (person.hasRecord())
         setWindowTitle(QStringLiteral("Work info for ") + person.value(QStringLiteral("First Name")).toString()
                        + QLatin1Char(' ') + person.value(QStringLiteral("Last Name")).toString());
     binder_ = new qel::ui::FieldBinder(person, this);

@@ -68,15 +68,9 @@ QString OnlineVideoAddress(const QString& localProgram)
 
 bool hasFamilyId(const Table& family)
 {
-    const QVariant id = family.isOpen() && (family.isEditing() || family.position()) ? family.value(FamilyIdField)
+    const QVariant id = family.hasRecord() ? family.value(FamilyIdField)
                                                                                       : QVariant();
     return !id.isNull() && id.toLongLong() != 0;
-}
-
-// A table with a current row or an edit buffer: one whose fields can be read and set.
-bool hasRecord(const Table& table)
-{
-    return table.isOpen() && (table.isEditing() || table.position().has_value());
 }
 
 } // namespace
@@ -345,7 +339,7 @@ void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::opt
 void TEnterModifyNamesForm::locateMember(int tabIndex)
 {
     Table& person = *DM->tbIndivInfo;
-    if (hasRecord(person) && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
+    if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
         return;
     person.locate({IndivIdField}, {memberIDs_.at(tabIndex)});
 }
@@ -356,7 +350,7 @@ void TEnterModifyNamesForm::NamePagesChange(int tabIndex)
         return;
     if (!qel::ui::runShowingErrors(windowTitle(), [&] { locateMember(tabIndex); })) {
         // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = hasRecord(*DM->tbIndivInfo) ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
         const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong()));
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (back >= 0)
@@ -500,7 +494,7 @@ void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
         return;
     }
     Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !hasRecord(family) || !postIfEditing(family, true))
+    if (!links_.FamilyComments || !family.hasRecord() || !postIfEditing(family, true))
         return;
     links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
     ActiveModule = amNamesEntry;
@@ -510,7 +504,7 @@ void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
 void TEnterModifyNamesForm::SwapButtonClick()
 {
     Table& family = *DM->tbFamilyInfo;
-    if (!hasRecord(family))
+    if (!family.hasRecord())
         return;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.edit();

@@ -18,11 +18,6 @@ namespace {
 const QString IndivId = QStringLiteral("Indiv ID Num");
 const QString FamilyId = QStringLiteral("Family ID Num");
 
-bool onRecord(const Table& table)
-{
-    return table.isOpen() && (table.isEditing() || table.position().has_value());
-}
-
 } // namespace
 
 void TEnterModifyNamesForm::connectOutputs()
@@ -37,7 +32,7 @@ void TEnterModifyNamesForm::ProfileButtonClick()
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     // The printout reads the stored rows, so what is on screen is saved first.
-    if (!links_.PrintProfile || !onRecord(person) || !postIfEditing(family, true) || !postIfEditing(person, true))
+    if (!links_.PrintProfile || !person.hasRecord() || !postIfEditing(family, true) || !postIfEditing(person, true))
         return;
     links_.PrintProfile(qint32(person.value(IndivId).toLongLong()), qint32(person.value(FamilyId).toLongLong()));
     person.first();
@@ -53,7 +48,7 @@ void TEnterModifyNamesForm::HotListButtonClick()
 void TEnterModifyNamesForm::GetMapButtonClick()
 {
     Table& family = *DM->tbFamilyInfo;
-    if (!links_.ShowMap || !onRecord(family))
+    if (!links_.ShowMap || !family.hasRecord())
         return;
     const auto text = [&family](const char* field) { return family.value(QLatin1String(field)).toString(); };
     links_.ShowMap(MapSearchUrl({text("resAddress1"), text("resAddress2"), text("resCity"), text("resState"),

@@ -47,14 +47,9 @@ namespace {
 const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
 
-bool hasRecord(const Table& table)
-{
-    return table.isOpen() && (table.isEditing() || table.position().has_value());
-}
-
 QString textOf(const Table& table, const QString& field)
 {
-    return hasRecord(table) ? table.value(field).toString() : QString();
+    return table.hasRecord() ? table.value(field).toString() : QString();
 }
 
 QDate dateOf(const Table& table, const QString& field)
@@ -106,21 +101,21 @@ void TEnterModifyNamesForm::watchControls()
     connect(MarkFamilyChoice, &QAction::triggered, this, &TEnterModifyNamesForm::MarkFamilyChoiceClick);
     connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
         Table& family = *DM->tbFamilyInfo;
-        if (!links_.FamilyPicture || !hasRecord(family))
+        if (!links_.FamilyPicture || !family.hasRecord())
             return;
         links_.FamilyPicture(qint32(family.value(QStringLiteral("Family ID Num")).toLongLong()));
         ActiveModule = amNamesEntry;
     });
     connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
         Table& person = *DM->tbIndivInfo;
-        if (!links_.IndividualPicture || !hasRecord(person) || !postIfEditing(person, true))
+        if (!links_.IndividualPicture || !person.hasRecord() || !postIfEditing(person, true))
             return;
         links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
         ActiveModule = amNamesEntry;
     });
     connect(sbPrintEnv, &QToolButton::clicked, this, [this] {
         Table& person = *DM->tbIndivInfo;
-        if (!links_.PrintEnvelope || !hasRecord(person) || !postIfEditing(person, true))
+        if (!links_.PrintEnvelope || !person.hasRecord() || !postIfEditing(person, true))
             return;
         links_.PrintEnvelope(qint32(person.value(IndivIdField).toLongLong()));
     });
@@ -242,7 +237,7 @@ void TEnterModifyNamesForm::refreshPersonExtras()
     const Table& person = *DM->tbIndivInfo;
     SetYearsAndAges();
     const auto comments = person.fieldIndex(QStringLiteral("Comments"));
-    const bool hasComments = hasRecord(person) && comments && person.canRead(*comments)
+    const bool hasComments = person.hasRecord() && comments && person.canRead(*comments)
                           && !person.value(*comments).toString().isEmpty();
     const QString caption = hasComments ? QStringLiteral("Comments*") : QStringLiteral("Comments");
     FlexButton->setText(caption);
@@ -262,7 +257,7 @@ void TEnterModifyNamesForm::FlexButtonComments()
         return;
     }
     Table& person = *DM->tbIndivInfo;
-    if (!links_.IndividualComments || !hasRecord(person) || !postIfEditing(person, true))
+    if (!links_.IndividualComments || !person.hasRecord() || !postIfEditing(person, true))
         return;
     links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
     ActiveModule = amNamesEntry;
@@ -346,7 +341,7 @@ void TEnterModifyNamesForm::FieldsTableRightClick()
 QString TEnterModifyNamesForm::MarkFamilyChoiceCaption() const
 {
     const Table& family = *DM->tbFamilyInfo;
-    const bool marked = hasRecord(family) && family.value(QStringLiteral("Interest File Family")).toBool();
+    const bool marked = family.hasRecord() && family.value(QStringLiteral("Interest File Family")).toBool();
     return marked ? QStringLiteral("Mark family as regular QEL file family")
                   : QStringLiteral("Mark family as an Interest File family");
 }
@@ -355,7 +350,7 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
 {
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
-    if (!hasRecord(family))
+    if (!family.hasRecord())
         return;
     const QString flag = QStringLiteral("Interest File Family");
     if (family.value(flag).toBool()) {
@@ -379,7 +374,7 @@ void TEnterModifyNamesForm::MarkFamilyChoiceClick()
                           Buttons::YesNo)
         != Answer::Yes)
         return;
-    const QVariant shown = hasRecord(person) ? person.value(IndivIdField) : QVariant();
+    const QVariant shown = person.hasRecord() ? person.value(IndivIdField) : QVariant();
     const bool marked = qel::ui::runShowingErrors(windowTitle(), [&] {
         family.edit();
         family.setValue(flag, true);
@@ -409,7 +404,7 @@ void TEnterModifyNamesForm::phoneEnter(QLineEdit* box)
         if (phone.edit != box)
             continue;
         Table& table = *phone.table;
-        if (!hasRecord(table))
+        if (!table.hasRecord())
             return;
         const auto prefix = AreaCodePrefill(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode());
         if (!prefix)
@@ -434,7 +429,7 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
         if (freshPrefix_ == box)
             freshPrefix_ = nullptr;
         Table& table = *phone.table;
-        if (!hasRecord(table)
+        if (!table.hasRecord()
             || !AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
             return;
         qel::ui::runShowingErrors(windowTitle(), [&] {
@@ -490,7 +485,7 @@ void TEnterModifyNamesForm::titleEnter()
 void TEnterModifyNamesForm::titleExit()
 {
     Table& person = *DM->tbIndivInfo;
-    if (!hasRecord(person))
+    if (!person.hasRecord())
         return;
     const auto gender = GenderForTitle(TitleEdit->currentText());
     qel::ui::runShowingErrors(windowTitle(), [&] {

@@ -18,17 +18,12 @@ namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
 
-bool hasPerson(const Table& person)
-{
-    return person.isOpen() && (person.isEditing() || person.position().has_value());
-}
-
 } // namespace
 
 void TEnterModifyNamesForm::FieldsTableDblClick()
 {
     Table& person = *DM->tbIndivInfo;
-    if (!links_.PickFromList || !hasPerson(person))
+    if (!links_.PickFromList || !person.hasRecord())
         return;
     FieldsTableEnter(); // list rows need the person's number: a new person is saved first
     const QVariant id = person.value(IndivIdField);
@@ -60,7 +55,7 @@ void TEnterModifyNamesForm::sbMoveFamilyMemberClick()
 void TEnterModifyNamesForm::WorkInfoButtonClick()
 {
     Table& person = *DM->tbIndivInfo;
-    if (!hasPerson(person))
+    if (!person.hasRecord())
         return;
     const QString status = person.value(QStringLiteral("Family Status")).toString();
     const bool child = status == QLatin1String("Minor Child") || status == QLatin1String("Independent Minor")
@@ -80,7 +75,7 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
 void TEnterModifyNamesForm::FlexButtonVisitation()
 {
     Table& person = *DM->tbIndivInfo;
-    if (!links_.Visitation || !hasPerson(person) || !postIfEditing(person, true))
+    if (!links_.Visitation || !person.hasRecord() || !postIfEditing(person, true))
         return;
     const bool posted = links_.Visitation();
     Table& visits = *DM->tbVisitation;
@@ -103,7 +98,7 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
 void TEnterModifyNamesForm::FlexButtonAttendance()
 {
     Table& person = *DM->tbIndivInfo;
-    if (!links_.Attendance || !hasPerson(person) || !postIfEditing(person, true))
+    if (!links_.Attendance || !person.hasRecord() || !postIfEditing(person, true))
         return;
     if (qel::ui::runShowingErrors(windowTitle(), [] {
             if (!DM->tbAttendance->isOpen())

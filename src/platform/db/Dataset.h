@@ -93,6 +93,8 @@ public:
     bool isEmpty() const { return rowCount() == 0; }
     int recordCount() const { return isOpen() ? rowCount() : 0; }
     std::optional<int> position() const;
+    // A current row or an edit buffer: the fields can be read and set.
+    bool hasRecord() const { return isOpen() && (isEditing() || position().has_value()); }
 
     std::optional<Bookmark> bookmark() const;
     bool gotoBookmark(const Bookmark& mark);

@@ -125,7 +125,7 @@ void FieldBinder::show(const Binding& binding)
     if (!widget || !dataset_)
         return;
     const bool readable = dataset_->canRead(binding.field);
-    const bool hasRow = dataset_->isOpen() && (dataset_->isEditing() || dataset_->position());
+    const bool hasRow = dataset_->hasRecord();
     widget->setEnabled(readable && dataset_->isOpen());
     const QVariant value = readable && hasRow ? dataset_->value(binding.field) : QVariant();
 
