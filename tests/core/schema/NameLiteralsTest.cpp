@@ -1,0 +1,604 @@
+// Field, index and table names written as text in the sources are checked against the catalogue,
+// so that a misspelt name fails here and not in a secretary's hands. The scan reads the calls of
+// the dataset layer and its bindings that take names (fieldByName, value, setIndexName,
+// Filter::where, Select's "alias.Field" columns, binders, grids, ...), follows a name constant to
+// its text, and reports every name the catalogue does not know with its file and line.
+
+#include "core/config/TConfigurationTable.h"
+#include "core/schema/SchemaCatalogue.h"
+
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class Kind { Field, Index, Table, Assignments, DefinesField };
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Field:
+    case Kind::Assignments:
+    case Kind::DefinesField:
+        return QStringLiteral("field");
+    case Kind::Index:
+        return QStringLiteral("index");
+    case Kind::Table:
+        return QStringLiteral("table");
+    }
+    return {};
+}
+
+// A call that takes a name at argument `arg`. Calls whose names other classes share (a hash's
+// value(), a list's join()) are told apart by their argument count.
+struct NameCall {
+    const char* call;
+    int arg;
+    Kind kind;
+    int minArgs = 1;
+    int maxArgs = 99;
+};
+
+const NameCall NameCalls[] = {
+    // Dataset, Table, CalcRow, Query
+    {"fieldByName", 0, Kind::Field},
+    {"requireField", 0, Kind::Field},
+    {"fieldIndex", 0, Kind::Field},
+    {"value", 0, Kind::Field, 1, 1},
+    {"setValue", 0, Kind::Field, 2, 2},
+    {"text", 0, Kind::Field, 1, 1},
+    {"locate", 0, Kind::Field, 2},
+    {"setIndexName", 0, Kind::Index},
+    {"setMasterLink", 1, Kind::Field, 2},
+    {"setMasterLink", 2, Kind::Field, 3},
+    {"setSortOrder", 0, Kind::Field},
+    {"addCalculatedField", 0, Kind::DefinesField},
+    // Filter, RowSet, BulkAppend
+    {"where", 0, Kind::Field, 2},
+    {"orderedBy", 0, Kind::Field},
+    {"sum", 0, Kind::Field, 1, 1},
+    {"sumAmount", 0, Kind::Field},
+    {"update", 0, Kind::Assignments, 1, 1},
+    {"copyTo", 1, Kind::Field, 2},
+    {"copyTo", 2, Kind::Assignments, 3},
+    {"copyTo", 3, Kind::Field, 4},
+    {"BulkAppend", 1, Kind::Table, 3},
+    {"BulkAppend", 2, Kind::Field, 3},
+    // Select: "Field", "alias.Field" or "Table.Field"
+    {"Select", 1, Kind::Table, 2},
+    {"join", 0, Kind::Table, 4},
+    {"join", 2, Kind::Field, 4},
+    {"join", 3, Kind::Field, 4},
+    {"column", 0, Kind::Field},
+    {"column", 1, Kind::DefinesField, 2},
+    {"expression", 1, Kind::DefinesField, 3},
+    {"groupBy", 0, Kind::Field},
+    {"sql", 0, Kind::Field, 1, 1},
+    {"source", 0, Kind::Field, 1, 1},
+    {"catalogueTable", 0, Kind::Table},
+    // FieldBinder, DataTableModel, EditableGrid
+    {"bind", 1, Kind::Field, 2},
+    {"DataTableModel", 1, Kind::Field, 2},
+    {"setColumns", 0, Kind::Field},
+    {"setCaption", 0, Kind::Field, 2},
+    {"columnOf", 0, Kind::Field},
+    {"setTable", 1, Kind::Field, 2},
+    {"setDateColumn", 0, Kind::Field},
+    {"setPickColumn", 0, Kind::Field},
+    {"setColumnWidthChars", 0, Kind::Field},
+    // The data module's own
+    {"clearGuarded", 1, Kind::Index},
+    // Core's rule helper text(table, "Field")
+    {"text", 1, Kind::Field, 2, 2},
+};
+
+// The classes of NameCalls, whose construction takes names.
+const QStringList NamedTypes = {QStringLiteral("Select"), QStringLiteral("BulkAppend"), QStringLiteral("DataTableModel")};
+
+struct Source {
+    QString path; // as reported: relative to src/
+    QString text;
+};
+
+struct Finding {
+    QString path;
+    int line = 0;
+    int offset = 0;
+    QString call;
+    Kind kind = Kind::Field;
+    QString name;
+    QString through; // the constant that holds the name, if any
+
+    std::string describe() const
+    {
+        const QString where = call.front().isUpper() && !NamedTypes.contains(call) ? QStringLiteral("constant %1").arg(call)
+                                                                        : QStringLiteral("%1()").arg(call);
+        QString text = QStringLiteral("%1:%2: unknown %3 name \"%4\" in %5")
+                           .arg(path)
+                           .arg(line)
+                           .arg(kindName(kind), name, where);
+        if (!through.isEmpty())
+            text += QStringLiteral(" (through %1)").arg(through);
+        return text.toStdString();
+    }
+};
+
+// The text with comments blanked (line breaks kept), string literals left as they are.
+QString withoutComments(const QString& text)
+{
+    QString out = text;
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('/') && i + 1 < n && text[i + 1] == QLatin1Char('/')) {
+            while (i < n && text[i] != QLatin1Char('\n'))
+                out[i++] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < n && text[i + 1] == QLatin1Char('*')) {
+            while (i < n && !(text[i] == QLatin1Char('*') && i + 1 < n && text[i + 1] == QLatin1Char('/'))) {
+                if (text[i] != QLatin1Char('\n'))
+                    out[i] = QLatin1Char(' ');
+                ++i;
+            }
+            for (int k = 0; k < 2 && i < n; ++k)
+                out[i++] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            ++i;
+            while (i < n && text[i] != c && text[i] != QLatin1Char('\n'))
+                i += text[i] == QLatin1Char('\\') ? 2 : 1;
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Where the bracket opened at `open` closes (string literals skipped); -1 when it does not.
+int closingOf(const QString& text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            ++i;
+            while (i < text.size() && text[i] != c)
+                i += text[i] == QLatin1Char('\\') ? 2 : 1;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')) {
+            if (--depth == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+// A piece of source text and where it starts in its file.
+struct Span {
+    int start = 0;
+    int end = 0; // one past the last character
+};
+
+// The top-level pieces of [start, end) split at `separator` (brackets and literals respected).
+QList<Span> splitTopLevel(const QString& text, Span span, QChar separator)
+{
+    QList<Span> parts;
+    int depth = 0;
+    int from = span.start;
+    for (int i = span.start; i < span.end; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            ++i;
+            while (i < span.end && text[i] != c)
+                i += text[i] == QLatin1Char('\\') ? 2 : 1;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')) {
+            --depth;
+        } else if (depth == 0 && c == separator) {
+            parts.append({from, i});
+            from = i + 1;
+        }
+    }
+    parts.append({from, span.end});
+    return parts;
+}
+
+Span trimmed(const QString& text, Span span)
+{
+    while (span.start < span.end && text[span.start].isSpace())
+        ++span.start;
+    while (span.end > span.start && text[span.end - 1].isSpace())
+        --span.end;
+    return span;
+}
+
+// A name as written, and where.
+struct NameUse {
+    QString name;
+    int offset = 0;
+    QString through;
+};
+
+class Scanner {
+public:
+    explicit Scanner(QList<Source> sources) : sources_(std::move(sources))
+    {
+        for (const auto& table : schema::dataSetTables() + schema::dictionaryTableDefs())
+            addTable(table);
+        addTable(TConfigurationTable::Definition()); // the workstation's own file of sets
+        for (const Source& source : sources_)
+            collectConstants(source);
+        // Names that the sources themselves define (calculated fields, query columns) are known.
+        for (const Source& source : sources_)
+            eachName(source, [this](const NameCall& call, const NameUse& use) {
+                if (call.kind == Kind::DefinesField)
+                    fields_.insert(use.name.toLower());
+            });
+    }
+
+    QList<Finding> unknownNames() const
+    {
+        QList<Finding> findings;
+        for (const Source& source : sources_)
+            eachName(source, [&](const NameCall& call, const NameUse& use) {
+                if (call.kind == Kind::DefinesField || isKnown(call.kind, use.name))
+                    return;
+                const int line = int(QStringView(source.text).left(use.offset).count(QLatin1Char('\n'))) + 1;
+                const Kind kind = call.kind == Kind::Assignments ? Kind::Field : call.kind;
+                findings.append({source.path, line, use.offset, QString::fromLatin1(call.call), kind, use.name, use.through});
+            });
+        // A constant named for what it holds: "...Field" a field, "...Index" or "...Order" an index.
+        for (const Definition& d : definitions_) {
+            const std::optional<Kind> kind = d.identifier.endsWith(QLatin1String("Field")) ? std::optional(Kind::Field)
+                : d.identifier.endsWith(QLatin1String("Index")) || d.identifier.endsWith(QLatin1String("Order"))
+                ? std::optional(Kind::Index)
+                : std::nullopt;
+            if (!kind || d.text.contains(QLatin1Char('%')) || isKnown(*kind, d.text))
+                continue;
+            const QString& text = sourceText(d.path);
+            const int line = int(QStringView(text).left(d.offset).count(QLatin1Char('\n'))) + 1;
+            findings.append({d.path, line, d.offset, d.identifier, *kind, d.text, {}});
+        }
+        std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+            return std::tie(a.path, a.offset) < std::tie(b.path, b.offset);
+        });
+        return findings;
+    }
+
+    int namesChecked() const
+    {
+        int count = 0;
+        for (const Source& source : sources_)
+            eachName(source, [&count](const NameCall&, const NameUse&) { ++count; });
+        return count;
+    }
+
+private:
+    void addTable(const qel::db::TableDef& table)
+    {
+        tables_.insert(table.name.toLower());
+        for (const auto& field : table.fields)
+            fields_.insert(field.name.toLower());
+        for (const auto& field : schema::calculatedFields(table.name))
+            fields_.insert(field.name.toLower());
+        for (const auto& index : table.indexes)
+            indexes_.insert(index.name.toLower());
+    }
+
+    bool isKnown(Kind kind, const QString& name) const
+    {
+        const QString key = name.toLower();
+        switch (kind) {
+        case Kind::Index:
+            return indexes_.contains(key);
+        case Kind::Table: {
+            const QString bare = key.endsWith(QLatin1String(".adt")) ? key.chopped(4) : key;
+            return tables_.contains(bare);
+        }
+        case Kind::Field:
+        case Kind::Assignments:
+        case Kind::DefinesField: {
+            if (fields_.contains(key))
+                return true;
+            // "alias.Field" or "Table.Field"
+            const int dot = int(key.indexOf(QLatin1Char('.')));
+            return dot > 0 && fields_.contains(key.mid(dot + 1));
+        }
+        }
+        return false;
+    }
+
+    // `const QString FamilyIdField = QStringLiteral("Family ID Num");` and its spellings: a
+    // constant used in a name's place is checked through its text. A name given different
+    // texts in different files is followed only within its own file.
+    void collectConstants(const Source& source)
+    {
+        static const QRegularExpression definition(QStringLiteral(
+            R"re((?:const|constexpr)[\w\s:<>*&]*?\b([A-Za-z_]\w*)(?:\[\])?\s*(?:=|\{)\s*)re"
+            R"re((?:QStringLiteral\(|QLatin1String\(|QLatin1StringView\(|QString::fromLatin1\(|QString\(|u8?)?)re"
+            R"re("((?:[^"\\\n]|\\.)*)"\s*\)?\s*[;}])re"));
+        const QString text = withoutComments(source.text);
+        for (auto it = definition.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            const QString name = match.captured(1);
+            definitions_.append({source.path, int(match.capturedStart(2)) - 1, name, match.captured(2)});
+            local_[source.path].insert(name, match.captured(2));
+            auto& texts = global_[name];
+            if (!texts.contains(match.captured(2)))
+                texts.append(match.captured(2));
+        }
+    }
+
+    std::optional<QString> constant(const QString& path, const QString& identifier) const
+    {
+        const QString name = identifier.section(QStringLiteral("::"), -1);
+        const auto& own = local_.value(path);
+        if (own.contains(name))
+            return own.value(name);
+        const QStringList texts = global_.value(name);
+        if (texts.size() == 1)
+            return texts.front();
+        return std::nullopt;
+    }
+
+    // The names an argument spells: a literal, a name constant, a list of them, or either side of
+    // a choice `c ? a : b`. Anything else (a built name, a variable) says nothing.
+    void namesOf(const Source& source, const QString& text, Span span, Kind kind, QList<NameUse>& out) const
+    {
+        span = trimmed(text, span);
+        if (span.start >= span.end)
+            return;
+        const QString piece = text.mid(span.start, span.end - span.start);
+
+        if (kind == Kind::Assignments) {
+            // {{"Field", value}, ...}: the first of each pair
+            if (piece.front() != QLatin1Char('{') || closingOf(text, span.start) != span.end - 1)
+                return;
+            for (Span pair : splitTopLevel(text, {span.start + 1, span.end - 1}, QLatin1Char(','))) {
+                pair = trimmed(text, pair);
+                if (pair.start < pair.end && text[pair.start] == QLatin1Char('{')
+                    && closingOf(text, pair.start) == pair.end - 1) {
+                    const auto parts = splitTopLevel(text, {pair.start + 1, pair.end - 1}, QLatin1Char(','));
+                    namesOf(source, text, parts.front(), Kind::Field, out);
+                }
+            }
+            return;
+        }
+
+        const auto choice = splitTopLevel(text, span, QLatin1Char('?'));
+        if (choice.size() == 2) {
+            // the first top-level ':' that is not part of '::'
+            const Span rest = choice[1];
+            for (const Span& part : splitTopLevel(text, rest, QLatin1Char(':'))) {
+                if (part.end >= rest.end)
+                    break;
+                const bool scope = (part.end + 1 < rest.end && text[part.end + 1] == QLatin1Char(':'))
+                    || (part.end > rest.start && text[part.end - 1] == QLatin1Char(':'));
+                if (scope)
+                    continue;
+                namesOf(source, text, {rest.start, part.end}, kind, out);
+                namesOf(source, text, {part.end + 1, rest.end}, kind, out);
+                return;
+            }
+            return;
+        }
+
+        if (piece.front() == QLatin1Char('{')) {
+            if (closingOf(text, span.start) != span.end - 1)
+                return;
+            for (const Span& item : splitTopLevel(text, {span.start + 1, span.end - 1}, QLatin1Char(',')))
+                namesOf(source, text, item, kind, out);
+            return;
+        }
+
+        static const QRegularExpression wrapper(QStringLiteral(
+            R"(^(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8|QString)"
+            R"(|QStringList|QList<QString>|qel::db::FieldDef|FieldDef|qel::db::Assignments|Assignments)\s*(?=[({]))"));
+        if (const auto match = wrapper.match(piece); match.hasMatch()) {
+            const int open = span.start + int(match.capturedLength());
+            if (closingOf(text, open) != span.end - 1)
+                return;
+            if (text[open] == QLatin1Char('{')) {
+                namesOf(source, text, {open, span.end}, kind, out);
+                return;
+            }
+            // FieldDef{"Name", type, width}: its name only
+            if (piece.startsWith(QLatin1String("FieldDef")) || piece.startsWith(QLatin1String("qel::db::FieldDef"))) {
+                namesOf(source, text, splitTopLevel(text, {open + 1, span.end - 1}, QLatin1Char(',')).front(), kind, out);
+                return;
+            }
+            namesOf(source, text, {open + 1, span.end - 1}, kind, out);
+            return;
+        }
+
+        static const QRegularExpression literal(QStringLiteral(R"re(^(?:u8|u|L)?"((?:[^"\\]|\\.)*)"$)re"));
+        if (const auto match = literal.match(piece); match.hasMatch()) {
+            const QString name = match.captured(1);
+            if (!name.contains(QLatin1Char('%'))) // a pattern filled in later
+                out.append({name, span.start, {}});
+            return;
+        }
+
+        static const QRegularExpression identifier(QStringLiteral(R"(^[A-Za-z_]\w*(?:::[A-Za-z_]\w*)*$)"));
+        if (identifier.match(piece).hasMatch()) {
+            const QString& id = piece;
+            if (const auto name = constant(source.path, id); name && !name->contains(QLatin1Char('%')))
+                out.append({*name, span.start, id});
+        }
+    }
+
+    template<typename Visit>
+    void eachName(const Source& source, Visit visit) const
+    {
+        // `name(` as a call, and `Type variable(` as a construction of Type.
+        static const QRegularExpression callStart(QStringLiteral(R"(\b([A-Za-z_]\w*)\s*\()"));
+        static const QRegularExpression construction(
+            QStringLiteral(R"(\b(Select|BulkAppend|DataTableModel)\s+[A-Za-z_]\w*\s*\()"));
+        static QHash<QString, QList<const NameCall*>> byName = [] {
+            QHash<QString, QList<const NameCall*>> map;
+            for (const NameCall& call : NameCalls)
+                map[QString::fromLatin1(call.call)].append(&call);
+            return map;
+        }();
+
+        const QString text = withoutComments(source.text);
+        QList<QRegularExpressionMatch> starts;
+        for (const auto* pattern : {&callStart, &construction})
+            for (auto it = pattern->globalMatch(text); it.hasNext();)
+                starts.append(it.next());
+        for (const auto& match : starts) {
+            const auto calls = byName.value(match.captured(1));
+            if (calls.isEmpty())
+                continue;
+            const int open = int(match.capturedEnd()) - 1;
+            const int close = closingOf(text, open);
+            if (close < 0)
+                continue;
+            // A function's declaration or definition names its parameters, not names.
+            const auto args = splitTopLevel(text, {open + 1, close}, QLatin1Char(','));
+            const int argCount = trimmed(text, {open + 1, close}).start == close ? 0 : int(args.size());
+            // A pointer out of a hash of windows or actions (`actions_.value("tEvents")->`) is
+            // no dataset's value.
+            const bool dereferenced = QStringView(text).mid(close + 1).trimmed().startsWith(QLatin1String("->"));
+            for (const NameCall* call : calls) {
+                if (argCount < call->minArgs || argCount > call->maxArgs || call->arg >= argCount)
+                    continue;
+                if (dereferenced && call->kind == Kind::Field)
+                    continue;
+                QList<NameUse> uses;
+                namesOf(source, text, args[call->arg], call->kind, uses);
+                for (const NameUse& use : uses)
+                    visit(*call, use);
+            }
+        }
+    }
+
+    const QString& sourceText(const QString& path) const
+    {
+        static const QString none;
+        for (const Source& source : sources_)
+            if (source.path == path)
+                return source.text;
+        return none;
+    }
+
+    struct Definition {
+        QString path;
+        int offset = 0;
+        QString identifier;
+        QString text;
+    };
+
+    QList<Source> sources_;
+    QList<Definition> definitions_;
+    QSet<QString> fields_;
+    QSet<QString> indexes_;
+    QSet<QString> tables_;
+    QHash<QString, QHash<QString, QString>> local_;
+    QHash<QString, QStringList> global_;
+};
+
+// Every C++ file of the program above the platform layer (the platform's own tests use made-up
+// tables).
+QList<Source> programSources()
+{
+    QList<Source> sources;
+    const QDir src(qel::test::testSourceDir() + QStringLiteral("/../src"));
+    QDirIterator it(src.absolutePath(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = src.relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("platform/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        sources.append({relative, QString::fromUtf8(file.readAll())});
+    }
+    return sources;
+}
+
+std::vector<std::string> described(const QList<Finding>& findings)
+{
+    std::vector<std::string> lines;
+    for (const Finding& f : findings)
+        lines.push_back(f.describe());
+    return lines;
+}
+
+} // namespace
+
+TEST(NameLiteralsTest, EveryNameInTheSourcesIsInTheCatalogue)
+{
+    const QList<Source> sources = programSources();
+    ASSERT_GT(sources.size(), 50) << "the sources were not found under " << qel::test::testSourceDir().toStdString();
+    const Scanner scanner(sources);
+    // The scan must see the names it is there to check.
+    EXPECT_GT(scanner.namesChecked(), 300);
+    for (const Finding& finding : scanner.unknownNames())
+        ADD_FAILURE() << finding.describe();
+}
+
+// A fixture source with one misspelling per form the scan reads, and the forms it must leave
+// alone.
+TEST(NameLiteralsTest, MisspeltNamesAreFoundWithTheirLine)
+{
+    const QString fixture = QStringLiteral(R"cpp(
+namespace {
+const QString FamilyIdField = QStringLiteral("Family ID Numb");
+const QString GoesByIndex = QStringLiteral("Last Name and Goes By Ordr");
+}
+void f(Table& family, Table& people, Connection& db)
+{
+    family.fieldByName(QStringLiteral("Famly Name")).asString();
+    people.setIndexName(QStringLiteral("Family ID Rank Ordr"));
+    people.setFilter(Filter::where("Last Nam", Op::Equal, name));
+    Select s(db, "ContribSplit", "s");
+    s.join("ContribRecords", "r", "Con ID Num", "s.Con ID Nm").column("r.Env Numb");
+    family.setValue(FamilyIdField, 7);
+    people.locate({QStringLiteral("Last Name"), QStringLiteral("Frist Name")}, {a, b});
+    RowSet(db, def).update({{"Mail Flagg", true}});
+    people.setIndexName(UseGoesBy ? QStringLiteral("Last Name and Goes By Order") : QStringLiteral("Last Name Order X"));
+    // people.fieldByName("Not Checked In A Comment");
+    actions_.value(QStringLiteral("tEvents"))->setVisible(false);
+    const QString joined = parts.join(", ");
+    settings.setValue(QStringLiteral("Column%1Width").arg(i), width);
+    family.fieldByName(QStringLiteral("Family Name")).asString();
+    people.setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
+    people.setFilter(Filter::where(QStringLiteral("r.Family ID Num"), Op::Equal, id));
+}
+)cpp");
+    const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});
+    const std::vector<std::string> expected = {
+        R"(members/Fixture.cpp:3: unknown field name "Family ID Numb" in constant FamilyIdField)",
+        R"(members/Fixture.cpp:4: unknown index name "Last Name and Goes By Ordr" in constant GoesByIndex)",
+        R"(members/Fixture.cpp:8: unknown field name "Famly Name" in fieldByName())",
+        R"(members/Fixture.cpp:9: unknown index name "Family ID Rank Ordr" in setIndexName())",
+        R"(members/Fixture.cpp:10: unknown field name "Last Nam" in where())",
+        R"(members/Fixture.cpp:11: unknown table name "ContribSplit" in Select())",
+        R"(members/Fixture.cpp:12: unknown field name "s.Con ID Nm" in join())",
+        R"(members/Fixture.cpp:12: unknown field name "r.Env Numb" in column())",
+        R"(members/Fixture.cpp:13: unknown field name "Family ID Numb" in setValue() (through FamilyIdField))",
+        R"(members/Fixture.cpp:14: unknown field name "Frist Name" in locate())",
+        R"(members/Fixture.cpp:15: unknown field name "Mail Flagg" in update())",
+        R"(members/Fixture.cpp:16: unknown index name "Last Name Order X" in setIndexName())",
+    };
+    EXPECT_EQ(described(scanner.unknownNames()), expected);
+}
