@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "platform/db/Error.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using schema::FamilyIdField;
+using schema::IndivIdField;
 
 } // namespace
 

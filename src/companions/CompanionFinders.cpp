@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "platform/ui/ErrorBox.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/CaseValidator.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using schema::FamilyIdField;
+using schema::IndivIdField;
 
 // The buttons both finders share: OK, Cancel and Help, with their help topics.
 void wireButtons(NameLookupForm& form, QPushButton* ok, QPushButton* cancel, QPushButton* helpButton, FinderHelp help)

@@ -8,6 +8,7 @@
 #include "companions/lookup/TluVisitationForm.h"
 #include "members/comments/CommentsForm.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
+#include "members/popups/DateOrder.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Error.h"

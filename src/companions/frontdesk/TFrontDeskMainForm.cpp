@@ -14,6 +14,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/picklists/PickListsTableStore.h"
 #include "core/rules/RuleMessages.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -45,9 +46,9 @@ using qel::db::Table;
 namespace {
 
 const QString Caption = QStringLiteral("QEL Zeded Ozor 2009.1");
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString FamilyNameOrder = QStringLiteral("Family Name Order");
+using schema::FamilyIdField;
+using schema::IndivIdField;
+using schema::FamilyNameOrder;
 const QString LimitedGroup = QStringLiteral("Front Desk Limited Access");
 
 constexpr FinderHelp FamilyFinderHelp{3, 2};

@@ -1,6 +1,8 @@
 #include "companions/lookup/DatedRowsViewer.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "members/popups/DateOrder.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
 #include "platform/ui/ErrorBox.h"
@@ -10,21 +12,13 @@
 #include <QHeaderView>
 #include <QSettings>
 
-void SwitchDateOrder(qel::db::Table& table)
-{
-    const QString reverse = QString::fromLatin1(ReverseDateOrderIndex);
-    table.setIndexName(table.indexName().compare(reverse, Qt::CaseInsensitive) == 0
-                           ? QString::fromLatin1(DateOrderIndex)
-                           : reverse);
-}
-
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
-                                 const char* indexName, QWidget* parent)
+                                 const QString& indexName, QWidget* parent)
     : QDialog(parent), individuals_(individuals),
       table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QString::fromLatin1(tableName))))
 {
-    table_->setIndexName(QString::fromLatin1(indexName));
-    table_->setMasterLink(individuals_, QStringLiteral("Indiv ID Num"));
+    table_->setIndexName(indexName);
+    table_->setMasterLink(individuals_, schema::IndivIdField);
 }
 
 DatedRowsViewer::~DatedRowsViewer() = default;

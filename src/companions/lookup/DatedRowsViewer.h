@@ -19,12 +19,6 @@ class Connection;
 class Table;
 } // namespace qel::db
 
-inline constexpr const char* DateOrderIndex = "Indiv ID Num Order";
-inline constexpr const char* ReverseDateOrderIndex = "Indiv ID Num Reverse Order";
-
-// Oldest first becomes newest first, and back.
-void SwitchDateOrder(qel::db::Table& table);
-
 class DatedRowsViewer : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(DatedRowsViewer)
@@ -38,7 +32,7 @@ public:
 
 protected:
     DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
-                    const char* indexName, QWidget* parent);
+                    const QString& indexName, QWidget* parent);
 
     // Makes Navigator and Grid; `widths` in characters, one per column.
     void BuildGrid(const char* gridName, const QStringList& columns, std::initializer_list<int> widths);

@@ -14,6 +14,7 @@
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
 #include "core/picklists/PickListsTableStore.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -54,9 +55,9 @@ using qel::db::Table;
 namespace {
 
 const QString Caption = QStringLiteral("QEL Zideru 2009.1");
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString FamilyNameOrder = QStringLiteral("Family Name Order");
+using schema::FamilyIdField;
+using schema::IndivIdField;
+using schema::FamilyNameOrder;
 
 constexpr FinderHelp FamilyFinderHelp{14, 13};
 constexpr FinderHelp IndividualFinderHelp{15, 14};

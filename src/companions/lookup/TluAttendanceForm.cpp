@@ -2,9 +2,9 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -22,7 +22,7 @@ const QString EventsPrompt = QStringLiteral("Events list");
 } // namespace
 
 TluAttendanceForm::TluAttendanceForm(qel::db::Connection& connection, qel::db::Table& individuals, QWidget* parent)
-    : DatedRowsViewer(connection, individuals, "Attendance", DateOrderIndex, parent)
+    : DatedRowsViewer(connection, individuals, "Attendance", schema::IndivIdOrder, parent)
 {
     setObjectName(QStringLiteral("IndAttendance"));
     setWindowTitle(QStringLiteral("Attendance"));

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-const QString GraduationField = QStringLiteral("Graduation Date");
-const QString LevelField = QStringLiteral("Level");
+using schema::GraduationDateField;
+using schema::LevelField;
 
 bool isDateField(const QString& field)
 {
-    return field == GraduationField || field == QLatin1String("Dedication Date");
+    return field == GraduationDateField || field == QLatin1String("Dedication Date");
 }
 
 } // namespace
@@ -49,7 +50,7 @@ TluChildRegistryForm::TluChildRegistryForm(qel::db::Connection& connection, qel:
         {QStringLiteral("Zip"), QStringLiteral("School Zip")},
         {QStringLiteral("Phone"), QStringLiteral("School Phone")},
         {QStringLiteral("Grade Level"), LevelField},
-        {GraduationField, GraduationField},
+        {GraduationDateField, GraduationDateField},
         {QStringLiteral("Teacher"), QStringLiteral("Teacher")},
     };
     for (const auto& [caption, field] : shown) {
@@ -111,19 +112,19 @@ void TluChildRegistryForm::showRow()
         edit->setText(isDateField(field) ? ShortDateText(QDate::fromString(value.toString(), Qt::ISODate))
                                          : value.toString());
     }
-    const QDate graduation = hasRow ? QDate::fromString(table_->value(GraduationField).toString(), Qt::ISODate) : QDate();
+    const QDate graduation = hasRow ? QDate::fromString(table_->value(GraduationDateField).toString(), Qt::ISODate) : QDate();
     GradeEdit->setText(hasRow ? SchoolGradeText(table_->value(LevelField).toString(), graduation) : QString());
     NotSavedLabel->hide();
 }
 
 void TluChildRegistryForm::GradeExit()
 {
-    if (!Field(GraduationField)->text().isEmpty() || GradeEdit->text().isEmpty())
+    if (!Field(GraduationDateField)->text().isEmpty() || GradeEdit->text().isEmpty())
         return;
     const std::optional<GradeGraduation> derived = GraduationFromGrade(GradeEdit->text());
     if (!derived)
         return;
-    Field(GraduationField)->setText(ShortDateText(derived->graduationDate));
+    Field(GraduationDateField)->setText(ShortDateText(derived->graduationDate));
     Field(LevelField)->setText(derived->level);
     NotSavedLabel->show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
 #include "platform/db/Table.h"
@@ -22,7 +23,7 @@ constexpr int VisitsHelp = 11;
 } // namespace
 
 TluVisitationForm::TluVisitationForm(qel::db::Connection& connection, qel::db::Table& individuals, QWidget* parent)
-    : DatedRowsViewer(connection, individuals, "Visits", ReverseDateOrderIndex, parent)
+    : DatedRowsViewer(connection, individuals, "Visits", schema::IndivIdReverseOrder, parent)
 {
     setObjectName(QStringLiteral("Visitation"));
     setWindowTitle(QStringLiteral("Visitation Records"));

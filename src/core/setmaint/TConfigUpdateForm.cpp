@@ -32,7 +32,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Configuration Update");
-const QString Network = QStringLiteral("Network");
 const QString Local = QStringLiteral("Local");
 
 QLabel* pathLabel(QWidget* parent, const char* name)
@@ -230,7 +229,7 @@ void TConfigUpdateForm::ShowSet(const QString& text)
     lblPicPath->setText(row.PicPath);
     lblVideoPath->setText(row.VideoPath);
     cbWebVideo->setChecked(row.UseWebVideo.value_or(false));
-    cbNetwork->setChecked(row.ServerConnection == Network);
+    cbNetwork->setChecked(row.ServerConnection == SetDatabase::Network);
     applyVideoRule();
     btnSave->setEnabled(false);
 }
@@ -316,7 +315,7 @@ void TConfigUpdateForm::SaveChangesClick()
     row.PicPath = lblPicPath->text();
     row.VideoPath = lblVideoPath->text();
     row.FileDescription = edDescription->text();
-    row.ServerConnection = cbNetwork->isChecked() ? Network : Local;
+    row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : Local;
     row.UseWebVideo = cbWebVideo->isChecked();
     try {
         table_.Post(row);

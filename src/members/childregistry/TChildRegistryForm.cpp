@@ -4,6 +4,7 @@
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TQELListsForm.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/childregistry/TSchoolsListForm.h"
 #include "members/comments/CommentsForm.h"
@@ -37,9 +38,9 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Child Registry");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString GradDateField = QStringLiteral("Graduation Date");
-const QString LevelField = QStringLiteral("Level");
+using schema::IndivIdField;
+using schema::GraduationDateField;
+using schema::LevelField;
 constexpr int HistoryEntries = 4;
 
 const QStringList SchoolFields = {QStringLiteral("School Name"),  QStringLiteral("School Address"),
@@ -141,7 +142,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     binder_->bind(SchoolPhoneEdit, QStringLiteral("School Phone"));
     binder_->bind(TeacherEdit, QStringLiteral("Teacher"));
     binder_->bind(GradeLevelCombo, LevelField, qel::ui::ComboValue::Text);
-    binder_->bind(GradDateEdit, GradDateField);
+    binder_->bind(GradDateEdit, GraduationDateField);
     connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
 
@@ -236,7 +237,7 @@ void TChildRegistryForm::done(int result)
 void TChildRegistryForm::showGrade()
 {
     GradeEdit->setText(SchoolGradeText(tbChildReg_->value(LevelField).toString(),
-                                       tbChildReg_->value(GradDateField).toDate(), now_));
+                                       tbChildReg_->value(GraduationDateField).toDate(), now_));
 }
 
 void TChildRegistryForm::editRow()
@@ -247,7 +248,7 @@ void TChildRegistryForm::editRow()
 
 void TChildRegistryForm::GradDateEditExit()
 {
-    if (tbChildReg_->value(GradDateField).toDate().isValid())
+    if (tbChildReg_->value(GraduationDateField).toDate().isValid())
         showGrade();
 }
 
@@ -258,14 +259,14 @@ void TChildRegistryForm::GradeLevelComboChange()
 
 void TChildRegistryForm::GradeEditExit()
 {
-    if (tbChildReg_->value(GradDateField).toDate().isValid() || GradeEdit->text().trimmed().isEmpty())
+    if (tbChildReg_->value(GraduationDateField).toDate().isValid() || GradeEdit->text().trimmed().isEmpty())
         return;
     // A grade outside P, K and 1 to 12 gives no date; the box keeps what was typed.
     const auto estimate = GraduationFromGrade(GradeEdit->text(), now_);
     if (!estimate)
         return;
     editRow();
-    tbChildReg_->setValue(GradDateField, estimate->graduationDate);
+    tbChildReg_->setValue(GraduationDateField, estimate->graduationDate);
     tbChildReg_->setValue(LevelField, estimate->level);
 }
 

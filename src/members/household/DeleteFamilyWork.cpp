@@ -1,5 +1,6 @@
 #include "members/household/DeleteFamilyWork.h"
 
+#include "core/schema/CommonNames.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Transaction.h"
 
@@ -13,14 +14,14 @@ const QString ArchiveDetailsMissingMessage =
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
-const QString FamilyId = QStringLiteral("Family ID Num");
+using schema::FamilyIdField;
+using schema::IndivIdField;
 
 // The person's row, when it still belongs to the household.
 std::optional<QVariantMap> memberRow(qel::db::Table& people, qint32 indivId, qint32 familyId)
 {
     auto row = ReadRowByKey(people, indivId);
-    if (row && row->value(FamilyId).toLongLong() != familyId)
+    if (row && row->value(FamilyIdField).toLongLong() != familyId)
         return std::nullopt;
     return row;
 }
@@ -51,9 +52,9 @@ QList<DeleteLine> HouseholdMembersToList(qel::db::Connection& connection, qint32
 {
     QSqlQuery rows = connection.exec(
         QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %6, %1")
-            .arg(Dialect::quote(IndivId), Dialect::quote(QStringLiteral("Goes By")),
+            .arg(Dialect::quote(IndivIdField), Dialect::quote(QStringLiteral("Goes By")),
                  Dialect::quote(QStringLiteral("Membership Status")), Dialect::quote(QStringLiteral("Individuals")),
-                 Dialect::quote(FamilyId), Dialect::quote(QStringLiteral("Family Rank Order"))),
+                 Dialect::quote(FamilyIdField), Dialect::quote(QStringLiteral("Family Rank Order"))),
         {familyId});
     QList<DeleteLine> lines;
     while (rows.next())
@@ -141,20 +142,20 @@ DeleteOutcome DeleteAndArchive(qel::db::Connection& connection, const DeleteRequ
         const qint32 id = request.lines[i].indivId;
         QSqlQuery removed = connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                                                 .arg(Dialect::quote(QStringLiteral("Individuals")),
-                                                     Dialect::quote(IndivId), Dialect::quote(FamilyId)),
+                                                     Dialect::quote(IndivIdField), Dialect::quote(FamilyIdField)),
                                             {id, request.familyId});
         if (removed.numRowsAffected() <= 0) {
             skip(request.lines[i]);
             continue;
         }
         for (const QString& table : PersonListTables)
-            connection.exec(byPerson.arg(Dialect::quote(table), Dialect::quote(IndivId)), {id});
+            connection.exec(byPerson.arg(Dialect::quote(table), Dialect::quote(IndivIdField)), {id});
         ++outcome.deleted;
     }
 
     if (!request.remove.isEmpty() && !request.remove.contains(false)
         && HouseholdMemberCount(connection, request.familyId) == 0) {
-        connection.exec(byPerson.arg(Dialect::quote(QStringLiteral("FamilyRecords")), Dialect::quote(FamilyId)),
+        connection.exec(byPerson.arg(Dialect::quote(QStringLiteral("FamilyRecords")), Dialect::quote(FamilyIdField)),
                         {request.familyId});
         outcome.familyDeleted = true;
     }

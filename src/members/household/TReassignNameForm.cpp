@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
@@ -19,8 +20,8 @@
 namespace {
 
 const QString WindowCaption = QStringLiteral("Reassign a name to a different family");
-const QString GoesByIndex = QStringLiteral("Last Name and Goes By Order");
-const QString FirstNameIndex = QStringLiteral("Last Name and First Name Order");
+using schema::GoesByOrder;
+using schema::FirstNameOrder;
 
 } // namespace
 
@@ -62,7 +63,7 @@ TReassignNameForm::TReassignNameForm(qel::db::Connection& connection, qint32 fam
     LookupFamilyID = familyId;
     UseGoesBy = GlobalPreferences.PickersUseGoesBy();
     try {
-        table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+        table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         table_->open();
     } catch (const qel::db::Error& error) {
         qel::ui::showError(WindowCaption, error);
@@ -86,7 +87,7 @@ void TReassignNameForm::applyMode()
         search_->NamesList()->setColumnWidthChars(i, widths[i]);
     if (table_->isOpen()) {
         qel::ui::runShowingErrors(WindowCaption, [this] {
-            table_->setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+            table_->setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/lookup/NameLookups.h"
 #include "members/pictures/TShowPictureForm.h"
@@ -24,7 +25,7 @@ std::optional<qint32> ChooseFamilyInLookup()
 namespace {
 
 constexpr int FamilyLookupHelp = 21;
-const QString FamilyIdField = QStringLiteral("Family ID Num");
+using schema::FamilyIdField;
 
 } // namespace
 

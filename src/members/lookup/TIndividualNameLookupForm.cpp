@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
@@ -26,10 +27,10 @@ namespace {
 
 constexpr int IndividualLookupHelp = 22;
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString GoesByIndex = QStringLiteral("Last Name and Goes By Order");
-const QString FirstNameIndex = QStringLiteral("Last Name and First Name Order");
+using schema::IndivIdField;
+using schema::FamilyIdField;
+using schema::GoesByOrder;
+using schema::FirstNameOrder;
 const QString ToFirstNameCaption = QStringLiteral("Use First Name instead of Goes By");
 const QString ToGoesByCaption = QStringLiteral("Use Goes By instead of First Name");
 
@@ -47,7 +48,7 @@ std::optional<qel::ui::HistoryLists> layoutFile()
 } // namespace
 
 TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connection, QWidget* parent)
-    : NameLookupForm(connection, QStringLiteral("Individuals"), GoesByIndex,
+    : NameLookupForm(connection, QStringLiteral("Individuals"), GoesByOrder,
                      QStringLiteral("Enter Individual for Search..."), parent)
 {
     setObjectName(QStringLiteral("IndividualNameLookupForm"));
@@ -140,7 +141,7 @@ void TIndividualNameLookupForm::PrepareActivation()
 
 void TIndividualNameLookupForm::ApplyMode()
 {
-    table().setIndexName(UseGoesBy ? GoesByIndex : FirstNameIndex);
+    table().setIndexName(UseGoesBy ? GoesByOrder : FirstNameOrder);
     swapButton_->setText(UseGoesBy ? ToFirstNameCaption : ToGoesByCaption);
 }
 

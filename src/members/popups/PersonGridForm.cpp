@@ -1,16 +1,10 @@
 #include "members/popups/PersonGridForm.h"
 
 #include "core/data/TDM.h"
+#include "members/popups/DateOrder.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
-
-namespace {
-
-const QString ForwardOrder = QStringLiteral("Indiv ID Num Order");
-const QString ReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
-
-} // namespace
 
 PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
     : ActivatedDialog(parent), table_(&table), dateField_(dateField)
@@ -41,8 +35,7 @@ void PersonGridForm::TitleClick(const QString& field)
 {
     if (field.compare(dateField_, Qt::CaseInsensitive) != 0 || !table_)
         return;
-    const bool reversed = table_->indexName().compare(ReverseOrder, Qt::CaseInsensitive) == 0;
-    guarded([&] { table_->setIndexName(reversed ? ForwardOrder : ReverseOrder); });
+    guarded([this] { SwitchDateOrder(*table_); });
 }
 
 bool PersonGridForm::postPending()

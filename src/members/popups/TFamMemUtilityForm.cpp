@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorBox.h"
@@ -23,8 +24,8 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Reorder Family Member Tab Order");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString FamilyIdField = QStringLiteral("Family ID Num");
+using schema::IndivIdField;
+using schema::FamilyIdField;
 
 } // namespace
 

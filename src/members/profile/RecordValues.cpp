@@ -1,5 +1,6 @@
 #include "members/profile/RecordValues.h"
 
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
@@ -7,7 +8,7 @@ using qel::db::Table;
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using schema::IndivIdField;
 
 std::unique_ptr<Table> openTable(qel::db::Connection& connection, const QString& name, const QString& index)
 {

@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "members/family/MemberTabs.h"
@@ -40,9 +41,8 @@ TEnterModifyNamesForm* EnterModifyNamesForm = nullptr;
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
-const QString FamilyIdField = QStringLiteral("Family ID Num");
-const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
+using schema::IndivIdField;
+using schema::FamilyIdField;
 
 struct TrainingVideo {
     const char* item;

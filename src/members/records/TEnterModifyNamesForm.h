@@ -51,6 +51,7 @@ class TEnterModifyNamesForm : public QDialog {
 
 public:
     static constexpr int HelpContext = 20;
+    static inline const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
     // Width of the list grid's one column: narrow enough for the window to fit a 1,024-pixel screen.
     static constexpr int ListColumnWidth = 160;
     // The lists of the person page's list grid (ChildListKind).

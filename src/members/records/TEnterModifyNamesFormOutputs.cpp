@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "members/hotlist/MapAddress.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -15,8 +16,8 @@ using qel::db::Table;
 
 namespace {
 
-const QString IndivId = QStringLiteral("Indiv ID Num");
-const QString FamilyId = QStringLiteral("Family ID Num");
+using schema::FamilyIdField;
+using schema::IndivIdField;
 
 } // namespace
 
@@ -34,7 +35,7 @@ void TEnterModifyNamesForm::ProfileButtonClick()
     // The printout reads the stored rows, so what is on screen is saved first.
     if (!links_.PrintProfile || !person.hasRecord() || !postIfEditing(family, true) || !postIfEditing(person, true))
         return;
-    links_.PrintProfile(qint32(person.value(IndivId).toLongLong()), qint32(person.value(FamilyId).toLongLong()));
+    links_.PrintProfile(qint32(person.value(IndivIdField).toLongLong()), qint32(person.value(FamilyIdField).toLongLong()));
     person.first();
     GetFamilyMembers(1);
 }

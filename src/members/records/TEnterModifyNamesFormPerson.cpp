@@ -7,6 +7,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
+#include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -44,8 +45,7 @@ using qel::ui::prompts;
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Enter/Modify/Delete Names");
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using schema::IndivIdField;
 
 QString textOf(const Table& table, const QString& field)
 {

@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
 #include "members/popups/TVisitationForm.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -16,7 +17,7 @@ using qel::db::Table;
 
 namespace {
 
-const QString IndivIdField = QStringLiteral("Indiv ID Num");
+using schema::IndivIdField;
 
 } // namespace
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-enum class Kind { Field, Index, Table, Assignments, DefinesField };
+enum class Kind { Field, Index, Table, FieldOrTable, Assignments, DefinesField };
 
 QString kindName(Kind kind)
 {
@@ -39,6 +39,8 @@ QString kindName(Kind kind)
         return QStringLiteral("index");
     case Kind::Table:
         return QStringLiteral("table");
+    case Kind::FieldOrTable:
+        return QStringLiteral("field or table");
     }
     return {};
 }
@@ -90,6 +92,8 @@ const NameCall NameCalls[] = {
     {"sql", 0, Kind::Field, 1, 1},
     {"source", 0, Kind::Field, 1, 1},
     {"catalogueTable", 0, Kind::Table},
+    // Dialect::quote of the few statements written out in full
+    {"quote", 0, Kind::FieldOrTable, 1, 1},
     // FieldBinder, DataTableModel, EditableGrid
     {"bind", 1, Kind::Field, 2},
     {"DataTableModel", 1, Kind::Field, 2},
@@ -307,6 +311,8 @@ private:
         switch (kind) {
         case Kind::Index:
             return indexes_.contains(key);
+        case Kind::FieldOrTable:
+            return isKnown(Kind::Field, name) || isKnown(Kind::Table, name);
         case Kind::Table: {
             const QString bare = key.endsWith(QLatin1String(".adt")) ? key.chopped(4) : key;
             return tables_.contains(bare);
@@ -583,6 +589,7 @@ void f(Table& family, Table& people, Connection& db)
     family.fieldByName(QStringLiteral("Family Name")).asString();
     people.setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
     people.setFilter(Filter::where(QStringLiteral("r.Family ID Num"), Op::Equal, id));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote("Individual"), Dialect::quote("Indiv ID Num")), {id});
 }
 )cpp");
     const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});
@@ -599,6 +606,7 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:14: unknown field name "Frist Name" in locate())",
         R"(members/Fixture.cpp:15: unknown field name "Mail Flagg" in update())",
         R"(members/Fixture.cpp:16: unknown index name "Last Name Order X" in setIndexName())",
+        R"(members/Fixture.cpp:24: unknown field or table name "Individual" in quote())",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
