@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
 // Every item of the menu bar (not the sub-menus' own entries), found by walking the bar.
@@ -106,42 +104,22 @@ TEST(MainMenuTest, AnItemIsUsableOnlyWithALauncherAndARefusedOneSaysWhy)
     EXPECT_TRUE(menu.SpeedButton(QStringLiteral("sbBackup"))->toolTip().endsWith("Only a supervisor may back up."));
 }
 
-TEST(MainMenuTest, SpeedButtonsCarryTheirHintsAndRunTheirItems)
+TEST(MainMenuTest, EverySpeedButtonShowsItsHintAndRunsItsItem)
 {
-    struct Case {
-        const char* button;
-        const char* hint;
-        const char* item;
-    };
-    const std::vector<Case> cases = {
-        {"sbOpenFile", "Open QEL file", "fOpenQELFile"},
-        {"sbBackup", "Backup data", "fBackupData"},
-        {"sbRestore", "Restore data", "fRestoreData"},
-        {"sbViewConfig", "View configuration", "fViewConfig"},
-        {"sbConfigUpdate", "Configuration update", "fConfigUpdate"},
-        {"sbFind", "Find", "findData"},
-        {"sbEnterModify", "Enter, modify, delete names", "nEnterModify"},
-        {"sbPrintNames", "Print names", "nPrintNames"},
-        {"sbClerkReport", "Clerk report", "cClerkReports"},
-        {"sbInterestFile", "Interest file", "tInterestFile"},
-        {"sbSchedulePlaces", "Schedule places", "tPlaces"},
-        {"sbHotList", "Hot List", "tHotList"},
-        {"sbDataFileUtils", "Data file utilities", "uDataFileUtils"},
-        {"sbPasswords", "Passwords", "pChangePassword"},
-    };
     QMainWindow window;
     TQELMainMenu menu(&window);
     QString ran;
-    for (const auto& c : cases)
-        menu.SetLauncher(QString::fromLatin1(c.item), [&ran, item = c.item] { ran = QString::fromLatin1(item); });
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        QAbstractButton* button = menu.SpeedButton(QString::fromLatin1(c.button));
+    for (const SpeedButtonEntry& b : SpeedButtonLayout())
+        menu.SetLauncher(QString::fromLatin1(b.item), [&ran, item = b.item] { ran = QString::fromLatin1(item); });
+    for (const SpeedButtonEntry& b : SpeedButtonLayout()) {
+        SCOPED_TRACE(b.name);
+        QAbstractButton* button = menu.SpeedButton(QString::fromLatin1(b.name));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_FALSE(QString::fromUtf8(b.hint).isEmpty());
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint));
         ran.clear();
         button->click();
-        EXPECT_EQ(ran, QString::fromLatin1(c.item));
+        EXPECT_EQ(ran, QString::fromLatin1(b.item));
     }
 }
 

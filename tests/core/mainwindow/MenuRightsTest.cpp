@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -131,24 +133,59 @@ TEST(MenuRightsTest, MenuSetsOnTheMenuBar)
     check("Full Access", &MenuSetCase::all);
 }
 
+namespace {
+
+// Every entry of the menu bar, sub-menus and their items alike.
+QStringList allEntries(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        names << action->objectName();
+        if (QMenu* sub = action->menu())
+            names += allEntries(sub->actions());
+    }
+    return names;
+}
+
+} // namespace
+
 TEST(MenuRightsTest, ContributionItemsFollowTheContributionRights)
 {
-    const QStringList items = {"conEnterModify", "conStatements", "conGenSysReports", "conAccountContrib",
-                               "conBreakdown", "conDepositRegister", "conEnvNumbers", "conPledgers",
-                               "conMultiYearPledges", "conDefineAccounts", "conUtilities", "psContribEntry",
-                               "psContribStatements"};
     QMainWindow window;
     TQELMainMenu menu(&window);
-    for (const bool withContributions : {false, true}) {
-        const QString group = withContributions ? QStringLiteral("Full Access")
-                                                : QStringLiteral("Full Access without Contributions");
-        ApplyMenuRights(menu, DeriveMenuRights(true, group));
-        SCOPED_TRACE(group.toStdString());
-        EXPECT_TRUE(menu.IsAllowed(QStringLiteral("mContributions")));
-        for (const QString& item : items)
-            EXPECT_EQ(menu.IsAllowed(item), withContributions) << item.toStdString();
-        EXPECT_FALSE(menu.IsAllowed(QStringLiteral("pUserAdmin")));
+    // The items of the Contributions menu, and the start-up choices that open one of them.
+    QStringList items;
+    for (QAction* item : menu.Menu(QStringLiteral("mContributions"))->actions())
+        if (!item->isSeparator())
+            items << item->objectName();
+    const QStringList contributionWindows = items;
+    for (QAction* choice : menu.Menu(QStringLiteral("pStartupFunction"))->actions())
+        if (contributionWindows.contains(StartupFunctionItem(choice->data().toInt(), true)))
+            items << choice->objectName();
+    ASSERT_GT(items.size(), contributionWindows.size()); // the start-up choices were found
+
+    const auto allowedWith = [&menu](const char* group) {
+        ApplyMenuRights(menu, DeriveMenuRights(true, QString::fromLatin1(group)));
+        QHash<QString, bool> allowed;
+        for (const QString& name : allEntries(menu.MenuBar()->actions()))
+            allowed.insert(name, menu.IsAllowed(name));
+        return allowed;
+    };
+    // Two groups that differ in the contribution rights only.
+    const auto without = allowedWith("General Access without Contributions");
+    const auto with = allowedWith("General Access");
+    for (auto it = with.cbegin(); it != with.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        // Contribution rights decide these and nothing else.
+        EXPECT_EQ(it.value(), items.contains(it.key()) || without.value(it.key()));
+        if (items.contains(it.key())) {
+            EXPECT_FALSE(without.value(it.key()));
+        }
     }
+    EXPECT_TRUE(without.value(QStringLiteral("mContributions")));
+    EXPECT_FALSE(with.value(QStringLiteral("pUserAdmin")));
 }
 
 TEST(MenuRightsTest, AnItemWithoutItsWindowStaysDisabled)
