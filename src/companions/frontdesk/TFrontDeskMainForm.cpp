@@ -19,6 +19,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -412,7 +413,7 @@ bool TFrontDeskMainForm::settlePending(bool mayAsk)
             if (!mayAsk)
                 return false;
             const auto answer = qel::ui::prompts().confirm(
-                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(e.userMessage()),
+                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
                 qel::ui::Buttons::YesNo);
             if (answer != qel::ui::Answer::Yes)
                 return false;

@@ -165,8 +165,9 @@ void TDM::OpenMainDataFiles()
         if (!isServerError(e))
             throw;
         DataErrorFlag = true;
-        dataErrorText_ = e.driverMessage().isEmpty() ? e.userMessage()
-                                                     : e.userMessage() + QLatin1Char('\r') + e.driverMessage();
+        // The driver's own text is for the log, not for the secretary.
+        qel::db::logError(e);
+        dataErrorText_ = e.userMessage();
     }
 }
 

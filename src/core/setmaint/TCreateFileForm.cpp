@@ -303,7 +303,7 @@ bool TCreateFileForm::moveToServer()
             return true;
         } catch (const qel::db::Error& e) {
             qel::ui::prompts().warning(Caption, QStringLiteral("The set could not be put on the server.\r\r%1")
-                                                    .arg(e.userMessage()));
+                                                    .arg(qel::ui::errorText(e).value_or(QString())));
         }
     }
 }

@@ -66,8 +66,6 @@ RunResult ReportRun::execute(const Body& body)
     try {
         body(canvas, *this);
     } catch (const db::Error& error) {
-        // The user message for the box; the driver text and statement only to the log.
-        db::logError(error);
         return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
     } catch (const std::exception& error) {
         return RunResult{RunOutcome::Failed, QString::fromUtf8(error.what()), 0};

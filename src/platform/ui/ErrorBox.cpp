@@ -4,6 +4,7 @@ namespace qel::ui {
 
 std::optional<QString> errorText(const db::Error& error)
 {
+    db::logError(error);
     if (error.kind() == db::ErrorKind::Declined)
         return std::nullopt;
     if (error.userMessage().isEmpty())
@@ -13,7 +14,6 @@ std::optional<QString> errorText(const db::Error& error)
 
 void showError(const QString& caption, const db::Error& error, MessageKind kind)
 {
-    db::logError(error);
     const std::optional<QString> text = errorText(error);
     if (!text)
         return;

@@ -15,6 +15,7 @@ namespace qel::ui {
 
 // What a box shows for `error`: its user message, or a plain sentence when it has none (a box is
 // never empty). Nothing when the user declined a before-event's question: they gave the answer.
+// The driver message and statement go to the log, never into the text.
 std::optional<QString> errorText(const db::Error& error);
 
 // Shows `error` under `caption`, as an error unless `kind` says otherwise; the driver message and

@@ -56,15 +56,25 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { lo
 
 TEST(ErrorBox, TheDriverTextAndStatementGoToTheLogNotTheBox)
 {
+    const qel::db::DatabaseError error(QStringLiteral("Saving failed."), QStringLiteral("no such column: Foo"),
+                                       QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?"));
+    // The box of showError, and the text a window puts into a sentence of its own.
     ScriptedPrompts prompts;
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    qel::ui::showError(QStringLiteral("Families"),
-                       qel::db::DatabaseError(QStringLiteral("Saving failed."), QStringLiteral("no such column: Foo"),
-                                              QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?")));
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(prompts.lastText(), "Saving failed.");
-    ASSERT_EQ(logged.size(), 1);
-    EXPECT_TRUE(logged.front().contains(QStringLiteral("no such column: Foo")));
-    EXPECT_TRUE(logged.front().contains(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?")));
+    const std::function<QString()> ways[] = {
+        [&] {
+            qel::ui::showError(QStringLiteral("Families"), error);
+            return prompts.lastText();
+        },
+        [&] { return qel::ui::errorText(error).value_or(QString()); },
+    };
+    for (const auto& show : ways) {
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        const QString shown = show();
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(shown, "Saving failed.");
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.front().contains(QStringLiteral("no such column: Foo")));
+        EXPECT_TRUE(logged.front().contains(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Foo\" = ?")));
+    }
 }
