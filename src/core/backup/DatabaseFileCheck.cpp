@@ -175,6 +175,7 @@ std::optional<QString> CheckSetDatabase(const QString& file)
         set.openSqlite(file);
         return SchemaRefusal(set);
     } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
         return e.userMessage();
     }
 }

@@ -65,6 +65,7 @@ std::optional<QString> DisconnectedSet::Reconnect()
         dm_.QELDatabase().reopen(openedOn_);
         UpgradeDataSet(dm_.QELDatabase()); // a restored backup may come from an earlier layout
     } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
         return e.userMessage();
     }
     return std::nullopt;

@@ -44,6 +44,7 @@ bool WorkFolder::lock()
     try {
         lock_ = qel::db::TableLock::acquireInFolder(path_, LockName, qel::db::LockMode::Exclusive);
     } catch (const qel::db::LockError& e) {
+        qel::db::logError(e);
         error_ = e.userMessage();
         return false;
     }

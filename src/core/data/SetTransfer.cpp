@@ -54,6 +54,7 @@ std::function<std::optional<QString>(const QString& target)> ServerSetSnapshot()
             server.exec(QStringLiteral("COMMIT"));
         } catch (const qel::db::Error& e) {
             QFile::remove(target);
+            qel::db::logError(e);
             return e.userMessage();
         }
         return std::nullopt;
@@ -72,6 +73,7 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
         SetDatabase::Open(server, dictionaryPath, CurrentServerConnection);
         CopySetTables(restored, server);
     } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
         failure = e.userMessage();
     }
     // A server set keeps no local database, whatever happened.

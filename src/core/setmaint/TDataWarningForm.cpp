@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
@@ -117,11 +118,11 @@ bool TDataWarningForm::ResetClick()
                 try {
                     dm_.ReIndex(*table);
                 } catch (const qel::db::Error& e) {
-                    failures << name + QStringLiteral(": ") + e.userMessage();
+                    failures << name + QStringLiteral(": ") + qel::ui::errorText(e).value_or(QString());
                 }
             }
         } catch (const qel::db::Error& e) {
-            failures << e.userMessage();
+            failures << qel::ui::errorText(e).value_or(QString());
         }
     }
     if (!connection.isOpen())

@@ -20,6 +20,7 @@ void make(QPointer<Form>& form, QString& failure, qel::db::Connection& connectio
     try {
         form = new Form(connection, owner);
     } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
         failure = e.userMessage();
     }
 }

@@ -482,10 +482,11 @@ private:
             // A pointer out of a hash of windows or actions (`actions_.value("tEvents")->`) is
             // no dataset's value.
             const bool dereferenced = QStringView(text).mid(close + 1).trimmed().startsWith(QLatin1String("->"));
+            const bool keyed = isKeyedContainer(source, receiverOf(text, int(match.capturedStart(1))));
             for (const NameCall* call : calls) {
                 if (argCount < call->minArgs || argCount > call->maxArgs || call->arg >= argCount)
                     continue;
-                if (dereferenced && call->kind == Kind::Field)
+                if ((dereferenced || keyed) && call->kind == Kind::Field)
                     continue;
                 QList<NameUse> uses;
                 namesOf(source, text, args[call->arg], call->kind, uses);
@@ -493,6 +494,41 @@ private:
                     visit(*call, use);
             }
         }
+    }
+
+    // The variable a member call is made on (`settings` of `settings.value(`); empty for a plain
+    // call or a longer expression.
+    static QString receiverOf(const QString& text, int callStart)
+    {
+        int i = callStart;
+        while (i > 0 && text[i - 1].isSpace())
+            --i;
+        if (i >= 1 && text[i - 1] == QLatin1Char('.'))
+            i -= 1;
+        else if (i >= 2 && text[i - 1] == QLatin1Char('>') && text[i - 2] == QLatin1Char('-'))
+            i -= 2;
+        else
+            return {};
+        int end = i;
+        while (i > 0 && (text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('_')))
+            --i;
+        return text.mid(i, end - i);
+    }
+
+    // Whether `variable` is declared, in the file or its header, as settings or a keyed container,
+    // whose value("key") looks up a key and no field. A QVariantMap is a row read by field names
+    // here, and is checked.
+    bool isKeyedContainer(const Source& source, const QString& variable) const
+    {
+        if (variable.isEmpty())
+            return false;
+        const QRegularExpression declaration(
+            QStringLiteral(R"re(\b(?:QSettings|QJsonObject|QHash\s*<[^;(){}]*>|QMap\s*<[^;(){}]*>|std::(?:unordered_)?map\s*<[^;(){}]*>)\s*[*&]?\s*)re")
+            + QRegularExpression::escape(variable) + QStringLiteral(R"(\b)"));
+        QString header = source.path;
+        header.replace(QRegularExpression(QStringLiteral(R"(\.cpp$)")), QStringLiteral(".h"));
+        return declaration.match(source.text).hasMatch()
+            || (header != source.path && declaration.match(sourceText(header)).hasMatch());
     }
 
     const QString& sourceText(const QString& path) const
@@ -584,6 +620,8 @@ void f(Table& family, Table& people, Connection& db)
     people.setIndexName(UseGoesBy ? QStringLiteral("Last Name and Goes By Order") : QStringLiteral("Last Name Order X"));
     // people.fieldByName("Not Checked In A Comment");
     actions_.value(QStringLiteral("tEvents"))->setVisible(false);
+    QSettings settings(path, QSettings::IniFormat);
+    const QByteArray geometry = settings.value(QStringLiteral("Geometry")).toByteArray();
     const QString joined = parts.join(", ");
     settings.setValue(QStringLiteral("Column%1Width").arg(i), width);
     family.fieldByName(QStringLiteral("Family Name")).asString();
@@ -606,7 +644,7 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:14: unknown field name "Frist Name" in locate())",
         R"(members/Fixture.cpp:15: unknown field name "Mail Flagg" in update())",
         R"(members/Fixture.cpp:16: unknown index name "Last Name Order X" in setIndexName())",
-        R"(members/Fixture.cpp:24: unknown field or table name "Individual" in quote())",
+        R"(members/Fixture.cpp:26: unknown field or table name "Individual" in quote())",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
