@@ -104,10 +104,17 @@ const NameCall NameCalls[] = {
     {"setDateColumn", 0, Kind::Field},
     {"setPickColumn", 0, Kind::Field},
     {"setColumnWidthChars", 0, Kind::Field},
-    // The data module's own
+    // The catalogue, the data module and the lookups by name
+    {"findTable", 0, Kind::Table, 1, 1},
+    {"TableByName", 0, Kind::Table, 1, 1},
     {"clearGuarded", 1, Kind::Index},
-    // Core's rule helper text(table, "Field")
+    {"NameLookupForm", 1, Kind::Table, 3},
+    {"NameLookupForm", 2, Kind::Index, 3},
+    // Helpers that read a field of a row: text(table, "Field"), textOf, dateOf, flagOf
     {"text", 1, Kind::Field, 2, 2},
+    {"textOf", 1, Kind::Field, 2, 3},
+    {"dateOf", 1, Kind::Field, 2, 2},
+    {"flagOf", 1, Kind::Field, 2, 2},
 };
 
 // The classes of NameCalls, whose construction takes names.
