@@ -53,6 +53,8 @@ struct NameCall {
     Kind kind;
     int minArgs = 1;
     int maxArgs = 99;
+    const char* qualifier = nullptr; // written as qualifier::call (a name many helpers share)
+    bool member = false;             // only as object.call or object->call (not a local helper)
 };
 
 const NameCall NameCalls[] = {
@@ -60,9 +62,9 @@ const NameCall NameCalls[] = {
     {"fieldByName", 0, Kind::Field},
     {"requireField", 0, Kind::Field},
     {"fieldIndex", 0, Kind::Field},
-    {"value", 0, Kind::Field, 1, 1},
-    {"setValue", 0, Kind::Field, 2, 2},
-    {"text", 0, Kind::Field, 1, 1},
+    {"value", 0, Kind::Field, 1, 1, nullptr, true},
+    {"setValue", 0, Kind::Field, 2, 2, nullptr, true},
+    {"text", 0, Kind::Field, 1, 1}, // also the windows' own `text("Field")` readers
     {"locate", 0, Kind::Field, 2},
     {"setIndexName", 0, Kind::Index},
     {"setMasterLink", 1, Kind::Field, 2},
@@ -72,7 +74,7 @@ const NameCall NameCalls[] = {
     // Filter, RowSet, BulkAppend
     {"where", 0, Kind::Field, 2},
     {"orderedBy", 0, Kind::Field},
-    {"sum", 0, Kind::Field, 1, 1},
+    {"sum", 0, Kind::Field, 1, 1, nullptr, true},
     {"sumAmount", 0, Kind::Field},
     {"update", 0, Kind::Assignments, 1, 1},
     {"copyTo", 1, Kind::Field, 2},
@@ -89,11 +91,11 @@ const NameCall NameCalls[] = {
     {"column", 1, Kind::DefinesField, 2},
     {"expression", 1, Kind::DefinesField, 3},
     {"groupBy", 0, Kind::Field},
-    {"sql", 0, Kind::Field, 1, 1},
-    {"source", 0, Kind::Field, 1, 1},
+    {"sql", 0, Kind::Field, 1, 1, nullptr, true},
+    {"source", 0, Kind::Field, 1, 1, nullptr, true},
     {"catalogueTable", 0, Kind::Table},
     // Dialect::quote of the few statements written out in full
-    {"quote", 0, Kind::FieldOrTable, 1, 1},
+    {"quote", 0, Kind::FieldOrTable, 1, 1, "Dialect"},
     // FieldBinder, DataTableModel, EditableGrid
     {"bind", 1, Kind::Field, 2},
     {"DataTableModel", 1, Kind::Field, 2},
@@ -489,11 +491,18 @@ private:
             // A pointer out of a hash of windows or actions (`actions_.value("tEvents")->`) is
             // no dataset's value.
             const bool dereferenced = QStringView(text).mid(close + 1).trimmed().startsWith(QLatin1String("->"));
-            const bool keyed = isKeyedContainer(source, receiverOf(text, int(match.capturedStart(1))));
+            const QString receiver = receiverOf(text, int(match.capturedStart(1)));
+            const bool keyed = isKeyedContainer(source, receiver);
+            const bool onObject = !receiver.isEmpty() || isMemberOfCall(text, int(match.capturedStart(1)));
             for (const NameCall* call : calls) {
                 if (argCount < call->minArgs || argCount > call->maxArgs || call->arg >= argCount)
                     continue;
                 if ((dereferenced || keyed) && call->kind == Kind::Field)
+                    continue;
+                if (call->member && !onObject)
+                    continue;
+                if (call->qualifier
+                    && !QStringView(text).left(match.capturedStart(1)).endsWith(QLatin1String(call->qualifier) + QLatin1String("::")))
                     continue;
                 QList<NameUse> uses;
                 namesOf(source, text, args[call->arg], call->kind, uses);
@@ -520,6 +529,13 @@ private:
         while (i > 0 && (text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('_')))
             --i;
         return text.mid(i, end - i);
+    }
+
+    // Whether the call at `callStart` is made on what a call returned (`table().value(`).
+    static bool isMemberOfCall(const QString& text, int callStart)
+    {
+        const QStringView before = QStringView(text).left(callStart).trimmed();
+        return before.endsWith(QLatin1String(").")) || before.endsWith(QLatin1String(")->"));
     }
 
     // Whether `variable` is declared, in the file or its header, as settings or a keyed container,
@@ -630,6 +646,9 @@ void f(Table& family, Table& people, Connection& db)
     QSettings settings(path, QSettings::IniFormat);
     const QByteArray geometry = settings.value(QStringLiteral("Geometry")).toByteArray();
     const QString joined = parts.join(", ");
+    csv << quote(QStringLiteral("Famly")); // a quote of its own
+    label->setText(text("Famly Name")); // a reader of the window's own
+    const QVariant kept = value(QStringLiteral("Window Size")); // a plain value() is no dataset's
     settings.setValue(QStringLiteral("Column%1Width").arg(i), width);
     family.fieldByName(QStringLiteral("Family Name")).asString();
     people.setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
@@ -651,7 +670,8 @@ void f(Table& family, Table& people, Connection& db)
         R"(members/Fixture.cpp:14: unknown field name "Frist Name" in locate())",
         R"(members/Fixture.cpp:15: unknown field name "Mail Flagg" in update())",
         R"(members/Fixture.cpp:16: unknown index name "Last Name Order X" in setIndexName())",
-        R"(members/Fixture.cpp:26: unknown field or table name "Individual" in quote())",
+        R"(members/Fixture.cpp:23: unknown field name "Famly Name" in text())",
+        R"(members/Fixture.cpp:29: unknown field or table name "Individual" in quote())",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
