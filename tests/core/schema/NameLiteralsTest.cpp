@@ -106,6 +106,10 @@ const NameCall NameCalls[] = {
     {"setDateColumn", 0, Kind::Field},
     {"setPickColumn", 0, Kind::Field},
     {"setColumnWidthChars", 0, Kind::Field},
+    // Windows' own binding helpers
+    {"shownField", 1, Kind::Field, 3, 3},
+    {"shownCheck", 1, Kind::Field, 3},
+    {"boundEdit", 3, Kind::Field, 4, 4},
     // The catalogue, the data module and the lookups by name
     {"findTable", 0, Kind::Table, 1, 1},
     {"TableByName", 0, Kind::Table, 1, 1},
