@@ -123,9 +123,6 @@ const NameCall NameCalls[] = {
     {"flagOf", 1, Kind::Field, 2, 2},
 };
 
-// The classes of NameCalls, whose construction takes names.
-const QStringList NamedTypes = {QStringLiteral("Select"), QStringLiteral("BulkAppend"), QStringLiteral("DataTableModel")};
-
 struct Source {
     QString path; // as reported: relative to src/
     QString text;
@@ -139,11 +136,11 @@ struct Finding {
     Kind kind = Kind::Field;
     QString name;
     QString through; // the constant that holds the name, if any
+    bool inConstant = false; // `call` names the constant that holds the name
 
     std::string describe() const
     {
-        const QString where = call.front().isUpper() && !NamedTypes.contains(call) ? QStringLiteral("constant %1").arg(call)
-                                                                        : QStringLiteral("%1()").arg(call);
+        const QString where = inConstant ? QStringLiteral("constant %1").arg(call) : QStringLiteral("%1()").arg(call);
         QString text = QStringLiteral("%1:%2: unknown %3 name \"%4\" in %5")
                            .arg(path)
                            .arg(line)
@@ -290,7 +287,29 @@ public:
                 continue;
             const QString& text = sourceText(d.path);
             const int line = int(QStringView(text).left(d.offset).count(QLatin1Char('\n'))) + 1;
-            findings.append({d.path, line, d.offset, d.identifier, *kind, d.text, {}});
+            findings.append({d.path, line, d.offset, d.identifier, *kind, d.text, {}, true});
+        }
+        // A list named for what it holds, "...Fields" or "...fields": every text in it is a field.
+        static const QRegularExpression fieldList(QStringLiteral(R"(\b(\w*[Ff]ields)\b(?:\[\])?\s*(?:=\s*)?\{)"));
+        static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+        for (const Source& source : sources_) {
+            const QString text = withoutComments(source.text);
+            for (auto it = fieldList.globalMatch(text); it.hasNext();) {
+                const auto match = it.next();
+                const int open = int(match.capturedEnd()) - 1;
+                const int close = closingOf(text, open);
+                if (close < 0)
+                    continue;
+                const QString list = text.mid(open, close - open);
+                for (auto names = literal.globalMatch(list); names.hasNext();) {
+                    const auto name = names.next();
+                    if (name.captured(1).contains(QLatin1Char('%')) || isKnown(Kind::Field, name.captured(1)))
+                        continue;
+                    const int offset = open + int(name.capturedStart(0));
+                    const int line = int(QStringView(text).left(offset).count(QLatin1Char('\n'))) + 1;
+                    findings.append({source.path, line, offset, match.captured(1), Kind::Field, name.captured(1), {}, true});
+                }
+            }
         }
         std::sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
             return std::tie(a.path, a.offset) < std::tie(b.path, b.offset);
@@ -633,6 +652,7 @@ TEST(NameLiteralsTest, MisspeltNamesAreFoundWithTheirLine)
 namespace {
 const QString FamilyIdField = QStringLiteral("Family ID Numb");
 const QString GoesByIndex = QStringLiteral("Last Name and Goes By Ordr");
+const QStringList AddressFields = {QStringLiteral("resAddress1"), QStringLiteral("resCty")};
 }
 void f(Table& family, Table& people, Connection& db)
 {
@@ -664,18 +684,19 @@ void f(Table& family, Table& people, Connection& db)
     const std::vector<std::string> expected = {
         R"(members/Fixture.cpp:3: unknown field name "Family ID Numb" in constant FamilyIdField)",
         R"(members/Fixture.cpp:4: unknown index name "Last Name and Goes By Ordr" in constant GoesByIndex)",
-        R"(members/Fixture.cpp:8: unknown field name "Famly Name" in fieldByName())",
-        R"(members/Fixture.cpp:9: unknown index name "Family ID Rank Ordr" in setIndexName())",
-        R"(members/Fixture.cpp:10: unknown field name "Last Nam" in where())",
-        R"(members/Fixture.cpp:11: unknown table name "ContribSplit" in Select())",
-        R"(members/Fixture.cpp:12: unknown field name "s.Con ID Nm" in join())",
-        R"(members/Fixture.cpp:12: unknown field name "r.Env Numb" in column())",
-        R"(members/Fixture.cpp:13: unknown field name "Family ID Numb" in setValue() (through FamilyIdField))",
-        R"(members/Fixture.cpp:14: unknown field name "Frist Name" in locate())",
-        R"(members/Fixture.cpp:15: unknown field name "Mail Flagg" in update())",
-        R"(members/Fixture.cpp:16: unknown index name "Last Name Order X" in setIndexName())",
-        R"(members/Fixture.cpp:23: unknown field name "Famly Name" in text())",
-        R"(members/Fixture.cpp:29: unknown field or table name "Individual" in quote())",
+        R"(members/Fixture.cpp:5: unknown field name "resCty" in constant AddressFields)",
+        R"(members/Fixture.cpp:9: unknown field name "Famly Name" in fieldByName())",
+        R"(members/Fixture.cpp:10: unknown index name "Family ID Rank Ordr" in setIndexName())",
+        R"(members/Fixture.cpp:11: unknown field name "Last Nam" in where())",
+        R"(members/Fixture.cpp:12: unknown table name "ContribSplit" in Select())",
+        R"(members/Fixture.cpp:13: unknown field name "s.Con ID Nm" in join())",
+        R"(members/Fixture.cpp:13: unknown field name "r.Env Numb" in column())",
+        R"(members/Fixture.cpp:14: unknown field name "Family ID Numb" in setValue() (through FamilyIdField))",
+        R"(members/Fixture.cpp:15: unknown field name "Frist Name" in locate())",
+        R"(members/Fixture.cpp:16: unknown field name "Mail Flagg" in update())",
+        R"(members/Fixture.cpp:17: unknown index name "Last Name Order X" in setIndexName())",
+        R"(members/Fixture.cpp:24: unknown field name "Famly Name" in text())",
+        R"(members/Fixture.cpp:30: unknown field or table name "Individual" in quote())",
     };
     EXPECT_EQ(described(scanner.unknownNames()), expected);
 }
