@@ -2,7 +2,8 @@
 // so that a misspelt name fails here and not in a secretary's hands. The scan reads the calls of
 // the dataset layer and its bindings that take names (fieldByName, value, setIndexName,
 // Filter::where, Select's "alias.Field" columns, binders, grids, ...), follows a name constant to
-// its text, and reports every name the catalogue does not know with its file and line.
+// its text, checks constants named "...Field", "...Index" or "...Order" and lists named
+// "...Fields", and reports every name the catalogue does not know with its file and line.
 
 #include "core/config/TConfigurationTable.h"
 #include "core/schema/SchemaCatalogue.h"
