@@ -71,6 +71,20 @@ bool RunLocalTrainingVideo(const QString& program, const QString& caption)
     return true;
 }
 
+QString OnlineTrainingVideoAddress(const QString& localProgram)
+{
+    return QStringLiteral("https://www.velmora.com/qel2009/videos/") + QFileInfo(localProgram).completeBaseName()
+         + QStringLiteral(".html");
+}
+
+void ShowTrainingVideo(const QString& localProgram, const QString& title)
+{
+    if (!WebVideoEnabled)
+        RunLocalTrainingVideo(localProgram, title); // says itself when there is no video to open
+    else if (!ShowOnlineTrainingVideo(OnlineTrainingVideoAddress(localProgram)))
+        qel::ui::prompts().information(title, QStringLiteral("The training video could not be opened."));
+}
+
 void InstallServerPasswordPrompt()
 {
     SetDatabase::SetPasswordPrompt([](const QString& server, const QString& user) -> std::optional<QString> {

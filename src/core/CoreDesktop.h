@@ -28,6 +28,12 @@ std::optional<QString> LocalTrainingVideoFile(const QString& folder, const QStri
 // cannot open it, the user is told so under `caption`; false then.
 bool RunLocalTrainingVideo(const QString& program, const QString& caption);
 
+// The web page of the training video whose local program is `localProgram`.
+QString OnlineTrainingVideoAddress(const QString& localProgram);
+// Shows a training video as the workstation is set up for: online when WebVideoEnabled, else the
+// local video; the user is told under `title` when it cannot be opened.
+void ShowTrainingVideo(const QString& localProgram, const QString& title);
+
 // Asks for a database server's password in a masked box when the server wants one that the user's
 // password file does not give; the answer is kept only while the program runs.
 void InstallServerPasswordPrompt();

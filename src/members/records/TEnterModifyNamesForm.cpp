@@ -60,12 +60,6 @@ constexpr std::array<TrainingVideo, 3> TrainingVideos{{
 }};
 
 // Where the online copy of a training video lives: one page per video, named after its program.
-QString OnlineVideoAddress(const QString& localProgram)
-{
-    return QStringLiteral("https://www.velmora.com/qel2009/videos/") + QFileInfo(localProgram).completeBaseName()
-         + QStringLiteral(".html");
-}
-
 bool hasFamilyId(const Table& family)
 {
     const QVariant id = family.hasRecord() ? family.value(FamilyIdField)
@@ -534,10 +528,7 @@ void TEnterModifyNamesForm::PlayTrainingVideo(int item)
     const TrainingVideo& video = TrainingVideos[item];
     const QString program = QString::fromLatin1(video.localProgram);
     const QString title = QString::fromLatin1(video.onlineTitle);
-    if (!WebVideoEnabled)
-        RunLocalTrainingVideo(program, title); // says itself when there is no video to open
-    else if (!ShowOnlineTrainingVideo(OnlineVideoAddress(program)))
-        prompts().information(title, QStringLiteral("The training video could not be opened."));
+    ShowTrainingVideo(program, title);
 }
 
 // ---- closing --------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
+#include "printing/window/TPrintNamesForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,13 @@ void installMembersWindows(TQELMainForm& mainForm)
                            [&mainForm] { LaunchModal(std::make_unique<TQLIndivNameUtilsForm>(&mainForm)); });
 }
 
+// The windows of name printing that the main window opens.
+void installPrintingWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("nPrintNames"),
+                           [&mainForm] { OpenPrintNames(mainForm.QELDatabase(), &mainForm); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,6 +110,7 @@ int main(int argc, char** argv)
     InstallPickListLoading(dataModule);
     InstallRecordRules(dataModule);
     installMembersWindows(mainForm);
+    installPrintingWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

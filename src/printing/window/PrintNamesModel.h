@@ -1,0 +1,150 @@
+#pragma once
+
+#include "printing/selection/SelectionOptions.h"
+#include "printing/window/FormState.h"
+#include "printing/window/OutputForms.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class tPrintParms;
+
+// What the print-names window asks of the outside while its rules run: the pick dialogs and the
+// selection dialogs. The window gives the real ones; tests give scripted ones.
+class PrintNamesDialogs {
+public:
+    virtual ~PrintNamesDialogs() = default;
+    // The multi-pick dialog on list kind 1-8; nothing when nothing was chosen.
+    virtual QStringList PickFromMenu(int kind) = 0;
+    // "Iterative reports selection": true on OK (the model's iterative items are then set).
+    virtual bool IterativeReportsSelection() = 0;
+    virtual void SelectAttendance() = 0;
+    virtual void SelectVisitation() = 0;
+    virtual void SelectDates() = 0;
+    // The categories of the quick list, each once.
+    virtual QStringList QuickListCategories() = 0;
+};
+
+// The pages of the window.
+enum class PrintNamesPage { Selection = 0, PrintControl = 1 };
+
+// Every rule of the print-names window, on the states of its controls: the output forms, the
+// destinations, the formality, the sort, the set-up pages, the first-step modes and the criteria of
+// the Selection page, and the copy to and from the print-parameter record. The window shows these
+// states and passes the user's clicks and choices back; it has no rules of its own.
+class PrintNamesModel {
+public:
+    PrintNamesModel();
+    PrintNamesModel(const PrintNamesModel&) = delete;
+    PrintNamesModel& operator=(const PrintNamesModel&) = delete;
+
+    FormState& form() { return form_; }
+    const FormState& form() const { return form_; }
+    void SetDialogs(PrintNamesDialogs* dialogs) { dialogs_ = dialogs; }
+
+    // --- opening ---
+    // The window's set-up, run once when it is first shown: captions and lists from the
+    // preferences and pick lists, the defaults, the default parameter file, the output form's rules.
+    // A parameter file that cannot be read leaves the defaults; its message (if any) is returned.
+    QString Open();
+    void SetUpPrintParms();
+
+    // --- Print Control page ---
+    void OutputFormComboChange();
+    void SetFormality();
+    void NameFormalityComboChange();
+    void SetNotebookPageIndex();
+    void SortComboChange();
+    // False after telling the user when the sort cannot be used with the output form.
+    bool SortAndOutputFormCheck();
+    void RetAddComboChange();
+    void DateToPrintComboChange();
+    void DirectoryFormatComboChange();
+
+    int OutputForm() const { return form_.itemIndex(QStringLiteral("OutputFormCombo")); }
+    int SetupPageIndex() const { return setupPage_; }
+    int HelpContext() const { return helpContext_; }
+    bool FormalNames() const { return formalNames_; }
+    QString OrderClause() const { return orderClause_; }
+    QString DateColumnName() const { return dateColumnName_; }
+    PrintNamesPage Page() const { return page_; }
+    void SetPage(PrintNamesPage page);  // the user's change of page (PageControl1Change)
+    bool PresetApplied = false;
+
+    // --- record ---
+    // Copies the controls into the record; false (nothing copied past the bad field) with the
+    // message when the tab space is no number.
+    bool FormToPrintParms(tPrintParms& parms, QString* error = nullptr);
+    // Copies the record into the controls. The destination rule of the loaded output form is
+    // applied again, so a form that cannot go to disk never goes there.
+    void PrintParmsToForm(const tPrintParms& parms);
+    // "Save Parameters": the controls into PrintParms and the default file; the message on failure.
+    std::optional<QString> SaveParameters();
+
+    // --- Selection page ---
+    void rbMultiFieldClick();
+    void rbQuickListClick();
+    void rbAllNamesClick();
+    void rbIndividualsClick();
+    void rbIterativeReportsClick();
+    FirstStep FirstStepMode() const;
+
+    // The criterion routine of the box `box` (its click handler calls it).
+    void ToggleCriterion(const QString& box);
+    // The double-click of a pick-list combo: empties it and runs its box's routine again.
+    void PickComboDoubleClick(const QString& combo);
+    void ClearSelectionFlags();
+    void EnableCriterionBoxes();
+    void ClearSelectionChoices();
+    void ResetSelectionControls();
+    // Leaving an age field: false, after a warning and with the focus sent back, when the text is
+    // not an age of 0 to 120 or the "to" age is below the "from" age. An empty field is no bound.
+    bool AgeFromEditExit();
+    bool AgeToEditExit();
+
+    static constexpr int SelectionFlagCount = 39;
+    // The "to" age of an age group whose "to" field is empty.
+    static constexpr int NoUpperAgeBound = 200;
+    const std::array<bool, SelectionFlagCount>& SelectionFlags() const { return flags_; }
+    bool DymoPanelShown() const { return dymoPanelShown_; }
+    bool ChildFilterNeeded = false;
+    bool SuppressCriterionPrompts = false;
+
+    // Run lists, emptied when the window closes.
+    QStringList ChosenIndividualIDs;
+    QStringList IterativeItems;
+    IterativeField IterativeReportField = IterativeField::MembershipStatus;
+    std::optional<QString> IterativeAffiliation;
+    void ClearRunLists();
+
+    // The choices as the selection statement takes them.
+    SelectionOptions ToSelectionOptions() const;
+
+    // The criterion boxes of the Selection page, in the order of the page.
+    static const QStringList& CriterionBoxes();
+    static const QStringList& PhoneBoxes();
+
+private:
+    void addControls();
+    void addSelectionControls();
+    void applyDestinationRule(DestinationRule rule);
+    void setFirstStep(int flag);
+    void showQuickListControls(bool show);
+    void clearCriteria(bool disableBoxes);
+    void areaCodeOrExchange(const QString& box);
+
+    FormState form_;
+    PrintNamesDialogs* dialogs_ = nullptr;
+    std::array<bool, SelectionFlagCount> flags_{};
+    int setupPage_ = 0;
+    int helpContext_ = 0;
+    bool formalNames_ = true;
+    QString orderClause_;
+    QString dateColumnName_ = QStringLiteral("Birth");
+    PrintNamesPage page_ = PrintNamesPage::Selection;
+    bool dymoPanelShown_ = false;
+};

@@ -1,0 +1,503 @@
+// The Selection page's rules of the print-names model: first-step modes, criterion boxes, the
+// clearing routines and the age fields.
+#include "printing/window/PrintNamesModel.h"
+#include "printing/window/SelectionCriteria.h"
+
+#include "core/Core.h"
+#include "platform/ui/Prompts.h"
+
+#include <QScopedValueRollback>
+
+#include <cstring>
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Names");
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList fixedItems(const char* input)
+{
+    const auto is = [input](const char* name) { return std::strcmp(input, name) == 0; };
+    if (is("HouseholdsCombo"))
+        return {QStringLiteral("Members"), QStringLiteral("Non-members")};
+    if (is("EMailOKCombo"))
+        return {QStringLiteral("E-Mail OK checked"), QStringLiteral("E-Mail OK unchecked")};
+    if (is("DirectoryCombo"))
+        return {QStringLiteral("Individuals marked"), QStringLiteral("Individuals not marked"),
+                QStringLiteral("Families marked"), QStringLiteral("Families not marked")};
+    if (is("RegAttCombo"))
+        return {QStringLiteral("Marked"), QStringLiteral("Not marked")};
+    if (is("GenderCombo"))
+        return GenderList;
+    if (is("RetiredCombo"))
+        return {QStringLiteral("Retired"), QStringLiteral("Non-retired")};
+    return {};
+}
+
+constexpr std::array<const char*, 6> PhoneBoxNames{"cbHomePh", "cbWorkPh", "cbFaxPh", "cbCellPh", "cbPagerPh", "cbOtherPh"};
+constexpr std::array<const char*, 6> PhoneBoxCaptions{"Home", "Work", "Fax", "Cell", "Pager", "Other"};
+
+// An age typed in a field: nothing for an empty field, -1 for a text that is no whole number.
+std::optional<int> ageOf(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int age = text.trimmed().toInt(&ok);
+    return ok ? age : -1;
+}
+
+} // namespace
+
+const CriterionRule* CriterionRuleOf(const char* box)
+{
+    for (const CriterionRule& rule : CriterionRules)
+        if (std::strcmp(rule.box, box) == 0)
+            return &rule;
+    return nullptr;
+}
+
+const QStringList& PrintNamesModel::CriterionBoxes()
+{
+    static const QStringList boxes = [] {
+        QStringList names{QStringLiteral("cbNews")};
+        for (const CriterionRule& rule : CriterionRules) {
+            names << S(rule.box);
+            if (rule.flag == 10)
+                names << QStringLiteral("cbBlankAddress");
+        }
+        return names;
+    }();
+    return boxes;
+}
+
+const QStringList& PrintNamesModel::PhoneBoxes()
+{
+    static const QStringList boxes = [] {
+        QStringList names;
+        for (const char* name : PhoneBoxNames)
+            names << S(name);
+        return names;
+    }();
+    return boxes;
+}
+
+void PrintNamesModel::addSelectionControls()
+{
+    FormState& f = form_;
+    f.addRadioGroup(QStringLiteral("FirstStep"),
+                    {QStringLiteral("rbMultiField"), QStringLiteral("rbQuickList"), QStringLiteral("rbAllNames"),
+                     QStringLiteral("rbIterativeReports"), QStringLiteral("rbIndividuals"), QStringLiteral("rbSQL")},
+                    {QStringLiteral("Field-based selections"), QStringLiteral("Quick List category"),
+                     QStringLiteral("All names in file"), QStringLiteral("Iterative reports"),
+                     QStringLiteral("Individuals"), QStringLiteral("SQL statement")});
+    f.setChecked(QStringLiteral("rbMultiField"), true);
+    f.setEnabled(QStringLiteral("rbSQL"), false);
+    f.onClick(QStringLiteral("rbMultiField"), [this] { rbMultiFieldClick(); });
+    f.onClick(QStringLiteral("rbQuickList"), [this] { rbQuickListClick(); });
+    f.onClick(QStringLiteral("rbAllNames"), [this] { rbAllNamesClick(); });
+    f.onClick(QStringLiteral("rbIterativeReports"), [this] { rbIterativeReportsClick(); });
+    f.onClick(QStringLiteral("rbIndividuals"), [this] { rbIndividualsClick(); });
+    f.addCombo(QStringLiteral("QuickListCombo"));
+    f.setVisible(QStringLiteral("QuickListCombo"), false);
+
+    f.addCheckBox(QStringLiteral("cbNews"), QStringLiteral("Newsletter list"));
+    f.onClick(QStringLiteral("cbNews"), [this] { flags_[5] = form_.checked(QStringLiteral("cbNews")); });
+    f.addCheckBox(QStringLiteral("cbBlankAddress"), QStringLiteral("Blank address"));
+    f.onClick(QStringLiteral("cbBlankAddress"),
+              [this] { flags_[11] = form_.checked(QStringLiteral("cbBlankAddress")); });
+
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString box = S(rule.box);
+        f.addCheckBox(box, S(rule.caption));
+        f.onClick(box, [this, box] { ToggleCriterion(box); });
+        const QString input = S(rule.input);
+        switch (rule.prompt) {
+        case CriterionPrompt::DropDown:
+        case CriterionPrompt::Pick:
+            f.addCombo(input, fixedItems(rule.input));
+            break;
+        case CriterionPrompt::Focus:
+        case CriterionPrompt::Phone:
+            f.addEdit(input);
+            break;
+        case CriterionPrompt::Age:
+            f.addEdit(QStringLiteral("AgeFromEdit"));
+            f.addEdit(QStringLiteral("AgeToEdit"));
+            f.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+            break;
+        case CriterionPrompt::Dialog:
+        case CriterionPrompt::Dates:
+            break;
+        }
+        f.setControlEnabled(input, false);
+    }
+    // The dates selection opens once the box is ticked.
+    f.onClick(QStringLiteral("cbDates1"), [this] {
+        ToggleCriterion(QStringLiteral("cbDates1"));
+        if (flags_[37] && dialogs_)
+            dialogs_->SelectDates();
+    });
+    for (std::size_t i = 0; i < PhoneBoxNames.size(); ++i) {
+        f.addCheckBox(S(PhoneBoxNames[i]), S(PhoneBoxCaptions[i]));
+        f.setEnabled(S(PhoneBoxNames[i]), false);
+    }
+}
+
+// ---- first step ---------------------------------------------------------------------------------
+
+FirstStep PrintNamesModel::FirstStepMode() const
+{
+    if (flags_[0])
+        return FirstStep::AllNames;
+    if (flags_[1])
+        return FirstStep::Individuals;
+    if (flags_[2])
+        return FirstStep::IterativeReport;
+    if (flags_[4])
+        return FirstStep::QuickListCategory;
+    return FirstStep::FieldBased;
+}
+
+void PrintNamesModel::showQuickListControls(bool show)
+{
+    form_.setVisible(QStringLiteral("QuickListCombo"), show);
+}
+
+void PrintNamesModel::setFirstStep(int flag)
+{
+    ResetSelectionControls();
+    flags_[flag] = true;
+    if (flag != 2)
+        IterativeItems.clear();  // a later run never repeats an earlier iterative report
+}
+
+void PrintNamesModel::rbMultiFieldClick()
+{
+    ClearSelectionFlags();
+    IterativeItems.clear();
+    EnableCriterionBoxes();
+    showQuickListControls(false);
+}
+
+void PrintNamesModel::rbQuickListClick()
+{
+    setFirstStep(4);
+    showQuickListControls(true);
+    QStringList categories = dialogs_ ? dialogs_->QuickListCategories() : QStringList();
+    if (categories.isEmpty())
+        categories << QString();
+    form_.setItems(QStringLiteral("QuickListCombo"), categories);
+    form_.setItemIndex(QStringLiteral("QuickListCombo"), 0);
+    page_ = PrintNamesPage::PrintControl;
+}
+
+void PrintNamesModel::rbAllNamesClick()
+{
+    setFirstStep(0);
+    showQuickListControls(false);
+    page_ = PrintNamesPage::PrintControl;
+}
+
+void PrintNamesModel::rbIndividualsClick()
+{
+    setFirstStep(1);
+    showQuickListControls(false);
+    page_ = PrintNamesPage::PrintControl;
+}
+
+void PrintNamesModel::rbIterativeReportsClick()
+{
+    setFirstStep(2);
+    IterativeItems.clear();
+    IterativeAffiliation.reset();
+    showQuickListControls(false);
+    if (dialogs_ && dialogs_->IterativeReportsSelection()) {
+        page_ = PrintNamesPage::PrintControl;
+        return;
+    }
+    form_.setChecked(QStringLiteral("rbMultiField"), true);
+    form_.requestFocus(QStringLiteral("rbMultiField"));
+}
+
+// ---- criteria -----------------------------------------------------------------------------------
+
+void PrintNamesModel::ToggleCriterion(const QString& box)
+{
+    const CriterionRule* rule = CriterionRuleOf(box.toUtf8().constData());
+    if (!rule)
+        return;
+    if (rule->prompt == CriterionPrompt::Phone) {
+        areaCodeOrExchange(box);
+        return;
+    }
+    const bool on = form_.checked(box);
+    flags_[rule->flag] = on;
+    const QString input = S(rule->input);
+    if (!on) {
+        switch (rule->prompt) {
+        case CriterionPrompt::Pick:
+            form_.setItems(input, {});
+            break;
+        case CriterionPrompt::DropDown:
+            form_.setItemIndex(input, -1);
+            break;
+        case CriterionPrompt::Focus:
+            form_.setText(input, QString());
+            break;
+        case CriterionPrompt::Age:
+            form_.setText(QStringLiteral("AgeFromEdit"), QString());
+            form_.setText(QStringLiteral("AgeToEdit"), QString());
+            form_.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+            break;
+        default:
+            break;
+        }
+        form_.setControlEnabled(input, false);
+        return;
+    }
+    form_.setControlEnabled(input, true);
+    switch (rule->prompt) {
+    case CriterionPrompt::DropDown:
+        if (!SuppressCriterionPrompts)
+            form_.requestDropDown(input);
+        break;
+    case CriterionPrompt::Pick:
+        if (!SuppressCriterionPrompts && dialogs_) {
+            const QStringList picked = dialogs_->PickFromMenu(rule->pickKind);
+            form_.setItems(input, picked);
+            form_.setItemIndex(input, 0);
+        }
+        break;
+    case CriterionPrompt::Focus:
+        form_.requestFocus(input);
+        break;
+    case CriterionPrompt::Age:
+        form_.setControlEnabled(QStringLiteral("AgeToEdit"), true);
+        form_.requestFocus(input);
+        break;
+    case CriterionPrompt::Dialog:
+        if (dialogs_)
+            rule->flag == 25 ? dialogs_->SelectAttendance() : dialogs_->SelectVisitation();
+        break;
+    case CriterionPrompt::Dates:
+    case CriterionPrompt::Phone:
+        break;
+    }
+}
+
+void PrintNamesModel::areaCodeOrExchange(const QString& box)
+{
+    const bool areaCode = box == QLatin1String("cbAreaCode");
+    const QString edit = areaCode ? QStringLiteral("AreaCodeEdit") : QStringLiteral("ExchangeEdit");
+    const QString other = areaCode ? QStringLiteral("cbExchange") : QStringLiteral("cbAreaCode");
+    const bool on = form_.checked(box);
+    flags_[areaCode ? 13 : 14] = on;
+    if (on) {
+        form_.setControlEnabled(edit, true);
+        for (const QString& phone : PhoneBoxes())
+            form_.setEnabled(phone, true);
+        form_.requestFocus(edit);
+        return;
+    }
+    form_.setText(edit, QString());
+    form_.setControlEnabled(edit, false);
+    if (!form_.checked(other))
+        for (const QString& phone : PhoneBoxes()) {
+            form_.setChecked(phone, false);
+            form_.setEnabled(phone, false);
+        }
+}
+
+void PrintNamesModel::PickComboDoubleClick(const QString& combo)
+{
+    for (const CriterionRule& rule : CriterionRules)
+        if (rule.prompt == CriterionPrompt::Pick && combo == QLatin1String(rule.input)) {
+            form_.setItems(combo, {});
+            ToggleCriterion(S(rule.box));
+        }
+}
+
+void PrintNamesModel::ClearSelectionFlags()
+{
+    flags_.fill(false);
+}
+
+void PrintNamesModel::EnableCriterionBoxes()
+{
+    for (const QString& box : CriterionBoxes())
+        form_.setEnabled(box, true);
+}
+
+void PrintNamesModel::clearCriteria(bool disableBoxes)
+{
+    // Unticking runs each box's routine, which empties and disables its input.
+    const QScopedValueRollback<bool> quiet(SuppressCriterionPrompts, true);
+    for (const QString& box : CriterionBoxes()) {
+        form_.setChecked(box, false);
+        if (disableBoxes)
+            form_.setEnabled(box, false);
+    }
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString input = S(rule.input);
+        if (rule.prompt == CriterionPrompt::Pick)
+            form_.setItems(input, {});
+        else if (rule.prompt == CriterionPrompt::DropDown)
+            form_.setItemIndex(input, -1);
+        else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone)
+            form_.setText(input, QString());
+        form_.setControlEnabled(input, false);
+    }
+    form_.setText(QStringLiteral("AgeToEdit"), QString());
+    form_.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+    for (const QString& phone : PhoneBoxes()) {
+        form_.setChecked(phone, false);
+        form_.setEnabled(phone, false);
+    }
+}
+
+void PrintNamesModel::ClearSelectionChoices()
+{
+    clearCriteria(false);
+    ChildFilterNeeded = false;
+    ClearSelectionFlags();
+    // The first step shown must be the one the next run uses: with the flags cleared, that is
+    // field-based selections.
+    if (!form_.checked(QStringLiteral("rbMultiField")))
+        form_.setChecked(QStringLiteral("rbMultiField"), true);
+}
+
+void PrintNamesModel::ResetSelectionControls()
+{
+    clearCriteria(true);
+    ClearSelectionFlags();
+}
+
+bool PrintNamesModel::AgeFromEditExit()
+{
+    const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
+    if (from && (*from < 0 || *from > 120)) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
+        form_.requestFocus(QStringLiteral("AgeFromEdit"));
+        return false;
+    }
+    return true;
+}
+
+bool PrintNamesModel::AgeToEditExit()
+{
+    const std::optional<int> to = ageOf(form_.text(QStringLiteral("AgeToEdit")));
+    bool ok = true;
+    if (to && (*to < 0 || *to > 120)) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
+        form_.requestFocus(QStringLiteral("AgeToEdit"));
+        ok = false;
+    }
+    const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
+    if (to && from && *to >= 0 && *from >= 0 && *to < *from) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
+        form_.requestFocus(QStringLiteral("AgeFromEdit"));
+        ok = false;
+    }
+    return ok;
+}
+
+void PrintNamesModel::ClearRunLists()
+{
+    ChosenIndividualIDs.clear();
+    IterativeItems.clear();
+}
+
+// ---- the choices for the statement --------------------------------------------------------------
+
+SelectionOptions PrintNamesModel::ToSelectionOptions() const
+{
+    const FormState& f = form_;
+    SelectionOptions o;
+    o.outputForm = OutputForm();
+    const int sort = f.itemIndex(QStringLiteral("SortCombo"));
+    o.sort = sort == 1 ? SortChoice::Date : sort == 2 ? SortChoice::ZipCode : SortChoice::Alphabetical;
+    o.formalName = formalNames_;
+    o.fullInfoByFamily = f.checked(QStringLiteral("rbFamilyFIPrint"));
+    o.statisticsFamilyData = f.checked(QStringLiteral("rbFamilyData"));
+    o.dateColumn = dateColumnName_;
+    o.includeNoAddress = f.checked(QStringLiteral("cbNoAddress"));
+    o.firstStep = FirstStepMode();
+    o.chosenIndividualIds = ParseIndividualIds(ChosenIndividualIDs);
+    o.quickListCategory = f.comboText(QStringLiteral("QuickListCombo"));
+    o.iterativeField = IterativeReportField;
+    o.iterativeItem = IterativeItems.value(0);
+    o.iterativeAffiliation = IterativeAffiliation;
+
+    SelectionCriteria& c = o.criteria;
+    const auto on = [this](int flag) { return flags_[flag]; };
+    const auto text = [&f](const char* edit) { return f.text(S(edit)); };
+    const auto index = [&f](const char* combo) { return f.itemIndex(S(combo)); };
+    const auto items = [&f](const char* combo) { return f.combo(S(combo)).items; };
+    c.newsletterList = on(5);
+    if (on(6) && index("HouseholdsCombo") >= 0)
+        c.memberHouseholds = index("HouseholdsCombo") == 0;
+    if (on(7))
+        c.city = text("CityEdit");
+    if (on(8))
+        c.state = text("StateEdit");
+    if (on(9))
+        c.zipStart = text("ZipEdit");
+    if (on(10))
+        c.mapCoordinate = text("MapEdit");
+    c.blankAddress = on(11);
+    if (on(12) && index("EMailOKCombo") >= 0)
+        c.emailOk = index("EMailOKCombo") == 0;
+    if (on(15))
+        c.membershipStatuses = items("MemStatCombo");
+    if (on(16))
+        c.offices = items("OfficesCombo");
+    if (on(17))
+        c.ssClasses = items("SSCombo");
+    if (on(18))
+        c.talents = items("TalentsCombo");
+    if (on(19))
+        c.activities = items("ActivitiesCombo");
+    if (on(20))
+        c.user1Items = items("User1Combo");
+    if (on(21))
+        c.user2Items = items("User2Combo");
+    if (on(22))
+        c.affiliation = f.comboText(QStringLiteral("AffCombo"));
+    if (on(23) && index("DirectoryCombo") >= 0)
+        c.directory = DirectoryChoice(index("DirectoryCombo"));
+    if (on(24) && index("RegAttCombo") >= 0)
+        c.regularAttender = index("RegAttCombo") == 0;
+    if (on(26))
+        c.joiningMethod = f.comboText(QStringLiteral("JoinMethodCombo"));
+    if (on(27))
+        c.joiningSpecificsContains = text("JoinSpecificsEdit");
+    if (on(28))
+        c.user3Contains = text("User3Edit");
+    if (on(29))
+        c.occupationContains = text("OccEdit");
+    if (on(31))
+        c.maritalStatus = f.comboText(QStringLiteral("MarStatCombo"));
+    if (on(32))
+        c.familyStatuses = items("FamStatCombo");
+    if (on(33))
+        c.gender = f.comboText(QStringLiteral("GenderCombo"));
+    if (on(34))
+        c.user4 = f.comboText(QStringLiteral("User4Combo"));
+    if (on(35) && index("RetiredCombo") >= 0)
+        c.retired = index("RetiredCombo") == 0;
+    if (on(36)) {
+        // An empty age field is no bound on its side.
+        const std::optional<int> from = ageOf(text("AgeFromEdit"));
+        const std::optional<int> to = ageOf(text("AgeToEdit"));
+        if ((from && *from >= 0) || (to && *to >= 0)) {
+            c.ageFrom = from && *from >= 0 ? *from : 0;
+            c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;
+        }
+    }
+    return o;
+}

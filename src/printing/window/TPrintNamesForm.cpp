@@ -1,0 +1,501 @@
+#include "printing/window/TPrintNamesForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/picklists/TpnPickFromMenuForm.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/hotlist/THotListForm.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/CaseValidator.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/selection/SelectionTables.h"
+#include "printing/window/PrintRun.h"
+#include "printing/window/SelectionCriteria.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TPrintNamesForm* PrintNamesForm = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Names");
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TPrintNamesForm::TPrintNamesForm(qel::db::Connection& connection, QWidget* owner)
+    : QDialog(owner)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintNamesForm"));
+    setWindowTitle(Caption);
+    model_.SetDialogs(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    pages_ = qel::ui::named(new QTabWidget(this), "PageControl1");
+    pages_->addTab(buildSelectionPage(), QStringLiteral("Selection"));
+    pages_->addTab(buildPrintControlPage(), QStringLiteral("Print Control"));
+    pages_->widget(0)->setObjectName(QStringLiteral("TabSheet1"));
+    pages_->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!refreshing_)
+            act([this, index] { model_.SetPage(PrintNamesPage(index)); });
+    });
+    layout->addWidget(pages_);
+    Refresh();
+}
+
+TPrintNamesForm::~TPrintNamesForm() = default;
+
+// ---- binding ------------------------------------------------------------------------------------
+
+void TPrintNamesForm::act(const std::function<void()>& action)
+{
+    qel::ui::runShowingErrors(Caption, action);
+    Refresh();
+}
+
+QAbstractButton* TPrintNamesForm::button(const QString& name, QWidget* parent)
+{
+    const FormState::Button& state = model_.form().button(name);
+    QAbstractButton* b = nullptr;
+    if (state.group.isEmpty()) {
+        b = new QCheckBox(state.caption, parent);
+    } else {
+        auto* radio = new QRadioButton(state.caption, parent);
+        // The model keeps the group: it may show no button checked, which Qt's groups cannot.
+        radio->setAutoExclusive(false);
+        b = radio;
+    }
+    b->setObjectName(name);
+    connect(b, &QAbstractButton::clicked, this, [this, name] { act([this, name] { model_.form().click(name); }); });
+    buttons_.insert(name, b);
+    return b;
+}
+
+QComboBox* TPrintNamesForm::combo(const QString& name, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    connect(c, &QComboBox::activated, this,
+            [this, name](int index) { act([this, name, index] { model_.form().choose(name, index); }); });
+    combos_.insert(name, c);
+    return c;
+}
+
+QLineEdit* TPrintNamesForm::lineEdit(const QString& name, QWidget* parent, int maxLength, bool capitals)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0) {
+        e->setMaxLength(maxLength);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('W')) * qMin(maxLength, 20) + 12);
+    }
+    if (capitals)
+        e->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, e));
+    connect(e, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+        if (!refreshing_)
+            model_.form().setText(name, text);
+    });
+    edits_.insert(name, e);
+    return e;
+}
+
+QPushButton* TPrintNamesForm::push(const QString& name, const QString& caption, QWidget* parent)
+{
+    QPushButton* b = qel::ui::namedButton(parent, name, caption);
+    others_.insert(name, b);
+    return b;
+}
+
+void TPrintNamesForm::notBuiltYet(const QString& what)
+{
+    qel::ui::prompts().information(Caption, QStringLiteral("%1 is not built yet.").arg(what));
+}
+
+void TPrintNamesForm::Refresh()
+{
+    const QScopedValueRollback<bool> guard(refreshing_, true);
+    const FormState& f = model_.form();
+    for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
+        const FormState::Button& state = f.button(it.key());
+        const QSignalBlocker block(it.value());
+        if (!state.caption.isEmpty() && it.value()->text() != state.caption)
+            it.value()->setText(state.caption);
+        it.value()->setChecked(state.checked);
+        it.value()->setEnabled(state.enabled);
+    }
+    for (auto it = combos_.cbegin(); it != combos_.cend(); ++it) {
+        const FormState::Combo& state = f.combo(it.key());
+        QComboBox* c = it.value();
+        const QSignalBlocker block(c);
+        QStringList shown;
+        for (int i = 0; i < c->count(); ++i)
+            shown << c->itemText(i);
+        if (shown != state.items) {
+            c->clear();
+            c->addItems(state.items);
+        }
+        c->setCurrentIndex(state.index);
+        c->setEnabled(state.enabled);
+    }
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        const FormState::Edit& state = f.edit(it.key());
+        if (it.value()->text() != state.text)
+            it.value()->setText(state.text);
+        it.value()->setEnabled(state.enabled);
+    }
+    for (auto it = others_.cbegin(); it != others_.cend(); ++it)
+        it.value()->setEnabled(f.controlEnabled(it.key()));
+    const bool quickList = f.visible(QStringLiteral("QuickListCombo"));
+    combos_.value(QStringLiteral("QuickListCombo"))->setVisible(quickList);
+    qlCaption_->setVisible(quickList);
+    dymoPanel_->setVisible(model_.DymoPanelShown());
+    setupNotebook_->setCurrentIndex(model_.SetupPageIndex());
+    {
+        const QSignalBlocker block(pages_);
+        pages_->setCurrentIndex(int(model_.Page()));
+    }
+    const QString focus = model_.form().takeFocusRequest();
+    if (QWidget* w = findChild<QWidget*>(focus); w && isVisible())
+        w->setFocus(Qt::OtherFocusReason);
+    const QString dropDown = model_.form().takeDropDownRequest();
+    if (QComboBox* c = combos_.value(dropDown); c && isVisible())
+        c->showPopup();
+}
+
+// ---- opening and closing ------------------------------------------------------------------------
+
+void TPrintNamesForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!setUpDone_)
+        FormActivate();
+}
+
+void TPrintNamesForm::FormActivate()
+{
+    if (setUpDone_)
+        return;
+    setUpDone_ = true;
+    statusPanel_->setText(QStringLiteral(" Printing Status"));
+    countPanel_->setText(QStringLiteral(" Idle"));
+    progBar_->setRange(0, 0);
+    progBar_->setValue(0);
+    progBar_->setRange(0, 1);
+    qel::ui::runShowingErrors(Caption, [this] {
+        const QString message = model_.Open();
+        if (!message.isEmpty())
+            qel::ui::prompts().warning(Caption, message);
+        model_.form().setText(QStringLiteral("PrinterEdit"), QStringLiteral("Default printer"));
+        if (DM)
+            OpenSelectionTables(*DM);
+    });
+    Refresh();
+}
+
+void TPrintNamesForm::FormClose()
+{
+    if (DM && setUpDone_)
+        CloseSelectionTables(*DM);
+    model_.ClearRunLists();
+}
+
+void TPrintNamesForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TPrintNamesForm::SaveParmsButtonClick()
+{
+    if (const std::optional<QString> error = model_.SaveParameters())
+        qel::ui::prompts().error(Caption, *error);
+}
+
+// ---- dialogs ------------------------------------------------------------------------------------
+
+QStringList TPrintNamesForm::PickFromMenu(int kind)
+{
+    TpnPickFromMenuForm pick(this);
+    if (!pick.Prepare(kind) || qel::ui::showModal(pick) != QDialog::Accepted)
+        return {};
+    return pick.Selections();
+}
+
+bool TPrintNamesForm::IterativeReportsSelection()
+{
+    notBuiltYet(QStringLiteral("The \"Iterative reports selection\" window"));
+    return false;
+}
+
+void TPrintNamesForm::SelectAttendance()
+{
+    notBuiltYet(QStringLiteral("The \"Attendance Select\" window"));
+}
+
+void TPrintNamesForm::SelectVisitation()
+{
+    notBuiltYet(QStringLiteral("The \"Select Visits for Printing\" window"));
+}
+
+void TPrintNamesForm::SelectDates()
+{
+    notBuiltYet(QStringLiteral("The \"Select Dates for Printing\" window"));
+}
+
+QStringList TPrintNamesForm::QuickListCategories()
+{
+    QStringList categories;
+    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT DISTINCT \"QLCat\" FROM \"QuickList\" ORDER BY \"QLCat\""));
+    while (rows.next())
+        categories << rows.value(0).toString();
+    return categories;
+}
+
+// ---- Selection page -----------------------------------------------------------------------------
+
+QWidget* TPrintNamesForm::buildSelectionPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* top = new QHBoxLayout;
+    auto* firstStep = qel::ui::named(new QGroupBox(QStringLiteral(" First step selection "), page), "GroupBox1");
+    auto* firstLayout = new QGridLayout(firstStep);
+    int i = 0;
+    for (const QString& name : model_.form().groupButtons(QStringLiteral("FirstStep")))
+        firstLayout->addWidget(button(name, firstStep), i % 3, i / 3), ++i;
+    auto* video = qel::ui::named(new QToolButton(firstStep), "VideoButton");
+    video->setText(QStringLiteral("Training videos"));
+    video->setPopupMode(QToolButton::InstantPopup);
+    video->setMenu(buildVideoMenu(false));
+    firstLayout->addWidget(video, 0, 2);
+    top->addWidget(firstStep, 1);
+
+    auto* side = new QGridLayout;
+    QPushButton* macro = push(QStringLiteral("GetMacroButton"), QStringLiteral("Get macro"), page);
+    connect(macro, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("\"Get macro\"")); });
+    QPushButton* clear = push(QStringLiteral("ClearChoicesButton"), QStringLiteral("Clear choices"), page);
+    connect(clear, &QPushButton::clicked, this, [this] { act([this] { model_.ClearSelectionChoices(); }); });
+    QPushButton* wizards = push(QStringLiteral("WizardsButton"), QStringLiteral("&Wizards"), page);
+    connect(wizards, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The wizards")); });
+    QPushButton* presets = push(QStringLiteral("PresetsButton"), QStringLiteral("Preset lists "), page);
+    connect(presets, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The preset lists")); });
+    QPushButton* hotList = push(QStringLiteral("HotListButton1"), QStringLiteral("Hot List"), page);
+    connect(hotList, &QPushButton::clicked, this, [this] { OpenHotList(this); });
+    QPushButton* toPrint = push(QStringLiteral("PrintControlButton"), QStringLiteral("Go to Print Control"), page);
+    connect(toPrint, &QPushButton::clicked, this, [this] { act([this] { model_.SetPage(PrintNamesPage::PrintControl); }); });
+    QPushButton* help = push(QStringLiteral("SelectionHelpButton"), QStringLiteral("&Help"), page);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(166); });
+    QPushButton* close = push(QStringLiteral("SelectionCloseButton"), QStringLiteral("&Close"), page);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    const QList<QPushButton*> sideButtons{macro, clear, wizards, presets, hotList, toPrint, help, close};
+    for (int b = 0; b < sideButtons.size(); ++b)
+        side->addWidget(sideButtons[b], b % 4, b / 4);
+    top->addLayout(side);
+    layout->addLayout(top);
+
+    auto* criteria = qel::ui::named(new QGroupBox(QStringLiteral("Field-based selections"), page), "CriteriaBox");
+    auto* grid = new QGridLayout(criteria);
+    grid->setVerticalSpacing(2);
+    int cell = 0;
+    const auto place = [&](QWidget* box, QWidget* input) {
+        const int row = cell % 12, column = (cell / 12) * 2;
+        grid->addWidget(box, row, column);
+        if (input)
+            grid->addWidget(input, row, column + 1);
+        ++cell;
+    };
+    place(button(QStringLiteral("cbNews"), criteria), nullptr);
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString input = S(rule.input);
+        QWidget* control = nullptr;
+        switch (rule.prompt) {
+        case CriterionPrompt::DropDown:
+        case CriterionPrompt::Pick: {
+            QComboBox* c = combo(input, criteria);
+            if (rule.prompt == CriterionPrompt::Pick) {
+                // A double click on the list asks for the items again.
+                c->installEventFilter(this);
+                c->setToolTip(QStringLiteral("Double-click to choose again"));
+            }
+            control = c;
+            break;
+        }
+        case CriterionPrompt::Focus:
+        case CriterionPrompt::Phone:
+            control = lineEdit(input, criteria, rule.maxLength, rule.capitals);
+            break;
+        case CriterionPrompt::Age: {
+            control = new QWidget(criteria);
+            auto* ages = new QHBoxLayout(control);
+            ages->setContentsMargins(0, 0, 0, 0);
+            QLineEdit* from = lineEdit(QStringLiteral("AgeFromEdit"), control, 3);
+            QLineEdit* to = lineEdit(QStringLiteral("AgeToEdit"), control, 3);
+            connect(from, &QLineEdit::editingFinished, this, [this] { act([this] { model_.AgeFromEditExit(); }); });
+            connect(to, &QLineEdit::editingFinished, this, [this] { act([this] { model_.AgeToEditExit(); }); });
+            ages->addWidget(from);
+            ages->addWidget(new QLabel(QStringLiteral("to"), control));
+            ages->addWidget(to);
+            ages->addStretch();
+            break;
+        }
+        case CriterionPrompt::Dialog:
+        case CriterionPrompt::Dates: {
+            static const QHash<QString, QString> captions{
+                {QStringLiteral("SelectAttendanceButton"), QStringLiteral("Select attendance")},
+                {QStringLiteral("SelectVisitationButton"), QStringLiteral("Select")},
+                {QStringLiteral("GetDate1Button"), QStringLiteral("Select dates")}};
+            QPushButton* b = push(input, captions.value(input), criteria);
+            connect(b, &QPushButton::clicked, this, [this, flag = rule.flag] {
+                flag == 25 ? SelectAttendance() : flag == 30 ? SelectVisitation() : SelectDates();
+            });
+            control = b;
+            break;
+        }
+        }
+        place(button(S(rule.box), criteria), control);
+        if (rule.flag == 10)
+            place(button(QStringLiteral("cbBlankAddress"), criteria), nullptr);
+        if (rule.flag == 14) {
+            auto* phones = qel::ui::named(new QWidget(criteria), "PhoneBoxes");
+            auto* row = new QHBoxLayout(phones);
+            row->setContentsMargins(16, 0, 0, 0);
+            for (const QString& phone : PrintNamesModel::PhoneBoxes())
+                row->addWidget(button(phone, phones));
+            grid->addWidget(phones, cell % 12, (cell / 12) * 2, 1, 2);
+            ++cell;
+        }
+    }
+    layout->addWidget(criteria, 1);
+    return page;
+}
+
+bool TPrintNamesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        if (auto* c = qobject_cast<QComboBox*>(watched)) {
+            act([this, name = c->objectName()] { model_.PickComboDoubleClick(name); });
+            return true;
+        }
+    return QDialog::eventFilter(watched, event);
+}
+
+QMenu* TPrintNamesForm::buildVideoMenu(bool printControl)
+{
+    struct Video {
+        const char* name;
+        const char* caption;
+        const char* program;
+    };
+    static constexpr Video selectionVideos[] = {
+        {"vPrintNames", "How to print names, lists, and reports", "PrintNames.exe"},
+        {"vUsingSelectionPage", "How to use the Selection Page", "SelectionPage.exe"},
+        {"vNewsList", "How to print labels for a newsletter", "NewsletterLabels.exe"},
+        {"vChurchBoard", "How to print labels for church board members", "ChurchBoardLabels.exe"},
+        {"vChurchDir", "How to print a church directory", "ChurchDirectory.exe"},
+        {"vBirthdayList", "How to print a birthday or anniversary list", "BirthdayList.exe"},
+        {"vShutIns", "How to print a list of homebound members", "HomeboundList.exe"},
+        {"vAttendance", "How to print names by their attendance", "AttendanceList.exe"},
+        {"vDates", "How to print names based on dates", "DatesList.exe"},
+        {"vMailMerge", "How to do a mail-merge", "MailMerge.exe"},
+        {"vUsingEMail", "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
+        {"vIterativeLists", "How to print iterative lists", "IterativeLists.exe"},
+        {"vPresets", "How to use Presets", "Presets.exe"},
+        {"vWizards", "How to use Wizards", "Wizards.exe"},
+        {"vMacros", "How to use Macros", "Macros.exe"},
+    };
+    static constexpr Video printControlVideos[] = {
+        {"pcvUseEMail", "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
+        {"pcvOutputFormsParameters", "How to select Output Forms and Print Parameters", "OutputForms.exe"},
+        {"pcvPreviewReports", "How to preview reports/labels/lists before printing", "PreviewingReports.exe"},
+        {"pcvPrintersAndFonts", "How to change printers and fonts", "PrintersAndFonts.exe"},
+    };
+    auto* menu = new QMenu(this);
+    menu->setObjectName(printControl ? QStringLiteral("pcVideoPopup") : QStringLiteral("vPopup"));
+    const auto add = [this, menu](const Video& v) {
+        QAction* item = menu->addAction(S(v.caption));
+        item->setObjectName(S(v.name));
+        const QString title = qstrcmp(v.name, "vUsingSelectionPage") == 0 ? QStringLiteral("How to use the Selection page")
+                                                                         : S(v.caption);
+        connect(item, &QAction::triggered, this, [program = S(v.program), title] { ShowTrainingVideo(program, title); });
+    };
+    if (printControl)
+        for (const Video& v : printControlVideos)
+            add(v);
+    else
+        for (const Video& v : selectionVideos)
+            add(v);
+    return menu;
+}
+
+QMenu* TPrintNamesForm::buildPreferencesMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PreferencesMenu"));
+    QAction* general = menu->addAction(QStringLiteral("&General preferences"));
+    connect(general, &QAction::triggered, this, [this] {
+        TPreferencesForm preferences(this);
+        qel::ui::showModal(preferences);
+        act([this] {
+            const QLocale c = QLocale::c();
+            model_.form().setText(QStringLiteral("FromTopEdit"), c.toString(GlobalLocalPreferences.LabelOffsetTop()));
+            model_.form().setText(QStringLiteral("FromLeftEdit"), c.toString(GlobalLocalPreferences.LabelOffsetLeft()));
+            QStringList firstLines;
+            for (int address = 0; address < 3; ++address)
+                firstLines << GlobalPreferences.ReturnAddresses(address, 0);
+            model_.form().setItems(QStringLiteral("RetAddCombo"), firstLines);
+            model_.form().setItemIndex(QStringLiteral("RetAddCombo"), 0);
+            model_.RetAddComboChange();
+        });
+    });
+    QAction* envelope = menu->addAction(QStringLiteral("&Envelope preferences"));
+    connect(envelope, &QAction::triggered, this, [this] {
+        TEnvelopeDefinitionForm envelopes(this);
+        qel::ui::showModal(envelopes);
+    });
+    QAction* menus = menu->addAction(QStringLiteral("&Menu items (pick lists)"));
+    connect(menus, &QAction::triggered, this, [this] {
+        TEditMenusForm edit(this);
+        edit.Execute(1);
+    });
+    QAction* members = menu->addAction(QStringLiteral("Members &list"));
+    connect(members, &QAction::triggered, this, [this] { notBuiltYet(QStringLiteral("The \"Members List\" window")); });
+    return menu;
+}

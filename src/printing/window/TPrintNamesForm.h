@@ -1,0 +1,106 @@
+#pragma once
+
+#include "printing/window/PrintNamesModel.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QAbstractButton;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QWidget;
+
+namespace qel::db {
+class Connection;
+}
+
+// "Print Names": the window from which every name list, label run, directory and export is
+// produced. Its rules live in PrintNamesModel; the window shows the model's states, passes the
+// user's clicks and choices to it, and opens the dialogs. Created, shown modally and freed by the
+// main window's "Print names" command; PrintNamesForm points to it while it is up.
+class TPrintNamesForm : public QDialog, private PrintNamesDialogs {
+    Q_OBJECT
+    Q_DISABLE_COPY(TPrintNamesForm)
+
+public:
+    explicit TPrintNamesForm(qel::db::Connection& connection, QWidget* owner = nullptr);
+    ~TPrintNamesForm() override;
+
+    PrintNamesModel& Model() { return model_; }
+
+    // The set-up of the window (FormActivate); runs once, when the window is first shown.
+    void FormActivate();
+    // Closing: the selection tables go back to the records window's links, the run lists are emptied.
+    void FormClose();
+
+    // Shows the model's states in the controls.
+    void Refresh();
+
+    // The run's status: the print run writes here.
+    QLabel* PrintStatusPanel() const { return statusPanel_; }
+    QLabel* PrintCountPanel() const { return countPanel_; }
+    QProgressBar* ProgBar() const { return progBar_; }
+    QPushButton* AbortButton() const { return abortButton_; }
+
+    // "Save Pa&rameters".
+    void SaveParmsButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // PrintNamesDialogs
+    QStringList PickFromMenu(int kind) override;
+    bool IterativeReportsSelection() override;
+    void SelectAttendance() override;
+    void SelectVisitation() override;
+    void SelectDates() override;
+    QStringList QuickListCategories() override;
+
+    QWidget* buildSelectionPage();
+    QWidget* buildPrintControlPage();
+    QWidget* buildSetupPage(int index);
+    QMenu* buildVideoMenu(bool printControl);
+    QMenu* buildPreferencesMenu();
+
+    // Controls bound to the model's state of the same name.
+    QAbstractButton* button(const QString& name, QWidget* parent);
+    QComboBox* combo(const QString& name, QWidget* parent);
+    QLineEdit* lineEdit(const QString& name, QWidget* parent, int maxLength = 0, bool capitals = false);
+    QPushButton* push(const QString& name, const QString& caption, QWidget* parent);
+    // Tells the user that the window behind a button belongs to a later part of the program.
+    void notBuiltYet(const QString& what);
+    void act(const std::function<void()>& action);
+
+    PrintNamesModel model_;
+    qel::db::Connection& connection_;
+    bool setUpDone_ = false;
+    bool refreshing_ = false;
+    QTabWidget* pages_ = nullptr;
+    QStackedWidget* setupNotebook_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QLabel* countPanel_ = nullptr;
+    QProgressBar* progBar_ = nullptr;
+    QPushButton* abortButton_ = nullptr;
+    QLabel* qlCaption_ = nullptr;
+    QWidget* dymoPanel_ = nullptr;
+    QHash<QString, QAbstractButton*> buttons_;
+    QHash<QString, QComboBox*> combos_;
+    QHash<QString, QLineEdit*> edits_;
+    QHash<QString, QWidget*> others_;
+};
+
+// The open print-names window, or null.
+extern TPrintNamesForm* PrintNamesForm;
+
+// The main window's "Print names" command: creates the window, shows it modally and frees it.
+void OpenPrintNames(qel::db::Connection& connection, QWidget* owner);
