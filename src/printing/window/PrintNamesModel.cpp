@@ -196,6 +196,13 @@ void PrintNamesModel::addControls()
                                         {"cbMergeBirth", "Birth"},
                                         {"cbMergeAnniv", "Anniversary"}})
         f.addCheckBox(S(name), S(caption));
+    // Electronic directory.
+    for (const auto& [name, caption] : {std::pair{"cbeDirOffices", "Church offices"},
+                                        {"cbeDirTalents", "Talents"},
+                                        {"cbeDirActivities", "Activities"},
+                                        {"cbeDirUser1", "User 1"},
+                                        {"cbeDirUser2", "User 2"}})
+        f.addCheckBox(S(name), S(caption));
     // Attendance grid.
     f.addCombo(QStringLiteral("GridIntervalCombo"), list({"Weekly", "Daily", "Custom"}), 0);
     f.addCombo(QStringLiteral("EventCombo"));

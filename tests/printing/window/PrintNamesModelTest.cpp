@@ -1,0 +1,566 @@
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesModel.h"
+#include "printing/window/SelectionCriteria.h"
+
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+// Dialogs that answer from a script and count how often each was asked.
+class ScriptedDialogs final : public PrintNamesDialogs {
+public:
+    QStringList picks{QStringLiteral("Member"), QStringLiteral("Visitor")};
+    QStringList categories;
+    bool iterativeOk = false;
+    QList<int> pickKinds;
+    int attendance = 0, visitation = 0, dates = 0, iterative = 0;
+
+    QStringList PickFromMenu(int kind) override
+    {
+        pickKinds << kind;
+        return picks;
+    }
+    bool IterativeReportsSelection() override
+    {
+        ++iterative;
+        return iterativeOk;
+    }
+    void SelectAttendance() override { ++attendance; }
+    void SelectVisitation() override { ++visitation; }
+    void SelectDates() override { ++dates; }
+    QStringList QuickListCategories() override { return categories; }
+};
+
+class PrintNamesModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        DataPath = data.path() + QLatin1Char('/');
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.SetDefaultPreferences();
+        PrintParms = tPrintParms();
+        model.SetDialogs(&dialogs);
+        model.Open();
+    }
+
+    FormState& f() { return model.form(); }
+    void choose(const QString& combo, int index) { f().choose(combo, index); }
+    void chooseForm(int index) { choose(QStringLiteral("OutputFormCombo"), index); }
+    bool flag(int i) const { return model.SelectionFlags()[i]; }
+    QString defaultFile() const { return data.file(QString::fromLatin1(tPrintParms::DefaultFileName)); }
+
+    qel::test::TempFolder data;
+    ScriptedPrompts prompts;
+    ScriptedDialogs dialogs;
+    PrintNamesModel model;
+};
+
+struct Destinations {
+    bool printer, screen, disk;  // enabled
+};
+
+Destinations destinationsOf(const FormState& f)
+{
+    return {f.enabled(QStringLiteral("rbPrinter")), f.enabled(QStringLiteral("rbScreen")), f.enabled(QStringLiteral("rbDisk"))};
+}
+
+} // namespace
+
+TEST_F(PrintNamesModelTest, EachOutputFormShowsItsPageHelpAndDestinations)
+{
+    struct Case {
+        int page, help;
+        Destinations enabled;
+        bool diskChecked;
+    };
+    const Destinations noDisk{true, true, false}, all{true, true, true}, diskOnly{false, false, true};
+    const Case cases[OutputFormCount] = {
+        {1, 167, noDisk, false},  {2, 168, all, false},      {3, 169, noDisk, false},   {4, 170, all, false},
+        {5, 171, all, false},     {5, 172, all, false},      {19, 173, all, false},     {19, 174, noDisk, false},
+        {6, 175, noDisk, false},  {7, 176, noDisk, false},   {0, 177, noDisk, false},   {15, 178, noDisk, false},
+        {8, 179, all, false},     {9, 180, diskOnly, true},  {0, 181, all, false},      {10, 182, all, false},
+        {11, 183, all, false},    {0, 184, noDisk, false},   {12, 185, diskOnly, true}, {13, 186, noDisk, false},
+        {14, 187, all, false},    {18, 188, all, false},     {0, 189, noDisk, false},   {16, 222, diskOnly, true},
+        {17, 223, noDisk, false}, {0, 224, diskOnly, true},
+    };
+    for (int form = 0; form < OutputFormCount; ++form) {
+        SCOPED_TRACE(OutputForms[form].item);
+        // Each form is chosen after "Mailing Labels" with the printer checked.
+        chooseForm(ofMailingLabels);
+        f().setChecked(QStringLiteral("rbPrinter"), true);
+        chooseForm(form);
+        const Case& c = cases[form];
+        EXPECT_EQ(model.SetupPageIndex(), c.page);
+        EXPECT_EQ(model.HelpContext(), c.help);
+        const Destinations d = destinationsOf(f());
+        EXPECT_EQ(d.printer, c.enabled.printer);
+        EXPECT_EQ(d.screen, c.enabled.screen);
+        EXPECT_EQ(d.disk, c.enabled.disk);
+        EXPECT_EQ(f().checked(QStringLiteral("rbDisk")), c.diskChecked);
+        EXPECT_EQ(f().checked(QStringLiteral("rbPrinter")), !c.diskChecked);
+    }
+}
+
+TEST_F(PrintNamesModelTest, DiskGivesWayToPrinterAndDirectoryFormatsDecideTheDisk)
+{
+    chooseForm(ofMailMerge);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
+    chooseForm(ofMailingLabels);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbPrinter")));
+    EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
+
+    chooseForm(ofChurchDirectory);
+    choose(QStringLiteral("DirectoryFormatCombo"), 2);  // Format B with pictures
+    EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
+    EXPECT_TRUE(f().controlEnabled(QStringLiteral("PhoneSetupButton")));
+    choose(QStringLiteral("DirectoryFormatCombo"), 6);  // ASCII Export
+    const Destinations d = destinationsOf(f());
+    EXPECT_FALSE(d.printer);
+    EXPECT_FALSE(d.screen);
+    EXPECT_TRUE(d.disk);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
+    // A format that cannot go to disk does not keep the disk of the one before.
+    choose(QStringLiteral("DirectoryFormatCombo"), 8);
+    EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
+    EXPECT_TRUE(f().checked(QStringLiteral("rbScreen")));
+    choose(QStringLiteral("DirectoryFormatCombo"), 1);
+    EXPECT_TRUE(f().enabled(QStringLiteral("rbDisk")));
+    EXPECT_TRUE(f().controlEnabled(QStringLiteral("PhoneSetupButton")));
+}
+
+TEST_F(PrintNamesModelTest, CoupleBoxFollowsTheOutputForm)
+{
+    f().setChecked(QStringLiteral("cbIncludeSpouse"), false);
+    f().setChecked(QStringLiteral("cbUseOne"), false);
+    chooseForm(ofNamePhone);
+    EXPECT_TRUE(f().checked(QStringLiteral("cbIncludeSpouse")));
+    EXPECT_TRUE(f().checked(QStringLiteral("cbUseOne")));
+    EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One listing per husband/wife"));
+
+    chooseForm(ofEnvelopes);
+    EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One envelope per husband/wife"));
+    f().click(QStringLiteral("cbUseOne"));
+    chooseForm(ofDates);  // disabled, its tick stays
+    EXPECT_FALSE(f().enabled(QStringLiteral("cbUseOne")));
+    EXPECT_FALSE(f().checked(QStringLiteral("cbUseOne")));
+
+    chooseForm(ofIndividualNameOnly);
+    EXPECT_TRUE(f().enabled(QStringLiteral("cbSignInPrintBarCodes")));
+    chooseForm(ofFamilyNameOnly);
+    EXPECT_FALSE(f().enabled(QStringLiteral("cbSignInPrintBarCodes")));
+}
+
+TEST_F(PrintNamesModelTest, FormalityComesFromThePreferencesOfTheForm)
+{
+    GlobalPreferences.setInformalByOutput(TPreferences::ioMailingLabels, true);
+    chooseForm(ofMailingLabels);
+    EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print informal name"));
+    EXPECT_FALSE(model.FormalNames());
+    chooseForm(ofFullInformation);
+    EXPECT_EQ(f().comboText(QStringLiteral("NameFormalityCombo")), QStringLiteral("Print formal name"));
+    EXPECT_TRUE(model.FormalNames());
+    for (int i = 0; i < 10; ++i)
+        GlobalPreferences.setInformalByOutput(i, true);
+    for (int form : {int(ofFullInformation), int(ofFamilyNameOnly), int(ofMailMerge), int(ofRotaryCards)}) {
+        chooseForm(form);
+        EXPECT_TRUE(model.FormalNames()) << form;
+    }
+}
+
+TEST_F(PrintNamesModelTest, SortGivesTheOrderAndIsCheckedAgainstTheForm)
+{
+    chooseForm(ofMailingLabels);
+    choose(QStringLiteral("SortCombo"), 0);
+    EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\""));
+    choose(QStringLiteral("NameFormalityCombo"), 1);
+    choose(QStringLiteral("SortCombo"), 0);
+    EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"Goes By\""));
+    chooseForm(ofFullInformation);
+    f().click(QStringLiteral("rbFamilyFIPrint"));
+    choose(QStringLiteral("SortCombo"), 0);
+    EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by 1"));
+    chooseForm(ofDates);
+    choose(QStringLiteral("DateToPrintCombo"), 9);
+    choose(QStringLiteral("SortCombo"), 1);
+    EXPECT_EQ(model.OrderClause(),
+              QStringLiteral(" Order by Individuals.\"Last Update\", Individuals.\"Last Name\", Individuals.\"Goes By\""));
+    EXPECT_TRUE(model.SortAndOutputFormCheck());
+    choose(QStringLiteral("SortCombo"), 2);
+    EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by FamilyRecords.resZip"));
+
+    choose(QStringLiteral("SortCombo"), 1);
+    chooseForm(ofMailingLabels);
+    EXPECT_FALSE(model.SortAndOutputFormCheck());
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
+
+    chooseForm(ofFamilyNameOnly);  // sets the sort back to alphabetical itself
+    EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 0);
+    choose(QStringLiteral("SortCombo"), 2);
+    EXPECT_FALSE(model.SortAndOutputFormCheck());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select Zip sort order with\rthe Output Form that you have selected."));
+    EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 0);
+    EXPECT_EQ(model.OrderClause(), QStringLiteral(" Order by 1"));
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 2);
+
+    chooseForm(ofZipCodeBreakdown);
+    EXPECT_EQ(f().comboText(QStringLiteral("SortCombo")), QStringLiteral("Zip/Postal Code"));
+}
+
+TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
+{
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString box = QString::fromLatin1(rule.box), input = QString::fromLatin1(rule.input);
+        SCOPED_TRACE(rule.box);
+        dialogs.pickKinds.clear();
+        dialogs.attendance = dialogs.visitation = dialogs.dates = 0;
+        f().click(box);
+        EXPECT_TRUE(flag(rule.flag));
+        EXPECT_TRUE(f().controlEnabled(input));
+        const QString focus = f().takeFocusRequest();
+        const QString dropDown = f().takeDropDownRequest();
+        switch (rule.prompt) {
+        case CriterionPrompt::DropDown:
+            EXPECT_EQ(dropDown, input);
+            break;
+        case CriterionPrompt::Pick:
+            EXPECT_EQ(dialogs.pickKinds, QList<int>{rule.pickKind});
+            EXPECT_EQ(f().combo(input).items, dialogs.picks);
+            EXPECT_EQ(f().comboText(input), dialogs.picks.first());
+            break;
+        case CriterionPrompt::Focus:
+        case CriterionPrompt::Phone:
+        case CriterionPrompt::Age:
+            EXPECT_EQ(focus, input);
+            break;
+        case CriterionPrompt::Dialog:
+            EXPECT_EQ(dialogs.attendance + dialogs.visitation, 1);
+            break;
+        case CriterionPrompt::Dates:
+            EXPECT_EQ(dialogs.dates, 1);
+            break;
+        }
+        if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone)
+            f().setText(input, QStringLiteral("ABC"));
+        f().click(box);
+        EXPECT_FALSE(flag(rule.flag));
+        EXPECT_FALSE(f().controlEnabled(input));
+        if (rule.prompt == CriterionPrompt::Pick)
+            EXPECT_TRUE(f().combo(input).items.isEmpty());
+        else if (rule.prompt == CriterionPrompt::DropDown)
+            EXPECT_EQ(f().itemIndex(input), -1);
+        else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone)
+            EXPECT_TRUE(f().text(input).isEmpty());
+        // Unticking asks nothing.
+        EXPECT_EQ(dialogs.pickKinds.size(), rule.prompt == CriterionPrompt::Pick ? 1 : 0);
+        EXPECT_EQ(dialogs.dates, rule.prompt == CriterionPrompt::Dates ? 1 : 0);
+    }
+    f().click(QStringLiteral("cbNews"));
+    f().click(QStringLiteral("cbBlankAddress"));
+    EXPECT_TRUE(flag(5));
+    EXPECT_TRUE(flag(11));
+}
+
+TEST_F(PrintNamesModelTest, PhoneBoxesStayWhileAreaCodeOrExchangeIsTicked)
+{
+    f().click(QStringLiteral("cbAreaCode"));
+    f().click(QStringLiteral("cbExchange"));
+    f().click(QStringLiteral("cbHomePh"));
+    f().click(QStringLiteral("cbAreaCode"));
+    EXPECT_TRUE(f().enabled(QStringLiteral("cbHomePh")));
+    EXPECT_TRUE(f().checked(QStringLiteral("cbHomePh")));
+    f().click(QStringLiteral("cbExchange"));
+    for (const QString& phone : PrintNamesModel::PhoneBoxes()) {
+        EXPECT_FALSE(f().enabled(phone)) << qPrintable(phone);
+        EXPECT_FALSE(f().checked(phone)) << qPrintable(phone);
+    }
+}
+
+TEST_F(PrintNamesModelTest, PickListsAskAgainButNotWhileAMacroIsApplied)
+{
+    model.SuppressCriterionPrompts = true;
+    f().click(QStringLiteral("cbMemStat"));
+    EXPECT_TRUE(dialogs.pickKinds.isEmpty());
+    EXPECT_TRUE(f().controlEnabled(QStringLiteral("MemStatCombo")));
+    EXPECT_TRUE(f().combo(QStringLiteral("MemStatCombo")).items.isEmpty());
+    model.SuppressCriterionPrompts = false;
+
+    f().click(QStringLiteral("cbOffices"));
+    f().click(QStringLiteral("cbOffices"));
+    EXPECT_TRUE(f().combo(QStringLiteral("OfficesCombo")).items.isEmpty());
+    f().click(QStringLiteral("cbOffices"));
+    EXPECT_EQ(dialogs.pickKinds, (QList<int>{2, 2}));
+    dialogs.picks = {QStringLiteral("Elder")};
+    model.PickComboDoubleClick(QStringLiteral("OfficesCombo"));
+    EXPECT_EQ(f().combo(QStringLiteral("OfficesCombo")).items, QStringList{QStringLiteral("Elder")});
+    EXPECT_EQ(model.ToSelectionOptions().criteria.offices, QStringList{QStringLiteral("Elder")});
+}
+
+TEST_F(PrintNamesModelTest, ResetDisablesEveryBoxAndFieldBasedEnablesThemAgain)
+{
+    f().click(QStringLiteral("cbCity"));
+    f().setText(QStringLiteral("CityEdit"), QStringLiteral("SPRINGFIELD"));
+    f().click(QStringLiteral("cbAreaCode"));
+    model.ResetSelectionControls();
+    for (const QString& box : PrintNamesModel::CriterionBoxes()) {
+        EXPECT_FALSE(f().enabled(box)) << qPrintable(box);
+        EXPECT_FALSE(f().checked(box)) << qPrintable(box);
+    }
+    EXPECT_EQ(PrintNamesModel::CriterionBoxes().size(), 33);
+    EXPECT_TRUE(f().text(QStringLiteral("CityEdit")).isEmpty());
+    for (int i = 0; i < PrintNamesModel::SelectionFlagCount; ++i)
+        EXPECT_FALSE(flag(i)) << i;
+    f().click(QStringLiteral("rbAllNames"));
+    f().click(QStringLiteral("rbMultiField"));
+    for (const QString& box : PrintNamesModel::CriterionBoxes())
+        EXPECT_TRUE(f().enabled(box)) << qPrintable(box);
+}
+
+TEST_F(PrintNamesModelTest, FirstStepModesKeepTheirChoiceWhenTheSelectionPageIsShownAgain)
+{
+    dialogs.categories = {QStringLiteral("Choir"), QStringLiteral("Youth")};
+    f().click(QStringLiteral("rbQuickList"));
+    EXPECT_TRUE(flag(4));
+    EXPECT_EQ(model.Page(), PrintNamesPage::PrintControl);
+    EXPECT_TRUE(f().visible(QStringLiteral("QuickListCombo")));
+    EXPECT_EQ(f().comboText(QStringLiteral("QuickListCombo")), QStringLiteral("Choir"));
+    model.SetPage(PrintNamesPage::Selection);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbQuickList")));
+    EXPECT_EQ(model.ToSelectionOptions().firstStep, FirstStep::QuickListCategory);
+    EXPECT_EQ(model.ToSelectionOptions().quickListCategory, QStringLiteral("Choir"));
+
+    // Field-based criteria stay too.
+    f().click(QStringLiteral("rbMultiField"));
+    EXPECT_FALSE(f().visible(QStringLiteral("QuickListCombo")));
+    f().click(QStringLiteral("cbNews"));
+    model.SetPage(PrintNamesPage::PrintControl);
+    model.SetPage(PrintNamesPage::Selection);
+    EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
+
+    // A preset's choices are cleared when the page is shown again; the step shown is then field-based.
+    f().click(QStringLiteral("rbAllNames"));
+    model.PresetApplied = true;
+    model.SetPage(PrintNamesPage::Selection);
+    EXPECT_FALSE(model.PresetApplied);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbMultiField")));
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
+
+    dialogs.categories.clear();
+    f().click(QStringLiteral("rbQuickList"));
+    EXPECT_EQ(f().combo(QStringLiteral("QuickListCombo")).items, QStringList{QString()});
+}
+
+TEST_F(PrintNamesModelTest, IterativeReportsReturnToFieldBasedWhenCancelledAndTheirItemsDoNotOutliveTheMode)
+{
+    model.IterativeItems = {QStringLiteral("Member")};
+    f().click(QStringLiteral("rbIterativeReports"));
+    EXPECT_EQ(dialogs.iterative, 1);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbMultiField")));
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
+    EXPECT_EQ(f().lastFocusRequest(), QStringLiteral("rbMultiField"));
+
+    dialogs.iterativeOk = true;
+    f().click(QStringLiteral("rbIterativeReports"));
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::IterativeReport);
+    EXPECT_EQ(model.Page(), PrintNamesPage::PrintControl);
+    model.IterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    f().click(QStringLiteral("rbAllNames"));
+    EXPECT_TRUE(model.IterativeItems.isEmpty());
+    EXPECT_EQ(model.FirstStepMode(), FirstStep::AllNames);
+    for (const QString& box : PrintNamesModel::CriterionBoxes())
+        EXPECT_FALSE(f().enabled(box)) << qPrintable(box);
+}
+
+TEST_F(PrintNamesModelTest, AgeFieldsRefuseBadAgesAndTakeAnEmptyFieldAsNoBound)
+{
+    f().click(QStringLiteral("cbAgeGroup"));
+    EXPECT_TRUE(model.AgeFromEditExit());  // empty
+    EXPECT_TRUE(model.AgeToEditExit());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 0);
+    EXPECT_FALSE(model.ToSelectionOptions().criteria.ageFrom);
+
+    f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("18"));
+    EXPECT_TRUE(model.AgeFromEditExit());
+    EXPECT_TRUE(model.AgeToEditExit());
+    SelectionCriteria c = model.ToSelectionOptions().criteria;
+    EXPECT_EQ(c.ageFrom, 18);
+    EXPECT_EQ(c.ageTo, PrintNamesModel::NoUpperAgeBound);
+
+    f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("121"));
+    EXPECT_FALSE(model.AgeToEditExit());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
+    f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("x"));
+    EXPECT_FALSE(model.AgeFromEditExit());
+    EXPECT_EQ(f().lastFocusRequest(), QStringLiteral("AgeFromEdit"));
+
+    f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("30"));
+    f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("20"));
+    EXPECT_FALSE(model.AgeToEditExit());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
+    EXPECT_EQ(f().lastFocusRequest(), QStringLiteral("AgeFromEdit"));
+    f().setText(QStringLiteral("AgeFromEdit"), QString());
+    f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("20"));
+    c = model.ToSelectionOptions().criteria;
+    EXPECT_EQ(c.ageFrom, 0);
+    EXPECT_EQ(c.ageTo, 20);
+}
+
+TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
+{
+    chooseForm(ofMailingLabels);
+    const QString orderBefore = model.OrderClause();
+    tPrintParms p;
+    p.SetDefaults();
+    p.setOutputForm(ofNameAddressPhone);
+    p.setSortOrder(2);
+    p.setLabelType(2);      // rbDymo: shows the label-printer panel
+    p.setPostcardStyle(1);  // rbInverted: disables the postcard return address
+    p.setIncludeSpouse(false);
+    p.setOneLabelPerCouple(false);
+    model.PrintParmsToForm(p);
+    EXPECT_TRUE(model.DymoPanelShown());
+    EXPECT_FALSE(f().enabled(QStringLiteral("cbPCRetAdd")));
+    // No change handler of a combo ran: the output form's couple rules and the order stay.
+    EXPECT_EQ(model.OrderClause(), orderBefore);
+    EXPECT_FALSE(f().checked(QStringLiteral("cbIncludeSpouse")));
+    EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One label per husband/wife"));
+    EXPECT_EQ(model.SetupPageIndex(), 5);
+
+    p.setLabelType(0);
+    p.setPostcardStyle(0);
+    model.PrintParmsToForm(p);
+    EXPECT_FALSE(model.DymoPanelShown());
+    EXPECT_TRUE(f().enabled(QStringLiteral("cbPCRetAdd")));
+    EXPECT_EQ(f().lastFocusRequest(), QStringLiteral("cbPCRetAdd"));
+}
+
+TEST_F(PrintNamesModelTest, RadioGroupsCanShowNoneCheckedAndThenLeaveTheirFieldAlone)
+{
+    tPrintParms p;
+    p.SetDefaults();
+    p.setFullInfoOption(7, false);
+    p.setFullInfoOption(8, false);
+    p.setLabelType(9);  // out of range: the checked button stays
+    model.PrintParmsToForm(p);
+    EXPECT_FALSE(f().groupValue(QStringLiteral("FullInfoPrint")));
+    EXPECT_EQ(f().groupValue(QStringLiteral("LabelType")), 1);
+
+    f().clearGroup(QStringLiteral("VisitationReport"));
+    tPrintParms saved;
+    saved.setVisitationReport(3);
+    ASSERT_TRUE(model.FormToPrintParms(saved));
+    EXPECT_EQ(saved.VisitationReport(), 3);
+    EXPECT_FALSE(saved.FullInfoOption(7));
+    EXPECT_FALSE(saved.FullInfoOption(8));
+}
+
+TEST_F(PrintNamesModelTest, SavedChoicesComeBackAtTheNextOpening)
+{
+    chooseForm(ofMailingLabels);
+    choose(QStringLiteral("AddressCombo"), 2);
+    choose(QStringLiteral("CaseCombo"), 3);
+    choose(QStringLiteral("ACCombo"), 1);
+    f().click(QStringLiteral("cbUseOne"));           // one label per couple: off
+    f().click(QStringLiteral("cbIncludeSpouse"));    // on
+    f().click(QStringLiteral("rbScreen"));
+    f().click(QStringLiteral("rbLaser2Up"));
+    f().click(QStringLiteral("cbMergeMiddleName"));
+    f().click(QStringLiteral("cbeDirTalents"));
+    f().click(QStringLiteral("rbVisLog"));
+    f().click(QStringLiteral("rbNamesWithoutEmail"));
+    f().click(QStringLiteral("rbRolDotLarge"));
+    f().click(QStringLiteral("rbAllPhones"));
+    choose(QStringLiteral("DateToPrintCombo"), 3);
+    choose(QStringLiteral("NameSepCombo"), 1);
+    choose(QStringLiteral("TitleSepCombo"), 2);
+    choose(QStringLiteral("DirectoryFormatCombo"), 2);
+    f().setText(QStringLiteral("TabSpaceEdit"), QStringLiteral("0.4"));
+    f().setText(QStringLiteral("LinesBetweenEdit"), QStringLiteral("3"));
+    ASSERT_FALSE(model.SaveParameters());
+    tPrintParms first = PrintParms;
+    ASSERT_TRUE(model.FormToPrintParms(first));
+    EXPECT_EQ(first.CoupleSeparator(), 4);
+    EXPECT_EQ(first.TitleSeparator(), 3);
+    EXPECT_DOUBLE_EQ(first.TabSpaceB(), 0.4);
+    EXPECT_DOUBLE_EQ(first.TabSpaceA(), 0.85);
+
+    PrintParms = tPrintParms();
+    PrintNamesModel reopened;
+    reopened.SetDialogs(&dialogs);
+    reopened.Open();
+    tPrintParms second = PrintParms;
+    ASSERT_TRUE(reopened.FormToPrintParms(second));
+    EXPECT_EQ(second.record().bytes(), first.record().bytes());
+    EXPECT_EQ(reopened.form().comboText(QStringLiteral("AddressCombo")), QStringLiteral("Residence address priority"));
+    // The couple and spouse choices saved with "Mailing Labels" are not overridden by the opening.
+    EXPECT_FALSE(reopened.form().checked(QStringLiteral("cbUseOne")));
+    EXPECT_TRUE(reopened.form().checked(QStringLiteral("cbIncludeSpouse")));
+    EXPECT_TRUE(reopened.form().checked(QStringLiteral("rbScreen")));
+}
+
+TEST_F(PrintNamesModelTest, ALoadedRecordNeverSendsAFormThatCannotGoToDiskThere)
+{
+    tPrintParms p;
+    p.SetDefaults();
+    p.setOutputForm(ofMailingLabels);
+    p.setDestination(2);
+    ASSERT_TRUE(p.Save(data.path() + QLatin1Char('/'), QString()));
+    PrintNamesModel opened;
+    opened.Open();
+    EXPECT_TRUE(opened.form().checked(QStringLiteral("rbPrinter")));
+    EXPECT_FALSE(opened.form().enabled(QStringLiteral("rbDisk")));
+
+    p.setOutputForm(ofMailMerge);
+    p.setDestination(0);
+    opened.PrintParmsToForm(p);
+    EXPECT_TRUE(opened.form().checked(QStringLiteral("rbDisk")));
+    EXPECT_FALSE(opened.form().enabled(QStringLiteral("rbPrinter")));
+}
+
+TEST_F(PrintNamesModelTest, ATabSpaceThatIsNoNumberStopsTheSave)
+{
+    ASSERT_FALSE(QFile::exists(defaultFile()));
+    choose(QStringLiteral("DirectoryFormatCombo"), 0);
+    f().setText(QStringLiteral("TabSpaceEdit"), QStringLiteral("wide"));
+    const std::optional<QString> error = model.SaveParameters();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, QStringLiteral("'wide' is not a valid floating point value"));
+    EXPECT_FALSE(QFile::exists(defaultFile()));
+    // A format without a tab space saves whatever the box says.
+    choose(QStringLiteral("DirectoryFormatCombo"), 4);
+    EXPECT_FALSE(model.SaveParameters());
+    EXPECT_TRUE(QFile::exists(defaultFile()));
+}
+
+TEST_F(PrintNamesModelTest, ChoicesBecomeTheSelectionOptions)
+{
+    chooseForm(ofStatistics);
+    f().click(QStringLiteral("rbIndividualsData"));
+    f().click(QStringLiteral("cbNoAddress"));
+    f().click(QStringLiteral("cbCity"));
+    f().setText(QStringLiteral("CityEdit"), QStringLiteral("SPRINGFIELD"));
+    f().click(QStringLiteral("cbHouseholds"));
+    choose(QStringLiteral("HouseholdsCombo"), 1);
+    f().click(QStringLiteral("cbRetired"));  // no item chosen: no condition
+    f().click(QStringLiteral("cbFamStat"));
+    const SelectionOptions o = model.ToSelectionOptions();
+    EXPECT_EQ(o.outputForm, ofStatistics);
+    EXPECT_FALSE(o.statisticsFamilyData);
+    EXPECT_TRUE(o.includeNoAddress);
+    EXPECT_EQ(o.firstStep, FirstStep::FieldBased);
+    EXPECT_EQ(o.criteria.city, QStringLiteral("SPRINGFIELD"));
+    EXPECT_EQ(o.criteria.memberHouseholds, false);
+    EXPECT_FALSE(o.criteria.retired);
+    EXPECT_EQ(o.criteria.familyStatuses, dialogs.picks);
+    EXPECT_FALSE(o.criteria.state);
+}
