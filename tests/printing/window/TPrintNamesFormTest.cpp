@@ -1,0 +1,140 @@
+#include "printing/params/tPrintParms.h"
+#include "printing/window/PrintRun.h"
+#include "printing/window/TPrintNamesForm.h"
+
+#include "members/MembersDataModule.h"
+#include "support/Controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+using qel::test::control;
+using qel::test::ScriptedPrompts;
+
+class TPrintNamesFormTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        PrintParms = tPrintParms();
+    }
+};
+
+TEST_F(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileTheWindowIs)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    EXPECT_TRUE(dm->tbOffices->isOpen());
+    EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral(" Idle"));
+    // Loading the missing default file leaves no empty file behind.
+    EXPECT_FALSE(QFile::exists(DataPath.str() + QString::fromLatin1(tPrintParms::DefaultFileName)));
+
+    emit control<QComboBox>(form, "SortCombo")->activated(2);
+    form.hide();
+    form.show();
+    EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentIndex(), 2);
+
+    form.reject();
+    EXPECT_FALSE(dm->tbOffices->isOpen());
+    ASSERT_TRUE(dm->tbOffices->masterLink());
+}
+
+TEST_F(TPrintNamesFormTest, TheWindowFitsASmallScreen)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    const QSize size = form.sizeHint().expandedTo(form.minimumSizeHint());
+    EXPECT_LE(size.width(), 1024);
+    EXPECT_LE(size.height(), 740);  // room for the title bar and the task bar
+    for (int page = 0; page < 2; ++page) {
+        control<QTabWidget>(form, "PageControl1")->setCurrentIndex(page);
+        EXPECT_LE(form.minimumSizeHint().height(), 740);
+    }
+}
+
+TEST_F(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    // The output form chosen by the user: its page and destinations are shown.
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailMerge);
+    EXPECT_EQ(control<QStackedWidget>(form, "SetupNotebook")->currentWidget()->objectName(), QStringLiteral("Page6"));
+    EXPECT_TRUE(control<QRadioButton>(form, "rbDisk")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(form, "rbPrinter")->isEnabled());
+
+    // Ticking "Dates" opens the dates selection once.
+    control<QAbstractButton>(form, "cbDates1")->click();
+    EXPECT_TRUE(form.Model().SelectionFlags()[37]);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_TRUE(control<QWidget>(form, "GetDate1Button")->isEnabled());
+    control<QAbstractButton>(form, "cbDates1")->click();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_FALSE(control<QWidget>(form, "GetDate1Button")->isEnabled());
+
+    // Showing the record runs no handler that speaks.
+    tPrintParms p;
+    p.SetDefaults();
+    form.Model().PrintParmsToForm(p);
+    form.Refresh();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+}
+
+TEST_F(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    tPrintParms p;
+    p.SetDefaults();
+    p.setFullInfoOption(7, false);
+    p.setFullInfoOption(8, false);
+    form.Model().PrintParmsToForm(p);
+    form.Refresh();
+    auto* byIndividuals = control<QRadioButton>(form, "rbIndividualFIPrint");
+    auto* byFamily = control<QRadioButton>(form, "rbFamilyFIPrint");
+    EXPECT_FALSE(byIndividuals->isChecked());
+    EXPECT_FALSE(byFamily->isChecked());
+    byFamily->click();
+    EXPECT_TRUE(byFamily->isChecked());
+    byFamily->click();  // a checked radio button stays checked
+    EXPECT_TRUE(byFamily->isChecked());
+    byIndividuals->click();
+    EXPECT_FALSE(byFamily->isChecked());
+}
+
+TEST_F(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofNamePhone);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name & Phone\" is not built yet."));
+
+    int ranWith = -1;
+    PrintNamesModel* options = nullptr;
+    const PrintRun before = InstallPrintRun([&](TPrintNamesForm& window, PrintNamesModel& model, int outputForm) {
+        EXPECT_EQ(&window, &form);
+        options = &model;
+        ranWith = outputForm;
+    });
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    InstallPrintRun(before);
+    EXPECT_EQ(ranWith, ofNamePhone);
+    EXPECT_EQ(options, &form.Model());
+}
+
+TEST_F(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    emit control<QComboBox>(form, "AddressCombo")->activated(2);
+    control<QAbstractButton>(form, "SaveParmsButton")->click();
+    tPrintParms stored;
+    ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
+    EXPECT_EQ(stored.AddressPriority(), 2);
+}
