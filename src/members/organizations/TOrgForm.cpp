@@ -576,8 +576,7 @@ void TOrgForm::SetDestination(Destination destination)
 
 void TOrgForm::ShowPrinter()
 {
-    const QString name = qel::report::currentPrinterName();
-    PrinterEdit->setText(name.isEmpty() ? QStringLiteral("No printers installed!") : name);
+    PrinterEdit->setText(qel::report::currentPrinterText());
 }
 
 void TOrgForm::ShowFont()

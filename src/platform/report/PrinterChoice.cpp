@@ -28,6 +28,12 @@ QString currentPrinterName()
     return chosen.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen;
 }
 
+QString currentPrinterText()
+{
+    const QString name = currentPrinterName();
+    return name.isEmpty() ? QStringLiteral("No printers installed!") : name;
+}
+
 PrinterChoiceGuard::PrinterChoiceGuard(const PrinterChoice& choice)
     : previous_(currentPrinterChoice())
 {

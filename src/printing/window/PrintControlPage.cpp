@@ -197,6 +197,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
         panel->setFrameShadow(QFrame::Sunken);
     }
     progBar_ = qel::ui::named(new QProgressBar(page), "ProgBar");
+    progBar_->setTextVisible(false);
+    progBar_->setRange(0, 1);
     status->addWidget(statusPanel_, 2);
     status->addWidget(countPanel_, 1);
     left->addLayout(status);

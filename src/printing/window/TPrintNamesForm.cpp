@@ -12,6 +12,7 @@
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/hotlist/THotListForm.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
@@ -215,14 +216,12 @@ void TPrintNamesForm::FormActivate()
     setUpDone_ = true;
     statusPanel_->setText(QStringLiteral(" Printing Status"));
     countPanel_->setText(QStringLiteral(" Idle"));
-    progBar_->setRange(0, 0);
-    progBar_->setValue(0);
-    progBar_->setRange(0, 1);
+    progBar_->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
     qel::ui::runShowingErrors(Caption, [this] {
         const QString message = model_.Open();
         if (!message.isEmpty())
             qel::ui::prompts().warning(Caption, message);
-        model_.form().setText(QStringLiteral("PrinterEdit"), QStringLiteral("Default printer"));
+        model_.form().setText(QStringLiteral("PrinterEdit"), qel::report::currentPrinterText());
         if (DM)
             OpenSelectionTables(*DM);
     });
