@@ -80,7 +80,8 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         /* 16 eDirDefinition */
         {{"cbeDirOffices", nullptr}, {"cbeDirTalents", nullptr}, {"cbeDirActivities", nullptr},
          {"cbeDirUser1", nullptr}, {"cbeDirUser2", nullptr}},
-        /* 17 AttendanceBarCodeDefinition */ {},
+        /* 17 AttendanceBarCodeDefinition */
+        {{"LabelSizeCombo", "Label size"}, {"LabelSourceCombo", "Label source"}, {"DymoPrinterNameLabel", "Label printer"}},
         /* 18 VisitationCardDefinition */ {{"VisCardCombo", "Card stock"}, {"VisCardFeedCombo", "Feed"}},
         /* 19 IndivAndFamNameDefinition */ {{"cbSignInPrintBarCodes", nullptr}},
     };
@@ -105,6 +106,11 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             form->addRow(button(name, page));
         } else if (name.endsWith(QLatin1String("Combo"))) {
             form->addRow(S(entry.label), combo(name, page));
+        } else if (name.endsWith(QLatin1String("DymoPrinterNameLabel"))) {
+            QLineEdit* shown = lineEdit(name, page);
+            shown->setReadOnly(true);
+            shown->setFrame(false);
+            form->addRow(S(entry.label), shown);
         } else if (name.endsWith(QLatin1String("Edit"))) {
             form->addRow(S(entry.label), lineEdit(name, page, name == QLatin1String("LinesBetweenEdit") ? 1 : 6));
         } else if (name == QLatin1String("EnvDefButton")) {
@@ -131,8 +137,13 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
         auto* frame = qel::ui::named(new QFrame(page), "DymoSetupPanel");
         frame->setFrameShape(QFrame::StyledPanel);
         dymoPanel_ = frame;
-        auto* panel = new QVBoxLayout(dymoPanel_);
-        panel->addWidget(new QLabel(QStringLiteral("Label printer"), dymoPanel_));
+        auto* panel = new QFormLayout(dymoPanel_);
+        panel->addRow(QStringLiteral("Label size"), combo(QStringLiteral("alLabelSizeCombo"), dymoPanel_));
+        panel->addRow(QStringLiteral("Label source"), combo(QStringLiteral("alLabelSourceCombo"), dymoPanel_));
+        QLineEdit* shown = lineEdit(QStringLiteral("alDymoPrinterNameLabel"), dymoPanel_);
+        shown->setReadOnly(true);
+        shown->setFrame(false);
+        panel->addRow(QStringLiteral("Label printer"), shown);
         form->addRow(dymoPanel_);
     }
     return page;

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "core/settings/tDymoInfo.h"
+#include "core/settings/tEnvDef.h"
 #include "platform/ui/Prompts.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
@@ -128,8 +130,21 @@ void PrintNamesModel::addControls()
     // Labels.
     f.addRadioGroup(QStringLiteral("LabelType"), list({"rbLaser2Up", "rbLaser3Up", "rbDymo"}),
                     list({"Laser/Inkjet 2 Up", "Laser/Inkjet 3 Up", "Dymo mailing labels"}));
-    for (const char* name : {"rbLaser2Up", "rbLaser3Up", "rbDymo"})
-        f.onClick(S(name), [this] { dymoPanelShown_ = form_.checked(QStringLiteral("rbDymo")); });
+    for (const char* name : {"rbLaser2Up", "rbLaser3Up"})
+        f.onClick(S(name), [this] { dymoPanelShown_ = false; });
+    f.onClick(QStringLiteral("rbDymo"), [this] {
+        dymoPanelShown_ = true;
+        addMessage(GlobalDymoInfo.LoadDymoInfo());
+        showLabelPrinter(true, false);
+    });
+    // The label printer: address labels on the labels page, bar-code labels on their own page.
+    const QStringList sizes = list({"3/4  x  2 inches", "1-1/8  x  3-1/2 inches"});
+    const QStringList sources = list({"Automatic", "Left roll", "Right roll"});
+    for (const char* prefix : {"", "al"}) {
+        f.addCombo(S(prefix) + QStringLiteral("LabelSizeCombo"), sizes);
+        f.addCombo(S(prefix) + QStringLiteral("LabelSourceCombo"), sources);
+        f.addEdit(S(prefix) + QStringLiteral("DymoPrinterNameLabel"));
+    }
     f.addCheckBox(QStringLiteral("cbBulkMail"), QStringLiteral("Bulk mail prepration"));
     f.addEdit(QStringLiteral("FromTopEdit"), QStringLiteral("0.0"));
     f.addEdit(QStringLiteral("FromLeftEdit"), QStringLiteral("0.0"));
@@ -278,11 +293,16 @@ QString PrintNamesModel::Open()
 
     form_.setItems(QStringLiteral("EventCombo"), AttendanceEventsPickList);
     form_.setItemIndex(QStringLiteral("EventCombo"), 0);
+    addMessage(GlobalDymoInfo.LoadDymoInfo());
+    showLabelPrinter(true, true);
+    addMessage(GlobalEnvDef.LoadEnvDef());
 
     SetUpPrintParms();
     const tPrintParms::LoadResult loaded = LoadPrintParms(PrintParms, QString());
     if (loaded.loaded())
         PrintParmsToForm(PrintParms);
+    if (!loaded.message.isEmpty())
+        messages_ << loaded.message;
     SetFormality();
     // The output form's rules once more, keeping the couple and spouse choices just restored.
     const bool useOne = form_.checked(QStringLiteral("cbUseOne"));
@@ -290,7 +310,28 @@ QString PrintNamesModel::Open()
     OutputFormComboChange();
     form_.setChecked(QStringLiteral("cbUseOne"), useOne);
     form_.setChecked(QStringLiteral("cbIncludeSpouse"), spouse);
-    return loaded.message;
+    return std::exchange(messages_, {}).join(QStringLiteral("\r\r"));
+}
+
+void PrintNamesModel::addMessage(const SettingsResult& result)
+{
+    if (!result.message.isEmpty())
+        messages_ << result.message;
+}
+
+void PrintNamesModel::showLabelPrinter(bool addressLabels, bool barCodeLabels)
+{
+    const tDymoInfo& dymo = GlobalDymoInfo;
+    if (addressLabels) {
+        form_.setItemIndex(QStringLiteral("alLabelSizeCombo"), dymo.AddressLabelSize());
+        form_.setItemIndex(QStringLiteral("alLabelSourceCombo"), dymo.AddressLabelSource());
+        form_.setText(QStringLiteral("alDymoPrinterNameLabel"), dymo.LabelPrinterName());
+    }
+    if (barCodeLabels) {
+        form_.setItemIndex(QStringLiteral("LabelSizeCombo"), dymo.BarCodeLabelSize());
+        form_.setItemIndex(QStringLiteral("LabelSourceCombo"), dymo.BarCodeLabelSource());
+        form_.setText(QStringLiteral("DymoPrinterNameLabel"), dymo.LabelPrinterName());
+    }
 }
 
 void PrintNamesModel::SetUpPrintParms()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class tPrintParms;
+struct SettingsResult;
 
 // What the print-names window asks of the outside while its rules run: the pick dialogs and the
 // selection dialogs. The window gives the real ones; tests give scripted ones.
@@ -49,7 +50,8 @@ public:
     // --- opening ---
     // The window's set-up, run once when it is first shown: captions and lists from the
     // preferences and pick lists, the defaults, the default parameter file, the output form's rules.
-    // A parameter file that cannot be read leaves the defaults; its message (if any) is returned.
+    // A settings or parameter file that cannot be read leaves the defaults; the messages for the
+    // user (if any) are returned.
     QString Open();
     void SetUpPrintParms();
 
@@ -136,6 +138,8 @@ private:
     void showQuickListControls(bool show);
     void clearCriteria(bool disableBoxes);
     void areaCodeOrExchange(const QString& box);
+    void addMessage(const SettingsResult& result);
+    void showLabelPrinter(bool addressLabels, bool barCodeLabels);
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;
@@ -147,4 +151,5 @@ private:
     QString dateColumnName_ = QStringLiteral("Birth");
     PrintNamesPage page_ = PrintNamesPage::Selection;
     bool dymoPanelShown_ = false;
+    QStringList messages_;
 };

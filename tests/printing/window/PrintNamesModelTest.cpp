@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
+#include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
@@ -46,6 +47,7 @@ protected:
     {
         ASSERT_TRUE(data.isValid());
         DataPath = data.path() + QLatin1Char('/');
+        SystemDir = data.path() + QLatin1Char('/');
         GlobalPreferences = TPreferences();
         GlobalPreferences.SetDefaultPreferences();
         PrintParms = tPrintParms();
@@ -255,12 +257,13 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
         f().click(box);
         EXPECT_FALSE(flag(rule.flag));
         EXPECT_FALSE(f().controlEnabled(input));
-        if (rule.prompt == CriterionPrompt::Pick)
+        if (rule.prompt == CriterionPrompt::Pick) {
             EXPECT_TRUE(f().combo(input).items.isEmpty());
-        else if (rule.prompt == CriterionPrompt::DropDown)
+        } else if (rule.prompt == CriterionPrompt::DropDown) {
             EXPECT_EQ(f().itemIndex(input), -1);
-        else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone)
+        } else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone) {
             EXPECT_TRUE(f().text(input).isEmpty());
+        }
         // Unticking asks nothing.
         EXPECT_EQ(dialogs.pickKinds.size(), rule.prompt == CriterionPrompt::Pick ? 1 : 0);
         EXPECT_EQ(dialogs.dates, rule.prompt == CriterionPrompt::Dates ? 1 : 0);
@@ -419,6 +422,9 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
 {
     chooseForm(ofMailingLabels);
     const QString orderBefore = model.OrderClause();
+    GlobalDymoInfo.setAddressLabelSize(1);
+    GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
+    ASSERT_TRUE(GlobalDymoInfo.SaveDymoInfo());
     tPrintParms p;
     p.SetDefaults();
     p.setOutputForm(ofNameAddressPhone);
@@ -429,6 +435,8 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
     p.setOneLabelPerCouple(false);
     model.PrintParmsToForm(p);
     EXPECT_TRUE(model.DymoPanelShown());
+    EXPECT_EQ(f().itemIndex(QStringLiteral("alLabelSizeCombo")), 1);
+    EXPECT_EQ(f().text(QStringLiteral("alDymoPrinterNameLabel")), QStringLiteral("LabelWriter 450"));
     EXPECT_FALSE(f().enabled(QStringLiteral("cbPCRetAdd")));
     // No change handler of a combo ran: the output form's couple rules and the order stay.
     EXPECT_EQ(model.OrderClause(), orderBefore);
