@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Print Names");
-
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
@@ -552,12 +550,12 @@ bool PrintNamesModel::SortAndOutputFormCheck()
     const int index = OutputForm();
     if (sort == 1 && index != ofVisitationReports && index != ofDates) {
         qel::ui::prompts().information(
-            Caption, QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
+            PrintNamesCaption, QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
         return false;
     }
     if (sort == 2 && index == ofFamilyNameOnly) {
         qel::ui::prompts().information(
-            Caption, QStringLiteral("You cannot select Zip sort order with\rthe Output Form that you have selected."));
+            PrintNamesCaption, QStringLiteral("You cannot select Zip sort order with\rthe Output Form that you have selected."));
         form_.setItemIndex(QStringLiteral("SortCombo"), 0);
         SortComboChange();
         return false;

@@ -30,6 +30,9 @@ public:
     virtual QStringList QuickListCategories() = 0;
 };
 
+// The caption of the window and of its messages.
+inline const QString PrintNamesCaption = QStringLiteral("Print Names");
+
 // The pages of the window.
 enum class PrintNamesPage { Selection = 0, PrintControl = 1 };
 

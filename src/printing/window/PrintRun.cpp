@@ -29,6 +29,6 @@ void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options)
         return;
     }
     qel::ui::prompts().information(
-        QStringLiteral("Print Names"),
+        PrintNamesCaption,
         QStringLiteral("The output \"%1\" is not built yet.").arg(QString::fromUtf8(OutputForms[form].item)));
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Print Names");
-
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
@@ -381,7 +379,7 @@ bool PrintNamesModel::AgeFromEditExit()
 {
     const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
     if (from && (*from < 0 || *from > 120)) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
+        qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
         form_.requestFocus(QStringLiteral("AgeFromEdit"));
         return false;
     }
@@ -393,13 +391,13 @@ bool PrintNamesModel::AgeToEditExit()
     const std::optional<int> to = ageOf(form_.text(QStringLiteral("AgeToEdit")));
     bool ok = true;
     if (to && (*to < 0 || *to > 120)) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
+        qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
         form_.requestFocus(QStringLiteral("AgeToEdit"));
         ok = false;
     }
     const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
     if (to && from && *to >= 0 && *from >= 0 && *to < *from) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
+        qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
         form_.requestFocus(QStringLiteral("AgeFromEdit"));
         ok = false;
     }

@@ -47,8 +47,6 @@ TPrintNamesForm* PrintNamesForm = nullptr;
 
 namespace {
 
-const QString Caption = QStringLiteral("Print Names");
-
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
@@ -61,7 +59,7 @@ TPrintNamesForm::TPrintNamesForm(qel::db::Connection& connection, QWidget* owner
     , connection_(connection)
 {
     setObjectName(QStringLiteral("PrintNamesForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(PrintNamesCaption);
     model_.SetDialogs(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -85,7 +83,7 @@ TPrintNamesForm::~TPrintNamesForm() = default;
 
 void TPrintNamesForm::act(const std::function<void()>& action)
 {
-    qel::ui::runShowingErrors(Caption, action);
+    qel::ui::runShowingErrors(PrintNamesCaption, action);
     Refresh();
 }
 
@@ -146,7 +144,7 @@ QPushButton* TPrintNamesForm::push(const QString& name, const QString& caption, 
 
 void TPrintNamesForm::notBuiltYet(const QString& what)
 {
-    qel::ui::prompts().information(Caption, QStringLiteral("%1 is not built yet.").arg(what));
+    qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("%1 is not built yet.").arg(what));
 }
 
 void TPrintNamesForm::Refresh()
@@ -217,10 +215,10 @@ void TPrintNamesForm::FormActivate()
     statusPanel_->setText(QStringLiteral(" Printing Status"));
     countPanel_->setText(QStringLiteral(" Idle"));
     progBar_->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
-    qel::ui::runShowingErrors(Caption, [this] {
+    qel::ui::runShowingErrors(PrintNamesCaption, [this] {
         const QString message = model_.Open();
         if (!message.isEmpty())
-            qel::ui::prompts().warning(Caption, message);
+            qel::ui::prompts().warning(PrintNamesCaption, message);
         model_.form().setText(QStringLiteral("PrinterEdit"), qel::report::currentPrinterText());
         if (DM)
             OpenSelectionTables(*DM);
@@ -244,7 +242,7 @@ void TPrintNamesForm::done(int result)
 void TPrintNamesForm::SaveParmsButtonClick()
 {
     if (const std::optional<QString> error = model_.SaveParameters())
-        qel::ui::prompts().error(Caption, *error);
+        qel::ui::prompts().error(PrintNamesCaption, *error);
 }
 
 // ---- dialogs ------------------------------------------------------------------------------------
@@ -321,7 +319,7 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     QPushButton* toPrint = push(QStringLiteral("PrintControlButton"), QStringLiteral("Go to Print Control"), page);
     connect(toPrint, &QPushButton::clicked, this, [this] { act([this] { model_.SetPage(PrintNamesPage::PrintControl); }); });
     QPushButton* help = push(QStringLiteral("SelectionHelpButton"), QStringLiteral("&Help"), page);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(166); });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(model_.HelpContext()); });
     QPushButton* close = push(QStringLiteral("SelectionCloseButton"), QStringLiteral("&Close"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     const QList<QPushButton*> sideButtons{macro, clear, wizards, presets, hotList, toPrint, help, close};
