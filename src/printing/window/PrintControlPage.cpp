@@ -42,7 +42,8 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
     static const std::vector<std::vector<SetupEntry>> pages = {
         /* 0 Page1 */ {},
         /* 1 LabelPage */
-        {{"rbLaser2Up", nullptr}, {"rbLaser3Up", nullptr}, {"rbDymo", nullptr}, {"cbBulkMail", nullptr},
+        {{"rbLaser2Up", nullptr}, {"rbLaser3Up", nullptr}, {"rbDymo", nullptr}, {"StartingLabelEdit", "Starting label"},
+         {"cbBulkMail", nullptr},
          {"FromTopEdit", "Offset from top"}, {"FromLeftEdit", "Offset from left"}},
         /* 2 PostcardPage */
         {{"PCSizeCombo", "Postcard stock"}, {"PCFeedCombo", "Feed"}, {"rbNormal", nullptr}, {"rbInverted", nullptr},
@@ -54,7 +55,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
          {"cbFIUser2", nullptr}, {"cbFIIndComments", nullptr}, {"cbFIFamComments", nullptr},
          {"rbIndividualFIPrint", nullptr}, {"rbFamilyFIPrint", nullptr}, {"cbOnePerPage", nullptr}},
         /* 5 Page3 */ {{"rbHomeAndWork", nullptr}, {"rbAllPhones", nullptr}, {"cbEMailToo", nullptr}},
-        /* 6 Page10 */ {},
+        /* 6 Page10 */ {{"rbOfficesNamePhone", nullptr}, {"rbOfficesRapSheet", nullptr}},
         /* 7 Page4 */
         {{"rbVisCards", nullptr}, {"rbVisRoster", nullptr}, {"rbVisLog", nullptr}, {"rbVisHistory", nullptr},
          {"rbVisAllNames", nullptr}, {"rbNamesInVisFile", nullptr}, {"rbNamesNotInVisFile", nullptr}},
@@ -83,7 +84,9 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         /* 17 AttendanceBarCodeDefinition */
         {{"LabelSizeCombo", "Label size"}, {"LabelSourceCombo", "Label source"}, {"DymoPrinterNameLabel", "Label printer"}},
         /* 18 VisitationCardDefinition */ {{"VisCardCombo", "Card stock"}, {"VisCardFeedCombo", "Feed"}},
-        /* 19 IndivAndFamNameDefinition */ {{"cbSignInPrintBarCodes", nullptr}},
+        /* 19 IndivAndFamNameDefinition */
+        {{"rbNameListColumns", nullptr}, {"ListColumnsEdit", "Columns"}, {"rbNameFileLabels", nullptr},
+         {"rbNameMailLabels", nullptr}, {"rbNameSignInSheet", nullptr}, {"cbSignInPrintBarCodes", nullptr}},
     };
     return pages;
 }
@@ -112,7 +115,10 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             shown->setFrame(false);
             form->addRow(S(entry.label), shown);
         } else if (name.endsWith(QLatin1String("Edit"))) {
-            form->addRow(S(entry.label), lineEdit(name, page, name == QLatin1String("LinesBetweenEdit") ? 1 : 6));
+            static const QHash<QString, int> widths{{QStringLiteral("LinesBetweenEdit"), 1},
+                                                    {QStringLiteral("ListColumnsEdit"), 1},
+                                                    {QStringLiteral("StartingLabelEdit"), 2}};
+            form->addRow(S(entry.label), lineEdit(name, page, widths.value(name, 6)));
         } else if (name == QLatin1String("EnvDefButton")) {
             QPushButton* b = push(name, QStringLiteral("Envelope Preferences"), page);
             connect(b, &QPushButton::clicked, this, [this] {

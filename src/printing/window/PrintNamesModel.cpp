@@ -12,6 +12,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QString S(const char* text)
@@ -128,8 +130,9 @@ void PrintNamesModel::addControls()
     // Labels.
     f.addRadioGroup(QStringLiteral("LabelType"), list({"rbLaser2Up", "rbLaser3Up", "rbDymo"}),
                     list({"Laser/Inkjet 2 Up", "Laser/Inkjet 3 Up", "Dymo mailing labels"}));
-    for (const char* name : {"rbLaser2Up", "rbLaser3Up"})
-        f.onClick(S(name), [this] { dymoPanelShown_ = false; });
+    f.addEdit(QStringLiteral("StartingLabelEdit"), QStringLiteral("1"));
+    f.onClick(QStringLiteral("rbLaser2Up"), [this] { labelStockChosen(20); });
+    f.onClick(QStringLiteral("rbLaser3Up"), [this] { labelStockChosen(30); });
     f.onClick(QStringLiteral("rbDymo"), [this] {
         dymoPanelShown_ = true;
         addMessage(GlobalDymoInfo.LoadDymoInfo());
@@ -241,6 +244,16 @@ void PrintNamesModel::addControls()
     f.addEdit(QStringLiteral("LinesBetweenEdit"), QStringLiteral("1"));
     f.addCombo(QStringLiteral("NameSepCombo"), separatorTexts(CoupleSeparatorItems), 0);
     f.addCombo(QStringLiteral("TitleSepCombo"), separatorTexts(TitleSeparatorItems), 0);
+    // Offices reports.
+    f.addRadioGroup(QStringLiteral("OfficesReport"), list({"rbOfficesNamePhone", "rbOfficesRapSheet"}),
+                    list({"Offices, name, phone", "Offices rap sheet"}));
+    f.setGroupValue(QStringLiteral("OfficesReport"), 0);
+    // Name-only lists.
+    f.addRadioGroup(QStringLiteral("NameOnlyLayout"),
+                    list({"rbNameListColumns", "rbNameFileLabels", "rbNameMailLabels", "rbNameSignInSheet"}),
+                    list({"List in columns", "File labels (Avery #6466)", "Mail labels (3-up)", "Sign-in sheet"}));
+    f.setGroupValue(QStringLiteral("NameOnlyLayout"), 0);
+    f.addEdit(QStringLiteral("ListColumnsEdit"), QStringLiteral("1"));
     // Statistics.
     f.addRadioGroup(QStringLiteral("StatisticsData"), list({"rbFamilyData", "rbIndividualsData"}),
                     list({"Family data", "Individuals data"}));
@@ -248,8 +261,25 @@ void PrintNamesModel::addControls()
     // Family visitation cards.
     f.addCombo(QStringLiteral("VisCardCombo"), list({"4 x 6, 2-up (Avery #5389)", "4 x 6 index card"}), 0);
     f.addCombo(QStringLiteral("VisCardFeedCombo"), list({"Center", "Left", "Right"}), 0);
-    // Name-only lists.
     f.addCheckBox(QStringLiteral("cbSignInPrintBarCodes"), QStringLiteral("Print bar codes"));
+}
+
+void PrintNamesModel::labelStockChosen(int lastLabel)
+{
+    dymoPanelShown_ = false;
+    startingLabelMax_ = lastLabel;
+    if (form_.text(QStringLiteral("StartingLabelEdit")).toInt() > lastLabel)
+        form_.setText(QStringLiteral("StartingLabelEdit"), QString::number(lastLabel));
+}
+
+int PrintNamesModel::StartingLabel() const
+{
+    return std::clamp(form_.text(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
+}
+
+int PrintNamesModel::ListColumns() const
+{
+    return std::clamp(form_.text(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
 }
 
 // ---- opening ------------------------------------------------------------------------------------

@@ -77,6 +77,10 @@ public:
     QString OrderClause() const { return orderClause_; }
     QString DateColumnName() const { return dateColumnName_; }
     PrintNamesPage Page() const { return page_; }
+    // The first label position on the first sheet (1 to 20 for 2-up stock, else 1 to 30) and the
+    // number of columns of the name lists (1 to 3), as their spin boxes show them.
+    int StartingLabel() const;
+    int ListColumns() const;
     void SetPage(PrintNamesPage page);  // the user's change of page (PageControl1Change)
     bool PresetApplied = false;
 
@@ -142,6 +146,7 @@ private:
     void clearCriteria(bool disableBoxes);
     void areaCodeOrExchange(const QString& box);
     void addMessage(const SettingsResult& result);
+    void labelStockChosen(int lastLabel);
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
 
     FormState form_;
@@ -154,5 +159,6 @@ private:
     QString dateColumnName_ = QStringLiteral("Birth");
     PrintNamesPage page_ = PrintNamesPage::Selection;
     bool dymoPanelShown_ = false;
+    int startingLabelMax_ = 30;
     QStringList messages_;
 };

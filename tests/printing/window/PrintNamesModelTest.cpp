@@ -572,3 +572,23 @@ TEST_F(PrintNamesModelTest, ChoicesBecomeTheSelectionOptions)
     EXPECT_EQ(o.criteria.familyStatuses, dialogs.picks);
     EXPECT_FALSE(o.criteria.state);
 }
+
+TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)
+{
+    f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("27"));
+    EXPECT_EQ(model.StartingLabel(), 27);
+    f().click(QStringLiteral("rbLaser2Up"));  // 2-up stock has 20 labels a sheet
+    EXPECT_EQ(f().text(QStringLiteral("StartingLabelEdit")), QStringLiteral("20"));
+    f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("25"));
+    EXPECT_EQ(model.StartingLabel(), 20);
+    f().click(QStringLiteral("rbLaser3Up"));
+    EXPECT_EQ(model.StartingLabel(), 25);
+    f().setText(QStringLiteral("StartingLabelEdit"), QString());
+    EXPECT_EQ(model.StartingLabel(), 1);
+
+    EXPECT_EQ(model.ListColumns(), 1);
+    f().setText(QStringLiteral("ListColumnsEdit"), QStringLiteral("3"));
+    EXPECT_EQ(model.ListColumns(), 3);
+    f().setText(QStringLiteral("ListColumnsEdit"), QStringLiteral("9"));
+    EXPECT_EQ(model.ListColumns(), 3);
+}
