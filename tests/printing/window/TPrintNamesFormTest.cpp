@@ -1,6 +1,8 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
+#include "core/picklists/TpnPickFromMenuForm.h"
+#include "platform/ui/ModalShow.h"
 
 #include "members/MembersDataModule.h"
 #include "support/Controls.h"
@@ -9,10 +11,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 using qel::test::control;
 using qel::test::ScriptedPrompts;
@@ -137,4 +141,28 @@ TEST_F(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
     tPrintParms stored;
     ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
     EXPECT_EQ(stored.AddressPriority(), 2);
+}
+
+TEST_F(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
+{
+    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    TPrintNamesForm form(db);
+    form.show();
+    int picks = 0;
+    qel::ui::ModalShowOverride answer([&picks](QDialog& dialog) {
+        ++picks;
+        auto* pick = qobject_cast<TpnPickFromMenuForm*>(&dialog);
+        if (!pick)
+            return int(QDialog::Rejected);
+        pick->PickList()->item(0)->setSelected(true);
+        pick->AddPicks();
+        return int(QDialog::Accepted);
+    });
+    control<QAbstractButton>(form, "cbMemStat")->click();
+    auto* combo = control<QComboBox>(form, "MemStatCombo");
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Member"));
+    QTest::mouseDClick(combo, Qt::LeftButton);
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(combo->count(), 1);
 }
