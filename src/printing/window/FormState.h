@@ -56,7 +56,7 @@ public:
     void setEnabled(const QString& name, bool enabled);
     void setVisible(const QString& name, bool visible);
     bool visible(const QString& name) const;
-    void setCaption(const QString& name, const QString& caption) { mutableButton(name).caption = caption; }
+    void setButtonCaption(const QString& name, const QString& caption) { mutableButton(name).caption = caption; }
 
     const QStringList& groupButtons(const QString& group) const;
     // The value (position in the group) of the checked button; nothing when none is checked.
@@ -82,7 +82,7 @@ public:
     // --- edits ---
     void addEdit(const QString& name, const QString& text = QString());
     const Edit& edit(const QString& name) const;
-    QString text(const QString& name) const { return edit(name).text; }
+    QString editText(const QString& name) const { return edit(name).text; }
     void setText(const QString& name, const QString& text);
 
     // Enables any kind of control by name (buttons, combos, edits, plain widgets).

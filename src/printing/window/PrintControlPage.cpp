@@ -198,11 +198,16 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
     for (const char* name : {"cbPrintTotals", "cbPrintDate", "cbUseLabelText", "cbNoAddress", "cbIncludeSpouse",
-                             "cbInvertName", "cbUseTitles", "cbAddressEMail", "cbUseOne"})
-        boxes->addWidget(button(S(name), page));
-    buttons_.value(QStringLiteral("cbAddressEMail"))->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(buttons_.value(QStringLiteral("cbAddressEMail")), &QWidget::customContextMenuRequested, this,
-            [this] { notBuiltYet(QStringLiteral("The \"E-Mail setup\" window")); });
+                             "cbInvertName", "cbUseTitles", "cbAddressEMail", "cbUseOne"}) {
+        QAbstractButton* box = button(S(name), page);
+        boxes->addWidget(box);
+        if (qstrcmp(name, "cbAddressEMail") == 0) {
+            // The right mouse button on "Address e-mail if available" sets up the e-mail.
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QWidget::customContextMenuRequested, this,
+                    [this] { notBuiltYet(QStringLiteral("The \"E-Mail setup\" window")); });
+        }
+    }
     middle->addLayout(boxes);
     left->addLayout(middle);
 

@@ -268,18 +268,18 @@ void PrintNamesModel::labelStockChosen(int lastLabel)
 {
     dymoPanelShown_ = false;
     startingLabelMax_ = lastLabel;
-    if (form_.text(QStringLiteral("StartingLabelEdit")).toInt() > lastLabel)
+    if (form_.editText(QStringLiteral("StartingLabelEdit")).toInt() > lastLabel)
         form_.setText(QStringLiteral("StartingLabelEdit"), QString::number(lastLabel));
 }
 
 int PrintNamesModel::StartingLabel() const
 {
-    return std::clamp(form_.text(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
+    return std::clamp(form_.editText(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
 }
 
 int PrintNamesModel::ListColumns() const
 {
-    return std::clamp(form_.text(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
+    return std::clamp(form_.editText(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -288,11 +288,11 @@ QString PrintNamesModel::Open()
 {
     const TPreferences& prefs = GlobalPreferences;
     for (int i = 0; i < 4; ++i)
-        form_.setCaption(QStringLiteral("cbUser%1").arg(i + 1), prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
-    form_.setCaption(QStringLiteral("cbeDirUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
-    form_.setCaption(QStringLiteral("cbeDirUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
-    form_.setCaption(QStringLiteral("cbFIUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
-    form_.setCaption(QStringLiteral("cbFIUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
+        form_.setButtonCaption(QStringLiteral("cbUser%1").arg(i + 1), prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
+    form_.setButtonCaption(QStringLiteral("cbeDirUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
+    form_.setButtonCaption(QStringLiteral("cbeDirUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
+    form_.setButtonCaption(QStringLiteral("cbFIUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
+    form_.setButtonCaption(QStringLiteral("cbFIUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
 
     form_.setChecked(QStringLiteral("rbMultiField"), true);
     rbMultiFieldClick();
@@ -434,7 +434,7 @@ void PrintNamesModel::OutputFormComboChange()
         static const char* const captions[] = {"One label per husband/wife", "One postcard per husband/wife",
                                                "One envelope per husband/wife"};
         form_.setEnabled(useOne, true);
-        form_.setCaption(useOne, S(captions[index]));
+        form_.setButtonCaption(useOne, S(captions[index]));
         form_.setChecked(useOne, true);
         break;
     }
@@ -442,7 +442,7 @@ void PrintNamesModel::OutputFormComboChange()
     case ofNamePhone:
         form_.setChecked(QStringLiteral("cbIncludeSpouse"), true);
         form_.setEnabled(useOne, true);
-        form_.setCaption(useOne, QStringLiteral("One listing per husband/wife"));
+        form_.setButtonCaption(useOne, QStringLiteral("One listing per husband/wife"));
         form_.setChecked(useOne, true);
         break;
     default:
@@ -682,7 +682,7 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     const int dateField = form_.itemIndex(QStringLiteral("DateToPrintCombo"));
     if (dateField >= 0 && dateField <= 9)
         p.setDateField(quint8(dateField));
-    const QString font = form_.text(QStringLiteral("FontEdit"));
+    const QString font = form_.editText(QStringLiteral("FontEdit"));
     const int comma = font.lastIndexOf(QStringLiteral(", "));
     if (comma > 0) {
         p.setFontName(font.left(comma));
@@ -692,7 +692,7 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     p.setDirectoryFormat(qint16(format));
     p.setDependantsStyle(form_.checked(QStringLiteral("cbDepStyle")) ? 0 : 1);
     if (p.TabSpaceOfFormat(format)) {
-        const QString text = form_.text(QStringLiteral("TabSpaceEdit"));
+        const QString text = form_.editText(QStringLiteral("TabSpaceEdit"));
         bool ok = false;
         const double space = QLocale::c().toDouble(text.trimmed(), &ok);
         if (!ok) {
@@ -706,7 +706,7 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
         p.setCoupleSeparator(quint8(*code));
     if (const auto code = separatorCode(TitleSeparatorItems, form_.itemIndex(QStringLiteral("TitleSepCombo"))))
         p.setTitleSeparator(quint8(*code));
-    p.setLinesBetween(qint16(form_.text(QStringLiteral("LinesBetweenEdit")).toInt()));
+    p.setLinesBetween(qint16(form_.editText(QStringLiteral("LinesBetweenEdit")).toInt()));
     return true;
 }
 

@@ -377,7 +377,7 @@ void PrintNamesModel::ResetSelectionControls()
 
 bool PrintNamesModel::AgeFromEditExit()
 {
-    const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
+    const std::optional<int> from = ageOf(form_.editText(QStringLiteral("AgeFromEdit")));
     if (from && (*from < 0 || *from > 120)) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
         form_.requestFocus(QStringLiteral("AgeFromEdit"));
@@ -388,14 +388,14 @@ bool PrintNamesModel::AgeFromEditExit()
 
 bool PrintNamesModel::AgeToEditExit()
 {
-    const std::optional<int> to = ageOf(form_.text(QStringLiteral("AgeToEdit")));
+    const std::optional<int> to = ageOf(form_.editText(QStringLiteral("AgeToEdit")));
     bool ok = true;
     if (to && (*to < 0 || *to > 120)) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
         form_.requestFocus(QStringLiteral("AgeToEdit"));
         ok = false;
     }
-    const std::optional<int> from = ageOf(form_.text(QStringLiteral("AgeFromEdit")));
+    const std::optional<int> from = ageOf(form_.editText(QStringLiteral("AgeFromEdit")));
     if (to && from && *to >= 0 && *from >= 0 && *to < *from) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
         form_.requestFocus(QStringLiteral("AgeFromEdit"));
@@ -433,20 +433,20 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
 
     SelectionCriteria& c = o.criteria;
     const auto on = [this](int flag) { return flags_[flag]; };
-    const auto text = [&f](const char* edit) { return f.text(S(edit)); };
+    const auto typed = [&f](const char* edit) { return f.editText(S(edit)); };
     const auto index = [&f](const char* combo) { return f.itemIndex(S(combo)); };
     const auto items = [&f](const char* combo) { return f.combo(S(combo)).items; };
     c.newsletterList = on(5);
     if (on(6) && index("HouseholdsCombo") >= 0)
         c.memberHouseholds = index("HouseholdsCombo") == 0;
     if (on(7))
-        c.city = text("CityEdit");
+        c.city = typed("CityEdit");
     if (on(8))
-        c.state = text("StateEdit");
+        c.state = typed("StateEdit");
     if (on(9))
-        c.zipStart = text("ZipEdit");
+        c.zipStart = typed("ZipEdit");
     if (on(10))
-        c.mapCoordinate = text("MapEdit");
+        c.mapCoordinate = typed("MapEdit");
     c.blankAddress = on(11);
     if (on(12) && index("EMailOKCombo") >= 0)
         c.emailOk = index("EMailOKCombo") == 0;
@@ -473,11 +473,11 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
     if (on(26))
         c.joiningMethod = f.comboText(QStringLiteral("JoinMethodCombo"));
     if (on(27))
-        c.joiningSpecificsContains = text("JoinSpecificsEdit");
+        c.joiningSpecificsContains = typed("JoinSpecificsEdit");
     if (on(28))
-        c.user3Contains = text("User3Edit");
+        c.user3Contains = typed("User3Edit");
     if (on(29))
-        c.occupationContains = text("OccEdit");
+        c.occupationContains = typed("OccEdit");
     if (on(31))
         c.maritalStatus = f.comboText(QStringLiteral("MarStatCombo"));
     if (on(32))
@@ -490,8 +490,8 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
         c.retired = index("RetiredCombo") == 0;
     if (on(36)) {
         // An empty age field is no bound on its side.
-        const std::optional<int> from = ageOf(text("AgeFromEdit"));
-        const std::optional<int> to = ageOf(text("AgeToEdit"));
+        const std::optional<int> from = ageOf(typed("AgeFromEdit"));
+        const std::optional<int> to = ageOf(typed("AgeToEdit"));
         if ((from && *from >= 0) || (to && *to >= 0)) {
             c.ageFrom = from && *from >= 0 ? *from : 0;
             c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;

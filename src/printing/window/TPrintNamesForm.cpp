@@ -11,6 +11,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/hotlist/THotListForm.h"
+#include "members/quicklist/QuickListRows.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/ui/CaseValidator.h"
@@ -37,7 +38,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -278,11 +278,7 @@ void TPrintNamesForm::SelectDates()
 
 QStringList TPrintNamesForm::QuickListCategories()
 {
-    QStringList categories;
-    QSqlQuery rows = connection_.exec(QStringLiteral("SELECT DISTINCT \"QLCat\" FROM \"QuickList\" ORDER BY \"QLCat\""));
-    while (rows.next())
-        categories << rows.value(0).toString();
-    return categories;
+    return quicklist::Categories(connection_);
 }
 
 // ---- Selection page -----------------------------------------------------------------------------

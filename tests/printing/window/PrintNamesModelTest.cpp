@@ -262,7 +262,7 @@ TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
         } else if (rule.prompt == CriterionPrompt::DropDown) {
             EXPECT_EQ(f().itemIndex(input), -1);
         } else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone) {
-            EXPECT_TRUE(f().text(input).isEmpty());
+            EXPECT_TRUE(f().editText(input).isEmpty());
         }
         // Unticking asks nothing.
         EXPECT_EQ(dialogs.pickKinds.size(), rule.prompt == CriterionPrompt::Pick ? 1 : 0);
@@ -320,7 +320,7 @@ TEST_F(PrintNamesModelTest, ResetDisablesEveryBoxAndFieldBasedEnablesThemAgain)
         EXPECT_FALSE(f().checked(box)) << qPrintable(box);
     }
     EXPECT_EQ(PrintNamesModel::CriterionBoxes().size(), 33);
-    EXPECT_TRUE(f().text(QStringLiteral("CityEdit")).isEmpty());
+    EXPECT_TRUE(f().editText(QStringLiteral("CityEdit")).isEmpty());
     for (int i = 0; i < PrintNamesModel::SelectionFlagCount; ++i)
         EXPECT_FALSE(flag(i)) << i;
     f().click(QStringLiteral("rbAllNames"));
@@ -436,7 +436,7 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
     model.PrintParmsToForm(p);
     EXPECT_TRUE(model.DymoPanelShown());
     EXPECT_EQ(f().itemIndex(QStringLiteral("alLabelSizeCombo")), 1);
-    EXPECT_EQ(f().text(QStringLiteral("alDymoPrinterNameLabel")), QStringLiteral("LabelWriter 450"));
+    EXPECT_EQ(f().editText(QStringLiteral("alDymoPrinterNameLabel")), QStringLiteral("LabelWriter 450"));
     EXPECT_FALSE(f().enabled(QStringLiteral("cbPCRetAdd")));
     // No change handler of a combo ran: the output form's couple rules and the order stay.
     EXPECT_EQ(model.OrderClause(), orderBefore);
@@ -578,7 +578,7 @@ TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)
     f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("27"));
     EXPECT_EQ(model.StartingLabel(), 27);
     f().click(QStringLiteral("rbLaser2Up"));  // 2-up stock has 20 labels a sheet
-    EXPECT_EQ(f().text(QStringLiteral("StartingLabelEdit")), QStringLiteral("20"));
+    EXPECT_EQ(f().editText(QStringLiteral("StartingLabelEdit")), QStringLiteral("20"));
     f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("25"));
     EXPECT_EQ(model.StartingLabel(), 20);
     f().click(QStringLiteral("rbLaser3Up"));

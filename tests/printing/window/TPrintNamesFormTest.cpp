@@ -166,3 +166,21 @@ TEST_F(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
     EXPECT_EQ(picks, 2);
     EXPECT_EQ(combo->count(), 1);
 }
+
+TEST_F(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnTheSelectionPage)
+{
+    db.exec(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"QLCat\", \"QLName\") VALUES (1, 'Shut-ins', 'A'), (2, 'Choir', 'B'), (3, 'Choir', 'C')"));
+    TPrintNamesForm form(db);
+    form.show();
+    control<QAbstractButton>(form, "rbQuickList")->click();
+    auto* pages = control<QTabWidget>(form, "PageControl1");
+    EXPECT_EQ(pages->currentIndex(), 1);
+    auto* categories = control<QComboBox>(form, "QuickListCombo");
+    EXPECT_FALSE(categories->isHidden());
+    ASSERT_EQ(categories->count(), 2);
+    EXPECT_EQ(categories->itemText(0), QStringLiteral("Choir"));
+    pages->setCurrentIndex(0);
+    EXPECT_TRUE(control<QRadioButton>(form, "rbQuickList")->isChecked());
+    EXPECT_FALSE(control<QAbstractButton>(form, "cbCity")->isEnabled());
+    EXPECT_EQ(form.Model().FirstStepMode(), FirstStep::QuickListCategory);
+}
