@@ -14,10 +14,11 @@ using qel::ui::Answer;
 using Kind = qel::test::ScriptedPrompts::Kind;
 
 // Two households of the same name, each with its own comments.
-class CommentsTest : public ::testing::Test {
+class CommentsTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         first = data.addFamily("Smith", {{"Family Comments", "first household"}});
         second = data.addFamily("Smith", {{"Family Comments", "second household"}});
         person = data.addPerson(second, 1, "Smith", "Robert", "Bob", {{"Comments", "likes hymns"}});
@@ -28,12 +29,12 @@ protected:
         return data.value("FamilyRecords", "Family Comments", "Family ID Num", id).toString();
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 first = 0, second = 0, person = 0;
 };
 
-TEST_F(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfTheSameName)
+TEST_P(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfTheSameName)
 {
     struct Case {
         Answer saveChanges;
@@ -62,7 +63,7 @@ TEST_F(CommentsTest, FamilyCommentsEditTheHouseholdOfTheGivenNumberAmongTwoOfThe
     }
 }
 
-TEST_F(CommentsTest, CancelInTheClosingQuestionKeepsTheWindowAndTheText)
+TEST_P(CommentsTest, CancelInTheClosingQuestionKeepsTheWindowAndTheText)
 {
     int shown = 0;
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -85,7 +86,7 @@ TEST_F(CommentsTest, CancelInTheClosingQuestionKeepsTheWindowAndTheText)
     EXPECT_EQ(familyComments(second), "second household, moved");
 }
 
-TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
+TEST_P(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
 {
     struct Case {
         const char* group;
@@ -114,7 +115,7 @@ TEST_F(CommentsTest, GeneralAccessGroupsAreRefusedBeforeAnyWindowOpens)
     }
 }
 
-TEST_F(CommentsTest, PersonCommentsShowTheGoesByNameAndSaveWithTheNavigator)
+TEST_P(CommentsTest, PersonCommentsShowTheGoesByNameAndSaveWithTheNavigator)
 {
     TIndividualCommentsForm form(data.db);
     ASSERT_TRUE(form.OpenRow(person));
@@ -130,5 +131,8 @@ TEST_F(CommentsTest, PersonCommentsShowTheGoesByNameAndSaveWithTheNavigator)
     EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
     EXPECT_FALSE(form.OpenRow(4711));
 }
+
+
+QEL_ON_EVERY_BACKEND(CommentsTest);
 
 } // namespace

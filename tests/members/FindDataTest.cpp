@@ -13,8 +13,9 @@ namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;
 
-class FindDataTest : public ::testing::Test {
+class FindDataTest : public qel::test::BackendTest {
 protected:
+    void SetUp() override { QEL_REQUIRE_BACKEND(); }
     void fill()
     {
         const qint32 maple = data.addFamily("Maple", {{"resAddress1", "12 Oak Street"}, {"resState", "il"},
@@ -59,12 +60,12 @@ protected:
         form->FormActivate();
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TFindDataForm> form;
 };
 
-TEST_F(FindDataTest, EachFieldGroupFindsWhatItHoldsWhateverTheCase)
+TEST_P(FindDataTest, EachFieldGroupFindsWhatItHoldsWhateverTheCase)
 {
     fill();
     open();
@@ -93,7 +94,7 @@ TEST_F(FindDataTest, EachFieldGroupFindsWhatItHoldsWhateverTheCase)
     }
 }
 
-TEST_F(FindDataTest, SearchAgainVisitsEachMemberRowThenEndsAndAChangedTextStartsOver)
+TEST_P(FindDataTest, SearchAgainVisitsEachMemberRowThenEndsAndAChangedTextStartsOver)
 {
     fill();
     open();
@@ -115,7 +116,7 @@ TEST_F(FindDataTest, SearchAgainVisitsEachMemberRowThenEndsAndAChangedTextStarts
     EXPECT_EQ(endMessages(), 2);
 }
 
-TEST_F(FindDataTest, UncheckedBoxesFindNothingAndTheEndTicksThemAgain)
+TEST_P(FindDataTest, UncheckedBoxesFindNothingAndTheEndTicksThemAgain)
 {
     fill();
     open();
@@ -136,7 +137,7 @@ TEST_F(FindDataTest, UncheckedBoxesFindNothingAndTheEndTicksThemAgain)
     EXPECT_EQ(search("555"), "Maple: John | Home Phone=217-555-0101 | Cell=555-0199");
 }
 
-TEST_F(FindDataTest, EmptyTextIsRefusedAndASetWithoutPeopleEndsAtOnce)
+TEST_P(FindDataTest, EmptyTextIsRefusedAndASetWithoutPeopleEndsAtOnce)
 {
     data.addFamily("Alone");
     open();
@@ -146,5 +147,8 @@ TEST_F(FindDataTest, EmptyTextIsRefusedAndASetWithoutPeopleEndsAtOnce)
     EXPECT_EQ(search("ALONE"), "");
     EXPECT_EQ(endMessages(), 1);
 }
+
+
+QEL_ON_EVERY_BACKEND(FindDataTest);
 
 } // namespace

@@ -28,10 +28,11 @@ TEST(NameLineTest, JoinsTheNamePartsThatArePresent)
         EXPECT_EQ(NameLine(c.person).toStdString(), c.line);
 }
 
-class MemberListTest : public ::testing::Test {
+class MemberListTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         family = data.addFamily("Smith");
         other = data.addFamily("Jones");
         const QString birth = QDate::currentDate().addYears(-40).addDays(-1).toString(Qt::ISODate);
@@ -44,11 +45,11 @@ protected:
                      {40000, family, 3, "Smith", "Late"});
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qint32 family = 0, other = 0, head = 0, second = 0;
 };
 
-TEST_F(MemberListTest, ListsOneHouseholdByRankWithNameLineAndAge)
+TEST_P(MemberListTest, ListsOneHouseholdByRankWithNameLineAndAge)
 {
     TShowFamilyForm form(data.db);
     form.tbIndivInfo()->open();
@@ -63,7 +64,7 @@ TEST_F(MemberListTest, ListsOneHouseholdByRankWithNameLineAndAge)
     EXPECT_EQ(form.Grid()->model()->headerData(0, Qt::Horizontal).toString(), "Name");
 }
 
-TEST_F(MemberListTest, PreselectsTheTaggedMemberAndStopsAtTheLastRowWhenNoneMatches)
+TEST_P(MemberListTest, PreselectsTheTaggedMemberAndStopsAtTheLastRowWhenNoneMatches)
 {
     struct Case {
         qint32 tag;
@@ -82,5 +83,8 @@ TEST_F(MemberListTest, PreselectsTheTaggedMemberAndStopsAtTheLastRowWhenNoneMatc
         EXPECT_EQ(selected, c.selected ? c.selected : head) << c.tag;
     }
 }
+
+
+QEL_ON_EVERY_BACKEND(MemberListTest);
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// The small congregation with the program's data module and record rules, the family and people
+// The small congregation, on each engine, with the program's data module and record rules, the family and people
 // tables open and linked as the main window leaves them, and a scripted prompt service.
 
 #include "core/Core.h"
@@ -16,17 +16,18 @@
 
 #include <memory>
 
-class MembersDataModuleTest : public ::testing::Test {
+class MembersDataModuleTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
+        set.makeCurrent();
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
         SystemDir = programFolder.path();
-        DataPath = set.dataPath();
         UserGroup = QStringLiteral("Administrators");
         ActiveModule = amNamesEntry;
         family().setIndexName(QStringLiteral("Family ID Num Order"));
@@ -66,7 +67,7 @@ protected:
     }
 
     qel::test::ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A fresh data-file set with households and people added by each test, on an open connection;
-// SystemDir points at a folder of the test so that workstation settings stay there.
+// A fresh data-file set on one engine with households and people added by each test, on an open
+// connection; it is the set in use, and SystemDir points at a folder of the test so that
+// workstation settings stay there.
 
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
@@ -16,10 +17,16 @@
 
 class MembersSet {
 public:
-    MembersSet()
+    explicit MembersSet(qel::test::Backend backend = qel::test::Backend::SQLite) : set(backend)
     {
-        EXPECT_TRUE(set.isValid()) << set.error().toStdString();
-        db.openSqlite(set.dictionaryPath());
+        if (!set.isValid()) {
+            // The engine's test skips (QEL_REQUIRE_BACKEND) when it is not configured here.
+            EXPECT_TRUE(backend == qel::test::Backend::PostgreSQL && !qel::test::testServer())
+                << set.error().toStdString();
+            return;
+        }
+        set.open(db);
+        set.makeCurrent();
         SystemDir = systemFolder.path() + QLatin1Char('/');
         PicturesFolder = QString();
         UserGroup = QString();
@@ -62,7 +69,8 @@ private:
         QVariantList values;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             names << qel::db::Dialect::quote(it.key());
-            values << it.value();
+            // Yes/no fields hold 0 or 1 on every engine.
+            values << (it.value().typeId() == QMetaType::Bool ? QVariant(int(it.value().toBool())) : it.value());
         }
         db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                     .arg(table, names.join(QStringLiteral(", ")),

@@ -25,10 +25,11 @@ using Kind = qel::test::ScriptedPrompts::Kind;
 
 // People in "Last Name and Goes By Order": Abbott Bill, Baker Adam, baker Sue, Carter Nell,
 // Carter Zack, Dunn Mary. In "Last Name and First Name Order" the two Carters swap.
-class NameLookupTest : public ::testing::Test {
+class NameLookupTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         const qint32 abbott = data.addFamily("Abbott");
         const qint32 baker = data.addFamily("Baker");
         const qint32 carter = data.addFamily("Carter");
@@ -51,13 +52,13 @@ protected:
     DatasetGrid* grid() const { return lookup->findChild<DatasetGrid*>("NamesList"); }
     QString header(int column) const { return grid()->model()->headerData(column, Qt::Horizontal).toString(); }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TIndividualNameLookupForm> lookup;
     qint32 bill = 0, sue = 0, adam = 0, nell = 0, zack = 0, mary = 0;
 };
 
-TEST_F(NameLookupTest, TypingMovesToTheNearestLastNameWithoutFiltering)
+TEST_P(NameLookupTest, TypingMovesToTheNearestLastNameWithoutFiltering)
 {
     lookup->FormActivate();
     struct Case {
@@ -84,7 +85,7 @@ TEST_F(NameLookupTest, TypingMovesToTheNearestLastNameWithoutFiltering)
     EXPECT_EQ(current(), mary);
 }
 
-TEST_F(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
+TEST_P(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
 {
     lookup->FormActivate();
     QTest::keyClicks(searchEdit(), "Ba");
@@ -102,7 +103,7 @@ TEST_F(NameLookupTest, KeysInTheSearchBoxMoveTheCursorAndKeepTheCaretAtTheEnd)
     EXPECT_EQ(grid()->currentIndex().row(), 0); // the grid follows the cursor
 }
 
-TEST_F(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
+TEST_P(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
 {
     struct Case {
         const char* what;
@@ -126,7 +127,7 @@ TEST_F(NameLookupTest, ActivationOpensAfterTheLastChosenPerson)
     }
 }
 
-TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect)
+TEST_P(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect)
 {
     lookup->tbIndivInfo()->close();
     // Call name: OK with the three results.
@@ -173,7 +174,7 @@ TEST_F(NameLookupTest, CallNameDoubleClickAndCloseEndTheDialogAsTheCallersExpect
     EXPECT_TRUE(searchEdit()->text().isEmpty());
 }
 
-TEST_F(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSavedForThisWorkstation)
+TEST_P(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSavedForThisWorkstation)
 {
     lookup->FormActivate();
     EXPECT_EQ(header(1), "Goes By");
@@ -205,7 +206,7 @@ TEST_F(NameLookupTest, ModeSwitchChangesOrderColumnAndCaptionKeepsWidthsAndIsSav
     EXPECT_TRUE(stored.LookupByGoesBy());
 }
 
-TEST_F(NameLookupTest, ColumnWidthsAreKeptForTheNextRunAndADamagedLayoutGivesTheDefaults)
+TEST_P(NameLookupTest, ColumnWidthsAreKeptForTheNextRunAndADamagedLayoutGivesTheDefaults)
 {
     lookup->show();
     lookup->FormActivate();
@@ -246,7 +247,7 @@ TEST_F(NameLookupTest, ColumnWidthsAreKeptForTheNextRunAndADamagedLayoutGivesThe
     }
 }
 
-TEST_F(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAndTheLookupStaysOnThem)
+TEST_P(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAndTheLookupStaysOnThem)
 {
     lookup->show();
     std::vector<std::pair<qint32, qint32>> shown; // rows and preselected person of each list
@@ -275,7 +276,7 @@ TEST_F(NameLookupTest, FamilyMemberListFromButtonOrRightClickStartsOnThePersonAn
     EXPECT_EQ(shown[1], std::make_pair(2, nell));
 }
 
-TEST_F(NameLookupTest, EMailGoesOutPercentEncodedOrToTheClipboardAndAMissingAddressIsSaid)
+TEST_P(NameLookupTest, EMailGoesOutPercentEncodedOrToTheClipboardAndAMissingAddressIsSaid)
 {
     std::vector<QUrl> opened;
     SetMailOpener([&](const QUrl& url) {
@@ -322,7 +323,7 @@ TEST(MailToUrlTest, EncodesEverythingThatCouldAddRecipientsOrHeaders)
         EXPECT_EQ(MailToUrl(QString::fromLatin1(c.address)).toEncoded(), QByteArray(c.url)) << c.address;
 }
 
-TEST_F(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
+TEST_P(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
 {
     TFamilyNameLookupForm families(data.db);
     LastLookupFamilyID = -1;
@@ -347,7 +348,7 @@ TEST_F(NameLookupTest, FamilyLookupHandsBackTheHouseholdAndReopensAfterIt)
     families.tbFamilyInfo()->close();
 }
 
-TEST_F(NameLookupTest, FindFamilyAndFindIndividualSayWhenTheirLookupIsMissing)
+TEST_P(NameLookupTest, FindFamilyAndFindIndividualSayWhenTheirLookupIsMissing)
 {
     CreateNameLookups(data.db, nullptr);
     ASSERT_NE(FamilyNameLookup(), nullptr);
@@ -374,5 +375,8 @@ TEST_F(NameLookupTest, FindFamilyAndFindIndividualSayWhenTheirLookupIsMissing)
         EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.message));
     }
 }
+
+
+QEL_ON_EVERY_BACKEND(NameLookupTest);
 
 } // namespace

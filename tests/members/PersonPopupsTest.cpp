@@ -30,7 +30,7 @@ namespace {
 
 class PersonPopupsTest : public MembersDataModuleTest {};
 
-TEST_F(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
+TEST_P(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
 {
     OfficesPickList = {"Deacon", "Elder", "Trustee", "Usher"};
     goToPerson(1, 1); // Bob holds Elder
@@ -73,7 +73,7 @@ TEST_F(PersonPopupsTest, PicksAreAddedInListOrderAndAgainWhenAlreadyHeld)
     EXPECT_FALSE(user.Prepare(6));
 }
 
-TEST_F(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
+TEST_P(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
 {
     AttendanceEventsPickList = {"Church", "Men's Breakfast"};
     db.exec("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (1, '2009-03-02', ?)",
@@ -130,7 +130,7 @@ TEST_F(PersonPopupsTest, AttendanceFilterTakesAnEventWithAnApostrophe)
     EXPECT_EQ(ini.value("Att Grid/Field0").toString(), "Event Date");
 }
 
-TEST_F(PersonPopupsTest, ReorderKeepsEachMembersNumberOnItsLine)
+TEST_P(PersonPopupsTest, ReorderKeepsEachMembersNumberOnItsLine)
 {
     // Two members with the same Goes By and status, and one whose Goes By fills its field.
     db.exec("UPDATE \"Individuals\" SET \"Goes By\" = 'Bob', \"Family Status\" = 'Husband' WHERE \"Indiv ID Num\" = 3");
@@ -171,7 +171,7 @@ TEST_F(PersonPopupsTest, ReorderKeepsEachMembersNumberOnItsLine)
     EXPECT_EQ(stored("SELECT \"Family Rank Order\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 6").toInt(), 1);
 }
 
-TEST_F(PersonPopupsTest, VisitationIsRefusedUpFrontToAGroupWithoutTheRight)
+TEST_P(PersonPopupsTest, VisitationIsRefusedUpFrontToAGroupWithoutTheRight)
 {
     InstallGroupRights(db, QStringLiteral("Attendance Only"));
     goToPerson(1, 1);
@@ -185,7 +185,7 @@ TEST_F(PersonPopupsTest, VisitationIsRefusedUpFrontToAGroupWithoutTheRight)
     EXPECT_TRUE(form.FormClose());
 }
 
-TEST_F(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged)
+TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged)
 {
     db.exec("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (2, '2009-01-10', 'Pastor')");
     RecordsWindowLinks links;
@@ -234,7 +234,7 @@ TEST_F(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged
     EXPECT_EQ(person().value("Goes By").toString(), "Tom");
 }
 
-TEST_F(PersonPopupsTest, WorkInformationEditsTheShownPerson)
+TEST_P(PersonPopupsTest, WorkInformationEditsTheShownPerson)
 {
     goToPerson(2, 4);
     TWorkInfoForm form;
@@ -244,5 +244,8 @@ TEST_F(PersonPopupsTest, WorkInformationEditsTheShownPerson)
     EXPECT_EQ(stored("SELECT \"Occupation Info\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 4").toString(),
               "Teacher at Lincoln School");
 }
+
+
+QEL_ON_EVERY_BACKEND(PersonPopupsTest);
 
 } // namespace

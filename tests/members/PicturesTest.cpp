@@ -43,10 +43,11 @@ TEST(PictureFileTest, AStoredNameNeverReachesOutsideThePicturesFolder)
             << c.picFile;
 }
 
-class PicturesTest : public ::testing::Test {
+class PicturesTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(QDir().mkpath(pictures()));
         ASSERT_TRUE(QDir().mkpath(elsewhere()));
         PicturesFolder = pictures() + QLatin1Char('/');
@@ -71,13 +72,13 @@ protected:
         return data.value(QString::fromLatin1(table), "Pic File", QString::fromLatin1(key), id).toString();
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::TempFolder folder;
     qel::test::ScriptedPrompts prompts;
     qint32 family = 0, person = 0;
 };
 
-TEST_F(PicturesTest, StoredNamesAreShownOnlyFromThePicturesFolder)
+TEST_P(PicturesTest, StoredNamesAreShownOnlyFromThePicturesFolder)
 {
     std::vector<std::pair<QString, bool>> shown;
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -93,7 +94,7 @@ TEST_F(PicturesTest, StoredNamesAreShownOnlyFromThePicturesFolder)
     EXPECT_EQ(shown[1], std::make_pair(QString("Picture for Bob Smith"), false)); // "../outside.jpg" refused
 }
 
-TEST_F(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
+TEST_P(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
 {
     TShowPictureForm window(data.db);
     ASSERT_TRUE(window.OpenRow(family));
@@ -127,7 +128,7 @@ TEST_F(PicturesTest, SavingKeepsOnlyTheFileNameAndCancelOrClearBehave)
     window.CloseTable();
 }
 
-TEST_F(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnother)
+TEST_P(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnother)
 {
     // Another "smith.jpg", red, outside the pictures folder.
     QImage red(8, 6, QImage::Format_RGB32);
@@ -175,7 +176,7 @@ TEST_F(PicturesTest, APictureFromElsewhereIsCopiedInAskingBeforeItReplacesAnothe
     window.CloseTable();
 }
 
-TEST_F(PicturesTest, AnEmptyPictureIsNotAFileNotFoundAndThePersonDialogOffersPicturesOnly)
+TEST_P(PicturesTest, AnEmptyPictureIsNotAFileNotFoundAndThePersonDialogOffersPicturesOnly)
 {
     const qint32 nobody = data.addPerson(family, 2, "Smith", "Ann", "Ann");
     TShowIndividualPictureForm window(data.db);
@@ -203,7 +204,7 @@ TEST_F(PicturesTest, AnEmptyPictureIsNotAFileNotFoundAndThePersonDialogOffersPic
     window.CloseTable();
 }
 
-TEST_F(PicturesTest, ANameTooLongForPicFileIsRefusedRatherThanStoredCut)
+TEST_P(PicturesTest, ANameTooLongForPicFileIsRefusedRatherThanStoredCut)
 {
     const QString longName = QString(42, QLatin1Char('x')) + ".jpg"; // 46 characters
     writeJpeg(pictures() + "/" + longName);
@@ -221,7 +222,7 @@ TEST_F(PicturesTest, ANameTooLongForPicFileIsRefusedRatherThanStoredCut)
     window.CloseTable();
 }
 
-TEST_F(PicturesTest, EscapeClosesTheWindowWithoutClearingThePicture)
+TEST_P(PicturesTest, EscapeClosesTheWindowWithoutClearingThePicture)
 {
     bool closed = false;
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -234,5 +235,8 @@ TEST_F(PicturesTest, EscapeClosesTheWindowWithoutClearingThePicture)
     EXPECT_TRUE(closed);
     EXPECT_EQ(picFile("FamilyRecords", "Family ID Num", family), "smith.jpg");
 }
+
+
+QEL_ON_EVERY_BACKEND(PicturesTest);
 
 } // namespace

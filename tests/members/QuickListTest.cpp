@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
+TEST_P(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
 {
     addRow(6, 3, "Choir", "Carter, Helen");
     TAddNamesToQLForm form;
@@ -87,7 +87,7 @@ TEST_F(QuickListTest, AddingMovesOnToTheNextPersonAndKeepsDuplicates)
     EXPECT_EQ(person().masterLink()->master, &family());
 }
 
-TEST_F(QuickListTest, AddingWithoutACategoryAsksForOne)
+TEST_P(QuickListTest, AddingWithoutACategoryAsksForOne)
 {
     TAddNamesToQLForm form;
     form.FormShow();
@@ -96,13 +96,13 @@ TEST_F(QuickListTest, AddingWithoutACategoryAsksForOne)
     EXPECT_EQ(count("QuickList"), 0);
 }
 
-TEST_F(QuickListTest, ApostrophesAreLeftOutOfStoredNames)
+TEST_P(QuickListTest, ApostrophesAreLeftOutOfStoredNames)
 {
     EXPECT_EQ(quicklist::NameFor("O'Neil", "Pat"), "ONeil, Pat");
     EXPECT_EQ(quicklist::NameFor(QString(30, 'x'), "Christopher").size(), 40);
 }
 
-TEST_F(QuickListTest, SeveralCategoriesAtOnceInListOrder)
+TEST_P(QuickListTest, SeveralCategoriesAtOnceInListOrder)
 {
     addRow(6, 3, "Choir", "Carter, Helen");
     addRow(6, 3, "Bell Ringers", "Carter, Helen");
@@ -125,7 +125,7 @@ TEST_F(QuickListTest, SeveralCategoriesAtOnceInListOrder)
     form.FormClose();
 }
 
-TEST_F(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
+TEST_P(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
 {
     for (int i = 1; i <= 5; ++i)
         addRow(i, 1, "Choir", QStringLiteral("Name %1").arg(i));
@@ -185,7 +185,7 @@ TEST_F(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
     EXPECT_FALSE(dm->tbQL->isOpen());
 }
 
-TEST_F(QuickListTest, CleanKeepsApostrophesAndEmptyLastNamesAndAsksFirst)
+TEST_P(QuickListTest, CleanKeepsApostrophesAndEmptyLastNamesAndAsksFirst)
 {
     db.exec("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Indiv ID Num\" = 4", {QStringLiteral("O'Neil")});
     db.exec("UPDATE \"Individuals\" SET \"Last Name\" = '' WHERE \"Indiv ID Num\" = 6");
@@ -212,7 +212,7 @@ TEST_F(QuickListTest, CleanKeepsApostrophesAndEmptyLastNamesAndAsksFirst)
     form.FormClose();
 }
 
-TEST_F(QuickListTest, NameUtilitiesRemoveByCategoryAfterAsking)
+TEST_P(QuickListTest, NameUtilitiesRemoveByCategoryAfterAsking)
 {
     addRow(1, 1, "Choir", "Anderson, Bob");
     addRow(1, 1, "Ushers", "Anderson, Bob");
@@ -235,5 +235,8 @@ TEST_F(QuickListTest, NameUtilitiesRemoveByCategoryAfterAsking)
     EXPECT_EQ(form.CurrentName(), "Anderson, Mary");
     form.FormClose();
 }
+
+
+QEL_ON_EVERY_BACKEND(QuickListTest);
 
 } // namespace

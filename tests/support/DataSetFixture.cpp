@@ -1,14 +1,18 @@
 #include "DataSetFixture.h"
 
+#include "TestServer.h"
+
+#include "core/Core.h"
+#include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
@@ -20,7 +24,39 @@ QString dataTemplatePath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/QEL2009Data.Zip"));
 }
 
-DataSetFixture::DataSetFixture()
+namespace {
+
+// The template's set on the test server, made once per test program: copying a database is much
+// faster than creating every table and index again for each test.
+std::unique_ptr<ScratchDatabase>& serverTemplate()
+{
+    static std::unique_ptr<ScratchDatabase> made;
+    return made;
+}
+
+const db::ServerAddress& serverTemplateAddress()
+{
+    std::unique_ptr<ScratchDatabase>& made = serverTemplate();
+    if (!made) {
+        auto database = std::make_unique<ScratchDatabase>();
+        DataSetFixture local;
+        if (!local.isValid())
+            throw db::ValidationError(local.error());
+        database->create();
+        MoveSetToServer(local.dictionaryPath(), database->address());
+        made = std::move(database);
+    }
+    return made->address();
+}
+
+} // namespace
+
+void dropServerTemplate()
+{
+    serverTemplate().reset();
+}
+
+DataSetFixture::DataSetFixture(Backend backend) : backend_(backend)
 {
     if (!dir_.isValid()) {
         error_ = QStringLiteral("no temporary folder");
@@ -34,6 +70,50 @@ DataSetFixture::DataSetFixture()
     const auto result = qel::zip::ZipArchive::extract(dataTemplatePath(), dir_.path());
     if (!result.ok() || result.itemsFailed > 0 || !QFile::exists(dictionaryPath()))
         error_ = QStringLiteral("the data template could not be unzipped: %1").arg(result.error);
+    else if (backend == Backend::PostgreSQL)
+        putOnServer();
+}
+
+DataSetFixture::~DataSetFixture()
+{
+    if (previousServerConnection_)
+        CurrentServerConnection = *previousServerConnection_;
+}
+
+void DataSetFixture::putOnServer()
+{
+    if (!testServer()) {
+        error_ = QString::fromStdString(NoTestServer);
+        return;
+    }
+    try {
+        const db::ServerAddress& from = serverTemplateAddress();
+        server_ = std::make_unique<ScratchDatabase>();
+        server_->create(from.database);
+        SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionaryPath()), server_->address());
+        QFile::remove(dictionaryPath());
+    } catch (const db::Error& e) {
+        error_ = QStringLiteral("the set could not be put on the test server: %1").arg(e.userMessage());
+    }
+}
+
+QString DataSetFixture::serverConnection() const
+{
+    return backend_ == Backend::PostgreSQL ? SetDatabase::Network : QStringLiteral("Local");
+}
+
+void DataSetFixture::open(db::Connection& connection, db::OpenMode mode) const
+{
+    SetDatabase::Open(connection, dictionaryPath(), serverConnection(), mode);
+}
+
+void DataSetFixture::makeCurrent()
+{
+    if (!previousServerConnection_)
+        previousServerConnection_ = QString(CurrentServerConnection);
+    DataPath = dataPath();
+    DictionaryPath = dictionaryPath();
+    CurrentServerConnection = serverConnection();
 }
 
 QString DataSetFixture::dataPath() const
@@ -111,32 +191,23 @@ bool DataSetFixture::seedSmallCongregation()
 {
     if (!isValid())
         return false;
-    const QString name = QStringLiteral("qel.test.seed.%1").arg(reinterpret_cast<quintptr>(this));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dictionaryPath());
-        if (!db.open()) {
-            error_ = db.lastError().text();
-        } else {
-            db.transaction();
-            for (const auto& row : congregation()) {
-                QSqlQuery q(db);
-                q.prepare(qel::db::Dialect::insertStatement(QString::fromLatin1(row.table), row.fields));
-                for (const auto& v : row.values)
-                    q.addBindValue(v);
-                if (!q.exec()) {
-                    error_ = QStringLiteral("%1: %2").arg(q.lastQuery(), q.lastError().text());
-                    break;
-                }
+    try {
+        db::Connection db;
+        open(db);
+        db::Transaction work(db);
+        for (const auto& row : congregation())
+            db.exec(db::Dialect::insertStatement(QString::fromLatin1(row.table), row.fields), row.values);
+        // The rows came with their keys: a server's key counters continue after them.
+        if (const auto& raise = db.dialect().keySequenceRaise)
+            for (const auto& [table, key] : {std::pair{"FamilyRecords", "Family ID Num"},
+                                             {"Individuals", "Indiv ID Num"}, {"ContribRecords", "Con ID Num"}}) {
+                const db::Statement statement = raise(QString::fromLatin1(table), QString::fromLatin1(key));
+                db.exec(statement.sql, statement.values);
             }
-            if (error_.isEmpty())
-                db.commit();
-            else
-                db.rollback();
-            db.close();
-        }
+        work.commit();
+    } catch (const db::Error& e) {
+        error_ = e.userMessage() + QLatin1Char(' ') + QString::fromUtf8(e.what());
     }
-    QSqlDatabase::removeDatabase(name);
     return error_.isEmpty();
 }
 

@@ -1,4 +1,6 @@
 // Shared entry point of every test program: one QApplication for widget and painter tests.
+#include "support/DataSetFixture.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QELTests"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    qel::test::dropServerTemplate();
+    return failed;
 }

@@ -22,7 +22,7 @@ std::optional<db::ServerAddress> testServer()
     return address;
 }
 
-bool ScratchDatabase::create()
+bool ScratchDatabase::create(const QString& templateDatabase)
 {
     const std::optional<db::ServerAddress> server = testServer();
     if (!server)
@@ -31,7 +31,8 @@ bool ScratchDatabase::create()
     address_.database = QStringLiteral("qel_test_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     db::Connection admin;
     admin.openServer(*server);
-    admin.exec(QStringLiteral("CREATE DATABASE ") + address_.database);
+    admin.exec(QStringLiteral("CREATE DATABASE ") + address_.database
+               + (templateDatabase.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + templateDatabase));
     created_ = true;
     return true;
 }

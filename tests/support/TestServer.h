@@ -21,8 +21,8 @@ inline const std::string NoTestServer = "QEL_TEST_PG is not set (host:port/datab
 // connected to it).
 class ScratchDatabase {
 public:
-    // False when no server is configured.
-    bool create();
+    // False when no server is configured. A copy of `templateDatabase` when named, else empty.
+    bool create(const QString& templateDatabase = {});
     ~ScratchDatabase();
 
     // Its address: the test server's, with this database.

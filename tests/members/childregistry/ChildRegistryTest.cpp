@@ -96,10 +96,11 @@ TEST(ChildRegistrySheetRules, FirstParentAndLastParentAreKept)
 }
 
 // The Greens: Tim (a child with a registry row), his parents.
-class ChildRegistryTest : public ::testing::Test {
+class ChildRegistryTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         greens = data.addFamily("Green", {{"resAddress1", "7 Birch Rd"},
                                           {"resCity", "Lakeside"},
                                           {"resState", "MN"},
@@ -125,12 +126,12 @@ protected:
         return data.db.scalar("SELECT COUNT(*) FROM \"ChildRegistry\" WHERE \"Indiv ID Num\" = ?", {id}).toInt();
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 greens = 0, tim = 0;
 };
 
-TEST_F(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
+TEST_P(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
 {
     {
         TChildRegistryForm form(data.db, tim);
@@ -173,7 +174,7 @@ TEST_F(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
     EXPECT_EQ(data.value("ChildRegistry", "Graduation Date", "Indiv ID Num", tim).toString(), "2012-06-01");
 }
 
-TEST_F(ChildRegistryTest, SheetPrintsParentsChurchSchoolAndComments)
+TEST_P(ChildRegistryTest, SheetPrintsParentsChurchSchoolAndComments)
 {
     data.db.exec("INSERT INTO \"ChildRegistry\" (\"Indiv ID Num\", \"Church Aff\", \"Denomination\", \"Dedication Date\", "
                  "\"School Name\", \"School Address\", \"School City\", \"School State\", \"School Zip\", "
@@ -200,5 +201,8 @@ TEST_F(ChildRegistryTest, SheetPrintsParentsChurchSchoolAndComments)
     ASSERT_EQ(doc.pageCount(), 1);
     qel::test::expectGolden(QStringLiteral("members/golden/ChildRegistrySheet.txt"), qel::report::dumpDocument(doc));
 }
+
+
+QEL_ON_EVERY_BACKEND(ChildRegistryTest);
 
 } // namespace

@@ -41,10 +41,11 @@ qel::report::ReportDocument record(const qel::report::PageSetup& page,
 
 // The Smiths (husband, wife, child), two partners, a single adult and a household with a mailing
 // address.
-class EnvelopesTest : public ::testing::Test {
+class EnvelopesTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         smiths = data.addFamily("Smith", {{"Label Text", "The Smith Family"},
                                           {"resAddress1", "12 Elm St"},
                                           {"resCity", "Springfield"},
@@ -74,12 +75,12 @@ protected:
 
     EnvelopeNames names(qint32 id) { return *LoadEnvelopeNames(data.db, id); }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 smiths = 0, child = 0, john = 0, mary = 0, partners = 0, kim = 0, alex = 0, single = 0, ruth = 0;
 };
 
-TEST_F(EnvelopesTest, NameFormsOfCouplesPartnersAndSingles)
+TEST_P(EnvelopesTest, NameFormsOfCouplesPartnersAndSingles)
 {
     struct Case {
         const char* who;
@@ -125,7 +126,7 @@ TEST_F(EnvelopesTest, NameFormsOfCouplesPartnersAndSingles)
     EXPECT_FALSE(LoadEnvelopeNames(data.db, 9999));
 }
 
-TEST_F(EnvelopesTest, OnePartnerAloneHasNoSpouseAndClipboardSearchNeedsTwoMembers)
+TEST_P(EnvelopesTest, OnePartnerAloneHasNoSpouseAndClipboardSearchNeedsTwoMembers)
 {
     const qint32 lone = data.addFamily("Park");
     const qint32 pat = data.addPerson(lone, 1, "Park", "Pat", "Pat", {{"Family Status", "Partner"}});
@@ -134,7 +135,7 @@ TEST_F(EnvelopesTest, OnePartnerAloneHasNoSpouseAndClipboardSearchNeedsTwoMember
     EXPECT_EQ(LoadEnvelopeNames(data.db, kim, true)->spouse->first, "Alexander");
 }
 
-TEST_F(EnvelopesTest, AddressBlocksAndClipboardTextUseThePlatformLineBreak)
+TEST_P(EnvelopesTest, AddressBlocksAndClipboardTextUseThePlatformLineBreak)
 {
     const HouseholdAddress smith = *LoadHouseholdAddress(data.db, smiths);
     const HouseholdAddress lee = *LoadHouseholdAddress(data.db, partners);
@@ -168,7 +169,7 @@ TEST_F(EnvelopesTest, AddressBlocksAndClipboardTextUseThePlatformLineBreak)
     }
 }
 
-TEST_F(EnvelopesTest, ClipboardWindowPutsTheChosenBlockOnTheClipboard)
+TEST_P(EnvelopesTest, ClipboardWindowPutsTheChosenBlockOnTheClipboard)
 {
     TSendToClipBoardForm window(data.db);
     ASSERT_TRUE(window.GetNames(mary));
@@ -180,7 +181,7 @@ TEST_F(EnvelopesTest, ClipboardWindowPutsTheChosenBlockOnTheClipboard)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
-TEST_F(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
+TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
 {
     GlobalEnvDef.SetDefaultEnvDef();
     const QByteArray defaults = qel::test::readFile(GlobalEnvDef.FileName());
@@ -229,7 +230,7 @@ TEST_F(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
     EXPECT_EQ(qel::test::readFile(GlobalEnvDef.FileName()), defaults);
 }
 
-TEST_F(EnvelopesTest, TestEnvelopeMatchesItsReference)
+TEST_P(EnvelopesTest, TestEnvelopeMatchesItsReference)
 {
     tEnvDef layout;
     layout.FillDefaults();
@@ -240,7 +241,7 @@ TEST_F(EnvelopesTest, TestEnvelopeMatchesItsReference)
     qel::test::expectGolden(QStringLiteral("members/golden/TestEnvelope.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
+TEST_P(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
 {
     GlobalPreferences.setReturnAddresses(0, 0, "First Church");
     GlobalPreferences.setReturnAddresses(1, 0, "Grace Chapel");
@@ -278,7 +279,7 @@ TEST_F(EnvelopesTest, SingleEnvelopeUsesTheSavedLayoutAndTheChosenReturnAddress)
     EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);
 }
 
-TEST_F(EnvelopesTest, AddressLabelMarginsFollowTheStockAndTheSecondStreetLine)
+TEST_P(EnvelopesTest, AddressLabelMarginsFollowTheStockAndTheSecondStreetLine)
 {
     struct Case {
         AddressLabelSize size;
@@ -301,5 +302,8 @@ TEST_F(EnvelopesTest, AddressLabelMarginsFollowTheStockAndTheSecondStreetLine)
         EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);
     }
 }
+
+
+QEL_ON_EVERY_BACKEND(EnvelopesTest);
 
 } // namespace

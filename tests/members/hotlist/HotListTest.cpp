@@ -97,13 +97,14 @@ TEST(MapPhones, LaterPhonesWinTheirSlotAndTheOtherPhoneHasNoType)
 }
 
 // The small congregation with the data module; the hot list holds two entries.
-class HotListTest : public ::testing::Test {
+class HotListTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         db.exec("INSERT INTO \"HotList\" (\"Category\", \"Name\", \"Phone1\", \"Phone1Type\") VALUES (?, ?, ?, ?)",
                 {"Schools", "Lincoln Elementary", "555-2000", "Main"});
         db.exec("INSERT INTO \"HotList\" (\"Category\", \"Name\", \"Phone4\", \"Phone4Type\") VALUES (?, ?, ?, ?)",
@@ -130,13 +131,13 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;
 };
 
-TEST_F(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
+TEST_P(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
 {
     THotListForm form(*dm->tbHotList, db);
     Table& hotList = *dm->tbHotList;
@@ -170,7 +171,7 @@ TEST_F(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
     again.reject();
 }
 
-TEST_F(HotListTest, NameFromAPersonProposesAndWritesThePhones)
+TEST_P(HotListTest, NameFromAPersonProposesAndWritesThePhones)
 {
     THotListForm form(*dm->tbHotList, db);
     Table& hotList = *dm->tbHotList;
@@ -209,7 +210,7 @@ TEST_F(HotListTest, NameFromAPersonProposesAndWritesThePhones)
 }
 
 // Whatever quick entry does to the shared family and people tables, they are given back as they were.
-TEST_F(HotListTest, AddingANameGivesTheSharedTablesBack)
+TEST_P(HotListTest, AddingANameGivesTheSharedTablesBack)
 {
     Table& families = *dm->tbFamilyInfo;
     Table& people = *dm->tbIndivInfo;
@@ -243,7 +244,7 @@ TEST_F(HotListTest, AddingANameGivesTheSharedTablesBack)
 
 // The records window stands on the Bakers (family 2); the hot list takes a name from a person of
 // another household.
-TEST_F(HotListTest, RecordsWindowIsUnchangedAfterTheHotList)
+TEST_P(HotListTest, RecordsWindowIsUnchangedAfterTheHotList)
 {
     GlobalPreferences = TPreferences();
     ActiveModule = amMainWindow;
@@ -283,7 +284,7 @@ TEST_F(HotListTest, RecordsWindowIsUnchangedAfterTheHotList)
     EXPECT_TRUE(records.FormClose());
 }
 
-TEST_F(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
+TEST_P(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
 {
     db.exec("UPDATE \"Individuals\" SET \"Family Status\" = ? WHERE \"Indiv ID Num\" = 3", {"Minor Child"});
     db.exec("UPDATE \"FamilyRecords\" SET \"resAddress1\" = ?, \"resAddress2\" = ?, \"resCity\" = ? "
@@ -327,5 +328,8 @@ TEST_F(HotListTest, RecordsWindowButtonsOpenProfileRegistryAndMap)
               "Apt #4 & Rear, Fall River");
     EXPECT_TRUE(records.FormClose());
 }
+
+
+QEL_ON_EVERY_BACKEND(HotListTest);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "members/MembersSet.h"
+#include "support/EngineStatements.h"
 
 #include "core/users/GroupRightsPolicy.h"
 #include "members/household/DeleteFamilyWork.h"
@@ -19,10 +20,11 @@ const char* const ArchiveQuestion = "Are you sure you wish to\rproceed with the 
 const char* const BothQuestion = "archive and deletion?";
 const char* const DeleteQuestion = "Are you sure? There's no way to\rundo deletions once they are done!";
 
-class DeleteFamilyTest : public ::testing::Test {
+class DeleteFamilyTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         MembersPickList = QStringList{"Active Member", "Inactive Member"};
         ArchivePickList = QStringList{"Moved", "Deceased"};
         UserGroup = QStringLiteral("Administrative");
@@ -57,12 +59,12 @@ protected:
         }
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 wood = 0, ann = 0, bob = 0, cal = 0, other = 0;
 };
 
-TEST_F(DeleteFamilyTest, TheQuestionFollowsWhatIsTicked)
+TEST_P(DeleteFamilyTest, TheQuestionFollowsWhatIsTicked)
 {
     struct Case {
         bool archive, remove;
@@ -87,7 +89,7 @@ TEST_F(DeleteFamilyTest, TheQuestionFollowsWhatIsTicked)
     EXPECT_EQ(members(wood), 3);
 }
 
-TEST_F(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetails)
+TEST_P(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetails)
 {
     const QVariantMap person = {
         {"Indiv ID Num", 77},          {"Last Name", "Wood"},       {"Title", "Mrs."},        {"First Name", "Ann"},
@@ -124,7 +126,7 @@ TEST_F(DeleteFamilyTest, ArchiveRowTakesThePersonTheResidenceAndTheWindowsDetail
     EXPECT_FALSE(ArchiveRow(person, family, {QDate(2026, 5, 1), "Moved", "", ""}).contains({"Confidential Comments", ""}));
 }
 
-TEST_F(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchivedAlone)
+TEST_P(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchivedAlone)
 {
     auto form = open();
     EXPECT_EQ(ActiveModule, amDeleteFamily);
@@ -155,7 +157,7 @@ TEST_F(DeleteFamilyTest, MembersWithAMemberStatusAreTickedForArchivingAndArchive
     EXPECT_EQ(members(wood), 3);
 }
 
-TEST_F(DeleteFamilyTest, ArchivingWithoutDateOrReasonIsRefusedWithNothingChanged)
+TEST_P(DeleteFamilyTest, ArchivingWithoutDateOrReasonIsRefusedWithNothingChanged)
 {
     struct Case {
         bool date;
@@ -178,7 +180,7 @@ TEST_F(DeleteFamilyTest, ArchivingWithoutDateOrReasonIsRefusedWithNothingChanged
     }
 }
 
-TEST_F(DeleteFamilyTest, ALargeHouseholdGoesOnlyWhenEveryMemberIsDeleted)
+TEST_P(DeleteFamilyTest, ALargeHouseholdGoesOnlyWhenEveryMemberIsDeleted)
 {
     for (int untickedLines : {1, 0}) {
         const qint32 big = data.addFamily("Large");
@@ -200,7 +202,7 @@ TEST_F(DeleteFamilyTest, ALargeHouseholdGoesOnlyWhenEveryMemberIsDeleted)
     EXPECT_EQ(members(other), 1);
 }
 
-TEST_F(DeleteFamilyTest, AMemberAddedElsewhereKeepsTheHousehold)
+TEST_P(DeleteFamilyTest, AMemberAddedElsewhereKeepsTheHousehold)
 {
     auto form = open();
     tickAll(*form, false, true);
@@ -213,10 +215,9 @@ TEST_F(DeleteFamilyTest, AMemberAddedElsewhereKeepsTheHousehold)
     EXPECT_EQ(count("Individuals", "\"Indiv ID Num\" = ?", {late}), 1);
 }
 
-TEST_F(DeleteFamilyTest, AFailureBetweenArchiveAndDeleteLeavesBothTablesAsTheyWere)
+TEST_P(DeleteFamilyTest, AFailureBetweenArchiveAndDeleteLeavesBothTablesAsTheyWere)
 {
-    data.db.exec("CREATE TRIGGER refuse_delete BEFORE DELETE ON \"Individuals\" "
-                 "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    qel::test::refuseStatements(data.db, "refuse_delete", "DELETE", "Individuals", "disk I/O error");
     auto form = open();
     tickAll(*form, true, true);
     form->ReasonCombo->setEditText("Deceased");
@@ -230,14 +231,14 @@ TEST_F(DeleteFamilyTest, AFailureBetweenArchiveAndDeleteLeavesBothTablesAsTheyWe
     EXPECT_TRUE(familyExists(wood));
 }
 
-TEST_F(DeleteFamilyTest, APersonRemovedAtAnotherWorkstationIsReportedAndSkipped)
+TEST_P(DeleteFamilyTest, APersonRemovedAtAnotherWorkstationIsReportedAndSkipped)
 {
     auto form = open();
     tickAll(*form, true, true);
     form->ReasonCombo->setEditText("Moved");
     {
         qel::db::Connection elsewhere;
-        elsewhere.openSqlite(data.set.dictionaryPath());
+        data.set.open(elsewhere);
         elsewhere.exec("DELETE FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {bob});
         elsewhere.exec("UPDATE \"Individuals\" SET \"Family ID Num\" = ? WHERE \"Indiv ID Num\" = ?", {other, cal});
     }
@@ -256,7 +257,7 @@ TEST_F(DeleteFamilyTest, APersonRemovedAtAnotherWorkstationIsReportedAndSkipped)
     EXPECT_FALSE(familyExists(wood));
 }
 
-TEST_F(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
+TEST_P(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
 {
     const auto add = [&](const char* table, const QStringList& fields, const QVariantList& values) {
         data.db.exec(qel::db::Dialect::insertStatement(table, fields), values);
@@ -287,7 +288,7 @@ TEST_F(DeleteFamilyTest, PersonalListsGoWithThePersonAndTheHistoryStays)
     EXPECT_TRUE(familyExists(wood));
 }
 
-TEST_F(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialComments)
+TEST_P(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialComments)
 {
     struct Case {
         const char* group;
@@ -321,5 +322,8 @@ TEST_F(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialCommen
         data.db.setAccessPolicy(nullptr);
     }
 }
+
+
+QEL_ON_EVERY_BACKEND(DeleteFamilyTest);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "members/MembersSet.h"
+#include "support/EngineStatements.h"
 
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
@@ -30,10 +31,11 @@ QVariant valueIn(const FieldValues& row, const QString& field)
     return QStringLiteral("<absent>");
 }
 
-class QuickEntryTest : public ::testing::Test {
+class QuickEntryTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         DataPath = data.set.dataPath();
         GlobalPreferences = TPreferences();
         GlobalPreferences.setNewMembershipStatus("Visitor");
@@ -93,12 +95,12 @@ protected:
         return e;
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 jones = 0, mary = 0;
 };
 
-TEST_F(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
+TEST_P(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
 {
     const QDate today(2026, 3, 4);
     QuickEntry noEmail = johnSmith();
@@ -160,7 +162,7 @@ TEST_F(QuickEntryTest, RowBuildersFollowTheBoxesAndTheDefaults)
               "Jones, ");
 }
 
-TEST_F(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsThem)
+TEST_P(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsThem)
 {
     // A new household: John Smith, no Goes By.
     TQuickNameEntryForm form(data.db);
@@ -215,7 +217,7 @@ TEST_F(QuickEntryTest, NewHouseholdAndExistingHouseholdAreSavedAsTheWindowShowsT
     EXPECT_EQ(family(jones, "resAddress1").toString(), "9 Main St");
 }
 
-TEST_F(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
+TEST_P(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
 {
     GlobalPreferences.setNewAffiliation("Elsewhere");
     GlobalPreferences.setNewGender("Unknown/Undefined"); // the preferences' own default, not a gender
@@ -228,7 +230,7 @@ TEST_F(QuickEntryTest, ListOnlyBoxesTakeOnlyDefaultsTheirListsHold)
     EXPECT_EQ(form.MemStatEdit->currentText(), "Visitor");
 }
 
-TEST_F(QuickEntryTest, MissingNamesKeepTheWindowOpenAndWriteNothing)
+TEST_P(QuickEntryTest, MissingNamesKeepTheWindowOpenAndWriteNothing)
 {
     const int families = count("FamilyRecords"), people = count("Individuals");
     TQuickNameEntryForm form(data.db);
@@ -244,11 +246,10 @@ TEST_F(QuickEntryTest, MissingNamesKeepTheWindowOpenAndWriteNothing)
     EXPECT_EQ(count("Individuals"), people);
 }
 
-TEST_F(QuickEntryTest, APersonThatCannotBeSavedLeavesNoEmptyHousehold)
+TEST_P(QuickEntryTest, APersonThatCannotBeSavedLeavesNoEmptyHousehold)
 {
     const int families = count("FamilyRecords"), people = count("Individuals");
-    data.db.exec("CREATE TRIGGER refuse_people BEFORE INSERT ON \"Individuals\" "
-                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    qel::test::refuseStatements(data.db, "refuse_people", "INSERT", "Individuals", "disk full");
     TQuickNameEntryForm form(data.db);
     form.PrepareNewFamily();
     form.FirstNameEdit->setText("John");
@@ -260,10 +261,10 @@ TEST_F(QuickEntryTest, APersonThatCannotBeSavedLeavesNoEmptyHousehold)
     EXPECT_EQ(form.NewIndivID, 0);
 }
 
-TEST_F(QuickEntryTest, ExecuteReportsWhatWasSavedAndKeys32BitWide)
+TEST_P(QuickEntryTest, ExecuteReportsWhatWasSavedAndKeys32BitWide)
 {
     // Keys past 32,767 come back whole.
-    data.db.exec("UPDATE sqlite_sequence SET seq = 70000 WHERE name = 'Individuals'");
+    qel::test::setKeyCounter(data.db, "Individuals", "Indiv ID Num", 70000);
     TQuickNameEntryForm form(data.db);
     form.ChooseFamily = [] { return std::optional<qint32>(); };
     int shown = 0;
@@ -289,7 +290,7 @@ TEST_F(QuickEntryTest, ExecuteReportsWhatWasSavedAndKeys32BitWide)
     EXPECT_EQ(person(70001, "Family ID Num").toInt(), jones);
 }
 
-TEST_F(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
+TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
 {
     const int families = count("FamilyRecords");
     {
@@ -315,10 +316,13 @@ TEST_F(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
         EXPECT_TRUE(family(own, "resCountry").isNull());
     }
     // The others stay where they were, with their ranks.
-    EXPECT_EQ(data.db.scalar("SELECT GROUP_CONCAT(\"Family Rank Order\") FROM \"Individuals\" WHERE \"Family ID Num\" = ?",
-                             {jones})
-                  .toString(),
-              "1,3");
+    QStringList ranks;
+    QSqlQuery rows = data.db.exec("SELECT \"Family Rank Order\" FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                  "ORDER BY \"Family Rank Order\"",
+                                  {jones});
+    while (rows.next())
+        ranks << rows.value(0).toString();
+    EXPECT_EQ(ranks.join(','), "1,3");
 
     TIndivInfoForm bare(data.db, data.addPerson(jones, 4, "Jones", "Ruth", "Ruth"));
     bare.cbKeepAddress->setChecked(false);
@@ -328,7 +332,7 @@ TEST_F(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
     EXPECT_TRUE(family(bare.NewFamilyID, "Home Phone").isNull());
 }
 
-TEST_F(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
+TEST_P(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
 {
     TUserFieldNamesEntryForm window;
     EXPECT_EQ(window.User4Edit->text(), GlobalPreferences.UserFieldCaptions(TPreferences::ufUser4));
@@ -342,5 +346,8 @@ TEST_F(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate3), "Confirmed");
     EXPECT_EQ(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1), "Spiritual Gi");
 }
+
+
+QEL_ON_EVERY_BACKEND(QuickEntryTest);
 
 } // namespace

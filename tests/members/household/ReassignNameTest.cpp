@@ -12,10 +12,11 @@
 
 namespace {
 
-class ReassignNameTest : public ::testing::Test {
+class ReassignNameTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         DataPath = data.set.dataPath();
         GlobalPreferences = TPreferences();
         GlobalPreferences.setPickersUseGoesBy(false);
@@ -33,12 +34,12 @@ protected:
         return data.value("Individuals", field, "Indiv ID Num", id);
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qint32 target = 0, young = 0;
 };
 
-TEST_F(ReassignNameTest, TheChosenPersonBecomesTheNextMemberOfTheFamilyOnScreen)
+TEST_P(ReassignNameTest, TheChosenPersonBecomesTheNextMemberOfTheFamilyOnScreen)
 {
     TReassignNameForm form(data.db, target, "Brown & Green");
     form.ReassignRank = 3;
@@ -58,7 +59,7 @@ TEST_F(ReassignNameTest, TheChosenPersonBecomesTheNextMemberOfTheFamilyOnScreen)
     EXPECT_EQ(person(young, "First Name").toString(), "Zachary");
 }
 
-TEST_F(ReassignNameTest, ADoubleClickMovesThePersonOnceAndCloses)
+TEST_P(ReassignNameTest, ADoubleClickMovesThePersonOnceAndCloses)
 {
     TReassignNameForm form(data.db, target, "Brown & Green");
     form.ReassignRank = 3;
@@ -73,7 +74,7 @@ TEST_F(ReassignNameTest, ADoubleClickMovesThePersonOnceAndCloses)
     EXPECT_EQ(data.db.scalar("SELECT COUNT(*) FROM \"Individuals\" WHERE \"Family ID Num\" = ?", {target}).toInt(), 3);
 }
 
-TEST_F(ReassignNameTest, TheNameModeSwitchesColumnsAndIsKeptForEveryWorkstation)
+TEST_P(ReassignNameTest, TheNameModeSwitchesColumnsAndIsKeptForEveryWorkstation)
 {
     TReassignNameForm form(data.db, target, "Brown & Green");
     const auto columnTitle = [&] {
@@ -92,5 +93,8 @@ TEST_F(ReassignNameTest, TheNameModeSwitchesColumnsAndIsKeptForEveryWorkstation)
     TReassignNameForm next(data.db, target, "Brown & Green");
     EXPECT_TRUE(next.UseGoesBy);
 }
+
+
+QEL_ON_EVERY_BACKEND(ReassignNameTest);
 
 } // namespace

@@ -33,13 +33,14 @@ using qel::ui::Answer;
 
 // The records window with the program's own household windows, over the small congregation:
 // Anderson (Bob, Mary, Tom), Baker (Sue, Jim), Carter (Helen).
-class RecordsWindowHouseholdTest : public ::testing::Test {
+class RecordsWindowHouseholdTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
         SystemDir = programFolder.path();
@@ -86,14 +87,14 @@ protected:
     }
 
     qel::test::ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TEnterModifyNamesForm> form;
 };
 
-TEST_F(RecordsWindowHouseholdTest, DeleteOnAFamilyWithMembersOpensTheDeleteWindow)
+TEST_P(RecordsWindowHouseholdTest, DeleteOnAFamilyWithMembersOpensTheDeleteWindow)
 {
     ASSERT_EQ(family().value("Family Name").toString(), "Anderson");
     int shown = 0;
@@ -132,7 +133,7 @@ TEST_F(RecordsWindowHouseholdTest, DeleteOnAFamilyWithMembersOpensTheDeleteWindo
     expectRecordsSetUp();
 }
 
-TEST_F(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScreen)
+TEST_P(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScreen)
 {
     ASSERT_TRUE(form->ReassignNameChoice->isEnabled());
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -150,7 +151,7 @@ TEST_F(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScr
     expectRecordsSetUp();
 }
 
-TEST_F(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
+TEST_P(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
 {
     form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
     ASSERT_EQ(family().state(), qel::db::DatasetState::Insert);
@@ -180,7 +181,7 @@ TEST_F(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
     expectRecordsSetUp();
 }
 
-TEST_F(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForThatMember)
+TEST_P(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForThatMember)
 {
     form->NamePages->setCurrentIndex(1); // Mary
     qel::ui::ModalShowOverride user([&](QDialog& dialog) {
@@ -198,7 +199,7 @@ TEST_F(RecordsWindowHouseholdTest, RightClickOnTheMemberTabsMakesANewFamilyForTh
     expectRecordsSetUp();
 }
 
-TEST_F(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserFields)
+TEST_P(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserFields)
 {
     const std::array<QWidget*, 8> captions{form->User1Button,      form->User2Button,      form->User3Label,
                                            form->User4Label,       form->UserDateLabels[0], form->UserDateLabels[1],
@@ -220,5 +221,8 @@ TEST_F(RecordsWindowHouseholdTest, RightClickOnAnyUserCaptionRenamesTheUserField
     ASSERT_TRUE(saved.LoadPreferences());
     EXPECT_EQ(saved.UserFieldCaptions(TPreferences::ufUserDate4), "Field 7");
 }
+
+
+QEL_ON_EVERY_BACKEND(RecordsWindowHouseholdTest);
 
 } // namespace

@@ -77,10 +77,11 @@ std::vector<const qel::report::Primitive*> firstLines(const qel::report::ReportD
     return firsts;
 }
 
-class OrganizationsTest : public ::testing::Test {
+class OrganizationsTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         add({{"OrgName", "St. Mark's Parish"}, {"OrgCity", "O'Fallon"}, {"OrgState", "MO"}, {"OrgType", "Church"},
              {"OrgGetsNewsletter", 1}, {"OrgIncludeInDir", 0}, {"OrgEntryDate", "2008-05-01"}});
         add({{"OrgName", "food bank"}, {"OrgCity", "Salem"}, {"OrgState", "OR"}, {"OrgType", "Agency"},
@@ -116,11 +117,11 @@ protected:
         return names;
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
 };
 
-TEST_F(OrganizationsTest, SelectionTakesTypedTextsAsValues)
+TEST_P(OrganizationsTest, SelectionTakesTypedTextsAsValues)
 {
     struct Case {
         const char* what;
@@ -156,7 +157,7 @@ TEST_F(OrganizationsTest, SelectionTakesTypedTextsAsValues)
     }
 }
 
-TEST_F(OrganizationsTest, MailMergeQuotesFieldsAsCsvDoes)
+TEST_P(OrganizationsTest, MailMergeQuotesFieldsAsCsvDoes)
 {
     OrgRow quoted = org("The \"Open Door\" Mission", "Ann, Director");
     quoted.city = QStringLiteral("Montr\u00e9al");
@@ -171,7 +172,7 @@ TEST_F(OrganizationsTest, MailMergeQuotesFieldsAsCsvDoes)
     EXPECT_FALSE(WriteOrgMailMerge(folder.file("missing/merge.txt"), {quoted}).ok());
 }
 
-TEST_F(OrganizationsTest, LabelsFillColumnsThenPagesWithTheOffsets)
+TEST_P(OrganizationsTest, LabelsFillColumnsThenPagesWithTheOffsets)
 {
     const auto doc = record(qel::report::Orientation::Portrait, [](ReportCanvas& canvas) {
         PrintOrgMailingLabels(canvas, numbered(21), OrgLabelStock::TwoUp, 0.1, 0.05);
@@ -209,7 +210,7 @@ TEST_F(OrganizationsTest, LabelsFillColumnsThenPagesWithTheOffsets)
     }
 }
 
-TEST_F(OrganizationsTest, LabelSheetMatchesItsReference)
+TEST_P(OrganizationsTest, LabelSheetMatchesItsReference)
 {
     std::vector<OrgRow> rows{org("Grace Chapel", "Rev. Ann Park"), org("Food Bank"), org("Acme Supply", "Bob Stone")};
     rows[1].address.clear();
@@ -219,7 +220,7 @@ TEST_F(OrganizationsTest, LabelSheetMatchesItsReference)
     qel::test::expectGolden("members/golden/OrgLabels3Up.txt", qel::report::dumpDocument(doc));
 }
 
-TEST_F(OrganizationsTest, ResponsePostcardMatchesItsReference)
+TEST_P(OrganizationsTest, ResponsePostcardMatchesItsReference)
 {
     const ReturnAddress church{"First Church", "1 Church St", "Salem, OR 97301", ""};
     const auto doc = record(qel::report::Orientation::Portrait, [&](ReportCanvas& canvas) {
@@ -239,7 +240,7 @@ TEST_F(OrganizationsTest, ResponsePostcardMatchesItsReference)
     qel::test::expectGolden("members/golden/OrgResponsePostcards.txt", qel::report::dumpDocument(doc));
 }
 
-TEST_F(OrganizationsTest, SingleFeedEnvelopesSkipOnNoAndStopOnCancel)
+TEST_P(OrganizationsTest, SingleFeedEnvelopesSkipOnNoAndStopOnCancel)
 {
     tEnvDef layout;
     layout.FillDefaults();
@@ -256,7 +257,7 @@ TEST_F(OrganizationsTest, SingleFeedEnvelopesSkipOnNoAndStopOnCancel)
     EXPECT_NEAR(doc.texts(1)[1]->anchor, layout.DeliveryLeft(), 1e-9);
 }
 
-TEST_F(OrganizationsTest, FullInformationStartsPagesWithTheirHeading)
+TEST_P(OrganizationsTest, FullInformationStartsPagesWithTheirHeading)
 {
     std::vector<OrgRow> rows = numbered(12);
     rows[0].extension = "12";
@@ -294,7 +295,7 @@ protected:
     std::unique_ptr<TOrgForm> form;
 };
 
-TEST_F(OrgFormTest, CriteriaWhilePrintingAllAreRefusedAndClearedSelectionsPrintAll)
+TEST_P(OrgFormTest, CriteriaWhilePrintingAllAreRefusedAndClearedSelectionsPrintAll)
 {
     EXPECT_TRUE(form->ShowPrintAllMessage());
     EXPECT_EQ(prompts.lastText(), "You cannot use any other field as criteria\rwhen Print All Organizations is checked.");
@@ -315,7 +316,7 @@ TEST_F(OrgFormTest, CriteriaWhilePrintingAllAreRefusedAndClearedSelectionsPrintA
     EXPECT_FALSE(c.entryFrom);
 }
 
-TEST_F(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
+TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
 {
     form->OutputFormCombo->setCurrentIndex(TOrgForm::ofMailMerge);
     EXPECT_EQ(form->ChosenDestination(), TOrgForm::Destination::Disk);
@@ -339,7 +340,7 @@ TEST_F(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
     EXPECT_FALSE(form->rbDisk->isEnabled());
 }
 
-TEST_F(OrgFormTest, StartDialogPicksTheFirstOrganizationAndCancelPrintsNothing)
+TEST_P(OrgFormTest, StartDialogPicksTheFirstOrganizationAndCancelPrintsNothing)
 {
     std::vector<OrgRow> rows{org("Acme Supply"), org("food bank"), org("St. Mark's Parish")};
     TOrgNonTopForm start(rows);
@@ -362,7 +363,7 @@ TEST_F(OrgFormTest, StartDialogPicksTheFirstOrganizationAndCancelPrintsNothing)
     EXPECT_EQ(prompts.count(Kind::SaveFile), 0);
 }
 
-TEST_F(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
+TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
 {
     GlobalPreferences.setReturnAddresses(0, 0, "First Church");
     GlobalPreferences.setReturnAddresses(2, 0, "Grace Chapel");
@@ -385,7 +386,7 @@ TEST_F(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
     EXPECT_EQ(form->PrintStatusPanel->text(), "  Finished.");
 }
 
-TEST_F(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
+TEST_P(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
 {
     data.db.exec("UPDATE \"ORGANIZATIONS\" SET \"OrgContact\" = ? WHERE \"OrgName\" = ?", {"Zed Quinn", "Acme Supply"});
     struct Case {
@@ -416,7 +417,7 @@ TEST_F(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
     EXPECT_EQ(table->value("OrgName").toString(), "Acme Supply");
 }
 
-TEST_F(OrgFormTest, ClosingSavesWhatWasTyped)
+TEST_P(OrgFormTest, ClosingSavesWhatWasTyped)
 {
     table->first();
     auto* contact = form->findChild<QLineEdit*>("OrgContactEdit");
@@ -427,5 +428,9 @@ TEST_F(OrgFormTest, ClosingSavesWhatWasTyped)
     EXPECT_EQ(data.db.scalar("SELECT \"OrgContact\" FROM \"ORGANIZATIONS\" WHERE \"OrgName\" = ?", {"Acme Supply"}).toString(),
               "Pat Doe");
 }
+
+
+QEL_ON_EVERY_BACKEND(OrganizationsTest);
+QEL_ON_EVERY_BACKEND(OrgFormTest);
 
 } // namespace

@@ -44,10 +44,11 @@ QStringList pageTexts(const ReportDocument& doc, int page)
 }
 
 // The Whites: John (husband) with offices, talents and a picture, Mary (wife), and a mailing address.
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         whites = data.addFamily("White", {{"resAddress1", "14 Maple Ave"},
                                           {"resAddress2", "Apt 4"},
                                           {"resCity", "Fairview"},
@@ -108,7 +109,7 @@ protected:
         return folder;
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qint32 whites = 0, john = 0, mary = 0;
 };
 
@@ -127,7 +128,7 @@ TEST(ProfilePicture, ScalesToTheCornerBox)
     EXPECT_TRUE(PrintedPictureSize({0, 10}).isEmpty());
 }
 
-TEST_F(ProfileTest, ListsAreJoinedFromThePersonsFirstRowWithoutALengthLimit)
+TEST_P(ProfileTest, ListsAreJoinedFromThePersonsFirstRowWithoutALengthLimit)
 {
     EXPECT_EQ(FormatMenu(PersonListValues(data.db, "Talents", "Talent", john)), "Piano, Choir, Ushering");
     EXPECT_EQ(FormatMenu(PersonListValues(data.db, "Talents", "Talent", mary)), "");
@@ -151,7 +152,7 @@ TEST_F(ProfileTest, ListsAreJoinedFromThePersonsFirstRowWithoutALengthLimit)
     EXPECT_EQ(profile->members[2].lists.activities.size(), 150);
 }
 
-TEST_F(ProfileTest, PersonalProfilePrintsPictureListsAndOffices)
+TEST_P(ProfileTest, PersonalProfilePrintsPictureListsAndOffices)
 {
     const QString folder = writePicture("john.jpg", 200, 300);
     const auto profile = LoadPersonalProfile(data.db, john);
@@ -172,7 +173,7 @@ TEST_F(ProfileTest, PersonalProfilePrintsPictureListsAndOffices)
     qel::test::expectGolden(QStringLiteral("members/golden/PersonalProfile.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(ProfileTest, ThirtyOfficesContinueUnderARepeatedHeading)
+TEST_P(ProfileTest, ThirtyOfficesContinueUnderARepeatedHeading)
 {
     for (int i = 0; i < 30; ++i)
         addRow("Offices", {"Indiv ID Num", "Office"}, {john, QStringLiteral("Office %1").arg(i, 2, 10, QLatin1Char('0'))});
@@ -187,7 +188,7 @@ TEST_F(ProfileTest, ThirtyOfficesContinueUnderARepeatedHeading)
     EXPECT_FALSE(pageTexts(doc, 0).contains("Office 29"));
 }
 
-TEST_F(ProfileTest, FamilyProfilePrintsAddressesAndEveryMember)
+TEST_P(ProfileTest, FamilyProfilePrintsAddressesAndEveryMember)
 {
     const auto profile = LoadFamilyProfile(data.db, whites);
     ASSERT_TRUE(profile);
@@ -203,7 +204,7 @@ TEST_F(ProfileTest, FamilyProfilePrintsAddressesAndEveryMember)
     qel::test::expectGolden(QStringLiteral("members/golden/FamilyProfile.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
+TEST_P(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
 {
     qel::test::ScriptedPrompts prompts;
     const QString folder = data.systemFolder.path() + QStringLiteral("/");
@@ -224,5 +225,8 @@ TEST_F(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
     EXPECT_FALSE(QFileInfo::exists(folder + "gone.pdf"));
     EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
 }
+
+
+QEL_ON_EVERY_BACKEND(ProfileTest);
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Backends.h"
+#include "support/Backends.h"
 
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"

@@ -2,7 +2,7 @@
 
 // A test on every engine, each over a fresh households-and-people set (see PeopleFixture.h).
 
-#include "Backends.h"
+#include "support/Backends.h"
 #include "PeopleFixture.h"
 
 namespace qel::test {

@@ -1,4 +1,4 @@
-#include "Backends.h"
+#include "support/Backends.h"
 #include "PeopleFixture.h"
 
 #include "platform/db/Table.h"

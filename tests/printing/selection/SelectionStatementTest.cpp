@@ -3,7 +3,7 @@
 #include "printing/params/tPrintParms.h"
 
 #include "core/schema/SchemaCatalogue.h"
-#include "platform/db/Backends.h"
+#include "support/Backends.h"
 #include "platform/db/Query.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 
 class SelectionTablesTest : public MembersDataModuleTest {};
 
-TEST_F(SelectionTablesTest, DetailTablesShowEveryPersonWhileOpenAndFollowThePersonAfterwards)
+TEST_P(SelectionTablesTest, DetailTablesShowEveryPersonWhileOpenAndFollowThePersonAfterwards)
 {
     goToPerson(1, 1);
     OpenSelectionTables(*dm);
@@ -32,3 +32,5 @@ TEST_F(SelectionTablesTest, DetailTablesShowEveryPersonWhileOpenAndFollowThePers
     ASSERT_TRUE(person().locate({QStringLiteral("Indiv ID Num")}, {1}));
     EXPECT_EQ(dm->tbOffices->recordCount(), count(QStringLiteral("Offices"), QStringLiteral("\"Indiv ID Num\" = 1")));
 }
+
+QEL_ON_EVERY_BACKEND(SelectionTablesTest);

@@ -53,10 +53,11 @@ TEST(PrintTextHelpers, DateColumnFollowsTheOutputFormAndTheDateList)
     EXPECT_EQ(SelectedDateFieldName(12, 10, before), before);
 }
 
-class PersonRecordsTest : public ::testing::Test {
+class PersonRecordsTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         family = data.addFamily(QStringLiteral("McDonald"),
                                 {{QStringLiteral("resAddress1"), QStringLiteral("1 Elm St")},
                                  {QStringLiteral("resCity"), QStringLiteral("Springfield")},
@@ -71,11 +72,11 @@ protected:
         data.addPerson(other, 1, QStringLiteral("Zed"), QStringLiteral("Zoe"), QStringLiteral("Zoe"));
     }
 
-    MembersSet data;
+    MembersSet data{GetParam()};
     qint32 family = 0, other = 0, person = 0;
 };
 
-TEST_F(PersonRecordsTest, NameRecordTakesTheRowAndTheCaseChoice)
+TEST_P(PersonRecordsTest, NameRecordTakesTheRowAndTheCaseChoice)
 {
     qel::db::Table people(data.db, *schema::findTable(QStringLiteral("Individuals")));
     people.open();
@@ -107,7 +108,7 @@ TEST_F(PersonRecordsTest, NameRecordTakesTheRowAndTheCaseChoice)
     }
 }
 
-TEST_F(PersonRecordsTest, DetailRecordFindsThePersonOrSaysNotFound)
+TEST_P(PersonRecordsTest, DetailRecordFindsThePersonOrSaysNotFound)
 {
     qel::db::Table people(data.db, *schema::findTable(QStringLiteral("Individuals")));
     qel::db::Table families(data.db, *schema::findTable(QStringLiteral("FamilyRecords")));
@@ -133,3 +134,5 @@ TEST_F(PersonRecordsTest, DetailRecordFindsThePersonOrSaysNotFound)
     EXPECT_FALSE(FillPersonDetailRecord(r, person, 9999, people, families));
     EXPECT_TRUE(r.lastName.isEmpty());
 }
+
+QEL_ON_EVERY_BACKEND(PersonRecordsTest);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The engines every SQL test runs on. SQLite in a temporary folder always; PostgreSQL when
-// QEL_TEST_PG names a server as "host:port/database/user/password", each test in a schema of its own.
+// The engines every SQL test runs on, the one list all of them take: SQLite in a temporary folder
+// always; PostgreSQL when QEL_TEST_PG names a server as "host:port/database/user/password" (skipped
+// otherwise), each test in a schema or database of its own.
 
 #include "platform/db/Connection.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,10 @@ inline std::string backendName(const ::testing::TestParamInfo<Backend>& info)
 {
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
+
+// A fixture run once per engine: TEST_P tests of it, QEL_ON_EVERY_BACKEND(Fixture) after them, and
+// QEL_REQUIRE_BACKEND() first in SetUp.
+using BackendTest = ::testing::TestWithParam<Backend>;
 
 // Owns a connection to a fresh, empty database of one engine.
 class BackendDatabase {
@@ -101,3 +106,15 @@ private:
         if (!(database).open(GetParam(), skipReason))                \
             GTEST_SKIP() << skipReason;                              \
     } while (false)
+
+// Skips the test when its engine is not configured here.
+#define QEL_REQUIRE_BACKEND()                                                                         \
+    do {                                                                                             \
+        if (GetParam() == ::qel::test::Backend::PostgreSQL && !::qel::test::testServer())           \
+            GTEST_SKIP() << ::qel::test::NoTestServer;                                              \
+    } while (false)
+
+// Runs every TEST_P of `fixture` on each engine of the list.
+#define QEL_ON_EVERY_BACKEND(fixture)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::ValuesIn(::qel::test::allBackends()),      \
+                             ::qel::test::backendName)

@@ -1,0 +1,38 @@
+#pragma once
+
+// What tests do to a database that each engine spells its own way.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+
+#include <QString>
+
+namespace qel::test {
+
+// A fault: every statement of one kind on a table fails with `message`, as a full disk or a broken
+// file would make it fail. `event` is "INSERT", "UPDATE" or "DELETE"; `name` names the trigger.
+inline void refuseStatements(db::Connection& connection, const QString& name, const QString& event,
+                             const QString& table, const QString& message)
+{
+    if (&connection.dialect() == &db::Dialect::postgres()) {
+        connection.exec(QStringLiteral("CREATE FUNCTION \"%1\"() RETURNS trigger LANGUAGE plpgsql AS "
+                                       "$$BEGIN RAISE EXCEPTION '%2'; END$$")
+                            .arg(name, message));
+        connection.exec(QStringLiteral("CREATE TRIGGER \"%1\" BEFORE %2 ON \"%3\" FOR EACH ROW EXECUTE FUNCTION \"%1\"()")
+                            .arg(name, event, table));
+        return;
+    }
+    connection.exec(QStringLiteral("CREATE TRIGGER \"%1\" BEFORE %2 ON \"%3\" BEGIN SELECT RAISE(ABORT, '%4'); END")
+                        .arg(name, event, table, message));
+}
+
+// Sets the key counter of `table` so that the next key it gives out is `last` + 1.
+inline void setKeyCounter(db::Connection& connection, const QString& table, const QString& column, qint64 last)
+{
+    if (&connection.dialect() == &db::Dialect::postgres())
+        connection.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence(quote_ident(?), ?), ?)"), {table, column, last});
+    else
+        connection.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {last, table});
+}
+
+} // namespace qel::test
