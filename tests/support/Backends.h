@@ -40,6 +40,21 @@ inline std::string backendName(const ::testing::TestParamInfo<Backend>& info)
 // QEL_REQUIRE_BACKEND() first in SetUp.
 using BackendTest = ::testing::TestWithParam<Backend>;
 
+// The engine of a fixture: its parameter when it runs once per engine, else SQLite (a fixture
+// template serves both, for tests that take values of their own).
+inline Backend engineOf(const BackendTest*)
+{
+    return BackendTest::GetParam();
+}
+inline Backend engineOf(const ::testing::Test*)
+{
+    return Backend::SQLite;
+}
+inline bool isConfigured(Backend backend)
+{
+    return backend == Backend::SQLite || testServer().has_value();
+}
+
 // Owns a connection to a fresh, empty database of one engine.
 class BackendDatabase {
 public:
@@ -110,7 +125,7 @@ private:
 // Skips the test when its engine is not configured here.
 #define QEL_REQUIRE_BACKEND()                                                                         \
     do {                                                                                             \
-        if (GetParam() == ::qel::test::Backend::PostgreSQL && !::qel::test::testServer())           \
+        if (!::qel::test::isConfigured(::qel::test::engineOf(this)))                                 \
             GTEST_SKIP() << ::qel::test::NoTestServer;                                              \
     } while (false)
 

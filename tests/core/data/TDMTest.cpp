@@ -17,13 +17,14 @@ using qel::db::Table;
 
 namespace {
 
-class TDMTest : public ::testing::Test {
+class TDMTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         DataErrorFlag = false;
     }
 
@@ -35,20 +36,20 @@ protected:
     // A second workstation: its own connection with the table open shared.
     std::unique_ptr<Table> holdElsewhere(const char* table)
     {
-        other.openSqlite(set.dictionaryPath());
+        set.open(other);
         auto t = std::make_unique<Table>(other, *schema::findTable(QString::fromLatin1(table)));
         t->open();
         return t;
     }
 
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     Connection db;
     Connection other;
 };
 
 } // namespace
 
-TEST_F(TDMTest, HoldsOneComponentAndDataSourcePerTableWithLinksAndOpenIndexes)
+TEST_P(TDMTest, HoldsOneComponentAndDataSourcePerTableWithLinksAndOpenIndexes)
 {
     TDM dm(db);
     EXPECT_EQ(DM, &dm);
@@ -80,7 +81,7 @@ TEST_F(TDMTest, HoldsOneComponentAndDataSourcePerTableWithLinksAndOpenIndexes)
     EXPECT_TRUE(dm.tbHotList->fieldIndex(QStringLiteral("Cats")).has_value());
 }
 
-TEST_F(TDMTest, OpensTheMainTablesAndCountsWholeTables)
+TEST_P(TDMTest, OpensTheMainTablesAndCountsWholeTables)
 {
     TDM dm(db);
     QStringList openWhenLoading;
@@ -108,7 +109,7 @@ TEST_F(TDMTest, OpensTheMainTablesAndCountsWholeTables)
         EXPECT_FALSE(t->isOpen()) << t->name().toStdString();
 }
 
-TEST_F(TDMTest, EveryUserGroupOpensTheMainTables)
+TEST_P(TDMTest, EveryUserGroupOpensTheMainTables)
 {
     TDM dm(db);
     for (const QString& group : {QStringLiteral("Attendance Only"), QStringLiteral("Christian Learning Only"),
@@ -122,7 +123,7 @@ TEST_F(TDMTest, EveryUserGroupOpensTheMainTables)
     }
 }
 
-TEST_F(TDMTest, ADatabaseErrorWhileOpeningSetsTheDataErrorFlagAndSkipsTheRest)
+TEST_P(TDMTest, ADatabaseErrorWhileOpeningSetsTheDataErrorFlagAndSkipsTheRest)
 {
     db.exec(QStringLiteral("DROP TABLE \"BackupInfo\""));
     TDM dm(db);
@@ -136,7 +137,7 @@ TEST_F(TDMTest, ADatabaseErrorWhileOpeningSetsTheDataErrorFlagAndSkipsTheRest)
     EXPECT_FALSE(dm.tbAttendance->isOpen());
 }
 
-TEST_F(TDMTest, SetBasicIndexesChangesOnlyTheIndex)
+TEST_P(TDMTest, SetBasicIndexesChangesOnlyTheIndex)
 {
     TDM dm(db);
     dm.tbFamilyInfo->open();
@@ -162,7 +163,7 @@ TEST_F(TDMTest, SetBasicIndexesChangesOnlyTheIndex)
     EXPECT_EQ(dm.tbFamilyInfo->value(QStringLiteral("Family Name")).toString(), QStringLiteral("Anderson"));
 }
 
-TEST_F(TDMTest, APlainClearRefusedByAnotherWorkstationEmptiesNothing)
+TEST_P(TDMTest, APlainClearRefusedByAnotherWorkstationEmptiesNothing)
 {
     TDM dm(db);
     {
@@ -188,7 +189,7 @@ TEST_F(TDMTest, APlainClearRefusedByAnotherWorkstationEmptiesNothing)
     EXPECT_EQ(rows("Individuals"), 6);
 }
 
-TEST_F(TDMTest, GuardedClearsSkipATableHeldElsewhere)
+TEST_P(TDMTest, GuardedClearsSkipATableHeldElsewhere)
 {
     TDM dm(db);
     db.exec(QStringLiteral("UPDATE \"PickLists\" SET \"OfficesPositionPickList\" = ?"), {QStringLiteral("Chair")});
@@ -207,7 +208,7 @@ TEST_F(TDMTest, GuardedClearsSkipATableHeldElsewhere)
         EXPECT_FALSE(t->isExclusive()) << t->name().toStdString();
 }
 
-TEST_F(TDMTest, ResetPickListsWritesNineteenListsAndKeepsTwo)
+TEST_P(TDMTest, ResetPickListsWritesNineteenListsAndKeepsTwo)
 {
     TDM dm(db);
     QStringList memos;
@@ -234,7 +235,7 @@ TEST_F(TDMTest, ResetPickListsWritesNineteenListsAndKeepsTwo)
     EXPECT_EQ(written, 19);
 }
 
-TEST_F(TDMTest, ReIndexAndPackLeaveTheTableAsTheOperationsSay)
+TEST_P(TDMTest, ReIndexAndPackLeaveTheTableAsTheOperationsSay)
 {
     TDM dm(db);
     qel::test::ScriptedPrompts prompts;
@@ -260,7 +261,7 @@ TEST_F(TDMTest, ReIndexAndPackLeaveTheTableAsTheOperationsSay)
     EXPECT_FALSE(dm.tbTalents->isExclusive());
 }
 
-TEST_F(TDMTest, GroupRightsRefuseWhatTheUserGroupMayNotDo)
+TEST_P(TDMTest, GroupRightsRefuseWhatTheUserGroupMayNotDo)
 {
     TDM dm(db);
     InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
@@ -286,3 +287,5 @@ TEST_F(TDMTest, GroupRightsRefuseWhatTheUserGroupMayNotDo)
     InstallGroupRights(db, std::nullopt); // a set without login: no restriction
     EXPECT_NO_THROW(dm.tbConRecs->open());
 }
+
+QEL_ON_EVERY_BACKEND(TDMTest);

@@ -15,12 +15,13 @@
 
 namespace {
 
-class PickListsRowTest : public ::testing::Test {
+class PickListsRowTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         db.exec(R"(UPDATE "PickLists" SET "TitlesPickList" = ?, "CastRolesPickList" = ?)",
                 {"Mr\rMrs\r\r", "Mary\nJoseph"});
         dm = std::make_unique<TDM>(db);
@@ -33,12 +34,12 @@ protected:
     }
 
     qel::test::ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;
 };
 
-TEST_F(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClosed)
+TEST_P(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClosed)
 {
     dm->OpenMainDataFiles();
     ASSERT_FALSE(DataErrorFlag) << qPrintable(dm->DataErrorText());
@@ -48,7 +49,7 @@ TEST_F(PickListsRowTest, OpeningTheMainTablesLoadsEveryListAndLeavesPickListsClo
     EXPECT_FALSE(dm->tbPickLists->isOpen());
 }
 
-TEST_F(PickListsRowTest, TheEditorSavesIntoTheRowWithCrLf)
+TEST_P(PickListsRowTest, TheEditorSavesIntoTheRowWithCrLf)
 {
     LoadPickLists();
     {
@@ -62,7 +63,7 @@ TEST_F(PickListsRowTest, TheEditorSavesIntoTheRowWithCrLf)
     EXPECT_EQ(storedMemo("CastRolesPickList"), "Mary\nJoseph");
 }
 
-TEST_F(PickListsRowTest, ARefusedSaveLeavesTheRowAsItWas)
+TEST_P(PickListsRowTest, ARefusedSaveLeavesTheRowAsItWas)
 {
     LoadPickLists();
     InstallGroupRights(db, QStringLiteral("Read Only Full Access"), true);
@@ -72,5 +73,8 @@ TEST_F(PickListsRowTest, ARefusedSaveLeavesTheRowAsItWas)
     EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\rMrs\r\r");
     EXPECT_EQ(store.ReadMemo(PickListId::Titles), "Mr\rMrs\r\r");
 }
+
+
+QEL_ON_EVERY_BACKEND(PickListsRowTest);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/Table.h"
 
 #include "support/DataSetFixture.h"
+#include "support/EngineStatements.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -28,14 +29,17 @@ using qel::test::ScriptedPrompts;
 
 namespace {
 
-// A fresh small congregation with the data module and its rules.
-class RulesTest : public ::testing::Test {
+// A fresh small congregation with the data module and its rules: on each engine for the tests of
+// RulesTest, on SQLite for those that take cases of their own.
+template <class Base>
+class RulesFixture : public Base {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         db.exec(R"(UPDATE "FamilyRecords" SET "resCountry" = ? WHERE "Family ID Num" = ?)", {"USA", 1});
         dm = std::make_unique<TDM>(db);
         rules = &InstallRecordRules(*dm);
@@ -81,11 +85,13 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{qel::test::engineOf(this)};
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;
     RecordRules* rules = nullptr;
 };
+using RulesTest = RulesFixture<qel::test::BackendTest>;
+using RulesCaseTest = RulesFixture<::testing::Test>;
 
 // ---- defaults of new rows -------------------------------------------------------------------
 
@@ -97,7 +103,7 @@ struct NewRowCase {
     int peopleAdded;
 };
 
-class NewRowDefaultsTest : public RulesTest, public ::testing::WithParamInterface<NewRowCase> {};
+class NewRowDefaultsTest : public RulesCaseTest, public ::testing::WithParamInterface<NewRowCase> {};
 
 TEST_P(NewRowDefaultsTest, NewRowsGetTheirModulesDefaults)
 {
@@ -163,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Pledge Year", QString::number(QDate::currentDate().year())}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, ANewPledgeClearsTheSuggestedPaymentAndTakesThePersonsFamilyOnPost)
+TEST_P(RulesTest, ANewPledgeClearsTheSuggestedPaymentAndTakesThePersonsFamilyOnPost)
 {
     ActiveModule = amPledges;
     goToFamily(2);
@@ -194,7 +200,7 @@ QString refusalOf(const ScriptedPrompts& prompts, Operation operation)
     return {};
 }
 
-TEST_F(RulesTest, AFamilyWithABlankNameIsRefusedWithItsMessage)
+TEST_P(RulesTest, AFamilyWithABlankNameIsRefusedWithItsMessage)
 {
     family().append();
     family().setValue("Family Name", "   ");
@@ -219,7 +225,7 @@ struct SplitCase {
     bool refused;
 };
 
-class SplitRefusalTest : public RulesTest, public ::testing::WithParamInterface<SplitCase> {};
+class SplitRefusalTest : public RulesCaseTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(SplitRefusalTest, ABlankAccountIsRefusedOnlyWithAnAmount)
 {
@@ -252,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"accountScanLetsItPass", amScanAccounts, "", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, ABlankOfficeIsRefusedInTheOfficesWindowOnly)
+TEST_P(RulesTest, ABlankOfficeIsRefusedInTheOfficesWindowOnly)
 {
     dm->tbOffices->open();
     ActiveModule = amOfficesNomCom;
@@ -280,7 +286,7 @@ struct AddressCase {
     QList<LoggedRow> logged;
 };
 
-class AddressChangeTest : public RulesTest, public ::testing::WithParamInterface<AddressCase> {};
+class AddressChangeTest : public RulesCaseTest, public ::testing::WithParamInterface<AddressCase> {};
 
 TEST_P(AddressChangeTest, TrackedChangesLogTheAddressReadWhenTheFamilyBecameCurrent)
 {
@@ -335,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, "", "", "", "", "", ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RulesTest, MovingToAnotherFamilyRenewsTheCopy)
+TEST_P(RulesTest, MovingToAnotherFamilyRenewsTheCopy)
 {
     goToFamily(1);
     family().edit();
@@ -357,7 +363,7 @@ TEST_F(RulesTest, MovingToAnotherFamilyRenewsTheCopy)
     EXPECT_EQ(log.value("City").toString(), "Chatham");
 }
 
-TEST_F(RulesTest, DeletingALoggedChangeAsksUnlessTheTagIsSet)
+TEST_P(RulesTest, DeletingALoggedChangeAsksUnlessTheTagIsSet)
 {
     goToFamily(1);
     family().edit();
@@ -404,7 +410,7 @@ protected:
     }
 };
 
-TEST_F(ContributionRulesTest, TheGiftTotalFollowsItsSplitsAfterEveryPostAndDelete)
+TEST_P(ContributionRulesTest, TheGiftTotalFollowsItsSplitsAfterEveryPostAndDelete)
 {
     using qel::db::Currency;
     ASSERT_EQ(gift().value("Con ID Num").toInt(), 1);
@@ -431,7 +437,7 @@ TEST_F(ContributionRulesTest, TheGiftTotalFollowsItsSplitsAfterEveryPostAndDelet
     EXPECT_EQ(storedTotal(2), Currency::fromCents(5000)); // another gift is left alone
 }
 
-TEST_F(ContributionRulesTest, ClosingTheDataModuleDropsAPendingEditThatARuleWouldRefuse)
+TEST_P(ContributionRulesTest, ClosingTheDataModuleDropsAPendingEditThatARuleWouldRefuse)
 {
     using qel::db::Currency;
     splits().append();
@@ -441,7 +447,7 @@ TEST_F(ContributionRulesTest, ClosingTheDataModuleDropsAPendingEditThatARuleWoul
     EXPECT_EQ(storedTotal(1), Currency::fromCents(12500));
 }
 
-TEST_F(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
+TEST_P(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
 {
     const QString question = ContributionDeleteQuestion("2009-03-01", QDate(2009, 3, 1), qel::db::Currency::fromUnits(125));
     EXPECT_TRUE(question.contains("Session ID : 2009-03-01\r\nDate          : "));
@@ -466,9 +472,9 @@ TEST_F(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 2);
 }
 
-TEST_F(ContributionRulesTest, AFailedGiftDeleteLeavesTheGiftAndItsSplits)
+TEST_P(ContributionRulesTest, AFailedGiftDeleteLeavesTheGiftAndItsSplits)
 {
-    db.exec(R"(CREATE TRIGGER "keep gifts" BEFORE DELETE ON "ContribRecords" BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END)");
+    qel::test::refuseStatements(db, "keep gifts", "DELETE", "ContribRecords", "disk I/O error");
     prompts.thenAnswer(qel::ui::Answer::Yes);
     EXPECT_THROW(gift().deleteRecord(), qel::db::ValidationError);
     EXPECT_EQ(count("ContribRecords"), 2);
@@ -476,7 +482,7 @@ TEST_F(ContributionRulesTest, AFailedGiftDeleteLeavesTheGiftAndItsSplits)
     EXPECT_EQ(splits().recordCount(), 2);
 }
 
-TEST_F(ContributionRulesTest, TheContributorsFamilyFollowsThePersonWhenAddressesAreShown)
+TEST_P(ContributionRulesTest, TheContributorsFamilyFollowsThePersonWhenAddressesAreShown)
 {
     ShowContribAddress = true;
     person().removeMasterLink();
@@ -491,7 +497,7 @@ TEST_F(ContributionRulesTest, TheContributorsFamilyFollowsThePersonWhenAddresses
 
 // ---- other cascades, templates, calculated fields, rights -------------------------------------
 
-TEST_F(RulesTest, DeletingALearningExperienceRemovesItsTopicsFirst)
+TEST_P(RulesTest, DeletingALearningExperienceRemovesItsTopicsFirst)
 {
     Table& experiences = *dm->tbLearningTM;
     Table& topics = *dm->tbLearningTD;
@@ -515,7 +521,7 @@ TEST_F(RulesTest, DeletingALearningExperienceRemovesItsTopicsFirst)
     EXPECT_EQ(count("LearningTD", R"("Learn TM ID Num" = ?)", {experiences.value("Learn TM ID Num")}), 2);
 }
 
-TEST_F(RulesTest, ATemplateTakesTheEventsElementsOnceWhenItIsFirstSaved)
+TEST_P(RulesTest, ATemplateTakesTheEventsElementsOnceWhenItIsFirstSaved)
 {
     db.exec(R"(INSERT INTO "WorshipEvents" ("Event ID Num", "Event Name") VALUES (?, ?))", {7, "Easter"});
     const QStringList parts{"Call to Worship", "Hymn", "Sermon"};
@@ -540,7 +546,7 @@ TEST_F(RulesTest, ATemplateTakesTheEventsElementsOnceWhenItIsFirstSaved)
     EXPECT_EQ(count("WorshipTemplateElements"), 3);
 }
 
-TEST_F(RulesTest, CalculatedFieldsAreFilledOnEveryRowRead)
+TEST_P(RulesTest, CalculatedFieldsAreFilledOnEveryRowRead)
 {
     db.exec(R"(INSERT INTO "HotList" ("Name", "Category", "Subcategory", "Phone1", "Phone1Type", "Phone3", "Phone3Type") VALUES (?, ?, ?, ?, ?, ?, ?))",
             {"Ace Plumbing", "Repairs", "Plumbing", "555-1000", "Work", "555-3000", "Cell"});
@@ -561,7 +567,7 @@ struct RightsCase {
     QString message;
 };
 
-class PostErrorTest : public RulesTest, public ::testing::WithParamInterface<RightsCase> {};
+class PostErrorTest : public RulesCaseTest, public ::testing::WithParamInterface<RightsCase> {};
 
 TEST_P(PostErrorTest, TheCommentRightsErrorGetsItsOwnMessage)
 {
@@ -591,7 +597,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- requests to the windows ------------------------------------------------------------------
 
-TEST_F(RulesTest, TheRecordsWindowHearsOfEachFamilyWithItsMemberCount)
+TEST_P(RulesTest, TheRecordsWindowHearsOfEachFamilyWithItsMemberCount)
 {
     QSignalSpy scrolled(&RuleRequests(), &RecordRulesNotifier::NamesFamilyScrolled);
     QSignalSpy inserted(&RuleRequests(), &RecordRulesNotifier::NamesFamilyInserted);
@@ -614,7 +620,7 @@ TEST_F(RulesTest, TheRecordsWindowHearsOfEachFamilyWithItsMemberCount)
     EXPECT_EQ(scrolled.count(), heard);
 }
 
-TEST_F(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
+TEST_P(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
 {
     qel::test::TempFolder pictures;
     QFile picture(pictures.file("anderson.jpg"));
@@ -646,7 +652,7 @@ TEST_F(RulesTest, PictureWindowsAreShownOnlyFilesThatExist)
     PicturesFolder = "";
 }
 
-TEST_F(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
+TEST_P(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
 {
     db.exec(R"(INSERT INTO "InterestFile" ("Indiv ID Num", "Decisions", "Materials") VALUES (?, ?, ?))",
             {1, "Holy Spirit\r\nHeaven\r\n", "Bible"});
@@ -657,5 +663,8 @@ TEST_F(RulesTest, TheInterestFileHearsOfTheProspectsDecisionsAndMaterials)
     EXPECT_EQ(lists.last().at(0).toStringList(), (QStringList{"Holy Spirit", "Heaven"}));
     EXPECT_EQ(lists.last().at(1).toStringList(), QStringList{"Bible"});
 }
+
+QEL_ON_EVERY_BACKEND(RulesTest);
+QEL_ON_EVERY_BACKEND(ContributionRulesTest);
 
 } // namespace

@@ -11,21 +11,22 @@
 
 using qel::db::Connection;
 
-class DataSetUsersTest : public ::testing::Test {
+class DataSetUsersTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         users.addUser(QStringLiteral("Pastor Jim"), QStringLiteral("Shepherd"), QStringLiteral("Full Access"));
     }
 
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     Connection db;
     DataSetUsers users{db};
 };
 
-TEST_F(DataSetUsersTest, VerifiesLoginsAsThePasswordBoxesDeliverThem)
+TEST_P(DataSetUsersTest, VerifiesLoginsAsThePasswordBoxesDeliverThem)
 {
     struct Case {
         const char* user;
@@ -63,7 +64,7 @@ TEST_F(DataSetUsersTest, VerifiesLoginsAsThePasswordBoxesDeliverThem)
     EXPECT_NE(HashPassword(QStringLiteral("same")), HashPassword(QStringLiteral("same")));
 }
 
-TEST_F(DataSetUsersTest, AddsListsAndRemovesUsersOfTheGroups)
+TEST_P(DataSetUsersTest, AddsListsAndRemovesUsersOfTheGroups)
 {
     users.addUser(QStringLiteral("alice"), QStringLiteral("x"), QStringLiteral("Attendance Only"));
     users.addUser(QStringLiteral("Bob"), QString(), QStringLiteral("Attendance Only")); // an empty password is allowed
@@ -88,7 +89,7 @@ TEST_F(DataSetUsersTest, AddsListsAndRemovesUsersOfTheGroups)
     EXPECT_THROW(users.changePassword(QStringLiteral("alice"), QStringLiteral("pw")), qel::db::ValidationError);
 }
 
-TEST_F(DataSetUsersTest, LoginRequiredSwitchesBothProperties)
+TEST_P(DataSetUsersTest, LoginRequiredSwitchesBothProperties)
 {
     ASSERT_TRUE(users.loginRequired());
     users.setLoginRequired(false);
@@ -99,7 +100,7 @@ TEST_F(DataSetUsersTest, LoginRequiredSwitchesBothProperties)
     EXPECT_TRUE(users.verifyAccessRights());
 }
 
-TEST_F(DataSetUsersTest, AnUnknownUserNameIsCheckedAgainstAHashOfTheSameCost)
+TEST_P(DataSetUsersTest, AnUnknownUserNameIsCheckedAgainstAHashOfTheSameCost)
 {
     // Refusing an unknown name does the work of a password check, at the cost real hashes have, so
     // the answer's time does not tell which names exist.
@@ -108,3 +109,5 @@ TEST_F(DataSetUsersTest, AnUnknownUserNameIsCheckedAgainstAHashOfTheSameCost)
     EXPECT_FALSE(PasswordMatches(QStringLiteral("guess"), UnknownUserHash()));
     EXPECT_FALSE(users.verifyLogin(QStringLiteral("Nobody Here"), QStringLiteral("guess")));
 }
+
+QEL_ON_EVERY_BACKEND(DataSetUsersTest);
