@@ -82,14 +82,17 @@ void typeInto(QWidget* box, const QString& text)
     QCoreApplication::processEvents(); // what leaving the box left for later
 }
 
-// The records window over a small congregation with the data module and its rules.
-class RecordsWindowTest : public ::testing::Test {
+// The records window over a small congregation with the data module and its rules: on each engine
+// for the tests of RecordsWindowTest and its plain kinds, on SQLite for those with cases of their own.
+template <class Base>
+class RecordsWindowFixture : public Base {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         prepareData();
         dm = std::make_unique<TDM>(db);
         InstallRecordRules(*dm);
@@ -152,7 +155,7 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{qel::test::engineOf(this)};
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
     std::unique_ptr<TDM> dm;
@@ -162,10 +165,12 @@ protected:
     QList<int> editedLists;
     std::unique_ptr<TEnterModifyNamesForm> form;
 };
+using RecordsWindowTest = RecordsWindowFixture<qel::test::BackendTest>;
+using RecordsWindowCaseTest = RecordsWindowFixture<::testing::Test>;
 
 // ---- families and members --------------------------------------------------------------------
 
-TEST_F(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
+TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
 {
     EXPECT_EQ(ActiveModule, amNamesEntry);
     EXPECT_EQ(family().value("Family Name").toString(), "Anderson");
@@ -185,7 +190,7 @@ TEST_F(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
 }
 
-TEST_F(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
+TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
 {
     navigate(RecordNavigator::nbInsert);
     EXPECT_EQ(family().state(), DatasetState::Insert);
@@ -228,7 +233,7 @@ TEST_F(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
     EXPECT_EQ(member(2, "Work Phone"), "555-1234");
 }
 
-TEST_F(RecordsWindowTest, CancellingAFamilyKeepsOrBringsBackItsMemberTabs)
+TEST_P(RecordsWindowTest, CancellingAFamilyKeepsOrBringsBackItsMemberTabs)
 {
     // Cancelled changes to the family leave the member shown.
     form->NamePages->setCurrentIndex(1);
@@ -254,7 +259,7 @@ TEST_F(RecordsWindowTest, CancellingAFamilyKeepsOrBringsBackItsMemberTabs)
     EXPECT_EQ(form->FirstNameEdit->text(), "Robert");
 }
 
-TEST_F(RecordsWindowTest, BlankFamilyNameIsRefusedAndNothingIsAdded)
+TEST_P(RecordsWindowTest, BlankFamilyNameIsRefusedAndNothingIsAdded)
 {
     const int families = count("FamilyRecords");
     navigate(RecordNavigator::nbInsert);
@@ -281,7 +286,7 @@ struct MemberKindCase {
     bool newsletter; // with every preference flag off
 };
 
-class AddMemberByKind : public RecordsWindowTest, public ::testing::WithParamInterface<MemberKindCase> {};
+class AddMemberByKind : public RecordsWindowCaseTest, public ::testing::WithParamInterface<MemberKindCase> {};
 
 TEST_P(AddMemberByKind, WritesStatusPresetsRankAndTab)
 {
@@ -314,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MemberKindCase{8, "Partner", "Undefined", "Unknown/Undefined", true},
                       MemberKindCase{9, "Organization", "Undefined", "Unknown/Undefined", false}));
 
-TEST_F(RecordsWindowTest, OrganizationKeepsTheNewPersonsNewsletterDefault)
+TEST_P(RecordsWindowTest, OrganizationKeepsTheNewPersonsNewsletterDefault)
 {
     goToFamily(3);
     memberItem(9)->trigger(); // every flag is on in the fixture
@@ -334,7 +339,7 @@ struct CloseCase {
     const char* expected;
 };
 
-class CloseQuestions : public RecordsWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+class CloseQuestions : public RecordsWindowCaseTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestions, YesSavesAndNoLeavesTheStoredRows)
 {
@@ -378,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Save changes to the family record?", Answer::No, NewFamilies, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordsWindowTest, CancelInAClosingQuestionKeepsTheWindowAndTheChanges)
+TEST_P(RecordsWindowTest, CancelInAClosingQuestionKeepsTheWindowAndTheChanges)
 {
     struct Case {
         const char* name;
@@ -406,7 +411,7 @@ TEST_F(RecordsWindowTest, CancelInAClosingQuestionKeepsTheWindowAndTheChanges)
     }
 }
 
-TEST_F(RecordsWindowTest, ClosingWithoutChangesAsksNothing)
+TEST_P(RecordsWindowTest, ClosingWithoutChangesAsksNothing)
 {
     focusIn(form->TitleEdit);
     focusOut(form->TitleEdit); // leaving the title puts the person into edit
@@ -425,7 +430,7 @@ class FindAfterDelete : public RecordsWindowTest {
     }
 };
 
-TEST_F(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
+TEST_P(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
 {
     goToFamily(2);
     chosenPerson = IndividualLookupResult{3, 1, 3};
@@ -438,7 +443,7 @@ TEST_F(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
     EXPECT_EQ(NextFamilyRank, 3);
 }
 
-TEST_F(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
+TEST_P(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
 {
     goToFamily(2);
     form->NamePages->setCurrentIndex(1);
@@ -450,7 +455,7 @@ TEST_F(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
     EXPECT_EQ(person().value("First Name").toString(), "James");
 }
 
-TEST_F(RecordsWindowTest, FindFamilyMovesToTheChosenFamilyAndCancelMovesNothing)
+TEST_P(RecordsWindowTest, FindFamilyMovesToTheChosenFamilyAndCancelMovesNothing)
 {
     chosenFamily = 3;
     form->FindFamilyButton->click();
@@ -472,7 +477,7 @@ class LargeHousehold : public RecordsWindowTest {
     }
 };
 
-TEST_F(LargeHousehold, EveryMemberGetsATabAndAnEmptyGoesByGivesAnEmptyCaption)
+TEST_P(LargeHousehold, EveryMemberGetsATabAndAnEmptyGoesByGivesAnEmptyCaption)
 {
     goToFamily(3);
     EXPECT_EQ(form->NamePages->count(), 23);
@@ -499,7 +504,7 @@ class SwapAddresses : public RecordsWindowTest {
     }
 };
 
-TEST_F(SwapAddresses, SwapExchangesResidenceAndAlternateButNotCountriesAndTwiceIsIdentity)
+TEST_P(SwapAddresses, SwapExchangesResidenceAndAlternateButNotCountriesAndTwiceIsIdentity)
 {
     const QStringList fields = {"resAddress1", "resAddress2", "resCity", "resState", "resZip", "resDPBC", "resMap",
                                 "resCountry", "altAddress1", "altAddress2", "altCity", "altState", "altZip",
@@ -524,7 +529,7 @@ TEST_F(SwapAddresses, SwapExchangesResidenceAndAlternateButNotCountriesAndTwiceI
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(RecordsWindowTest, DeletingAFamilyWithoutMembersAsksFirst)
+TEST_P(RecordsWindowTest, DeletingAFamilyWithoutMembersAsksFirst)
 {
     db.exec(R"(DELETE FROM "Individuals" WHERE "Family ID Num" = ?)", {3});
     goToFamily(3);
@@ -544,7 +549,7 @@ TEST_F(RecordsWindowTest, DeletingAFamilyWithoutMembersAsksFirst)
     EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
 }
 
-TEST_F(RecordsWindowTest, InterestFileMarkReachesEveryMemberAndUnmarkLeavesThem)
+TEST_P(RecordsWindowTest, InterestFileMarkReachesEveryMemberAndUnmarkLeavesThem)
 {
     EXPECT_EQ(form->MarkFamilyChoiceCaption(), "Mark family as an Interest File family");
     prompts.thenAnswer(Answer::Yes, "Are you sure?");
@@ -572,7 +577,7 @@ struct PhoneCase {
     const char* storedAfterExit; // as the edit buffer holds it
 };
 
-class AreaCodeRule : public RecordsWindowTest, public ::testing::WithParamInterface<PhoneCase> {};
+class AreaCodeRule : public RecordsWindowCaseTest, public ::testing::WithParamInterface<PhoneCase> {};
 
 TEST_P(AreaCodeRule, PrefixOnEnteringAnEmptyBoxAndClearedWhenLeftAlone)
 {
@@ -614,7 +619,7 @@ struct TitleWindowCase {
     const char* gender;
 };
 
-class TitleRule : public RecordsWindowTest, public ::testing::WithParamInterface<TitleWindowCase> {};
+class TitleRule : public RecordsWindowCaseTest, public ::testing::WithParamInterface<TitleWindowCase> {};
 
 TEST_P(TitleRule, LeavingTheTitleSetsTheGenderAndKeepsTheTitleAsTyped)
 {
@@ -642,7 +647,7 @@ struct NameCase {
     const char* expectedTab;
 };
 
-class FirstNameRule : public RecordsWindowTest, public ::testing::WithParamInterface<NameCase> {};
+class FirstNameRule : public RecordsWindowCaseTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(FirstNameRule, FirstNameFillsLastNameAndGoesBy)
 {
@@ -667,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"typedNamesKept", "Smith, John", "Jones", "Bobby", "Robert", "Jones", "Bobby", "Bobby"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecordsWindowTest, FamilyNameAdviceOnlyForANameChangedDuringTheVisit)
+TEST_P(RecordsWindowTest, FamilyNameAdviceOnlyForANameChangedDuringTheVisit)
 {
     struct Visit {
         const char* name;
@@ -718,7 +723,7 @@ TEST_F(RecordsWindowTest, FamilyNameAdviceOnlyForANameChangedDuringTheVisit)
     EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
 }
 
-TEST_F(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
+TEST_P(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
 {
     showActive(*form);
     int advicesWhenLookupOpened = -1;
@@ -738,7 +743,7 @@ TEST_F(RecordsWindowTest, FamilyNameAdviceLetsTheClickThatLeftTheBoxDoItsWork)
     EXPECT_EQ(prompts.count(Kind::Confirmation), 1);
 }
 
-TEST_F(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixedOnes)
+TEST_P(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixedOnes)
 {
     doubleClick(form->FamilyStatusCombo->lineEdit());
     EXPECT_EQ(prompts.lastText(), "The Family Status pick list is not user-defined.");
@@ -750,7 +755,7 @@ TEST_F(RecordsWindowTest, DoubleClickOnPickBoxesOpensTheirListOrExplainsTheFixed
     EXPECT_EQ(editedLists, QList<int>({1, 10, 12}));
 }
 
-TEST_F(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
+TEST_P(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
 {
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, "Gifts");
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, "Confirmed");
@@ -765,7 +770,7 @@ TEST_F(RecordsWindowTest, UserCaptionsAndFamilyStatusItems)
     EXPECT_EQ(items.indexOf("Independent Minor"), items.indexOf("Other Dependant") + 1);
 }
 
-TEST_F(RecordsWindowTest, InternationalAddressHoldsAtMost120Characters)
+TEST_P(RecordsWindowTest, InternationalAddressHoldsAtMost120Characters)
 {
     const QString line(100, QLatin1Char('x'));
     QTest::keyClicks(form->iaMemo, line);
@@ -776,14 +781,14 @@ TEST_F(RecordsWindowTest, InternationalAddressHoldsAtMost120Characters)
     EXPECT_EQ(family().value("IntlAddress").toString(), expected);
 }
 
-TEST_F(RecordsWindowTest, ButtonsCarryTheirHelpTopics)
+TEST_P(RecordsWindowTest, ButtonsCarryTheirHelpTopics)
 {
     for (const auto& [name, context] : {std::pair{"FamilyPictureButton", 502}, std::pair{"WorkInfoButton", 101},
                                         std::pair{"FlexButton", 106}, std::pair{"FieldsTable", 105}})
         EXPECT_EQ(form->findChild<QWidget*>(name)->property("HelpContext").toInt(), context) << name;
 }
 
-TEST_F(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
+TEST_P(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
 {
     GlobalPreferences = TPreferences(); // the usual user captions
     TEnterModifyNamesForm window(nullptr, links);
@@ -792,7 +797,7 @@ TEST_F(RecordsWindowTest, FitsAnOfficeScreenOf1024By768)
     EXPECT_LE(window.minimumSizeHint().height(), 740);
 }
 
-TEST_F(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
+TEST_P(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
 {
     const auto rightClick = [&] {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), form->FieldsTable->viewport()->mapToGlobal(QPointF(5, 5)),
@@ -815,7 +820,7 @@ TEST_F(RecordsWindowTest, RightClickDeletesOfficesAfterAskingButNeverActivities)
 
 // ---- data entry ------------------------------------------------------------------------------------
 
-TEST_F(RecordsWindowTest, FamilyCommentsSavedInTheLargeWindowShowAndSurviveTheNextSave)
+TEST_P(RecordsWindowTest, FamilyCommentsSavedInTheLargeWindowShowAndSurviveTheNextSave)
 {
     form->Links().FamilyComments = [this](qint32 id) { TFamilyCommentsForm::Execute(db, id, form.get()); };
     qel::ui::ModalShowOverride user([](QDialog& dialog) {
@@ -835,7 +840,7 @@ TEST_F(RecordsWindowTest, FamilyCommentsSavedInTheLargeWindowShowAndSurviveTheNe
               "Moved here in 2019. Two children.");
 }
 
-TEST_F(RecordsWindowTest, BirthDateIsTypedInFullEmptiedAndRefusedWhenImpossible)
+TEST_P(RecordsWindowTest, BirthDateIsTypedInFullEmptiedAndRefusedWhenImpossible)
 {
     const auto typeDate = [&](const QString& text) {
         QLineEdit* box = form->BirthEdit->lineEdit();
@@ -865,7 +870,7 @@ TEST_F(RecordsWindowTest, BirthDateIsTypedInFullEmptiedAndRefusedWhenImpossible)
     EXPECT_TRUE(stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)").isNull());
 }
 
-TEST_F(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFromTheirStart)
+TEST_P(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFromTheirStart)
 {
     // Bob is an "Active Member"; a click into the box and "In" make him inactive, not "Active MInember".
     {
@@ -888,7 +893,7 @@ TEST_F(RecordsWindowTest, TypingIntoMemStatCompletesFromItsListAndDefaultsShowFr
     EXPECT_EQ(form->SSCombo->lineEdit()->cursorPosition(), 0);
 }
 
-TEST_F(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
+TEST_P(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
 {
     GlobalPreferences.setDefaultAreaCode("503");
     QLineEdit* box = form->HomePhoneEdit;
@@ -903,7 +908,7 @@ TEST_F(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
     EXPECT_EQ(family().value("Home Phone").toString(), "503-12345678");
 }
 
-TEST_F(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
+TEST_P(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
 {
     GlobalPreferences.setDefaultAreaCode("503");
     QLineEdit* box = form->AltHomePhoneEdit;
@@ -914,7 +919,7 @@ TEST_F(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
     EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
 }
 
-TEST_F(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
+TEST_P(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
 {
     showActive(*form);
     form->BirthEdit->setDisplayFormat("M/d/yyyy");
@@ -941,7 +946,7 @@ TEST_F(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
     EXPECT_EQ(stored(R"(SELECT "Birth" FROM "Individuals" WHERE "Indiv ID Num" = 1)").toString(), "2020-03-01");
 }
 
-TEST_F(RecordsWindowTest, TabbingThroughEmptyPhoneBoxesIsNoEdit)
+TEST_P(RecordsWindowTest, TabbingThroughEmptyPhoneBoxesIsNoEdit)
 {
     for (QLineEdit* box : {form->AltHomePhoneEdit, form->CellEdit, form->FaxEdit}) {
         focusIn(box);
@@ -969,7 +974,7 @@ QString stopName(QWidget* focused)
     return focused ? focused->objectName() : QString();
 }
 
-TEST_F(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPass)
+TEST_P(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPass)
 {
     for (QComboBox* box : {form->TitleEdit, form->MaritalStatusCombo, form->MembershipStatusCombo, form->SSCombo,
                            form->AffiliationCombo, form->User4Combo, form->JoiningMethodCombo}) {
@@ -1041,7 +1046,7 @@ protected:
     }
 };
 
-TEST_F(BoxBeingEditedTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
+TEST_P(BoxBeingEditedTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
 {
     typeFirstNameOfANewCarter();
     QTest::mouseClick(form->DBNavigator1->button(RecordNavigator::nbPost), Qt::LeftButton);
@@ -1057,7 +1062,7 @@ TEST_F(BoxBeingEditedTest, SaveAppliesTheLeavingRulesOfTheBoxBeingEdited)
     EXPECT_EQ(form->NamePages->tabText(1), "Robert");
 }
 
-TEST_F(BoxBeingEditedTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
+TEST_P(BoxBeingEditedTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
 {
     typeFirstNameOfANewCarter();
     prompts.thenAnswer(Answer::Yes, "Save changes to Robert's record?");
@@ -1072,7 +1077,7 @@ TEST_F(BoxBeingEditedTest, ClosingAppliesTheLeavingRulesOfTheBoxBeingEdited)
     EXPECT_EQ(field("Goes By").toString(), "Robert");
 }
 
-TEST_F(RecordsWindowTest, ClosingStopsWhileADateBoxHoldsARefusedDate)
+TEST_P(RecordsWindowTest, ClosingStopsWhileADateBoxHoldsARefusedDate)
 {
     showActive(*form);
     form->BirthEdit->setDisplayFormat("M/d/yyyy");
@@ -1087,5 +1092,11 @@ TEST_F(RecordsWindowTest, ClosingStopsWhileADateBoxHoldsARefusedDate)
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(person().state(), DatasetState::Edit);
 }
+
+QEL_ON_EVERY_BACKEND(RecordsWindowTest);
+QEL_ON_EVERY_BACKEND(FindAfterDelete);
+QEL_ON_EVERY_BACKEND(LargeHousehold);
+QEL_ON_EVERY_BACKEND(SwapAddresses);
+QEL_ON_EVERY_BACKEND(BoxBeingEditedTest);
 
 } // namespace
