@@ -14,6 +14,7 @@
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/Typing.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -42,20 +43,11 @@ using qel::db::Table;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;
+using qel::test::focusIn;
+using qel::test::focusOut;
+using qel::test::typeInto;
 
 namespace {
-
-void focusIn(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
-
-void focusOut(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
 
 // The window on screen and active, so that the keyboard focus really moves.
 void showActive(QWidget& window)
@@ -70,16 +62,6 @@ void doubleClick(QWidget* w)
     QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-// Typing into a box: the focus comes in, the keys arrive, the focus leaves.
-void typeInto(QWidget* box, const QString& text)
-{
-    focusIn(box);
-    auto* combo = qobject_cast<QComboBox*>(box);
-    QTest::keyClicks(combo ? static_cast<QWidget*>(combo->lineEdit()) : box, text);
-    focusOut(box);
-    QCoreApplication::processEvents(); // what leaving the box left for later
 }
 
 // The records window over a small congregation with the data module and its rules: on each engine

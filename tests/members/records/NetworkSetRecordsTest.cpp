@@ -1,0 +1,147 @@
+// A church office's set on the database server from first use to a restored local copy: made on
+// the server, logged into, a household added through the records window, backed up, and restored
+// into a new local set that holds the same rows.
+
+#include "members/records/TEnterModifyNamesForm.h"
+
+#include "core/Core.h"
+#include "core/backup/BackupArchiveReader.h"
+#include "core/backup/BackupArchiveWriter.h"
+#include "core/backup/BackupNames.h"
+#include "core/data/SetDatabase.h"
+#include "core/data/SetTransfer.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/NewDataSet.h"
+#include "core/settings/TPreferences.h"
+#include "core/users/DataSetUsers.h"
+#include "core/users/UserGroups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+
+#include "support/DataSetFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+#include "support/Typing.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every household and person, as text in key order.
+QStringList householdRows(qel::db::Connection& db)
+{
+    QStringList rows;
+    QSqlQuery families = db.exec(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\" FROM \"FamilyRecords\" "
+                                                "ORDER BY \"Family ID Num\""));
+    while (families.next())
+        rows << QStringLiteral("F|%1|%2").arg(families.value(0).toString(), families.value(1).toString());
+    QSqlQuery people = db.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Family ID Num\", \"Family Rank Order\", "
+                                              "\"First Name\", \"Last Name\", \"Family Status\" FROM \"Individuals\" "
+                                              "ORDER BY \"Indiv ID Num\""));
+    while (people.next()) {
+        QStringList fields;
+        for (int i = 0; i < 6; ++i)
+            fields << people.value(i).toString();
+        rows << QStringLiteral("P|") + fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRestore)
+{
+    using qel::test::typeInto;
+    qel::test::ScratchDatabase server;
+    if (!server.create())
+        GTEST_SKIP() << qel::test::NoTestServer;
+    qel::test::ScriptedPrompts prompts;
+    qel::test::TempFolder programFolder;
+    qel::test::TempFolder out;
+
+    // Made on the server as the new-set window makes it, with a clerk to log in as.
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    ASSERT_FALSE(QFile::exists(set.dictionaryPath()));
+    DataPath = set.dataPath();
+    DictionaryPath = set.dictionaryPath();
+    const QString previousConnection = CurrentServerConnection;
+    CurrentServerConnection = SetDatabase::Network;
+    const auto restoreConnection = qScopeGuard([&] { CurrentServerConnection = previousConnection; });
+    {
+        qel::db::Connection admin;
+        SetDatabase::OpenCurrent(admin);
+        DataSetUsers(admin).addUser(QStringLiteral("clerk"), QStringLiteral("psalm23"),
+                                    QString::fromLatin1(AdministrativeGroup));
+    }
+
+    qel::db::Connection db;
+    SetDatabase::OpenCurrent(db);
+    ASSERT_FALSE(SchemaRefusal(db));
+    const std::optional<QString> group = DataSetUsers(db).verifyLogin(QStringLiteral("clerk"), QStringLiteral("psalm23"));
+    ASSERT_EQ(group, QString::fromLatin1(AdministrativeGroup));
+    UserGroup = *group;
+
+    // A household of two typed into the records window.
+    {
+        TDM dm(db);
+        InstallRecordRules(dm);
+        SystemDir = programFolder.path();
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.setDefaultAreaCode("555");
+        ActiveModule = amMainWindow;
+        dm.tbFamilyInfo->open();
+        dm.tbIndivInfo->open();
+        RecordsWindowLinks links;
+        TEnterModifyNamesForm form(nullptr, links);
+        form.ActivateTables();
+        form.FormActivate();
+
+        form.FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+        typeInto(form.FamilyNameEdit, "Dawson, Samuel and Ruth");
+        form.AddFamilyMemberPopup->actions().at(0)->trigger(); // Husband
+        typeInto(form.FirstNameEdit, "Samuel");
+        form.AddFamilyMemberPopup->actions().at(1)->trigger(); // Wife
+        typeInto(form.FirstNameEdit, "Ruth");
+        prompts.thenAnswer(qel::ui::Answer::Yes, "Save changes to Ruth's record?");
+        ASSERT_TRUE(form.FormClose());
+    }
+    const QStringList before = householdRows(db);
+    ASSERT_EQ(before,
+              QStringList({"F|1|Dawson, Samuel and Ruth", "P|1|1|1|Samuel|Dawson|Husband", "P|2|1|2|Ruth|Dawson|Wife"}));
+
+    // Backed up, then restored into a new local set.
+    BackupRequest backup;
+    backup.sourceFolder = DataPath;
+    backup.masks = DataFileMasks();
+    backup.archivePath = out.file(QStringLiteral("office.zip"));
+    backup.requireDatabase = true;
+    backup.databaseSnapshot = ServerSetSnapshot();
+    const BackupOutcome made = WriteBackupArchive(backup);
+    ASSERT_TRUE(made.made) << made.error.toStdString();
+
+    qel::test::DataSetFixture localSet;
+    ASSERT_TRUE(localSet.isValid());
+    CurrentServerConnection = QStringLiteral("Local");
+    RestoreRequest restore;
+    restore.archivePath = backup.archivePath;
+    restore.dataFolder = localSet.dataPath();
+    restore.data = true;
+    ASSERT_TRUE(RestoreBackupArchive(restore).restored);
+    qel::db::Connection local;
+    localSet.open(local);
+    EXPECT_EQ(householdRows(local), before);
+    EXPECT_EQ(DataSetUsers(local).verifyLogin(QStringLiteral("clerk"), QStringLiteral("psalm23")),
+              QString::fromLatin1(AdministrativeGroup));
+}
+
+} // namespace
