@@ -16,7 +16,11 @@
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QProcess>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -202,6 +206,38 @@ TEST_F(NetworkSetTest, TwoWorkstationsOnOneServerSetExcludeEachOther)
     dm.CloseMainDataFiles();
     other.OpenMainDataFiles();
     EXPECT_TRUE(other.tbFamilyInfo->isOpen());
+}
+
+TEST_F(NetworkSetTest, AnotherProgramHoldingATableRefusesSoleUseUntilItLetsGo)
+{
+    MoveSetToServer(set.dictionaryPath(), server.address());
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("core_set_holder")),
+                 {DictionaryPath, SetDatabase::Network});
+    ASSERT_TRUE(holder.waitForStarted());
+    const auto stopHolder = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        if (!holder.waitForFinished(5000))
+            holder.kill();
+    });
+    while (!holder.canReadLine())
+        ASSERT_TRUE(holder.waitForReadyRead(10000)) << "the other program never opened the set";
+    ASSERT_EQ(holder.readLine().trimmed(), "holding");
+
+    qel::db::Connection db;
+    SetDatabase::OpenCurrent(db);
+    TDM dm(db);
+    dm.OpenMainDataFiles();
+    bool ran = false;
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::InUse);
+    EXPECT_FALSE(ran);
+
+    holder.write("\n");
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_EQ(RunWithSoleUse(dm, {.work = [&] { ran = true; }}), SoleUseResult::Ran);
+    EXPECT_TRUE(ran);
 }
 
 } // namespace
