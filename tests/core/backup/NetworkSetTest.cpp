@@ -13,6 +13,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/TableLock.h"
 #include "support/DataSetFixture.h"
+#include "support/SetArchives.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -96,24 +97,14 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
                                  + qel::test::DataSetFixture::SeededIndividuals + 2);
 
     // Backed up: the archive holds a local database of every table.
-    BackupRequest backup;
-    backup.sourceFolder = DataPath;
-    backup.masks = DataFileMasks();
-    backup.archivePath = out.file(QStringLiteral("network.zip"));
-    backup.requireDatabase = true;
-    backup.databaseSnapshot = ServerSetSnapshot();
-    const BackupOutcome made = WriteBackupArchive(backup);
-    ASSERT_TRUE(made.made) << made.error.toStdString();
+    const QString archive = out.file(QStringLiteral("network.zip"));
+    ASSERT_NO_FATAL_FAILURE(qel::test::backUpCurrentSet(archive));
 
     // Restored into a new local set: the same rows.
     qel::test::DataSetFixture localSet;
     ASSERT_TRUE(localSet.isValid());
     CurrentServerConnection = QStringLiteral("Local");
-    RestoreRequest intoLocal;
-    intoLocal.archivePath = backup.archivePath;
-    intoLocal.dataFolder = localSet.dataPath();
-    intoLocal.data = true;
-    ASSERT_TRUE(RestoreBackupArchive(intoLocal).restored);
+    qel::test::restoreData(archive, localSet.dataPath());
     EXPECT_FALSE(LoadRestoredTablesIntoServer(localSet.dictionaryPath())) << "a local set keeps its file";
     {
         qel::db::Connection local;
@@ -124,10 +115,8 @@ TEST_F(NetworkSetTest, ASetPutOnAServerIsUsedBackedUpAndRestoredInEitherKind)
     // Restored back into the server set after a loss: every table replaced, no local file left.
     CurrentServerConnection = SetDatabase::Network;
     db.exec(QStringLiteral("DELETE FROM \"Individuals\""));
-    RestoreRequest intoServer = intoLocal;
-    intoServer.dataFolder = DataPath;
     db.close();
-    ASSERT_TRUE(RestoreBackupArchive(intoServer).restored);
+    qel::test::restoreData(archive, DataPath);
     EXPECT_FALSE(LoadRestoredTablesIntoServer(DictionaryPath));
     EXPECT_FALSE(QFile::exists(DictionaryPath));
     SetDatabase::OpenCurrent(db);

@@ -5,9 +5,6 @@
 #include "members/records/TEnterModifyNamesForm.h"
 
 #include "core/Core.h"
-#include "core/backup/BackupArchiveReader.h"
-#include "core/backup/BackupArchiveWriter.h"
-#include "core/backup/BackupNames.h"
 #include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/data/TDM.h"
@@ -21,6 +18,7 @@
 
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SetArchives.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 #include "support/Typing.h"
@@ -120,23 +118,13 @@ TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRe
               QStringList({"F|1|Dawson, Samuel and Ruth", "P|1|1|1|Samuel|Dawson|Husband", "P|2|1|2|Ruth|Dawson|Wife"}));
 
     // Backed up, then restored into a new local set.
-    BackupRequest backup;
-    backup.sourceFolder = DataPath;
-    backup.masks = DataFileMasks();
-    backup.archivePath = out.file(QStringLiteral("office.zip"));
-    backup.requireDatabase = true;
-    backup.databaseSnapshot = ServerSetSnapshot();
-    const BackupOutcome made = WriteBackupArchive(backup);
-    ASSERT_TRUE(made.made) << made.error.toStdString();
+    const QString archive = out.file(QStringLiteral("office.zip"));
+    ASSERT_NO_FATAL_FAILURE(qel::test::backUpCurrentSet(archive));
 
     qel::test::DataSetFixture localSet;
     ASSERT_TRUE(localSet.isValid());
     CurrentServerConnection = QStringLiteral("Local");
-    RestoreRequest restore;
-    restore.archivePath = backup.archivePath;
-    restore.dataFolder = localSet.dataPath();
-    restore.data = true;
-    ASSERT_TRUE(RestoreBackupArchive(restore).restored);
+    qel::test::restoreData(archive, localSet.dataPath());
     qel::db::Connection local;
     localSet.open(local);
     EXPECT_EQ(householdRows(local), before);

@@ -1,0 +1,39 @@
+#pragma once
+
+// Backing up the set in use and restoring an archive into a set's folder, as the backup and
+// restore windows do, for tests that carry a set from one place to another.
+
+#include "core/backup/BackupArchiveReader.h"
+#include "core/backup/BackupArchiveWriter.h"
+#include "core/backup/BackupNames.h"
+#include "core/data/SetTransfer.h"
+#include "core/Core.h"
+
+#include <gtest/gtest.h>
+
+namespace qel::test {
+
+// Backs up the data files (and, for a server set, a local copy of its tables) of the set in use.
+inline void backUpCurrentSet(const QString& archivePath)
+{
+    BackupRequest backup;
+    backup.sourceFolder = DataPath;
+    backup.masks = DataFileMasks();
+    backup.archivePath = archivePath;
+    backup.requireDatabase = true;
+    backup.databaseSnapshot = ServerSetSnapshot();
+    const BackupOutcome made = WriteBackupArchive(backup);
+    ASSERT_TRUE(made.made) << made.error.toStdString();
+}
+
+// Restores the archive's data into `dataFolder`, as CurrentServerConnection says the set is kept.
+inline void restoreData(const QString& archivePath, const QString& dataFolder)
+{
+    RestoreRequest restore;
+    restore.archivePath = archivePath;
+    restore.dataFolder = dataFolder;
+    restore.data = true;
+    EXPECT_TRUE(RestoreBackupArchive(restore).restored);
+}
+
+} // namespace qel::test
