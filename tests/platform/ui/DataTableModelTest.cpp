@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "support/Backends.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractItemModelTester>
@@ -15,11 +16,11 @@ using qel::ui::DataTableModel;
 
 namespace {
 
-class DataTableModelTest : public ::testing::Test {
+class DataTableModelTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
-        connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
+        QEL_OPEN_BACKEND(database_);
         qel::test::seedPeople(connection_);
         connection_.exec(QStringLiteral("UPDATE \"People\" SET \"Pledge\" = ?, \"Member\" = ? WHERE \"Goes By\" = ?"),
                          {qlonglong(12345678), 1, QStringLiteral("Jim")});
@@ -31,11 +32,11 @@ protected:
             texts << model.data(model.index(row, col)).toString();
         return texts;
     }
-    qel::test::TempFolder folder_;
-    Connection connection_;
+    qel::test::BackendDatabase database_;
+    Connection& connection_ = database_.connection();
 };
 
-TEST_F(DataTableModelTest, ShowsTheVisibleRowsInCursorOrder)
+TEST_P(DataTableModelTest, ShowsTheVisibleRowsInCursorOrder)
 {
     Table people(connection_, qel::test::peopleDef());
     DataTableModel model(people, {QStringLiteral("last name"), QStringLiteral("Goes By"), QStringLiteral("Pledge"),
@@ -69,7 +70,7 @@ TEST_F(DataTableModelTest, ShowsTheVisibleRowsInCursorOrder)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST_F(DataTableModelTest, EditsFromTheGridGoThroughTheCursor)
+TEST_P(DataTableModelTest, EditsFromTheGridGoThroughTheCursor)
 {
     Table people(connection_, qel::test::peopleDef());
     DataTableModel model(people, {QStringLiteral("Goes By"), QStringLiteral("Member")});
@@ -107,7 +108,7 @@ TEST_F(DataTableModelTest, EditsFromTheGridGoThroughTheCursor)
     EXPECT_EQ(people.position(), 0);
 }
 
-TEST_F(DataTableModelTest, QueryResultsAndDetailsFollowTheirSource)
+TEST_P(DataTableModelTest, QueryResultsAndDetailsFollowTheirSource)
 {
     Query query(connection_);
     query.setSql(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\" FROM \"Families\" ORDER BY \"Family Name\""));
@@ -126,7 +127,7 @@ TEST_F(DataTableModelTest, QueryResultsAndDetailsFollowTheirSource)
     EXPECT_EQ(column(members, 0), (QStringList{"Zoe", "Amy", "Jim"})); // baker before Carter
 }
 
-TEST_F(DataTableModelTest, ShowsTheRowBeingInsertedUntilPostOrCancel)
+TEST_P(DataTableModelTest, ShowsTheRowBeingInsertedUntilPostOrCancel)
 {
     Table people(connection_, qel::test::peopleDef());
     people.setMasterLink(*new Table(connection_, qel::test::familiesDef(), &people), QStringLiteral("Family ID Num"));
@@ -164,5 +165,7 @@ TEST_F(DataTableModelTest, ShowsTheRowBeingInsertedUntilPostOrCancel)
     EXPECT_EQ(column(model, 0), (QStringList{"Zoe", "Amy", "Ben", "Jim"}));
     EXPECT_EQ(model.data(model.index(2, 1), Qt::CheckStateRole).toInt(), Qt::Checked);
 }
+
+QEL_ON_EVERY_BACKEND(DataTableModelTest);
 
 } // namespace

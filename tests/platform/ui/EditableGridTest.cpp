@@ -5,6 +5,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Backends.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractItemModelTester>
@@ -24,11 +25,11 @@ using qel::ui::EditableGrid;
 
 namespace {
 
-class EditableGridTest : public ::testing::Test {
+class EditableGridTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
-        connection.openSqlite(folder.file(QStringLiteral("QEL2009.ADD")));
+        QEL_OPEN_BACKEND(database_);
         qel::test::seedPeople(connection);
         people = std::make_unique<Table>(connection, qel::test::peopleDef());
         people->open();
@@ -65,8 +66,8 @@ protected:
         return connection.scalar(QStringLiteral("SELECT \"%1\" FROM \"People\" WHERE \"%2\" = ?").arg(field, keyField), {key});
     }
 
-    qel::test::TempFolder folder;
-    Connection connection;
+    qel::test::BackendDatabase database_;
+    Connection& connection = database_.connection();
     std::unique_ptr<Table> people;
     EditableGrid grid;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -89,7 +90,7 @@ TEST(ShortDateFromText, ReadsFourAndTwoDigitYears)
     EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("1/1/30"), 1930), QDate(1930, 1, 1));
 }
 
-TEST_F(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
+TEST_P(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
 {
     ScriptedPrompts prompts;
     const int before = grid.model()->rowCount();
@@ -113,7 +114,7 @@ TEST_F(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
-TEST_F(EditableGridTest, ABadDateIsRefusedAndTheCellKeepsItsValue)
+TEST_P(EditableGridTest, ABadDateIsRefusedAndTheCellKeepsItsValue)
 {
     ScriptedPrompts prompts;
     const QString goesBy = grid.model()->index(4, 1).data().toString();
@@ -131,7 +132,7 @@ TEST_F(EditableGridTest, ABadDateIsRefusedAndTheCellKeepsItsValue)
     EXPECT_TRUE(stored(QStringLiteral("Birth Date"), goesBy, QStringLiteral("Goes By")).isNull());
 }
 
-TEST_F(EditableGridTest, CtrlDeleteAsksFirstAndEscapeDropsANewRow)
+TEST_P(EditableGridTest, CtrlDeleteAsksFirstAndEscapeDropsANewRow)
 {
     ScriptedPrompts prompts;
     const int before = people->recordCount();
@@ -150,9 +151,9 @@ TEST_F(EditableGridTest, CtrlDeleteAsksFirstAndEscapeDropsANewRow)
     EXPECT_EQ(grid.model()->rowCount(), before - 1);
 }
 
-TEST_F(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
+TEST_P(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
 {
-    const QString ini = folder.file(QStringLiteral("Grid.Ini"));
+    const QString ini = database_.folder().file(QStringLiteral("Grid.Ini"));
     QSignalSpy titles(&grid, &EditableGrid::titleClicked);
     grid.horizontalHeader()->moveSection(2, 0);
     grid.setColumnWidth(1, 77);
@@ -170,5 +171,7 @@ TEST_F(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
     ASSERT_EQ(titles.size(), 1);
     EXPECT_EQ(titles.at(0).at(0).toString(), QStringLiteral("Birth Date"));
 }
+
+QEL_ON_EVERY_BACKEND(EditableGridTest);
 
 } // namespace

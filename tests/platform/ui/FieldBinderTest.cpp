@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldBinder.h"
+#include "support/Backends.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -20,11 +21,11 @@ using qel::ui::FieldBinder;
 
 namespace {
 
-class FieldBinderTest : public ::testing::Test {
+class FieldBinderTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
-        connection_.openSqlite(folder_.file(QStringLiteral("QEL2009.ADD")));
+        QEL_OPEN_BACKEND(database_);
         qel::test::seedPeople(connection_);
         connection_.exec(QStringLiteral("UPDATE \"People\" SET \"Member\" = 1, \"Comments\" = ? WHERE \"Goes By\" = ?"),
                          {QStringLiteral("Sings bass"), QStringLiteral("Bob")});
@@ -44,8 +45,8 @@ protected:
                                   {goesBy});
     }
 
-    qel::test::TempFolder folder_;
-    Connection connection_;
+    qel::test::BackendDatabase database_;
+    Connection& connection_ = database_.connection();
     Table people_{connection_, qel::test::peopleDef()};
     FieldBinder binder_{people_};
     QLineEdit last_;
@@ -56,7 +57,7 @@ protected:
     QPlainTextEdit comments_;
 };
 
-TEST_F(FieldBinderTest, WidgetsFollowTheCursor)
+TEST_P(FieldBinderTest, WidgetsFollowTheCursor)
 {
     // adams/Ann: family 2, no birth date, no comments.
     EXPECT_EQ(last_.text(), QStringLiteral("adams"));
@@ -88,7 +89,7 @@ TEST_F(FieldBinderTest, WidgetsFollowTheCursor)
     EXPECT_FALSE(last_.isEnabled());
 }
 
-TEST_F(FieldBinderTest, UserEditsReachTheRowOnPost)
+TEST_P(FieldBinderTest, UserEditsReachTheRowOnPost)
 {
     people_.findKey({QStringLiteral("baker")});
     last_.setFocus();
@@ -118,7 +119,7 @@ TEST_F(FieldBinderTest, UserEditsReachTheRowOnPost)
     EXPECT_TRUE(stored(QStringLiteral("Birth Date"), QStringLiteral("Zoey")).isNull());
 }
 
-TEST_F(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
+TEST_P(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
 {
     people_.events().beforePost = [](Table&, Refusal& refusal) { refusal.refuse(QStringLiteral("No")); };
     QTest::keyClicks(&last_, QStringLiteral("x"));
@@ -138,7 +139,7 @@ TEST_F(FieldBinderTest, RefusedMoveKeepsWidgetsAndSendsNoScroll)
     EXPECT_EQ(failed.count(), 1);
 }
 
-TEST_F(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirStart)
+TEST_P(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirStart)
 {
     // Another window's own table saves the row the binder shows; a refresh brings it in.
     Table other(connection_, qel::test::peopleDef());
@@ -157,5 +158,7 @@ TEST_F(FieldBinderTest, WidgetsShowWhatAnotherWindowSavedAndLongTextsFromTheirSt
     people_.next();
     EXPECT_EQ(goesByCombo_.lineEdit()->cursorPosition(), 0);
 }
+
+QEL_ON_EVERY_BACKEND(FieldBinderTest);
 
 } // namespace
