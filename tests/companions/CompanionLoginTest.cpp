@@ -1,3 +1,4 @@
+#include "support/Backends.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionLogin.h"
@@ -11,8 +12,9 @@ namespace {
 using Kind = qel::test::ScriptedPrompts::Kind;
 using Result = CompanionLogin::Result;
 
-class CompanionLoginTest : public ::testing::Test {
+class CompanionLoginTest : public qel::test::BackendTest {
 protected:
+    void SetUp() override { QEL_REQUIRE_BACKEND(); }
     void answer(std::optional<LoginCredentials> credentials)
     {
         login.SetLoginPrompt([this, credentials] {
@@ -21,14 +23,14 @@ protected:
         });
     }
 
-    LookupSet data;
+    LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     qel::db::Connection connection;
     CompanionLogin login{connection, qel::db::OpenMode::ReadOnly};
     int prompts_seen = 0;
 };
 
-TEST_F(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
+TEST_P(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
 {
     data.setLoginRequired(true);
     struct Case {
@@ -60,7 +62,7 @@ TEST_F(CompanionLoginTest, GroupsGiveTheFlagsAndMenusOfTheLookupProgram)
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
 }
 
-TEST_F(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverAsks)
+TEST_P(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverAsks)
 {
     data.setLoginRequired(false);
     UserGroup = QStringLiteral("General Access"); // left from an earlier login
@@ -77,7 +79,7 @@ TEST_F(CompanionLoginTest, WithoutLoginTheSetRunsAsTheMainProgramRunsItAndNeverA
     EXPECT_TRUE(connection.isReadOnly());
 }
 
-TEST_F(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
+TEST_P(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
 {
     data.setLoginRequired(true);
     answer(LoginCredentials{QStringLiteral("pat"), QStringLiteral("wrong")});
@@ -103,7 +105,7 @@ TEST_F(CompanionLoginTest, OneAttemptWrongOrCancelledEndsTheProgram)
     EXPECT_EQ(login.SetDataPath(), Result::NoDataSet);
 }
 
-TEST_F(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrite)
+TEST_P(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrite)
 {
     data.setLoginRequired(false);
     data.db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 1"));
@@ -128,7 +130,7 @@ TEST_F(CompanionLoginTest, AnOlderSetIsRefusedReadOnlyAndBroughtUpToDateReadWrit
     EXPECT_EQ(prompts.count(Kind::Error), 3);
 }
 
-TEST_F(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
+TEST_P(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
 {
     data.setLoginRequired(true);
     std::optional<Result> nested;
@@ -145,7 +147,7 @@ TEST_F(CompanionLoginTest, ASecondLoginNeverStartsWhileTheFirstIsAsking)
     EXPECT_FALSE(login.LoginInProgress());
 }
 
-TEST_F(CompanionLoginTest, TheProgramsConnectionRefusesEveryWrite)
+TEST_P(CompanionLoginTest, TheProgramsConnectionRefusesEveryWrite)
 {
     data.setLoginRequired(false);
     const qint32 family = data.addFamily(QStringLiteral("Anderson"));
@@ -170,5 +172,8 @@ TEST_F(CompanionLoginTest, TheProgramsConnectionRefusesEveryWrite)
               QStringLiteral("Anderson"));
     EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt(), 1);
 }
+
+
+QEL_ON_EVERY_BACKEND(CompanionLoginTest);
 
 } // namespace

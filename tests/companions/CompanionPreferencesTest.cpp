@@ -1,3 +1,4 @@
+#include "support/Backends.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionEnvelope.h"
@@ -25,10 +26,11 @@ namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;
 
-class CompanionPreferencesTest : public ::testing::Test {
+class CompanionPreferencesTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(GlobalPreferences.LoadPreferences());
         LoginRequired = false;
     }
@@ -41,11 +43,11 @@ protected:
         return file;
     }
 
-    LookupSet data;
+    LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
 };
 
-TEST_F(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
+TEST_P(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
 {
     TPreferences first;
     TPreferences second;
@@ -75,7 +77,7 @@ TEST_F(CompanionPreferencesTest, TwoWorkstationsSavingKeepEachOthersChanges)
     EXPECT_EQ(onFile().DefaultAreaCode(), QStringLiteral("5"));
 }
 
-TEST_F(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAndSavesOnlyWhatChanged)
+TEST_P(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAndSavesOnlyWhatChanged)
 {
     const qint32 family = data.addFamily(QStringLiteral("Smith"));
     const qint32 john = data.addPerson(family, 1, QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("John"));
@@ -108,7 +110,7 @@ TEST_F(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
     EXPECT_EQ(GlobalPreferences.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
 }
 
-TEST_F(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWindow)
+TEST_P(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWindow)
 {
     LoginRequired = true;
     struct Case {
@@ -153,7 +155,7 @@ TEST(CompanionPickListFiles, BytesAreAnsiLinesEachEndedByCrLfWithoutTrailingEmpt
     EXPECT_FALSE(PickListFileName(PickListId::CastRoles));
 }
 
-TEST_F(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWritesAnEmptyOne)
+TEST_P(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWritesAnEmptyOne)
 {
     const QString file = FileInFolder(DataPath.str(), QStringLiteral("TitlesPickList.QEL"));
     {
@@ -191,5 +193,8 @@ TEST_F(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWrites
     EXPECT_EQ(editor.ListFromEditor(), (QStringList{"Dr", "Mr", "Mrs", "Rev"}));
     EXPECT_FALSE(editor.findChild<QAction*>(QStringLiteral("SelectList16"))->isVisible());
 }
+
+
+QEL_ON_EVERY_BACKEND(CompanionPreferencesTest);
 
 } // namespace

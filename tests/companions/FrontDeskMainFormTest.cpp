@@ -1,3 +1,4 @@
+#include "support/Backends.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionEnvelope.h"
@@ -33,10 +34,11 @@ using Kind = qel::test::ScriptedPrompts::Kind;
 
 // "Baker" with a confidential home phone and a public alternate phone; Bob's cell is
 // confidential, his work phone is not. "Carter" has no confidential numbers.
-class FrontDeskMainFormTest : public ::testing::Test {
+class FrontDeskMainFormTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         baker = data.addFamily(QStringLiteral("Baker"), {{"Home Phone", "555-0101"},
                                                          {"Home Phone Confidential", true},
                                                          {"alt Home Phone", "555-0102"},
@@ -80,7 +82,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    LookupSet data;
+    LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TFrontDeskMainForm> form;
     int ended = 0;
@@ -104,7 +106,7 @@ TEST(FrontDeskPhones, AConfidentialNumberIsNeverShown)
         EXPECT_EQ(ShownPhone(c.number, c.confidential), c.shown) << c.number.toString().toStdString();
 }
 
-TEST_F(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumberByAnyPath)
+TEST_P(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumberByAnyPath)
 {
     start(QStringLiteral("lim"));
     EXPECT_TRUE(form->LimitedPhones());
@@ -150,7 +152,7 @@ TEST_F(FrontDeskMainFormTest, ALimitedUserCannotRevealOrChangeAConfidentialNumbe
     EXPECT_EQ(form->FamilyPhoneEdits[0]->text(), QStringLiteral("555-0201"));
 }
 
-TEST_F(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)
+TEST_P(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)
 {
     start(QStringLiteral("full"));
     EXPECT_FALSE(form->LimitedPhones());
@@ -163,7 +165,7 @@ TEST_F(FrontDeskMainFormTest, AFullAccessUserSeesAndEditsEveryNumber)
               QDate::currentDate().toString(Qt::ISODate));
 }
 
-TEST_F(FrontDeskMainFormTest, FindIndividualSavesThePendingEMailFirst)
+TEST_P(FrontDeskMainFormTest, FindIndividualSavesThePendingEMailFirst)
 {
     start(QStringLiteral("full"));
     type(form->EMailEdit, QStringLiteral("robert@example.org"));
@@ -176,7 +178,7 @@ TEST_F(FrontDeskMainFormTest, FindIndividualSavesThePendingEMailFirst)
     EXPECT_EQ(storedWhenFinderOpened, QStringLiteral("robert@example.org"));
 }
 
-TEST_F(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
+TEST_P(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
 {
     start(QStringLiteral("lim"));
     auto* city = form->CityCombos[0];
@@ -201,7 +203,7 @@ TEST_F(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
     EXPECT_GE(form->CityCombos[1]->findText(QStringLiteral("Shelbyville")), 0);
 }
 
-TEST_F(FrontDeskMainFormTest, LogOutAndCloseSaveAValidChangeAndAskBeforeDroppingARefusedOne)
+TEST_P(FrontDeskMainFormTest, LogOutAndCloseSaveAValidChangeAndAskBeforeDroppingARefusedOne)
 {
     start(QStringLiteral("full"));
     type(form->FamilyNameEdit, QStringLiteral("Baker-Jones"));
@@ -233,7 +235,7 @@ TEST_F(FrontDeskMainFormTest, LogOutAndCloseSaveAValidChangeAndAskBeforeDropping
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(FrontDeskMainFormTest, AnEnvelopeForAnUnknownPersonIsAnErrorAndSpouseFormsNameTheCouple)
+TEST_P(FrontDeskMainFormTest, AnEnvelopeForAnUnknownPersonIsAnErrorAndSpouseFormsNameTheCouple)
 {
     start(QStringLiteral("full"));
     int shown = 0;
@@ -287,7 +289,7 @@ TEST(FrontDeskHistoryList, KeepsTheFourNewestEntriesOfEachSectionSorted)
 
 namespace {
 
-TEST_F(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWhatWouldLockUsOut)
+TEST_P(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWhatWouldLockUsOut)
 {
     DataSetUsers users(data.db);
     users.addUser(QStringLiteral("boss"), QStringLiteral("secret"), QStringLiteral("Administrative"));
@@ -345,7 +347,7 @@ TEST_F(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWh
 
 namespace {
 
-TEST_F(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCannotBeSaved)
+TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCannotBeSaved)
 {
     start(QStringLiteral("full"));
     type(form->FamilyNameEdit, QStringLiteral("Baker-Lee"));
@@ -364,5 +366,8 @@ TEST_F(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCanno
     EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
     form->tbFam().cancel();
 }
+
+
+QEL_ON_EVERY_BACKEND(FrontDeskMainFormTest);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/Backends.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionFinders.h"
@@ -39,10 +40,11 @@ QString isoDaysAgo(int days)
 
 // Families in name order: "Adams" (no members), "Baker" (ranks 1, 3 and 7 after deletions),
 // "Crowd" (23 members).
-class LookupMainFormTest : public ::testing::Test {
+class LookupMainFormTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         data.addFamily(QStringLiteral("Adams"));
         const qint32 baker = data.addFamily(QStringLiteral("Baker"), {{"Family Comments", "Pays for the flowers"},
                                                                   {"Last Update", "2008-09-10"}});
@@ -94,7 +96,7 @@ protected:
     qint32 shownPerson() const { return qint32(form->tbInd().value(QStringLiteral("Indiv ID Num")).toLongLong()); }
     QString yearLabel(TLookupMainForm::YearDate date) const { return form->YearLabel(date)->text(); }
 
-    LookupSet data;
+    LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TLookupMainForm> form;
     std::optional<LoginCredentials> credentials;
@@ -105,7 +107,7 @@ protected:
     qint32 bob = 0, amy = 0, tim = 0, lastOfCrowd = 0;
 };
 
-TEST_F(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
+TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdministration)
 {
     start();
     EXPECT_EQ(ended, 0);
@@ -130,7 +132,7 @@ TEST_F(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdminis
     EXPECT_TRUE(form->FamilyNameEdit->isReadOnly());
 }
 
-TEST_F(LookupMainFormTest, LoginRequiredGroupSetsMenusAndAFailedLoginEndsTheProgram)
+TEST_P(LookupMainFormTest, LoginRequiredGroupSetsMenusAndAFailedLoginEndsTheProgram)
 {
     data.setLoginRequired(true);
     credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
@@ -146,7 +148,7 @@ TEST_F(LookupMainFormTest, LoginRequiredGroupSetsMenusAndAFailedLoginEndsTheProg
     EXPECT_EQ(prompts.count(Kind::Warning), 1);
 }
 
-TEST_F(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonNumber)
+TEST_P(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonNumber)
 {
     start();
     showFamily(QStringLiteral("Crowd"));
@@ -171,7 +173,7 @@ TEST_F(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonN
     EXPECT_FALSE(form->IndividualFinder()->table().isOpen());
 }
 
-TEST_F(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
+TEST_P(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
 {
     start();
     showFamily(QStringLiteral("Baker"));
@@ -191,7 +193,7 @@ TEST_F(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
         EXPECT_TRUE(yearLabel(TLookupMainForm::YearDate(i)).isEmpty());
 }
 
-TEST_F(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAndRights)
+TEST_P(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAndRights)
 {
     data.setLoginRequired(true);
     credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
@@ -227,7 +229,7 @@ TEST_F(LookupMainFormTest, CommentsAreMarkedAndRefusedToGeneralAccessByWindowAnd
     EXPECT_FALSE(form->tbInd().canRead(form->tbInd().requireField(QStringLiteral("Comments"))));
 }
 
-TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
+TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
 {
     data.setLoginRequired(true);
     credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
@@ -251,7 +253,7 @@ TEST_F(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
 }
 
-TEST_F(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
+TEST_P(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
 {
     data.setLoginRequired(true);
     credentials = LoginCredentials{QStringLiteral("pat"), QStringLiteral("secret")};
@@ -278,7 +280,7 @@ TEST_F(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherw
     EXPECT_TRUE(form->IsLoggedIn());
 }
 
-TEST_F(LookupMainFormTest, AViewerOpenAtTheIdleEventClosesBeforeTheConnectionDoes)
+TEST_P(LookupMainFormTest, AViewerOpenAtTheIdleEventClosesBeforeTheConnectionDoes)
 {
     start();
     showFamily(QStringLiteral("Baker"));
@@ -292,7 +294,7 @@ TEST_F(LookupMainFormTest, AViewerOpenAtTheIdleEventClosesBeforeTheConnectionDoe
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
 }
 
-TEST_F(LookupMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
+TEST_P(LookupMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start();
     CompanionFamilyFinder* finder = form->FamilyFinder();
@@ -312,7 +314,7 @@ TEST_F(LookupMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
     EXPECT_EQ(form->NamePages->count(), 23);
 }
 
-TEST_F(LookupMainFormTest, FindersSearchTypedCapitalsAndTellOkFromCancel)
+TEST_P(LookupMainFormTest, FindersSearchTypedCapitalsAndTellOkFromCancel)
 {
     start();
     CompanionIndividualFinder* finder = form->IndividualFinder();
@@ -339,7 +341,7 @@ TEST_F(LookupMainFormTest, FindersSearchTypedCapitalsAndTellOkFromCancel)
     finder->table().close();
 }
 
-TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
+TEST_P(LookupMainFormTest, ViewersShowAndStoreNothing)
 {
     data.db.exec(QStringLiteral("INSERT INTO \"ChildRegistry\" (\"Indiv ID Num\", \"School Name\") VALUES (?, ?)"),
                  {amy, QStringLiteral("Lincoln")});
@@ -396,7 +398,7 @@ TEST_F(LookupMainFormTest, ViewersShowAndStoreNothing)
     EXPECT_TRUE(data.db.scalar(QStringLiteral("SELECT \"Level\" FROM \"ChildRegistry\"")).toString().isEmpty());
 }
 
-TEST_F(LookupMainFormTest, TheClipboardBlockIsBuiltFromTheMemberOnScreen)
+TEST_P(LookupMainFormTest, TheClipboardBlockIsBuiltFromTheMemberOnScreen)
 {
     start();
     showFamily(QStringLiteral("Baker"));
@@ -412,7 +414,7 @@ TEST_F(LookupMainFormTest, TheClipboardBlockIsBuiltFromTheMemberOnScreen)
     EXPECT_EQ(shownPerson(), tim);
 }
 
-TEST_F(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
+TEST_P(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
 {
     data.setLoginRequired(true);
     credentials = LoginCredentials{QStringLiteral("ann"), QStringLiteral("secret")};
@@ -424,5 +426,8 @@ TEST_F(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
     EXPECT_EQ(visits.windowTitle(), QStringLiteral("Visitation Records"));
     EXPECT_FALSE(visits.table().isOpen());
 }
+
+
+QEL_ON_EVERY_BACKEND(LookupMainFormTest);
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// A data-file set for the lookup program's tests: the members fixture and DataPath pointing at it.
+// A data-file set for the companion programs' tests, on one engine: the members fixture, the set in use.
 // Requiring a login adds three users besides the template's "admin": "pat" of "Full Access", "gene"
 // of "General Access" and "ann" of "Attendance Only", each with the password "secret".
 
@@ -10,13 +10,12 @@
 
 class LookupSet : public MembersSet {
 public:
-    LookupSet()
+    explicit LookupSet(qel::test::Backend backend = qel::test::Backend::SQLite) : MembersSet(backend)
     {
-        DataPath = set.dataPath();
-        DictionaryPath = set.dictionaryPath();
         UserGroup.clear();
         // The fixture's rows need not survive a power cut: no waiting for the disk per row.
-        db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        if (backend == qel::test::Backend::SQLite)
+            db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     }
 
     void setLoginRequired(bool required)
