@@ -35,4 +35,14 @@ inline void setKeyCounter(db::Connection& connection, const QString& table, cons
         connection.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {last, table});
 }
 
+// Whether the database holds an index of that name.
+inline bool indexExists(db::Connection& connection, const QString& name)
+{
+    const QString query = &connection.dialect() == &db::Dialect::postgres()
+                              ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                               "AND indexname = ?")
+                              : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
+    return connection.scalar(query, {name}).toInt() == 1;
+}
+
 } // namespace qel::test

@@ -4,9 +4,13 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "platform/db/Connection.h"
 
-#include "support/TempFolder.h"
+#include "platform/db/Ddl.h"
+#include "support/Backends.h"
+#include "support/EngineStatements.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,11 +36,13 @@ void makeFirstLayoutSet(Connection& db)
 
 } // namespace
 
-TEST(SchemaUpgradeTest, OlderSetGainsWhatItLacksAndKeepsItsRows)
+class SchemaUpgradeTest : public qel::test::BackendTest {};
+
+TEST_P(SchemaUpgradeTest, OlderSetGainsWhatItLacksAndKeepsItsRows)
 {
-    qel::test::TempFolder folder;
-    Connection db;
-    db.openSqlite(folder.file(QStringLiteral("QEL2009.ADD")));
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& db = database.connection();
     makeFirstLayoutSet(db);
 
     EXPECT_TRUE(UpgradeDataSet(db));
@@ -46,13 +52,16 @@ TEST(SchemaUpgradeTest, OlderSetGainsWhatItLacksAndKeepsItsRows)
         EXPECT_TRUE(archive.contains(field.name)) << field.name.toStdString();
     EXPECT_TRUE(db.tableExists(QStringLiteral("QuickList")));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Last Name\" FROM \"Archive\"")).toString(), QStringLiteral("Hendricks"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                        {QStringLiteral("Archive.INDIV ID NUM ORDER")})
-                  .toInt(),
-              1);
+    const qel::db::TableDef& archiveDef = *schema::findTable(QStringLiteral("Archive"));
+    const auto index = std::find_if(archiveDef.indexes.begin(), archiveDef.indexes.end(),
+                                    [](const auto& i) { return i.name == QStringLiteral("INDIV ID NUM ORDER"); });
+    ASSERT_NE(index, archiveDef.indexes.end());
+    EXPECT_TRUE(qel::test::indexExists(db, qel::db::Ddl::indexName(archiveDef, *index, db.dialect())));
     EXPECT_EQ(ReadSchemaVersion(db)->version, schema::SchemaVersion);
     EXPECT_EQ(SchemaRefusal(db), std::nullopt);
 
     // A current set is left alone.
     EXPECT_FALSE(UpgradeDataSet(db));
 }
+
+QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);
