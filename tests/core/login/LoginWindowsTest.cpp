@@ -1,12 +1,11 @@
 #include "core/login/TPasswordUpdateForm.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "core/users/DataSetUsers.h"
 
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
-#include "support/TempFolder.h"
+#include "support/DataSetFixture.h"
 #include "support/WholeTexts.h"
 
 #include <QApplication>
@@ -23,17 +22,21 @@ using qel::ui::Answer;
 
 namespace {
 
-// A dictionary of its own: groups, properties, and the users each test adds.
-class LoginWindowsTest : public ::testing::Test {
+// A set of its own on each engine: groups, properties, and the users each test adds.
+class LoginWindowsTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
-        path_ = folder_.file(QStringLiteral("QEL2009.ADD"));
-        db_.openSqlite(path_);
-        for (const auto& table : schema::dictionaryTableDefs())
-            db_.createTable(table);
-        users().installDictionary();
-        users().addUser(QStringLiteral("admin"), QStringLiteral("first"), QStringLiteral("Administrative"));
+        QEL_REQUIRE_BACKEND();
+        ASSERT_TRUE(set_.isValid()) << set_.error().toStdString();
+        set_.open(db_);
+        set_.makeCurrent();
+        path_ = set_.dictionaryPath();
+        users().setLoginRequired(false);
+        if (users().groupOfUser(QStringLiteral("admin")))
+            users().changePassword(QStringLiteral("admin"), QStringLiteral("first"));
+        else
+            users().addUser(QStringLiteral("admin"), QStringLiteral("first"), QStringLiteral("Administrative"));
         users().addUser(QStringLiteral("clerk"), QStringLiteral("books"), QStringLiteral("Full Access"));
     }
 
@@ -47,7 +50,7 @@ protected:
         form.UsersList->setCurrentItem(found.front());
     }
 
-    qel::test::TempFolder folder_;
+    qel::test::DataSetFixture set_{GetParam()};
     QString path_;
     qel::db::Connection db_;
 };
@@ -74,7 +77,7 @@ TEST(LoginForm, EveryLineOfTheLoginShowsWhole)
     }
 }
 
-TEST_F(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
+TEST_P(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
 {
     TQELLoginForm login;
     TUserAdminForm admin(path_);
@@ -98,7 +101,7 @@ TEST_F(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
     EXPECT_TRUE(login.Password().isEmpty());
 }
 
-TEST_F(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
+TEST_P(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
 {
     ScriptedPrompts prompts;
     TUserAdminForm form(path_);
@@ -137,7 +140,7 @@ TEST_F(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)
     EXPECT_EQ(users().usersOfGroup(QStringLiteral("Administrative")), QStringList{QStringLiteral("pastor")});
 }
 
-TEST_F(LoginWindowsTest, AddingUsersAndSettingPasswords)
+TEST_P(LoginWindowsTest, AddingUsersAndSettingPasswords)
 {
     ScriptedPrompts prompts;
     TUserAdminForm form(path_);
@@ -177,7 +180,7 @@ TEST_F(LoginWindowsTest, AddingUsersAndSettingPasswords)
     EXPECT_TRUE(form.LoginRequiredCheck->isChecked());
 }
 
-TEST_F(LoginWindowsTest, ChangingOwnPassword)
+TEST_P(LoginWindowsTest, ChangingOwnPassword)
 {
     struct Case {
         const char* name;
@@ -210,5 +213,7 @@ TEST_F(LoginWindowsTest, ChangingOwnPassword)
         EXPECT_TRUE(users().verifyLogin(QStringLiteral("admin"), QString::fromLatin1(c.storedAfter)).has_value());
     }
 }
+
+QEL_ON_EVERY_BACKEND(LoginWindowsTest);
 
 } // namespace
