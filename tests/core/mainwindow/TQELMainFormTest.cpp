@@ -50,15 +50,17 @@ using ConnectResult = TQELMainForm::ConnectResult;
 
 namespace {
 
-class TQELMainFormTest : public ::testing::Test {
+// The main window over a set of each engine, named by the configuration as the program finds it.
+class TQELMainFormTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set_.isValid()) << set_.error().toStdString();
         ASSERT_TRUE(set_.seedSmallCongregation()) << set_.error().toStdString();
         {
             qel::db::Connection db;
-            db.openSqlite(set_.dictionaryPath());
+            set_.open(db);
             DataSetUsers users(db);
             users.setLoginRequired(true);
             users.addUser(QStringLiteral("mary"), QStringLiteral("choir"), QStringLiteral("Administrative"));
@@ -67,7 +69,7 @@ protected:
         SystemDir = system_.path();
         CreateConfigurationTable();
         ConfigurationTable().Open();
-        appendSet(1, QStringLiteral("Sample Church"), set_.dataPath());
+        appendSet(1, QStringLiteral("Sample Church"), set_.dataPath(), set_.serverConnection());
         ConfigurationTable().Close();
 
         ScriptedPrompts quiet;
@@ -86,12 +88,13 @@ protected:
     }
 
     // Adds a row for the set in `dataPath` to the open configuration table.
-    static void appendSet(int rank, const QString& description, const QString& dataPath)
+    static void appendSet(int rank, const QString& description, const QString& dataPath,
+                          const QString& serverConnection = QStringLiteral("Local"))
     {
         ConfigurationRow row;
         row.FileRank = rank;
         row.FileDescription = description;
-        row.ServerConnection = QStringLiteral("Local");
+        row.ServerConnection = serverConnection;
         row.DataFilesPath = dataPath;
         row.UseWebVideo = true;
         ConfigurationTable().Append(row);
@@ -102,14 +105,14 @@ protected:
     {
         ASSERT_TRUE(other.isValid()) << other.error().toStdString();
         qel::db::Connection db;
-        db.openSqlite(other.dictionaryPath());
+        other.open(db);
         DataSetUsers(db).setLoginRequired(false);
     }
 
     void setLoginRequired(bool required)
     {
         qel::db::Connection db;
-        db.openSqlite(set_.dictionaryPath());
+        set_.open(db);
         DataSetUsers(db).setLoginRequired(required);
     }
 
@@ -144,25 +147,25 @@ protected:
     void execute(const QString& sql, const QVariantList& values = {})
     {
         qel::db::Connection db;
-        db.openSqlite(set_.dictionaryPath());
+        set_.open(db);
         db.exec(sql, values);
     }
 
     QVariant backupInfo(const QString& field)
     {
         qel::db::Connection db;
-        db.openSqlite(set_.dictionaryPath());
+        set_.open(db);
         return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"BackupInfo\"").arg(field));
     }
 
     int sessionTally()
     {
         qel::db::Connection db;
-        db.openSqlite(set_.dictionaryPath());
+        set_.open(db);
         return db.scalar(QStringLiteral("SELECT \"Current Session Talley\" FROM \"BackupInfo\"")).toInt();
     }
 
-    qel::test::DataSetFixture set_;
+    qel::test::DataSetFixture set_{GetParam()};
     qel::test::TempFolder system_;
     TQELLoginForm login_;
     std::unique_ptr<TQELMainForm> form_;
@@ -174,7 +177,7 @@ protected:
 
 const QString AbortText = QStringLiteral("You have not entered a valid User Name or Password.\rThe QEL program will be aborted.");
 
-TEST_F(TQELMainFormTest, LoginAttempts)
+TEST_P(TQELMainFormTest, LoginAttempts)
 {
     const Credentials wrong{QStringLiteral("mary"), QStringLiteral("organ")};
     const Credentials right{QStringLiteral("Mary"), QStringLiteral("choir")};
@@ -219,7 +222,7 @@ TEST_F(TQELMainFormTest, LoginAttempts)
     }
 }
 
-TEST_F(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)
+TEST_P(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogin)
 {
     ScriptedPrompts prompts;
     logins_ = {Credentials{QStringLiteral("usher"), QStringLiteral("door")}};
@@ -243,7 +246,7 @@ TEST_F(TQELMainFormTest, SetWithoutLoginOpensWithEveryMenuAfterASingleModuleLogi
     EXPECT_FALSE(form_->Menu().IsAllowed(QStringLiteral("fLogOut")));
 }
 
-TEST_F(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
+TEST_P(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
 {
     ScriptedPrompts prompts;
     GlobalLocalPreferences.setSpeedButtons(1); // as a new workstation holds it
@@ -261,7 +264,7 @@ TEST_F(TQELMainFormTest, TheFirstClickOnTheSpeedButtonItemHidesThem)
     form_->hide();
 }
 
-TEST_F(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
+TEST_P(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
 {
     ScriptedPrompts prompts;
     qel::test::DataSetFixture other;
@@ -297,14 +300,14 @@ TEST_F(TQELMainFormTest, AnIncludedSetBringsItsOwnPreferences)
     EXPECT_EQ(first.DefaultAreaCode(), QStringLiteral("111")) << "the first set's file is left alone";
 }
 
-TEST_F(TQELMainFormTest, TheCountsFollowTheSetOpened)
+TEST_P(TQELMainFormTest, TheCountsFollowTheSetOpened)
 {
     ScriptedPrompts prompts;
     qel::test::DataSetFixture other;
     makeSetWithoutLogin(other);
     {
         qel::db::Connection db;
-        db.openSqlite(other.dictionaryPath());
+        other.open(db);
         db.exec(QStringLiteral("INSERT INTO \"FamilyRecords\" (\"Family Name\") VALUES (?)"), {QStringLiteral("Only")});
     }
     startSession();
@@ -325,7 +328,7 @@ TEST_F(TQELMainFormTest, TheCountsFollowTheSetOpened)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
 
-TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
+TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
 {
     ScriptedPrompts prompts;
     const int talleyBefore = sessionTally();
@@ -346,12 +349,12 @@ TEST_F(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 0/0"));
 }
 
-TEST_F(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)
+TEST_P(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)
 {
     const QString defaultPassword = QStringLiteral("lumenrod");
     {
         qel::db::Connection db;
-        db.openSqlite(set_.dictionaryPath());
+        set_.open(db);
         DataSetUsers users(db);
         if (!users.groupOfUser(QStringLiteral("admin")))
             users.addUser(QStringLiteral("admin"), defaultPassword, QStringLiteral("Administrative"));
@@ -398,7 +401,7 @@ TEST_F(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
+TEST_P(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
 {
     ScriptedPrompts prompts;
     const int talleyBefore = sessionTally();
@@ -409,7 +412,7 @@ TEST_F(TQELMainFormTest, FailedLoginAtStartUpEndsTheProgram)
 }
 
 
-TEST_F(TQELMainFormTest, AnotherCopyStartedDuringTheStartUpLeavesTheMainWindowHidden)
+TEST_P(TQELMainFormTest, AnotherCopyStartedDuringTheStartUpLeavesTheMainWindowHidden)
 {
     // The first-start window (here a plain dialog) is up; the main window is not shown yet.
     QDialog firstStart;
@@ -470,7 +473,7 @@ TEST(ModalLaunchTest, TheWindowIsHeldWhileUpAndFreedAfterwards)
     EXPECT_EQ(ActiveModule, amMainWindow);
 }
 
-TEST_F(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
+TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
 {
     ScriptedPrompts prompts;
     startSession();
@@ -508,7 +511,7 @@ TEST_F(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(TQELMainFormTest, QuickListItemsNeedPeopleInTheSet)
+TEST_P(TQELMainFormTest, QuickListItemsNeedPeopleInTheSet)
 {
     ScriptedPrompts prompts;
     startSession();
@@ -552,7 +555,7 @@ TEST_F(TQELMainFormTest, QuickListItemsNeedPeopleInTheSet)
     }
 }
 
-TEST_F(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
+TEST_P(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
 {
     ScriptedPrompts prompts;
     startSession();
@@ -593,7 +596,7 @@ TEST_F(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
+TEST_P(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
 {
     const QDate today = QDate::currentDate();
     const QVariant never;
@@ -628,8 +631,8 @@ TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
                                "\"Current Record Talley\" = ?, \"Sessions\" = ?, \"Current Session Talley\" = ?, "
                                "\"After Deposit Record Printed\" = ?, \"Deposit Record Printed\" = ?, "
                                "\"Last Internal Backup Date\" = ?"),
-                {c.dayOfWeek, c.recordsAdded, c.recordTalley, c.sessions, c.sessionTalley, c.afterDeposit,
-                 c.depositPrinted, c.lastInternal.isNull() ? QVariant() : QVariant(c.lastInternal.toDate().toString(Qt::ISODate))});
+                {c.dayOfWeek, c.recordsAdded, c.recordTalley, c.sessions, c.sessionTalley, int(c.afterDeposit),
+                 int(c.depositPrinted), c.lastInternal.isNull() ? QVariant() : QVariant(c.lastInternal.toDate().toString(Qt::ISODate))});
         restart();
         startSession();
         GlobalLocalPreferences.setAutoBackupPath(backups.path());
@@ -642,7 +645,7 @@ TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
         std::unique_ptr<qel::db::Table> held;
         if (c.anotherWorkstation) {
             other = std::make_unique<qel::db::Connection>();
-            other->openSqlite(set_.dictionaryPath());
+            set_.open(*other);
             held = std::make_unique<qel::db::Table>(*other, *schema::findTable(QStringLiteral("FamilyRecords")));
             held->open();
         }
@@ -670,7 +673,7 @@ TEST_F(TQELMainFormTest, ClosingRemindsOfBackupsAndMakesTheAutomaticOne)
     }
 }
 
-TEST_F(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
+TEST_P(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
 {
     execute(QStringLiteral("UPDATE \"BackupInfo\" SET \"Sessions\" = 1, \"Last Internal Backup Date\" = ?"),
             {qel::test::todayText()});
@@ -683,5 +686,7 @@ TEST_F(TQELMainFormTest, AnsweringYesToTheReminderOpensTheBackup)
     EXPECT_EQ(shown, QStringLiteral("BackupDataForm"));
     EXPECT_TRUE(DM->tbBackup->isOpen()); // the tables are open again after the backup window
 }
+
+QEL_ON_EVERY_BACKEND(TQELMainFormTest);
 
 } // namespace
