@@ -396,6 +396,8 @@ protected:
     void SetUp() override
     {
         RulesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ActiveModule = amContributions;
         gift().open();   // the gifts of person 1: gift 1 with 100.00 + 25.00
         splits().open();

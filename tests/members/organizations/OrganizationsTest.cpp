@@ -286,6 +286,8 @@ protected:
     void SetUp() override
     {
         OrganizationsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         table = std::make_unique<qel::db::Table>(data.db, *schema::findTable("Organizations"));
         form = std::make_unique<TOrgForm>(data.db, *table);
         form->FormActivate();
