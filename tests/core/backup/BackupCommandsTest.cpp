@@ -36,17 +36,17 @@ namespace {
 
 using qel::test::whenModalShows;
 
-class BackupCommandsTest : public ::testing::Test {
+class BackupCommandsTest : public qel::test::BackendTest {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
         SystemDir = system.path();
-        DataPath = set.dataPath();
-        DictionaryPath = set.dictionaryPath();
+        set.makeCurrent();
         GlobalLocalPreferences.SetDefaultLocalPreferences();
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         dm = std::make_unique<TDM>(db);
         dm->OpenMainDataFiles();
         db.exec(QStringLiteral("UPDATE \"BackupInfo\" SET \"Current Record Talley\" = ?, \"Current Session Talley\" = ?, "
@@ -73,7 +73,7 @@ protected:
         return out.file(QStringLiteral("plain/backups"));
     }
 
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder system;
     qel::test::TempFolder out;
     qel::db::Connection db;
@@ -81,7 +81,7 @@ protected:
     ScriptedPrompts prompts;
 };
 
-TEST_F(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWasMade)
+TEST_P(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWasMade)
 {
     const QString today = qel::test::todayText();
     struct Case {
@@ -125,10 +125,10 @@ TEST_F(BackupCommandsTest, UserDirectedBackupRecordsItsDateOnlyWhenTheArchiveWas
     EXPECT_TRUE(prompts.shown(Kind::Warning).front().text.startsWith(QStringLiteral("The backup could not be made")));
 }
 
-TEST_F(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
+TEST_P(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
 {
     qel::db::Connection otherWorkstation;
-    otherWorkstation.openSqlite(set.dictionaryPath());
+    set.open(otherWorkstation);
     qel::db::Table held(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
     held.open();
 
@@ -147,12 +147,12 @@ TEST_F(BackupCommandsTest, AnotherUserOnTheSetGetsTheRefusalAndNothingRuns)
     EXPECT_TRUE(ExclusiveAccessProbe(*dm));
 }
 
-TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconnect)
+TEST_P(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconnect)
 {
     qel::db::Connection otherWorkstation;
     bool refused = false;
     const SoleUseResult result = RunWithSoleUse(*dm, {.work = [&] {
-        otherWorkstation.openSqlite(set.dictionaryPath());
+        set.open(otherWorkstation);
         qel::db::Table family(otherWorkstation, *schema::findTable(QStringLiteral("FamilyRecords")));
         try {
             family.open();
@@ -169,7 +169,7 @@ TEST_F(BackupCommandsTest, NoOtherWorkstationOpensTheSetFromTheCheckToTheReconne
     EXPECT_NO_THROW(family.open());
 }
 
-TEST_F(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
+TEST_P(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
 {
     // The configuration update: sole use only checked, so the work may take it on the set in use;
     // the connection then stays closed for the caller, who connects the set chosen meanwhile.
@@ -178,7 +178,7 @@ TEST_F(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
     const SoleUseResult result = RunWithSoleUse(
         *dm, {.work =
                   [&] {
-                      db.openSqlite(set.dictionaryPath());
+                      set.open(db);
                       probed = ExclusiveAccessProbe(*dm);
                   },
               .afterReconnect = [&] { reconnectedToday = true; },
@@ -194,7 +194,7 @@ TEST_F(BackupCommandsTest, WorkThatTakesSoleUseItselfAndReconnectsElsewhere)
     EXPECT_FALSE(dm->tbFamilyInfo->isOpen());
 }
 
-TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)
+TEST_P(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDateOnlyWhenMade)
 {
     const QDate today = QDate::currentDate();
     GlobalLocalPreferences.setAutoBackupPath(out.file(QStringLiteral("auto")));
@@ -219,7 +219,7 @@ TEST_F(BackupCommandsTest, AutomaticBackupWritesTheDatedArchiveAndRecordsTheDate
     EXPECT_TRUE(db.isOpen());
 }
 
-TEST_F(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
+TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
 {
     GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
     GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
@@ -254,7 +254,7 @@ TEST_F(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
     EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/new/auto/"));
 }
 
-TEST_F(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
+TEST_P(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
 {
     GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
     GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
@@ -270,5 +270,8 @@ TEST_F(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
     EXPECT_EQ(GlobalLocalPreferences.AutoBackupPath(), QStringLiteral("/old/auto/"));
     EXPECT_EQ(GlobalLocalPreferences.ManualBackupPath(), QStringLiteral("/old/manual/"));
 }
+
+
+QEL_ON_EVERY_BACKEND(BackupCommandsTest);
 
 } // namespace
