@@ -76,15 +76,18 @@ TEST(BackupNames, MasksOfARunAreSortedWithoutDuplicates)
     EXPECT_EQ(DataRestoreMasks().last(), QStringLiteral("Learning*.*"));
 }
 
-class BackupRestoreTest : public ::testing::Test {
+// A set in use with a few data files and a picture: on each engine for the tests of the rows
+// (BackupRestoreRowsTest), on SQLite for those of the archive's files.
+template <class Base>
+class BackupRestoreFixture : public Base {
 protected:
     void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         ASSERT_TRUE(set.isValid()) << set.error().toStdString();
         ASSERT_TRUE(set.seedSmallCongregation()) << set.error().toStdString();
         SystemDir = system.path();
-        DataPath = set.dataPath();
-        DictionaryPath = set.dictionaryPath();
+        set.makeCurrent();
         PicturesFolder = pictures.path() + QLatin1Char('/');
         ASSERT_TRUE(GlobalPreferences.SetDefaultPreferences());
         ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "Dates.AGR", "3/1/2009\r\n"));
@@ -110,21 +113,23 @@ protected:
     void damageSet()
     {
         qel::db::Connection db;
-        db.openSqlite(set.dictionaryPath());
+        set.open(db);
         db.exec(QStringLiteral("DELETE FROM \"Individuals\""));
         db.exec(QStringLiteral("DELETE FROM \"FamilyRecords\""));
     }
 
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set{qel::test::engineOf(this)};
     qel::test::TempFolder system;
     qel::test::TempFolder pictures;
     qel::test::TempFolder out;
     ScriptedPrompts prompts;
 };
+using BackupRestoreTest = BackupRestoreFixture<::testing::Test>;
+using BackupRestoreRowsTest = BackupRestoreFixture<qel::test::BackendTest>;
 
-TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
+TEST_P(BackupRestoreRowsTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
 {
-    const auto before = backuptest::SnapshotOf(set.dictionaryPath());
+    const auto before = backuptest::SnapshotOf(set);
     ASSERT_GT(backuptest::TotalRows(before), qel::test::DataSetFixture::SeededIndividuals);
     const QByteArray preferences = qel::test::readFile(set.dataPath() + "QELPreferences.ZRV");
 
@@ -144,7 +149,7 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
 
     damageSet();
     ASSERT_TRUE(qel::test::writeFile(set.dataPath() + "QELPreferences.ZRV", "garbage"));
-    ASSERT_NE(backuptest::SnapshotOf(set.dictionaryPath()), before);
+    ASSERT_NE(backuptest::SnapshotOf(set), before);
 
     TRestoreDataForm restore;
     EXPECT_FALSE(restore.btnRestore->isEnabled());
@@ -158,7 +163,7 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
     restore.RestoreDataClick();
 
     EXPECT_TRUE(restore.Restored());
-    EXPECT_EQ(backuptest::SnapshotOf(set.dictionaryPath()), before);
+    EXPECT_EQ(backuptest::SnapshotOf(set), before);
     EXPECT_EQ(qel::test::readFile(set.dataPath() + "QELPreferences.ZRV"), preferences);
     EXPECT_FALSE(QFile::exists(set.dataPath() + "notes.txt"));
     EXPECT_TRUE(QDir(set.dataPath()).entryList({"restore-*"}, QDir::AllEntries).isEmpty())
@@ -166,17 +171,17 @@ TEST_F(BackupRestoreTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow)
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
 }
 
-TEST_F(BackupRestoreTest, DecliningTheRestoreQuestionChangesNothing)
+TEST_P(BackupRestoreRowsTest, DecliningTheRestoreQuestionChangesNothing)
 {
     const QString archive = backUpData(out.path());
     damageSet();
-    const auto damaged = backuptest::SnapshotOf(set.dictionaryPath());
+    const auto damaged = backuptest::SnapshotOf(set);
     TRestoreDataForm restore;
     prompts.thenChooseOpenFile(archive).thenAnswer(Answer::No, "Are you sure");
     restore.FindBackupFileClick();
     restore.RestoreDataClick();
     EXPECT_FALSE(restore.Restored());
-    EXPECT_EQ(backuptest::SnapshotOf(set.dictionaryPath()), damaged);
+    EXPECT_EQ(backuptest::SnapshotOf(set), damaged);
 }
 
 TEST_F(BackupRestoreTest, PicturesBackupHoldsOnlyPicturesAndRestoresNothingIntoTheDataFolder)
@@ -368,5 +373,7 @@ TEST_F(BackupRestoreTest, VerifyWindowListsTheItemsSortedByName)
         shown << verify.ItemList->item(i)->text();
     EXPECT_EQ(shown, (QStringList{"Dates.AGR", "Grid.ini", "QEL2009.ADD", "QELPreferences.ZRV"}));
 }
+
+QEL_ON_EVERY_BACKEND(BackupRestoreRowsTest);
 
 } // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
-// Every row of every table of a set's database as text, to compare a set before and after.
+// Every row of every table of a set's database as text, to compare a set before and after, on either engine.
 
-#include <QSqlDatabase>
-#include <QSqlError>
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "support/DataSetFixture.h"
+
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -13,35 +15,30 @@
 
 namespace backuptest {
 
-inline std::map<QString, QStringList> SnapshotOf(const QString& databaseFile)
+// Every table of the catalogue the set holds, its fields in row order.
+inline std::map<QString, QStringList> SnapshotOf(const qel::test::DataSetFixture& set)
 {
     std::map<QString, QStringList> tables;
-    const QString name = QStringLiteral("backuptest.snapshot");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databaseFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery names(db);
-            names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-            QStringList tableNames;
-            while (names.next())
-                tableNames << names.value(0).toString();
-            for (const QString& table : tableNames) {
-                QSqlQuery rows(db);
-                rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
-                QStringList& out = tables[table];
-                while (rows.next()) {
-                    QStringList values;
-                    for (int i = 0; i < rows.record().count(); ++i)
-                        values << rows.value(i).toString();
-                    out << values.join(QLatin1Char('|'));
-                }
+    qel::db::Connection db;
+    set.open(db, qel::db::OpenMode::ReadOnly);
+    for (const auto* defs : {&schema::dataSetTables(), &schema::dictionaryTableDefs()})
+        for (const qel::db::TableDef& table : *defs) {
+            if (!db.tableExists(table.name))
+                continue;
+            QStringList fields;
+            for (const auto& field : table.fields)
+                fields << qel::db::Dialect::quote(field.name);
+            QSqlQuery rows = db.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                         .arg(fields.join(QStringLiteral(", ")), qel::db::Dialect::quote(table.name),
+                                              db.dialect().rowIdColumn));
+            QStringList& out = tables[table.name];
+            while (rows.next()) {
+                QStringList values;
+                for (int i = 0; i < fields.size(); ++i)
+                    values << rows.value(i).toString();
+                out << values.join(QLatin1Char('|'));
             }
         }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
     return tables;
 }
 
