@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Readable QString values in failure messages.
@@ -42,13 +43,13 @@ using BackendTest = ::testing::TestWithParam<Backend>;
 
 // The engine of a fixture: its parameter when it runs once per engine, else SQLite (a fixture
 // template serves both, for tests that take values of their own).
-inline Backend engineOf(const BackendTest*)
+template <class Fixture>
+Backend engineOf(const Fixture*)
 {
-    return BackendTest::GetParam();
-}
-inline Backend engineOf(const ::testing::Test*)
-{
-    return Backend::SQLite;
+    if constexpr (std::is_base_of_v<::testing::WithParamInterface<Backend>, Fixture>)
+        return Fixture::GetParam();
+    else
+        return Backend::SQLite;
 }
 inline bool isConfigured(Backend backend)
 {

@@ -159,9 +159,19 @@ TEST_F(SetMaintenanceTest, UpdateWindowLocatesByPrefixAndRefusesToRemoveTheOnlyS
     EXPECT_TRUE(form.ReturnFlag()) << "the set in use when the window opened is still there";
 }
 
-TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
+// The work on a set's tables, on each engine.
+class SetTablesTest : public SetMaintenanceTest, public ::testing::WithParamInterface<qel::test::Backend> {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        SetMaintenanceTest::SetUp();
+    }
+};
+
+TEST_P(SetTablesTest, ClearingAnotherSetNeedsItsSoleUse)
 {
-    qel::test::DataSetFixture other;
+    qel::test::DataSetFixture other(GetParam());
     ASSERT_TRUE(other.isValid()) << other.error().toStdString();
     ASSERT_TRUE(other.seedSmallCongregation());
     openTable();
@@ -169,18 +179,19 @@ TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
     row.FileDescription = QStringLiteral("Other");
     row.FileRank = 1;
     row.DataFilesPath = other.dataPath();
+    row.ServerConnection = other.serverConnection();
     table.Append(row);
 
     qel::db::Connection main;
     TDM dm(main);
     const auto families = [&] {
         qel::db::Connection look;
-        look.openSqlite(other.dictionaryPath());
+        other.open(look);
         return look.scalar(QStringLiteral("SELECT COUNT(*) FROM \"FamilyRecords\"")).toInt();
     };
 
     qel::db::Connection workstation;
-    workstation.openSqlite(other.dictionaryPath());
+    other.open(workstation);
     auto held = std::make_unique<qel::db::Table>(workstation, *schema::findTable(QStringLiteral("FamilyRecords")));
     held->open();
     {
@@ -197,12 +208,12 @@ TEST_F(SetMaintenanceTest, ClearingAnotherSetNeedsItsSoleUse)
     held.reset();
     const auto membersList = [&] {
         qel::db::Connection look;
-        look.openSqlite(other.dictionaryPath());
+        other.open(look);
         return look.scalar(QStringLiteral("SELECT \"MembersPickList\" FROM \"PickLists\"")).toString();
     };
     {
         qel::db::Connection edit;
-        edit.openSqlite(other.dictionaryPath());
+        other.open(edit);
         edit.exec(QStringLiteral("UPDATE \"PickLists\" SET \"MembersPickList\" = ?"), {QStringLiteral("Pillar\r\nGuest")});
     }
     TConfigUpdateForm form(table, dm);
@@ -508,12 +519,12 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     EXPECT_EQ(table.Current().FileRank, 2);
 }
 
-TEST(DataWarning, ResetRebuildsIndexesAndKeepsEveryRow)
+TEST_P(SetTablesTest, DataWarningResetRebuildsIndexesAndKeepsEveryRow)
 {
-    qel::test::DataSetFixture set;
+    qel::test::DataSetFixture set(GetParam());
     ASSERT_TRUE(set.isValid());
     ASSERT_TRUE(set.seedSmallCongregation());
-    DictionaryPath = set.dictionaryPath();
+    set.makeCurrent();
     ScriptedPrompts prompts;
     qel::db::Connection main;
     TDM dm(main);
@@ -527,7 +538,7 @@ TEST(DataWarning, ResetRebuildsIndexesAndKeepsEveryRow)
     EXPECT_EQ(people(), qel::test::DataSetFixture::SeededIndividuals);
 
     qel::db::Connection workstation;
-    workstation.openSqlite(set.dictionaryPath());
+    set.open(workstation);
     qel::db::Table held(workstation, *schema::findTable(QStringLiteral("Individuals")));
     held.open();
     EXPECT_FALSE(form.ResetClick());
@@ -618,3 +629,5 @@ TEST_F(CreateFileTest, ANetworkSetGoesOntoTheServerTheUserNames)
     EXPECT_FALSE(again->ValidPath());
     EXPECT_TRUE(prompts.lastText().contains(SetDatabase::ServerFileName));
 }
+
+QEL_ON_EVERY_BACKEND(SetTablesTest);
