@@ -13,6 +13,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/TableLock.h"
 #include "support/DataSetFixture.h"
+#include "support/HouseholdRows.h"
 #include "support/SetArchives.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
@@ -28,22 +29,7 @@
 
 namespace {
 
-// Households and people as text, in key order.
-QStringList householdRows(qel::db::Connection& db)
-{
-    QStringList rows;
-    QSqlQuery families = db.exec(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\", \"resCity\" FROM "
-                                                "\"FamilyRecords\" ORDER BY \"Family ID Num\""));
-    while (families.next())
-        rows << QStringLiteral("F|%1|%2|%3").arg(families.value(0).toString(), families.value(1).toString(),
-                                                 families.value(2).toString());
-    QSqlQuery people = db.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Family ID Num\", \"First Name\" FROM "
-                                              "\"Individuals\" ORDER BY \"Indiv ID Num\""));
-    while (people.next())
-        rows << QStringLiteral("P|%1|%2|%3").arg(people.value(0).toString(), people.value(1).toString(),
-                                                 people.value(2).toString());
-    return rows;
-}
+using qel::test::householdRows;
 
 class NetworkSetTest : public ::testing::Test {
 protected:

@@ -35,7 +35,8 @@ inline std::map<QString, QStringList> SnapshotOf(const qel::test::DataSetFixture
             while (rows.next()) {
                 QStringList values;
                 for (int i = 0; i < fields.size(); ++i)
-                    values << rows.value(i).toString();
+                    // Blank and null are one to the program (a server's null would read as 0).
+                    values << (rows.isNull(i) ? QString() : rows.value(i).toString());
                 out << values.join(QLatin1Char('|'));
             }
         }

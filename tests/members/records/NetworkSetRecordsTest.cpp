@@ -17,6 +17,7 @@
 #include "platform/db/Table.h"
 
 #include "support/DataSetFixture.h"
+#include "support/HouseholdRows.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SetArchives.h"
 #include "support/TempFolder.h"
@@ -35,25 +36,7 @@
 
 namespace {
 
-// Every household and person, as text in key order.
-QStringList householdRows(qel::db::Connection& db)
-{
-    QStringList rows;
-    QSqlQuery families = db.exec(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\" FROM \"FamilyRecords\" "
-                                                "ORDER BY \"Family ID Num\""));
-    while (families.next())
-        rows << QStringLiteral("F|%1|%2").arg(families.value(0).toString(), families.value(1).toString());
-    QSqlQuery people = db.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Family ID Num\", \"Family Rank Order\", "
-                                              "\"First Name\", \"Last Name\", \"Family Status\" FROM \"Individuals\" "
-                                              "ORDER BY \"Indiv ID Num\""));
-    while (people.next()) {
-        QStringList fields;
-        for (int i = 0; i < 6; ++i)
-            fields << people.value(i).toString();
-        rows << QStringLiteral("P|") + fields.join(QLatin1Char('|'));
-    }
-    return rows;
-}
+using qel::test::householdRows;
 
 TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRestore)
 {
@@ -115,7 +98,7 @@ TEST(NetworkSetRecordsTest, AHouseholdAddedInTheRecordsWindowComesBackInALocalRe
     }
     const QStringList before = householdRows(db);
     ASSERT_EQ(before,
-              QStringList({"F|1|Dawson, Samuel and Ruth", "P|1|1|1|Samuel|Dawson|Husband", "P|2|1|2|Ruth|Dawson|Wife"}));
+              QStringList({"F|1|Dawson, Samuel and Ruth|", "P|1|1|1|Samuel|Dawson|Husband", "P|2|1|2|Ruth|Dawson|Wife"}));
 
     // Backed up, then restored into a new local set.
     const QString archive = out.file(QStringLiteral("office.zip"));
