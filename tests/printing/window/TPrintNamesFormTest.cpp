@@ -26,11 +26,13 @@ protected:
     void SetUp() override
     {
         MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         PrintParms = tPrintParms();
     }
 };
 
-TEST_F(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileTheWindowIs)
+TEST_P(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileTheWindowIs)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -49,7 +51,7 @@ TEST_F(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileThe
     ASSERT_TRUE(dm->tbOffices->masterLink());
 }
 
-TEST_F(TPrintNamesFormTest, TheWindowFitsASmallScreen)
+TEST_P(TPrintNamesFormTest, TheWindowFitsASmallScreen)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -62,7 +64,7 @@ TEST_F(TPrintNamesFormTest, TheWindowFitsASmallScreen)
     }
 }
 
-TEST_F(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
+TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -89,7 +91,7 @@ TEST_F(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
 }
 
-TEST_F(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
+TEST_P(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -111,7 +113,7 @@ TEST_F(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
     EXPECT_FALSE(byFamily->isChecked());
 }
 
-TEST_F(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
+TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -132,7 +134,7 @@ TEST_F(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
     EXPECT_EQ(options, &form.Model());
 }
 
-TEST_F(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
+TEST_P(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
 {
     TPrintNamesForm form(db);
     form.show();
@@ -143,7 +145,7 @@ TEST_F(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
     EXPECT_EQ(stored.AddressPriority(), 2);
 }
 
-TEST_F(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
+TEST_P(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
 {
     MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     TPrintNamesForm form(db);
@@ -167,7 +169,7 @@ TEST_F(TPrintNamesFormTest, DoubleClickingAPickListAsksForItsItemsAgain)
     EXPECT_EQ(combo->count(), 1);
 }
 
-TEST_F(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnTheSelectionPage)
+TEST_P(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnTheSelectionPage)
 {
     db.exec(QStringLiteral("INSERT INTO \"QuickList\" (\"Indiv ID Num\", \"QLCat\", \"QLName\") VALUES (1, 'Shut-ins', 'A'), (2, 'Choir', 'B'), (3, 'Choir', 'C')"));
     TPrintNamesForm form(db);
@@ -184,3 +186,5 @@ TEST_F(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnT
     EXPECT_FALSE(control<QAbstractButton>(form, "cbCity")->isEnabled());
     EXPECT_EQ(form.Model().FirstStepMode(), FirstStep::QuickListCategory);
 }
+
+QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
