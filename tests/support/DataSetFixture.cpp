@@ -1,6 +1,7 @@
 #include "DataSetFixture.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/db/UnicodeFold.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ bool DataSetFixture::seedSmallCongregation()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(dictionaryPath());
-        if (!db.open()) {
+        if (!db.open() || !qel::db::installUnicodeFold(db)) {
             error_ = db.lastError().text();
         } else {
             db.transaction();
