@@ -54,7 +54,20 @@ void lower(sqlite3_context* context, int, sqlite3_value** arguments)
 
 int compareUnicodeFolded(QStringView a, QStringView b)
 {
-    const int c = a.toString().toLower().compare(b.toString().toLower(), Qt::CaseSensitive);
+    // Key searches compare often too: the ASCII start folds in place, as in collate().
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t ca = a[i].unicode(), cb = b[i].unicode();
+        if (ca >= 0x80 || cb >= 0x80)
+            break;
+        const char la = asciiLower((unsigned char)ca), lb = asciiLower((unsigned char)cb);
+        if (la != lb)
+            return la < lb ? -1 : 1;
+    }
+    if (i == n && (i == a.size() || a[i].unicode() < 0x80) && (i == b.size() || b[i].unicode() < 0x80))
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    const int c = a.mid(i).toString().toLower().compare(b.mid(i).toString().toLower(), Qt::CaseSensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
