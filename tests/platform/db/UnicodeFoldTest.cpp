@@ -1,4 +1,5 @@
 #include "PeopleBackendTest.h"
+#include "PeopleWalk.h"
 
 #include "platform/db/Table.h"
 #include "platform/db/UnicodeFold.h"
@@ -12,19 +13,8 @@ using namespace qel::db;
 
 namespace {
 
-QString who(Table& t)
-{
-    return t.fieldByName(QStringLiteral("Last Name")).asString() + QLatin1Char('/') +
-           t.fieldByName(QStringLiteral("Goes By")).asString();
-}
-
-QStringList walk(Table& t)
-{
-    QStringList seen;
-    for (t.first(); !t.eof(); t.next())
-        seen << who(t);
-    return seen;
-}
+using qel::test::walk;
+using qel::test::who;
 
 // Accented capitals and small letters must sort together, beyond the 26 ASCII letters.
 class UnicodeFoldTest : public qel::test::PeopleBackendTest {
