@@ -29,7 +29,7 @@ void Table::edit()
         insert();
         return;
     }
-    const qint64 id = keys_.id(*row);
+    const qint64 id = idAt(*row);
     QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
     cache_.insert(id, fresh);
     buffer_.begin(fresh, id);
@@ -268,11 +268,18 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
                                       values)
                        .isNull();
     }
+    // Keys read only now hold the row where the post put it already.
+    const bool readAfterWrite = !keysComplete_;
+    completeKeys();
     const auto oldRow = keys_.rowOf(id);
     const QVector<QVariant> newKeys = keyValuesOf(row);
     otherOrder_.reset(); // it no longer holds the stored rows
     buffer_.clear();
     setState(DatasetState::Browse);
+    if (readAfterWrite) {
+        resetCursor(oldRow ? oldRow : previousRow, false);
+        return;
+    }
 
     if (oldRow && visible) {
         bool sameKeys = true;
@@ -320,7 +327,7 @@ void Table::deleteRecord()
     if (!row)
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
     // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.
-    const qint64 id = keys_.id(*row);
+    const qint64 id = idAt(*row);
     Refusal refusal;
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);
@@ -332,6 +339,7 @@ void Table::deleteRecord()
     }
     connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
                      {id});
+    completeKeys();
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);
