@@ -181,22 +181,25 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    // Only the same rows in another order can be kept, all of them: none of a range.
-    std::optional<OtherOrder> kept;
-    if (!hadRange && keysComplete_)
-        kept = OtherOrder{previous, keys_};
+    OtherOrder current{previous, std::move(keys_), keysComplete_, visibleCount_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         keys_ = std::move(otherOrder_->keys);
-        keysComplete_ = true;
+        keysComplete_ = otherOrder_->complete;
+        visibleCount_ = otherOrder_->count;
     } else {
         try {
             loadFirstPage();
         } catch (...) {
             indexName_ = previous;
+            keys_ = std::move(current.keys);
             throw;
         }
     }
-    otherOrder_ = std::move(kept);
+    // Only the same rows in another order can be kept: none of a range.
+    if (hadRange)
+        otherOrder_.reset();
+    else
+        otherOrder_ = std::move(current);
     resetCursor(mark ? rowOfId(mark->id) : std::nullopt, false);
 }
 
@@ -405,12 +408,17 @@ void Table::completeKeys() const
         return;
     keys_ = loadKeys();
     keysComplete_ = true;
+    // Another program changed the rows since they were counted: the views read them again.
+    if (keys_.size() != visibleCount_)
+        QMetaObject::invokeMethod(const_cast<Table*>(this), &Dataset::rowsReset, Qt::QueuedConnection);
 }
 
-qint64 Table::idAt(int row) const
+std::optional<qint64> Table::idAt(int row) const
 {
     if (row >= keys_.size())
         completeKeys();
+    if (row >= keys_.size())
+        return std::nullopt;
     return keys_.id(row);
 }
 
@@ -476,7 +484,10 @@ void Table::calculate(QVector<QVariant>& row) const
 
 QVector<QVariant> Table::rowValues(int row) const
 {
-    const qint64 id = idAt(row);
+    const auto shown = idAt(row);
+    if (!shown)
+        return QVector<QVariant>(fields().size());
+    const qint64 id = *shown;
     auto it = cache_.constFind(id);
     if (it == cache_.constEnd()) {
         fetchWindow(row);

@@ -186,7 +186,7 @@ public:
 protected:
     int rowCount() const override { return keysComplete_ ? keys_.size() : visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
-    qint64 bookmarkOf(int row) const override { return idAt(row); }
+    qint64 bookmarkOf(int row) const override { return idAt(row).value_or(0); }
     std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
     QVariant editValue(int field) const override { return buffer_.value(field); }
     std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
@@ -208,7 +208,9 @@ private:
     KeyList loadKeys(std::optional<int> limit = std::nullopt) const;
     // Reads the key list past the first page, for whatever needs a row beyond it.
     void completeKeys() const;
-    qint64 idAt(int row) const;
+    // The id of a visible row; nothing when another program removed rows since they were counted.
+    std::optional<qint64> idAt(int row) const;
+    qint64 requireId(int row) const; // throws when the row is gone
     std::optional<int> rowOfId(qint64 id) const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
@@ -253,7 +255,9 @@ private:
     // that switching back and forth (find a spouse by id, return to names) reads nothing again.
     struct OtherOrder {
         QString indexName;
-        KeyList keys; // complete
+        KeyList keys;
+        bool complete = true;
+        int count = 0; // while not complete
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;

@@ -19,6 +19,13 @@ namespace {
 }
 } // namespace
 
+qint64 Table::requireId(int row) const
+{
+    if (const auto id = idAt(row))
+        return *id;
+    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+}
+
 void Table::edit()
 {
     checkOpen();
@@ -29,7 +36,7 @@ void Table::edit()
         insert();
         return;
     }
-    const qint64 id = idAt(*row);
+    const qint64 id = requireId(*row);
     QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
     cache_.insert(id, fresh);
     buffer_.begin(fresh, id);
@@ -327,7 +334,7 @@ void Table::deleteRecord()
     if (!row)
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
     // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.
-    const qint64 id = idAt(*row);
+    const qint64 id = requireId(*row);
     Refusal refusal;
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);

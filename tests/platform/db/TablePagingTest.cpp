@@ -189,6 +189,20 @@ TEST_P(TablePagingTest, FiltersAndRangesCountAndPageTheirOwnRows)
     EXPECT_LT(seen, inRange);
 }
 
+TEST_P(TablePagingTest, RowsRemovedElsewhereAfterTheCountReadAsGoneNotAsAFault)
+{
+    Table t(c(), qel::test::peopleDef());
+    t.open();
+    // A statement of its own, as another workstation's: the cursor is not told.
+    c().exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" >= ?"), {QStringLiteral("N0600")});
+    EXPECT_TRUE(t.moveTo(Rows - 1)); // counted before the delete
+    EXPECT_TRUE(t.valueAt(Rows - 1, t.requireField(QStringLiteral("Last Name"))).isNull());
+    EXPECT_EQ(t.recordCount(), Rows - 100);
+    EXPECT_FALSE(t.position().has_value());
+    t.last();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("Last Name")).asString(), QStringLiteral("N0599"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TablePagingTest, ::testing::ValuesIn(qel::test::allBackends()),
                          qel::test::backendName);
 
