@@ -144,7 +144,7 @@ void plainScreen(Connection& c, const QString& where, const QString& order, cons
 
 const QString kPersonOrder = QStringLiteral("\"Indiv ID Num\", \"Attendance Date\", rowid");
 const QString kDateOrder = QStringLiteral("\"Attendance Date\", \"Indiv ID Num\", rowid");
-const QString kServiceOrder = QStringLiteral("\"Service\" COLLATE NOCASE, \"Attendance Date\", rowid");
+const QString kServiceOrder = QStringLiteral("\"Service\" COLLATE QEL_FOLD, \"Attendance Date\", rowid");
 
 void Table_OpenOnIndex(benchmark::State& state)
 {
@@ -229,8 +229,8 @@ void Plain_FindNearest(benchmark::State& state)
     Fixture& f = fixture();
     QSqlQuery q(f.connection.database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE NOCASE >= ? ORDER BY "
-                             "\"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE, rowid LIMIT 1"));
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE QEL_FOLD >= ? ORDER BY "
+                             "\"Last Name\" COLLATE QEL_FOLD, \"Goes By\" COLLATE QEL_FOLD, rowid LIMIT 1"));
     for (auto _ : state)
         for (const QString& prefix : f.prefixes) {
             q.addBindValue(prefix);

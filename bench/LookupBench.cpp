@@ -120,8 +120,8 @@ void Plain_TypeName(benchmark::State& state)
     QSqlDatabase db = s.connection.database();
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT \"Indiv ID Num\", \"Last Name\", \"Goes By\", \"Title\", \"Suffix\" "
-                                 "FROM \"Individuals\" WHERE \"Last Name\" >= ? COLLATE NOCASE "
-                                 "ORDER BY \"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE LIMIT 1"));
+                                 "FROM \"Individuals\" WHERE \"Last Name\" >= ? COLLATE QEL_FOLD "
+                                 "ORDER BY \"Last Name\" COLLATE QEL_FOLD, \"Goes By\" COLLATE QEL_FOLD LIMIT 1"));
     for (auto _ : state) {
         for (int typed = 1; typed <= s.name.size(); ++typed) {
             query.addBindValue(s.name.left(typed));

@@ -31,7 +31,7 @@ constexpr int kRows = 50000;
 constexpr int kSearches = 1000;
 constexpr int kPosts = 1000;
 const QString kIndex = QStringLiteral("LAST NAME AND GOES BY ORDER");
-const QString kOrder = QStringLiteral("\"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE, rowid");
+const QString kOrder = QStringLiteral("\"Last Name\" COLLATE QEL_FOLD, \"Goes By\" COLLATE QEL_FOLD, rowid");
 
 TableDef peopleDef()
 {
@@ -132,7 +132,7 @@ void Plain_FindNearest(benchmark::State& state)
     Fixture& f = fixture();
     QSqlQuery q(f.connection.database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE NOCASE >= ? ORDER BY ") + kOrder +
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"People\" WHERE \"Last Name\" COLLATE QEL_FOLD >= ? ORDER BY ") + kOrder +
               QStringLiteral(" LIMIT 1"));
     for (auto _ : state)
         for (const QString& prefix : f.prefixes) {

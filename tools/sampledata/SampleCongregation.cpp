@@ -1,6 +1,7 @@
 #include "sampledata/SampleCongregation.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -96,6 +97,10 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
 {
     Dice dice(seed);
     const QDate today(2009, 6, 30); // a fixed "today" keeps the data the same on every run
+    if (!qel::db::installUnicodeFold(db)) {
+        error = QStringLiteral("The case-folding collation could not be registered.");
+        return false;
+    }
     if (!db.transaction()) {
         error = db.lastError().text();
         return false;

@@ -21,6 +21,6 @@ struct SampleCounts {
 };
 
 // Writes everything in one transaction with prepared statements; on failure nothing is written
-// and `error` says why.
+// and `error` says why. Installs the case-folding collation on `db` (the set's indexes need it).
 bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
                              QString& error);

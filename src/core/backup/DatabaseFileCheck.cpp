@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Ddl.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -30,6 +31,11 @@ public:
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
             error_ = db.lastError().text();
+            return;
+        }
+        // The integrity check reads the set's case-folded indexes, which name this collation.
+        if (!qel::db::installUnicodeFold(db)) {
+            error_ = QStringLiteral("The case-folding collation could not be registered.");
             return;
         }
         // Nothing stored in the file may run the engine's functions on the program's behalf.

@@ -10,9 +10,12 @@ namespace schema {
 
 // Version of the table layout written by this program, and the oldest program layout version that
 // can still work with a set of this version. A program refuses a set whose oldest version is newer
-// than its own SchemaVersion. Version 2 added "Indiv ID Num" and its index to Archive.
-inline constexpr int SchemaVersion = 2;
-inline constexpr int OldestProgramVersion = 1;
+// than its own SchemaVersion. Version 2 added "Indiv ID Num" and its index to Archive. Version 3
+// folds every letter, not only A to Z, in the indexes on text fields: their collation exists only
+// in programs of version 3 on, which cannot write rows to those indexes without it.
+inline constexpr int SchemaVersion = 3;
+inline constexpr int OldestProgramVersion = 3;
+inline constexpr int UnicodeFoldVersion = 3;
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

@@ -9,12 +9,28 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 using qel::db::Ddl;
 using qel::db::Dialect;
 
 namespace {
 
-void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& table)
+// Indexes whose key folds text: made again where an older set built them with another fold.
+void refoldIndexes(qel::db::Connection& connection, const qel::db::TableDef& table)
+{
+    for (const qel::db::IndexDef& index : table.indexes) {
+        const bool foldsText = std::any_of(index.fields.begin(), index.fields.end(), [&](const QString& name) {
+            const qel::db::FieldDef* field = table.field(name);
+            return field && qel::db::isTextType(field->type);
+        });
+        if (foldsText)
+            connection.exec(QStringLiteral("DROP INDEX IF EXISTS %1")
+                                .arg(Dialect::quote(Ddl::indexName(table, index, connection.dialect()))));
+    }
+}
+
+void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)
 {
     if (!connection.tableExists(table.name)) {
         connection.createTable(table);
@@ -24,6 +40,8 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
     for (const qel::db::FieldDef& field : table.fields)
         if (!stored.contains(field.name))
             connection.exec(Ddl::addColumn(table, field, connection.dialect()));
+    if (storedVersion < schema::UnicodeFoldVersion)
+        refoldIndexes(connection, table);
     for (const QString& statement : Ddl::createIndexes(table, connection.dialect(), true))
         connection.exec(statement);
 }
@@ -38,11 +56,14 @@ bool UpgradeDataSet(qel::db::Connection& connection)
     qel::db::Transaction work(connection);
     for (const auto& table : schema::dataSetTables())
         if (schema::isTemplateTable(table))
-            upgradeTable(connection, table);
-    connection.exec(QStringLiteral("UPDATE %1 SET %2 = ?")
+            upgradeTable(connection, table, stored->version);
+    for (const auto& table : schema::dictionaryTableDefs())
+        upgradeTable(connection, table, stored->version);
+    connection.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
                         .arg(Dialect::quote(QString::fromLatin1(schema::SchemaInfoTable)),
-                             Dialect::quote(QStringLiteral("Schema Version"))),
-                    {schema::SchemaVersion});
+                             Dialect::quote(QStringLiteral("Schema Version")),
+                             Dialect::quote(QStringLiteral("Oldest Program Version"))),
+                    {schema::SchemaVersion, std::max(stored->oldestProgramVersion, schema::OldestProgramVersion)});
     work.commit();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -49,6 +50,14 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connectionName_);
             throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile), driver);
+        }
+        // The set's case-folded indexes name this collation: without it no row could be written.
+        if (!installUnicodeFold(db)) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName_);
+            throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile),
+                                QStringLiteral("The case-folding collation could not be registered."));
         }
     }
     databaseFile_ = databaseFile;

@@ -1,5 +1,7 @@
 #include "platform/db/Dialect.h"
 
+#include "platform/db/UnicodeFold.h"
+
 namespace qel::db {
 
 bool isTextType(FieldType type)
@@ -25,10 +27,11 @@ const Dialect& Dialect::sqlite()
         s.memoType = QStringLiteral("TEXT");
         s.binaryType = QStringLiteral("BLOB");
         s.rowIdColumn = QStringLiteral("rowid");
-        s.foldSuffix = QStringLiteral(" COLLATE NOCASE");
+        s.foldSuffix = QStringLiteral(" COLLATE ") + QLatin1String(UnicodeFoldCollation);
         s.sensitiveMatch = QStringLiteral("%1 GLOB %2");
         s.sensitiveMatchIsGlob = true;
-        s.insensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
+        s.insensitiveMatch = QLatin1String(UnicodeLowerFunction) + QStringLiteral("(%1) LIKE ")
+                           + QLatin1String(UnicodeLowerFunction) + QStringLiteral("(%2) ESCAPE '\\'");
         // Take the write lock at the start: a read-then-write transaction that only asked for it
         // at its first write would fail at once (busy) when another connection wrote meanwhile,
         // instead of waiting.
@@ -70,11 +73,13 @@ const Dialect& Dialect::postgres()
         p.binaryType = QStringLiteral("BYTEA");
         p.rowIdColumn = QStringLiteral("qel_row");
         p.rowIdDefinition = QStringLiteral("qel_row BIGSERIAL UNIQUE");
+        // lower() folds by the collation of its argument: ICU's root collation folds every letter
+        // whatever locale the server was set up with (under "C" it folds A to Z only); the folded
+        // text then sorts by code point, as the cursors compare in memory.
         p.foldPrefix = QStringLiteral("lower(");
-        p.foldSuffix = QStringLiteral(") COLLATE \"C\"");
-        p.foldsAllLetters = true;
+        p.foldSuffix = QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\"");
         p.sensitiveMatch = QStringLiteral("%1 LIKE %2 ESCAPE '\\'");
-        p.insensitiveMatch = QStringLiteral("lower(%1) LIKE lower(%2) ESCAPE '\\'");
+        p.insensitiveMatch = QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE lower(%2 COLLATE \"und-x-icu\") ESCAPE '\\'");
         p.explicitNullOrder = true;
         p.insertReturning = true;
         p.maxIdentifierLength = 63;

@@ -44,10 +44,10 @@ struct Dialect {
     QString rowIdDefinition; // extra column added to every table; empty when the engine has one
 
     // Case-insensitive comparison and sort of text keys: the expression is wrapped in prefix/suffix,
-    // on both sides of a comparison, so that sort order and search use one collation.
+    // on both sides of a comparison, so that sort order and search use one collation. Every letter
+    // is lower-cased, not only A to Z (UnicodeFold.h), as the cursors compare keys in memory.
     QString foldPrefix;
     QString foldSuffix;
-    bool foldsAllLetters = false; // the fold lower-cases every letter, not only A to Z
 
     // Pattern matches for starts-with and contains; %1 the column, %2 the bound pattern.
     QString sensitiveMatch;

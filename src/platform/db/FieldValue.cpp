@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QDate>
 #include <QTime>
@@ -36,25 +37,6 @@ bool isNumericType(FieldType type)
 [[noreturn]] void reject(const FieldDef& field, const QString& what)
 {
     throw ValidationError(QStringLiteral("\"%1\" is not a valid value for the field \"%2\".").arg(what, field.name));
-}
-
-// The engine's case fold: ASCII letters only, or every letter where the engine lower-cases.
-int compareFolded(const QString& a, const QString& b, bool foldAll)
-{
-    if (foldAll)
-        return a.toLower().compare(b.toLower(), Qt::CaseSensitive);
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t ca = a.at(i).unicode();
-        char16_t cb = b.at(i).unicode();
-        if (ca >= 'A' && ca <= 'Z')
-            ca += 'a' - 'A';
-        if (cb >= 'A' && cb <= 'Z')
-            cb += 'a' - 'A';
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace
@@ -240,7 +222,7 @@ int FieldValue::compareKeys(const FieldDef& field, const QVariant& a, const QVar
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     if (isTextType(field.type))
-        return compareFolded(a.toString(), b.toString(), dialect.foldsAllLetters);
+        return compareUnicodeFolded(a.toString(), b.toString());
     const int c = a.toString().compare(b.toString(), Qt::CaseSensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }

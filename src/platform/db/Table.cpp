@@ -12,6 +12,7 @@ namespace {
 constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
 constexpr int CacheLimit = 4096;
+constexpr int FirstPageRows = 256; // a few screens of a grid
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
@@ -98,6 +99,7 @@ void Table::open()
     } catch (...) {
         lock_.reset();
         keys_.clear();
+        keysComplete_ = true;
         throw;
     }
     setState(DatasetState::Browse);
@@ -114,6 +116,7 @@ void Table::close()
     connection_.unregisterDataset(this);
     buffer_.clear();
     keys_.clear();
+    keysComplete_ = true;
     otherOrder_.reset();
     cache_.clear();
     lock_.reset();
@@ -129,7 +132,7 @@ void Table::refresh()
     const auto mark = bookmark();
     const auto before = position();
     reload();
-    const auto kept = mark ? keys_.rowOf(mark->id) : std::nullopt;
+    const auto kept = mark ? rowOfId(mark->id) : std::nullopt;
     resetCursor(kept ? kept : before, !kept);
 }
 
@@ -138,7 +141,7 @@ void Table::resync()
     const auto mark = bookmark();
     const auto before = position();
     reload();
-    const auto kept = mark ? keys_.rowOf(mark->id) : std::nullopt;
+    const auto kept = mark ? rowOfId(mark->id) : std::nullopt;
     resetCursor(kept ? kept : before, !kept);
 }
 
@@ -178,25 +181,26 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
+    OtherOrder current{previous, std::move(keys_), keysComplete_, visibleCount_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
-        std::swap(keys_, otherOrder_->keys);
-        otherOrder_->indexName = previous;
+        keys_ = std::move(otherOrder_->keys);
+        keysComplete_ = otherOrder_->complete;
+        visibleCount_ = otherOrder_->count;
     } else {
-        KeyList loaded;
         try {
-            loaded = loadKeys();
+            loadFirstPage();
         } catch (...) {
             indexName_ = previous;
+            keys_ = std::move(current.keys);
             throw;
         }
-        // Only the same rows in another order can be kept: none of a range.
-        if (hadRange)
-            otherOrder_.reset();
-        else
-            otherOrder_ = OtherOrder{previous, std::move(keys_)};
-        keys_ = std::move(loaded);
     }
-    resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
+    // Only the same rows in another order can be kept: none of a range.
+    if (hadRange)
+        otherOrder_.reset();
+    else
+        otherOrder_ = std::move(current);
+    resetCursor(mark ? rowOfId(mark->id) : std::nullopt, false);
 }
 
 void Table::setFilter(const Filter& filter)
@@ -375,13 +379,60 @@ QString Table::orderBy() const
 
 void Table::reload()
 {
-    keys_ = loadKeys();
+    loadFirstPage();
     otherOrder_.reset();
     cache_.clear();
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
 }
 
-KeyList Table::loadKeys() const
+void Table::loadFirstPage()
+{
+    KeyList page = loadKeys(FirstPageRows);
+    const bool complete = page.size() < FirstPageRows;
+    int count = page.size();
+    if (!complete) {
+        QVariantList values;
+        const QString condition = visibleCondition(values);
+        count = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(def_.name), condition),
+                                   values)
+                    .toInt();
+    }
+    keys_ = std::move(page);
+    keysComplete_ = complete;
+    visibleCount_ = count;
+}
+
+void Table::completeKeys() const
+{
+    if (keysComplete_)
+        return;
+    keys_ = loadKeys();
+    keysComplete_ = true;
+    // Another program changed the rows since they were counted: the views read them again.
+    if (keys_.size() != visibleCount_)
+        QMetaObject::invokeMethod(const_cast<Table*>(this), &Dataset::rowsReset, Qt::QueuedConnection);
+}
+
+std::optional<qint64> Table::idAt(int row) const
+{
+    if (row >= keys_.size())
+        completeKeys();
+    if (row >= keys_.size())
+        return std::nullopt;
+    return keys_.id(row);
+}
+
+std::optional<int> Table::rowOfId(qint64 id) const
+{
+    if (const auto row = keys_.rowOf(id))
+        return row;
+    if (keysComplete_)
+        return std::nullopt;
+    completeKeys();
+    return keys_.rowOf(id);
+}
+
+KeyList Table::loadKeys(std::optional<int> limit) const
 {
     const Dialect& dialect = connection_.dialect();
     QList<FieldDef> keyFields;
@@ -395,8 +446,10 @@ KeyList Table::loadKeys() const
     QStringList columns{dialect.rowIdColumn};
     for (const FieldDef& field : keyFields)
         columns << Dialect::quote(field.name);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                            .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), condition, orderBy());
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                      .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), condition, orderBy());
+    if (limit)
+        sql += QStringLiteral(" LIMIT %1").arg(*limit);
     QSqlQuery query = connection_.exec(sql, values);
 
     KeyList loaded;
@@ -431,7 +484,10 @@ void Table::calculate(QVector<QVariant>& row) const
 
 QVector<QVariant> Table::rowValues(int row) const
 {
-    const qint64 id = keys_.id(row);
+    const auto shown = idAt(row);
+    if (!shown)
+        return QVector<QVariant>(fields().size());
+    const qint64 id = *shown;
     auto it = cache_.constFind(id);
     if (it == cache_.constEnd()) {
         fetchWindow(row);
@@ -512,6 +568,8 @@ bool Table::findKey(const QVariantList& values)
 {
     prepareMove();
     const QVariantList key = searchKey(values);
+    if (keys_.lowerBound(key) == keys_.size())
+        completeKeys();
     const int row = keys_.lowerBound(key);
     if (!keys_.prefixEquals(row, key))
         return false;
@@ -523,6 +581,8 @@ bool Table::findNearest(const QVariantList& values)
 {
     prepareMove();
     const QVariantList key = searchKey(values);
+    if (keys_.lowerBound(key) == keys_.size())
+        completeKeys();
     return standNearest(keys_.lowerBound(key));
 }
 
@@ -548,15 +608,15 @@ std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVaria
     if (id.isNull())
         return std::nullopt;
     const qint64 found = id.toLongLong();
-    if (const auto row = keys_.rowOf(found)) {
+    if (const auto row = rowOfId(found)) {
         cache_.remove(found); // matched on the stored values: show those, not an older copy
         return row;
     }
     // Another writer added the row, or moved it into view, since the rows were read.
     const auto mark = bookmark();
     reload();
-    resetCursor(mark ? keys_.rowOf(mark->id) : std::nullopt, false);
-    return keys_.rowOf(found);
+    resetCursor(mark ? rowOfId(mark->id) : std::nullopt, false);
+    return rowOfId(found);
 }
 
 RowSet Table::visibleRows() const

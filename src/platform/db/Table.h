@@ -184,10 +184,10 @@ public:
     void pack();
 
 protected:
-    int rowCount() const override { return keys_.size(); }
+    int rowCount() const override { return keysComplete_ ? keys_.size() : visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
-    qint64 bookmarkOf(int row) const override { return keys_.id(row); }
-    std::optional<int> rowOfBookmark(qint64 id) const override { return keys_.rowOf(id); }
+    qint64 bookmarkOf(int row) const override { return idAt(row).value_or(0); }
+    std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
     QVariant editValue(int field) const override { return buffer_.value(field); }
     std::optional<int> locateRow(const QList<int>& fields, const QVariantList& values, LocateOptions options) override;
     std::optional<QString> readRefusal(int field) const override;
@@ -202,8 +202,16 @@ private:
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;
     void reload();
-    // The ids and keys of the visible rows in the active order.
-    KeyList loadKeys() const;
+    // The first page of the active order (and the count of all visible rows when there are more).
+    void loadFirstPage();
+    // The ids and keys of the visible rows in the active order; the first `limit` ones when given.
+    KeyList loadKeys(std::optional<int> limit = std::nullopt) const;
+    // Reads the key list past the first page, for whatever needs a row beyond it.
+    void completeKeys() const;
+    // The id of a visible row; nothing when another program removed rows since they were counted.
+    std::optional<qint64> idAt(int row) const;
+    qint64 requireId(int row) const; // throws when the row is gone
+    std::optional<int> rowOfId(qint64 id) const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
     QVector<QVariant> storedRow(const QSqlQuery& query, int firstColumn) const;
@@ -238,12 +246,18 @@ private:
     DetailLink link_;
     std::optional<QVariant> shownMasterValue_;
     bool linkShowsNothing_ = false;
-    KeyList keys_;
+    // Opening, switching index, a range, a filter or a link read the first page of keys and
+    // count the rest; a jump, a search past the page, an edit or a delete then read them all.
+    mutable KeyList keys_;
+    mutable bool keysComplete_ = true;
+    int visibleCount_ = 0; // while the keys are not complete
     // The rows in the order used before the last index switch, kept until the rows change, so
     // that switching back and forth (find a spouse by id, return to names) reads nothing again.
     struct OtherOrder {
         QString indexName;
         KeyList keys;
+        bool complete = true;
+        int count = 0; // while not complete
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;

@@ -19,6 +19,13 @@ namespace {
 }
 } // namespace
 
+qint64 Table::requireId(int row) const
+{
+    if (const auto id = idAt(row))
+        return *id;
+    throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
+}
+
 void Table::edit()
 {
     checkOpen();
@@ -29,7 +36,7 @@ void Table::edit()
         insert();
         return;
     }
-    const qint64 id = keys_.id(*row);
+    const qint64 id = requireId(*row);
     QVector<QVariant> fresh = readRow(id); // another user may have changed it since it was shown
     cache_.insert(id, fresh);
     buffer_.begin(fresh, id);
@@ -268,11 +275,18 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
                                       values)
                        .isNull();
     }
+    // Keys read only now hold the row where the post put it already.
+    const bool readAfterWrite = !keysComplete_;
+    completeKeys();
     const auto oldRow = keys_.rowOf(id);
     const QVector<QVariant> newKeys = keyValuesOf(row);
     otherOrder_.reset(); // it no longer holds the stored rows
     buffer_.clear();
     setState(DatasetState::Browse);
+    if (readAfterWrite) {
+        resetCursor(oldRow ? oldRow : previousRow, false);
+        return;
+    }
 
     if (oldRow && visible) {
         bool sameKeys = true;
@@ -320,7 +334,7 @@ void Table::deleteRecord()
     if (!row)
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
     // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.
-    const qint64 id = keys_.id(*row);
+    const qint64 id = requireId(*row);
     Refusal refusal;
     if (events_.beforeDelete)
         events_.beforeDelete(*this, refusal);
@@ -332,6 +346,7 @@ void Table::deleteRecord()
     }
     connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
                      {id});
+    completeKeys();
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);

@@ -115,7 +115,9 @@ TEST_F(RestoreSafetyTest, CraftedArchivesAreRefusedAndLeaveEveryLiveFileAsItWas)
 {
     const QByteArray record(TPreferences::RecordSize, 'n');
     QByteArray damaged = goodDatabase;
-    for (int i = damaged.size() / 3; i < damaged.size() / 3 + 64; ++i)
+    // The head of a page a third of the way in: its free space could take any bytes unnoticed.
+    const int pageStart = damaged.size() / 3 / 4096 * 4096;
+    for (int i = pageStart; i < pageStart + 64; ++i)
         damaged[i] = char(damaged[i] ^ 0x5A);
     const QByteArray garbage(8192, 'z');
 

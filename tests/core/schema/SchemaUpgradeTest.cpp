@@ -2,11 +2,13 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/setmaint/NewDataSetDatabase.h"
 #include "core/schema/SchemaUpgrade.h"
+#include "core/backup/DatabaseFileCheck.h"
+#include "platform/db/Ddl.h"
 #include "platform/db/Connection.h"
 
-#include "platform/db/Ddl.h"
 #include "support/Backends.h"
 #include "support/EngineStatements.h"
+#include "support/TempFolder.h"
 
 #include <QSqlRecord>
 
@@ -62,6 +64,46 @@ TEST_P(SchemaUpgradeTest, OlderSetGainsWhatItLacksAndKeepsItsRows)
 
     // A current set is left alone.
     EXPECT_FALSE(UpgradeDataSet(db));
+}
+
+TEST(SchemaUpgradeTest, OlderIndexesFoldingOnlyAToZAreMadeAgain)
+{
+    qel::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+    Connection db;
+    db.openSqlite(file);
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    // As version 2 wrote them: the engine's own fold of A to Z.
+    const qel::db::TableDef people = *schema::findTable(QStringLiteral("Individuals"));
+    for (const qel::db::IndexDef& index : people.indexes) {
+        const QString name = qel::db::Ddl::indexName(people, index, db.dialect());
+        QStringList keys;
+        for (const QString& field : index.fields)
+            keys << qel::db::Dialect::quote(field)
+                        + (qel::db::isTextType(people.field(field)->type) ? QStringLiteral(" COLLATE NOCASE") : QString());
+        db.exec(QStringLiteral("DROP INDEX %1").arg(qel::db::Dialect::quote(name)));
+        db.exec(QStringLiteral("CREATE INDEX %1 ON \"Individuals\" (%2)")
+                    .arg(qel::db::Dialect::quote(name), keys.join(QStringLiteral(", "))));
+    }
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 2, \"Oldest Program Version\" = 1"));
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql LIKE ?"),
+                        {QStringLiteral("%NOCASE%")})
+                  .toInt(),
+              0);
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                       "AND sql LIKE ?"),
+                        {QStringLiteral("Individuals"), QStringLiteral("%QEL_FOLD%")})
+                  .toInt(),
+              0);
+    const auto stored = ReadSchemaVersion(db);
+    EXPECT_EQ(stored->version, schema::SchemaVersion);
+    EXPECT_EQ(stored->oldestProgramVersion, schema::OldestProgramVersion);
+    db.close();
+    // The restore check opens the file on a connection of its own: it still reads the new indexes.
+    EXPECT_EQ(CheckSetDatabase(file), std::nullopt);
 }
 
 QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);

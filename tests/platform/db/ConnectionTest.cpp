@@ -68,13 +68,13 @@ TEST(Ddl, StatementsQuoteNamesAndFoldTextKeys)
                                         "\"Last Name\" VARCHAR(25) NOT NULL, \"Goes By\" VARCHAR(15), "
                                         "\"Birth Date\" VARCHAR(10))"));
     EXPECT_EQ(sqlite[1], QStringLiteral("CREATE INDEX \"People.LAST NAME ORDER\" ON \"People\" "
-                                        "(\"Last Name\" COLLATE NOCASE, \"Goes By\" COLLATE NOCASE)"));
+                                        "(\"Last Name\" COLLATE QEL_FOLD, \"Goes By\" COLLATE QEL_FOLD)"));
     EXPECT_EQ(sqlite[2], QStringLiteral("CREATE INDEX \"People.BIRTH DATE DESCENDING ORDER\" ON \"People\" "
                                         "(\"Birth Date\" DESC)"));
 
     const QStringList pg = Ddl::create(t, Dialect::postgres());
     EXPECT_TRUE(pg[0].endsWith(QStringLiteral("qel_row BIGSERIAL UNIQUE)")));
-    EXPECT_TRUE(pg[1].contains(QStringLiteral("lower(\"Last Name\") COLLATE \"C\"")));
+    EXPECT_TRUE(pg[1].contains(QStringLiteral("lower(\"Last Name\" COLLATE \"und-x-icu\") COLLATE \"C\"")));
 
     TableDef quoted;
     quoted.name = QStringLiteral("Odd \"Name\"");

@@ -1,4 +1,5 @@
 #include "PeopleBackendTest.h"
+#include "PeopleWalk.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -15,19 +16,8 @@ using qel::test::BackendDatabase;
 
 namespace {
 
-QString who(Table& t)
-{
-    return t.fieldByName(QStringLiteral("Last Name")).asString() + QLatin1Char('/') +
-           t.fieldByName(QStringLiteral("Goes By")).asString();
-}
-
-QStringList walk(Table& t)
-{
-    QStringList seen;
-    for (t.first(); !t.eof(); t.next())
-        seen << who(t);
-    return seen;
-}
+using qel::test::walk;
+using qel::test::who;
 
 class TableTest : public qel::test::PeopleBackendTest {
 protected:
