@@ -77,7 +77,13 @@ TPrintNamesForm::TPrintNamesForm(qel::db::Connection& connection, QWidget* owner
     Refresh();
 }
 
-TPrintNamesForm::~TPrintNamesForm() = default;
+TPrintNamesForm::~TPrintNamesForm()
+{
+    // A window freed while an edit holds the focus would report the edit's focus loss to a model
+    // that is already gone.
+    for (QLineEdit* edit : std::as_const(edits_))
+        edit->disconnect(this);
+}
 
 // ---- binding ------------------------------------------------------------------------------------
 
@@ -190,9 +196,10 @@ void TPrintNamesForm::Refresh()
         const QSignalBlocker block(pages_);
         pages_->setCurrentIndex(int(model_.Page()));
     }
-    const QString focus = model_.form().takeFocusRequest();
-    if (QWidget* w = findChild<QWidget*>(focus); w && isVisible())
-        w->setFocus(Qt::OtherFocusReason);
+    // No request leaves the focus where the user put it (findChild with no name finds any widget).
+    if (const QString focus = model_.form().takeFocusRequest(); !focus.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(focus); w && isVisible())
+            w->setFocus(Qt::OtherFocusReason);
     const QString dropDown = model_.form().takeDropDownRequest();
     if (QComboBox* c = combos_.value(dropDown); c && isVisible())
         c->showPopup();

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -185,6 +186,29 @@ TEST_P(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnT
     EXPECT_TRUE(control<QRadioButton>(form, "rbQuickList")->isChecked());
     EXPECT_FALSE(control<QAbstractButton>(form, "cbCity")->isEnabled());
     EXPECT_EQ(form.Model().FirstStepMode(), FirstStep::QuickListCategory);
+}
+
+TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    control<QAbstractButton>(form, "cbAgeGroup")->click();
+    auto* from = control<QLineEdit>(form, "AgeFromEdit");
+    auto* to = control<QLineEdit>(form, "AgeToEdit");
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    QTest::keyClicks(from, QStringLiteral("18"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    // Leaving the field checks the age and must not take the focus away from where the Tab put it.
+    ASSERT_EQ(QApplication::focusWidget(), to);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("65"));
+    EXPECT_EQ(to->text(), QStringLiteral("65"));
+    // A click on a box that asks for no focus leaves it too.
+    to->setFocus();
+    control<QAbstractButton>(form, "cbNews")->click();
+    EXPECT_EQ(QApplication::focusWidget(), to);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 0);
 }
 
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
