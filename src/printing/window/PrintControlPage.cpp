@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -118,7 +119,16 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             static const QHash<QString, int> widths{{QStringLiteral("LinesBetweenEdit"), 1},
                                                     {QStringLiteral("ListColumnsEdit"), 1},
                                                     {QStringLiteral("StartingLabelEdit"), 2}};
-            form->addRow(S(entry.label), lineEdit(name, page, widths.value(name, 6)));
+            QLineEdit* edit = lineEdit(name, page, widths.value(name, 6));
+            // The counts take digits only, within their ranges: a letter or a count out of range
+            // would otherwise be stored as 0 or printed as something else than what was typed.
+            static const QHash<QString, QString> counts{{QStringLiteral("LinesBetweenEdit"), QStringLiteral("[0-5]")},
+                                                        {QStringLiteral("ListColumnsEdit"), QStringLiteral("[1-3]")},
+                                                        {QStringLiteral("StartingLabelEdit"),
+                                                         QStringLiteral("[1-9]|[12][0-9]|30")}};
+            if (const auto count = counts.find(name); count != counts.end())
+                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(*count), edit));
+            form->addRow(S(entry.label), edit);
         } else if (name == QLatin1String("EnvDefButton")) {
             QPushButton* b = push(name, QStringLiteral("Envelope Preferences"), page);
             connect(b, &QPushButton::clicked, this, [this] {

@@ -211,4 +211,32 @@ TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 0);
 }
 
+TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"LinesBetweenEdit", "x9", ""}, Case{"LinesBetweenEdit", "o3", "3"},
+                          Case{"ListColumnsEdit", "4", ""}, Case{"ListColumnsEdit", "2", "2"},
+                          Case{"StartingLabelEdit", "3O", "3"}, Case{"StartingLabelEdit", "31", "3"},
+                          Case{"StartingLabelEdit", "25", "25"}}) {
+        auto* edit = control<QLineEdit>(form, c.edit);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.kept)) << c.edit << " typed " << c.typed;
+    }
+    // What the edit shows is what is stored.
+    auto* lines = control<QLineEdit>(form, "LinesBetweenEdit");
+    lines->clear();
+    QTest::keyClicks(lines, QStringLiteral("w2"));
+    control<QAbstractButton>(form, "SaveParmsButton")->click();
+    tPrintParms stored;
+    ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
+    EXPECT_EQ(stored.LinesBetween(), 2);
+}
+
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
