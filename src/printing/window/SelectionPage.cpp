@@ -439,14 +439,16 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
     c.newsletterList = on(5);
     if (on(6) && index("HouseholdsCombo") >= 0)
         c.memberHouseholds = index("HouseholdsCombo") == 0;
+    // A blank typed before or after a place would keep every stored place from matching.
+    const auto place = [&typed](const char* edit) { return typed(edit).trimmed(); };
     if (on(7))
-        c.city = typed("CityEdit");
+        c.city = place("CityEdit");
     if (on(8))
-        c.state = typed("StateEdit");
+        c.state = place("StateEdit");
     if (on(9))
-        c.zipStart = typed("ZipEdit");
+        c.zipStart = place("ZipEdit");
     if (on(10))
-        c.mapCoordinate = typed("MapEdit");
+        c.mapCoordinate = place("MapEdit");
     c.blankAddress = on(11);
     if (on(12) && index("EMailOKCombo") >= 0)
         c.emailOk = index("EMailOKCombo") == 0;

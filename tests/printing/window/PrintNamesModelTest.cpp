@@ -573,6 +573,24 @@ TEST_F(PrintNamesModelTest, ChoicesBecomeTheSelectionOptions)
     EXPECT_FALSE(o.criteria.state);
 }
 
+TEST_F(PrintNamesModelTest, BlanksAroundATypedPlaceAreNoPartOfIt)
+{
+    // "SPRINGFIELD " would match no family: the stored city has no trailing blank.
+    struct Case {
+        const char* box;
+        const char* edit;
+        std::optional<QString> SelectionCriteria::*value;
+    };
+    for (const Case& c : {Case{"cbCity", "CityEdit", &SelectionCriteria::city},
+                          Case{"cbState", "StateEdit", &SelectionCriteria::state},
+                          Case{"cbZip", "ZipEdit", &SelectionCriteria::zipStart},
+                          Case{"cbMap", "MapEdit", &SelectionCriteria::mapCoordinate}}) {
+        f().click(QString::fromLatin1(c.box));
+        f().setText(QString::fromLatin1(c.edit), QStringLiteral(" 62 A "));
+        EXPECT_EQ(model.ToSelectionOptions().criteria.*c.value, QStringLiteral("62 A")) << c.edit;
+    }
+}
+
 TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)
 {
     f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("27"));
