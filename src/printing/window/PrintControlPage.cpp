@@ -7,6 +7,7 @@
 #include "members/hotlist/THotListForm.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
 #include "printing/window/PrintRun.h"
 
 #include <QAbstractButton>
@@ -45,7 +46,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         /* 1 LabelPage */
         {{"rbLaser2Up", nullptr}, {"rbLaser3Up", nullptr}, {"rbDymo", nullptr}, {"StartingLabelEdit", "Starting label"},
          {"cbBulkMail", nullptr},
-         {"FromTopEdit", "Offset from top"}, {"FromLeftEdit", "Offset from left"}},
+         {"FromTopEdit", "Offset from top"}, {"FromLeftEdit", "Offset from left"}, {"SaveOffsetsButton", nullptr}},
         /* 2 PostcardPage */
         {{"PCSizeCombo", "Postcard stock"}, {"PCFeedCombo", "Feed"}, {"rbNormal", nullptr}, {"rbInverted", nullptr},
          {"cbPCRetAdd", nullptr}},
@@ -129,6 +130,15 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             if (const auto count = counts.find(name); count != counts.end())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(*count), edit));
             form->addRow(S(entry.label), edit);
+        } else if (name == QLatin1String("SaveOffsetsButton")) {
+            QPushButton* b = push(name, QStringLiteral("Save offsets"), page);
+            connect(b, &QPushButton::clicked, this, [this] {
+                act([this] {
+                    if (const std::optional<QString> error = model_.SaveOffsets())
+                        qel::ui::prompts().error(PrintNamesCaption, *error);
+                });
+            });
+            form->addRow(b);
         } else if (name == QLatin1String("EnvDefButton")) {
             QPushButton* b = push(name, QStringLiteral("Envelope Preferences"), page);
             connect(b, &QPushButton::clicked, this, [this] {

@@ -282,6 +282,24 @@ int PrintNamesModel::ListColumns() const
     return std::clamp(form_.editText(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
 }
 
+std::optional<QString> PrintNamesModel::SaveOffsets()
+{
+    double offsets[2] = {};
+    const char* const edits[2] = {"FromTopEdit", "FromLeftEdit"};
+    for (int i = 0; i < 2; ++i) {
+        const QString text = form_.editText(S(edits[i]));
+        bool ok = false;
+        offsets[i] = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok)
+            return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    }
+    GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
+    GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
+    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        return saved.message;
+    return std::nullopt;
+}
+
 // ---- opening ------------------------------------------------------------------------------------
 
 QString PrintNamesModel::Open()

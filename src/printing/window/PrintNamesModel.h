@@ -81,6 +81,9 @@ public:
     // number of columns of the name lists (1 to 3), as their spin boxes show them.
     int StartingLabel() const;
     int ListColumns() const;
+    // "Save" beside the label offsets: both offsets into this workstation's preferences and their
+    // file; the message when a text is no number (nothing is then stored) or the file fails.
+    std::optional<QString> SaveOffsets();
     void SetPage(PrintNamesPage page);  // the user's change of page (PageControl1Change)
     bool PresetApplied = false;
 

@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
@@ -589,6 +590,29 @@ TEST_F(PrintNamesModelTest, BlanksAroundATypedPlaceAreNoPartOfIt)
         f().setText(QString::fromLatin1(c.edit), QStringLiteral(" 62 A "));
         EXPECT_EQ(model.ToSelectionOptions().criteria.*c.value, QStringLiteral("62 A")) << c.edit;
     }
+}
+
+TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
+{
+    GlobalLocalPreferences = TLocalPreferences();
+    f().setText(QStringLiteral("FromTopEdit"), QStringLiteral("0.125"));
+    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("0,1"));
+    const std::optional<QString> error = model.SaveOffsets();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, QStringLiteral("'0,1' is not a valid floating point value"));
+    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.0);
+
+    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0.05"));
+    ASSERT_FALSE(model.SaveOffsets());
+    GlobalLocalPreferences = TLocalPreferences();
+    ASSERT_TRUE(GlobalLocalPreferences.LoadLocalPreferences());
+    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.125);
+    EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetLeft(), -0.05);
+    // The next opening shows them.
+    PrintNamesModel reopened;
+    reopened.Open();
+    EXPECT_EQ(reopened.form().editText(QStringLiteral("FromTopEdit")), QStringLiteral("0.125"));
+    EXPECT_EQ(reopened.form().editText(QStringLiteral("FromLeftEdit")), QStringLiteral("-0.05"));
 }
 
 TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)

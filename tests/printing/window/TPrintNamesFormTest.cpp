@@ -237,6 +237,14 @@ TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
     tPrintParms stored;
     ASSERT_TRUE(stored.Load(DataPath.str(), QString()).loaded());
     EXPECT_EQ(stored.LinesBetween(), 2);
+
+    // An offset that is no number is told, not stored.
+    auto* top = control<QLineEdit>(form, "FromTopEdit");
+    top->clear();
+    QTest::keyClicks(top, QStringLiteral("1/8"));
+    control<QAbstractButton>(form, "SaveOffsetsButton")->click();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'1/8' is not a valid floating point value"));
 }
 
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
