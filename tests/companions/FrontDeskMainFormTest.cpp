@@ -6,6 +6,8 @@
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"
@@ -201,6 +203,22 @@ TEST_P(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
               QStringLiteral("Springfield"));
     // The city typed is offered by the drop-downs from now on.
     EXPECT_GE(form->CityCombos[1]->findText(QStringLiteral("Shelbyville")), 0);
+}
+
+TEST_P(FrontDeskMainFormTest, ACityTypedInOtherCapitalsThanItsHistoryEntryIsKeptAsTyped)
+{
+    HistoryList(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL"))).Add(QStringLiteral("City"), QStringLiteral("springfield"));
+    start(QStringLiteral("full"));
+    auto* city = form->CityCombos[0]->lineEdit();
+    for (const QString& typed : {QStringLiteral("SPRINGFIELD"), QStringLiteral("Springfield")}) {
+        city->setFocus();
+        city->selectAll();
+        QTest::keyClicks(city, typed);
+        emit city->editingFinished();  // leaving the box
+        form->FamilyNavBar->BtnClick(RecordNavigator::nbPost);
+        EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("resCity"), baker).toString(), typed);
+        EXPECT_EQ(form->CityCombos[0]->currentText(), typed);
+    }
 }
 
 TEST_P(FrontDeskMainFormTest, LogOutAndCloseSaveAValidChangeAndAskBeforeDroppingARefusedOne)

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +49,9 @@ QComboBox* historyCombo(QWidget* parent, const QString& name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(12);
+    // A history entry in other capitals must neither complete nor replace what is typed (leaving
+    // the box would otherwise take the entry's spelling: "OMAHA" typed, "omaha" stored).
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return combo;
 }
 
