@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "platform/ui/Prompts.h"
+#include "printing/text/PrintTextHelpers.h"
 
 #include <QScopedValueRollback>
 
@@ -422,7 +423,8 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
     o.formalName = formalNames_;
     o.fullInfoByFamily = f.checked(QStringLiteral("rbFamilyFIPrint"));
     o.statisticsFamilyData = f.checked(QStringLiteral("rbFamilyData"));
-    o.dateColumn = dateColumnName_;
+    // The date shown in the list, also when it came from the saved parameters and was never chosen.
+    o.dateColumn = SelectedDateFieldName(o.outputForm, f.itemIndex(QStringLiteral("DateToPrintCombo")), dateColumnName_);
     o.includeNoAddress = f.checked(QStringLiteral("cbNoAddress"));
     o.firstStep = FirstStepMode();
     o.chosenIndividualIds = ParseIndividualIds(ChosenIndividualIDs);

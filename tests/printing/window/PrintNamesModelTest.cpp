@@ -615,6 +615,23 @@ TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
     EXPECT_EQ(reopened.form().editText(QStringLiteral("FromLeftEdit")), QStringLiteral("-0.05"));
 }
 
+TEST_F(PrintNamesModelTest, TheSavedDateToPrintIsTheDateSelectedAtTheNextOpening)
+{
+    chooseForm(ofDates);
+    choose(QStringLiteral("DateToPrintCombo"), 2);
+    EXPECT_EQ(model.ToSelectionOptions().dateColumn, QStringLiteral("Baptism"));
+    ASSERT_FALSE(model.SaveParameters());
+
+    PrintParms = tPrintParms();
+    PrintNamesModel reopened;
+    reopened.SetDialogs(&dialogs);
+    reopened.Open();
+    ASSERT_EQ(reopened.form().comboText(QStringLiteral("DateToPrintCombo")), QStringLiteral("Baptism"));
+    EXPECT_EQ(reopened.ToSelectionOptions().dateColumn, QStringLiteral("Baptism"));
+    reopened.form().choose(QStringLiteral("SortCombo"), 1);
+    EXPECT_TRUE(reopened.OrderClause().contains(QStringLiteral("\"Baptism\"")));
+}
+
 TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)
 {
     f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("27"));
