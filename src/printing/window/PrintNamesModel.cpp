@@ -408,6 +408,7 @@ void PrintNamesModel::SetUpPrintParms()
     for (const char* combo : {"DirectoryFormatCombo", "NameSepCombo", "TitleSepCombo"})
         form_.setItemIndex(S(combo), 0);
     form_.setText(QStringLiteral("TabSpaceEdit"), QStringLiteral("0.85"));
+    tabSpaceFormat_ = 0;
     form_.setText(QStringLiteral("LinesBetweenEdit"), QStringLiteral("1"));
 
     tPrintParms& p = PrintParms;
@@ -636,8 +637,15 @@ void PrintNamesModel::DirectoryFormatComboChange()
     form_.setEnabled(printer, true);
     form_.setEnabled(screen, true);
     const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
-    if (const std::optional<double> space = PrintParms.TabSpaceOfFormat(format))
-        form_.setText(QStringLiteral("TabSpaceEdit"), numberText(*space));
+    // The tab space typed for the format being left stays with that format.
+    bool typed = false;
+    const double space = QLocale::c().toDouble(form_.editText(QStringLiteral("TabSpaceEdit")).trimmed(), &typed);
+    if (typed && tabSpaceFormat_)
+        PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, space);
+    if (const std::optional<double> shown = PrintParms.TabSpaceOfFormat(format)) {
+        form_.setText(QStringLiteral("TabSpaceEdit"), numberText(*shown));
+        tabSpaceFormat_ = format;
+    }
     switch (format) {
     case 0:
     case 3:
@@ -770,8 +778,11 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setChecked(QStringLiteral("cbIncludeEMail"), p.DirIncludeEMail());
     form_.setChecked(QStringLiteral("cbOverridePhones"), p.OverridePhoneConfidentiality());
     form_.setChecked(QStringLiteral("cbLastNameInBold"), p.LastNameBold());
-    if (const std::optional<double> space = p.TabSpaceOfFormat(format))
+    tabSpaceFormat_.reset();  // what the box shows now belongs to no format of the record
+    if (const std::optional<double> space = p.TabSpaceOfFormat(format)) {
         form_.setText(QStringLiteral("TabSpaceEdit"), numberText(*space));
+        tabSpaceFormat_ = format;
+    }
     if (format == 1 || format == 2)
         form_.setControlEnabled(QStringLiteral("PhoneSetupButton"), true);
     else if (format == 0 || format == 3)

@@ -163,5 +163,6 @@ private:
     PrintNamesPage page_ = PrintNamesPage::Selection;
     bool dymoPanelShown_ = false;
     int startingLabelMax_ = 30;
+    std::optional<int> tabSpaceFormat_;  // the directory format whose tab space TabSpaceEdit shows
     QStringList messages_;
 };

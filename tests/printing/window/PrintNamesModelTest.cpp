@@ -632,6 +632,37 @@ TEST_F(PrintNamesModelTest, TheSavedDateToPrintIsTheDateSelectedAtTheNextOpening
     EXPECT_TRUE(reopened.OrderClause().contains(QStringLiteral("\"Baptism\"")));
 }
 
+TEST_F(PrintNamesModelTest, ATabSpaceTypedForOneDirectoryFormatStaysWhenAnotherIsLookedAt)
+{
+    const QString space = QStringLiteral("TabSpaceEdit");
+    choose(QStringLiteral("DirectoryFormatCombo"), 0);
+    f().setText(space, QStringLiteral("0.5"));
+    choose(QStringLiteral("DirectoryFormatCombo"), 1);
+    EXPECT_EQ(f().editText(space), QStringLiteral("0.25"));
+    f().setText(space, QStringLiteral("0.3"));
+    choose(QStringLiteral("DirectoryFormatCombo"), 2);  // formats 1 and 2 share their tab space
+    EXPECT_EQ(f().editText(space), QStringLiteral("0.3"));
+    choose(QStringLiteral("DirectoryFormatCombo"), 4);  // no tab space
+    choose(QStringLiteral("DirectoryFormatCombo"), 0);
+    EXPECT_EQ(f().editText(space), QStringLiteral("0.5"));
+    ASSERT_FALSE(model.SaveParameters());
+    tPrintParms stored;
+    ASSERT_TRUE(stored.Load(data.path() + QLatin1Char('/'), QString()).loaded());
+    EXPECT_DOUBLE_EQ(stored.TabSpaceA(), 0.5);
+    EXPECT_DOUBLE_EQ(stored.TabSpaceB(), 0.3);
+    EXPECT_DOUBLE_EQ(stored.TabSpaceC(), 0.25);
+
+    // A record saved with a format that has no tab space shows its own tab spaces once one is chosen.
+    tPrintParms p = stored;
+    p.setDirectoryFormat(4);
+    p.setTabSpaceA(0.6);
+    PrintNamesModel other;
+    other.PrintParmsToForm(p);
+    PrintParms = p;
+    other.form().choose(QStringLiteral("DirectoryFormatCombo"), 0);
+    EXPECT_EQ(other.form().editText(space), QStringLiteral("0.6"));
+}
+
 TEST_F(PrintNamesModelTest, SpinValuesStayInTheirRanges)
 {
     f().setText(QStringLiteral("StartingLabelEdit"), QStringLiteral("27"));
