@@ -90,10 +90,15 @@ void RecordNavigator::updateButtons()
     const bool editing = open && table_->isEditing();
     const bool hasRows = open && !table_->isEmpty();
     const bool browsing = open && !editing;
-    buttons_[nbFirst]->setEnabled(browsing && hasRows && !table_->bof());
-    buttons_[nbPrior]->setEnabled(browsing && hasRows && !table_->bof());
-    buttons_[nbNext]->setEnabled(browsing && hasRows && !table_->eof());
-    buttons_[nbLast]->setEnabled(browsing && hasRows && !table_->eof());
+    // Where the cursor stands decides, not bof()/eof(): those follow the moves only, so after a
+    // save, a delete or a step back to the first row they still say there is more to go.
+    const std::optional<int> row = hasRows ? table_->position() : std::nullopt;
+    const bool onFirst = !row || *row == 0;
+    const bool onLast = !row || *row >= table_->recordCount() - 1;
+    buttons_[nbFirst]->setEnabled(browsing && !onFirst);
+    buttons_[nbPrior]->setEnabled(browsing && !onFirst);
+    buttons_[nbNext]->setEnabled(browsing && !onLast);
+    buttons_[nbLast]->setEnabled(browsing && !onLast);
     // A table on a read-only connection can never change: its changing buttons stay off.
     const bool changeable = open && !table_->connection().isReadOnly();
     buttons_[nbInsert]->setEnabled(changeable);
