@@ -179,6 +179,11 @@ private:
     void phoneEnter(QLineEdit* box);
     void phoneExit(QLineEdit* box);
     bool phoneKey(QLineEdit* box, const QKeyEvent& key);
+    // Text going into a phone box, typed (one key) or pasted (Ctrl+V, the menu, a middle click);
+    // true when the rule took it over.
+    bool phoneInsert(QLineEdit* box, const QString& text, bool pasted);
+    void phoneContextMenu(QLineEdit* box, const QPoint& globalPos);
+    bool isPhoneBox(const QObject* object) const;
     void titleEnter();
     void titleExit();
     void firstNameExit();

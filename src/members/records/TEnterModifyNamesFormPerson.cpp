@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 using qel::db::DatasetState;
@@ -167,9 +169,21 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             phoneExit(edit);
         break;
     case QEvent::KeyPress:
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit == freshPrefix_
-                                                              && phoneKey(edit, *static_cast<QKeyEvent*>(event)))
+        if (isPhoneBox(watched) && phoneKey(static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event)))
             return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The X11 selection pasted with the middle button.
+        if (isPhoneBox(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+            && QGuiApplication::clipboard()->supportsSelection()
+            && phoneInsert(static_cast<QLineEdit*>(watched), QGuiApplication::clipboard()->text(QClipboard::Selection), true))
+            return true;
+        break;
+    case QEvent::ContextMenu:
+        if (isPhoneBox(watched)) {
+            phoneContextMenu(static_cast<QLineEdit*>(watched), static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == FieldsTable->viewport()) {
@@ -441,14 +455,44 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
     }
 }
 
+bool TEnterModifyNamesForm::isPhoneBox(const QObject* object) const
+{
+    return std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(), [object](const PhoneBox& phone) { return phone.edit == object; });
+}
+
 bool TEnterModifyNamesForm::phoneKey(QLineEdit* box, const QKeyEvent& key)
 {
-    // Only typing after a prefix the window put in is looked at: elsewhere the box's width stops
-    // the keys as in any other box.
-    // A number pasted counts as typed.
-    const QString keyText = key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0)
-                                                             : key.text();
-    if (box != freshPrefix_ || keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
+    if (key.matches(QKeySequence::Paste))
+        return phoneInsert(box, QGuiApplication::clipboard()->text(), true);
+    return phoneInsert(box, key.text(), false);
+}
+
+void TEnterModifyNamesForm::phoneContextMenu(QLineEdit* box, const QPoint& globalPos)
+{
+    // The box's own menu, whose Paste goes through the phone rule like Ctrl+V.
+    // Its Paste item is known by its caption, in the words Qt gives it.
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
+            continue;
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, box, [this, box] {
+            if (!phoneInsert(box, QGuiApplication::clipboard()->text(), true))
+                box->paste();
+        });
+    }
+    menu->popup(globalPos);
+}
+
+bool TEnterModifyNamesForm::phoneInsert(QLineEdit* box, const QString& text, bool pasted)
+{
+    // Typing is looked at only after a prefix the window put in: elsewhere the box's width stops
+    // the keys as in any other box. A paste counts as typed, and one too long for the box is
+    // refused aloud wherever it goes: the box would cut it unseen.
+    const QString keyText = pasted ? text.section(QLatin1Char('\n'), 0, 0) : text;
+    if ((box != freshPrefix_ && !pasted) || keyText.isEmpty() || !keyText.at(0).isPrint() || box->isReadOnly())
         return false;
     QString typed = box->text();
     const bool selected = box->hasSelectedText();
@@ -458,7 +502,8 @@ bool TEnterModifyNamesForm::phoneKey(QLineEdit* box, const QKeyEvent& key)
         if (phone.edit != box)
             continue;
         // The whole number typed after the prefix: the prefix gives way to it.
-        if (const auto number = AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength());
+        if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength())
+                                                    : std::nullopt;
             number && number->size() <= box->maxLength()) {
             freshPrefix_ = nullptr;
             if (qel::ui::runShowingErrors(windowTitle(), [&] { phone.table->setValue(phone.field, *number); }))

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -899,6 +901,75 @@ TEST_P(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     focusOut(box);
     EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
+}
+
+// The ways a secretary pastes into a box: Ctrl+V, the box's menu, the middle button (the X11
+// selection, where there is one). False when this platform has no such way.
+enum class PasteRoute { Keys, Menu, MiddleButton };
+bool pasteInto(QLineEdit* box, const QString& text, PasteRoute route)
+{
+    switch (route) {
+    case PasteRoute::Keys:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        return true;
+    case PasteRoute::Menu: {
+        QGuiApplication::clipboard()->setText(text);
+        bool pasted = false;
+        QTimer::singleShot(0, box, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* paste : menu->actions())
+                if (paste->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")) && paste->isEnabled()) {
+                    paste->trigger();
+                    pasted = true;
+                }
+            menu->close();
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &e);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pasted; }, 2000)) << "the menu offered Paste";
+        return true;
+    }
+    case PasteRoute::MiddleButton:
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, 2));
+        return true;
+    }
+    return false;
+}
+
+TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
+{
+    GlobalPreferences.setDefaultAreaCode("503");
+    for (PasteRoute route : {PasteRoute::Keys, PasteRoute::Menu, PasteRoute::MiddleButton}) {
+        SCOPED_TRACE(int(route));
+        showActive(*form); // again after a menu
+        // A whole number after the prefix the box was given: the prefix gives way.
+        QLineEdit* alt = form->AltHomePhoneEdit;
+        family().cancel();
+        alt->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(alt->text(), "503-");
+        if (!pasteInto(alt, "5035551234", route))
+            continue;
+        EXPECT_EQ(alt->text(), "5035551234");
+        EXPECT_EQ(family().value("Alt Home Phone").toString(), "5035551234");
+
+        // A number with its extension, too long for the home phone box that holds a number
+        // already: refused aloud, not cut to the box.
+        QLineEdit* home = form->HomePhoneEdit;
+        home->setFocus(Qt::TabFocusReason);
+        home->selectAll();
+        const int errors = prompts.count(Kind::Error);
+        pasteInto(home, "(503) 555-1234 x22", route);
+        EXPECT_EQ(prompts.count(Kind::Error), errors + 1);
+        EXPECT_EQ(prompts.lastText(), "'(503) 555-1234 x22' does not fit in the phone box: it holds at most 12 characters.");
+        EXPECT_EQ(home->text(), "217-555-0101");
+        EXPECT_EQ(family().value("Home Phone").toString(), "217-555-0101");
+    }
 }
 
 TEST_P(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
