@@ -126,6 +126,10 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     watchControls();
     connectHouseholdWindows();
     orderTabStops();
+    // Enter in a box presses no button: the window has no default action, and a button pressed
+    // unseen (the map, a search) would take the secretary's typing somewhere else.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connectRuleRequests();
     connectOutputs();
     RefreshLinks();

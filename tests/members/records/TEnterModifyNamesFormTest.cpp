@@ -972,6 +972,33 @@ TEST_P(RecordsWindowTest, EveryWayOfPastingIntoAPhoneBoxGoesThroughThePhoneRule)
     }
 }
 
+TEST_P(RecordsWindowTest, EnterAfterTypingPressesNoButtonAndKeepsTheWindow)
+{
+    // Every button the window has at work, the map among them.
+    int maps = 0;
+    links.ShowMap = [&](const QUrl&) { ++maps; };
+    form = std::make_unique<TEnterModifyNamesForm>(nullptr, links);
+    form->ActivateTables();
+    form->FormActivate();
+    showActive(*form);
+    QStringList pressed;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, form.get(), [&pressed, button] { pressed << button->objectName(); });
+    for (QWidget* box : std::initializer_list<QWidget*>{form->LabelTextEdit, form->AltHomePhoneEdit, form->FirstNameEdit,
+                                                        form->QuickCommentsEdit, form->MembershipStatusCombo->lineEdit()}) {
+        SCOPED_TRACE(qPrintable(box->objectName()));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "x");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pressed, QStringList());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(box)->text().endsWith("x"));
+    }
+    EXPECT_EQ(maps, 0);
+}
+
 TEST_P(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
 {
     showActive(*form);
