@@ -162,6 +162,17 @@ QWidget* TOrgForm::buildEntryPage()
         checks->addWidget(check);
     }
     form->addLayout(checks, 7, 2, 1, 2);
+    // Tab goes down the left column, then the right one, then the check boxes, whatever order
+    // the boxes were made in.
+    QList<QWidget*> stops;
+    for (int column : {1, 3})
+        for (int r = 0; r < form->rowCount(); ++r)
+            if (QLayoutItem* item = form->itemAtPosition(r, column); item && item->widget())
+                stops << item->widget();
+    for (int i = 0; i < checks->count(); ++i)
+        stops << checks->itemAt(i)->widget();
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
 
     // An empty drop-down opens its list when entered; a double-click edits the pick list.
     for (QComboBox* combo : {typeEdit, statusEdit}) {

@@ -432,6 +432,30 @@ TEST_P(OrgFormTest, ClosingSavesWhatWasTyped)
 }
 
 
+TEST_P(OrgFormTest, TabGoesDownTheLeftColumnThenTheRight)
+{
+    // The stops Tab visits from the name box, as Qt walks them, each by its box's name.
+    const auto boxName = [](QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (w->objectName().startsWith("Org") || w->objectName().startsWith("cb"))
+                return w->objectName();
+        return QString();
+    };
+    QWidget* start = form->findChild<QLineEdit*>("OrgNameEdit");
+    QWidget* page = form->Pages->widget(0);
+    QStringList stops{boxName(start)};
+    for (QWidget* w = start->nextInFocusChain(); w != start && stops.size() < 18; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->focusProxy() || !page->isAncestorOf(w))
+            continue;
+        if (const QString name = boxName(w); !name.isEmpty() && name != stops.last())
+            stops << name;
+    }
+    EXPECT_EQ(stops, QStringList({"OrgNameEdit", "OrgContactEdit", "OrgTypeEdit", "OrgAddressEdit", "OrgCityEdit",
+                                  "OrgStateEdit", "OrgZipEdit", "OrgEMailEdit", "OrgPhoneEdit", "OrgFaxEdit", "OrgExtEdit",
+                                  "OrgMemStatEdit", "OrgEntryDateEdit", "OrgRenewalEdit", "OrgDPBCEdit", "cbGetsNews",
+                                  "cbEMailOK", "cbIncludeInDir"}));
+}
+
 QEL_ON_EVERY_BACKEND(OrganizationsTest);
 QEL_ON_EVERY_BACKEND(OrgFormTest);
 
