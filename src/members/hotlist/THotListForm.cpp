@@ -120,6 +120,9 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     NameFromPersonButton = named(new QToolButton(inspector), "NameFromPersonButton");
     NameFromPersonButton->setText(QStringLiteral("..."));
     NameFromPersonButton->setToolTip(QStringLiteral("Take the name and phones from a person"));
+    // Out of the Tab order: Tab from the name goes on to the phone, where a space typed would
+    // otherwise press this button and send the rest of the number into the lookup.
+    NameFromPersonButton->setFocusPolicy(Qt::ClickFocus);
     connect(NameFromPersonButton, &QToolButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { NameFromPerson(); }); });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(NameEdit, 1);

@@ -17,7 +17,10 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -169,6 +172,31 @@ TEST_P(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
     EXPECT_EQ(again.HotListGrid->columnWidthChars(1), 20);
     EXPECT_EQ(again.HotListGrid->columnWidthChars(2), 53);
     again.reject();
+}
+
+TEST_P(HotListTest, TabFromTheNameGoesToTheFirstPhone)
+{
+    // A name typed, Tab, and the phone typed: it lands in the phone box, and the space in it
+    // presses no button that would open the lookup.
+    THotListForm form(*dm->tbHotList, db);
+    int lookups = 0;
+    form.FindIndividual = [&] {
+        ++lookups;
+        return std::optional<IndividualLookupResult>();
+    };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.wwDBNavigator1->BtnClick(RecordNavigator::nbInsert);
+    form.NameEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.NameEdit, "Pat O'Brien");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "555-1234 x22");
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(form.PhoneEdits[0]->text(), "555-1234 x22");
+    form.wwDBNavigator1->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(hotListValue("Phone1", "Pat O'Brien").toString(), "555-1234 x22");
+    form.reject();
 }
 
 TEST_P(HotListTest, NameFromAPersonProposesAndWritesThePhones)
