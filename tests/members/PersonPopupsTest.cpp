@@ -7,9 +7,11 @@
 #include "members/popups/TPickFromMenuForm.h"
 #include "members/popups/TVisitationForm.h"
 #include "members/popups/TWorkInfoForm.h"
+#include "members/records/RecordNavigator.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/EditableGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -183,6 +185,32 @@ TEST_P(PersonPopupsTest, VisitationIsRefusedUpFrontToAGroupWithoutTheRight)
     EXPECT_FALSE(dm->tbVisitation->isOpen());
     EXPECT_FALSE(form.VisitsGrid->isEnabled());
     EXPECT_TRUE(form.FormClose());
+}
+
+TEST_P(PersonPopupsTest, AVisitTypedAfterTheNavigatorsInsertLandsInTheNewRow)
+{
+    goToPerson(1, 1);
+    TVisitationForm form;
+    form.FormShow();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* navigator = form.findChild<RecordNavigator*>("DBNavigator1");
+    ASSERT_TRUE(navigator);
+    QTest::mouseClick(navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    ASSERT_EQ(dm->tbVisitation->state(), qel::db::DatasetState::Insert);
+    // The secretary types the date, Tab, the visitor, Tab: nothing is lost on the button.
+    // Each key goes where the focus is then, as a keyboard's would.
+    for (const QString typed : {"6/7/2009", "Elder Bob"}) {
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(prompts.count(Kind::Error), 0) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_EQ(stored("SELECT \"Visitor\" FROM \"Visits\" WHERE \"Indiv ID Num\" = 1 AND \"Visit Date\" = '2009-06-07'")
+                  .toString(),
+              "Elder Bob");
 }
 
 TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged)

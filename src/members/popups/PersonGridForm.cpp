@@ -20,6 +20,12 @@ PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, 
         return false;
     });
     connect(grid_, &qel::ui::EditableGrid::titleClicked, this, &PersonGridForm::TitleClick);
+    // A row added with the navigator is typed into at once: the navigator's button took the
+    // focus, and what was typed there was lost.
+    connect(&table, &qel::db::Table::afterInsert, grid_, [this] {
+        if (grid_->isVisible())
+            grid_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QString PersonGridForm::personName()
