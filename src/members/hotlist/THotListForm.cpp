@@ -175,6 +175,12 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     binder_->refresh();
+    // A new entry is typed from its category at once: the navigator's button took the focus, and
+    // what was typed there was lost.
+    connect(&hotList_, &qel::db::Table::afterInsert, CategoryEdit, [this] {
+        if (CategoryEdit->isVisible())
+            CategoryEdit->setFocus(Qt::OtherFocusReason);
+    });
 
     HotListGrid->setDataset(hotList_, {QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")});
     HotListGrid->setColumns({QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")},

@@ -174,10 +174,10 @@ TEST_P(HotListTest, CategoryFilterShowsOneCategoryAndNoneShowsAll)
     again.reject();
 }
 
-TEST_P(HotListTest, TabFromTheNameGoesToTheFirstPhone)
+TEST_P(HotListTest, AnEntryIsTypedFromThePlusButtonThroughItsFirstPhone)
 {
-    // A name typed, Tab, and the phone typed: it lands in the phone box, and the space in it
-    // presses no button that would open the lookup.
+    // After the name, Tab and the phone: it lands in the phone box, and the space in it presses
+    // no button that would open the lookup.
     THotListForm form(*dm->tbHotList, db);
     int lookups = 0;
     form.FindIndividual = [&] {
@@ -187,9 +187,16 @@ TEST_P(HotListTest, TabFromTheNameGoesToTheFirstPhone)
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.wwDBNavigator1->BtnClick(RecordNavigator::nbInsert);
-    form.NameEdit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(form.NameEdit, "Pat O'Brien");
+    // The navigator's + and the entry typed from the category on, each key where the focus is.
+    QTest::mouseClick(form.wwDBNavigator1->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    for (const QString typed : {"Plumber", "Emergency", "Pat O'Brien"}) {
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        if (typed != "Pat O'Brien")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(form.CategoryEdit->currentText(), "Plumber");
+    EXPECT_EQ(form.SubcategoryEdit->text(), "Emergency");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "555-1234 x22");
     EXPECT_EQ(lookups, 0);
