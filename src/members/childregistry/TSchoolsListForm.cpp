@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using qel::ui::named;
@@ -48,6 +49,14 @@ TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
     Navigator->setTable(&schools);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter after typing a school closes nothing, and a new school is typed from its name at
+    // once (the navigator's button had taken the focus, and the typing was lost).
+    close->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    auto* name = findChild<QLineEdit*>(QStringLiteral("SchoolNameEdit"));
+    connect(&schools, &qel::db::Table::afterInsert, name, [name] {
+        if (name->isVisible())
+            name->setFocus(Qt::OtherFocusReason);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

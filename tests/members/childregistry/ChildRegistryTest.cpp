@@ -1,5 +1,8 @@
 #include "members/childregistry/ChildRegistrySheet.h"
 #include "members/childregistry/TChildRegistryForm.h"
+#include "members/childregistry/TSchoolsListForm.h"
+#include "members/records/RecordNavigator.h"
+#include "core/schema/SchemaCatalogue.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/db/Table.h"
@@ -11,7 +14,10 @@
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QToolButton>
 #include "platform/ui/DateEdit.h"
 #include <QLineEdit>
 
@@ -130,6 +136,25 @@ protected:
     qel::test::ScriptedPrompts prompts;
     qint32 greens = 0, tim = 0;
 };
+
+TEST_P(ChildRegistryTest, ASchoolIsTypedFromThePlusButtonAndEnterClosesNothing)
+{
+    qel::db::Table schools(data.db, *schema::findTable("Schools"));
+    schools.open();
+    TSchoolsListForm form(schools);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    // Each key where the focus is, as a keyboard's would go.
+    for (const QChar c : QStringLiteral("Hill School"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.findChild<QLineEdit*>("SchoolNameEdit")->text(), "Hill School");
+    form.reject();
+    EXPECT_EQ(data.db.scalar("SELECT COUNT(*) FROM \"Schools\" WHERE \"School Name\" = ?", {"Hill School"}).toInt(), 1);
+}
 
 TEST_P(ChildRegistryTest, FirstOpeningCreatesOneRowAndTypedGradeGivesTheDate)
 {
