@@ -124,7 +124,7 @@ bool DateEdit::commit()
         choose(QDate());
         return true;
     }
-    const auto read = qel::text::shortDateFromText(typed, qel::text::TwoDigitYearStart, format_);
+    const auto read = qel::text::shortDateFromText(typed, centuryStart_, format_);
     if (!read) {
         refuse(QStringLiteral("Type the date in full, for example %1.").arg(textOf(QDate(1970, 3, 15))));
         return false;
@@ -164,7 +164,7 @@ void DateEdit::showCalendar()
 {
     if (!isEnabled())
         return;
-    const auto typed = qel::text::shortDateFromText(edit_->text(), qel::text::TwoDigitYearStart, format_);
+    const auto typed = qel::text::shortDateFromText(edit_->text(), centuryStart_, format_);
     QDate start = typed ? *typed : date_;
     if (!start.isValid())
         start = QDate::currentDate();

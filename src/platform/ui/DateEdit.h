@@ -6,6 +6,8 @@
 // range, is refused with a message and stays in the box, with the focus, to be mended; the date
 // shown before is kept meanwhile. Tab leaves the box like any other.
 
+#include "platform/text/ShortDate.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -35,6 +37,11 @@ public:
     QDate minimumDate() const { return minimum_; }
     QDate maximumDate() const { return maximum_; }
     void setDateRange(const QDate& minimum, const QDate& maximum);
+
+    // A year typed with one or two digits falls in the hundred years from this one on (1950
+    // unless set): a box for dates that lie behind starts it 99 years before this year.
+    int centuryStart() const { return centuryStart_; }
+    void setCenturyStart(int year) { centuryStart_ = year; }
 
     // Takes the typed text as the date, as leaving the box does. False, after the message, when the
     // text is refused.
@@ -77,6 +84,7 @@ private:
     QDate date_;
     QDate minimum_{1800, 1, 1};
     QDate maximum_{2199, 12, 31};
+    int centuryStart_ = qel::text::TwoDigitYearStart;
 };
 
 } // namespace qel::ui

@@ -999,6 +999,39 @@ TEST_P(RecordsWindowTest, EnterAfterTypingPressesNoButtonAndKeepsTheWindow)
     EXPECT_EQ(maps, 0);
 }
 
+TEST_P(RecordsWindowTest, ATwoDigitYearInADateThatLiesBehindIsNeverInTheFuture)
+{
+    showActive(*form);
+    const int year = QDate::currentDate().year();
+    const int next = (year + 1) % 100;
+    const struct {
+        qel::ui::DateEdit* box;
+        QString typed;
+        QDate stored;
+    } cases[] = {
+        {form->BirthEdit, "3/5/45", QDate(1945, 3, 5)},
+        {form->BirthEdit, "03/05/61", QDate(1961, 3, 5)},
+        {form->BirthEdit, QStringLiteral("3-5-%1").arg(year % 100, 2, 10, QLatin1Char('0')), QDate(year, 3, 5)},
+        {form->AnnivEdit, QStringLiteral("6/1/%1").arg(next, 2, 10, QLatin1Char('0')), QDate(year + 1 - 100, 6, 1)},
+        {form->BaptismEdit, "4/2/30", QDate(1930, 4, 2)},
+        {form->JoinEdit, "9/9/1999", QDate(1999, 9, 9)},
+        {form->LastVisitEdit, "1/2/49", QDate(1949, 1, 2)},
+        // A date of the user's own meaning keeps the usual window.
+        {form->UserDateEdits[0], "1/2/49", QDate(2049, 1, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.box->objectName() + " " + c.typed));
+        c.box->setDisplayFormat("M/d/yyyy");
+        QLineEdit* box = c.box->lineEdit();
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(c.box->date(), c.stored);
+    }
+    EXPECT_EQ(prompts.count(Kind::Error), 0);
+}
+
 TEST_P(RecordsWindowTest, SaveStopsWhileADateBoxHoldsARefusedDate)
 {
     showActive(*form);
