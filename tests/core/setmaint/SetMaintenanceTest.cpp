@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using qel::test::whenModalShows;
@@ -517,6 +519,37 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     ASSERT_TRUE(third->OKClick());
     EXPECT_EQ(table.RecordCount(), 2);
     EXPECT_EQ(table.Current().FileRank, 2);
+}
+
+// Enter in a box opened the data folder's "Change path" choice; blanks typed around the description
+// were kept in the set's name, and blanks alone made a set without a name; an area code with a
+// letter went in front of every new phone number.
+TEST_F(CreateFileTest, EnterIsOkTheDescriptionLosesItsBlanksAndAnAreaCodeIsDigits)
+{
+    auto form = makeForm(QStringLiteral("Data"));
+    form->show();
+    form->edDescription->setText(QStringLiteral("   "));
+    QTest::keyClick(form->edDescription, Qt::Key_Return);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Can't set up the file yet.")));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("Data"))));
+    EXPECT_TRUE(form->isVisible());
+
+    form->edDescription->setText(QStringLiteral("  St. Mary's, Montréal "));
+    form->edAreaCode->setText(QStringLiteral("61a"));
+    QTest::keyClick(form->edAreaCode, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The telephone area code may hold digits only."));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("Data"))));
+    EXPECT_EQ(table.IsOpen() ? table.RecordCount() : 0, 0);
+
+    form->edAreaCode->setText(QStringLiteral(" 61"));
+    whenModalShows([](QWidget*) {});
+    QTest::keyClick(form->edFolderName, Qt::Key_Return);
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(table.Current().FileDescription, QStringLiteral("St. Mary's, Montréal"));
+    TPreferences stored;
+    ASSERT_TRUE(stored.LoadPreferences());
+    EXPECT_EQ(stored.DefaultAreaCode(), QStringLiteral("61"));
 }
 
 TEST_P(SetTablesTest, DataWarningResetRebuildsIndexesAndKeepsEveryRow)
