@@ -244,8 +244,12 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Include Another QEL File"));
     EXPECT_FALSE(form.OKClick());
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
+    // Blanks alone are no description either; blanks around one are no part of it.
+    form.edDescription->setText(QStringLiteral("   "));
+    EXPECT_FALSE(form.OKClick());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
 
-    form.edDescription->setText(QStringLiteral("Second"));
+    form.edDescription->setText(QStringLiteral("  Second "));
     prompts.thenChooseFolder(system.path()); // holds no set
     form.GetPathClick();
     EXPECT_FALSE(form.OKClick());
