@@ -129,6 +129,26 @@ TEST_F(SetMaintenanceTest, DefaultSetGetsRankOneAndEveryOtherRankTwo)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("needs to be restarted")));
 }
 
+// A description emptied or typed with blanks around it was saved so: a set without a name in the
+// open-set list, or one found under its blanks.
+TEST_F(SetMaintenanceTest, UpdateWindowSavesTheDescriptionWithoutBlanksAndRefusesNone)
+{
+    addSets({"Alpha", "Beta"});
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm form(table, dm);
+    form.ShowSet(QStringLiteral("Beta"));
+    form.edDescription->setText(QStringLiteral("   "));
+    form.SaveChangesClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Alpha:1", "Beta:2"}));
+
+    form.edDescription->setText(QStringLiteral("  St. Mary's Église "));
+    form.SaveChangesClick();
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Alpha:1", "St. Mary's Église:2"}));
+    prompts.clear();
+}
+
 TEST_F(SetMaintenanceTest, UpdateWindowLocatesByPrefixAndRefusesToRemoveTheOnlySet)
 {
     addSets({"Church Youth", "Church", "Zion"}); // "Church Youth" is the default and the set in use
