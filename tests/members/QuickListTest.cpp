@@ -183,6 +183,23 @@ TEST_P(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
     }
     EXPECT_EQ(prompts.lastText(), "You left the Name Edit box blank!");
     EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
+    // Blanks alone are no name either; blanks around one are no part of it.
+    {
+        const auto answer = renameWith("   ");
+        form.RenameCategoryClick();
+    }
+    EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
+    {
+        const auto answer = renameWith("  Helpers ");
+        form.RenameCategoryClick();
+    }
+    EXPECT_EQ(namesIn("Helpers").size(), 5);
+    ASSERT_EQ(form.CurrentCategory(), "Helpers");
+    {
+        const auto answer = renameWith("Pastor's Helpers");
+        form.RenameCategoryClick();
+    }
+    EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
 
     // Deleting a name asks first.
     prompts.thenAnswer(Answer::No, "Delete ");
