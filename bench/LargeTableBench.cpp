@@ -1,7 +1,7 @@
 // The dataset layer on large tables, each task beside the plain statement that does the same on
 // the same SQLite file: a 500,000-row attendance-like table and a 50,000-person table. Opening on
-// an index, switching index, setting a range, typing searches, scrolling one screen, a post that
-// moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
+// an index, switching index, setting a range, typing searches, scrolling one screen, a jump to a
+// row by its number, a post that moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
 // contribution statements do (switch the people table to its id order, find, switch back); and
 // the resident memory that opening the large table on an index takes. Prints layer/plain ratios.
 #include <benchmark/benchmark.h>
@@ -241,6 +241,15 @@ void Plain_FindNearest(benchmark::State& state)
         }
 }
 
+// Scrolling on screen by screen from where the cursor stands, as a grid does; every 50 screens a
+// jump elsewhere, outside the timing (jumps are timed on their own below).
+constexpr int kScreensPerJump = 50;
+
+int nextJump(int at)
+{
+    return (at + 7919 * kScreen) % (kAttendance - (kScreensPerJump + 1) * kScreen);
+}
+
 void Table_ScrollScreen(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -248,9 +257,15 @@ void Table_ScrollScreen(benchmark::State& state)
     t.setIndexName(kByDate);
     t.open();
     int at = 0;
+    int screens = 0;
     for (auto _ : state) {
-        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
-        t.moveTo(at);
+        if (screens++ % kScreensPerJump == 0) {
+            state.PauseTiming();
+            at = nextJump(at);
+            t.moveTo(at);
+            benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
+            state.ResumeTiming();
+        }
         for (int i = 0; i < kScreen; ++i) {
             benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
             t.next();
@@ -261,30 +276,73 @@ void Table_ScrollScreen(benchmark::State& state)
 void Plain_ScrollScreen(benchmark::State& state)
 {
     Fixture& f = fixture();
-    // The same screens by keyset from a known key, the cheapest way a plain program scrolls.
-    std::vector<std::pair<QString, qint64>> starts;
-    {
-        QSqlQuery q = f.connection.exec(QStringLiteral("SELECT \"Attendance Date\", \"Indiv ID Num\" FROM \"Attendance\" "
-                                                       "ORDER BY ") + kDateOrder);
-        while (q.next())
-            starts.emplace_back(q.value(0).toString(), q.value(1).toLongLong());
-    }
+    // The cheapest way a plain program scrolls: by keyset from the last row it showed.
     QSqlQuery q(f.connection.database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE (\"Attendance Date\", \"Indiv ID Num\") >= (?, ?) "
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE (\"Attendance Date\", \"Indiv ID Num\", rowid) > (?, ?, ?) "
                              "ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 40"));
+    QVariant date, person, rowid;
+    int at = 0;
+    int screens = 0;
+    for (auto _ : state) {
+        if (screens++ % kScreensPerJump == 0) {
+            state.PauseTiming();
+            at = nextJump(at);
+            QSqlQuery start = f.connection.exec(QStringLiteral("SELECT \"Attendance Date\", \"Indiv ID Num\", rowid FROM \"Attendance\" "
+                                                               "ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET %1").arg(at));
+            start.next();
+            date = start.value(0);
+            person = start.value(1);
+            rowid = start.value(2);
+            state.ResumeTiming();
+        }
+        q.addBindValue(date);
+        q.addBindValue(person);
+        q.addBindValue(rowid);
+        q.exec();
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(4));
+            rowid = q.value(0);
+            person = q.value(2);
+            date = q.value(3);
+        }
+        q.finish();
+    }
+}
+
+// A jump to a row by its number (a grid's scroll bar dragged far): the engine counts its way there.
+void Table_JumpToRow(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    Table t(f.connection, attendanceDef());
+    t.setIndexName(kByDate);
+    t.open();
     int at = 0;
     for (auto _ : state) {
-        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
-        q.addBindValue(starts[size_t(at)].first);
-        q.addBindValue(starts[size_t(at)].second);
+        at = nextJump(at);
+        t.moveTo(at);
+        benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
+    }
+}
+
+void Plain_JumpToRow(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET ?"));
+    int at = 0;
+    for (auto _ : state) {
+        at = nextJump(at);
+        q.addBindValue(at);
         q.exec();
-        while (q.next())
+        if (q.next())
             benchmark::DoNotOptimize(q.value(4));
         q.finish();
     }
 }
 
+// Editing a row's date so that it moves in the date order; finding the row is not timed.
 void Table_PostMovingRow(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -293,7 +351,9 @@ void Table_PostMovingRow(benchmark::State& state)
     t.open();
     int week = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         t.moveTo((week * 7919) % kAttendance);
+        state.ResumeTiming();
         t.edit();
         t.fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
         t.post();
@@ -389,6 +449,8 @@ BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_ScrollScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_ScrollScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_JumpToRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_JumpToRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);

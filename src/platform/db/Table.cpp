@@ -11,7 +11,6 @@ namespace {
 
 constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
-constexpr int CacheLimit = 4096;
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
@@ -349,8 +348,10 @@ QString Table::visibleCondition(QVariantList& values) const
         values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->low.first()));
         parts << key + (descending ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + param;
         values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->high.first()));
-        parts << tuple(range_->low, true);
-        parts << tuple(range_->high, false);
+        if (range_->low.size() > 1) { // one key field: its plain bounds are the whole range
+            parts << tuple(range_->low, true);
+            parts << tuple(range_->high, false);
+        }
     }
     if (filtered_ && !filter_.isEmpty())
         parts << QLatin1Char('(') + filter_.toSql(def_, dialect, values) + QLatin1Char(')');

@@ -220,9 +220,10 @@ private:
     // The stretches of rows beyond `anchor`, in the order a scan meets them (forward: index order).
     QList<Stretch> stretchesBeyond(const Anchor& anchor, bool forward, bool inclusive) const;
     // Appends up to `limit` visible rows in scan order: from `anchor` on, or from an end of the
-    // order when there is none (skipping `offset` rows).
+    // order when there is none (skipping `offset` rows). `withRows` caches the whole rows too, for
+    // scrolling on: the rows a grid shows next come with their keys in one statement.
     void readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool forward, bool inclusive, int limit,
-                  int offset = 0) const;
+                  int offset = 0, bool withRows = false) const;
     // The visible rows beyond `anchor`; at most `cap` of them when given.
     int countBeyond(const Anchor& anchor, bool forward, bool inclusive, std::optional<int> cap) const;
     // The stored keys of a row of the window (as the engine compares them), or of any row by id.
@@ -296,6 +297,7 @@ private:
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
     QVector<std::optional<QString>> readRefusals_;
+    static constexpr int CacheLimit = 4096; // whole rows kept: emptied when it grows past this
     mutable QHash<qint64, QVector<QVariant>> cache_;
     int autoIncField_ = -1;
     bool appending_ = false;

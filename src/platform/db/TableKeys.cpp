@@ -94,7 +94,7 @@ QList<Table::Stretch> Table::stretchesBeyond(const Anchor& anchor, bool forward,
 }
 
 void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool forward, bool inclusive, int limit,
-                     int offset) const
+                     int offset, bool withRows) const
 {
     const Dialect& dialect = connection_.dialect();
     QVariantList visibleValues;
@@ -102,6 +102,13 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     QStringList columns{dialect.rowIdColumn};
     for (const FieldDef& field : into.keyFields())
         columns << Dialect::quote(field.name);
+    const int firstStored = int(columns.size());
+    if (withRows) {
+        if (cache_.size() > CacheLimit)
+            cache_.clear();
+        for (const FieldDef& field : def_.fields)
+            columns << Dialect::quote(field.name);
+    }
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible);
     const QString order = QStringLiteral(" ORDER BY ") + orderBy(!forward);
@@ -111,7 +118,10 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
         while (query.next()) {
             for (int i = 0; i < keys.size(); ++i)
                 keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query.value(i + 1));
-            into.append(query.value(0).toLongLong(), keys);
+            const qint64 id = query.value(0).toLongLong();
+            into.append(id, keys);
+            if (withRows)
+                cache_.insert(id, storedRow(query, firstStored));
             --limit;
         }
     };
@@ -301,7 +311,7 @@ bool Table::ensureRow(int row) const
         // Scrolling on past the window: the rows after its last key.
         const int wanted = row - windowEnd() + page;
         KeyList more = emptyKeys();
-        readKeys(more, anchorAt(keys_.size() - 1), true, false, wanted);
+        readKeys(more, anchorAt(keys_.size() - 1), true, false, wanted, 0, true);
         for (int i = 0; i < more.size(); ++i)
             keys_.append(more.id(i), more.keys(i));
         if (more.size() < wanted && windowEnd() < visibleCount_)
@@ -315,7 +325,7 @@ bool Table::ensureRow(int row) const
         // Scrolling back past the window: the rows before its first key, read backwards.
         const int wanted = std::min(base_, base_ - row + page);
         KeyList before = emptyKeys();
-        readKeys(before, anchorAt(0), false, false, wanted);
+        readKeys(before, anchorAt(0), false, false, wanted, 0, true);
         KeyList window = emptyKeys();
         window.reserve(before.size() + keys_.size());
         for (int i = before.size() - 1; i >= 0; --i)
