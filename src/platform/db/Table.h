@@ -229,8 +229,9 @@ private:
     // The stored keys of a row of the window (as the engine compares them), or of any row by id.
     Anchor anchorAt(int windowRow) const;
     std::optional<Anchor> storedAnchor(qint64 id, bool visibleOnly) const;
-    // The row number of the first visible row at or after `anchor`.
-    int rowsBefore(const Anchor& anchor) const;
+    // The row number of the first visible row at or after `anchor`; `afterWindow` says on which
+    // side of the window it lies, when not near an end.
+    int rowsBefore(const Anchor& anchor, bool afterWindow) const;
     // The row number of the first visible row whose leading keys are at or after `key`
     // (recordCount() when none is), with the window on it.
     int rowAtOrAfter(const QVariantList& key) const;

@@ -312,7 +312,7 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
         readWholeKeys();
         newRow = keys_.rowOf(id);
     } else if (const auto anchor = storedAnchor(id, false)) {
-        newRow = rowsBefore(*anchor);
+        newRow = rowsBefore(*anchor, at == keys_.size());
         anchorWindow(*anchor, *newRow);
     }
     resetCursor(newRow ? newRow : previousRow, false);
@@ -355,14 +355,17 @@ void Table::deleteRecord()
         if (const auto refused = policy->refuseDelete(def_.name))
             throw RightsError(*refused);
     }
-    connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
-                     {id});
+    const QSqlQuery removal = connection_.exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn), {id});
+    // A handler may have deleted it already, and re-read the rows: then they are in step.
+    const bool removedNow = removal.numRowsAffected() > 0;
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);
-    else if (*row < base_)
+    else if (removedNow && *row < base_)
         --base_;
-    visibleCount_ = std::max(0, visibleCount_ - 1);
+    if (shown || removedNow)
+        visibleCount_ = std::max(0, visibleCount_ - 1);
     otherOrder_.reset();
     cache_.remove(id);
     const int at = shown ? base_ + *shown : *row;

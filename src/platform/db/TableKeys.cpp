@@ -99,10 +99,14 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     const Dialect& dialect = connection_.dialect();
     QVariantList visibleValues;
     const QString visible = visibleCondition(visibleValues);
+    // With whole rows the keys come out of them; else the key columns alone (the index covers them).
     QStringList columns{dialect.rowIdColumn};
-    for (const FieldDef& field : into.keyFields())
-        columns << Dialect::quote(field.name);
-    const int firstStored = int(columns.size());
+    QList<int> keyFields;
+    for (const FieldDef& field : into.keyFields()) {
+        keyFields << requireField(field.name);
+        if (!withRows)
+            columns << Dialect::quote(field.name);
+    }
     if (withRows) {
         if (cache_.size() > CacheLimit)
             cache_.clear();
@@ -116,12 +120,17 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     auto run = [&](const QString& sql, const QVariantList& values) {
         QSqlQuery query = connection_.exec(sql, values);
         while (query.next()) {
-            for (int i = 0; i < keys.size(); ++i)
-                keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query.value(i + 1));
             const qint64 id = query.value(0).toLongLong();
+            if (withRows) {
+                const QVector<QVariant> row = storedRow(query, 1);
+                for (int i = 0; i < keys.size(); ++i)
+                    keys[i] = row[keyFields[i]];
+                cache_.insert(id, row);
+            } else {
+                for (int i = 0; i < keys.size(); ++i)
+                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query.value(i + 1));
+            }
             into.append(id, keys);
-            if (withRows)
-                cache_.insert(id, storedRow(query, firstStored));
             --limit;
         }
     };
@@ -194,12 +203,17 @@ Table::Anchor Table::anchorAt(int windowRow) const
     return anchor;
 }
 
-int Table::rowsBefore(const Anchor& anchor) const
+int Table::rowsBefore(const Anchor& anchor, bool afterWindow) const
 {
-    // Counted from the nearer end: the rows after it first, as far as the cap.
+    // Counted from an end it is near, when it is; else toward the end on its side of the window.
     const int after = countBeyond(anchor, true, true, CountCap);
     if (after < CountCap)
         return std::max(0, visibleCount_ - after);
+    const int before = countBeyond(anchor, false, false, CountCap);
+    if (before < CountCap)
+        return before;
+    if (afterWindow)
+        return std::max(0, visibleCount_ - countBeyond(anchor, true, true, std::nullopt));
     return countBeyond(anchor, false, false, std::nullopt);
 }
 
@@ -268,7 +282,7 @@ std::optional<int> Table::rowOfId(qint64 id) const
     const auto anchor = storedAnchor(id, true);
     if (!anchor)
         return std::nullopt;
-    const int row = rowsBefore(*anchor);
+    const int row = rowsBefore(*anchor, false);
     anchorWindow(*anchor, row);
     return keys_.rowOf(id) ? std::optional(row) : std::nullopt;
 }
@@ -290,7 +304,7 @@ int Table::rowAtOrAfter(const QVariantList& key) const
     readKeys(found, anchor, true, true, readRows());
     if (found.size() == 0)
         return visibleCount_;
-    const int row = rowsBefore(anchor);
+    const int row = rowsBefore(anchor, at == keys_.size());
     keys_ = std::move(found);
     base_ = row;
     return row;
