@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace qel::db;
 
@@ -130,6 +131,15 @@ Fixture& fixture()
     return f;
 }
 
+// The attendance table open on an index.
+std::unique_ptr<Table> openAttendance(const QString& index)
+{
+    auto t = std::make_unique<Table>(fixture().connection, attendanceDef());
+    t->setIndexName(index);
+    t->open();
+    return t;
+}
+
 // The first screen of rows in an order, as a grid asks for them, and the row count.
 void plainScreen(Connection& c, const QString& where, const QString& order, const QVariantList& values = {})
 {
@@ -148,13 +158,9 @@ const QString kServiceOrder = QStringLiteral("\"Service\" COLLATE QEL_FOLD, \"At
 
 void Table_OpenOnIndex(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    for (auto _ : state) {
-        Table t(f.connection, attendanceDef());
-        t.setIndexName(kByPerson);
-        t.open();
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
-    }
+    fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(openAttendance(kByPerson)->value(QStringLiteral("Attendance Date")));
 }
 
 void Plain_OpenOnIndex(benchmark::State& state)
@@ -166,15 +172,12 @@ void Plain_OpenOnIndex(benchmark::State& state)
 
 void Table_SwitchIndex(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     const QString orders[] = {kByDate, kByService, kByPerson}; // three: no order is kept from the switch before
     int i = 0;
     for (auto _ : state) {
-        t.setIndexName(orders[i++ % 3]);
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+        t->setIndexName(orders[i++ % 3]);
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Attendance Date")));
     }
 }
 
@@ -189,15 +192,12 @@ void Plain_SwitchIndex(benchmark::State& state)
 
 void Table_SetRange(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     int person = 1;
     for (auto _ : state) {
         person = person * 7 % kPeople + 1;
-        t.setRange({person}, {person});
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+        t->setRange({person}, {person});
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Attendance Date")));
     }
 }
 
@@ -252,23 +252,20 @@ int nextJump(int at)
 
 void Table_ScrollScreen(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByDate);
-    t.open();
+    const auto t = openAttendance(kByDate);
     int at = 0;
     int screens = 0;
     for (auto _ : state) {
         if (screens++ % kScreensPerJump == 0) {
             state.PauseTiming();
             at = nextJump(at);
-            t.moveTo(at);
-            benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
+            t->moveTo(at);
+            benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
             state.ResumeTiming();
         }
         for (int i = 0; i < kScreen; ++i) {
-            benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
-            t.next();
+            benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
+            t->next();
         }
     }
 }
@@ -313,15 +310,12 @@ void Plain_ScrollScreen(benchmark::State& state)
 // A jump to a row by its number (a grid's scroll bar dragged far): the engine counts its way there.
 void Table_JumpToRow(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByDate);
-    t.open();
+    const auto t = openAttendance(kByDate);
     int at = 0;
     for (auto _ : state) {
         at = nextJump(at);
-        t.moveTo(at);
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
+        t->moveTo(at);
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
     }
 }
 
@@ -330,7 +324,9 @@ void Plain_JumpToRow(benchmark::State& state)
     Fixture& f = fixture();
     QSqlQuery q(f.connection.database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET ?"));
+    // Skipped along the index alone, then the one row read.
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE rowid = (SELECT rowid FROM \"Attendance\" ORDER BY ")
+              + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET ?)"));
     int at = 0;
     for (auto _ : state) {
         at = nextJump(at);
@@ -345,18 +341,15 @@ void Plain_JumpToRow(benchmark::State& state)
 // Editing a row's date so that it moves in the date order; finding the row is not timed.
 void Table_PostMovingRow(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByDate);
-    t.open();
+    const auto t = openAttendance(kByDate);
     int week = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        t.moveTo((week * 7919) % kAttendance);
+        t->moveTo((week * 7919) % kAttendance);
         state.ResumeTiming();
-        t.edit();
-        t.fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
-        t.post();
+        t->edit();
+        t->fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
+        t->post();
     }
 }
 
@@ -411,11 +404,9 @@ double openedMb = 0;
 
 void measureOpening()
 {
-    Fixture& f = fixture();
+    fixture();
     const double before = residentMb();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     openedMb = residentMb() - before;
 }
 
