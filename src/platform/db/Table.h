@@ -6,12 +6,13 @@
 // - Construction: a Table refers to its Connection (which must outlive it) and copies the
 //   TableDef. It starts closed (Inactive), shared, on the definition's index-at-open.
 // - open(): checks the access policy, takes the table's lock (shared, or exclusive after
-//   setExclusive(true)) and loads the ids and keys of the visible rows in index order. The
-//   cursor then stands on the first row: bof() is true, eof() is true only when no row is
-//   visible. afterOpen, then afterScroll, are sent. The keys are all a cursor holds of the
-//   rows it does not show (8 bytes a number or date key, see KeyList.h); whole rows are read a
-//   few at a time as they are shown. Switching back to the index used before the last switch
-//   reuses its keys while no row changed.
+//   setExclusive(true)) and reads the ids and keys of the first visible rows in index order,
+//   counting the rest. The cursor then stands on the first row: bof() is true, eof() is true
+//   only when no row is visible. afterOpen, then afterScroll, are sent. The keys are all a
+//   cursor holds of the rows it does not show, at most keyListLimit() of them (see KeyList.h):
+//   a longer set is read in windows of keys next to the rows shown, by seeks on the index;
+//   whole rows are read a few at a time as they are shown. Switching back to the index used
+//   before the last switch reuses its keys while no row changed.
 // - Visible rows: those that pass the master link (when set), the range (when set) and the
 //   filter (when filtered). recordCount() counts them; totalRecordCount() counts the table.
 // - first() stands on row 0 with bof() true; last() on the last row with eof() true.
