@@ -1,7 +1,9 @@
 #include "companions/CompanionMainWindow.h"
 
+#include "companions/CompanionCommands.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
@@ -15,9 +17,9 @@
 #include <QTimer>
 
 CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
-                                         QWidget* parent)
+                                         const QString& program, QWidget* parent)
     : QMainWindow(parent), connection_(std::make_unique<qel::db::Connection>()), login_(*connection_, mode),
-      loginForm_(loginForm), caption_(caption)
+      loginForm_(loginForm), caption_(caption), program_(program)
 {
     setWindowTitle(caption);
     login_.SetLoginPrompt([this]() -> std::optional<LoginCredentials> {
@@ -98,4 +100,20 @@ void CompanionMainWindow::armIdleTimer()
     ReadLogoutInterval();
     zTimer_->setInterval(LogoutInterval);
     zTimer_->setEnabled(true);
+}
+
+void CompanionMainWindow::hContentsClick()
+{
+    ShowHelpContext(1);
+}
+
+void CompanionMainWindow::hHelpTypeClick(int helpKind)
+{
+    ChooseCompanionHelpKind(helpKind, caption_);
+    applyHelpKind();
+}
+
+void CompanionMainWindow::applyHelpKind()
+{
+    ApplyCompanionHelpKind(program_, Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
 }

@@ -41,7 +41,9 @@ public:
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
 
 protected:
-    CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption, QWidget* parent);
+    // `program` names the program's own help-kind setting.
+    CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption, const QString& program,
+                        QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
 
@@ -58,11 +60,16 @@ protected:
     void armIdleTimer();
     // The idle event of the timer.
     virtual void zTimerApplicationIdle() = 0;
+    // The Help menu: contents, and the help kind chosen and shown ticked.
+    void hContentsClick();
+    void hHelpTypeClick(int helpKind);
+    void applyHelpKind();
 
     std::unique_ptr<qel::db::Connection> connection_;
     CompanionLogin login_;
     TQELLoginForm* loginForm_;
     QString caption_;
+    QString program_;
     IdleLogoutTimer* zTimer_ = nullptr;
     QPointer<CompanionFamilyFinder> famFinder_;
     QPointer<CompanionIndividualFinder> indFinder_;

@@ -59,7 +59,7 @@ constexpr FinderHelp IndividualFinderHelp{4, 3};
 } // namespace
 
 TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent)
-    : CompanionMainWindow(qel::db::OpenMode::ReadWrite, loginForm, Caption, parent)
+    : CompanionMainWindow(qel::db::OpenMode::ReadWrite, loginForm, Caption, QStringLiteral("QELFrontDesk2009"), parent)
 {
     setObjectName(QStringLiteral("FrontDeskMainForm"));
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
@@ -495,22 +495,6 @@ void TFrontDeskMainForm::pUserAdminClick()
 void TFrontDeskMainForm::pLogoutTimerClick()
 {
     RunLogoutTimerDialog(*zTimer_, TLogoutTimerForm::FrontDeskHelp, this);
-}
-
-void TFrontDeskMainForm::applyHelpKind()
-{
-    ApplyCompanionHelpKind(QStringLiteral("QELFrontDesk2009"), Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
-}
-
-void TFrontDeskMainForm::hContentsClick()
-{
-    ShowHelpContext(1);
-}
-
-void TFrontDeskMainForm::hHelpTypeClick(int helpKind)
-{
-    ChooseCompanionHelpKind(helpKind, Caption);
-    applyHelpKind();
 }
 
 void TFrontDeskMainForm::hAboutClick()

@@ -75,8 +75,6 @@ public:
     void pUserAdminClick();
     void pLogoutTimerClick();
     void zTimerApplicationIdle() override;
-    void hContentsClick();
-    void hHelpTypeClick(int helpKind);
     void hAboutClick();
 
     bool LimitedPhones() const { return limitedPhones_; }
@@ -122,7 +120,6 @@ private:
     QWidget* buildPersonPanel();
     QLineEdit* edit(qel::ui::FieldBinder* binder, const QString& field, const QString& name);
     void fillHistory();
-    void applyHelpKind();
 
     // The record rules the main program applies to these tables.
     void installRecordRules();

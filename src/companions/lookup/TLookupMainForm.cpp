@@ -88,7 +88,7 @@ bool groupWithoutComments(const QString& group)
 } // namespace
 
 TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
-    : CompanionMainWindow(qel::db::OpenMode::ReadOnly, loginForm, Caption, parent)
+    : CompanionMainWindow(qel::db::OpenMode::ReadOnly, loginForm, Caption, QStringLiteral("QELLookup2009"), parent)
 {
     setObjectName(QStringLiteral("LookupMainForm"));
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
@@ -539,22 +539,6 @@ void TLookupMainForm::pUserAdminClick()
 void TLookupMainForm::pLogoutTimerClick()
 {
     RunLogoutTimerDialog(*zTimer_, TLogoutTimerForm::LookupHelp, this);
-}
-
-void TLookupMainForm::applyHelpKind()
-{
-    ApplyCompanionHelpKind(QStringLiteral("QELLookup2009"), Action(QStringLiteral("hXP")), Action(QStringLiteral("hClassic")));
-}
-
-void TLookupMainForm::hContentsClick()
-{
-    ShowHelpContext(1);
-}
-
-void TLookupMainForm::hHelpTypeClick(int helpKind)
-{
-    ChooseCompanionHelpKind(helpKind, Caption);
-    applyHelpKind();
 }
 
 void TLookupMainForm::hAboutClick()

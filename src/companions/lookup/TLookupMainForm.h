@@ -97,8 +97,6 @@ public:
     void pLogoutTimerClick();
     // The idle event of the logout timer.
     void zTimerApplicationIdle() override;
-    void hContentsClick();
-    void hHelpTypeClick(int helpKind);
     void hAboutClick();
 
     qel::db::Connection& LookupDB() const { return *connection_; }
@@ -151,7 +149,6 @@ private:
     QCheckBox* shownCheck(qel::ui::FieldBinder* binder, const QString& field, const QString& caption,
                           const char* name);
     void setUserCaptions();
-    void applyHelpKind();
 
     // Logging out and in (menu and idle logout).
     void logOut();
