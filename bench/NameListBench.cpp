@@ -7,14 +7,10 @@
 #include "platform/db/Connection.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
-#include "sampledata/SampleCongregation.h"
-#include "support/DataSetFixture.h"
+#include "SampleSetFill.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
-#include <QSqlDatabase>
-
-#include <cstdio>
 
 namespace {
 
@@ -26,22 +22,7 @@ struct SampleSet {
 
     SampleSet()
     {
-        if (!set.isValid()) {
-            std::fprintf(stderr, "%s\n", qPrintable(set.error()));
-            std::exit(1);
-        }
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench.sample"));
-            db.setDatabaseName(set.dictionaryPath());
-            SampleCounts counts;
-            QString error;
-            if (!db.open() || !WriteSampleCongregation(db, kFamilies, 2009, counts, error)) {
-                std::fprintf(stderr, "sample set: %s\n", qPrintable(error));
-                std::exit(1);
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
+        FillSampleSet(set, kFamilies);
         connection.openSqlite(set.dictionaryPath());
         connection.declareTables(schema::dataSetTables());
     }

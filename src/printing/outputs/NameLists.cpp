@@ -7,6 +7,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <QPointF>
+
 #include <algorithm>
 
 using qel::report::BoxLine;
@@ -128,67 +130,62 @@ struct LabelSheet {
     bool sheetFull = false;
 };
 
-void fileLabels(PrintRunContext& run, bool families)
+// One name per label: `origin` places the label of a sheet position, `advance` moves to the next.
+template <typename Origin, typename Advance>
+void labels(PrintRunContext& run, bool families, LabelSheet sheet, Origin origin, Advance advance)
 {
     ReportCanvas& canvas = run.canvas();
     canvas.setMargins(0, 0, 0.15, 0);
     canvas.clearTabs();
     canvas.addTab(TabStop::at(canvas.sectionLeft(), 3.75));
     run.ResetNamesPrinted();
-    LabelSheet sheet;
-    const double offsetLeft = GlobalLocalPreferences.LabelOffsetLeft();
-    const double offsetTop = GlobalLocalPreferences.LabelOffsetTop();
     namesLoop(run, families, [&](const QString& text) {
         if (sheet.sheetFull) {
             canvas.newPage();
             sheet.sheetFull = false;
         }
-        canvas.setOrigin(0.85 + offsetLeft + 4.0 * sheet.column, 0.6 + offsetTop + 0.669 * sheet.row + 0.2);
+        const QPointF at = origin(sheet);
+        canvas.setOrigin(at.x() + GlobalLocalPreferences.LabelOffsetLeft(), at.y() + GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
         canvas.printLeft(canvas.sectionLeft(), text);
         canvas.newLine();
-        if (++sheet.row == 15) {
-            sheet.row = 0;
-            if (++sheet.column == 2) {
-                sheet.column = 0;
-                sheet.sheetFull = true;
-            }
-        }
+        advance(sheet);
     });
 }
 
+// "Avery #6466": 2 columns of 15.
+void fileLabels(PrintRunContext& run, bool families)
+{
+    labels(
+        run, families, LabelSheet{},
+        [](const LabelSheet& s) { return QPointF(0.85 + 4.0 * s.column, 0.6 + 0.669 * s.row + 0.2); },
+        [](LabelSheet& s) {
+            if (++s.row < 15)
+                return;
+            s.row = 0;
+            if (++s.column == 2)
+                s = LabelSheet{0, 0, true};
+        });
+}
+
+// 3 columns of 10 from the starting label; the label printer's roll takes 11 in one column.
 void mailLabels(PrintRunContext& run, bool families)
 {
-    ReportCanvas& canvas = run.canvas();
-    canvas.setMargins(0, 0, 0.15, 0);
-    canvas.clearTabs();
-    canvas.addTab(TabStop::at(canvas.sectionLeft(), 3.75));
-    run.ResetNamesPrinted();
     const int start = std::clamp(run.choices().startingLabel, 1, 30) - 1;
-    LabelSheet sheet{start / 10, start % 10, false};
     const bool columnsAdvance = run.choices().labelType != 2;
-    const double offsetLeft = GlobalLocalPreferences.LabelOffsetLeft();
-    const double offsetTop = GlobalLocalPreferences.LabelOffsetTop();
-    namesLoop(run, families, [&](const QString& text) {
-        if (sheet.sheetFull) {
-            canvas.newPage();
-            sheet.sheetFull = false;
-        }
-        canvas.setOrigin(0.15 + offsetLeft + 2.75 * sheet.column, 0.5 + offsetTop + 1.0 * sheet.row + 0.15);
-        canvas.home();
-        canvas.printLeft(canvas.sectionLeft(), text);
-        canvas.newLine();
-        ++sheet.row;
-        if (sheet.row == 10 && columnsAdvance) {
-            sheet.row = 0;
-            if (++sheet.column == 3) {
-                sheet.column = 0;
-                sheet.sheetFull = true;
+    labels(
+        run, families, LabelSheet{start / 10, start % 10, false},
+        [](const LabelSheet& s) { return QPointF(0.15 + 2.75 * s.column, 0.5 + 1.0 * s.row + 0.15); },
+        [columnsAdvance](LabelSheet& s) {
+            ++s.row;
+            if (s.row == 10 && columnsAdvance) {
+                s.row = 0;
+                if (++s.column == 3)
+                    s = LabelSheet{0, 0, true};
+            } else if (s.row == 11) {
+                s = LabelSheet{0, 0, true};
             }
-        } else if (sheet.row == 11) {
-            sheet = LabelSheet{0, 0, true};
-        }
-    });
+        });
 }
 
 void signInSheet(PrintRunContext& run, bool families)

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <utility>
+
 namespace {
 
 QString text(const QSqlQuery& q, int column, int width)
@@ -92,19 +94,16 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
         PersonNameRecord& n = p.name;
         n.personId = q.value(0).toInt();
         n.familyId = familyId;
-        n.title = text(q, 1, 10);
-        n.firstName = text(q, 2, 20);
-        n.middleName = text(q, 3, 20);
-        n.lastName = text(q, 4, 20);
-        n.goesBy = text(q, 5, 20);
-        n.suffix = text(q, 6, 6);
-        n.familyStatus = text(q, 7, 20);
-        n.email = text(q, 8, 40);
-        n.workPhone = text(q, 9, 20);
-        n.fax = text(q, 10, 20);
-        n.cell = text(q, 11, 20);
-        n.pager = text(q, 12, 20);
-        n.otherPhone = text(q, 13, 20);
+        static const std::pair<QString PersonNameRecord::*, int> texts[] = {
+            {&PersonNameRecord::title, 10},     {&PersonNameRecord::firstName, 20},
+            {&PersonNameRecord::middleName, 20}, {&PersonNameRecord::lastName, 20},
+            {&PersonNameRecord::goesBy, 20},    {&PersonNameRecord::suffix, 6},
+            {&PersonNameRecord::familyStatus, 20}, {&PersonNameRecord::email, 40},
+            {&PersonNameRecord::workPhone, 20}, {&PersonNameRecord::fax, 20},
+            {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
+            {&PersonNameRecord::otherPhone, 20}};
+        for (int i = 0; i < 13; ++i)
+            n.*texts[i].first = text(q, i + 1, texts[i].second);
         for (int i = 0; i < int(p.dates.size()); ++i)
             p.dates[size_t(i)] = StoredDate(q.value(14 + i));
         people << p;

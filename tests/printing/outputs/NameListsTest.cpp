@@ -3,8 +3,8 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "platform/report/ReportDump.h"
-#include "platform/report/StyleCodes.h"
 
+#include "../PrintRequests.h"
 #include "../PrintingSet.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-using qel::report::PrimitiveKind;
 using qel::report::ReportDocument;
 
 // Runs a request to the screen preview and keeps the pages.
@@ -25,15 +24,7 @@ protected:
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
     }
 
-    PrintRequest request(int form)
-    {
-        PrintRequest r;
-        r.selection.outputForm = form;
-        r.choices = PrintRunChoices::FromPrintParms(parms);
-        r.choices.today = QDate(2009, 3, 1);
-        r.choices.headline = QStringLiteral("Church Directory");
-        return r;
-    }
+    PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Church Directory")); }
 
     const ReportDocument& print(const PrintRequest& r)
     {
@@ -43,16 +34,7 @@ protected:
         return driver.lastDocument() ? *driver.lastDocument() : none;
     }
 
-    // The texts of every page, style codes and tabs as printed.
-    static QStringList texts(const ReportDocument& doc)
-    {
-        QStringList all;
-        for (int p = 0; p < doc.pageCount(); ++p)
-            for (const auto& item : doc.page(p).items)
-                if (item.kind == PrimitiveKind::Text)
-                    all << qel::report::StyleCodes::strip(item.text);
-        return all;
-    }
+    static QStringList texts(const ReportDocument& doc) { return PageTexts(doc); }
 
     static int countOf(const QStringList& texts, const QString& text) { return int(texts.count(text)); }
 

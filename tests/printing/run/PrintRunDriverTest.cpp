@@ -6,8 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDump.h"
-#include "platform/report/StyleCodes.h"
 
+#include "../PrintRequests.h"
 #include "../PrintingSet.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
@@ -49,23 +49,8 @@ protected:
         driver.hooks.preview = [this](std::shared_ptr<const ReportDocument> doc, const QString&) { previewed = doc; };
     }
 
-    PrintRequest request(int form)
-    {
-        PrintRequest r;
-        r.selection.outputForm = form;
-        r.choices = PrintRunChoices::FromPrintParms(parms);
-        r.choices.today = QDate(2009, 3, 1);
-        r.choices.headline = QStringLiteral("Names");
-        return r;
-    }
-
-    static QStringList pageTexts(const ReportDocument& doc, int page)
-    {
-        QStringList texts;
-        for (const auto* item : doc.texts(page))
-            texts << qel::report::StyleCodes::strip(item->text);
-        return texts;
-    }
+    PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Names")); }
+    static QStringList pageTexts(const ReportDocument& doc, int page) { return PageTexts(doc, page); }
 
     PrintingSet data;
     qel::test::ScriptedPrompts prompts;
