@@ -141,6 +141,13 @@ TEST_F(NameListsTest, FamilyNamesOncePerName)
     EXPECT_EQ(countOf(all, QStringLiteral("Young")), 1);
     EXPECT_TRUE(all.contains(QStringLiteral("Names Printed : 6")));
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilyNames3.txt"), qel::report::dumpDocument(doc));
+
+    r.choices.listColumns = 1;
+    r.choices.printTotals = false;
+    r.choices.headline.clear();
+    const ReportDocument& one = print(r);
+    EXPECT_FALSE(texts(one).join(QLatin1Char('|')).contains(QStringLiteral("Names Printed")));
+    qel::test::expectGolden(QStringLiteral("printing/golden/FamilyNames1.txt"), qel::report::dumpDocument(one));
 }
 
 TEST_F(NameListsTest, FileLabelsFillThirtyToASheet)
