@@ -1,7 +1,7 @@
 // Prints a name list of a data-file set to a PDF file or to the text dump the golden tests
 // compare (page, kind, position to 0.001 inch, font, text).
 //   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
-//              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE]
+//              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
@@ -18,8 +18,6 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -41,9 +39,10 @@ int main(int argc, char** argv)
                                       QStringLiteral("text"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Write a PDF file."), QStringLiteral("file"));
     const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Write the text dump."), QStringLiteral("file"));
-    parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump});
+    const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Show the screen preview."));
+    parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview});
     parser.process(app);
-    if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump))) {
+    if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
         return 2;
     }
@@ -75,7 +74,8 @@ int main(int argc, char** argv)
 
     PrintStatusDisplay display;
     PrintRunDriver driver(connection, display);
-    driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    if (!parser.isSet(preview))
+        driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(parms, request);
     if (outcome.kind != PrintOutcome::Kind::Delivered || !driver.lastDocument()) {
         err << "Nothing was printed. " << outcome.message << "\n";

@@ -29,8 +29,11 @@ void showPreviewDialog(std::shared_ptr<const ReportDocument> document, const QSt
 std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, int pageCount)
 {
     PreparedPrinter prepared = preparePrinter(current);
-    if (!prepared.printer)
-        return std::nullopt;
+    if (!prepared.printer) {
+        // Without the printer the dialog still offers the others and printing to a PDF file.
+        prepared.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        prepared.printer->setFullPage(true);
+    }
     QPrintDialog dialog(prepared.printer.get(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
