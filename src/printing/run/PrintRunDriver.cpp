@@ -3,6 +3,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
+#include "printing/window/PrintNamesModel.h"
 
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
@@ -19,11 +20,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <memory>
+
 using qel::report::Orientation;
 
 namespace {
 
-const QString Caption = QStringLiteral("Print Names");
+const QString& Caption = PrintNamesCaption;
 
 // Clears the driver's view of the run when the run ends, however it ends.
 template <typename T>
@@ -212,7 +215,6 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         drawRun(canvas, r, parms, selection, request, road, names);
     });
-    display_.setAbortEnabled(false);
     lastDocument_ = run.document();
 
     PrintOutcome outcome;
@@ -243,7 +245,10 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
     // Report start.
     context.AddressPriorityMode = RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
     canvas.setFont(request.choices.fontName, request.choices.fontSize);
+    // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
     display_.setAbortEnabled(true);
+    const std::unique_ptr<PrintStatusDisplay, void (*)(PrintStatusDisplay*)> disableAbort(
+        &display_, [](PrintStatusDisplay* display) { display->setAbortEnabled(false); });
     context.PageNumber = 1;
     canvas.home();
 
