@@ -1,5 +1,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
+#include "printing/window/PrintNamesModel.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using qel::test::control;
 
@@ -95,4 +97,46 @@ TEST_F(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
     EXPECT_EQ(previewed, nullptr);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select the Family Name Only Output \r\n"
                                                  "form when you want to print  a list of Individuals!"));
+}
+
+TEST_F(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
+    control<QAbstractButton>(form, "rbScreen")->click();
+    control<QLineEdit>(form, "HeaderEdit")->setText(QStringLiteral("Names"));
+    emit control<QLineEdit>(form, "HeaderEdit")->textEdited(QStringLiteral("Names"));
+    // The click comes as soon as the run lets the window's events through: before its first row.
+    QTimer::singleShot(0, form.AbortButton(), [&form] { form.AbortButton()->click(); });
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr);
+    EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral(" Idle"));
+    // The headline was drawn; no name and no totals line.
+    EXPECT_EQ(texts().first(), QStringLiteral("Names"));
+    EXPECT_TRUE(texts().filter(QStringLiteral("Anderson")).isEmpty());
+    EXPECT_TRUE(texts().filter(QStringLiteral("Names Printed")).isEmpty());
+}
+
+TEST_F(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
+{
+    PrintNamesModel model;
+    FormState& f = model.form();
+    f.choose(QStringLiteral("OutputFormCombo"), 6);
+    f.setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
+    f.setText(QStringLiteral("ListColumnsEdit"), QStringLiteral("3"));
+    f.setText(QStringLiteral("HeaderEdit"), QStringLiteral("Choir roster"));
+    f.setChecked(QStringLiteral("cbSignInPrintBarCodes"), true);
+    model.IterativeItems = {QStringLiteral("Member")};  // left from an earlier iterative run
+    tPrintParms parms;
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    const PrintRequest r = PrintRequestOf(model, parms);
+    EXPECT_EQ(r.selection.outputForm, 6);
+    EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
+    EXPECT_EQ(r.choices.listColumns, 3);
+    EXPECT_EQ(r.choices.headline, QStringLiteral("Choir roster"));
+    EXPECT_TRUE(r.choices.printBarCodes);
+    EXPECT_TRUE(r.iterativeItems.isEmpty());  // only an iterative run repeats per item
 }
