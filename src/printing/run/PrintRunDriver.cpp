@@ -3,6 +3,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
+#include "printing/window/OutputForms.h"
 #include "printing/window/PrintNamesModel.h"
 
 #include "core/Core.h"
@@ -45,6 +46,12 @@ void openSelection(qel::db::Connection& connection, qel::db::Query& query, const
                    const QDate& today)
 {
     OpenSelection(query, BuildSelectionStatement(connection, options, today));
+}
+
+void notBuiltYet(int form)
+{
+    const QString item = form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputForms[size_t(form)].item) : QString();
+    qel::ui::prompts().information(Caption, QStringLiteral("The output \"%1\" is not built yet.").arg(item));
 }
 
 } // namespace
@@ -166,12 +173,15 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
         openSelection(connection_, selection, request.selection, request.choices.today);
 
         if (IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk)) {
-            if (hooks.exportRoutine)
-                hooks.exportRoutine(form, selection, request);
+            if (!hooks.exportRoutine) {
+                notBuiltYet(form);
+                return {};
+            }
+            hooks.exportRoutine(form, selection, request);
             return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
         }
         if (OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
-            qel::ui::prompts().information(Caption, QStringLiteral("This output form cannot be printed yet."));
+            notBuiltYet(form);
             return {};
         }
         display_.setStatusText(QStringLiteral("  Printing List..."));

@@ -243,3 +243,12 @@ TEST_F(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
     DeliverEMailAddresses({}, 1, hooks);  // nothing gathered: nothing delivered, no message
     EXPECT_EQ(int(prompts.shown().size()), shown);
 }
+
+TEST_F(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
+{
+    EXPECT_EQ(driver.BeginPrinting(parms, request(3)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Full Information\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(17)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name Count Only\" is not built yet."));
+    EXPECT_EQ(previewed, nullptr);
+}
