@@ -10,6 +10,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -106,7 +107,14 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
                                              begin->setFocus();
                                      })
                   : QMetaObject::Connection();
+        // The run lets the window's events through: a second click must not start a run inside it.
+        if (begin)
+            begin->setEnabled(false);
+        const auto restore = qScopeGuard([&] {
+            QObject::disconnect(aborting);
+            if (begin)
+                begin->setEnabled(true);
+        });
         driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms));
-        QObject::disconnect(aborting);
     });
 }

@@ -31,6 +31,7 @@ protected:
         hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
             previewed = doc;
             abortEnabledDuringPreview = window->AbortButton()->isEnabled();
+            beginEnabledDuringPreview = control<QPushButton>(*window, "BeginPrintingButton")->isEnabled();
         };
         before = InstallPrintRun({});
         InstallPrintNamesRun(db, hooks);
@@ -54,6 +55,7 @@ protected:
     std::shared_ptr<const qel::report::ReportDocument> previewed;
     TPrintNamesForm* window = nullptr;
     bool abortEnabledDuringPreview = true;
+    bool beginEnabledDuringPreview = true;
 };
 
 } // namespace
@@ -80,6 +82,8 @@ TEST_F(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
     EXPECT_EQ(all.filter(QStringLiteral("Anderson")).size(), 3);
     EXPECT_TRUE(all.contains(QStringLiteral("Names Printed : 6")));
     EXPECT_FALSE(abortEnabledDuringPreview);  // the run is over when the preview shows
+    EXPECT_FALSE(beginEnabledDuringPreview);  // no second run inside this one
+    EXPECT_TRUE(control<QPushButton>(form, "BeginPrintingButton")->isEnabled());
     EXPECT_FALSE(form.AbortButton()->isEnabled());
     EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral("  6"));
     EXPECT_EQ(family().indexName(), familyIndex);
