@@ -1,6 +1,6 @@
 #pragma once
 
-// A small congregation for the name printouts, on a fresh data-file set:
+// A small congregation for the name printouts, on a fresh data-file set of one engine:
 //   Smith (1): John Q Smith Jr (Husband, Member), Mary A Smith (Wife, Member), Tommy (Minor Child,
 //              Member); residence with a second line and a mailing address.
 //   Brown (2): Robert Brown (Husband, Member) and Susan Jones (Wife, Visitor).
@@ -18,8 +18,10 @@
 
 class PrintingSet : public MembersSet {
 public:
-    PrintingSet()
+    explicit PrintingSet(qel::test::Backend backend = qel::test::Backend::SQLite) : MembersSet(backend)
     {
+        if (!set.isValid())
+            return;  // the engine's test skips
         db.declareTables(schema::dataSetTables());
         GlobalPreferences.setFormalAddsMiddleName(false);
         GlobalPreferences.setFormalAddsSuffix(false);

@@ -16,10 +16,11 @@ namespace {
 using qel::report::ReportDocument;
 
 // Runs a request to the screen preview and keeps the pages.
-class NameListsTest : public ::testing::Test {
+class NameListsTest : public qel::test::BackendTest {
 protected:
-    NameListsTest()
+    void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         parms.SetDefaults();
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
     }
@@ -38,7 +39,7 @@ protected:
 
     static int countOf(const QStringList& texts, const QString& text) { return int(texts.count(text)); }
 
-    PrintingSet data;
+    PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     tPrintParms parms;
     PrintStatusDisplay display;
@@ -47,7 +48,7 @@ protected:
 
 } // namespace
 
-TEST_F(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
+TEST_P(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
 {
     PrintRequest r = request(4);
     r.choices.includeSpouse = true;
@@ -69,7 +70,7 @@ TEST_F(NameListsTest, NameAddressPhoneWithCouplesAndTotals)
     qel::test::expectGolden(QStringLiteral("printing/golden/NameAddressPhone.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
+TEST_P(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
 {
     PrintRequest r = request(4);
     r.choices.phoneSet = 1;
@@ -88,7 +89,7 @@ TEST_F(NameListsTest, NameAddressPhoneAllPhonesMailingUpperCaseWithoutTotals)
                             qel::report::dumpDocument(doc));
 }
 
-TEST_F(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
+TEST_P(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
 {
     PrintRequest r = request(5);
     r.choices.includeSpouse = true;
@@ -106,7 +107,7 @@ TEST_F(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
     qel::test::expectGolden(QStringLiteral("printing/golden/NamePhone.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(NameListsTest, OfficeCriterionMatchesWholeItems)
+TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)
 {
     PrintRequest r = request(6);
     r.choices.criteria.offices = {QStringLiteral("Youth Choir")};
@@ -116,7 +117,7 @@ TEST_F(NameListsTest, OfficeCriterionMatchesWholeItems)
     EXPECT_FALSE(all.contains(QStringLiteral("Karen White")));
 }
 
-TEST_F(NameListsTest, IndividualNamesInOneAndThreeColumns)
+TEST_P(NameListsTest, IndividualNamesInOneAndThreeColumns)
 {
     data.addFillers(130);
     PrintRequest r = request(6);
@@ -131,7 +132,7 @@ TEST_F(NameListsTest, IndividualNamesInOneAndThreeColumns)
     qel::test::expectGolden(QStringLiteral("printing/golden/IndividualNames3.txt"), qel::report::dumpDocument(three));
 }
 
-TEST_F(NameListsTest, FamilyNamesOncePerName)
+TEST_P(NameListsTest, FamilyNamesOncePerName)
 {
     PrintRequest r = request(7);
     r.choices.listColumns = 3;
@@ -150,7 +151,7 @@ TEST_F(NameListsTest, FamilyNamesOncePerName)
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilyNames1.txt"), qel::report::dumpDocument(one));
 }
 
-TEST_F(NameListsTest, FileLabelsFillThirtyToASheet)
+TEST_P(NameListsTest, FileLabelsFillThirtyToASheet)
 {
     data.addFillers(20);
     PrintRequest r = request(6);
@@ -165,7 +166,7 @@ TEST_F(NameListsTest, FileLabelsFillThirtyToASheet)
     qel::test::expectGolden(QStringLiteral("printing/golden/IndividualFileLabels.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_F(NameListsTest, MailLabelsFromAStartingLabel)
+TEST_P(NameListsTest, MailLabelsFromAStartingLabel)
 {
     PrintRequest r = request(6);
     r.choices.nameOnlyLayout = NameOnlyLayout::MailLabels;
@@ -185,7 +186,7 @@ TEST_F(NameListsTest, MailLabelsFromAStartingLabel)
     qel::test::expectGolden(QStringLiteral("printing/golden/IndividualMailLabelsRoll.txt"), qel::report::dumpDocument(roll));
 }
 
-TEST_F(NameListsTest, SignInSheetsWithBarCodes)
+TEST_P(NameListsTest, SignInSheetsWithBarCodes)
 {
     EXPECT_EQ(SignInBarCodeData(7), QStringLiteral("0007"));
     EXPECT_EQ(SignInBarCodeData(42), QStringLiteral("0042"));
@@ -201,3 +202,5 @@ TEST_F(NameListsTest, SignInSheetsWithBarCodes)
     const ReportDocument& families = print(r);
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilySignIn.txt"), qel::report::dumpDocument(families));
 }
+
+QEL_ON_EVERY_BACKEND(NameListsTest);

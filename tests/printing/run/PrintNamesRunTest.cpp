@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
+TEST_P(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
 {
     TPrintNamesForm form(db);
     window = &form;
@@ -90,7 +90,7 @@ TEST_F(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
     EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")), personRow);
 }
 
-TEST_F(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
+TEST_P(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
 {
     TPrintNamesForm form(db);
     window = &form;
@@ -103,7 +103,7 @@ TEST_F(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
                                                  "form when you want to print  a list of Individuals!"));
 }
 
-TEST_F(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
+TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
 {
     TPrintNamesForm form(db);
     window = &form;
@@ -124,7 +124,7 @@ TEST_F(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
     EXPECT_TRUE(texts().filter(QStringLiteral("Names Printed")).isEmpty());
 }
 
-TEST_F(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
+TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
 {
     PrintNamesModel model;
     FormState& f = model.form();
@@ -144,3 +144,5 @@ TEST_F(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
     EXPECT_TRUE(r.choices.printBarCodes);
     EXPECT_TRUE(r.iterativeItems.isEmpty());  // only an iterative run repeats per item
 }
+
+QEL_ON_EVERY_BACKEND(PrintNamesRunTest);

@@ -12,8 +12,10 @@
 namespace {
 
 // The selection of one output form over the small congregation, walked by a run context.
-class PrintRunContextTest : public ::testing::Test {
+class PrintRunContextTest : public qel::test::BackendTest {
 protected:
+    void SetUp() override { QEL_REQUIRE_BACKEND(); }
+
     void open(int form)
     {
         SelectionOptions options;
@@ -31,7 +33,7 @@ protected:
         FAIL() << "no row of person " << person;
     }
 
-    PrintingSet data;
+    PrintingSet data{GetParam()};
     qel::db::Query query{data.db};
     qel::report::ReportCanvas canvas;
     PrintRunChoices choices;
@@ -59,7 +61,7 @@ TEST(RunAddressPriorityTest, EveryRunSetsItsOwn)
         EXPECT_EQ(RunAddressPriority(c.form, c.choice), c.expected) << c.form;
 }
 
-TEST_F(PrintRunContextTest, AddressByPriorityAndAbroad)
+TEST_P(PrintRunContextTest, AddressByPriorityAndAbroad)
 {
     open(4);
     PrintRunContext run(data.db, query, canvas, choices, display);
@@ -82,7 +84,7 @@ TEST_F(PrintRunContextTest, AddressByPriorityAndAbroad)
     EXPECT_EQ(run.AddressLines(), (QStringList{"Calle Mayor 3", "28013 Madrid", "SPAIN"}));
 }
 
-TEST_F(PrintRunContextTest, LabelTextAndCase)
+TEST_P(PrintRunContextTest, LabelTextAndCase)
 {
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("The Smith Family"), data.smiths});
@@ -101,7 +103,7 @@ TEST_F(PrintRunContextTest, LabelTextAndCase)
     EXPECT_EQ(run.CurrentNameLine, QStringLiteral("Mary SMITH"));
 }
 
-TEST_F(PrintRunContextTest, OneEntryPerCouple)
+TEST_P(PrintRunContextTest, OneEntryPerCouple)
 {
     open(4);
     choices.includeSpouse = false;
@@ -134,7 +136,7 @@ TEST_F(PrintRunContextTest, OneEntryPerCouple)
     EXPECT_TRUE(passes(data.tommy));
 }
 
-TEST_F(PrintRunContextTest, EMailInsteadOfPrint)
+TEST_P(PrintRunContextTest, EMailInsteadOfPrint)
 {
     open(0);
     choices.addressEMail = true;
@@ -150,7 +152,7 @@ TEST_F(PrintRunContextTest, EMailInsteadOfPrint)
     EXPECT_FALSE(run.DivertedToEMail());
 }
 
-TEST_F(PrintRunContextTest, PageBreakRepeatsTheHeadlineWithThePageNumber)
+TEST_P(PrintRunContextTest, PageBreakRepeatsTheHeadlineWithThePageNumber)
 {
     open(6);
     choices.headline = QStringLiteral("Members");
@@ -166,3 +168,5 @@ TEST_F(PrintRunContextTest, PageBreakRepeatsTheHeadlineWithThePageNumber)
     run.CheckPageBreakLines(3);  // room enough: nothing happens
     EXPECT_EQ(canvas.document().pageCount(), 2);
 }
+
+QEL_ON_EVERY_BACKEND(PrintRunContextTest);

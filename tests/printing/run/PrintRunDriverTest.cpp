@@ -40,10 +40,11 @@ public:
     PrintRunDriver* driver = nullptr;
 };
 
-class PrintRunDriverTest : public ::testing::Test {
+class PrintRunDriverTest : public qel::test::BackendTest {
 protected:
-    PrintRunDriverTest()
+    void SetUp() override
     {
+        QEL_REQUIRE_BACKEND();
         parms.SetDefaults();
         display.driver = &driver;
         driver.hooks.preview = [this](std::shared_ptr<const ReportDocument> doc, const QString&) { previewed = doc; };
@@ -52,7 +53,7 @@ protected:
     PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Names")); }
     static QStringList pageTexts(const ReportDocument& doc, int page) { return PageTexts(doc, page); }
 
-    PrintingSet data;
+    PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     tPrintParms parms;
     RecordingDisplay display;
@@ -62,7 +63,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
+TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
 {
     PrintRequest r = request(7);
     r.selection.firstStep = FirstStep::Individuals;
@@ -93,7 +94,7 @@ TEST_F(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     EXPECT_EQ(pageTexts(*previewed, 0).mid(2, 2), (QStringList{"Ana Garcia", "Tim White"}));
 }
 
-TEST_F(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
+TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
 {
     PrintRequest r = request(13);
     int form = -1;
@@ -108,7 +109,7 @@ TEST_F(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
     EXPECT_EQ(previewed, nullptr);
 }
 
-TEST_F(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
+TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
 {
     const qel::report::PrinterChoice before{QStringLiteral("Office Laser"), QStringLiteral("Letter"),
                                             QStringLiteral("Automatic"), std::nullopt};
@@ -129,7 +130,7 @@ TEST_F(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
     EXPECT_EQ(qel::report::currentPrinterChoice(), before);
 }
 
-TEST_F(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
+TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
 {
     PrintRequest r = request(6);
     r.selection.firstStep = FirstStep::IterativeReport;
@@ -151,7 +152,7 @@ TEST_F(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
     EXPECT_EQ(previewed->pageCount(), 1);
 }
 
-TEST_F(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
+TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
 {
     const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
     display.abortAt = 3;
@@ -169,7 +170,7 @@ TEST_F(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
     qel::test::expectGolden(QStringLiteral("printing/golden/AbortedRun.txt"), qel::report::dumpDocument(*previewed));
 }
 
-TEST_F(PrintRunDriverTest, StatusTextsOfARun)
+TEST_P(PrintRunDriverTest, StatusTextsOfARun)
 {
     ASSERT_EQ(driver.BeginPrinting(parms, request(5)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.mid(0, 3), (QStringList{"  Gathering information...", "  Printing List...",
@@ -177,7 +178,7 @@ TEST_F(PrintRunDriverTest, StatusTextsOfARun)
     EXPECT_EQ(display.abortStates, (QList<bool>{true, false}));
 }
 
-TEST_F(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
+TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
 {
     qel::test::TempFolder folder;
     const QString file = folder.file(QStringLiteral("names.rtf"));
@@ -198,7 +199,7 @@ TEST_F(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
     EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Cancelled);
 }
 
-TEST_F(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
+TEST_P(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
 {
     data.addFillers(130);
     qel::test::TempFolder folder;
@@ -220,7 +221,7 @@ TEST_F(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
     EXPECT_EQ(QString::fromLatin1(bytes).count(pageObject), 1);
 }
 
-TEST_F(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
+TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
 {
     QString clipboard;
     PrintRunHooks hooks;
@@ -244,7 +245,7 @@ TEST_F(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
     EXPECT_EQ(int(prompts.shown().size()), shown);
 }
 
-TEST_F(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
+TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(3)).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Full Information\" is not built yet."));
@@ -252,3 +253,5 @@ TEST_F(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name Count Only\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
+
+QEL_ON_EVERY_BACKEND(PrintRunDriverTest);

@@ -76,9 +76,14 @@ TEST(SecondaryFiltersTest, PhoneParts)
     }
 }
 
-TEST(SecondaryFiltersTest, CriteriaOfPeopleInTheSet)
+class SecondaryFiltersSetTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override { QEL_REQUIRE_BACKEND(); }
+    PrintingSet data{GetParam()};
+};
+
+TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
 {
-    PrintingSet data;
     data.db.exec(QStringLiteral("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (?, ?, ?)"),
                  {data.ana, QStringLiteral("2009-02-10"), QStringLiteral("Pastor Ruth")});
     for (const char* date : {"2009-02-01", "2009-02-08", "2009-02-15"})
@@ -152,3 +157,5 @@ TEST(SecondaryFiltersTest, CriteriaOfPeopleInTheSet)
     EXPECT_TRUE(passes(phone, data.smiths, data.mary));
     EXPECT_FALSE(passes(phone, data.smiths, data.tommy));
 }
+
+QEL_ON_EVERY_BACKEND(SecondaryFiltersSetTest);
