@@ -351,11 +351,11 @@ TEST_F(PrintNamesModelTest, FirstStepModesKeepTheirChoiceWhenTheSelectionPageIsS
     model.SetPage(PrintNamesPage::Selection);
     EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
 
-    // A preset's choices are cleared when the page is shown again; the step shown is then field-based.
+    // A preset's choices stay when the page is looked at; the step shown is then field-based.
     f().click(QStringLiteral("rbAllNames"));
-    model.PresetApplied = true;
+    model.plNewsBulkClick();
     model.SetPage(PrintNamesPage::Selection);
-    EXPECT_FALSE(model.PresetApplied);
+    EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
     EXPECT_TRUE(f().checked(QStringLiteral("rbMultiField")));
     EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
 
