@@ -172,6 +172,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
         panel->addRow(QStringLiteral("Label printer"), shown);
         form->addRow(dymoPanel_);
     }
+    addSetupExtras(index, form, page);
     return page;
 }
 
@@ -200,9 +201,9 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     QLineEdit* fontEdit = lineEdit(QStringLiteral("FontEdit"), printer);
     fontEdit->setReadOnly(true);
     QPushButton* select = push(QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"), printer);
-    connect(select, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The printer set-up")); });
+    connect(select, &QPushButton::clicked, this, [this] { PrinterSelectButtonClick(); });
     QPushButton* fonts = push(QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"), printer);
-    connect(fonts, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The font choice")); });
+    connect(fonts, &QPushButton::clicked, this, [this] { FontSelectButtonClick(); });
     printerGrid->addWidget(printerEdit, 0, 0);
     printerGrid->addWidget(select, 0, 1);
     printerGrid->addWidget(fontEdit, 1, 0);
@@ -252,7 +253,7 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     QPushButton* save = push(QStringLiteral("SaveParmsButton"), QStringLiteral("Save Pa&rameters"), page);
     connect(save, &QPushButton::clicked, this, [this] { act([this] { SaveParmsButtonClick(); }); });
     QPushButton* macro = push(QStringLiteral("SaveMacroButton"), QStringLiteral("Save as &Macro"), page);
-    connect(macro, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The \"Save as Macro\" window")); });
+    connect(macro, &QPushButton::clicked, this, [this] { SaveMacroButtonClick(); });
     QPushButton* begin = push(QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"), page);
     connect(begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrinting(*this, model_); }); });
     QPushButton* close = push(QStringLiteral("PrintControlCloseButton"), QStringLiteral("&Close"), page);

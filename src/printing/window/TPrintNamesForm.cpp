@@ -191,6 +191,7 @@ void TPrintNamesForm::Refresh()
     combos_.value(QStringLiteral("QuickListCombo"))->setVisible(quickList);
     qlCaption_->setVisible(quickList);
     dymoPanel_->setVisible(model_.DymoPanelShown());
+    refreshSetupExtras();
     setupNotebook_->setCurrentIndex(model_.SetupPageIndex());
     {
         const QSignalBlocker block(pages_);
@@ -310,13 +311,13 @@ QWidget* TPrintNamesForm::buildSelectionPage()
 
     auto* side = new QGridLayout;
     QPushButton* macro = push(QStringLiteral("GetMacroButton"), QStringLiteral("Get macro"), page);
-    connect(macro, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("\"Get macro\"")); });
+    connect(macro, &QPushButton::clicked, this, [this] { GetMacroButtonClick(); });
     QPushButton* clear = push(QStringLiteral("ClearChoicesButton"), QStringLiteral("Clear choices"), page);
     connect(clear, &QPushButton::clicked, this, [this] { act([this] { model_.ClearSelectionChoices(); }); });
     QPushButton* wizards = push(QStringLiteral("WizardsButton"), QStringLiteral("&Wizards"), page);
-    connect(wizards, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The wizards")); });
+    wizards->setMenu(buildWizardsMenu());
     QPushButton* presets = push(QStringLiteral("PresetsButton"), QStringLiteral("Preset lists "), page);
-    connect(presets, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The preset lists")); });
+    presets->setMenu(buildPresetsMenu());
     QPushButton* hotList = push(QStringLiteral("HotListButton1"), QStringLiteral("Hot List"), page);
     connect(hotList, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     QPushButton* toPrint = push(QStringLiteral("PrintControlButton"), QStringLiteral("Go to Print Control"), page);
