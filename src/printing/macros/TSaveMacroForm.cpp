@@ -43,7 +43,7 @@ TSaveMacroForm::TSaveMacroForm(PrintNamesMacros& macros, PrintNamesModel& window
     MacroGrid->setTable(macros.Macros(), {QStringLiteral("Macro Name")});
     MacroGrid->setColumnWidthChars(QStringLiteral("Macro Name"), 40);
     MacroGrid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(MacroGrid, 2, 0, 5, 1);
+    layout->addWidget(MacroGrid, 2, 0, 6, 1);
 
     const auto button = [this, layout](const char* name, const QString& text, int row, auto slot) {
         QPushButton* b = qel::ui::namedButton(this, QString::fromLatin1(name), text);
@@ -56,6 +56,7 @@ TSaveMacroForm::TSaveMacroForm(PrintNamesMacros& macros, PrintNamesModel& window
     button("DeleteButton", QStringLiteral("Delete selected macro"), 4, [this] { DeleteButtonClick(); });
     button("CloseButton", QStringLiteral("Close"), 5, [this] { reject(); });
     button("HelpButton", QStringLiteral("&Help"), 6, [this] { ShowHelpContext(window_.HelpContext()); });
+    layout->setRowStretch(7, 1);
     resize(560, 320);
 }
 

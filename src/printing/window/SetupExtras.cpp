@@ -169,6 +169,10 @@ void TPrintNamesForm::FontSelectButtonClick()
 
 void TPrintNamesForm::DymoPrinterSetupButtonClick()
 {
+    if (qel::report::currentPrinterName().isEmpty()) {
+        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("No printers installed!"));
+        return;
+    }
     const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
     if (!chosen)
         return;
@@ -196,10 +200,11 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
     };
     switch (page) {
     case 1: {  // labels: the offsets' Save and the label printer's buttons
-        QPushButton* saveOffsets = pushButton("SaveOffsetsButton", QStringLiteral("Save offsets"), parent);
+        QPushButton* saveOffsets = pushButton("SaveOffsetsButton", QStringLiteral("Save"), parent);
         connect(saveOffsets, &QPushButton::clicked, this,
                 [this] { tellAfter([this] { return model_.SaveOffsetsButtonClick(); }); });
-        form->insertRow(form->rowCount() - 1, saveOffsets);
+        saveOffsets->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        form->insertRow(form->rowCount() - 1, QString(), saveOffsets);
         labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, "DymoPrinterSetupButton", "DymoPrinterSaveButton",
                             &PrintNamesModel::DymoPrinterSaveButtonClick);
         break;
@@ -219,7 +224,6 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         dates->addWidget(to);
         form->addRow(QStringLiteral("Dates from"), dates);
         auto* list = qel::ui::named(new QListWidget(parent), "GridListBox");
-        list->setMaximumHeight(110);
         gridList_ = list;
         auto* buttons = new QVBoxLayout;
         const auto gridButton = [&](const char* name, const QString& caption, auto handler) {
