@@ -251,6 +251,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         });
         gridButton("GridClearButton", QStringLiteral("Clear"), [this] { act([this] { model_.GridDates().GridClearButtonClick(); }); });
         gridButton("GridSaveButton", QStringLiteral("Retrieve"), [this] { act([this] { model_.GridDates().GridSaveButtonClick(); }); });
+        buttons->addStretch();
         auto* row = new QHBoxLayout;
         row->addWidget(list, 1);
         row->addLayout(buttons);
