@@ -106,17 +106,10 @@ std::optional<QString> PrintNamesMacros::SaveNew(PrintNamesModel& window, const 
     if (name.trimmed().isEmpty())
         return QStringLiteral("Type in a name for the new macro.");
     table_->checkBrowseMode();
-    qel::db::Transaction work(table_->connection());
-    table_->append();
-    table_->fieldByName(NameField).setString(name.trimmed());
-    if (std::optional<QString> refused = write(window)) {
-        if (table_->isEditing())
-            table_->cancel();
-        work.rollback();
-        return refused;
-    }
-    work.commit();
-    return std::nullopt;
+    return write(window, [this, &name] {
+        table_->append();
+        table_->fieldByName(NameField).setString(name.trimmed());
+    });
 }
 
 std::optional<QString> PrintNamesMacros::UpdateSelected(PrintNamesModel& window)
@@ -124,9 +117,15 @@ std::optional<QString> PrintNamesMacros::UpdateSelected(PrintNamesModel& window)
     table_->checkBrowseMode();
     if (!table_->hasRecord())
         return QStringLiteral("There is no macro to update.");
+    return write(window, [this] { table_->edit(); });
+}
+
+std::optional<QString> PrintNamesMacros::write(PrintNamesModel& window, const std::function<void()>& startRow)
+{
     qel::db::Transaction work(table_->connection());
-    table_->edit();
-    if (std::optional<QString> refused = write(window)) {
+    startRow();
+    std::optional<QString> refused = writeRow(window);
+    if (refused) {
         if (table_->isEditing())
             table_->cancel();
         work.rollback();
@@ -136,7 +135,7 @@ std::optional<QString> PrintNamesMacros::UpdateSelected(PrintNamesModel& window)
     return std::nullopt;
 }
 
-std::optional<QString> PrintNamesMacros::write(PrintNamesModel& window)
+std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
 {
     // The print parameters first: a choice that cannot be stored stops the save before any row.
     QString error;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,7 +45,9 @@ public:
     std::optional<QString> Restore(PrintNamesModel& window);
 
 private:
-    std::optional<QString> write(PrintNamesModel& window);
+    // Starts the row (insert or edit) and writes it with its file in one transaction.
+    std::optional<QString> write(PrintNamesModel& window, const std::function<void()>& startRow);
+    std::optional<QString> writeRow(PrintNamesModel& window);
 
     std::unique_ptr<qel::db::Table> table_;
 };

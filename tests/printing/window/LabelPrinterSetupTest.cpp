@@ -3,7 +3,7 @@
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/window/PrintNamesModelFixture.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -12,26 +12,13 @@
 
 #include <gtest/gtest.h>
 
-class LabelPrinterSetupTest : public ::testing::Test {
+class LabelPrinterSetupTest : public PrintNamesModelFixture {
 protected:
-    void SetUp() override
+    void resetSettings() override
     {
-        ASSERT_TRUE(data.isValid());
-        DataPath = data.path() + QLatin1Char('/');
-        SystemDir = data.path() + QLatin1Char('/');
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.SetDefaultPreferences();
         GlobalDymoInfo = tDymoInfo();
         GlobalLocalPreferences = TLocalPreferences();
-        PrintParms = tPrintParms();
-        model.Open();
     }
-
-    FormState& f() { return model.form(); }
-
-    qel::test::TempFolder data;
-    qel::test::ScriptedPrompts prompts;
-    PrintNamesModel model;
 };
 
 TEST_F(LabelPrinterSetupTest, BothLabelPanelsSaveTheirSizesAndThePrinterAndTheyComeBack)

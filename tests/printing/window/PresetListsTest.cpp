@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/window/PrintNamesModelFixture.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -12,26 +12,7 @@
 
 namespace {
 
-class PresetListsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data.isValid());
-        DataPath = data.path() + QLatin1Char('/');
-        SystemDir = data.path() + QLatin1Char('/');
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.SetDefaultPreferences();
-        PrintParms = tPrintParms();
-        model.Open();
-    }
-
-    FormState& f() { return model.form(); }
-    bool checked(const char* name) { return f().checked(QString::fromLatin1(name)); }
-
-    qel::test::TempFolder data;
-    qel::test::ScriptedPrompts prompts;
-    PrintNamesModel model;
-};
+class PresetListsTest : public PrintNamesModelFixture {};
 
 // What a preset item leaves in the window.
 struct PresetCase {

@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/window/PrintNamesModelFixture.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include "support/ScriptedPrompts.h"
@@ -13,26 +13,7 @@
 
 #include <gtest/gtest.h>
 
-class NewsLabelsWizardTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data.isValid());
-        DataPath = data.path() + QLatin1Char('/');
-        SystemDir = data.path() + QLatin1Char('/');
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.SetDefaultPreferences();
-        PrintParms = tPrintParms();
-        model.Open();
-    }
-
-    FormState& f() { return model.form(); }
-    bool checked(const char* name) { return f().checked(QString::fromLatin1(name)); }
-
-    qel::test::TempFolder data;
-    qel::test::ScriptedPrompts prompts;
-    PrintNamesModel model;
-};
+class NewsLabelsWizardTest : public PrintNamesModelFixture {};
 
 TEST_F(NewsLabelsWizardTest, TheSummaryJoinsThePhrasesOfTheAnswers)
 {
