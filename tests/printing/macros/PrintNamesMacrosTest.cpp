@@ -3,7 +3,7 @@
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
 
-#include "members/MembersDataModule.h"
+#include "printing/window/PrintNamesSetTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +35,13 @@ QStringList criteriaShown(const PrintNamesModel& model)
 
 } // namespace
 
-class PrintNamesMacrosTest : public MembersDataModuleTest {
+class PrintNamesMacrosTest : public PrintNamesSetTest {
 protected:
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
+        PrintNamesSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        PrintParms = tPrintParms();
         model.Open();
         // The pick lists the index criteria choose from.
         f().setItems(QStringLiteral("AffCombo"), {QStringLiteral("First Church"), QStringLiteral("Mission")});

@@ -1,10 +1,8 @@
-#include "core/settings/tDymoInfo.h"
 #include "platform/ui/ModalShow.h"
 #include "printing/macros/TSaveMacroForm.h"
-#include "printing/params/tPrintParms.h"
 #include "printing/window/TPrintNamesForm.h"
 
-#include "members/MembersDataModule.h"
+#include "printing/window/PrintNamesSetTest.h"
 #include "support/Controls.h"
 
 #include <QLineEdit>
@@ -15,17 +13,7 @@
 
 using qel::test::control;
 
-class PrintNamesExtrasTest : public MembersDataModuleTest {
-protected:
-    void SetUp() override
-    {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        PrintParms = tPrintParms();
-        GlobalDymoInfo = tDymoInfo();
-    }
-};
+class PrintNamesExtrasTest : public PrintNamesSetTest {};
 
 TEST_P(PrintNamesExtrasTest, ThePresetMenuHoldsEveryItemAndAnItemSetsTheWindow)
 {

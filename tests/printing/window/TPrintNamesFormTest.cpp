@@ -4,7 +4,7 @@
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "platform/ui/ModalShow.h"
 
-#include "members/MembersDataModule.h"
+#include "printing/window/PrintNamesSetTest.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -22,16 +22,7 @@
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 
-class TPrintNamesFormTest : public MembersDataModuleTest {
-protected:
-    void SetUp() override
-    {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        PrintParms = tPrintParms();
-    }
-};
+class TPrintNamesFormTest : public PrintNamesSetTest {};
 
 TEST_P(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileTheWindowIs)
 {
