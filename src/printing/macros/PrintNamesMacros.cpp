@@ -57,8 +57,8 @@ constexpr MacroCriterion MacroCriteria[] = {
     {"cbAgeGroup", "Age Group", "Age Group From", Value::Age},
 };
 
-// The phone kinds kept with "Area Code" and "Exchange".
-constexpr std::pair<const char*, const char*> PhoneFields[] = {
+// The phone-kind flags kept with "Area Code" and "Exchange", with their boxes.
+constexpr std::pair<const char*, const char*> PhoneKindBoxes[] = {
     {"phHome", "cbHomePh"}, {"phWork", "cbWorkPh"}, {"phCell", "cbCellPh"},
     {"phFax", "cbFaxPh"},   {"phPager", "cbPagerPh"}, {"phOther", "cbOtherPh"},
 };
@@ -177,7 +177,7 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
         }
     }
     const bool phones = f.checked(QStringLiteral("cbAreaCode")) || f.checked(QStringLiteral("cbExchange"));
-    for (const auto& [field, box] : PhoneFields)
+    for (const auto& [field, box] : PhoneKindBoxes)
         t.fieldByName(S(field)).setBoolean(phones && f.checked(S(box)));
 
     t.post();
@@ -250,7 +250,7 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                 break;
             }
             if (qstrcmp(c.box, "cbAreaCode") == 0 || qstrcmp(c.box, "cbExchange") == 0)
-                for (const auto& [field, box] : PhoneFields)
+                for (const auto& [field, box] : PhoneKindBoxes)
                     f.setChecked(S(box), t.fieldByName(S(field)).asBoolean());
         }
     }
