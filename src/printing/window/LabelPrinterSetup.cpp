@@ -1,5 +1,5 @@
 // The smaller handlers of the print-names window's setup pages: the label printer and its
-// label sizes, the label offsets, the printer font and the rotary copies.
+// label sizes, the printer font and the rotary copies.
 #include "printing/window/PrintNamesModel.h"
 
 #include "core/settings/tDymoInfo.h"

@@ -1,5 +1,5 @@
 // The print-names window's presets, wizard and macro buttons, its printer and font choice, and
-// the setup-page controls with handlers of their own: the label printer, the label offsets, the
+// the setup-page controls with handlers of their own: the label printer, the
 // bar-code stock, the rotary copies and the attendance-grid dates.
 #include "printing/window/TPrintNamesForm.h"
 
@@ -199,16 +199,10 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         layout->addRow(row);
     };
     switch (page) {
-    case 1: {  // labels: the offsets' Save and the label printer's buttons
-        QPushButton* saveOffsets = pushButton("SaveOffsetsButton", QStringLiteral("Save"), parent);
-        connect(saveOffsets, &QPushButton::clicked, this,
-                [this] { tellAfter([this] { return model_.SaveOffsetsButtonClick(); }); });
-        saveOffsets->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        form->insertRow(form->rowCount() - 1, QString(), saveOffsets);
-        labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, "DymoPrinterSetupButton", "DymoPrinterSaveButton",
-                            &PrintNamesModel::DymoPrinterSaveButtonClick);
+    case 1:  // labels: the label printer's buttons
+        labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, "DymoPrinterSetupButton",
+                            "DymoPrinterSaveButton", &PrintNamesModel::DymoPrinterSaveButtonClick);
         break;
-    }
     case 10: {  // attendance grid
         auto* dates = new QHBoxLayout;
         auto* from = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateFromEdit");

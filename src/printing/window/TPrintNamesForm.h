@@ -85,7 +85,7 @@ private:
     QMenu* buildPresetsMenu();
     QMenu* buildWizardsMenu();
     // The controls of the setup pages that have their own handlers: the label printer's buttons,
-    // the offsets' Save, the bar-code stock, the rotary copies and the attendance-grid dates.
+    // the bar-code stock, the rotary copies and the attendance-grid dates.
     void addSetupExtras(int page, QFormLayout* form, QWidget* parent);
     void refreshSetupExtras();
     // Runs a handler that may have a message for the user, then shows the model again.

@@ -1,5 +1,4 @@
 #include "core/Core.h"
-#include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
@@ -17,7 +16,6 @@ protected:
     void resetSettings() override
     {
         GlobalDymoInfo = tDymoInfo();
-        GlobalLocalPreferences = TLocalPreferences();
     }
 };
 
@@ -50,23 +48,6 @@ TEST_F(LabelPrinterSetupTest, BothLabelPanelsSaveTheirSizesAndThePrinterAndTheyC
     EXPECT_TRUE(model.DymoPanelShown());
     EXPECT_EQ(f().itemIndex(QStringLiteral("alLabelSourceCombo")), 2);
     EXPECT_EQ(f().editText(QStringLiteral("alDymoPrinterNameLabel")), longName.left(40));
-}
-
-TEST_F(LabelPrinterSetupTest, OffsetsAreSavedOnlyWhenBothAreNumbers)
-{
-    f().setText(QStringLiteral("FromTopEdit"), QStringLiteral("0.125"));
-    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("abc"));
-    const std::optional<QString> refused = model.SaveOffsetsButtonClick();
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(*refused, QStringLiteral("'abc' is not a valid floating point value"));
-    EXPECT_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.0);
-
-    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0.25 "));
-    EXPECT_FALSE(model.SaveOffsetsButtonClick());
-    TLocalPreferences read;
-    ASSERT_TRUE(read.LoadLocalPreferences());
-    EXPECT_EQ(read.LabelOffsetTop(), 0.125);
-    EXPECT_EQ(read.LabelOffsetLeft(), -0.25);
 }
 
 TEST_F(LabelPrinterSetupTest, TheFontShownIsTheFontTheRecordKeeps)
