@@ -54,6 +54,9 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
     r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
     r.choices.envelopeLandscape = GlobalEnvDef.Orientation() == 1;
+    r.choices.attendanceGridDates = model.GridDates().Values();
+    r.choices.rotaryCopies = model.RotaryCopies();
+    r.choices.directoryWithPictures = model.DirectoryWithPictures;
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;
@@ -63,6 +66,7 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     s.activities = c.activities;
     s.user1Items = c.user1Items;
     s.user2Items = c.user2Items;
+    s.date = c.date;
     s.phone.areaCode = tickedText(f, "cbAreaCode", "AreaCodeEdit");
     s.phone.exchange = tickedText(f, "cbExchange", "ExchangeEdit");
     int kind = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/selection/SelectionOptions.h"
 #include "printing/text/PrintTextHelpers.h"
 
 #include <QDate>
@@ -32,16 +33,6 @@ struct PhoneCriterion {
     bool isOn() const { return areaCode.has_value() || exchange.has_value(); }
 };
 
-// The date criterion of the "Select dates" dialog.
-struct DateCriterion {
-    enum class Kind { Months = 0, DateRange = 2, AgeRange = 3, YearRange = 4, Blank = 5 };
-    QString field = QStringLiteral("Birth");  // a date column of Individuals
-    Kind kind = Kind::Months;
-    int monthFrom = 1, monthTo = 12;          // a range from November to February wraps the year end
-    QDate from, to;                           // date range
-    int numberFrom = 0, numberTo = 0;         // age range or year range
-};
-
 // The visits criterion: a visit by the visitor (any when empty) within the dates (any when no from).
 struct VisitsCriterion {
     QString visitor;
@@ -57,7 +48,6 @@ struct AttendanceCriterion {
     QString event;
     CountMode countMode = CountMode::Exactly;
     int count = 0;
-    QList<QDate> gridDates;  // the attendance-grid dates of the absence count
 };
 
 // The tests the selection statement cannot make; a criterion not given is not tested.
@@ -100,8 +90,13 @@ struct PrintRunChoices {
     int labelSource = 0;             // 0 "Automatic", 1 "Left roll", 2 "Right roll"
     bool barCodeLabelPrinter = false;  // "Dymo return address labels" of the bar-code page
 
+    // The dates of the attendance grid: its columns, and the dates the absence count of the
+    // attendance criterion looks at.
+    QList<QDate> attendanceGridDates;
+    int rotaryCopies = 1;            // "Rotary Cards": cards per name
+    bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
+
     // What the orientation of other output forms depends on.
-    int attendanceGridDates = 0;
     int visitationCardStock = 0;     // VisCardCombo
     bool envelopeLandscape = false;
 

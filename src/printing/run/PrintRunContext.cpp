@@ -165,8 +165,8 @@ void PrintRunContext::PrintNamesTotal()
 
 bool PrintRunContext::NamePassesFilters()
 {
-    return PassesSecondaryFilters(choices_.criteria, lookups_, RowInt(QStringLiteral("Family ID Num")),
-                                  RowInt(QStringLiteral("Indiv ID Num")), choices_.today);
+    return PassesSecondaryFilters(choices_, lookups_, RowInt(QStringLiteral("Family ID Num")),
+                                  RowInt(QStringLiteral("Indiv ID Num")));
 }
 
 void PrintRunContext::CollectCoupleFamilies()

@@ -64,7 +64,7 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
     case 1: landscape = parms.PostcardSize() == 2; break;
     case 2: landscape = choices.envelopeLandscape; break;
     case 9: landscape = parms.VisitationReport() == 1; break;
-    case 15: landscape = choices.attendanceGridDates > 15; break;
+    case 15: landscape = choices.attendanceGridDates.size() > 15; break;
     case 19: landscape = parms.RotaryStock() == 1; break;
     case 20: landscape = parms.Orientation() == 1; break;
     case 21: landscape = choices.visitationCardStock == 1; break;

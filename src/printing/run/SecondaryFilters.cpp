@@ -21,14 +21,9 @@ bool passesDate(const DateCriterion& criterion, PersonLookups& lookups, qint32 f
                 const QDate& today)
 {
     const PersonRow* person = lookups.person(familyId, personId);
-    if (!person)
+    if (!person || criterion.field < 0 || criterion.field >= int(person->dates.size()))
         return false;
-    const auto column = std::find_if(PersonDateColumns.begin(), PersonDateColumns.end(), [&](const char* name) {
-        return criterion.field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    });
-    if (column == PersonDateColumns.end())
-        return false;
-    return DatePassesCriterion(criterion, person->dates[size_t(column - PersonDateColumns.begin())], today);
+    return DatePassesCriterion(criterion, person->dates[size_t(criterion.field)], today);
 }
 
 bool passesVisits(const VisitsCriterion& criterion, PersonLookups& lookups, qint32 personId)
@@ -53,7 +48,8 @@ bool countPasses(int number, const AttendanceCriterion& c)
     return false;
 }
 
-bool passesAttendance(const AttendanceCriterion& c, PersonLookups& lookups, qint32 personId)
+bool passesAttendance(const AttendanceCriterion& c, const QList<QDate>& gridDates, PersonLookups& lookups,
+                      qint32 personId)
 {
     const auto rows = lookups.attendance(personId);
     const auto sameEvent = [&](const PersonLookups::Attendance& row) {
@@ -72,10 +68,10 @@ bool passesAttendance(const AttendanceCriterion& c, PersonLookups& lookups, qint
                            c);
     case AttendanceCriterion::Kind::AbsenceCount: {
         int presents = 0;
-        for (const QDate& date : c.gridDates)
+        for (const QDate& date : gridDates)
             if (std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return sameEvent(row) && row.date == date; }))
                 ++presents;
-        return countPasses(int(c.gridDates.size()) - presents, c);
+        return countPasses(int(gridDates.size()) - presents, c);
     }
     }
     return false;
@@ -139,17 +135,17 @@ bool DatePassesCriterion(const DateCriterion& c, const QDate& date, const QDate&
     return false;
 }
 
-bool PassesSecondaryFilters(const SecondaryCriteria& c, PersonLookups& lookups, qint32 familyId, qint32 personId,
-                            const QDate& today)
+bool PassesSecondaryFilters(const PrintRunChoices& choices, PersonLookups& lookups, qint32 familyId, qint32 personId)
 {
     using List = PersonLookups::DetailList;
+    const SecondaryCriteria& c = choices.criteria;
     return passesList(c.offices, lookups, List::Offices, personId)
            && passesList(c.talents, lookups, List::Talents, personId)
            && passesList(c.activities, lookups, List::Activities, personId)
            && passesList(c.user1Items, lookups, List::User1, personId)
            && passesList(c.user2Items, lookups, List::User2, personId)
-           && (!c.date || passesDate(*c.date, lookups, familyId, personId, today))
+           && (!c.date || passesDate(*c.date, lookups, familyId, personId, choices.today))
            && (!c.visits || passesVisits(*c.visits, lookups, personId))
-           && (!c.attendance || passesAttendance(*c.attendance, lookups, personId))
+           && (!c.attendance || passesAttendance(*c.attendance, choices.attendanceGridDates, lookups, personId))
            && passesPhone(c.phone, lookups, familyId, personId);
 }

@@ -7,8 +7,9 @@
 
 // The tests of a name that the selection statement cannot make, in this order: offices, talents,
 // activities, User 1, User 2, date, visits, attendance, phone; the first that fails ends them.
-bool PassesSecondaryFilters(const SecondaryCriteria& criteria, PersonLookups& lookups, qint32 familyId,
-                            qint32 personId, const QDate& today);
+// The choices give the criteria, the attendance grid's dates (of the absence count) and today.
+bool PassesSecondaryFilters(const PrintRunChoices& choices, PersonLookups& lookups, qint32 familyId,
+                            qint32 personId);
 
 // Whether a date passes the date criterion (a null date is a blank one).
 bool DatePassesCriterion(const DateCriterion& criterion, const QDate& date, const QDate& today);

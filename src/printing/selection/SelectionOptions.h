@@ -20,6 +20,20 @@ enum class IterativeField {
 
 enum class DirectoryChoice { IndividualsMarked, IndividualsNotMarked, FamiliesMarked, FamiliesNotMarked };
 
+// The dates criterion, as the dates selection or a month preset leaves it. The statement does not
+// test it: the output routines test each name (see DatePassesCriterion).
+struct DateCriterion {
+    enum class Kind { Months = 0, DateRange = 2, AgeRange = 3, YearRange = 4, Blank = 5 };
+    int field = 0;              // 0 "Birth", 1 "Anniversary", 2 "Baptism", 3 "Joining", 4 "Last Visit",
+                                // 5 to 8 "User Date 1" to "User Date 4", 9 "Last Update"
+    Kind kind = Kind::Months;
+    int monthFrom = 1, monthTo = 12;  // a range from November to February wraps the year end
+    QDate from, to;             // date range
+    int numberFrom = 0, numberTo = 0;  // age range or year range
+
+    bool operator==(const DateCriterion&) const = default;
+};
+
 // The field-based criteria; an empty optional or list is a criterion not chosen. Texts are taken
 // as typed: the window turns them into capitals.
 struct SelectionCriteria {
@@ -49,6 +63,7 @@ struct SelectionCriteria {
     std::optional<QString> user4;
     std::optional<bool> retired;
     std::optional<int> ageFrom, ageTo;         // both or neither
+    std::optional<DateCriterion> date;         // "Dates"
 
     bool childFilterNeeded() const
     {

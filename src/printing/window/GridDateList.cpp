@@ -33,6 +33,16 @@ QString GridDateList::TooManyDatesMessage(int count)
         .arg(count);
 }
 
+QList<QDate> GridDateList::Values() const
+{
+    // Every way into the list writes or checks the short date format; a text that is no date
+    // still counts as a date of the grid (it matches no attendance).
+    QList<QDate> values;
+    for (const QString& text : dates_)
+        values << qel::text::shortDateFromText(text).value_or(QDate());
+    return values;
+}
+
 void GridDateList::GridIntervalComboChange(Interval interval)
 {
     if (interval == Interval::Custom)

@@ -18,6 +18,8 @@ public:
     GridDateList();
 
     const QStringList& Dates() const { return dates_; }
+    // The list's dates as dates, in the list's order.
+    QList<QDate> Values() const;
     QDate FromDate() const { return from_; }
     QDate ToDate() const { return to_; }
     void GridDateFromEditChange(const QDate& date) { from_ = date; }

@@ -30,7 +30,9 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
         form_.setChecked(QStringLiteral("cbDates1"), true);
     }
     // A month list is a months range, whatever kind the dates selection chose before.
-    DateCriterion = DateCriterionValues{field, DateCriterionValues::Months, month, month};
+    DatesCriterion = DateCriterion{};
+    DatesCriterion.field = field;
+    DatesCriterion.monthFrom = DatesCriterion.monthTo = month;
     form_.setText(Header, headline);
     form_.setItemIndex(QStringLiteral("OutputFormCombo"), ofDates);
     SetNotebookPageIndex();

@@ -37,15 +37,6 @@ inline const QString PrintNamesCaption = QStringLiteral("Print Names");
 // The pages of the window.
 enum class PrintNamesPage { Selection = 0, PrintControl = 1 };
 
-// The dates criterion (flag 37) as the dates selection or a preset leaves it.
-struct DateCriterionValues {
-    enum Kind { Months = 0, DateRange = 2, AgeRange = 3, YearRange = 4, BlankDate = 5 };
-    int field = 0;     // 0 "Birth", 1 "Anniversary", ... as in the dates selection
-    int kind = Months;
-    int fromMonth = 1;
-    int toMonth = 12;
-};
-
 // The church-directory layouts of the "Church directory" presets, in the order of the menu.
 enum class DirectoryPreset { PhoneLeft, PhoneCenter, PhoneCenterWithPictures, PhoneRight, Pictorial, PictorialWithPhone };
 
@@ -108,7 +99,8 @@ public:
     void PresetDirSetup(DirectoryPreset layout);
     void plNewsAlphaClick();
     void plNewsBulkClick();
-    DateCriterionValues DateCriterion;
+    // The dates criterion's values (the "Dates" box, flag 37, turns it on).
+    DateCriterion DatesCriterion;
     bool DirectoryWithPictures = false;
 
     // --- printer, labels and grid dates ---

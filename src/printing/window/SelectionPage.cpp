@@ -501,5 +501,7 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
             c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;
         }
     }
+    if (on(37))
+        c.date = DatesCriterion;
     return o;
 }

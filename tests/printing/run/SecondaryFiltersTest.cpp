@@ -90,8 +90,12 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
         data.db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
                      {data.tommy, QString::fromLatin1(date), QStringLiteral("Sunday School")});
     PersonLookups lookups(data.db);
-    const auto passes = [&](const SecondaryCriteria& c, qint32 family, qint32 person) {
-        return PassesSecondaryFilters(c, lookups, family, person, Today);
+    const auto passes = [&](const SecondaryCriteria& c, qint32 family, qint32 person, QList<QDate> gridDates = {}) {
+        PrintRunChoices choices;
+        choices.criteria = c;
+        choices.attendanceGridDates = gridDates;
+        choices.today = Today;
+        return PassesSecondaryFilters(choices, lookups, family, person);
     };
 
     SecondaryCriteria offices;
@@ -108,6 +112,8 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
     EXPECT_TRUE(passes(birthdays, data.smiths, data.mary));
     EXPECT_FALSE(passes(birthdays, data.smiths, data.tommy));
     EXPECT_FALSE(passes(birthdays, data.lees, data.alex));  // no birth date
+    birthdays.date->field = 1;  // "Anniversary": John has none
+    EXPECT_FALSE(passes(birthdays, data.smiths, data.john));
 
     SecondaryCriteria visits;
     visits.visits = VisitsCriterion{QString(), QDate(2009, 2, 1), QDate(2009, 2, 28)};
@@ -132,11 +138,13 @@ TEST_P(SecondaryFiltersSetTest, CriteriaOfPeopleInTheSet)
     AttendanceCriterion absent;
     absent.kind = AttendanceCriterion::Kind::AbsenceCount;
     absent.event = QStringLiteral("Sunday School");
-    absent.gridDates = {QDate(2009, 2, 8), QDate(2009, 2, 22)};
     absent.count = 1;
     attendance.attendance = absent;
-    EXPECT_TRUE(passes(attendance, data.smiths, data.tommy));
-    EXPECT_FALSE(passes(attendance, data.smiths, data.john));  // absent twice
+    // The absences are counted over the attendance grid's dates.
+    const QList<QDate> grid{QDate(2009, 2, 8), QDate(2009, 2, 22)};
+    EXPECT_TRUE(passes(attendance, data.smiths, data.tommy, grid));
+    EXPECT_FALSE(passes(attendance, data.smiths, data.john, grid));  // absent twice
+    EXPECT_FALSE(passes(attendance, data.smiths, data.tommy, {}));  // no grid dates: no absences
     AttendanceCriterion onDate;
     onDate.kind = AttendanceCriterion::Kind::OnDate;
     onDate.from = QDate(2009, 2, 15);

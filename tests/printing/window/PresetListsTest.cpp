@@ -80,7 +80,8 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         // with a criterion of its own and a dates selection of another kind.
         f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
         f().click(QStringLiteral("cbBlankAddress"));
-        model.DateCriterion = DateCriterionValues{5, DateCriterionValues::DateRange, 3, 4};
+        model.DatesCriterion.field = 5;
+        model.DatesCriterion.kind = DateCriterion::Kind::DateRange;
         f().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Old headline"));
         model.SetPage(PrintNamesPage::Selection);
 
@@ -104,10 +105,11 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
         EXPECT_EQ(model.SelectionFlags()[37], c.dateField.has_value());
         EXPECT_EQ(checked("cbDates1"), c.dateField.has_value());
         if (c.dateField) {
-            EXPECT_EQ(model.DateCriterion.field, *c.dateField);
-            EXPECT_EQ(model.DateCriterion.kind, DateCriterionValues::Months);
-            EXPECT_EQ(model.DateCriterion.fromMonth, c.month);
-            EXPECT_EQ(model.DateCriterion.toMonth, c.month);
+            ASSERT_TRUE(options.criteria.date.has_value());
+            EXPECT_EQ(options.criteria.date->field, *c.dateField);
+            EXPECT_EQ(options.criteria.date->kind, DateCriterion::Kind::Months);
+            EXPECT_EQ(options.criteria.date->monthFrom, c.month);
+            EXPECT_EQ(options.criteria.date->monthTo, c.month);
             EXPECT_EQ(f().itemIndex(QStringLiteral("DateToPrintCombo")), *c.dateField);
             EXPECT_EQ(model.DateColumnName(), *c.dateField == 0 ? QStringLiteral("Birth") : QStringLiteral("Anniversary"));
             EXPECT_TRUE(model.OrderClause().contains(model.DateColumnName()));
@@ -117,6 +119,8 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
             EXPECT_TRUE(checked("cbNoAddress"));
             EXPECT_FALSE(checked("cbUseTitles"));
             EXPECT_FALSE(checked("cbIncludeSpouse"));
+        } else {
+            EXPECT_FALSE(options.criteria.date.has_value());
         }
         if (c.directoryFormat) {
             EXPECT_EQ(f().itemIndex(QStringLiteral("DirectoryFormatCombo")), *c.directoryFormat);
