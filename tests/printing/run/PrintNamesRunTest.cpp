@@ -4,12 +4,15 @@
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
 
+#include "platform/report/ReportDump.h"
 #include "platform/report/StyleCodes.h"
 
 #include "members/MembersDataModule.h"
 #include "support/Controls.h"
+#include "support/GoldenFile.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +146,72 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
     EXPECT_EQ(r.choices.headline, QStringLiteral("Choir roster"));
     EXPECT_TRUE(r.choices.printBarCodes);
     EXPECT_TRUE(r.iterativeItems.isEmpty());  // only an iterative run repeats per item
+}
+
+TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
+{
+    // Mary and Helen were born in March, Bob married in March; the others were born in other months.
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Birth\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1963-03-30"), 2});
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Birth\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1950-03-02"), 6});
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Anniversary\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1985-03-15"), 1});
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    control<QAction>(form, "bMarch")->trigger();
+    if (control<QAbstractButton>(form, "cbPrintDate")->isChecked())
+        control<QAbstractButton>(form, "cbPrintDate")->click();  // a dump that holds on any day
+
+    // The preset's own output form has no routine yet: the user is told so.
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Dates\" is not built yet."));
+
+    // "Individual Name Only": the preset's date sort belongs to the Dates form; alphabetical then.
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Date sort order can only be selected")));
+    control<QComboBox>(form, "SortCombo")->setCurrentIndex(0);
+    emit control<QComboBox>(form, "SortCombo")->activated(0);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    const QStringList all = texts();
+    EXPECT_EQ(all.first(), QStringLiteral("March Birthday List"));
+    // Exactly the two born in March; Mary keeps her entry although her husband was not.
+    EXPECT_EQ(all.mid(1), (QStringList{QStringLiteral("Anderson, Mary "), QStringLiteral("Carter, Helen "),
+                                       QStringLiteral("Names Printed : 2")}));
+    qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdays.txt"), qel::report::dumpDocument(*previewed));
+}
+
+TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
+{
+    PrintNamesModel model;
+    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
+    model.GridDates().GridDateFromEditChange(QDate(2009, 2, 1));
+    model.GridDates().GridDateToEditChange(QDate(2009, 2, 22));
+    ASSERT_FALSE(model.GridDates().GridFillButtonClick(GridDateList::Interval::Weekly));
+    model.TrackBarChange(3);
+    model.PresetDirSetup(DirectoryPreset::PhoneCenterWithPictures);  // clears the dates criterion
+    tPrintParms parms;
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    PrintRequest r = PrintRequestOf(model, parms);
+    EXPECT_FALSE(r.choices.criteria.date.has_value());
+    EXPECT_TRUE(r.choices.directoryWithPictures);
+    EXPECT_EQ(r.choices.rotaryCopies, 3);
+    EXPECT_EQ(r.choices.attendanceGridDates,
+              (QList<QDate>{QDate(2009, 2, 1), QDate(2009, 2, 8), QDate(2009, 2, 15), QDate(2009, 2, 22)}));
+
+    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    r = PrintRequestOf(model, parms);
+    ASSERT_TRUE(r.choices.criteria.date.has_value());
+    EXPECT_EQ(r.choices.criteria.date->field, 1);  // "Anniversary"
+    EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);
+    EXPECT_EQ(r.choices.criteria.date->monthFrom, 11);
+    EXPECT_EQ(r.choices.criteria.date->monthTo, 11);
 }
 
 QEL_ON_EVERY_BACKEND(PrintNamesRunTest);
