@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/tDymoInfo.h"
+#include "members/envelopes/EnvelopePrinting.h"
 #include "members/lookup/MailMessage.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -81,14 +82,7 @@ bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
 
 qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices)
 {
-    qel::report::PrinterChoice choice = qel::report::currentPrinterChoice();
-    if (const auto found = qel::report::findPrinterContaining(GlobalDymoInfo.LabelPrinterName()))
-        choice.printerName = *found;
-    choice.paperName = choices.labelSize == 0 ? QStringLiteral("30330 Return Address") : QStringLiteral("30252 Address");
-    static const char* const bins[] = {"Automatic", "Left", "Right"};
-    choice.binName = QLatin1String(bins[choices.labelSource >= 0 && choices.labelSource <= 2 ? choices.labelSource : 0]);
-    choice.orientation = Orientation::Landscape;
-    return choice;
+    return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
 
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks)
