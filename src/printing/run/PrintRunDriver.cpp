@@ -161,22 +161,21 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
     if (request.selection.firstStep == FirstStep::IterativeReport && !request.iterativeItems.isEmpty())
         request.selection.iterativeItem = request.iterativeItems.first();
 
+    // A form without its routine says so before any work, and the status panel keeps its text.
+    const bool exporting = IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk);
+    if (exporting ? !hooks.exportRoutine : OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
+        notBuiltYet(form);
+        return {};
+    }
+
     try {
         display_.setStatusText(QStringLiteral("  Gathering information..."));
         qel::db::Query selection(connection_);
         openSelection(connection_, selection, request.selection, request.choices.today);
 
-        if (IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk)) {
-            if (!hooks.exportRoutine) {
-                notBuiltYet(form);
-                return {};
-            }
+        if (exporting) {
             hooks.exportRoutine(form, selection, request);
             return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
-        }
-        if (OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
-            notBuiltYet(form);
-            return {};
         }
         display_.setStatusText(QStringLiteral("  Printing List..."));
 

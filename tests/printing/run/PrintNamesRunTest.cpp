@@ -168,6 +168,7 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
     EXPECT_EQ(previewed, nullptr);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Dates\" is not built yet."));
+    EXPECT_FALSE(control<QLabel>(form, "PrintStatusPanel")->text().contains(QStringLiteral("Gathering")));
 
     // "Individual Name Only": the preset's date sort belongs to the Dates form; alphabetical then.
     emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
