@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/window/FormState.h"
 #include "printing/window/OutputForms.h"
@@ -132,6 +133,8 @@ public:
     IterativeField IterativeReportField = IterativeField::MembershipStatus;
     std::optional<QString> IterativeAffiliation;
     void ClearRunLists();
+    // The dates, visits and attendance criteria their dialogs chose.
+    SelectionDialogValues DialogValues;
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;

@@ -71,6 +71,8 @@ private:
     QWidget* buildSetupPage(int index);
     QMenu* buildVideoMenu(bool printControl);
     QMenu* buildPreferencesMenu();
+    // The set-up dialogs of the church-directory page: "Phones", "Page setup", "Status markers".
+    void OpenDirectorySetup(const QString& button);
 
     // Controls bound to the model's state of the same name.
     QAbstractButton* button(const QString& name, QWidget* parent);
