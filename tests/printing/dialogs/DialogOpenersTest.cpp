@@ -4,11 +4,14 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
+#include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "members/widgets/SearchingList.h"
 #include "members/MembersDataModule.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -130,3 +134,56 @@ TEST_P(DialogOpenersTest, PreferencesMembersListWritesThePickListRow)
 }
 
 QEL_ON_EVERY_BACKEND(DialogOpenersTest);
+
+class SelectIndividualsTest : public MembersDataModuleTest {};
+
+TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedTwice)
+{
+    GlobalPreferences.setPickersUseGoesBy(true);
+    QStringList chosen{QStringLiteral("99")};
+    TSelectIndivsForPrintingForm dialog(person(), chosen);
+    dialog.show();
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_FALSE(person().masterLink());
+    EXPECT_EQ(control<QPushButton>(dialog, "ModeButton")->text(), QStringLiteral("Use First Name"));
+
+    typeInto(dialog.Names()->SearchEdit(), QStringLiteral("baker"));
+    EXPECT_EQ(dialog.Names()->SearchEdit()->text(), QStringLiteral("BAKER"));
+    dialog.AddNameButtonClick();
+    dialog.AddNameButtonClick();  // the grid moved on to the next person
+    typeInto(dialog.Names()->SearchEdit(), QStringLiteral("BAKER"));
+    dialog.AddNameButtonClick();
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("5")}));
+    ASSERT_EQ(dialog.SelectedNames()->count(), 3);
+    EXPECT_EQ(dialog.SelectedNames()->item(1)->text(), QStringLiteral("Baker, Sue"));
+    EXPECT_TRUE(dialog.Names()->SearchEdit()->text().isEmpty());
+
+    dialog.SelectedNames()->clearSelection();
+    dialog.RemoveNameButtonClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must click on a name on the Selected Names list."));
+    dialog.SelectedNames()->setCurrentRow(0);
+    dialog.RemoveNameButtonClick();
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
+
+    dialog.ModeButtonClick();
+    EXPECT_FALSE(GlobalPreferences.PickersUseGoesBy());
+    EXPECT_EQ(control<QPushButton>(dialog, "ModeButton")->text(), QStringLiteral("Use Goes By"));
+    typeInto(dialog.Names()->SearchEdit(), QStringLiteral("ANDERSON"));
+    dialog.AddNameButtonClick();
+    EXPECT_EQ(dialog.SelectedNames()->item(2)->text(), QStringLiteral("Anderson, Mary"));
+
+    control<QPushButton>(dialog, "PrintButton")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_TRUE(person().masterLink());  // the caller's link is back
+}
+
+TEST_P(SelectIndividualsTest, PrintingAnEmptyListCancelsTheRun)
+{
+    QStringList chosen;
+    TSelectIndivsForPrintingForm dialog(person(), chosen);
+    dialog.show();
+    control<QPushButton>(dialog, "PrintButton")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+QEL_ON_EVERY_BACKEND(SelectIndividualsTest);
