@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -65,8 +66,10 @@ TSelectDatesForm::TSelectDatesForm(DateSelection& values, QWidget* parent)
     toDate_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
     fromNumber_ = qel::ui::named(new QLineEdit(this), "FromNumberEdit");
     toNumber_ = qel::ui::named(new QLineEdit(this), "ToNumberEdit");
-    for (QLineEdit* number : {fromNumber_, toNumber_})
+    for (QLineEdit* number : {fromNumber_, toNumber_}) {
         number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+        number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), number));
+    }
 
     QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
     ok->setDefault(true);
@@ -156,12 +159,10 @@ void TSelectDatesForm::showInputs(int kind)
     toDate_->setVisible(kind == DateSelection::DateRange);
     fromNumber_->setVisible(numbers);
     toNumber_->setVisible(numbers);
-    // Digits only: three for an age, four for a year.
-    const QString mask = kind == DateSelection::AgeRange ? QStringLiteral("000") : QStringLiteral("0000");
-    if (numbers && fromNumber_->inputMask() != mask) {
-        fromNumber_->setInputMask(mask);
-        toNumber_->setInputMask(mask);
-    }
+    // Three digits for an age, four for a year.
+    const int digits = kind == DateSelection::AgeRange ? 3 : 4;
+    fromNumber_->setMaxLength(digits);
+    toNumber_->setMaxLength(digits);
 }
 
 void TSelectDatesForm::DateComboChange()
