@@ -75,11 +75,12 @@ QStringList TPickMultipleMemStatForm::Selections() const
 
 void TPickMultipleMemStatForm::AddPicks()
 {
-    // A status listed twice would count for nothing more, and would only clutter the list.
+    // A status listed twice would count for nothing more, and a blank line of the pick list is
+    // no status.
     QStringList chosen = Selections();
     for (int i = 0; i < pickList_->count(); ++i) {
         const QString item = pickList_->item(i)->text();
-        if (pickList_->item(i)->isSelected() && !chosen.contains(item)) {
+        if (pickList_->item(i)->isSelected() && !item.trimmed().isEmpty() && !chosen.contains(item)) {
             selections_->addItem(item);
             chosen << item;
         }

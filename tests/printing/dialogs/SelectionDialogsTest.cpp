@@ -294,7 +294,7 @@ class MembersListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor")};
+        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor"), QString()};
         MembersPickList = {QStringLiteral("Member")};
     }
     ScriptedPrompts prompts;
@@ -310,7 +310,7 @@ TEST_F(MembersListTest, PicksAreAddedOnceAndOkWritesTheListInItsOrder)
         if (!pick)
             return int(QDialog::Rejected);
         EXPECT_EQ(pick->Selections(), QStringList{QStringLiteral("Member")});
-        for (int i = 0; i < 2; ++i)
+        for (int i : {0, 1, 3})  // the blank line is no status
             pick->PickList()->item(i)->setSelected(true);
         pick->AddPicks();
         pick->AddPicks();
