@@ -20,6 +20,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/dialogs/TAttendanceSelectForm.h"
+#include "printing/dialogs/TIterativeReportsSelectionForm.h"
 #include "printing/dialogs/TMembersListForm.h"
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
@@ -268,8 +269,15 @@ QStringList TPrintNamesForm::PickFromMenu(int kind)
 
 bool TPrintNamesForm::IterativeReportsSelection()
 {
-    notBuiltYet(QStringLiteral("The \"Iterative reports selection\" window"));
-    return false;
+    TIterativeReportsSelectionForm::Choice choice;
+    TIterativeReportsSelectionForm dialog(choice, this);
+    if (qel::ui::showModal(dialog) != QDialog::Accepted || choice.items.isEmpty())
+        return false;
+    model_.IterativeItems = choice.items;
+    model_.IterativeReportField = choice.field;
+    model_.IterativeAffiliation = choice.affiliation;
+    model_.IterativeHeadlineMode = choice.headlineMode;
+    return true;
 }
 
 void TPrintNamesForm::SelectAttendance()

@@ -1,4 +1,5 @@
 #include "printing/dialogs/TAttendanceSelectForm.h"
+#include "printing/dialogs/TIterativeReportsSelectionForm.h"
 #include "printing/dialogs/TMembersListForm.h"
 #include "printing/dialogs/TPageSetupForm.h"
 #include "printing/dialogs/TPhoneSetupForm.h"
@@ -71,6 +72,27 @@ TEST_P(DialogOpenersTest, TheCriteriaButtonsOpenTheirDialogsOnTheWindowsCriteria
     control<QAbstractButton>(form, "cbVisitation")->click();
     control<QAbstractButton>(form, "cbAttendance")->click();
     EXPECT_EQ(shown.mid(1), (QStringList{QStringLiteral("TPrintVisitsForm"), QStringLiteral("TAttendanceSelectForm")}));
+}
+
+TEST_P(DialogOpenersTest, IterativeReportsTakeTheDialogsItemsOrFallBackToFieldBasedSelections)
+{
+    MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Visitor")};
+    TPrintNamesForm form(db);
+    form.show();
+    control<QAbstractButton>(form, "rbIterativeReports")->click();
+    EXPECT_TRUE(control<QAbstractButton>(form, "rbMultiField")->isChecked());  // cancelled
+
+    answer = [](QDialog& dialog) {
+        auto* iterative = qobject_cast<TIterativeReportsSelectionForm*>(&dialog);
+        if (!iterative)
+            return int(QDialog::Rejected);
+        iterative->AddAllItems();
+        return iterative->FinishedClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    control<QAbstractButton>(form, "rbIterativeReports")->click();
+    EXPECT_EQ(form.Model().IterativeItems, (QStringList{QStringLiteral("Active Member"), QStringLiteral("Visitor")}));
+    EXPECT_EQ(form.Model().FirstStepMode(), FirstStep::IterativeReport);
+    EXPECT_EQ(form.Model().Page(), PrintNamesPage::PrintControl);
 }
 
 TEST_P(DialogOpenersTest, TheDirectorySetUpDialogsSaveTheRecordWithTheWindowsChoices)
