@@ -5,6 +5,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,15 +83,6 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceSelection& values, QStrin
     add("RemoveDateButton", "Remove date", &TAttendanceSelectForm::RemoveDate, 3);
     add("ClearAllButton", "Clear all", &TAttendanceSelectForm::ClearAll, 4);
 
-    ok_ = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("List names by..."), this), 0, 0);
     grid->addWidget(listBy_, 0, 1, 1, 3);
@@ -105,9 +97,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceSelection& values, QStrin
     grid->addWidget(countMode_, 3, 2, 1, 2);
     grid->addWidget(datesPanel_, 4, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
+    ok_ = AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 5, 0, 1, 4);
     grid->setRowStretch(4, 1);
     showControls();

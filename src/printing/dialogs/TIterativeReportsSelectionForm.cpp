@@ -4,6 +4,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,13 +74,6 @@ TIterativeReportsSelectionForm::TIterativeReportsSelectionForm(Choice& choice, Q
         button("RemoveSelectedButton", "Remove selected items", &TIterativeReportsSelectionForm::RemoveSelectedItems);
     QPushButton* removeAll = button("RemoveAllButton", "Remove all items", &TIterativeReportsSelectionForm::RemoveAllItems);
     QPushButton* sort = button("SortButton", "Sort items in alpha order", &TIterativeReportsSelectionForm::SortItems);
-    QPushButton* finished = qel::ui::namedButton(this, QStringLiteral("FinishedButton"), QStringLiteral("Finished with selections"));
-    connect(finished, &QPushButton::clicked, this, [this] {
-        if (FinishedClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("List to run the report for"), this), 0, 0);
@@ -100,9 +94,7 @@ TIterativeReportsSelectionForm::TIterativeReportsSelectionForm(Choice& choice, Q
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Only names of the affiliation"), this));
     bottom->addWidget(affiliation_, 1);
-    bottom->addStretch();
-    bottom->addWidget(finished);
-    bottom->addWidget(cancel);
+    AddOkCancel(*this, bottom, [this] { return FinishedClick(); }, QStringLiteral("Finished with selections"));
     grid->addLayout(bottom, 4, 0, 1, 2);
     resize(620, 460);
     FormActivate();

@@ -8,6 +8,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
+#include "printing/dialogs/DialogParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,14 +33,6 @@ TPickMultipleMemStatForm::TPickMultipleMemStatForm(PickListStore& store, QWidget
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Membership Status Pick List "), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Your Selections"), this), 0, 1);
@@ -49,9 +42,7 @@ TPickMultipleMemStatForm::TPickMultipleMemStatForm(PickListStore& store, QWidget
     grid->addWidget(button("RemoveItemButton", "Remove selected item", &TPickMultipleMemStatForm::RemoveSelectedItem), 2, 1);
     grid->addWidget(button("EditPickListButton", "Edit Pick List", &TPickMultipleMemStatForm::EditPickList), 3, 0);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 3, 1);
     resize(480, 380);
     FormActivate();

@@ -1,6 +1,7 @@
 #include "printing/dialogs/TNameAppearanceForm.h"
 
 #include "platform/ui/NamedWidget.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QButtonGroup>
@@ -10,39 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-struct Choice {
-    const char* name;
-    const char* caption;  // "&&" shows as one ampersand
-    int code;             // the value stored in the record
-};
-
-QButtonGroup* radioGroup(QGroupBox* box, std::initializer_list<Choice> choices)
-{
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    for (const Choice& c : choices) {
-        auto* radio = new QRadioButton(QString::fromLatin1(c.caption), box);
-        radio->setObjectName(QString::fromLatin1(c.name));
-        group->addButton(radio, c.code);
-        layout->addWidget(radio);
-    }
-    return group;
-}
-
-void check(QButtonGroup* group, int code)
-{
-    if (QAbstractButton* b = group->button(code))
-        b->setChecked(true);
-}
-
-} // namespace
 
 TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     : QDialog(parent)
@@ -52,19 +23,19 @@ TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     setWindowTitle(QStringLiteral("Define Name Appearance"));
 
     auto* names = qel::ui::named(new QGroupBox(QStringLiteral("Name Selection"), this), "NameSelectionGroup");
-    nameChoice_ = radioGroup(names, {{"rbGoesBy", "Goes By", 0},
+    nameChoice_ = RadioGroup(names, {{"rbGoesBy", "Goes By", 0},
                                      {"rbFirstName", "First Name", 1},
                                      {"rbFirstAndMiddle", "First Name + Middle Name", 2}});
     useSuffix_ = qel::ui::named(new QCheckBox(QStringLiteral("Use suffix if available"), names), "cbUseSuffix");
     names->layout()->addWidget(useSuffix_);
     auto* couple = qel::ui::named(new QGroupBox(QStringLiteral("HH/SP Separator"), this), "CoupleSeparatorGroup");
-    couple_ = radioGroup(couple, {{"rbCoupleAmpersand", "John && Mary", 0},
+    couple_ = RadioGroup(couple, {{"rbCoupleAmpersand", "John && Mary", 0},
                                   {"rbCoupleSlash", "John/Mary", 1},
                                   {"rbCoupleComma", "John, Mary", 2},
                                   {"rbCoupleAnd", "John and Mary", 3},
                                   {"rbCoupleBrackets", "John (Mary)", 4}});
     auto* titles = qel::ui::named(new QGroupBox(QStringLiteral("Titles Separator"), this), "TitleSeparatorGroup");
-    titles_ = radioGroup(titles, {{"rbTitleAmpersand", "Mr. && Mrs.", 0},
+    titles_ = RadioGroup(titles, {{"rbTitleAmpersand", "Mr. && Mrs.", 0},
                                   {"rbTitleSlash", "Mr./Mrs.", 1},
                                   {"rbTitleAnd", "Mr. and Mrs.", 3}});
     linesBetween_ = qel::ui::named(new QSpinBox(this), "LinesBetweenSpin");
@@ -72,15 +43,6 @@ TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     // A changed value is selected whole, so that the next digit typed replaces it.
     connect(linesBetween_, &QSpinBox::valueChanged, this,
             [this] { QTimer::singleShot(0, linesBetween_, &QSpinBox::selectAll); });
-
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        OKButtonClick();
-        accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
@@ -94,19 +56,23 @@ TNameAppearanceForm::TNameAppearanceForm(tPrintParms& parms, QWidget* parent)
     lines->addStretch();
     layout->addLayout(lines);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(
+        *this, buttons,
+        [this] {
+            OKButtonClick();
+            return true;
+        },
+        QStringLiteral("OK"));
     layout->addLayout(buttons);
     FormActivate();
 }
 
 void TNameAppearanceForm::FormActivate()
 {
-    check(nameChoice_, parms_.NameChoice());
+    CheckRadio(nameChoice_, parms_.NameChoice());
     useSuffix_->setChecked(parms_.UseSuffix());
-    check(couple_, parms_.CoupleSeparator());
-    check(titles_, parms_.TitleSeparator());
+    CheckRadio(couple_, parms_.CoupleSeparator());
+    CheckRadio(titles_, parms_.TitleSeparator());
     linesBetween_->setValue(qBound(0, int(parms_.LinesBetween()), 5));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QButtonGroup>
@@ -13,26 +14,16 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// A group box of radio buttons with the ids 0, 1, ...
-QButtonGroup* radioGroup(QWidget* parent, QLayout* into, const char* title, const QStringList& names,
-                         const QStringList& captions)
+// A titled box of radio buttons added to `into`.
+QButtonGroup* radioBox(QWidget* parent, QLayout* into, const char* title, std::initializer_list<RadioChoice> choices)
 {
     auto* box = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < names.size(); ++i) {
-        auto* radio = new QRadioButton(captions[i], box);
-        radio->setObjectName(names[i]);
-        group->addButton(radio, i);
-        layout->addWidget(radio);
-    }
     into->addWidget(box);
-    return group;
+    return RadioGroup(box, choices);
 }
 
 QString marginText(double inches)
@@ -73,23 +64,17 @@ TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* pare
     auto* layoutChoices = new QHBoxLayout;
     layoutChoices->addWidget(marginsBox);
     auto* shape = new QVBoxLayout;
-    columns_ = radioGroup(this, shape, "Columns", {QStringLiteral("rbOneColumn"), QStringLiteral("rbTwoColumns")},
-                          {QStringLiteral("One column"), QStringLiteral("Two columns")});
-    orientation_ = radioGroup(this, shape, "Orientation", {QStringLiteral("rbPortrait"), QStringLiteral("rbLandscape")},
-                              {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    columns_ = radioBox(this, shape, "Columns", {{"rbOneColumn", "One column", 0}, {"rbTwoColumns", "Two columns", 1}});
+    orientation_ = radioBox(this, shape, "Orientation", {{"rbPortrait", "Portrait", 0}, {"rbLandscape", "Landscape", 1}});
     layoutChoices->addLayout(shape);
 
-    const QStringList numberCaptions{QStringLiteral("No page numbers"), QStringLiteral("Flush left"),
-                                     QStringLiteral("Centered"), QStringLiteral("Flush right")};
     auto* numbers = new QHBoxLayout;
-    oddNumbers_ = radioGroup(this, numbers, "Odd pages",
-                             {QStringLiteral("rbOddNone"), QStringLiteral("rbOddLeft"), QStringLiteral("rbOddCenter"),
-                              QStringLiteral("rbOddRight")},
-                             numberCaptions);
-    evenNumbers_ = radioGroup(this, numbers, "Even pages",
-                              {QStringLiteral("rbEvenNone"), QStringLiteral("rbEvenLeft"),
-                               QStringLiteral("rbEvenCenter"), QStringLiteral("rbEvenRight")},
-                              numberCaptions);
+    oddNumbers_ = radioBox(this, numbers, "Odd pages",
+                           {{"rbOddNone", "No page numbers", 0}, {"rbOddLeft", "Flush left", 1},
+                            {"rbOddCenter", "Centered", 2}, {"rbOddRight", "Flush right", 3}});
+    evenNumbers_ = radioBox(this, numbers, "Even pages",
+                            {{"rbEvenNone", "No page numbers", 0}, {"rbEvenLeft", "Flush left", 1},
+                             {"rbEvenCenter", "Centered", 2}, {"rbEvenRight", "Flush right", 3}});
     connect(oddNumbers_, &QButtonGroup::idClicked, this, [this](int id) { parms_.setOddPageNumber(quint8(id)); });
     connect(evenNumbers_, &QButtonGroup::idClicked, this, [this](int id) { parms_.setEvenPageNumber(quint8(id)); });
 
@@ -99,25 +84,13 @@ TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* pare
 
     QPushButton* defaults = qel::ui::namedButton(this, QStringLiteral("DefaultsButton"), QStringLiteral("Use defaults"));
     connect(defaults, &QPushButton::clicked, this, &TPageSetupForm::UseDefaultsClick);
-    auto* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    ok->setDefault(true);
-    ok_ = ok;
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(layoutChoices);
     layout->addLayout(numbers);
     layout->addWidget(newPage_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaults);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    ok_ = AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     FormActivate();
 }
@@ -127,14 +100,10 @@ void TPageSetupForm::FormActivate()
     const double values[4] = {parms_.MarginTop(), parms_.MarginBottom(), parms_.MarginLeft(), parms_.MarginRight()};
     for (int i = 0; i < 4; ++i)
         margins_[i]->setText(marginText(values[i]));
-    const auto show = [](QButtonGroup* group, int id) {
-        if (QAbstractButton* b = group->button(id))
-            b->setChecked(true);
-    };
-    show(columns_, parms_.Columns() == 2 ? 1 : 0);
-    show(orientation_, parms_.Orientation() == 1 ? 1 : 0);
-    show(oddNumbers_, parms_.OddPageNumber());
-    show(evenNumbers_, parms_.EvenPageNumber());
+    CheckRadio(columns_, parms_.Columns() == 2 ? 1 : 0);
+    CheckRadio(orientation_, parms_.Orientation() == 1 ? 1 : 0);
+    CheckRadio(oddNumbers_, parms_.OddPageNumber());
+    CheckRadio(evenNumbers_, parms_.EvenPageNumber());
     newPage_->setChecked(parms_.NewPagePerLetter());
 }
 

@@ -1,13 +1,14 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 
 #include "platform/ui/NamedWidget.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/params/tPrintParms.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* parent)
@@ -18,13 +19,8 @@ TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* pa
     setObjectName(QStringLiteral("PhoneSetupForm"));
     setWindowTitle(QStringLiteral("Phone Setup"));
     auto* placement = qel::ui::named(new QGroupBox(QStringLiteral("Home Phone placement"), this), "HomePhoneGroup");
-    auto* placementLayout = new QVBoxLayout(placement);
-    afterAddress_ = qel::ui::named(new QRadioButton(QStringLiteral("After address"), placement), "rbAfterAddress");
-    beforeName_ = qel::ui::named(new QRadioButton(QStringLiteral("Before name"), placement), "rbBeforeName");
-    placementLayout->addWidget(afterAddress_);
-    placementLayout->addWidget(beforeName_);
-    connect(afterAddress_, &QAbstractButton::clicked, this, [this] { parms_.setHomePhonePosition(0); });
-    connect(beforeName_, &QAbstractButton::clicked, this, [this] { parms_.setHomePhonePosition(1); });
+    placement_ = RadioGroup(placement, {{"rbAfterAddress", "After address", 0}, {"rbBeforeName", "Before name", 1}});
+    connect(placement_, &QButtonGroup::idClicked, this, [this](int id) { parms_.setHomePhonePosition(quint8(id)); });
 
     auto* others = qel::ui::named(new QGroupBox(QStringLiteral("Other phones"), this), "OtherPhonesGroup");
     auto* othersLayout = new QVBoxLayout(others);
@@ -36,32 +32,20 @@ TPhoneSetupForm::TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* pa
         connect(phones_[i], &QAbstractButton::clicked, this, [this, i](bool on) { parms_.setDirectoryPhone(i, on); });
     }
 
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     groups->addWidget(placement);
     groups->addWidget(others);
     layout->addLayout(groups);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     FormActivate();
 }
 
 void TPhoneSetupForm::FormActivate()
 {
-    afterAddress_->setChecked(parms_.HomePhonePosition() == 0);
-    beforeName_->setChecked(parms_.HomePhonePosition() == 1);
+    CheckRadio(placement_, parms_.HomePhonePosition());
     for (int i = 0; i < 5; ++i)
         phones_[i]->setChecked(parms_.DirectoryPhone(i));
 }

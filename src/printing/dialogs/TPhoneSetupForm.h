@@ -7,6 +7,7 @@
 #include <array>
 
 class QAbstractButton;
+class QButtonGroup;
 class tPrintParms;
 
 // "Phone Setup": where the directory prints the home phone and which further phones of head and
@@ -29,8 +30,7 @@ public:
 private:
     tPrintParms& parms_;
     SaveParms save_;
-    QAbstractButton* afterAddress_ = nullptr;
-    QAbstractButton* beforeName_ = nullptr;
+    QButtonGroup* placement_ = nullptr;
     std::array<QAbstractButton*, 5> phones_{};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,15 +24,6 @@ TPrintVisitsForm::TPrintVisitsForm(VisitSelection& values, QWidget* parent)
     from_->setDate(values.from);
     to_->setDate(values.to);
 
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Visitor"), visitor_);
     auto* dates = new QHBoxLayout;
@@ -40,9 +32,7 @@ TPrintVisitsForm::TPrintVisitsForm(VisitSelection& values, QWidget* parent)
     dates->addWidget(to_);
     form->addRow(QStringLiteral("Date Range From"), dates);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
     form->addRow(buttons);
 }
 

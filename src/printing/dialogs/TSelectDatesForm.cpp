@@ -1,6 +1,7 @@
 #include "printing/dialogs/TSelectDatesForm.h"
 
 #include "core/settings/TPreferences.h"
+#include "printing/dialogs/DialogParts.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -71,15 +72,6 @@ TSelectDatesForm::TSelectDatesForm(DateSelection& values, QWidget* parent)
         number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), number));
     }
 
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("&OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Select date for processing"), this), 0, 0);
     grid->addWidget(dateCombo_, 0, 1);
@@ -100,9 +92,7 @@ TSelectDatesForm::TSelectDatesForm(DateSelection& values, QWidget* parent)
     grid->addWidget(toLabel_, 3, 0);
     grid->addLayout(to, 3, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); });
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     FormActivate();

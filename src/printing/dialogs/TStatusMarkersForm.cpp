@@ -2,6 +2,7 @@
 
 #include "core/picklists/PickListNames.h"
 #include "platform/ui/NamedWidget.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QHBoxLayout>
@@ -47,21 +48,11 @@ TStatusMarkersForm::TStatusMarkersForm(tPrintParms& parms, SaveParms save, QWidg
 
     QPushButton* clear = qel::ui::namedButton(this, QStringLiteral("ClearAllButton"), QStringLiteral("Clear all"));
     connect(clear, &QPushButton::clicked, this, &TStatusMarkersForm::ClearAllClick);
-    QPushButton* ok = qel::ui::namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (OKButtonClick())
-            accept();
-    });
-    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
     layout->addLayout(buttons);
     resize(380, 460);
     FormActivate();
