@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +106,7 @@ void TSelectIndivsForPrintingForm::applyMode()
     const int widths[] = {18, 18, 10, 6};
     for (int i = 0; i < 4; ++i)
         names_->NamesList()->setColumnWidthChars(i, widths[i]);
+    names_->NamesList()->horizontalHeader()->setStretchLastSection(true);
 }
 
 void TSelectIndivsForPrintingForm::AddNameButtonClick()
