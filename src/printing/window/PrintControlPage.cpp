@@ -8,6 +8,10 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/TPageSetupForm.h"
+#include "printing/dialogs/TPhoneSetupForm.h"
+#include "printing/dialogs/TStatusMarkersForm.h"
+#include "printing/params/tPrintParms.h"
 #include "printing/window/PrintRun.h"
 
 #include <QAbstractButton>
@@ -150,12 +154,8 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             static const QHash<QString, QString> captions{{QStringLiteral("PhoneSetupButton"), QStringLiteral("Phones")},
                                                           {QStringLiteral("PageSetupButton"), QStringLiteral("Page setup")},
                                                           {QStringLiteral("StatMarkersButton"), QStringLiteral("Status markers")}};
-            static const QHash<QString, QString> windows{
-                {QStringLiteral("PhoneSetupButton"), QStringLiteral("The \"Phone Setup\" window")},
-                {QStringLiteral("PageSetupButton"), QStringLiteral("The \"Page Setup\" window")},
-                {QStringLiteral("StatMarkersButton"), QStringLiteral("The \"Status Markers\" window")}};
             QPushButton* b = push(name, captions.value(name), page);
-            connect(b, &QPushButton::clicked, this, [this, what = windows.value(name)] { notBuiltYet(what); });
+            connect(b, &QPushButton::clicked, this, [this, name] { OpenDirectorySetup(name); });
             form->addRow(b);
         }
     }
@@ -312,6 +312,19 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     right->addLayout(tools);
     columns->addLayout(right, 1);
     return page;
+}
+
+void TPrintNamesForm::OpenDirectorySetup(const QString& button)
+{
+    const SaveParms save = [this] { return model_.SaveParameters(); };
+    std::unique_ptr<QDialog> dialog;
+    if (button == QLatin1String("PhoneSetupButton"))
+        dialog = std::make_unique<TPhoneSetupForm>(PrintParms, save, this);
+    else if (button == QLatin1String("PageSetupButton"))
+        dialog = std::make_unique<TPageSetupForm>(PrintParms, save, this);
+    else
+        dialog = std::make_unique<TStatusMarkersForm>(PrintParms, save, this);
+    qel::ui::showModal(*dialog);
 }
 
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner)

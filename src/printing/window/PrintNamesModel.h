@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/window/FormState.h"
 #include "printing/window/GridDateList.h"
@@ -163,7 +164,10 @@ public:
     QStringList IterativeItems;
     IterativeField IterativeReportField = IterativeField::MembershipStatus;
     std::optional<QString> IterativeAffiliation;
+    int IterativeHeadlineMode = 0;  // 0 headline as defined, 1 headline + " " + item, 2 item alone
     void ClearRunLists();
+    // The dates, visits and attendance criteria their dialogs chose.
+    SelectionDialogValues DialogValues;
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;

@@ -19,6 +19,11 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/TAttendanceSelectForm.h"
+#include "printing/dialogs/TIterativeReportsSelectionForm.h"
+#include "printing/dialogs/TMembersListForm.h"
+#include "printing/dialogs/TPrintVisitsForm.h"
+#include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/selection/SelectionTables.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/SelectionCriteria.h"
@@ -265,23 +270,33 @@ QStringList TPrintNamesForm::PickFromMenu(int kind)
 
 bool TPrintNamesForm::IterativeReportsSelection()
 {
-    notBuiltYet(QStringLiteral("The \"Iterative reports selection\" window"));
-    return false;
+    TIterativeReportsSelectionForm::Choice choice;
+    TIterativeReportsSelectionForm dialog(choice, this);
+    if (qel::ui::showModal(dialog) != QDialog::Accepted || choice.items.isEmpty())
+        return false;
+    model_.IterativeItems = choice.items;
+    model_.IterativeReportField = choice.field;
+    model_.IterativeAffiliation = choice.affiliation;
+    model_.IterativeHeadlineMode = choice.headlineMode;
+    return true;
 }
 
 void TPrintNamesForm::SelectAttendance()
 {
-    notBuiltYet(QStringLiteral("The \"Attendance Select\" window"));
+    TAttendanceSelectForm dialog(model_.DialogValues.attendance, AttendanceGridDates, this);
+    qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectVisitation()
 {
-    notBuiltYet(QStringLiteral("The \"Select Visits for Printing\" window"));
+    TPrintVisitsForm dialog(model_.DialogValues.visits, this);
+    qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectDates()
 {
-    notBuiltYet(QStringLiteral("The \"Select Dates for Printing\" window"));
+    TSelectDatesForm dialog(model_.DialogValues.dates, this);
+    qel::ui::showModal(dialog);
 }
 
 QStringList TPrintNamesForm::QuickListCategories()
@@ -497,6 +512,6 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
         edit.Execute(1);
     });
     QAction* members = menu->addAction(QStringLiteral("Members &list"));
-    connect(members, &QAction::triggered, this, [this] { notBuiltYet(QStringLiteral("The \"Members List\" window")); });
+    connect(members, &QAction::triggered, this, [this] { OpenMembersList(this); });
     return menu;
 }

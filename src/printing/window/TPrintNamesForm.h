@@ -90,6 +90,8 @@ private:
     void refreshSetupExtras();
     // Runs a handler that may have a message for the user, then shows the model again.
     void tellAfter(const std::function<std::optional<QString>()>& action);
+    // The set-up dialogs of the church-directory page: "Phones", "Page setup", "Status markers".
+    void OpenDirectorySetup(const QString& button);
 
     // Controls bound to the model's state of the same name.
     QAbstractButton* button(const QString& name, QWidget* parent);

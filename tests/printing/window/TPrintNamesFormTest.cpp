@@ -67,20 +67,26 @@ TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
     EXPECT_FALSE(control<QRadioButton>(form, "rbPrinter")->isEnabled());
 
     // Ticking "Dates" opens the dates selection once.
+    int dialogs = 0;
+    qel::ui::ModalShowOverride answer([&dialogs](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
     control<QAbstractButton>(form, "cbDates1")->click();
     EXPECT_TRUE(form.Model().SelectionFlags()[37]);
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(control<QWidget>(form, "GetDate1Button")->isEnabled());
     control<QAbstractButton>(form, "cbDates1")->click();
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(control<QWidget>(form, "GetDate1Button")->isEnabled());
 
-    // Showing the record runs no handler that speaks.
+    // Showing the record runs no handler that opens a window or speaks.
     tPrintParms p;
     p.SetDefaults();
     form.Model().PrintParmsToForm(p);
     form.Refresh();
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 0);
 }
 
 TEST_P(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
