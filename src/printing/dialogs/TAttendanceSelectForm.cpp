@@ -22,7 +22,7 @@ constexpr int EventLength = 20;
 
 } // namespace
 
-TAttendanceSelectForm::TAttendanceSelectForm(AttendanceSelection& values, QStringList& gridDates, QWidget* parent)
+TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStringList& gridDates, QWidget* parent)
     : QDialog(parent)
     , values_(values)
     , gridDates_(gridDates)
@@ -33,8 +33,8 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceSelection& values, QStrin
     listBy_ = qel::ui::named(new QComboBox(this), "ListByCombo");
     listBy_->addItems({QStringLiteral("Date"), QStringLiteral("Attendance event"), QStringLiteral("Number of presents"),
                        QStringLiteral("Number of absences")});
-    listBy_->setCurrentIndex(qBound(0, values.kind, 3));
-    values_.kind = listBy_->currentIndex();
+    listBy_->setCurrentIndex(qBound(0, int(values.kind), 3));
+    values_.kind = AttendanceCriterion::Kind(listBy_->currentIndex());
     connect(listBy_, &QComboBox::activated, this, &TAttendanceSelectForm::ListByComboChange);
 
     from_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
@@ -61,13 +61,13 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceSelection& values, QStrin
     connect(count_, &QSpinBox::valueChanged, this, [this](int value) { values_.count = value; });
     countMode_ = qel::ui::named(new QComboBox(this), "CountModeCombo");
     countMode_->addItems({QStringLiteral("Exactly"), QStringLiteral("or more"), QStringLiteral("or fewer")});
-    countMode_->setCurrentIndex(qBound(0, values.countMode, 2));
-    connect(countMode_, &QComboBox::currentIndexChanged, this, [this](int index) { values_.countMode = index; });
+    countMode_->setCurrentIndex(qBound(0, int(values.countMode), 2));
+    connect(countMode_, &QComboBox::currentIndexChanged, this, [this](int index) { values_.countMode = AttendanceCriterion::CountMode(index); });
 
     datesPanel_ = qel::ui::named(new QWidget(this), "DatesPanel");
     dateList_ = qel::ui::named(new QListWidget(datesPanel_), "DateList");
     // Reopened on an absence count, the list shows the dates that count chose.
-    if (values.kind == AttendanceSelection::AbsenceCount)
+    if (values.kind == AttendanceCriterion::Kind::AbsenceCount)
         dateList_->addItems(gridDates);
     auto* datesLayout = new QGridLayout(datesPanel_);
     datesLayout->setContentsMargins(0, 0, 0, 0);
@@ -111,24 +111,24 @@ void TAttendanceSelectForm::showEvent(QShowEvent* event)
 
 void TAttendanceSelectForm::ListByComboChange()
 {
-    values_.kind = listBy_->currentIndex();
+    values_.kind = AttendanceCriterion::Kind(listBy_->currentIndex());
     showControls();
 }
 
 void TAttendanceSelectForm::showControls()
 {
-    const int kind = values_.kind;
-    const bool counts = kind >= AttendanceSelection::PresentCount;
+    const AttendanceCriterion::Kind kind = values_.kind;
+    const bool counts = kind >= AttendanceCriterion::Kind::PresentCount;
     toLabel_->setVisible(counts);
     to_->setVisible(counts);
-    eventLabel_->setVisible(kind != AttendanceSelection::OnDate);
-    event_->setVisible(kind != AttendanceSelection::OnDate);
+    eventLabel_->setVisible(kind != AttendanceCriterion::Kind::OnDate);
+    event_->setVisible(kind != AttendanceCriterion::Kind::OnDate);
     countLabel_->setVisible(counts);
     count_->setVisible(counts);
     countMode_->setVisible(counts);
-    countLabel_->setText(kind == AttendanceSelection::AbsenceCount ? QStringLiteral("Number of Absences:")
+    countLabel_->setText(kind == AttendanceCriterion::Kind::AbsenceCount ? QStringLiteral("Number of Absences:")
                                                                    : QStringLiteral("Number of Presents:"));
-    datesPanel_->setVisible(kind == AttendanceSelection::AbsenceCount);
+    datesPanel_->setVisible(kind == AttendanceCriterion::Kind::AbsenceCount);
 }
 
 QStringList TAttendanceSelectForm::DateListTexts() const
@@ -158,7 +158,6 @@ void TAttendanceSelectForm::DailyFill()
 void TAttendanceSelectForm::WeeklyFill()
 {
     fill(7);
-    values_.listSize = dateList_->count();
 }
 
 void TAttendanceSelectForm::SingleDate()
@@ -182,7 +181,7 @@ bool TAttendanceSelectForm::OKButtonClick()
 {
     if (!from_->commit() || !to_->commit())
         return false;
-    const bool range = values_.kind >= AttendanceSelection::PresentCount;
+    const bool range = values_.kind >= AttendanceCriterion::Kind::PresentCount;
     if (!from_->date().isValid() || (range && !to_->date().isValid())) {
         qel::ui::prompts().warning(
             windowTitle(),
@@ -191,7 +190,7 @@ bool TAttendanceSelectForm::OKButtonClick()
                   : QStringLiteral("You must select a date before you can proceed!"));
         return false;
     }
-    if (values_.kind == AttendanceSelection::AbsenceCount)
+    if (values_.kind == AttendanceCriterion::Kind::AbsenceCount)
         gridDates_ = DateListTexts();
     return true;
 }

@@ -23,7 +23,7 @@ class TAttendanceSelectForm : public QDialog {
     Q_DISABLE_COPY(TAttendanceSelectForm)
 
 public:
-    TAttendanceSelectForm(AttendanceSelection& values, QStringList& gridDates, QWidget* parent = nullptr);
+    TAttendanceSelectForm(AttendanceCriterion& values, QStringList& gridDates, QWidget* parent = nullptr);
 
     // "List names by...": the controls of the chosen kind.
     void ListByComboChange();
@@ -44,7 +44,7 @@ private:
     void showControls();
     void fill(int step);
 
-    AttendanceSelection& values_;
+    AttendanceCriterion& values_;
     QStringList& gridDates_;
     QComboBox* listBy_ = nullptr;
     qel::ui::DateEdit* from_ = nullptr;

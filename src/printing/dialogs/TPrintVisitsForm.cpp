@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TPrintVisitsForm::TPrintVisitsForm(VisitSelection& values, QWidget* parent)
+TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     : QDialog(parent)
     , values_(values)
 {

@@ -17,7 +17,7 @@ class TPrintVisitsForm : public QDialog {
     Q_DISABLE_COPY(TPrintVisitsForm)
 
 public:
-    explicit TPrintVisitsForm(VisitSelection& values, QWidget* parent = nullptr);
+    explicit TPrintVisitsForm(VisitsCriterion& values, QWidget* parent = nullptr);
 
     // "&OK": false, after telling the user, when a date is refused.
     bool OKButtonClick();
@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    VisitSelection& values_;
+    VisitsCriterion& values_;
     QLineEdit* visitor_ = nullptr;
     qel::ui::DateEdit* from_ = nullptr;
     qel::ui::DateEdit* to_ = nullptr;

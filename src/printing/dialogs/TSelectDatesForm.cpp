@@ -40,7 +40,7 @@ std::optional<int> numberIn(const QLineEdit* field, int low, int high)
 
 } // namespace
 
-TSelectDatesForm::TSelectDatesForm(DateSelection& values, QWidget* parent)
+TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     : QDialog(parent)
     , values_(values)
 {
@@ -48,7 +48,7 @@ TSelectDatesForm::TSelectDatesForm(DateSelection& values, QWidget* parent)
     setWindowTitle(Caption);
 
     dateCombo_ = qel::ui::named(new QComboBox(this), "DateCombo");
-    for (const char* field : DateSelectionFields)
+    for (const char* field : DateCriterionFields)
         dateCombo_->addItem(QString::fromLatin1(field));
     rangeCombo_ = qel::ui::named(new QComboBox(this), "RangeSpecifierCombo");
     rangeCombo_->addItems({QStringLiteral("Months Range"), QStringLiteral("Specific Date to Date"),
@@ -117,40 +117,40 @@ void TSelectDatesForm::FormActivate()
     showInputs(chosenKind());
     fromMonth_->setCurrentIndex(qBound(1, values_.monthFrom, 12) - 1);
     toMonth_->setCurrentIndex(qBound(1, values_.monthTo, 12) - 1);
-    fromDate_->setDate(values_.rangeFrom);
-    toDate_->setDate(values_.rangeTo);
-    const bool numbers = values_.kind == DateSelection::AgeRange || values_.kind == DateSelection::YearRange;
+    fromDate_->setDate(values_.from);
+    toDate_->setDate(values_.to);
+    const bool numbers = values_.kind == DateCriterion::Kind::AgeRange || values_.kind == DateCriterion::Kind::YearRange;
     fromNumber_->setText(numbers ? QString::number(values_.numberFrom) : QString());
     toNumber_->setText(numbers ? QString::number(values_.numberTo) : QString());
 }
 
-int TSelectDatesForm::chosenKind() const
+DateCriterion::Kind TSelectDatesForm::chosenKind() const
 {
     return RangeKinds[qBound(0, rangeCombo_->currentIndex(), 4)];
 }
 
-void TSelectDatesForm::showInputs(int kind)
+void TSelectDatesForm::showInputs(DateCriterion::Kind kind)
 {
     struct Shown {
         const char* from;
         const char* to;
     };
-    const Shown labels = kind == DateSelection::Months      ? Shown{"Range from", "To"}
-                         : kind == DateSelection::DateRange ? Shown{"From Date", "To Date"}
-                         : kind == DateSelection::AgeRange  ? Shown{"From 0-110", "To 0-110"}
-                         : kind == DateSelection::YearRange ? Shown{"From 1900-2099", "To 1900-2099"}
+    const Shown labels = kind == DateCriterion::Kind::Months      ? Shown{"Range from", "To"}
+                         : kind == DateCriterion::Kind::DateRange ? Shown{"From Date", "To Date"}
+                         : kind == DateCriterion::Kind::AgeRange  ? Shown{"From 0-110", "To 0-110"}
+                         : kind == DateCriterion::Kind::YearRange ? Shown{"From 1900-2099", "To 1900-2099"}
                                                             : Shown{"", ""};
     fromLabel_->setText(QString::fromLatin1(labels.from));
     toLabel_->setText(QString::fromLatin1(labels.to));
-    const bool numbers = kind == DateSelection::AgeRange || kind == DateSelection::YearRange;
+    const bool numbers = kind == DateCriterion::Kind::AgeRange || kind == DateCriterion::Kind::YearRange;
     for (QWidget* w : {static_cast<QWidget*>(fromMonth_), static_cast<QWidget*>(toMonth_)})
-        w->setVisible(kind == DateSelection::Months);
-    fromDate_->setVisible(kind == DateSelection::DateRange);
-    toDate_->setVisible(kind == DateSelection::DateRange);
+        w->setVisible(kind == DateCriterion::Kind::Months);
+    fromDate_->setVisible(kind == DateCriterion::Kind::DateRange);
+    toDate_->setVisible(kind == DateCriterion::Kind::DateRange);
     fromNumber_->setVisible(numbers);
     toNumber_->setVisible(numbers);
     // Three digits for an age, four for a year.
-    const int digits = kind == DateSelection::AgeRange ? 3 : 4;
+    const int digits = kind == DateCriterion::Kind::AgeRange ? 3 : 4;
     fromNumber_->setMaxLength(digits);
     toNumber_->setMaxLength(digits);
 }
@@ -164,19 +164,19 @@ void TSelectDatesForm::DateComboChange()
 
 void TSelectDatesForm::RangeSpecifierComboChange()
 {
-    const int kind = chosenKind();
+    const DateCriterion::Kind kind = chosenKind();
     showInputs(kind);
     switch (kind) {
-    case DateSelection::Months:
+    case DateCriterion::Kind::Months:
         fromMonth_->setCurrentIndex(0);
         toMonth_->setCurrentIndex(0);
         break;
-    case DateSelection::DateRange:
+    case DateCriterion::Kind::DateRange:
         fromDate_->setDate({});
         toDate_->setDate({});
         break;
-    case DateSelection::AgeRange:
-    case DateSelection::YearRange:
+    case DateCriterion::Kind::AgeRange:
+    case DateCriterion::Kind::YearRange:
         fromNumber_->clear();
         toNumber_->clear();
         break;
@@ -187,7 +187,7 @@ void TSelectDatesForm::RangeSpecifierComboChange()
 
 bool TSelectDatesForm::OKButtonClick()
 {
-    DateSelection chosen = values_;
+    DateCriterion chosen = values_;
     chosen.field = dateCombo_->currentIndex();
     chosen.kind = chosenKind();
     const auto refuse = [this](QWidget* field, const QString& text) {
@@ -196,11 +196,11 @@ bool TSelectDatesForm::OKButtonClick()
         return false;
     };
     switch (chosen.kind) {
-    case DateSelection::Months:
+    case DateCriterion::Kind::Months:
         chosen.monthFrom = fromMonth_->currentIndex() + 1;
         chosen.monthTo = toMonth_->currentIndex() + 1;
         break;
-    case DateSelection::DateRange:
+    case DateCriterion::Kind::DateRange:
         // A date still being typed is taken first, as leaving its box would.
         if (!fromDate_->commit() || !toDate_->commit())
             return false;
@@ -210,12 +210,12 @@ bool TSelectDatesForm::OKButtonClick()
             return refuse(toDate_, QStringLiteral("You must enter a date in the \"To Date\" box."));
         if (toDate_->date() < fromDate_->date())
             return refuse(toDate_, QStringLiteral("The \"To Date\" must not be before the \"From Date\"."));
-        chosen.rangeFrom = fromDate_->date();
-        chosen.rangeTo = toDate_->date();
+        chosen.from = fromDate_->date();
+        chosen.to = toDate_->date();
         break;
-    case DateSelection::AgeRange:
-    case DateSelection::YearRange: {
-        const bool age = chosen.kind == DateSelection::AgeRange;
+    case DateCriterion::Kind::AgeRange:
+    case DateCriterion::Kind::YearRange: {
+        const bool age = chosen.kind == DateCriterion::Kind::AgeRange;
         const int low = age ? 0 : 1900, high = age ? 110 : 2099;
         const QString message = age ? QStringLiteral("You must enter a whole number between\r0 and 110 in the \"%1\" edit control.")
                                     : QStringLiteral("You must enter a year number between\r1900 and 2099 in the \"%1\" edit control.");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/selection/SelectionDialogValues.h"
+#include "printing/selection/SelectionOptions.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class TSelectDatesForm : public QDialog {
     Q_DISABLE_COPY(TSelectDatesForm)
 
 public:
-    explicit TSelectDatesForm(DateSelection& values, QWidget* parent = nullptr);
+    explicit TSelectDatesForm(DateCriterion& values, QWidget* parent = nullptr);
 
     // Shows the criterion chosen before, with the user-date captions of the preferences.
     void FormActivate();
@@ -32,17 +32,17 @@ public:
     bool OKButtonClick();
 
     // The kind of each item of the range list.
-    static constexpr int RangeKinds[5] = {DateSelection::Months, DateSelection::DateRange, DateSelection::AgeRange,
-                                          DateSelection::YearRange, DateSelection::BlankDate};
+    static constexpr DateCriterion::Kind RangeKinds[5] = {DateCriterion::Kind::Months, DateCriterion::Kind::DateRange, DateCriterion::Kind::AgeRange,
+                                          DateCriterion::Kind::YearRange, DateCriterion::Kind::Blank};
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    int chosenKind() const;
-    void showInputs(int kind);
+    DateCriterion::Kind chosenKind() const;
+    void showInputs(DateCriterion::Kind kind);
 
-    DateSelection& values_;
+    DateCriterion& values_;
     QComboBox* dateCombo_ = nullptr;
     QComboBox* rangeCombo_ = nullptr;
     QLabel* fromLabel_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/selection/SelectionOptions.h"
 #include "printing/text/PrintTextHelpers.h"
 
 #include <QDate>
@@ -31,9 +32,7 @@ struct PersonRow {
 };
 
 // The date columns of a person, in the order of PersonRow::dates.
-inline constexpr std::array<const char*, 10> PersonDateColumns{
-    "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
-    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
+inline constexpr std::array<const char*, 10> PersonDateColumns = DateCriterionFields;
 
 // The lookups a print run makes beside its selection: families, the members of a family, a
 // person's detail items, visits and attendance. Each reads with its own statement, so the shared

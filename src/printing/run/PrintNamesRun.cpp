@@ -1,12 +1,15 @@
 #include "printing/run/PrintNamesRun.h"
 
+#include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintStatusWidgets.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
 
+#include "core/Core.h"
 #include "core/settings/tEnvDef.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QPushButton>
@@ -67,6 +70,17 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     s.user1Items = c.user1Items;
     s.user2Items = c.user2Items;
     s.date = c.date;
+    if (ticked(f, "cbVisitation"))
+        s.visits = model.DialogValues.visits;
+    if (ticked(f, "cbAttendance")) {
+        s.attendance = model.DialogValues.attendance;
+        // An absence count looks at the dates its dialog listed.
+        if (s.attendance->kind == AttendanceCriterion::Kind::AbsenceCount) {
+            r.choices.attendanceGridDates.clear();
+            for (const QString& text : AttendanceGridDates)
+                r.choices.attendanceGridDates << qel::text::shortDateFromText(text).value_or(QDate());
+        }
+    }
     s.phone.areaCode = tickedText(f, "cbAreaCode", "AreaCodeEdit");
     s.phone.exchange = tickedText(f, "cbExchange", "ExchangeEdit");
     int kind = 0;
@@ -74,8 +88,10 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
         s.phone.kinds[size_t(kind++)] = ticked(f, box);
 
     r.destination = PrintDestination(std::min<int>(parms.Destination(), 2));
-    if (r.selection.firstStep == FirstStep::IterativeReport)
+    if (r.selection.firstStep == FirstStep::IterativeReport) {
         r.iterativeItems = model.IterativeItems;
+        r.iterativeHeadlineMode = model.IterativeHeadlineMode;
+    }
     return r;
 }
 
@@ -92,13 +108,13 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
         PrintRunDriver driver(connection, display);
         driver.hooks = hooks;
         driver.hooks.sortAndOutputFormCheck = [&model](const PrintRequest&) { return model.SortAndOutputFormCheck(); };
-        // The people chosen for "Individuals"; the window that chooses them comes later.
-        driver.hooks.chooseIndividuals = [&model]() -> std::optional<QList<qint64>> {
-            const QList<qint64> ids = ParseIndividualIds(model.ChosenIndividualIDs);
-            if (ids.isEmpty()) {
-                qel::ui::prompts().information(Caption, QStringLiteral("The choice of individuals is not built yet."));
+        // "Individuals": the people chosen in their dialog; a cancel or an empty choice prints nothing.
+        driver.hooks.chooseIndividuals = [&model, &window]() -> std::optional<QList<qint64>> {
+            if (!ChooseIndividualsForPrinting(model.ChosenIndividualIDs, &window))
                 return std::nullopt;
-            }
+            const QList<qint64> ids = ParseIndividualIds(model.ChosenIndividualIDs);
+            if (ids.isEmpty())
+                return std::nullopt;
             return ids;
         };
         QPushButton* abort = window.AbortButton();

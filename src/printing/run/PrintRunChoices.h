@@ -33,23 +33,6 @@ struct PhoneCriterion {
     bool isOn() const { return areaCode.has_value() || exchange.has_value(); }
 };
 
-// The visits criterion: a visit by the visitor (any when empty) within the dates (any when no from).
-struct VisitsCriterion {
-    QString visitor;
-    QDate from, to;
-};
-
-// The attendance criterion.
-struct AttendanceCriterion {
-    enum class Kind { OnDate = 0, EventOnDate = 1, PresentCount = 2, AbsenceCount = 3 };
-    enum class CountMode { Exactly = 0, AtLeast = 1, AtMost = 2 };
-    Kind kind = Kind::OnDate;
-    QDate from, to;
-    QString event;
-    CountMode countMode = CountMode::Exactly;
-    int count = 0;
-};
-
 // The tests the selection statement cannot make; a criterion not given is not tested.
 struct SecondaryCriteria {
     // Chosen offices, talents, activities, User 1 and User 2 items; a person passes with one of

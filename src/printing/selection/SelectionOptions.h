@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the Print Names window chose for one run, as plain values: the run driver and the window
@@ -32,6 +33,28 @@ struct DateCriterion {
     int numberFrom = 0, numberTo = 0;  // age range or year range
 
     bool operator==(const DateCriterion&) const = default;
+};
+
+// The date fields of a criterion, by number.
+inline constexpr std::array<const char*, 10> DateCriterionFields{
+    "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
+
+// The visits criterion: a visit by the visitor (any when empty) within the dates (any when no from).
+struct VisitsCriterion {
+    QString visitor;
+    QDate from, to;
+};
+
+// The attendance criterion.
+struct AttendanceCriterion {
+    enum class Kind { OnDate = 0, EventOnDate = 1, PresentCount = 2, AbsenceCount = 3 };
+    enum class CountMode { Exactly = 0, AtLeast = 1, AtMost = 2 };  // "Exactly", "or more", "or fewer"
+    Kind kind = Kind::OnDate;
+    QDate from, to;
+    QString event;
+    CountMode countMode = CountMode::Exactly;
+    int count = 0;
 };
 
 // The field-based criteria; an empty optional or list is a criterion not chosen. Texts are taken

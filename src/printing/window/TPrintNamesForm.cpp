@@ -295,7 +295,7 @@ void TPrintNamesForm::SelectVisitation()
 
 void TPrintNamesForm::SelectDates()
 {
-    TSelectDatesForm dialog(model_.DialogValues.dates, this);
+    TSelectDatesForm dialog(model_.DatesCriterion, this);
     qel::ui::showModal(dialog);
 }
 

@@ -66,8 +66,8 @@ TEST_P(DialogOpenersTest, TheCriteriaButtonsOpenTheirDialogsOnTheWindowsCriteria
     };
     control<QAbstractButton>(form, "cbDates1")->click();
     EXPECT_EQ(shown, QStringList{QStringLiteral("TSelectDatesForm")});
-    EXPECT_EQ(form.Model().DialogValues.dates.kind, DateSelection::YearRange);
-    EXPECT_EQ(form.Model().DialogValues.dates.numberTo, 1969);
+    EXPECT_EQ(form.Model().DatesCriterion.kind, DateCriterion::Kind::YearRange);
+    EXPECT_EQ(form.Model().DatesCriterion.numberTo, 1969);
 
     control<QAbstractButton>(form, "cbVisitation")->click();
     control<QAbstractButton>(form, "cbAttendance")->click();

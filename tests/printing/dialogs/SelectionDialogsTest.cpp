@@ -61,12 +61,12 @@ protected:
 TEST_P(SelectDatesNumberTest, AgesAndYearsOutsideTheirRangeAreRefusedAndStoreNothing)
 {
     const NumberCase& c = GetParam();
-    DateSelection values;
+    DateCriterion values;
     values.field = 1;
-    values.kind = DateSelection::Months;
+    values.kind = DateCriterion::Kind::Months;
     values.monthFrom = 6;
     values.monthTo = 7;
-    const DateSelection before = values;
+    const DateCriterion before = values;
     TSelectDatesForm dialog(values);
     dialog.show();
     choose(control<QComboBox>(dialog, "DateCombo"), 3);
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialogReopensOnIt)
 {
-    DateSelection values;
+    DateCriterion values;
     {
         TSelectDatesForm dialog(values);
         dialog.show();
@@ -126,7 +126,7 @@ TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialog
         ASSERT_TRUE(dialog.OKButtonClick());
     }
     EXPECT_EQ(values.field, 1);
-    EXPECT_EQ(values.kind, DateSelection::Months);
+    EXPECT_EQ(values.kind, DateCriterion::Kind::Months);
     EXPECT_EQ(values.monthFrom, 11);
     EXPECT_EQ(values.monthTo, 2);
 
@@ -141,7 +141,7 @@ TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialog
 TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
 {
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmation"));
-    DateSelection values;
+    DateCriterion values;
     TSelectDatesForm dialog(values);
     dialog.show();
     EXPECT_EQ(control<QComboBox>(dialog, "DateCombo")->itemText(5), QStringLiteral("Confirmation"));
@@ -154,21 +154,21 @@ TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
     typeDate(dialog, "ToDatePicker", QDate(2024, 3, 15));
     EXPECT_FALSE(dialog.OKButtonClick());
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
-    EXPECT_EQ(values.kind, DateSelection::Months);
+    EXPECT_EQ(values.kind, DateCriterion::Kind::Months);
 
     typeDate(dialog, "ToDatePicker", QDate(2024, 12, 31));
     ASSERT_TRUE(dialog.OKButtonClick());
     EXPECT_EQ(values.field, 5);
-    EXPECT_EQ(values.kind, DateSelection::DateRange);
-    EXPECT_EQ(values.rangeFrom, QDate(2024, 4, 1));
-    EXPECT_EQ(values.rangeTo, QDate(2024, 12, 31));
+    EXPECT_EQ(values.kind, DateCriterion::Kind::DateRange);
+    EXPECT_EQ(values.from, QDate(2024, 4, 1));
+    EXPECT_EQ(values.to, QDate(2024, 12, 31));
 
     // Blank dates need no input.
     choose(control<QComboBox>(dialog, "RangeSpecifierCombo"), 4);
     EXPECT_TRUE(control<QLabel>(dialog, "FromLabel")->text().isEmpty());
     EXPECT_FALSE(control<qel::ui::DateEdit>(dialog, "FromDatePicker")->isVisible());
     ASSERT_TRUE(dialog.OKButtonClick());
-    EXPECT_EQ(values.kind, DateSelection::BlankDate);
+    EXPECT_EQ(values.kind, DateCriterion::Kind::Blank);
 }
 
 // ---- visits -------------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
 TEST(PrintVisitsTest, OkStoresTheVisitorAndDatesAndCancelLeavesThem)
 {
     ScriptedPrompts prompts;
-    VisitSelection values;
+    VisitsCriterion values;
     values.visitor = QStringLiteral("Pastor Lee");
     {
         TPrintVisitsForm dialog(values);
@@ -209,7 +209,7 @@ class AttendanceSelectTest : public ::testing::Test {
 protected:
     void SetUp() override { AttendanceEventsPickList = {QStringLiteral("Worship"), QStringLiteral("Sunday School")}; }
     ScriptedPrompts prompts;
-    AttendanceSelection values;
+    AttendanceCriterion values;
     QStringList gridDates{QStringLiteral("left over")};
 };
 
@@ -219,14 +219,13 @@ TEST_F(AttendanceSelectTest, WeeklyFillOverFourWeeksGivesFiveDatesAndOkMovesThem
     dialog.show();
     EXPECT_EQ(values.event, QStringLiteral("Worship"));
     choose(control<QComboBox>(dialog, "ListByCombo"), 3);
-    EXPECT_EQ(values.kind, AttendanceSelection::AbsenceCount);
+    EXPECT_EQ(values.kind, AttendanceCriterion::Kind::AbsenceCount);
     EXPECT_TRUE(control<QListWidget>(dialog, "DateList")->isVisible());
     const QDate sunday(2025, 3, 2);
     typeDate(dialog, "FromDatePicker", sunday);
     typeDate(dialog, "ToDatePicker", sunday.addDays(28));
     dialog.WeeklyFill();
     ASSERT_EQ(dialog.DateListTexts().size(), 5);
-    EXPECT_EQ(values.listSize, 5);
     EXPECT_EQ(dialog.DateListTexts().last(), qel::text::shortDateText(sunday.addDays(28)));
     dialog.SingleDate();  // duplicates are allowed
     EXPECT_EQ(dialog.DateListTexts().size(), 6);
@@ -239,7 +238,7 @@ TEST_F(AttendanceSelectTest, WeeklyFillOverFourWeeksGivesFiveDatesAndOkMovesThem
     ASSERT_TRUE(dialog.OKButtonClick());
     EXPECT_EQ(gridDates, dialog.DateListTexts());
     EXPECT_EQ(values.count, 2);
-    EXPECT_EQ(values.countMode, AttendanceSelection::OrMore);
+    EXPECT_EQ(values.countMode, AttendanceCriterion::CountMode::AtLeast);
     EXPECT_EQ(values.from, sunday);
 }
 
@@ -258,7 +257,7 @@ TEST_F(AttendanceSelectTest, MissingDatesKeepTheDialogOpenAndChoicesStayAfterCan
         control<QSpinBox>(dialog, "CountEdit")->setValue(3);
         dialog.reject();
     }
-    EXPECT_EQ(values.kind, AttendanceSelection::PresentCount);
+    EXPECT_EQ(values.kind, AttendanceCriterion::Kind::PresentCount);
     EXPECT_EQ(values.event, QStringLiteral("Sunday School"));
     EXPECT_EQ(values.count, 3);
     EXPECT_EQ(gridDates, QStringList{QStringLiteral("left over")});
