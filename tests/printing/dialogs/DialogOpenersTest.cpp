@@ -7,16 +7,16 @@
 #include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
-#include "printing/params/tPrintParms.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "members/widgets/SearchingList.h"
-#include "members/MembersDataModule.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
 #include "support/Typing.h"
+
+#include "../window/PrintNamesSetTest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,16 +30,8 @@
 using qel::test::control;
 using qel::test::typeInto;
 
-class DialogOpenersTest : public MembersDataModuleTest {
+class DialogOpenersTest : public PrintNamesSetTest {
 protected:
-    void SetUp() override
-    {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        PrintParms = tPrintParms();
-    }
-
     // The dialogs shown, by class name, answered by `answer`.
     QStringList shown;
     std::function<int(QDialog&)> answer = [](QDialog&) { return int(QDialog::Rejected); };
