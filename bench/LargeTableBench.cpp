@@ -1,7 +1,7 @@
 // The dataset layer on large tables, each task beside the plain statement that does the same on
 // the same SQLite file: a 500,000-row attendance-like table and a 50,000-person table. Opening on
-// an index, switching index, setting a range, typing searches, scrolling one screen, a post that
-// moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
+// an index, switching index, setting a range, typing searches, scrolling one screen, a jump to a
+// row by its number, a post that moves its row in the index; a loop that looks up the spouses of 2,000 couples the way the
 // contribution statements do (switch the people table to its id order, find, switch back); and
 // the resident memory that opening the large table on an index takes. Prints layer/plain ratios.
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace qel::db;
 
@@ -130,6 +131,15 @@ Fixture& fixture()
     return f;
 }
 
+// The attendance table open on an index.
+std::unique_ptr<Table> openAttendance(const QString& index)
+{
+    auto t = std::make_unique<Table>(fixture().connection, attendanceDef());
+    t->setIndexName(index);
+    t->open();
+    return t;
+}
+
 // The first screen of rows in an order, as a grid asks for them, and the row count.
 void plainScreen(Connection& c, const QString& where, const QString& order, const QVariantList& values = {})
 {
@@ -148,13 +158,9 @@ const QString kServiceOrder = QStringLiteral("\"Service\" COLLATE QEL_FOLD, \"At
 
 void Table_OpenOnIndex(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    for (auto _ : state) {
-        Table t(f.connection, attendanceDef());
-        t.setIndexName(kByPerson);
-        t.open();
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
-    }
+    fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(openAttendance(kByPerson)->value(QStringLiteral("Attendance Date")));
 }
 
 void Plain_OpenOnIndex(benchmark::State& state)
@@ -166,15 +172,12 @@ void Plain_OpenOnIndex(benchmark::State& state)
 
 void Table_SwitchIndex(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     const QString orders[] = {kByDate, kByService, kByPerson}; // three: no order is kept from the switch before
     int i = 0;
     for (auto _ : state) {
-        t.setIndexName(orders[i++ % 3]);
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+        t->setIndexName(orders[i++ % 3]);
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Attendance Date")));
     }
 }
 
@@ -189,15 +192,12 @@ void Plain_SwitchIndex(benchmark::State& state)
 
 void Table_SetRange(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     int person = 1;
     for (auto _ : state) {
         person = person * 7 % kPeople + 1;
-        t.setRange({person}, {person});
-        benchmark::DoNotOptimize(t.value(QStringLiteral("Attendance Date")));
+        t->setRange({person}, {person});
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Attendance Date")));
     }
 }
 
@@ -241,19 +241,31 @@ void Plain_FindNearest(benchmark::State& state)
         }
 }
 
+// Scrolling on screen by screen from where the cursor stands, as a grid does; every 50 screens a
+// jump elsewhere, outside the timing (jumps are timed on their own below).
+constexpr int kScreensPerJump = 50;
+
+int nextJump(int at)
+{
+    return (at + 7919 * kScreen) % (kAttendance - (kScreensPerJump + 1) * kScreen);
+}
+
 void Table_ScrollScreen(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByDate);
-    t.open();
+    const auto t = openAttendance(kByDate);
     int at = 0;
+    int screens = 0;
     for (auto _ : state) {
-        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
-        t.moveTo(at);
+        if (screens++ % kScreensPerJump == 0) {
+            state.PauseTiming();
+            at = nextJump(at);
+            t->moveTo(at);
+            benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
+            state.ResumeTiming();
+        }
         for (int i = 0; i < kScreen; ++i) {
-            benchmark::DoNotOptimize(t.value(QStringLiteral("Service")));
-            t.next();
+            benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
+            t->next();
         }
     }
 }
@@ -261,42 +273,84 @@ void Table_ScrollScreen(benchmark::State& state)
 void Plain_ScrollScreen(benchmark::State& state)
 {
     Fixture& f = fixture();
-    // The same screens by keyset from a known key, the cheapest way a plain program scrolls.
-    std::vector<std::pair<QString, qint64>> starts;
-    {
-        QSqlQuery q = f.connection.exec(QStringLiteral("SELECT \"Attendance Date\", \"Indiv ID Num\" FROM \"Attendance\" "
-                                                       "ORDER BY ") + kDateOrder);
-        while (q.next())
-            starts.emplace_back(q.value(0).toString(), q.value(1).toLongLong());
-    }
+    // The cheapest way a plain program scrolls: by keyset from the last row it showed.
     QSqlQuery q(f.connection.database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE (\"Attendance Date\", \"Indiv ID Num\") >= (?, ?) "
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE (\"Attendance Date\", \"Indiv ID Num\", rowid) > (?, ?, ?) "
                              "ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 40"));
+    QVariant date, person, rowid;
+    int at = 0;
+    int screens = 0;
+    for (auto _ : state) {
+        if (screens++ % kScreensPerJump == 0) {
+            state.PauseTiming();
+            at = nextJump(at);
+            QSqlQuery start = f.connection.exec(QStringLiteral("SELECT \"Attendance Date\", \"Indiv ID Num\", rowid FROM \"Attendance\" "
+                                                               "ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET %1").arg(at));
+            start.next();
+            date = start.value(0);
+            person = start.value(1);
+            rowid = start.value(2);
+            state.ResumeTiming();
+        }
+        q.addBindValue(date);
+        q.addBindValue(person);
+        q.addBindValue(rowid);
+        q.exec();
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(4));
+            rowid = q.value(0);
+            person = q.value(2);
+            date = q.value(3);
+        }
+        q.finish();
+    }
+}
+
+// A jump to a row by its number (a grid's scroll bar dragged far): the engine counts its way there.
+void Table_JumpToRow(benchmark::State& state)
+{
+    const auto t = openAttendance(kByDate);
     int at = 0;
     for (auto _ : state) {
-        at = (at + 7919 * kScreen) % (kAttendance - kScreen);
-        q.addBindValue(starts[size_t(at)].first);
-        q.addBindValue(starts[size_t(at)].second);
+        at = nextJump(at);
+        t->moveTo(at);
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Service")));
+    }
+}
+
+void Plain_JumpToRow(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QSqlQuery q(f.connection.database());
+    q.setForwardOnly(true);
+    // Skipped along the index alone, then the one row read.
+    q.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" WHERE rowid = (SELECT rowid FROM \"Attendance\" ORDER BY ")
+              + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET ?)"));
+    int at = 0;
+    for (auto _ : state) {
+        at = nextJump(at);
+        q.addBindValue(at);
         q.exec();
-        while (q.next())
+        if (q.next())
             benchmark::DoNotOptimize(q.value(4));
         q.finish();
     }
 }
 
+// Editing a row's date so that it moves in the date order; finding the row is not timed.
 void Table_PostMovingRow(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByDate);
-    t.open();
+    const auto t = openAttendance(kByDate);
     int week = 0;
     for (auto _ : state) {
-        t.moveTo((week * 7919) % kAttendance);
-        t.edit();
-        t.fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
-        t.post();
+        state.PauseTiming();
+        t->moveTo((week * 7919) % kAttendance);
+        benchmark::DoNotOptimize(t->value(QStringLiteral("Attendance Date"))); // shown before it is edited
+        state.ResumeTiming();
+        t->edit();
+        t->fieldByName(QStringLiteral("Attendance Date")).setString(dateOf(week++ % 500));
+        t->post();
     }
 }
 
@@ -351,11 +405,9 @@ double openedMb = 0;
 
 void measureOpening()
 {
-    Fixture& f = fixture();
+    fixture();
     const double before = residentMb();
-    Table t(f.connection, attendanceDef());
-    t.setIndexName(kByPerson);
-    t.open();
+    const auto t = openAttendance(kByPerson);
     openedMb = residentMb() - before;
 }
 
@@ -389,6 +441,8 @@ BENCHMARK(Table_FindNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_FindNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_ScrollScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_ScrollScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Table_JumpToRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_JumpToRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain_PostMovingRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(Table_SpouseLookups)->Unit(benchmark::kMillisecond)->Iterations(1);

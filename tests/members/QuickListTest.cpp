@@ -96,6 +96,28 @@ TEST_P(QuickListTest, AddingWithoutACategoryAsksForOne)
     EXPECT_EQ(count("QuickList"), 0);
 }
 
+// Enter after a new category's name pressed "Add name to category", which answered "You must create
+// a Category first!"; blanks typed around the name were part of it, and blanks alone made a category.
+TEST_P(QuickListTest, EnterInTheNewCategoryBoxAddsTheCategoryWithoutItsBlanks)
+{
+    TAddNamesToQLForm form;
+    form.show();
+    form.FormShow();
+    QTest::keyClicks(form.NewCatEdit, "   ");
+    QTest::keyClick(form.NewCatEdit, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "You cannot leave the New Category Edit box blank!");
+    form.NewCatEdit->clear();
+    QTest::keyClicks(form.NewCatEdit, "  Bible study ");
+    QTest::keyClick(form.NewCatEdit, Qt::Key_Return);
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(QString(CurrentQLCategory), "Bible study");
+    ASSERT_EQ(form.QLCatsList->count(), 1);
+    EXPECT_EQ(form.QLCatsList->item(0)->text(), "Bible study");
+    EXPECT_EQ(count("QuickList"), 0);
+    form.FormClose();
+    form.hide();
+}
+
 TEST_P(QuickListTest, ApostrophesAreLeftOutOfStoredNames)
 {
     EXPECT_EQ(quicklist::NameFor("O'Neil", "Pat"), "ONeil, Pat");
@@ -160,6 +182,23 @@ TEST_P(QuickListTest, MaintenanceCountsReplicatesRenamesAndErases)
         form.RenameCategoryClick();
     }
     EXPECT_EQ(prompts.lastText(), "You left the Name Edit box blank!");
+    EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
+    // Blanks alone are no name either; blanks around one are no part of it.
+    {
+        const auto answer = renameWith("   ");
+        form.RenameCategoryClick();
+    }
+    EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
+    {
+        const auto answer = renameWith("  Helpers ");
+        form.RenameCategoryClick();
+    }
+    EXPECT_EQ(namesIn("Helpers").size(), 5);
+    ASSERT_EQ(form.CurrentCategory(), "Helpers");
+    {
+        const auto answer = renameWith("Pastor's Helpers");
+        form.RenameCategoryClick();
+    }
     EXPECT_EQ(namesIn("Pastor's Helpers").size(), 5);
 
     // Deleting a name asks first.

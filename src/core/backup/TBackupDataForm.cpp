@@ -126,8 +126,10 @@ void TBackupDataForm::BackupClick()
         Caption, AddTrailingBackslash(initialFolder_) + ProposedArchiveName(), QStringLiteral("Zip Files (*.Zip)"));
     if (!chosen || chosen->trimmed().isEmpty())
         return;
-    QString fileName = *chosen;
-    if (QFileInfo(fileName).suffix().isEmpty())
+    // Blanks typed after the name are no part of it; a name that does not end in ".Zip" (one with a
+    // dotted date, say) gets it, or the restore window's list of zip files would not show it.
+    QString fileName = chosen->trimmed();
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".Zip");
     archiveFileName_ = fileName;
 

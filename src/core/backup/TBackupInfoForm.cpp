@@ -165,8 +165,8 @@ void TBackupInfoForm::FormClose()
         backupInfo_.close();
         openedHere_ = false;
     }
-    if (edAutoBackupPath->text() != GlobalLocalPreferences.AutoBackupPath()
-        || edManualBackupPath->text() != GlobalLocalPreferences.ManualBackupPath())
+    if (edAutoBackupPath->text().trimmed() != GlobalLocalPreferences.AutoBackupPath()
+        || edManualBackupPath->text().trimmed() != GlobalLocalPreferences.ManualBackupPath())
         savePaths();
 }
 
@@ -204,8 +204,9 @@ void TBackupInfoForm::browse(QLineEdit* edit, const QString& title, bool automat
 
 void TBackupInfoForm::savePaths()
 {
-    GlobalLocalPreferences.setAutoBackupPath(edAutoBackupPath->text());
-    GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text());
+    // Blanks typed before or after a folder are no part of it: backups would go to another folder.
+    GlobalLocalPreferences.setAutoBackupPath(edAutoBackupPath->text().trimmed());
+    GlobalLocalPreferences.setManualBackupPath(edManualBackupPath->text().trimmed());
     const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);

@@ -68,7 +68,6 @@ TOpenQELFileForm::TOpenQELFileForm(TConfigurationTable& table, std::function<voi
 
 void TOpenQELFileForm::rememberSetInUse()
 {
-    rememberedDescription_ = table_.Current().FileDescription;
     rememberedConfigId_ = table_.Current().ConfigIdNum;
 }
 
@@ -114,14 +113,15 @@ bool TOpenQELFileForm::switchToSelected()
 
 bool TOpenQELFileForm::OKClick()
 {
-    if (table_.Current().FileDescription == rememberedDescription_)
+    // By its key: two sets may bear the same name.
+    if (table_.Current().ConfigIdNum == rememberedConfigId_)
         return true;
     return switchToSelected();
 }
 
 void TOpenQELFileForm::ListDoubleClick()
 {
-    if (table_.Current().FileDescription == rememberedDescription_)
+    if (table_.Current().ConfigIdNum == rememberedConfigId_)
         return;
     if (switchToSelected())
         accept();

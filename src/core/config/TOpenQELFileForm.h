@@ -40,6 +40,5 @@ private:
 
     TConfigurationTable& table_;
     std::function<void()> closeMainDataFiles_;
-    QString rememberedDescription_;
     int rememberedConfigId_ = 0;
 };

@@ -108,6 +108,14 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     connect(RemoveUserBtn, &QPushButton::clicked, this, &TUserAdminForm::RemoveUser);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(UserAdminHelp); });
+
+    // Enter in a box does that box's own work rather than clicking whichever button is the default
+    // (it opened the help, or saved an empty password for the user picked in the list).
+    for (auto* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    connect(ChangePasswordEdit, &QLineEdit::returnPressed, SavePasswordBtn, &QPushButton::click);
+    connect(NewUserNameEdit, &QLineEdit::returnPressed, this, [this] { NewUserPasswordEdit->setFocus(); });
+    connect(NewUserPasswordEdit, &QLineEdit::returnPressed, AddUserBtn, &QPushButton::click);
 }
 
 TUserAdminForm::~TUserAdminForm() = default;
@@ -272,8 +280,13 @@ void TUserAdminForm::SavePassword()
             Caption, QStringLiteral("You must select the user in the Users List\rbox before you can save a new password."));
         return;
     }
-    if (!users_ || !mayManage() || !passwordGiven(ChangePasswordEdit->text())
-        || !attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
+    if (!users_ || !mayManage() || !passwordGiven(ChangePasswordEdit->text()))
+        return;
+    // As in the password window: an empty box is a blank password only when the user says so.
+    if (ChangePasswordEdit->text().isEmpty()
+        && !qel::ui::prompts().askYesNo(Caption, QStringLiteral("Do you wish to save a blank password?")))
+        return;
+    if (!attempt([&] { users_->changePassword(user, ChangePasswordEdit->text()); }))
         return;
     ChangePasswordEdit->clear();
     qel::ui::prompts().information(Caption, QStringLiteral("New password saved."));

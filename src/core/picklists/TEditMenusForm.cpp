@@ -137,8 +137,59 @@ int TEditMenusForm::Execute(int listNumber)
 
 void TEditMenusForm::SelectList(int listNumber)
 {
+    if (!settleUnsavedRows())
+        return;
     listNumber_ = listNumber;
     FillEditor();
+    markSaved();
+}
+
+void TEditMenusForm::markSaved()
+{
+    savedRows_ = ListFromEditor();
+    if (const auto list = currentList())
+        savedItems_ = PickListItems(*list);
+}
+
+void TEditMenusForm::commitOpenRow()
+{
+    if (QWidget* open = editor_->indexWidget(editor_->currentIndex()))
+        emit editor_->itemDelegate()->commitData(open);
+}
+
+bool TEditMenusForm::HasUnsavedRows() const
+{
+    return currentList() && ListFromEditor() != savedRows_;
+}
+
+bool TEditMenusForm::settleUnsavedRows()
+{
+    commitOpenRow();
+    if (!HasUnsavedRows())
+        return true;
+    switch (qel::ui::prompts().confirm(windowTitle(), QStringLiteral("Save the changes to this list?"),
+                                       qel::ui::Buttons::YesNoCancel)) {
+    case qel::ui::Answer::Yes:
+        try {
+            SaveChanges();
+            return true;
+        } catch (const qel::db::Error& e) {
+            qel::ui::showError(windowTitle(), e);
+            return false;
+        }
+    case qel::ui::Answer::No:
+        // Lines inserted or deleted but not saved leave the program-wide list too.
+        PickListItems(*currentList()) = savedItems_;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEditMenusForm::done(int result)
+{
+    if (settleUnsavedRows())
+        QDialog::done(result);
 }
 
 std::optional<PickListId> TEditMenusForm::currentList() const
@@ -165,7 +216,7 @@ QStringList TEditMenusForm::ListFromEditor() const
     rows.reserve(RowCount);
     for (int row = 0; row < RowCount; ++row) {
         const QTableWidgetItem* item = editor_->item(row, 0);
-        rows.append(item ? item->text().left(ItemWidth) : QString());
+        rows.append(item ? item->text().trimmed().left(ItemWidth) : QString());
     }
     while (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();
@@ -191,6 +242,7 @@ void TEditMenusForm::SaveChanges()
         return;
     PickListItems(*list) = ListFromEditor();
     SavePickList(store_, *list);
+    markSaved();
 }
 
 void TEditMenusForm::InsertLine()

@@ -44,8 +44,11 @@ public:
 
     // Empties the rows and copies the current list into them, each item cut to 30 characters.
     void FillEditor();
-    // The list the rows hold: rows 1 to the last non-empty one.
+    // The list the rows hold: rows 1 to the last non-empty one, each item without the blanks typed
+    // before or after it.
     QStringList ListFromEditor() const;
+    // True when the rows differ from the list as it was loaded or last saved.
+    bool HasUnsavedRows() const;
 
     // The buttons. Database errors of the saving ones reach the caller.
     void SaveChanges();
@@ -61,6 +64,9 @@ public:
     // The user-list items of the menu take the user captions (done when the window is shown).
     void UpdateUserMenuCaptions();
 
+    // Closing (Close, Escape, the window's own button) first asks about rows not saved.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -70,10 +76,19 @@ private:
     // Rebuilds the program-wide list from the rows; false when the rows are all empty.
     bool rebuildFromEditor();
     void focusChanged(QWidget* old, QWidget* now);
+    // Takes the text of a row still being typed into the rows.
+    void commitOpenRow();
+    // Notes the rows and the program-wide list as they are stored now.
+    void markSaved();
+    // Asks whether rows typed but not saved are saved: true when the window may move on (saved or
+    // dropped), false on Cancel or when the save failed.
+    bool settleUnsavedRows();
 
     std::unique_ptr<PickListStore> ownedStore_;
     PickListStore& store_;
     int listNumber_ = 0;
     QTableWidget* editor_ = nullptr;
     QMenu* selectMenu_ = nullptr;
+    QStringList savedRows_;
+    QStringList savedItems_;
 };

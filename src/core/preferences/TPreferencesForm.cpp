@@ -591,6 +591,13 @@ bool TPreferencesForm::SavePreferences()
         LineShadeExit();
         return false;
     }
+    const std::optional<QString> areaCode = TPreferences::TypedAreaCode(defaultAreaCode_->text());
+    if (!areaCode) {
+        qel::ui::prompts().information(QStringLiteral("Information"), TPreferences::AreaCodeRefusal());
+        pageControl_->setCurrentIndex(AreaCodePage);
+        defaultAreaCode_->setFocus();
+        return false;
+    }
 
     preferences_.setNewTrackAddressChanges(newTrackAddressChanges_->isChecked());
     preferences_.setNewMemberHousehold(newMemberHousehold_->isChecked());
@@ -601,7 +608,7 @@ bool TPreferencesForm::SavePreferences()
         preferences_.setNewsletterByFamilyStatus(i, newsletterByFamilyStatus_[i]->isChecked());
     preferences_.setNewRegularAttender(newRegularAttender_->isChecked());
 
-    preferences_.setDefaultAreaCode(defaultAreaCode_->text().left(AreaCodeLength));
+    preferences_.setDefaultAreaCode(*areaCode);
     preferences_.setLineShade(static_cast<qint16>(*shade));
     preferences_.setNewMembershipStatus(newMembershipStatus_->currentText());
     preferences_.setNewSSDept(newSSDept_->currentText());

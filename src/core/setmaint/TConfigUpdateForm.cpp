@@ -309,12 +309,19 @@ void TConfigUpdateForm::SaveChangesClick()
 {
     if (!table_.IsOpen() || table_.RecordCount() == 0)
         return;
+    // Blanks typed around the description are no part of the set's name; blanks alone are no name.
+    const QString description = edDescription->text().trimmed();
+    if (description.isEmpty()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter a File Description!"));
+        edDescription->setFocus();
+        return;
+    }
     changed_ = true;
     ConfigurationRow row = table_.Current();
     row.DataFilesPath = lblDataPath->text();
     row.PicPath = lblPicPath->text();
     row.VideoPath = lblVideoPath->text();
-    row.FileDescription = edDescription->text();
+    row.FileDescription = description;
     row.ServerConnection = cbNetwork->isChecked() ? SetDatabase::Network : Local;
     row.UseWebVideo = cbWebVideo->isChecked();
     try {

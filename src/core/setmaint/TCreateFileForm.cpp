@@ -117,6 +117,10 @@ TCreateFileForm::TCreateFileForm(TConfigurationTable& table, QWidget* parent)
     btnHelp = button(this, QStringLiteral("Help"), "btnHelp");
     btnOK = button(this, QStringLiteral("OK"), "btnOK");
     btnCancel = button(this, QStringLiteral("Cancel"), "btnCancel");
+    // Enter in a box is OK, never the folder choice of a "Change path" button.
+    for (auto* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    btnOK->setDefault(true);
 
     connect(cbWebVideo, &QCheckBox::toggled, this, &TCreateFileForm::applyVideoRule);
     connect(btnChangeDataPath, &QPushButton::clicked, this, &TCreateFileForm::ChangeDataPathClick);
@@ -332,16 +336,24 @@ bool TCreateFileForm::OKClick()
 {
     // Until the set is in the configuration, the set in use stays the one in DataPath.
     const QString previousDataPath = DataPath;
+    const std::optional<QString> areaCode = TPreferences::TypedAreaCode(edAreaCode->text());
+    if (!areaCode) {
+        qel::ui::prompts().warning(Caption, TPreferences::AreaCodeRefusal());
+        edAreaCode->setFocus();
+        return false;
+    }
+    // Blanks typed around the description are no part of the set's name; blanks alone are no name.
+    const QString description = edDescription->text().trimmed();
     if (!foldersFit())
         return false;
-    if (edDescription->text().isEmpty() || !ValidPath()) {
+    if (description.isEmpty() || !ValidPath()) {
         DataPath = previousDataPath;
         qel::ui::prompts().warning(Caption, QStringLiteral("Can't set up the file yet. You must enter\r"
                                                            "both a File Description and a valid path."));
         return false;
     }
     ConfigurationRow row;
-    row.FileDescription = edDescription->text();
+    row.FileDescription = description;
     row.DataFilesPath = DataPath;
     row.PicPath = picturesFolder();
     row.UseWebVideo = cbWebVideo->isChecked();
@@ -369,8 +381,8 @@ bool TCreateFileForm::OKClick()
 
     SettingsResult saved = GlobalPreferences.SetDefaultPreferences();
     WebVideoEnabled = cbWebVideo->isChecked();
-    if (saved && !edAreaCode->text().isEmpty()) {
-        GlobalPreferences.setDefaultAreaCode(edAreaCode->text().left(3));
+    if (saved && !areaCode->isEmpty()) {
+        GlobalPreferences.setDefaultAreaCode(*areaCode);
         saved = GlobalPreferences.SavePreferences();
     }
     if (!saved.message.isEmpty())

@@ -112,7 +112,8 @@ std::optional<QString> TReconstructConfigForm::selectedDataPath()
 
 bool TReconstructConfigForm::OKClick()
 {
-    const QString description = edDescription->text();
+    // Blanks typed around the description are no part of the set's name.
+    const QString description = edDescription->text().trimmed();
     if (tag_ == IncludeMode && description.isEmpty()) {
         qel::ui::prompts().warning(windowTitle(), QStringLiteral("You must enter a File Description!"));
         edDescription->setFocus();

@@ -188,3 +188,17 @@ void TPreferences::setDateMinderDays(int dateKind, qint16 v)
 {
     record_.setInt16(dateMinderDaysOffset + checked(dateKind, 8) * 2, v);
 }
+
+std::optional<QString> TPreferences::TypedAreaCode(const QString& typed)
+{
+    const QString code = typed.trimmed();
+    for (const QChar c : code)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return code;
+}
+
+QString TPreferences::AreaCodeRefusal()
+{
+    return QStringLiteral("The telephone area code may hold digits only.");
+}

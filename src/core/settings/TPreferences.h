@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The preferences shared by every workstation of a data-file set: 1040 bytes in
 // "QELPreferences.ZRV" of the data folder. Texts are cut to their capacity on assignment.
 class TPreferences {
@@ -38,6 +40,10 @@ public:
     SettingsResult SetDefaultPreferences();
 
     QString DefaultAreaCode() const { return record_.text(41, 3); }
+    // An area code as typed, without the blanks around it; nothing when it holds other than digits
+    // (it is put in front of every new phone number).
+    static std::optional<QString> TypedAreaCode(const QString& typed);
+    static QString AreaCodeRefusal();
     void setDefaultAreaCode(const QString& v) { record_.setText(41, 3, v); }
     // address 0-2, line 0-3
     QString ReturnAddresses(int address, int line) const;

@@ -23,6 +23,13 @@ void sortWithoutCase(QStringList& names)
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+// A user name matches whatever its capitals, accented letters included ("José" is "JOSÉ").
+QString userNameIs(const qel::db::Connection& connection)
+{
+    const Dialect& dialect = connection.dialect();
+    return dialect.fold(Dialect::quote("User Name")) + QStringLiteral(" = ") + dialect.fold(QStringLiteral("?"));
+}
+
 } // namespace
 
 DataSetUsers::DataSetUsers(qel::db::Connection& connection) : connection_(connection) {}
@@ -98,9 +105,9 @@ void DataSetUsers::setLoginRequired(bool required)
 
 std::optional<QString> DataSetUsers::verifyLogin(const QString& userName, const QString& password) const
 {
-    QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LOWER(%4) = LOWER(?)")
+    QSqlQuery row = connection_.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                          .arg(Dialect::quote("Password Hash"), Dialect::quote("Group Name"),
-                                              Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
+                                              Dialect::quote(schema::UsersTable), userNameIs(connection_)),
                                      {userName.trimmed()});
     if (!row.next()) {
         PasswordMatches(password, UnknownUserHash()); // as slow as a wrong password
@@ -147,8 +154,8 @@ int DataSetUsers::userCount(const QString& group) const
 std::optional<QString> DataSetUsers::groupOfUser(const QString& userName) const
 {
     const QVariant group = connection_.scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE LOWER(%3) = LOWER(?)")
-            .arg(Dialect::quote("Group Name"), Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(Dialect::quote("Group Name"), Dialect::quote(schema::UsersTable), userNameIs(connection_)),
         {userName.trimmed()});
     if (group.isNull())
         return std::nullopt;
@@ -203,8 +210,7 @@ void DataSetUsers::addUser(const QString& userName, const QString& password, con
 void DataSetUsers::removeUser(const QString& userName)
 {
     const QSqlQuery done = connection_.exec(
-        QStringLiteral("DELETE FROM %1 WHERE LOWER(%2) = LOWER(?)")
-            .arg(Dialect::quote(schema::UsersTable), Dialect::quote("User Name")),
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(schema::UsersTable), userNameIs(connection_)),
         {userName.trimmed()});
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
@@ -213,8 +219,8 @@ void DataSetUsers::removeUser(const QString& userName)
 void DataSetUsers::changePassword(const QString& userName, const QString& newPassword)
 {
     const QSqlQuery done = connection_.exec(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE LOWER(%3) = LOWER(?)")
-            .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Password Hash"), Dialect::quote("User Name")),
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+            .arg(Dialect::quote(schema::UsersTable), Dialect::quote("Password Hash"), userNameIs(connection_)),
         {HashPassword(newPassword), userName.trimmed()});
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));

@@ -50,8 +50,8 @@ void storeFont(int which, const tFontSpec& font)
 QLineEdit* positionEdit(QWidget* parent, const char* name)
 {
     auto* edit = named(new QLineEdit(parent), name);
-    // "##.##": inches with at most two decimals.
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}(\\.\\d{0,2})?")), edit));
+    // "##.##": inches with at most two decimals; a decimal comma is taken as the point.
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d{0,2})?")), edit));
     edit->setMaximumWidth(80);
     return edit;
 }
@@ -59,6 +59,19 @@ QLineEdit* positionEdit(QWidget* parent, const char* name)
 QString inchesText(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// The inches a position box holds; one emptied (or left at a lone point) keeps `stored`, shown again.
+double typedInches(QLineEdit* box, double stored)
+{
+    QString text = box->text();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (ok)
+        return value;
+    box->setText(inchesText(stored));
+    return stored;
 }
 
 void warnIfFailed(const SettingsResult& result)
@@ -227,10 +240,10 @@ void TEnvelopeDefinitionForm::cbPrintRetAddClick()
 
 void TEnvelopeDefinitionForm::PositionEditsAfterExit()
 {
-    GlobalEnvDef.setReturnTop(RetTopEdit->text().toDouble());
-    GlobalEnvDef.setReturnLeft(RetLeftEdit->text().toDouble());
-    GlobalEnvDef.setDeliveryTop(DelTopEdit->text().toDouble());
-    GlobalEnvDef.setDeliveryLeft(DelLeftEdit->text().toDouble());
+    GlobalEnvDef.setReturnTop(typedInches(RetTopEdit, GlobalEnvDef.ReturnTop()));
+    GlobalEnvDef.setReturnLeft(typedInches(RetLeftEdit, GlobalEnvDef.ReturnLeft()));
+    GlobalEnvDef.setDeliveryTop(typedInches(DelTopEdit, GlobalEnvDef.DeliveryTop()));
+    GlobalEnvDef.setDeliveryLeft(typedInches(DelLeftEdit, GlobalEnvDef.DeliveryLeft()));
 }
 
 void TEnvelopeDefinitionForm::EnvOKButtonClick()

@@ -8,6 +8,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
+#include "platform/ui/EnterKey.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -85,6 +86,9 @@ TAddNamesToQLForm::TAddNamesToQLForm(QWidget* parent) : QLPeopleForm(QStringLite
     connect(AddNameButton, &QPushButton::clicked, this, &TAddNamesToQLForm::AddNameButtonClick);
     connect(names_->NamesList(), &DatasetGrid::chosen, this, &TAddNamesToQLForm::AddNameButtonClick);
     connect(AddToQLButton, &QPushButton::clicked, this, &TAddNamesToQLForm::AddToQLButtonClick);
+    // Enter after a new category's name adds the category (it pressed "Add name to category", which
+    // then asked for a category).
+    qel::ui::runOnEnter(NewCatEdit, [this] { AddToQLButtonClick(); });
     connect(QLCatsList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && QLCatsList->item(row)->text() != CurrentQLCategory.str())
             QLCatsListClick(row);
@@ -135,7 +139,8 @@ void TAddNamesToQLForm::QLCatsListClick(int row)
 
 void TAddNamesToQLForm::AddToQLButtonClick()
 {
-    const QString name = NewCatEdit->text();
+    // Blanks typed around the name are no part of it.
+    const QString name = NewCatEdit->text().trimmed();
     if (name.isEmpty()) {
         prompts().information(Caption, QStringLiteral("You cannot leave the New Category Edit box blank!"));
         NewCatEdit->setFocus();

@@ -48,12 +48,14 @@ TRenameQLForm::~TRenameQLForm() = default;
 
 void TRenameQLForm::OKButtonClick()
 {
-    if (NameEdit->text().isEmpty()) {
+    // Blanks typed around the name are no part of it; blanks alone are no name.
+    const QString name = NameEdit->text().trimmed();
+    if (name.isEmpty()) {
         qel::ui::prompts().information(windowTitle(), QStringLiteral("You left the Name Edit box blank!"));
         reject();
         return;
     }
-    name_ = NameEdit->text();
+    name_ = name;
     accept();
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr qint64 NullNumber = std::numeric_limits<qint64>::min();
 
+int limitRows = 65536;
+
 bool numericType(FieldType type)
 {
     switch (type) {
@@ -29,6 +31,16 @@ bool numericType(FieldType type)
 }
 
 } // namespace
+
+int keyListLimit()
+{
+    return limitRows;
+}
+
+void setKeyListLimit(int rows)
+{
+    limitRows = std::max(rows, 64);
+}
 
 void KeyList::configure(const QList<FieldDef>& keyFields, bool descending, const Dialect& dialect)
 {
@@ -139,6 +151,15 @@ QVariant KeyList::key(int row, int part) const
     return column.numeric ? decode(column.field, column.numbers[size_t(row)]) : column.values[size_t(row)];
 }
 
+QVector<QVariant> KeyList::keys(int row) const
+{
+    QVector<QVariant> values;
+    values.reserve(keyCount());
+    for (int i = 0; i < keyCount(); ++i)
+        values << key(row, i);
+    return values;
+}
+
 void KeyList::append(qint64 id, const QVector<QVariant>& keys)
 {
     ids_.push_back(id);
@@ -185,7 +206,7 @@ bool KeyList::prefixEquals(int row, const QVariantList& prefix) const
     return row >= 0 && row < size() && compareRow(row, prefix, std::nullopt) == 0;
 }
 
-int KeyList::insert(qint64 id, const QVector<QVariant>& keys)
+int KeyList::insertionPoint(qint64 id, const QVector<QVariant>& keys) const
 {
     const QVariantList keyList(keys.begin(), keys.end());
     int low = 0, high = size();
@@ -196,18 +217,24 @@ int KeyList::insert(qint64 id, const QVector<QVariant>& keys)
         else
             high = mid;
     }
+    return low;
+}
+
+int KeyList::insert(qint64 id, const QVector<QVariant>& keys)
+{
+    const int low = insertionPoint(id, keys);
     ids_.insert(ids_.begin() + low, id);
     for (int i = 0; i < keyCount(); ++i)
         store(columns_[size_t(i)], size_t(low), keys.value(i), true);
     return low;
 }
 
-void KeyList::remove(int row)
+void KeyList::erase(int from, int to)
 {
-    ids_.erase(ids_.begin() + row);
+    ids_.erase(ids_.begin() + from, ids_.begin() + to);
     for (Column& column : columns_)
-        column.numeric ? void(column.numbers.erase(column.numbers.begin() + row))
-                       : void(column.values.erase(column.values.begin() + row));
+        column.numeric ? void(column.numbers.erase(column.numbers.begin() + from, column.numbers.begin() + to))
+                       : void(column.values.erase(column.values.begin() + from, column.values.begin() + to));
 }
 
 } // namespace qel::db

@@ -19,6 +19,11 @@
 
 namespace qel::db {
 
+// The most keys a cursor holds. A set of visible rows up to this size is read whole once a row
+// past its first page is wanted; a longer one is read in windows next to the rows shown.
+int keyListLimit();
+void setKeyListLimit(int rows); // tests lower it to try the windows on small tables
+
 class KeyList {
 public:
     // No key fields: the stored order (by row id).
@@ -32,6 +37,7 @@ public:
     int size() const { return int(ids_.size()); }
     qint64 id(int row) const { return ids_[row]; }
     QVariant key(int row, int part) const;
+    QVector<QVariant> keys(int row) const;
     int keyCount() const { return int(keyFields_.size()); }
     const QList<FieldDef>& keyFields() const { return keyFields_; }
     std::optional<int> rowOf(qint64 id) const;
@@ -40,9 +46,13 @@ public:
     int lowerBound(const QVariantList& prefix) const;
     bool prefixEquals(int row, const QVariantList& prefix) const;
 
+    // Where insert() would put the row.
+    int insertionPoint(qint64 id, const QVector<QVariant>& keys) const;
     // Puts a row where the order wants it and returns its row number.
     int insert(qint64 id, const QVector<QVariant>& keys);
-    void remove(int row);
+    void remove(int row) { erase(row, row + 1); }
+    // Drops rows [from, to).
+    void erase(int from, int to);
 
 private:
     // Index order of row `row` against the key `keys` (and id when given).

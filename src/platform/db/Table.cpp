@@ -11,8 +11,6 @@ namespace {
 
 constexpr int JumpWindow = 8;    // after a jump: the row and a few below it (a typing search reads one)
 constexpr int ScrollWindow = 64; // while scrolling on from cached rows
-constexpr int CacheLimit = 4096;
-constexpr int FirstPageRows = 256; // a few screens of a grid
 
 bool sameValue(const QVariant& a, const QVariant& b)
 {
@@ -99,7 +97,7 @@ void Table::open()
     } catch (...) {
         lock_.reset();
         keys_.clear();
-        keysComplete_ = true;
+        base_ = visibleCount_ = 0;
         throw;
     }
     setState(DatasetState::Browse);
@@ -116,7 +114,7 @@ void Table::close()
     connection_.unregisterDataset(this);
     buffer_.clear();
     keys_.clear();
-    keysComplete_ = true;
+    base_ = visibleCount_ = 0;
     otherOrder_.reset();
     cache_.clear();
     lock_.reset();
@@ -181,10 +179,10 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    OtherOrder current{previous, std::move(keys_), keysComplete_, visibleCount_};
+    OtherOrder current{previous, std::move(keys_), base_, visibleCount_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         keys_ = std::move(otherOrder_->keys);
-        keysComplete_ = otherOrder_->complete;
+        base_ = otherOrder_->base;
         visibleCount_ = otherOrder_->count;
     } else {
         try {
@@ -192,6 +190,8 @@ void Table::setIndexName(const QString& indexName)
         } catch (...) {
             indexName_ = previous;
             keys_ = std::move(current.keys);
+            base_ = current.base;
+            visibleCount_ = current.count;
             throw;
         }
     }
@@ -348,8 +348,10 @@ QString Table::visibleCondition(QVariantList& values) const
         values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->low.first()));
         parts << key + (descending ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + param;
         values << FieldValue::toDatabase(lead, FieldValue::fromInput(lead, range_->high.first()));
-        parts << tuple(range_->low, true);
-        parts << tuple(range_->high, false);
+        if (range_->low.size() > 1) { // one key field: its plain bounds are the whole range
+            parts << tuple(range_->low, true);
+            parts << tuple(range_->high, false);
+        }
     }
     if (filtered_ && !filter_.isEmpty())
         parts << QLatin1Char('(') + filter_.toSql(def_, dialect, values) + QLatin1Char(')');
@@ -364,11 +366,11 @@ QString Table::selectColumns() const
     return columns.join(QStringLiteral(", "));
 }
 
-QString Table::orderBy() const
+QString Table::orderBy(bool reverse) const
 {
     const Dialect& dialect = connection_.dialect();
     const IndexDef* index = activeIndex();
-    const bool descending = index && index->isDescending();
+    const bool descending = (index && index->isDescending()) != reverse;
     QStringList terms;
     if (index)
         for (const QString& fieldName : index->fields)
@@ -383,84 +385,6 @@ void Table::reload()
     otherOrder_.reset();
     cache_.clear();
     shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
-}
-
-void Table::loadFirstPage()
-{
-    KeyList page = loadKeys(FirstPageRows);
-    const bool complete = page.size() < FirstPageRows;
-    int count = page.size();
-    if (!complete) {
-        QVariantList values;
-        const QString condition = visibleCondition(values);
-        count = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(def_.name), condition),
-                                   values)
-                    .toInt();
-    }
-    keys_ = std::move(page);
-    keysComplete_ = complete;
-    visibleCount_ = count;
-}
-
-void Table::completeKeys() const
-{
-    if (keysComplete_)
-        return;
-    keys_ = loadKeys();
-    keysComplete_ = true;
-    // Another program changed the rows since they were counted: the views read them again.
-    if (keys_.size() != visibleCount_)
-        QMetaObject::invokeMethod(const_cast<Table*>(this), &Dataset::rowsReset, Qt::QueuedConnection);
-}
-
-std::optional<qint64> Table::idAt(int row) const
-{
-    if (row >= keys_.size())
-        completeKeys();
-    if (row >= keys_.size())
-        return std::nullopt;
-    return keys_.id(row);
-}
-
-std::optional<int> Table::rowOfId(qint64 id) const
-{
-    if (const auto row = keys_.rowOf(id))
-        return row;
-    if (keysComplete_)
-        return std::nullopt;
-    completeKeys();
-    return keys_.rowOf(id);
-}
-
-KeyList Table::loadKeys(std::optional<int> limit) const
-{
-    const Dialect& dialect = connection_.dialect();
-    QList<FieldDef> keyFields;
-    const IndexDef* index = activeIndex();
-    if (index)
-        for (const QString& fieldName : index->fields)
-            keyFields << *def_.field(fieldName);
-
-    QVariantList values;
-    const QString condition = visibleCondition(values);
-    QStringList columns{dialect.rowIdColumn};
-    for (const FieldDef& field : keyFields)
-        columns << Dialect::quote(field.name);
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                      .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), condition, orderBy());
-    if (limit)
-        sql += QStringLiteral(" LIMIT %1").arg(*limit);
-    QSqlQuery query = connection_.exec(sql, values);
-
-    KeyList loaded;
-    loaded.configure(keyFields, index && index->isDescending(), dialect);
-    QVector<QVariant> keys(keyFields.size());
-    while (query.next()) {
-        for (int i = 0; i < keyFields.size(); ++i)
-            keys[i] = FieldValue::fromDatabase(keyFields[i], query.value(i + 1));
-        loaded.append(query.value(0).toLongLong(), keys);
-    }
-    return loaded;
 }
 
 // ---- reading rows ----------------------------------------------------------------------------
@@ -501,13 +425,14 @@ void Table::fetchWindow(int row) const
     if (cache_.size() > CacheLimit)
         cache_.clear();
     QVariantList ids;
-    int from = row;
-    int to = row + JumpWindow;
-    if (row > 0 && cache_.contains(keys_.id(row - 1))) {
-        to = row + ScrollWindow;
-    } else if (row + 1 < keys_.size() && cache_.contains(keys_.id(row + 1))) {
-        from = row - ScrollWindow + 1;
-        to = row + 1;
+    const int at = row - base_; // idAt() put the row in the window
+    int from = at;
+    int to = at + JumpWindow;
+    if (at > 0 && cache_.contains(keys_.id(at - 1))) {
+        to = at + ScrollWindow;
+    } else if (at + 1 < keys_.size() && cache_.contains(keys_.id(at + 1))) {
+        from = at - ScrollWindow + 1;
+        to = at + 1;
     }
     from = std::max(0, from);
     to = std::min(keys_.size(), to);
@@ -568,10 +493,8 @@ bool Table::findKey(const QVariantList& values)
 {
     prepareMove();
     const QVariantList key = searchKey(values);
-    if (keys_.lowerBound(key) == keys_.size())
-        completeKeys();
-    const int row = keys_.lowerBound(key);
-    if (!keys_.prefixEquals(row, key))
+    const int row = rowAtOrAfter(key);
+    if (!keys_.prefixEquals(row - base_, key))
         return false;
     scrollTo(row);
     return true;
@@ -580,10 +503,7 @@ bool Table::findKey(const QVariantList& values)
 bool Table::findNearest(const QVariantList& values)
 {
     prepareMove();
-    const QVariantList key = searchKey(values);
-    if (keys_.lowerBound(key) == keys_.size())
-        completeKeys();
-    return standNearest(keys_.lowerBound(key));
+    return standNearest(rowAtOrAfter(searchKey(values)));
 }
 
 std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)

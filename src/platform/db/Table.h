@@ -6,12 +6,13 @@
 // - Construction: a Table refers to its Connection (which must outlive it) and copies the
 //   TableDef. It starts closed (Inactive), shared, on the definition's index-at-open.
 // - open(): checks the access policy, takes the table's lock (shared, or exclusive after
-//   setExclusive(true)) and loads the ids and keys of the visible rows in index order. The
-//   cursor then stands on the first row: bof() is true, eof() is true only when no row is
-//   visible. afterOpen, then afterScroll, are sent. The keys are all a cursor holds of the
-//   rows it does not show (8 bytes a number or date key, see KeyList.h); whole rows are read a
-//   few at a time as they are shown. Switching back to the index used before the last switch
-//   reuses its keys while no row changed.
+//   setExclusive(true)) and reads the ids and keys of the first visible rows in index order,
+//   counting the rest. The cursor then stands on the first row: bof() is true, eof() is true
+//   only when no row is visible. afterOpen, then afterScroll, are sent. The keys are all a
+//   cursor holds of the rows it does not show, at most keyListLimit() of them (see KeyList.h):
+//   a longer set is read in windows of keys next to the rows shown, by seeks on the index;
+//   whole rows are read a few at a time as they are shown. Switching back to the index used
+//   before the last switch reuses its keys while no row changed.
 // - Visible rows: those that pass the master link (when set), the range (when set) and the
 //   filter (when filtered). recordCount() counts them; totalRecordCount() counts the table.
 // - first() stands on row 0 with bof() true; last() on the last row with eof() true.
@@ -184,7 +185,7 @@ public:
     void pack();
 
 protected:
-    int rowCount() const override { return keysComplete_ ? keys_.size() : visibleCount_; }
+    int rowCount() const override { return visibleCount_; }
     QVector<QVariant> rowValues(int row) const override;
     qint64 bookmarkOf(int row) const override { return idAt(row).value_or(0); }
     std::optional<int> rowOfBookmark(qint64 id) const override { return rowOfId(id); }
@@ -198,16 +199,51 @@ private:
     friend class CalcRow;
     const IndexDef* activeIndex() const;
     QString selectColumns() const;
-    QString orderBy() const;
+    QString orderBy(bool reverse = false) const;
     // The WHERE condition of the visible rows and its values; "1 = 1" when everything is visible.
     QString visibleCondition(QVariantList& values) const;
     void reload();
     // The first page of the active order (and the count of all visible rows when there are more).
     void loadFirstPage();
-    // The ids and keys of the visible rows in the active order; the first `limit` ones when given.
-    KeyList loadKeys(std::optional<int> limit = std::nullopt) const;
-    // Reads the key list past the first page, for whatever needs a row beyond it.
-    void completeKeys() const;
+    // ---- the window of keys (TableKeys.cpp)
+    // A place in the active order: stored key values (a leading part of them for a search) and,
+    // for a row, its id.
+    struct Anchor {
+        QVariantList key;
+        std::optional<qint64> id;
+    };
+    // One stretch of the rows beyond an anchor: a condition the index can seek to.
+    struct Stretch {
+        QString condition;
+        QVariantList values;
+    };
+    KeyList emptyKeys() const;
+    // The stretches of rows beyond `anchor`, in the order a scan meets them (forward: index order).
+    QList<Stretch> stretchesBeyond(const Anchor& anchor, bool forward, bool inclusive) const;
+    // Appends up to `limit` visible rows in scan order: from `anchor` on, or from an end of the
+    // order when there is none (skipping `offset` rows). `withRows` caches the whole rows too, for
+    // scrolling on: the rows a grid shows next come with their keys in one statement.
+    void readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool forward, bool inclusive, int limit,
+                  int offset = 0, bool withRows = false) const;
+    // The visible rows beyond `anchor`; at most `cap` of them when given.
+    int countBeyond(const Anchor& anchor, bool forward, bool inclusive, std::optional<int> cap) const;
+    // The stored keys of a row of the window (as the engine compares them), or of any row by id.
+    Anchor anchorAt(int windowRow) const;
+    std::optional<Anchor> storedAnchor(qint64 id, bool visibleOnly) const;
+    // The row number of the first visible row at or after `anchor`; `afterWindow` says on which
+    // side of the window it lies, when not near an end.
+    int rowsBefore(const Anchor& anchor, bool afterWindow) const;
+    // The row number of the first visible row whose leading keys are at or after `key`
+    // (recordCount() when none is), with the window on it.
+    int rowAtOrAfter(const QVariantList& key) const;
+    // Makes the window hold `row`; false when it does not exist (any more).
+    bool ensureRow(int row) const;
+    void readWholeKeys() const;
+    // Puts the window on the rows from `anchor` on, the first of them being row `row`.
+    void anchorWindow(const Anchor& anchor, int row) const;
+    int windowEnd() const { return base_ + keys_.size(); }
+    // Another program removed rows since they were counted: the count follows, the views re-read.
+    void rowsVanished(int count) const;
     // The id of a visible row; nothing when another program removed rows since they were counted.
     std::optional<qint64> idAt(int row) const;
     qint64 requireId(int row) const; // throws when the row is gone
@@ -246,22 +282,24 @@ private:
     DetailLink link_;
     std::optional<QVariant> shownMasterValue_;
     bool linkShowsNothing_ = false;
-    // Opening, switching index, a range, a filter or a link read the first page of keys and
-    // count the rest; a jump, a search past the page, an edit or a delete then read them all.
+    // A window of the keys: visible rows base_ to base_ + keys_.size() - 1 in the active order.
+    // Opening, switching index, a range, a filter or a link read the first page and count the
+    // rest; a row past the window is read next to it (by key), from an end, or after a skip.
     mutable KeyList keys_;
-    mutable bool keysComplete_ = true;
-    int visibleCount_ = 0; // while the keys are not complete
+    mutable int base_ = 0;
+    mutable int visibleCount_ = 0;
     // The rows in the order used before the last index switch, kept until the rows change, so
     // that switching back and forth (find a spouse by id, return to names) reads nothing again.
     struct OtherOrder {
         QString indexName;
         KeyList keys;
-        bool complete = true;
-        int count = 0; // while not complete
+        int base = 0;
+        int count = 0;
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
     QVector<std::optional<QString>> readRefusals_;
+    static constexpr int CacheLimit = 4096; // whole rows kept: emptied when it grows past this
     mutable QHash<qint64, QVector<QVariant>> cache_;
     int autoIncField_ = -1;
     bool appending_ = false;

@@ -265,6 +265,7 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
 {
     const QVector<QVariant> row = readRow(id);
     cache_.insert(id, row);
+    const bool wasVisible = state() == DatasetState::Edit;
     bool visible = true;
     QVariantList values;
     const QString condition = visibleCondition(values);
@@ -275,36 +276,46 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
                                       values)
                        .isNull();
     }
-    // Keys read only now hold the row where the post put it already.
-    const bool readAfterWrite = !keysComplete_;
-    completeKeys();
-    const auto oldRow = keys_.rowOf(id);
     const QVector<QVariant> newKeys = keyValuesOf(row);
     otherOrder_.reset(); // it no longer holds the stored rows
     buffer_.clear();
     setState(DatasetState::Browse);
-    if (readAfterWrite) {
-        resetCursor(oldRow ? oldRow : previousRow, false);
-        return;
-    }
 
-    if (oldRow && visible) {
+    const auto oldAt = keys_.rowOf(id);
+    if (oldAt && visible) {
         bool sameKeys = true;
         for (int i = 0; i < keys_.keyCount() && sameKeys; ++i)
-            sameKeys = FieldValue::keysEqual(keys_.keyFields()[i], keys_.key(*oldRow, i), newKeys[i], connection_.dialect());
+            sameKeys = FieldValue::keysEqual(keys_.keyFields()[i], keys_.key(*oldAt, i), newKeys[i], connection_.dialect());
         if (sameKeys) {
-            emit rowChanged(*oldRow);
+            emit rowChanged(base_ + *oldAt);
             return;
         }
     }
-    if (oldRow)
-        keys_.remove(*oldRow);
+    // Take the row out of the window and the count, then put it where its keys go now.
+    if (oldAt)
+        keys_.remove(*oldAt);
+    else if (wasVisible && previousRow && *previousRow < base_)
+        --base_;
+    if (wasVisible)
+        visibleCount_ = std::max(0, visibleCount_ - 1);
+    if (!visible) {
+        resetCursor(oldAt ? std::optional(base_ + *oldAt) : previousRow, false);
+        return;
+    }
+    const int at = keys_.insertionPoint(id, newKeys);
+    const bool inWindow = (at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount_);
+    ++visibleCount_;
     std::optional<int> newRow;
-    if (visible)
-        newRow = keys_.insert(id, newKeys);
-    else
-        newRow = oldRow ? oldRow : previousRow;
-    resetCursor(newRow, false);
+    if (inWindow) {
+        newRow = base_ + keys_.insert(id, newKeys);
+    } else if (visibleCount_ <= keyListLimit()) {
+        readWholeKeys();
+        newRow = keys_.rowOf(id);
+    } else if (const auto anchor = storedAnchor(id, false)) {
+        newRow = rowsBefore(*anchor, at == keys_.size());
+        anchorWindow(*anchor, *newRow);
+    }
+    resetCursor(newRow ? newRow : previousRow, false);
 }
 
 void Table::cancel()
@@ -344,17 +355,22 @@ void Table::deleteRecord()
         if (const auto refused = policy->refuseDelete(def_.name))
             throw RightsError(*refused);
     }
-    connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
-                     {id});
-    completeKeys();
+    const QSqlQuery removal = connection_.exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn), {id});
+    // A handler may have deleted it already, and re-read the rows: then they are in step.
+    const bool removedNow = removal.numRowsAffected() > 0;
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);
+    else if (removedNow && *row < base_)
+        --base_;
+    if (shown || removedNow)
+        visibleCount_ = std::max(0, visibleCount_ - 1);
     otherOrder_.reset();
     cache_.remove(id);
-    const int at = shown.value_or(*row);
+    const int at = shown ? base_ + *shown : *row;
     resetCursor(at, false);
-    if (keys_.size() > 0 && at >= keys_.size())
+    if (visibleCount_ > 0 && at >= visibleCount_)
         setEdges(false, true);
     emit afterDelete();
     emit afterScroll();

@@ -254,6 +254,23 @@ TEST_P(BackupCommandsTest, BackupInformationWindowEditsTheRemindersAndThePaths)
     EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/new/auto/"));
 }
 
+// A folder typed with a blank after it was kept so: the backups went to a folder of that name.
+TEST_P(BackupCommandsTest, ATypedBackupFolderIsKeptWithoutTheBlanksAroundIt)
+{
+    GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));
+    GlobalLocalPreferences.setManualBackupPath(QStringLiteral("/old/manual/"));
+    {
+        TBackupInfoForm form(*dm->tbBackup);
+        form.edAutoBackupPath->setText(QStringLiteral(" /Sauvegardes église/ "));
+        form.edManualBackupPath->setText(QStringLiteral("/old/manual/  "));
+        form.FormClose();
+    }
+    TLocalPreferences stored;
+    ASSERT_TRUE(stored.LoadLocalPreferences());
+    EXPECT_EQ(stored.AutoBackupPath(), QStringLiteral("/Sauvegardes église/"));
+    EXPECT_EQ(stored.ManualBackupPath(), QStringLiteral("/old/manual/"));
+}
+
 TEST_P(BackupCommandsTest, ABackupFolderLongerThanTheRecordKeepsIsRefusedNotCut)
 {
     GlobalLocalPreferences.setAutoBackupPath(QStringLiteral("/old/auto/"));

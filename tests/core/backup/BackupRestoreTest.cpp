@@ -213,6 +213,29 @@ TEST_F(BackupRestoreTest, PicturesBackupHoldsOnlyPicturesAndRestoresNothingIntoT
     EXPECT_EQ(after, dataFiles);
 }
 
+// A name typed with a dotted date ("Backup 12.05.2026") was written without ".Zip", so the restore
+// window's list of zip files never showed it; a blank typed after the name was part of it.
+TEST_F(BackupRestoreTest, ATypedArchiveNameAlwaysEndsInZip)
+{
+    const QString folder = out.file(QStringLiteral("Sauvegardes église"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"Backup 12.05.2026", "Backup 12.05.2026.Zip"}, Case{"St Mary's", "St Mary's.Zip"},
+                          Case{"Weekly.zip ", "Weekly.zip"}, Case{"Monthly.ZIP", "Monthly.ZIP"}}) {
+        TBackupDataForm form;
+        form.SetDataSetCount(1);
+        prompts.thenChooseSaveFile(folder + QLatin1Char('/') + QString::fromUtf8(c.typed))
+            .thenAnswer(Answer::No, "verify");
+        form.BackupClick();
+        ASSERT_TRUE(form.BackupMade()) << c.typed;
+        EXPECT_EQ(form.ArchiveFileName(), folder + QLatin1Char('/') + QString::fromUtf8(c.written)) << c.typed;
+        EXPECT_TRUE(QFileInfo::exists(form.ArchiveFileName())) << c.typed;
+    }
+}
+
 TEST_F(BackupRestoreTest, ArchiveContentsAreRecognisedWithoutRegardToCase)
 {
     struct Case {

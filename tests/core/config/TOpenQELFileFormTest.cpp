@@ -104,4 +104,34 @@ TEST_F(TOpenQELFileFormTest, MissingFolderReturnsToTheSetInUseEvenWhenRanksAreSh
     EXPECT_EQ(form.FileList->currentRow(), 2);
 }
 
+// Two sets of the same name (a copy, say): choosing the one not in use did nothing.
+TEST_F(TOpenQELFileFormTest, ASetNamedAsTheOneInUseIsOpenedToo)
+{
+    ScriptedPrompts prompts;
+    TConfigurationTable& table = ConfigurationTable();
+    const QString copy = system_.file(QStringLiteral("First copy")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ConfigurationRow row;
+    row.FileRank = 2;
+    row.FileDescription = QStringLiteral("First");
+    row.ServerConnection = QStringLiteral("Local");
+    row.DataFilesPath = copy;
+    row.UseWebVideo = true;
+    table.Append(row);
+    ASSERT_TRUE(table.LocateDescriptionPrefix(QStringLiteral("First")));
+    LoadCurrentConfiguration();
+    ASSERT_NE(DataPath.str(), copy);
+
+    TOpenQELFileForm form(table, [this] { ++closed_; });
+    int other = -1;
+    for (int i = 1; i < form.FileList->count(); ++i)
+        if (form.FileList->item(i)->text() == QStringLiteral("First"))
+            other = i;
+    ASSERT_GE(other, 0);
+    form.FileList->setCurrentRow(other);
+    EXPECT_TRUE(form.OKClick());
+    EXPECT_EQ(closed_, 1);
+    EXPECT_EQ(DataPath.str(), copy);
+}
+
 } // namespace

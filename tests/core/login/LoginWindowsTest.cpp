@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,37 @@ TEST_P(LoginWindowsTest, PasswordBoxesTakeLowerCaseAndTwentyCharacters)
     login.show();
     EXPECT_TRUE(login.UserName().isEmpty());
     EXPECT_TRUE(login.Password().isEmpty());
+}
+
+// Enter in the new user's password box opened the help and added nobody; Enter in the password box
+// clicked the window's default button; an empty password box saved a blank password without a word.
+TEST_P(LoginWindowsTest, EnterInABoxDoesThatBoxsWorkAndABlankPasswordIsAskedFor)
+{
+    ScriptedPrompts prompts;
+    TUserAdminForm form(path_);
+    form.show();
+    selectUser(form, QStringLiteral("Full Access"), QStringLiteral("clerk"));
+
+    QTest::keyClicks(form.NewUserNameEdit, QStringLiteral("Mary O'Neil"));
+    QTest::keyClick(form.NewUserNameEdit, Qt::Key_Return);
+    EXPECT_FALSE(users().groupOfUser(QStringLiteral("Mary O'Neil")).has_value()) << "not before her password";
+    QTest::keyClicks(form.NewUserPasswordEdit, QStringLiteral("pw1"));
+    QTest::keyClick(form.NewUserPasswordEdit, Qt::Key_Return);
+    EXPECT_EQ(users().groupOfUser(QStringLiteral("Mary O'Neil")), QStringLiteral("Full Access"));
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("Mary O'Neil"), QStringLiteral("pw1")).has_value());
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("clerk"), QStringLiteral("books")).has_value());
+    EXPECT_TRUE(prompts.shown().empty());
+
+    selectUser(form, QStringLiteral("Full Access"), QStringLiteral("clerk"));
+    prompts.thenAnswer(Answer::No, QStringLiteral("Do you wish to save a blank password?"));
+    QTest::keyClick(form.ChangePasswordEdit, Qt::Key_Return);
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("clerk"), QStringLiteral("books")).has_value());
+
+    QTest::keyClicks(form.ChangePasswordEdit, QStringLiteral("ledger"));
+    QTest::keyClick(form.ChangePasswordEdit, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("New password saved."));
+    EXPECT_TRUE(users().verifyLogin(QStringLiteral("clerk"), QStringLiteral("ledger")).has_value());
+    form.hide();
 }
 
 TEST_P(LoginWindowsTest, RemovingAUserAsksFirstAndKeepsTheLastAdministrator)

@@ -276,6 +276,72 @@ TEST_F(EditMenusTest, ADatabaseErrorOnSaveIsShownByTheButtonAndThrownByTheCall)
     EXPECT_THROW(form.SaveChanges(), qel::db::DatabaseError);
 }
 
+TEST_F(EditMenusTest, BlanksTypedAroundAnItemAreNoPartOfIt)
+{
+    open(PickListId::MemStat, "Member");
+    typeInto(1, "  Visitor ");
+    typeInto(3, "   ");
+    typeInto(4, " Friend of the church");
+    click("SaveButton");
+    EXPECT_EQ(store.memos.value(PickListId::MemStat), "Member\r\nVisitor\r\n\r\n\r\nFriend of the church");
+}
+
+struct UnsavedCase {
+    const char* name;
+    Answer answer;
+    bool closes;
+    const char* memo;        // stored afterwards
+    const char* firstItem;   // of the program-wide list afterwards
+};
+
+class EditMenusUnsavedTest : public EditMenusTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+// Rows typed or lines inserted and then closed without "Save changes" were lost without a word.
+TEST_P(EditMenusUnsavedTest, ClosingWithRowsNotSavedAsksFirst)
+{
+    const UnsavedCase& c = GetParam();
+    open(PickListId::MemStat, "Member");
+    form.show();
+    rows()->setCurrentCell(0, 0);
+    click("InsertButton");
+    typeInto(0, "Visitor");
+    prompts.thenAnswer(c.answer, "Save the changes to this list?");
+    click("CloseButton");
+    EXPECT_EQ(form.isVisible(), !c.closes);
+    EXPECT_EQ(store.memos.value(PickListId::MemStat), QString::fromLatin1(c.memo));
+    EXPECT_EQ(MemStatPickList.value(0), QString::fromLatin1(c.firstItem));
+    form.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EditMenusUnsavedTest,
+    ::testing::Values(UnsavedCase{"yesSaves", Answer::Yes, true, "Visitor\r\nMember", "Visitor"},
+                      UnsavedCase{"noDropsTheLines", Answer::No, true, "Member", "Member"},
+                      UnsavedCase{"cancelKeepsTheWindow", Answer::Cancel, false, "Member", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditMenusTest, ARowStillBeingTypedCountsWhenChoosingAnotherList)
+{
+    open(PickListId::MemStat, "Member");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    rows()->setCurrentCell(1, 0);
+    typeInto(1, "");
+    rows()->editItem(rows()->item(1, 0));
+    auto* open = qobject_cast<QLineEdit*>(rows()->indexWidget(rows()->currentIndex()));
+    ASSERT_NE(open, nullptr);
+    open->setText("Visitor");
+    prompts.thenAnswer(Answer::Yes, "Save the changes to this list?");
+    control<QAction>(*control<QMenu>(form, "SelectMenu"), "SelectList9")->trigger();
+    EXPECT_EQ(store.memos.value(PickListId::MemStat), "Member\r\nVisitor");
+    EXPECT_EQ(form.ListNumber(), 9);
+
+    // Nothing typed: no question.
+    form.SelectList(1);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 1);
+    form.hide();
+}
+
 // History-list editor
 
 class ListsFormTest : public ::testing::Test {

@@ -234,6 +234,30 @@ TEST_F(PreferencesFormTest, AreaCodeBoxTakesAtMostThreeCharacters)
     EXPECT_EQ(areaCode->text(), QStringLiteral("616"));
 }
 
+// The area code goes in front of every new phone number: "61a" or " 61" were stored as typed.
+TEST_F(PreferencesFormTest, AnAreaCodeIsStoredWithoutBlanksAndOneWithLettersIsRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* stored; // nullptr: refused, nothing written
+    };
+    for (const Case& c : {Case{" 61", "61"}, Case{"616", "616"}, Case{"   ", ""}, Case{"61a", nullptr},
+                          Case{"O16", nullptr}, Case{"6-1", nullptr}}) {
+        ScriptedPrompts prompts;
+        auto form = openForm(TPreferencesForm::LineShadingPage);
+        edit(*form, "DefaultAreaCode")->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(form->SavePreferences(), c.stored != nullptr) << c.typed;
+        if (c.stored) {
+            EXPECT_EQ(savedShared().DefaultAreaCode(), QString::fromLatin1(c.stored)) << c.typed;
+            EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 0) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(prompts.lastText(), "The telephone area code may hold digits only.") << c.typed;
+        EXPECT_EQ(control<QTabWidget>(*form, "PageControl")->currentIndex(), TPreferencesForm::AreaCodePage);
+        EXPECT_EQ(savedShared().DefaultAreaCode(), QString()) << c.typed;
+    }
+}
+
 TEST_F(PreferencesFormTest, ReturnAddressLinesSurviveSwitchingButOnlyTheSaveWritesThem)
 {
     shared.setReturnAddresses(1, 0, QStringLiteral("Stored address two"));

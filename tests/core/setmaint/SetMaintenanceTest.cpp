@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using qel::test::whenModalShows;
@@ -125,6 +127,26 @@ TEST_F(SetMaintenanceTest, DefaultSetGetsRankOneAndEveryOtherRankTwo)
     EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Gamma:1", "Alpha:2", "Beta:2"}));
     EXPECT_EQ(form.Tag(), 1) << "saved changes end the program";
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("needs to be restarted")));
+}
+
+// A description emptied or typed with blanks around it was saved so: a set without a name in the
+// open-set list, or one found under its blanks.
+TEST_F(SetMaintenanceTest, UpdateWindowSavesTheDescriptionWithoutBlanksAndRefusesNone)
+{
+    addSets({"Alpha", "Beta"});
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm form(table, dm);
+    form.ShowSet(QStringLiteral("Beta"));
+    form.edDescription->setText(QStringLiteral("   "));
+    form.SaveChangesClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Alpha:1", "Beta:2"}));
+
+    form.edDescription->setText(QStringLiteral("  St. Mary's Église "));
+    form.SaveChangesClick();
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Alpha:1", "St. Mary's Église:2"}));
+    prompts.clear();
 }
 
 TEST_F(SetMaintenanceTest, UpdateWindowLocatesByPrefixAndRefusesToRemoveTheOnlySet)
@@ -242,8 +264,12 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Include Another QEL File"));
     EXPECT_FALSE(form.OKClick());
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
+    // Blanks alone are no description either; blanks around one are no part of it.
+    form.edDescription->setText(QStringLiteral("   "));
+    EXPECT_FALSE(form.OKClick());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a File Description!"));
 
-    form.edDescription->setText(QStringLiteral("Second"));
+    form.edDescription->setText(QStringLiteral("  Second "));
     prompts.thenChooseFolder(system.path()); // holds no set
     form.GetPathClick();
     EXPECT_FALSE(form.OKClick());
@@ -517,6 +543,37 @@ TEST_F(CreateFileTest, OkMakesTheSetWithItsRowPreferencesAndAreaCode)
     ASSERT_TRUE(third->OKClick());
     EXPECT_EQ(table.RecordCount(), 2);
     EXPECT_EQ(table.Current().FileRank, 2);
+}
+
+// Enter in a box opened the data folder's "Change path" choice; blanks typed around the description
+// were kept in the set's name, and blanks alone made a set without a name; an area code with a
+// letter went in front of every new phone number.
+TEST_F(CreateFileTest, EnterIsOkTheDescriptionLosesItsBlanksAndAnAreaCodeIsDigits)
+{
+    auto form = makeForm(QStringLiteral("Data"));
+    form->show();
+    form->edDescription->setText(QStringLiteral("   "));
+    QTest::keyClick(form->edDescription, Qt::Key_Return);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Can't set up the file yet.")));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("Data"))));
+    EXPECT_TRUE(form->isVisible());
+
+    form->edDescription->setText(QStringLiteral("  St. Mary's, Montréal "));
+    form->edAreaCode->setText(QStringLiteral("61a"));
+    QTest::keyClick(form->edAreaCode, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The telephone area code may hold digits only."));
+    EXPECT_FALSE(QFileInfo::exists(parent.file(QStringLiteral("Data"))));
+    EXPECT_EQ(table.IsOpen() ? table.RecordCount() : 0, 0);
+
+    form->edAreaCode->setText(QStringLiteral(" 61"));
+    whenModalShows([](QWidget*) {});
+    QTest::keyClick(form->edFolderName, Qt::Key_Return);
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(table.Current().FileDescription, QStringLiteral("St. Mary's, Montréal"));
+    TPreferences stored;
+    ASSERT_TRUE(stored.LoadPreferences());
+    EXPECT_EQ(stored.DefaultAreaCode(), QStringLiteral("61"));
 }
 
 TEST_P(SetTablesTest, DataWarningResetRebuildsIndexesAndKeepsEveryRow)

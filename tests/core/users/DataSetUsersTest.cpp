@@ -40,9 +40,13 @@ TEST_P(DataSetUsersTest, VerifiesLoginsAsThePasswordBoxesDeliverThem)
         {"Pastor Jim", "", false},
         {"Nobody", "shepherd", false},
         {"", "", false},
+        {"JOSÉ", "psalm", true},            // accented capitals too, on either engine
+        {"josé", "psalm", true},
+        {"Jose", "psalm", false},
     };
+    users.addUser(QStringLiteral("José"), QStringLiteral("Psalm"), QStringLiteral("Full Access"));
     for (const auto& c : cases) {
-        const auto group = users.verifyLogin(QString::fromLatin1(c.user), QString::fromLatin1(c.password));
+        const auto group = users.verifyLogin(QString::fromUtf8(c.user), QString::fromUtf8(c.password));
         EXPECT_EQ(group.has_value(), c.accepted) << c.user << " / " << c.password;
         if (c.accepted) {
             EXPECT_EQ(*group, QStringLiteral("Full Access"));

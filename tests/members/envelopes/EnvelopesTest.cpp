@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -228,6 +229,28 @@ TEST_P(EnvelopesTest, EditorSetsFeedPositionsAndWritesOnlyOnSave)
     saved.LoadEnvDef();
     EXPECT_EQ(saved.FeedPosition(), tEnvDef::fpCenter);
     EXPECT_EQ(qel::test::readFile(GlobalEnvDef.FileName()), defaults);
+}
+
+// "4,5" typed for an inch lost its comma and became 45 inches; an emptied box put the address at
+// the envelope's edge.
+TEST_P(EnvelopesTest, EditorTakesADecimalCommaAndAnEmptiedPositionKeepsItsValue)
+{
+    GlobalEnvDef.SetDefaultEnvDef();
+    TEnvelopeDefinitionForm editor;
+    editor.ShowEnvDefs();
+    editor.DelTopEdit->clear();
+    QTest::keyClicks(editor.DelTopEdit, QStringLiteral("4,5"));
+    EXPECT_EQ(editor.DelTopEdit->text(), "4,5");
+    editor.RetLeftEdit->clear();
+    editor.DelLeftEdit->setText(QStringLiteral("."));
+    editor.EnvOKButtonClick();
+    tEnvDef saved;
+    saved.LoadEnvDef();
+    EXPECT_DOUBLE_EQ(saved.DeliveryTop(), 4.5);
+    EXPECT_DOUBLE_EQ(saved.ReturnLeft(), 0.4);
+    EXPECT_DOUBLE_EQ(saved.DeliveryLeft(), 4.75);
+    EXPECT_EQ(editor.RetLeftEdit->text(), "0.40");
+    EXPECT_EQ(editor.DelLeftEdit->text(), "4.75");
 }
 
 TEST_P(EnvelopesTest, TestEnvelopeMatchesItsReference)

@@ -1,0 +1,374 @@
+// Table: the window of keys the cursor holds, read next to the rows shown by seeks on the active
+// index, so that no change of order, range or filter and no jump reads the whole set.
+
+#include "platform/db/Table.h"
+
+#include "platform/db/FieldValue.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace qel::db {
+
+namespace {
+
+constexpr int PageRows = 256;    // one read of keys: a few screens of a grid
+constexpr int CountCap = 4096;   // a row this near the end is numbered by counting the rows after it
+
+// The keys of one read next to the window: a page, or less when the cursor holds fewer keys.
+int readRows()
+{
+    return std::min(PageRows, keyListLimit() / 2);
+}
+
+} // namespace
+
+KeyList Table::emptyKeys() const
+{
+    QList<FieldDef> keyFields;
+    const IndexDef* index = activeIndex();
+    if (index)
+        for (const QString& fieldName : index->fields)
+            keyFields << *def_.field(fieldName);
+    KeyList keys;
+    keys.configure(keyFields, index && index->isDescending(), connection_.dialect());
+    return keys;
+}
+
+QList<Table::Stretch> Table::stretchesBeyond(const Anchor& anchor, bool forward, bool inclusive) const
+{
+    const Dialect& dialect = connection_.dialect();
+    const IndexDef* index = activeIndex();
+    // Toward larger values; NULL is below every value on both engines (see Dialect::orderTerm).
+    const bool greater = forward != (index && index->isDescending());
+    QStringList expressions, parameters;
+    QVariantList values = anchor.key;
+    for (int i = 0; i < anchor.key.size(); ++i) {
+        const FieldDef& field = *def_.field(index->fields[i]);
+        expressions << dialect.keyExpression(field);
+        parameters << dialect.keyParameter(field);
+    }
+    if (anchor.id) {
+        expressions << dialect.rowIdColumn;
+        parameters << QStringLiteral("?");
+        values << *anchor.id;
+    }
+    // Level j: the parts before j equal the anchor's, part j lies beyond it. The deepest level is
+    // nearest the anchor, so the stretches come in scan order, each a plain seek of the index.
+    QList<Stretch> stretches;
+    for (int j = int(expressions.size()) - 1; j >= 0; --j) {
+        QStringList equal;
+        QVariantList equalValues;
+        for (int i = 0; i < j; ++i) {
+            if (values[i].isNull()) {
+                equal << expressions[i] + QStringLiteral(" IS NULL");
+            } else {
+                equal << expressions[i] + QStringLiteral(" = ") + parameters[i];
+                equalValues << values[i];
+            }
+        }
+        const bool orEqual = inclusive && j == expressions.size() - 1;
+        auto add = [&](const QString& term, const QVariantList& termValues) {
+            QStringList terms = equal;
+            if (!term.isEmpty())
+                terms << term;
+            stretches << Stretch{terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND ")),
+                                 equalValues + termValues};
+        };
+        const QString& expression = expressions[j];
+        if (values[j].isNull()) {
+            if (greater)
+                add(orEqual ? QString() : expression + QStringLiteral(" IS NOT NULL"), {});
+            else if (orEqual)
+                add(expression + QStringLiteral(" IS NULL"), {});
+            continue;
+        }
+        const QString op = greater ? (orEqual ? QStringLiteral(" >= ") : QStringLiteral(" > "))
+                                   : (orEqual ? QStringLiteral(" <= ") : QStringLiteral(" < "));
+        add(expression + op + parameters[j], {values[j]});
+        if (!greater && j < anchor.key.size())
+            add(expression + QStringLiteral(" IS NULL"), {}); // below every value: met last
+    }
+    return stretches;
+}
+
+void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool forward, bool inclusive, int limit,
+                     int offset, bool withRows) const
+{
+    const Dialect& dialect = connection_.dialect();
+    QVariantList visibleValues;
+    const QString visible = visibleCondition(visibleValues);
+    // With whole rows the keys come out of them; else the key columns alone (the index covers them).
+    QStringList columns{dialect.rowIdColumn};
+    QList<int> keyFields;
+    for (const FieldDef& field : into.keyFields()) {
+        keyFields << requireField(field.name);
+        if (!withRows)
+            columns << Dialect::quote(field.name);
+    }
+    if (withRows) {
+        if (cache_.size() > CacheLimit)
+            cache_.clear();
+        for (const FieldDef& field : def_.fields)
+            columns << Dialect::quote(field.name);
+    }
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                               .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible);
+    const QString order = QStringLiteral(" ORDER BY ") + orderBy(!forward);
+    QVector<QVariant> keys(into.keyCount());
+    auto run = [&](const QString& sql, const QVariantList& values) {
+        QSqlQuery query = connection_.exec(sql, values);
+        while (query.next()) {
+            const qint64 id = query.value(0).toLongLong();
+            if (withRows) {
+                const QVector<QVariant> row = storedRow(query, 1);
+                for (int i = 0; i < keys.size(); ++i)
+                    keys[i] = row[keyFields[i]];
+                cache_.insert(id, row);
+            } else {
+                for (int i = 0; i < keys.size(); ++i)
+                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query.value(i + 1));
+            }
+            into.append(id, keys);
+            --limit;
+        }
+    };
+    if (!anchor) {
+        QString sql = select + order;
+        if (limit < std::numeric_limits<int>::max())
+            sql += QStringLiteral(" LIMIT %1").arg(limit);
+        if (offset > 0)
+            sql += QStringLiteral(" OFFSET %1").arg(offset);
+        run(sql, visibleValues);
+        return;
+    }
+    for (const Stretch& stretch : stretchesBeyond(*anchor, forward, inclusive)) {
+        if (limit <= 0)
+            break;
+        run(select + QStringLiteral(" AND (") + stretch.condition + QLatin1Char(')') + order
+                + QStringLiteral(" LIMIT %1").arg(limit),
+            visibleValues + stretch.values);
+    }
+}
+
+int Table::countBeyond(const Anchor& anchor, bool forward, bool inclusive, std::optional<int> cap) const
+{
+    QVariantList visibleValues;
+    const QString visible = visibleCondition(visibleValues);
+    int count = 0;
+    for (const Stretch& stretch : stretchesBeyond(anchor, forward, inclusive)) {
+        if (cap && count >= *cap)
+            break;
+        const QString rows = QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (%3)")
+                                 .arg(Dialect::quote(def_.name), visible, stretch.condition);
+        const QString sql = cap ? QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2) AS counted").arg(rows).arg(*cap - count)
+                                : QStringLiteral("SELECT COUNT(*) FROM (%1) AS counted").arg(rows);
+        count += connection_.scalar(sql, visibleValues + stretch.values).toInt();
+    }
+    return count;
+}
+
+std::optional<Table::Anchor> Table::storedAnchor(qint64 id, bool visibleOnly) const
+{
+    const Dialect& dialect = connection_.dialect();
+    QStringList columns{dialect.rowIdColumn};
+    const KeyList shape = emptyKeys();
+    for (const FieldDef& field : shape.keyFields())
+        columns << Dialect::quote(field.name);
+    QVariantList values;
+    const QString visible = visibleOnly ? visibleCondition(values) : QStringLiteral("1 = 1");
+    values << id;
+    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %4 = ?")
+                                           .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible,
+                                                dialect.rowIdColumn),
+                                       values);
+    if (!query.next())
+        return std::nullopt;
+    Anchor anchor{{}, id};
+    for (int i = 0; i < shape.keyCount(); ++i)
+        anchor.key << query.value(i + 1);
+    return anchor;
+}
+
+Table::Anchor Table::anchorAt(int windowRow) const
+{
+    const qint64 id = keys_.id(windowRow);
+    if (auto stored = storedAnchor(id, false))
+        return *stored;
+    // Removed by another program since it was read: the keys held stand in for it.
+    Anchor anchor{{}, id};
+    for (int i = 0; i < keys_.keyCount(); ++i)
+        anchor.key << FieldValue::toDatabase(keys_.keyFields()[i], keys_.key(windowRow, i));
+    return anchor;
+}
+
+int Table::rowsBefore(const Anchor& anchor, bool afterWindow) const
+{
+    // Counted from an end it is near, when it is; else toward the end on its side of the window.
+    const int after = countBeyond(anchor, true, true, CountCap);
+    if (after < CountCap)
+        return std::max(0, visibleCount_ - after);
+    const int before = countBeyond(anchor, false, false, CountCap);
+    if (before < CountCap)
+        return before;
+    if (afterWindow)
+        return std::max(0, visibleCount_ - countBeyond(anchor, true, true, std::nullopt));
+    return countBeyond(anchor, false, false, std::nullopt);
+}
+
+void Table::anchorWindow(const Anchor& anchor, int row) const
+{
+    KeyList window = emptyKeys();
+    readKeys(window, anchor, true, true, readRows());
+    keys_ = std::move(window);
+    base_ = row;
+    if (keys_.size() < readRows() && windowEnd() != visibleCount_)
+        rowsVanished(windowEnd()); // the window reaches the end: that is the count
+}
+
+void Table::rowsVanished(int count) const
+{
+    if (count == visibleCount_)
+        return;
+    visibleCount_ = count;
+    QMetaObject::invokeMethod(const_cast<Table*>(this), &Dataset::rowsReset, Qt::QueuedConnection);
+}
+
+void Table::readWholeKeys() const
+{
+    KeyList whole = emptyKeys();
+    whole.reserve(visibleCount_);
+    readKeys(whole, std::nullopt, true, false, std::numeric_limits<int>::max());
+    keys_ = std::move(whole);
+    base_ = 0;
+    rowsVanished(keys_.size());
+}
+
+void Table::loadFirstPage()
+{
+    KeyList page = emptyKeys();
+    readKeys(page, std::nullopt, true, false, PageRows);
+    int count = page.size();
+    if (count == PageRows) {
+        QVariantList values;
+        const QString condition = visibleCondition(values);
+        count = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(def_.name), condition),
+                                   values)
+                    .toInt();
+    }
+    keys_ = std::move(page);
+    base_ = 0;
+    visibleCount_ = std::max(count, keys_.size());
+}
+
+std::optional<qint64> Table::idAt(int row) const
+{
+    if (!ensureRow(row))
+        return std::nullopt;
+    return keys_.id(row - base_);
+}
+
+std::optional<int> Table::rowOfId(qint64 id) const
+{
+    if (const auto row = keys_.rowOf(id))
+        return base_ + *row;
+    if (base_ == 0 && keys_.size() == visibleCount_)
+        return std::nullopt;
+    if (visibleCount_ <= keyListLimit()) {
+        readWholeKeys();
+        return keys_.rowOf(id);
+    }
+    const auto anchor = storedAnchor(id, true);
+    if (!anchor)
+        return std::nullopt;
+    const int row = rowsBefore(*anchor, false);
+    anchorWindow(*anchor, row);
+    return keys_.rowOf(id) ? std::optional(row) : std::nullopt;
+}
+
+int Table::rowAtOrAfter(const QVariantList& key) const
+{
+    const int at = keys_.lowerBound(key);
+    // In the window unless it may lie before its first row or after its last.
+    if ((at > 0 || base_ == 0) && (at < keys_.size() || windowEnd() >= visibleCount_))
+        return base_ + at;
+    if (visibleCount_ <= keyListLimit()) {
+        readWholeKeys();
+        return keys_.lowerBound(key);
+    }
+    Anchor anchor;
+    for (int i = 0; i < key.size(); ++i)
+        anchor.key << FieldValue::toDatabase(keys_.keyFields()[i], key[i]);
+    KeyList found = emptyKeys();
+    readKeys(found, anchor, true, true, readRows());
+    if (found.size() == 0)
+        return visibleCount_;
+    const int row = rowsBefore(anchor, at == keys_.size());
+    keys_ = std::move(found);
+    base_ = row;
+    return row;
+}
+
+bool Table::ensureRow(int row) const
+{
+    if (row >= base_ && row < windowEnd())
+        return true;
+    if (row < 0 || row >= visibleCount_)
+        return false;
+    if (visibleCount_ <= keyListLimit()) {
+        readWholeKeys();
+        return row < keys_.size();
+    }
+    const int page = readRows();
+    if (keys_.size() > 0 && row >= windowEnd() && row < windowEnd() + page) {
+        // Scrolling on past the window: the rows after its last key.
+        const int wanted = row - windowEnd() + page;
+        KeyList more = emptyKeys();
+        readKeys(more, anchorAt(keys_.size() - 1), true, false, wanted, 0, true);
+        for (int i = 0; i < more.size(); ++i)
+            keys_.append(more.id(i), more.keys(i));
+        if (more.size() < wanted && windowEnd() < visibleCount_)
+            rowsVanished(windowEnd());
+        if (keys_.size() > keyListLimit()) {
+            const int drop = std::min(keys_.size() - keyListLimit(), row - base_);
+            keys_.erase(0, drop);
+            base_ += drop;
+        }
+    } else if (keys_.size() > 0 && row < base_ && row >= base_ - page) {
+        // Scrolling back past the window: the rows before its first key, read backwards.
+        const int wanted = std::min(base_, base_ - row + page);
+        KeyList before = emptyKeys();
+        readKeys(before, anchorAt(0), false, false, wanted, 0, true);
+        KeyList window = emptyKeys();
+        window.reserve(before.size() + keys_.size());
+        for (int i = before.size() - 1; i >= 0; --i)
+            window.append(before.id(i), before.keys(i));
+        const int keep = std::min(keys_.size(), std::max(0, keyListLimit() - before.size()));
+        for (int i = 0; i < keep; ++i)
+            window.append(keys_.id(i), keys_.keys(i));
+        keys_ = std::move(window);
+        base_ -= before.size();
+    } else if (row >= visibleCount_ - page) {
+        // Near the end: the last rows, read backwards.
+        KeyList last = emptyKeys();
+        readKeys(last, std::nullopt, false, false, page);
+        KeyList window = emptyKeys();
+        for (int i = last.size() - 1; i >= 0; --i)
+            window.append(last.id(i), last.keys(i));
+        keys_ = std::move(window);
+        base_ = visibleCount_ - keys_.size();
+    } else {
+        // A jump: the engine skips to the row along the index, a little before it for scrolling back.
+        const int from = std::max(0, row - page / 4);
+        KeyList window = emptyKeys();
+        readKeys(window, std::nullopt, true, false, page, from);
+        keys_ = std::move(window);
+        base_ = from;
+        if (keys_.size() < page && windowEnd() < visibleCount_)
+            rowsVanished(windowEnd());
+    }
+    return row >= base_ && row < windowEnd();
+}
+
+} // namespace qel::db
