@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "SampleSetFill.h"
 
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "core/data/SetTransfer.h"
@@ -41,23 +42,7 @@ struct SampleSet {
 
     SampleSet()
     {
-        if (!set.isValid()) {
-            std::fprintf(stderr, "%s\n", qPrintable(set.error()));
-            std::exit(1);
-        }
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench.sample"));
-            db.setDatabaseName(set.dictionaryPath());
-            SampleCounts counts;
-            QString error;
-            if (!db.open() || !WriteSampleCongregation(db, kFamilies, 2009, counts, error)) {
-                std::fprintf(stderr, "sample set: %s\n", qPrintable(error));
-                std::exit(1);
-            }
-            people = counts.individuals;
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
+        people = FillSampleSet(set, kFamilies);
         connection.openSqlite(set.dictionaryPath());
         if (server.create()) {
             const qel::test::TempFolder copy;

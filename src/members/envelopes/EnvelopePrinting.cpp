@@ -105,13 +105,17 @@ void DrawAddressLabel(ReportCanvas& canvas, AddressLabelSize size, const QString
 
 qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info)
 {
+    return LabelPrinterChoice(info, info.AddressLabelSize(), info.AddressLabelSource());
+}
+
+qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, int size, int source)
+{
     qel::report::PrinterChoice choice = qel::report::currentPrinterChoice();
     if (const auto found = qel::report::findPrinterContaining(info.LabelPrinterName()))
         choice.printerName = *found;
-    const qint16 size = info.AddressLabelSize() == 1 ? 1 : 0;
-    choice.paperName = QLatin1String(labelPaper(AddressLabelSize(size)));
+    choice.paperName = QLatin1String(labelPaper(size == 1 ? AddressLabelSize::OneEighthByThreeHalf
+                                                          : AddressLabelSize::ThreeQuarterByTwo));
     static const char* const bins[] = {"Automatic", "Left", "Right"};
-    const qint16 source = info.AddressLabelSource();
     choice.binName = QLatin1String(bins[source >= 0 && source <= 2 ? source : 0]);
     choice.orientation = qel::report::Orientation::Landscape;
     return choice;

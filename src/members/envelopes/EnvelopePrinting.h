@@ -50,3 +50,6 @@ void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, 
 // The printer, stock and roll of the label printer as stored; the printer is the first installed
 // one whose name contains the stored name, else the current one.
 qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info);
+// The same with the stock (0 or 1 as AddressLabelSize) and the roll (0 "Automatic", 1 "Left roll",
+// 2 "Right roll") chosen for one printout.
+qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, int size, int source);

@@ -4,6 +4,7 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/PrinterSetup.h"
+#include "platform/ui/FontCaption.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -183,14 +184,8 @@ void TEnvelopeDefinitionForm::showEvent(QShowEvent* event)
 
 QString TEnvelopeDefinitionForm::FontText(const tFontSpec& font)
 {
-    QString text = font.Name + QStringLiteral(", ") + QString::number(font.PointSize) + QStringLiteral("pt ");
-    if (font.Style & tFontSpec::fsBold)
-        text += QStringLiteral("Bold ");
-    if (font.Style & tFontSpec::fsItalic)
-        text += QStringLiteral("Italic ");
-    if (font.Style & tFontSpec::fsUnderline)
-        text += QStringLiteral("Underline");
-    return text;
+    return qel::ui::FontCaption(font.Name, font.PointSize, font.Style & tFontSpec::fsBold,
+                                font.Style & tFontSpec::fsItalic, font.Style & tFontSpec::fsUnderline);
 }
 
 void TEnvelopeDefinitionForm::ShowEnvDefs()

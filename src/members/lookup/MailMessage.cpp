@@ -18,12 +18,34 @@ QUrl MailToUrl(const QString& address)
     return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(encoded), QUrl::StrictMode);
 }
 
-bool OpenNewMailMessage(const QString& address)
+QUrl MailToBlindCopiesUrl(const QStringList& addresses)
 {
-    const QUrl url = MailToUrl(address);
+    QStringList encoded;
+    for (const QString& address : addresses)
+        if (!address.trimmed().isEmpty())
+            encoded << QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), "@"));
+    return QUrl(QStringLiteral("mailto:?bcc=") + encoded.join(QLatin1Char(',')), QUrl::StrictMode);
+}
+
+namespace {
+
+bool openMailUrl(const QUrl& url)
+{
     if (opener())
         return opener()(url);
     return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+bool OpenNewMailMessageToBlindCopies(const QStringList& addresses)
+{
+    return openMailUrl(MailToBlindCopiesUrl(addresses));
+}
+
+bool OpenNewMailMessage(const QString& address)
+{
+    return openMailUrl(MailToUrl(address));
 }
 
 void SetMailOpener(std::function<bool(const QUrl&)> replacement)

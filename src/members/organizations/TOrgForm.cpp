@@ -14,6 +14,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/EntryWidgets.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/FontCaption.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/PrinterSetup.h"
@@ -592,14 +593,8 @@ void TOrgForm::ShowPrinter()
 
 void TOrgForm::ShowFont()
 {
-    QString text = printFont_.family() + QStringLiteral(", ") + QString::number(printFont_.pointSize()) + QStringLiteral("pt ");
-    if (printFont_.bold())
-        text += QStringLiteral("Bold ");
-    if (printFont_.italic())
-        text += QStringLiteral("Italic ");
-    if (printFont_.underline())
-        text += QStringLiteral("Underline");
-    FontEdit->setText(text);
+    FontEdit->setText(qel::ui::FontCaption(printFont_.family(), printFont_.pointSize(), printFont_.bold(),
+                                           printFont_.italic(), printFont_.underline()));
 }
 
 void TOrgForm::PrinterSelectButtonClick()

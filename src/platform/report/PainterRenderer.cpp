@@ -119,17 +119,31 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
     painter.restore();
 }
 
-OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOverride& override)
+std::vector<int> pagesInRange(int pageCount, const std::optional<PageRange>& range)
+{
+    const int first = range ? std::max(range->first, 1) : 1;
+    const int last = range ? std::min(range->last, pageCount) : pageCount;
+    std::vector<int> pages;
+    for (int page = first; page <= last; ++page)
+        pages.push_back(page - 1);
+    return pages;
+}
+
+OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOverride& override,
+                                        const std::optional<PageRange>& range)
 {
     if (document_.pageCount() == 0)
         return OutputResult::failure(QStringLiteral("The report has no pages."));
-    QPageLayout layout = pageLayoutFor(document_.page(0).setup, override);
+    const std::vector<int> pages = pagesInRange(document_.pageCount(), range);
+    if (pages.empty())
+        return OutputResult::failure(QStringLiteral("The report has no pages in the range chosen."));
+    QPageLayout layout = pageLayoutFor(document_.page(pages.front()).setup, override);
     device.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&device))
         return OutputResult::failure(QStringLiteral("The output could not be started."));
-    for (int i = 0; i < document_.pageCount(); ++i) {
-        if (i > 0) {
+    for (int i : pages) {
+        if (i != pages.front()) {
             const QPageLayout next = pageLayoutFor(document_.page(i).setup, override);
             if (!next.isEquivalentTo(layout)) {
                 device.setPageLayout(next);

@@ -20,6 +20,17 @@ struct PageOverride {
     std::optional<Orientation> orientation;
 };
 
+// Pages of a document, 1-based and inclusive, as a print dialog's "Pages from ... to" gives them.
+struct PageRange {
+    int first = 1;
+    int last = 1;
+    friend bool operator==(const PageRange&, const PageRange&) = default;
+};
+
+// The 0-based indexes of the pages of a document of `pageCount` pages that a range selects (all
+// pages without one); a range beyond the last page selects what it covers, maybe nothing.
+std::vector<int> pagesInRange(int pageCount, const std::optional<PageRange>& range);
+
 // Draws recorded pages on a QPainter. The document is only read: inches become device dots
 // through the painter's transform, so the same document can be previewed and then printed.
 class PainterRenderer {
@@ -32,7 +43,9 @@ public:
 
     // Every page on a paged device (printer, PDF writer), each page with its own size and
     // orientation. The device must be set to full-page (no margins) by the caller.
-    OutputResult renderAll(QPagedPaintDevice& device, const PageOverride& override = {});
+    // Only the pages of `range` when one is given.
+    OutputResult renderAll(QPagedPaintDevice& device, const PageOverride& override = {},
+                           const std::optional<PageRange>& range = std::nullopt);
 
 private:
     const QFont& deviceFont(int index);

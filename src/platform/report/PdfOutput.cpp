@@ -7,7 +7,8 @@
 
 namespace qel::report {
 
-OutputResult writePdf(const ReportDocument& document, const QString& path, const QString& title)
+OutputResult writePdf(const ReportDocument& document, const QString& path, const QString& title,
+                      const std::optional<PageRange>& range)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -17,7 +18,7 @@ OutputResult writePdf(const ReportDocument& document, const QString& path, const
         writer.setResolution(1200);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("QEL2009"));
-        const OutputResult rendered = PainterRenderer(document).renderAll(writer);
+        const OutputResult rendered = PainterRenderer(document).renderAll(writer, {}, range);
         if (!rendered.ok()) {
             file.cancelWriting();
             return rendered;

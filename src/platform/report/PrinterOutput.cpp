@@ -1,8 +1,11 @@
 #include "platform/report/PrinterOutput.h"
 
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace qel::report {
 
@@ -105,14 +108,26 @@ PreparedPrinter preparePrinter(const PrinterChoice& choice)
     return result;
 }
 
-OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice, const QString& jobName)
+std::optional<PageRange> chosenPageRange(const QPrinter& printer)
+{
+    // A preview paints on a picture engine and always shows every page.
+    const QPaintEngine* engine = const_cast<QPrinter&>(printer).paintEngine();
+    if (engine && engine->type() == QPaintEngine::Picture)
+        return std::nullopt;
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
+        return std::nullopt;
+    return PageRange{printer.fromPage(), std::max(printer.fromPage(), printer.toPage())};
+}
+
+OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice, const QString& jobName,
+                           const std::optional<PageRange>& range)
 {
     const PrinterChoice effective = choice ? *choice : currentPrinterChoice();
     PreparedPrinter prepared = preparePrinter(effective);
     if (!prepared.printer)
         return OutputResult::failure(prepared.error);
     prepared.printer->setDocName(jobName);
-    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override);
+    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override, range);
 }
 
 } // namespace qel::report

@@ -26,7 +26,8 @@ void ReportPreviewDialog::render(QPrinter* printer)
 {
     printer->setFullPage(true);
     selectBin(*printer, choice_.binName);
-    lastRenderOk_ = PainterRenderer(*document_).renderAll(*printer, override_).ok();
+    // The preview shows every page; its Print button prints the pages its print dialog chose.
+    lastRenderOk_ = PainterRenderer(*document_).renderAll(*printer, override_, chosenPageRange(*printer)).ok();
 }
 
 } // namespace qel::report

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPrintDialog>
 
 #include <exception>
 
@@ -25,6 +26,27 @@ void showPreviewDialog(std::shared_ptr<const ReportDocument> document, const QSt
     dialog.exec();
 }
 
+std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, int pageCount)
+{
+    PreparedPrinter prepared = preparePrinter(current);
+    if (!prepared.printer) {
+        // Without the printer the dialog still offers the others and printing to a PDF file.
+        prepared.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        prepared.printer->setFullPage(true);
+    }
+    QPrintDialog dialog(prepared.printer.get(), QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, pageCount);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrintDialogAnswer answer{current, chosenPageRange(*prepared.printer), QString()};
+    answer.printer.printerName = prepared.printer->printerName();
+    if (prepared.printer->outputFormat() == QPrinter::PdfFormat)
+        answer.pdfFile = prepared.printer->outputFileName();
+    return answer;
+}
+
 RunResult fromOutput(const OutputResult& output, int pages)
 {
     if (output.ok())
@@ -37,6 +59,7 @@ RunResult fromOutput(const OutputResult& output, int pages)
 ReportRun::ReportRun(RunOptions options)
     : options_(std::move(options))
     , previewHandler_(showPreviewDialog)
+    , printDialogHandler_(showPrintDialog)
 {
 }
 
@@ -84,8 +107,20 @@ RunResult ReportRun::deliver()
     switch (options_.destination) {
     case Destination::Document:
         return RunResult{RunOutcome::Delivered, QString(), pages};
-    case Destination::Printer:
-        return fromOutput(printDocument(*document_, options_.printer, options_.title), pages);
+    case Destination::Printer: {
+        std::optional<PrinterChoice> printer = options_.printer;
+        std::optional<PageRange> range = options_.pages;
+        if (options_.askPrinter && printDialogHandler_) {
+            const auto answer = printDialogHandler_(printer.value_or(currentPrinterChoice()), pages);
+            if (!answer)
+                return RunResult{RunOutcome::Cancelled, QString(), pages};
+            if (!answer->pdfFile.isEmpty())
+                return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages), pages);
+            printer = answer->printer;
+            range = answer->pages;
+        }
+        return fromOutput(printDocument(*document_, printer, options_.title, range), pages);
+    }
     case Destination::Preview: {
         // The preview prints on the run's printer; the session's choice is back afterwards.
         std::optional<PrinterChoiceGuard> guard;
@@ -96,7 +131,7 @@ RunResult ReportRun::deliver()
         return RunResult{RunOutcome::Delivered, QString(), pages};
     }
     case Destination::PdfFile:
-        return fromOutput(writePdf(*document_, options_.filePath, options_.title), pages);
+        return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages), pages);
     case Destination::RtfFile:
         return fromOutput(writeRtfFile(*document_, options_.filePath), pages);
     case Destination::TextFile:

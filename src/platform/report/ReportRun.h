@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/report/PageSetup.h"
+#include "platform/report/PainterRenderer.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDocument.h"
 
@@ -24,6 +25,15 @@ struct RunOptions {
     std::optional<PrinterChoice> printer;  // for the printer; the session's choice when not given
     QString title;                         // print job and preview caption, PDF title
     PageSetup page;                        // the paper the report starts on
+    std::optional<PageRange> pages;        // printer and PDF file: only these pages
+    bool askPrinter = false;               // printer: the print dialog first (printer and pages)
+};
+
+// What the print dialog of a printer run chose.
+struct PrintDialogAnswer {
+    PrinterChoice printer;
+    std::optional<PageRange> pages;
+    QString pdfFile;  // "print to file": the pages go to this PDF file instead
 };
 
 enum class RunOutcome : quint8 {
@@ -49,12 +59,16 @@ public:
     using Body = std::function<void(ReportCanvas&, ReportRun&)>;
     using ProgressHandler = std::function<void(int done, int total)>;
     using PreviewHandler = std::function<void(std::shared_ptr<const ReportDocument>, const QString& title)>;
+    // Asks for the printer and the pages of a document of `pageCount` pages; nothing on Cancel.
+    using PrintDialogHandler = std::function<std::optional<PrintDialogAnswer>(const PrinterChoice& current, int pageCount)>;
 
     explicit ReportRun(RunOptions options = RunOptions());
 
     void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
     // Shows the preview; the default opens ReportPreviewDialog modally over the active window.
     void setPreviewHandler(PreviewHandler handler) { previewHandler_ = std::move(handler); }
+    // With askPrinter: the default shows the system's print dialog with its page range.
+    void setPrintDialogHandler(PrintDialogHandler handler) { printDialogHandler_ = std::move(handler); }
     const RunOptions& options() const { return options_; }
 
     RunResult execute(const Body& body);
@@ -76,6 +90,7 @@ private:
     RunOptions options_;
     ProgressHandler progressHandler_;
     PreviewHandler previewHandler_;
+    PrintDialogHandler printDialogHandler_;
     std::shared_ptr<const ReportDocument> document_;
     QElapsedTimer sinceEvents_;
     bool aborted_ = false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the Print Names window chose for one run, as plain values: the run driver and the window
@@ -19,6 +20,42 @@ enum class IterativeField {
 };
 
 enum class DirectoryChoice { IndividualsMarked, IndividualsNotMarked, FamiliesMarked, FamiliesNotMarked };
+
+// The dates criterion, as the dates selection or a month preset leaves it. The statement does not
+// test it: the output routines test each name (see DatePassesCriterion).
+struct DateCriterion {
+    enum class Kind { Months = 0, DateRange = 2, AgeRange = 3, YearRange = 4, Blank = 5 };
+    int field = 0;              // 0 "Birth", 1 "Anniversary", 2 "Baptism", 3 "Joining", 4 "Last Visit",
+                                // 5 to 8 "User Date 1" to "User Date 4", 9 "Last Update"
+    Kind kind = Kind::Months;
+    int monthFrom = 1, monthTo = 12;  // a range from November to February wraps the year end
+    QDate from, to;             // date range
+    int numberFrom = 0, numberTo = 0;  // age range or year range
+
+    bool operator==(const DateCriterion&) const = default;
+};
+
+// The date fields of a criterion, by number.
+inline constexpr std::array<const char*, 10> DateCriterionFields{
+    "Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
+
+// The visits criterion: a visit by the visitor (any when empty) within the dates (any when no from).
+struct VisitsCriterion {
+    QString visitor;
+    QDate from, to;
+};
+
+// The attendance criterion.
+struct AttendanceCriterion {
+    enum class Kind { OnDate = 0, EventOnDate = 1, PresentCount = 2, AbsenceCount = 3 };
+    enum class CountMode { Exactly = 0, AtLeast = 1, AtMost = 2 };  // "Exactly", "or more", "or fewer"
+    Kind kind = Kind::OnDate;
+    QDate from, to;
+    QString event;
+    CountMode countMode = CountMode::Exactly;
+    int count = 0;
+};
 
 // The field-based criteria; an empty optional or list is a criterion not chosen. Texts are taken
 // as typed: the window turns them into capitals.
@@ -49,6 +86,7 @@ struct SelectionCriteria {
     std::optional<QString> user4;
     std::optional<bool> retired;
     std::optional<int> ageFrom, ageTo;         // both or neither
+    std::optional<DateCriterion> date;         // "Dates"
 
     bool childFilterNeeded() const
     {

@@ -8,6 +8,10 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/TPageSetupForm.h"
+#include "printing/dialogs/TPhoneSetupForm.h"
+#include "printing/dialogs/TStatusMarkersForm.h"
+#include "printing/params/tPrintParms.h"
 #include "printing/window/PrintRun.h"
 
 #include <QAbstractButton>
@@ -150,12 +154,8 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             static const QHash<QString, QString> captions{{QStringLiteral("PhoneSetupButton"), QStringLiteral("Phones")},
                                                           {QStringLiteral("PageSetupButton"), QStringLiteral("Page setup")},
                                                           {QStringLiteral("StatMarkersButton"), QStringLiteral("Status markers")}};
-            static const QHash<QString, QString> windows{
-                {QStringLiteral("PhoneSetupButton"), QStringLiteral("The \"Phone Setup\" window")},
-                {QStringLiteral("PageSetupButton"), QStringLiteral("The \"Page Setup\" window")},
-                {QStringLiteral("StatMarkersButton"), QStringLiteral("The \"Status Markers\" window")}};
             QPushButton* b = push(name, captions.value(name), page);
-            connect(b, &QPushButton::clicked, this, [this, what = windows.value(name)] { notBuiltYet(what); });
+            connect(b, &QPushButton::clicked, this, [this, name] { OpenDirectorySetup(name); });
             form->addRow(b);
         }
     }
@@ -172,6 +172,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
         panel->addRow(QStringLiteral("Label printer"), shown);
         form->addRow(dymoPanel_);
     }
+    addSetupExtras(index, form, page);
     return page;
 }
 
@@ -200,9 +201,9 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     QLineEdit* fontEdit = lineEdit(QStringLiteral("FontEdit"), printer);
     fontEdit->setReadOnly(true);
     QPushButton* select = push(QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"), printer);
-    connect(select, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The printer set-up")); });
+    connect(select, &QPushButton::clicked, this, [this] { PrinterSelectButtonClick(); });
     QPushButton* fonts = push(QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"), printer);
-    connect(fonts, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The font choice")); });
+    connect(fonts, &QPushButton::clicked, this, [this] { FontSelectButtonClick(); });
     printerGrid->addWidget(printerEdit, 0, 0);
     printerGrid->addWidget(select, 0, 1);
     printerGrid->addWidget(fontEdit, 1, 0);
@@ -252,7 +253,7 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     QPushButton* save = push(QStringLiteral("SaveParmsButton"), QStringLiteral("Save Pa&rameters"), page);
     connect(save, &QPushButton::clicked, this, [this] { act([this] { SaveParmsButtonClick(); }); });
     QPushButton* macro = push(QStringLiteral("SaveMacroButton"), QStringLiteral("Save as &Macro"), page);
-    connect(macro, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The \"Save as Macro\" window")); });
+    connect(macro, &QPushButton::clicked, this, [this] { SaveMacroButtonClick(); });
     QPushButton* begin = push(QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"), page);
     connect(begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrinting(*this, model_); }); });
     QPushButton* close = push(QStringLiteral("PrintControlCloseButton"), QStringLiteral("&Close"), page);
@@ -311,6 +312,19 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     right->addLayout(tools);
     columns->addLayout(right, 1);
     return page;
+}
+
+void TPrintNamesForm::OpenDirectorySetup(const QString& button)
+{
+    const SaveParms save = [this] { return model_.SaveParameters(); };
+    std::unique_ptr<QDialog> dialog;
+    if (button == QLatin1String("PhoneSetupButton"))
+        dialog = std::make_unique<TPhoneSetupForm>(PrintParms, save, this);
+    else if (button == QLatin1String("PageSetupButton"))
+        dialog = std::make_unique<TPageSetupForm>(PrintParms, save, this);
+    else
+        dialog = std::make_unique<TStatusMarkersForm>(PrintParms, save, this);
+    qel::ui::showModal(*dialog);
 }
 
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner)

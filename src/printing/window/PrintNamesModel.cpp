@@ -221,6 +221,12 @@ void PrintNamesModel::addControls()
         f.addCheckBox(S(name), S(caption));
     // Attendance grid.
     f.addCombo(QStringLiteral("GridIntervalCombo"), list({"Weekly", "Daily", "Custom"}), 0);
+    f.onChange(QStringLiteral("GridIntervalCombo"), [this] {
+        const int interval = form_.itemIndex(QStringLiteral("GridIntervalCombo"));
+        gridDates_.GridIntervalComboChange(GridDateList::Interval(std::max(interval, 0)));
+        if (interval == int(GridDateList::Interval::Custom))
+            form_.requestFocus(QStringLiteral("GridDateFromEdit"));
+    });
     f.addCombo(QStringLiteral("EventCombo"));
     // Name and e-mail.
     f.addRadioGroup(QStringLiteral("EMailNames"), list({"rbeAllNames", "rbNamesWithEMail", "rbNamesWithoutEmail"}),
@@ -262,6 +268,11 @@ void PrintNamesModel::addControls()
     f.addCombo(QStringLiteral("VisCardCombo"), list({"4 x 6, 2-up (Avery #5389)", "4 x 6 index card"}), 0);
     f.addCombo(QStringLiteral("VisCardFeedCombo"), list({"Center", "Left", "Right"}), 0);
     f.addCheckBox(QStringLiteral("cbSignInPrintBarCodes"), QStringLiteral("Print bar codes"));
+    // Bar codes for attendance.
+    f.addRadioGroup(QStringLiteral("BarCodeStock"), list({"rbBarCodeToBusCard", "rbBarCodeToLabel", "rbDymoReturnLabel"}),
+                    list({"Business card stock", "Laser/Inkjet 3-up labels", "Dymo return address labels"}));
+    f.setGroupValue(QStringLiteral("BarCodeStock"), 0);
+    f.addCheckBox(QStringLiteral("cbPrintRetAddWithCard"), QStringLiteral("Include Church Address"));
 }
 
 void PrintNamesModel::labelStockChosen(int lastLabel)
@@ -328,7 +339,6 @@ QString PrintNamesModel::Open()
 
     ChildFilterNeeded = false;
     SuppressCriterionPrompts = false;
-    PresetApplied = false;
 
     QStringList firstLines;
     for (int address = 0; address < 3; ++address)
@@ -677,10 +687,6 @@ void PrintNamesModel::DirectoryFormatComboChange()
 void PrintNamesModel::SetPage(PrintNamesPage page)
 {
     page_ = page;
-    if (PresetApplied) {
-        ClearSelectionChoices();
-        PresetApplied = false;
-    }
     if (page == PrintNamesPage::Selection) {
         // The chosen first step stays: only field-based selections use the criterion boxes.
         if (FirstStepMode() == FirstStep::FieldBased)

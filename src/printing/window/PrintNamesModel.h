@@ -1,7 +1,9 @@
 #pragma once
 
+#include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/window/FormState.h"
+#include "printing/window/GridDateList.h"
 #include "printing/window/OutputForms.h"
 
 #include <QString>
@@ -35,6 +37,9 @@ inline const QString PrintNamesCaption = QStringLiteral("Print Names");
 
 // The pages of the window.
 enum class PrintNamesPage { Selection = 0, PrintControl = 1 };
+
+// The church-directory layouts of the "Church directory" presets, in the order of the menu.
+enum class DirectoryPreset { PhoneLeft, PhoneCenter, PhoneCenterWithPictures, PhoneRight, Pictorial, PictorialWithPhone };
 
 // Every rule of the print-names window, on the states of its controls: the output forms, the
 // destinations, the formality, the sort, the set-up pages, the first-step modes and the criteria of
@@ -84,8 +89,36 @@ public:
     // "Save" beside the label offsets: both offsets into this workstation's preferences and their
     // file; the message when a text is no number (nothing is then stored) or the file fails.
     std::optional<QString> SaveOffsets();
-    void SetPage(PrintNamesPage page);  // the user's change of page (PageControl1Change)
-    bool PresetApplied = false;
+    // The user's change of page (PageControl1Change). The choices of the Selection page stay,
+    // a preset's included, so that the user can look at them and add to them.
+    void SetPage(PrintNamesPage page);
+
+    // --- presets ---
+    // Each preset starts from cleared selection choices, so presets never pile up.
+    void SetBirthdaysForPresetList(const QString& monthName, int month);
+    void SetAnniversarysForPresetList(const QString& monthName, int month);
+    void PresetDirSetup(DirectoryPreset layout);
+    void plNewsAlphaClick();
+    void plNewsBulkClick();
+    // The dates criterion's values (the "Dates" box, flag 37, turns it on).
+    DateCriterion DatesCriterion;
+    bool DirectoryWithPictures = false;
+
+    // --- printer, labels and grid dates ---
+    // The label-printer panels' "Save": the label size and source and the printer name into
+    // the label-printer settings and their file; the message when the file cannot be written.
+    std::optional<QString> DymoPrinterSaveButtonClick();
+    std::optional<QString> DymoBCSaveButtonClick();
+    // The label printer chosen in a printer set-up: its name (40 characters at most) is kept and
+    // saved at once, and both panels show it.
+    std::optional<QString> SetLabelPrinter(const QString& printerName);
+    // The font shown in FontEdit and kept in the record.
+    void ShowFont(const QString& family, int pointSize, bool bold, bool italic, bool underline);
+    // The rotary cards per name (TrackBar, from 1) and its label.
+    int RotaryCopies() const { return rotaryCopies_; }
+    void TrackBarChange(int position);
+    GridDateList& GridDates() { return gridDates_; }
+    const GridDateList& GridDates() const { return gridDates_; }
 
     // --- record ---
     // Copies the controls into the record; false (nothing copied past the bad field) with the
@@ -131,7 +164,10 @@ public:
     QStringList IterativeItems;
     IterativeField IterativeReportField = IterativeField::MembershipStatus;
     std::optional<QString> IterativeAffiliation;
+    int IterativeHeadlineMode = 0;  // 0 headline as defined, 1 headline + " " + item, 2 item alone
     void ClearRunLists();
+    // The dates, visits and attendance criteria their dialogs chose.
+    SelectionDialogValues DialogValues;
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;
@@ -151,6 +187,8 @@ private:
     void addMessage(const SettingsResult& result);
     void labelStockChosen(int lastLabel);
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
+    void applyDatesPreset(int field, const QString& headline, int month);
+    void applyNewsletterPreset(bool bulkMail);
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;
@@ -164,5 +202,7 @@ private:
     bool dymoPanelShown_ = false;
     int startingLabelMax_ = 30;
     std::optional<int> tabSpaceFormat_;  // the directory format whose tab space TabSpaceEdit shows
+    int rotaryCopies_ = 1;
+    GridDateList gridDates_;
     QStringList messages_;
 };

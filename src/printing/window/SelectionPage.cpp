@@ -138,7 +138,7 @@ void PrintNamesModel::addSelectionControls()
     // The dates selection opens once the box is ticked.
     f.onClick(QStringLiteral("cbDates1"), [this] {
         ToggleCriterion(QStringLiteral("cbDates1"));
-        if (flags_[37] && dialogs_)
+        if (flags_[37] && dialogs_ && !SuppressCriterionPrompts)
             dialogs_->SelectDates();
     });
     for (std::size_t i = 0; i < PhoneBoxNames.size(); ++i) {
@@ -501,5 +501,7 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
             c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;
         }
     }
+    if (on(37))
+        c.date = DatesCriterion;
     return o;
 }

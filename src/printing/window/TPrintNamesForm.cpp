@@ -19,6 +19,11 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/TAttendanceSelectForm.h"
+#include "printing/dialogs/TIterativeReportsSelectionForm.h"
+#include "printing/dialogs/TMembersListForm.h"
+#include "printing/dialogs/TPrintVisitsForm.h"
+#include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/selection/SelectionTables.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/SelectionCriteria.h"
@@ -191,6 +196,7 @@ void TPrintNamesForm::Refresh()
     combos_.value(QStringLiteral("QuickListCombo"))->setVisible(quickList);
     qlCaption_->setVisible(quickList);
     dymoPanel_->setVisible(model_.DymoPanelShown());
+    refreshSetupExtras();
     setupNotebook_->setCurrentIndex(model_.SetupPageIndex());
     {
         const QSignalBlocker block(pages_);
@@ -264,23 +270,33 @@ QStringList TPrintNamesForm::PickFromMenu(int kind)
 
 bool TPrintNamesForm::IterativeReportsSelection()
 {
-    notBuiltYet(QStringLiteral("The \"Iterative reports selection\" window"));
-    return false;
+    TIterativeReportsSelectionForm::Choice choice;
+    TIterativeReportsSelectionForm dialog(choice, this);
+    if (qel::ui::showModal(dialog) != QDialog::Accepted || choice.items.isEmpty())
+        return false;
+    model_.IterativeItems = choice.items;
+    model_.IterativeReportField = choice.field;
+    model_.IterativeAffiliation = choice.affiliation;
+    model_.IterativeHeadlineMode = choice.headlineMode;
+    return true;
 }
 
 void TPrintNamesForm::SelectAttendance()
 {
-    notBuiltYet(QStringLiteral("The \"Attendance Select\" window"));
+    TAttendanceSelectForm dialog(model_.DialogValues.attendance, AttendanceGridDates, this);
+    qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectVisitation()
 {
-    notBuiltYet(QStringLiteral("The \"Select Visits for Printing\" window"));
+    TPrintVisitsForm dialog(model_.DialogValues.visits, this);
+    qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectDates()
 {
-    notBuiltYet(QStringLiteral("The \"Select Dates for Printing\" window"));
+    TSelectDatesForm dialog(model_.DatesCriterion, this);
+    qel::ui::showModal(dialog);
 }
 
 QStringList TPrintNamesForm::QuickListCategories()
@@ -310,13 +326,13 @@ QWidget* TPrintNamesForm::buildSelectionPage()
 
     auto* side = new QGridLayout;
     QPushButton* macro = push(QStringLiteral("GetMacroButton"), QStringLiteral("Get macro"), page);
-    connect(macro, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("\"Get macro\"")); });
+    connect(macro, &QPushButton::clicked, this, [this] { GetMacroButtonClick(); });
     QPushButton* clear = push(QStringLiteral("ClearChoicesButton"), QStringLiteral("Clear choices"), page);
     connect(clear, &QPushButton::clicked, this, [this] { act([this] { model_.ClearSelectionChoices(); }); });
     QPushButton* wizards = push(QStringLiteral("WizardsButton"), QStringLiteral("&Wizards"), page);
-    connect(wizards, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The wizards")); });
+    wizards->setMenu(buildWizardsMenu());
     QPushButton* presets = push(QStringLiteral("PresetsButton"), QStringLiteral("Preset lists "), page);
-    connect(presets, &QPushButton::clicked, this, [this] { notBuiltYet(QStringLiteral("The preset lists")); });
+    presets->setMenu(buildPresetsMenu());
     QPushButton* hotList = push(QStringLiteral("HotListButton1"), QStringLiteral("Hot List"), page);
     connect(hotList, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     QPushButton* toPrint = push(QStringLiteral("PrintControlButton"), QStringLiteral("Go to Print Control"), page);
@@ -496,6 +512,6 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
         edit.Execute(1);
     });
     QAction* members = menu->addAction(QStringLiteral("Members &list"));
-    connect(members, &QAction::triggered, this, [this] { notBuiltYet(QStringLiteral("The \"Members List\" window")); });
+    connect(members, &QAction::triggered, this, [this] { OpenMembersList(this); });
     return menu;
 }

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,16 @@ public:
     // "Save Pa&rameters".
     void SaveParmsButtonClick();
 
+    // "Get macro" and "Save as &Macro".
+    void GetMacroButtonClick();
+    void SaveMacroButtonClick();
+    // "&Select" and "&Fonts" of the printer group.
+    void PrinterSelectButtonClick();
+    void FontSelectButtonClick();
+    // "Dymo printer setup" of the label and bar-code pages: the printer chosen there becomes the
+    // label printer; the printer of the other printouts stays, and Cancel changes nothing.
+    void DymoPrinterSetupButtonClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -71,6 +82,16 @@ private:
     QWidget* buildSetupPage(int index);
     QMenu* buildVideoMenu(bool printControl);
     QMenu* buildPreferencesMenu();
+    QMenu* buildPresetsMenu();
+    QMenu* buildWizardsMenu();
+    // The controls of the setup pages that have their own handlers: the label printer's buttons,
+    // the bar-code stock, the rotary copies and the attendance-grid dates.
+    void addSetupExtras(int page, QFormLayout* form, QWidget* parent);
+    void refreshSetupExtras();
+    // Runs a handler that may have a message for the user, then shows the model again.
+    void tellAfter(const std::function<std::optional<QString>()>& action);
+    // The set-up dialogs of the church-directory page: "Phones", "Page setup", "Status markers".
+    void OpenDirectorySetup(const QString& button);
 
     // Controls bound to the model's state of the same name.
     QAbstractButton* button(const QString& name, QWidget* parent);
@@ -93,6 +114,8 @@ private:
     QPushButton* abortButton_ = nullptr;
     QLabel* qlCaption_ = nullptr;
     QWidget* dymoPanel_ = nullptr;
+    QWidget* gridList_ = nullptr;
+    QWidget* numRolLabel_ = nullptr;
     QHash<QString, QAbstractButton*> buttons_;
     QHash<QString, QComboBox*> combos_;
     QHash<QString, QLineEdit*> edits_;

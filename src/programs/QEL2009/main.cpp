@@ -23,6 +23,7 @@
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
+#include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void installPrintingWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("nPrintNames"),
                            [&mainForm] { OpenPrintNames(mainForm.QELDatabase(), &mainForm); });
+    InstallPrintNamesRun(mainForm.QELDatabase());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
 
 #include "platform/report/PainterRenderer.h"
 #include "platform/report/PrinterChoice.h"
@@ -140,4 +142,42 @@ TEST(PainterRendererTest, ABinReachesThePrinterDriverOnce)
     const QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
     EXPECT_EQ(options.count(QStringLiteral("InputSlot")), 1);
     EXPECT_TRUE(options.contains(QStringLiteral("Right")));
+}
+
+TEST(PainterRendererTest, PreviewPrintsOnlyThePagesItsPrintDialogChose)
+{
+    qel::test::TempFolder folder;
+    ReportCanvas canvas;
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            canvas.newPage();
+        canvas.printLeft(1.0, QStringLiteral("page %1").arg(page));
+    }
+    auto doc = std::make_shared<const ReportDocument>(canvas.takeDocument());
+    ReportPreviewDialog dialog(doc, QStringLiteral("Three pages"));
+
+    // The print dialog of the preview chose pages 2 to 2.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("range.pdf")));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    emit dialog.paintRequested(&printer);
+    ASSERT_TRUE(dialog.lastRenderOk());
+    QFile file(printer.outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), 1);
+
+    // The preview itself still shows every page.
+    dialog.printer()->setPrintRange(QPrinter::PageRange);
+    dialog.printer()->setFromTo(2, 2);
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    EXPECT_EQ(preview->pageCount(), 3);
+
+    EXPECT_EQ(pagesInRange(3, PageRange{2, 2}), std::vector<int>{1});
+    EXPECT_EQ(pagesInRange(3, std::nullopt), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(pagesInRange(3, PageRange{4, 5}).empty());
 }

@@ -3,7 +3,7 @@
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/window/PrintNamesModelFixture.h"
 #include "printing/window/SelectionCriteria.h"
 
 #include "support/ScriptedPrompts.h"
@@ -42,30 +42,16 @@ public:
     QStringList QuickListCategories() override { return categories; }
 };
 
-class PrintNamesModelTest : public ::testing::Test {
+class PrintNamesModelTest : public PrintNamesModelFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(data.isValid());
-        DataPath = data.path() + QLatin1Char('/');
-        SystemDir = data.path() + QLatin1Char('/');
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.SetDefaultPreferences();
-        PrintParms = tPrintParms();
-        model.SetDialogs(&dialogs);
-        model.Open();
-    }
+    void resetSettings() override { model.SetDialogs(&dialogs); }
 
-    FormState& f() { return model.form(); }
     void choose(const QString& combo, int index) { f().choose(combo, index); }
     void chooseForm(int index) { choose(QStringLiteral("OutputFormCombo"), index); }
     bool flag(int i) const { return model.SelectionFlags()[i]; }
     QString defaultFile() const { return data.file(QString::fromLatin1(tPrintParms::DefaultFileName)); }
 
-    qel::test::TempFolder data;
-    ScriptedPrompts prompts;
     ScriptedDialogs dialogs;
-    PrintNamesModel model;
 };
 
 struct Destinations {
@@ -351,11 +337,11 @@ TEST_F(PrintNamesModelTest, FirstStepModesKeepTheirChoiceWhenTheSelectionPageIsS
     model.SetPage(PrintNamesPage::Selection);
     EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
 
-    // A preset's choices are cleared when the page is shown again; the step shown is then field-based.
+    // A preset's choices stay when the page is looked at; the step shown is then field-based.
     f().click(QStringLiteral("rbAllNames"));
-    model.PresetApplied = true;
+    model.plNewsBulkClick();
     model.SetPage(PrintNamesPage::Selection);
-    EXPECT_FALSE(model.PresetApplied);
+    EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
     EXPECT_TRUE(f().checked(QStringLiteral("rbMultiField")));
     EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
 

@@ -4,7 +4,7 @@
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "platform/ui/ModalShow.h"
 
-#include "members/MembersDataModule.h"
+#include "printing/window/PrintNamesSetTest.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -22,16 +22,7 @@
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 
-class TPrintNamesFormTest : public MembersDataModuleTest {
-protected:
-    void SetUp() override
-    {
-        MembersDataModuleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        PrintParms = tPrintParms();
-    }
-};
+class TPrintNamesFormTest : public PrintNamesSetTest {};
 
 TEST_P(TPrintNamesFormTest, TheSetUpRunsOnceAndTheSelectionTablesAreOpenWhileTheWindowIs)
 {
@@ -76,20 +67,26 @@ TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
     EXPECT_FALSE(control<QRadioButton>(form, "rbPrinter")->isEnabled());
 
     // Ticking "Dates" opens the dates selection once.
+    int dialogs = 0;
+    qel::ui::ModalShowOverride answer([&dialogs](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
     control<QAbstractButton>(form, "cbDates1")->click();
     EXPECT_TRUE(form.Model().SelectionFlags()[37]);
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(control<QWidget>(form, "GetDate1Button")->isEnabled());
     control<QAbstractButton>(form, "cbDates1")->click();
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(control<QWidget>(form, "GetDate1Button")->isEnabled());
 
-    // Showing the record runs no handler that speaks.
+    // Showing the record runs no handler that opens a window or speaks.
     tPrintParms p;
     p.SetDefaults();
     form.Model().PrintParmsToForm(p);
     form.Refresh();
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 0);
 }
 
 TEST_P(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)

@@ -1,0 +1,144 @@
+#include "printing/dialogs/TPageSetupForm.h"
+
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
+#include "printing/params/tPrintParms.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A titled box of radio buttons added to `into`.
+QButtonGroup* radioBox(QWidget* parent, QLayout* into, const char* title, std::initializer_list<RadioChoice> choices)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    into->addWidget(box);
+    return RadioGroup(box, choices);
+}
+
+QString marginText(double inches)
+{
+    return QLocale::c().toString(inches, 'g', 7);
+}
+
+std::optional<double> marginValue(const QLineEdit* field)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field->text().trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* parent)
+    : QDialog(parent)
+    , parms_(parms)
+    , save_(std::move(save))
+{
+    setObjectName(QStringLiteral("PageSetupForm"));
+    setWindowTitle(QStringLiteral("Page Setup"));
+
+    auto* marginsBox = qel::ui::named(new QGroupBox(QStringLiteral("Margins (inches)"), this), "MarginsGroup");
+    auto* marginsLayout = new QFormLayout(marginsBox);
+    static constexpr const char* labels[4] = {"Top", "Bottom", "Left", "Right"};
+    for (int i = 0; i < 4; ++i) {
+        margins_[i] = new QLineEdit(marginsBox);
+        margins_[i]->setObjectName(QString::fromLatin1(MarginEdits[i]));
+        margins_[i]->setMaxLength(10);
+        margins_[i]->setMaximumWidth(margins_[i]->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000")) + 16);
+        marginsLayout->addRow(QString::fromLatin1(labels[i]), margins_[i]);
+    }
+
+    auto* layoutChoices = new QHBoxLayout;
+    layoutChoices->addWidget(marginsBox);
+    auto* shape = new QVBoxLayout;
+    columns_ = radioBox(this, shape, "Columns", {{"rbOneColumn", "One column", 0}, {"rbTwoColumns", "Two columns", 1}});
+    orientation_ = radioBox(this, shape, "Orientation", {{"rbPortrait", "Portrait", 0}, {"rbLandscape", "Landscape", 1}});
+    layoutChoices->addLayout(shape);
+
+    auto* numbers = new QHBoxLayout;
+    oddNumbers_ = radioBox(this, numbers, "Odd pages",
+                           {{"rbOddNone", "No page numbers", 0}, {"rbOddLeft", "Flush left", 1},
+                            {"rbOddCenter", "Centered", 2}, {"rbOddRight", "Flush right", 3}});
+    evenNumbers_ = radioBox(this, numbers, "Even pages",
+                            {{"rbEvenNone", "No page numbers", 0}, {"rbEvenLeft", "Flush left", 1},
+                             {"rbEvenCenter", "Centered", 2}, {"rbEvenRight", "Flush right", 3}});
+    connect(oddNumbers_, &QButtonGroup::idClicked, this, [this](int id) { parms_.setOddPageNumber(quint8(id)); });
+    connect(evenNumbers_, &QButtonGroup::idClicked, this, [this](int id) { parms_.setEvenPageNumber(quint8(id)); });
+
+    newPage_ = qel::ui::named(new QCheckBox(QStringLiteral("New page for each new letter of the alphabet"), this),
+                              "cbNewPagePerLetter");
+    connect(newPage_, &QCheckBox::clicked, this, [this](bool on) { parms_.setNewPagePerLetter(on); });
+
+    QPushButton* defaults = qel::ui::namedButton(this, QStringLiteral("DefaultsButton"), QStringLiteral("Use defaults"));
+    connect(defaults, &QPushButton::clicked, this, &TPageSetupForm::UseDefaultsClick);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(layoutChoices);
+    layout->addLayout(numbers);
+    layout->addWidget(newPage_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaults);
+    ok_ = AddOkCancel(*this, buttons, [this] { return OKButtonClick(); }, QStringLiteral("OK"));
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TPageSetupForm::FormActivate()
+{
+    const double values[4] = {parms_.MarginTop(), parms_.MarginBottom(), parms_.MarginLeft(), parms_.MarginRight()};
+    for (int i = 0; i < 4; ++i)
+        margins_[i]->setText(marginText(values[i]));
+    CheckRadio(columns_, parms_.Columns() == 2 ? 1 : 0);
+    CheckRadio(orientation_, parms_.Orientation() == 1 ? 1 : 0);
+    CheckRadio(oddNumbers_, parms_.OddPageNumber());
+    CheckRadio(evenNumbers_, parms_.EvenPageNumber());
+    newPage_->setChecked(parms_.NewPagePerLetter());
+}
+
+void TPageSetupForm::UseDefaultsClick()
+{
+    for (QLineEdit* margin : margins_)
+        margin->setText(QStringLiteral("0.5"));
+    columns_->button(0)->setChecked(true);
+    orientation_->button(0)->setChecked(true);
+    oddNumbers_->button(0)->setChecked(true);
+    evenNumbers_->button(0)->setChecked(true);
+    parms_.setOddPageNumber(0);
+    parms_.setEvenPageNumber(0);
+    ok_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPageSetupForm::OKButtonClick()
+{
+    std::array<double, 4> values{};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> value = marginValue(margins_[i]);
+        if (!value || *value < 0) {
+            qel::ui::prompts().warning(windowTitle(), QStringLiteral("\"%1\" is not a valid margin in inches.")
+                                                          .arg(margins_[i]->text()));
+            margins_[i]->setFocus(Qt::OtherFocusReason);
+            margins_[i]->selectAll();
+            return false;
+        }
+        values[i] = *value;
+    }
+    parms_.setMarginTop(values[0]);
+    parms_.setMarginBottom(values[1]);
+    parms_.setMarginLeft(values[2]);
+    parms_.setMarginRight(values[3]);
+    parms_.setColumns(columns_->checkedId() == 0 ? 1 : 2);
+    parms_.setOrientation(orientation_->checkedId() == 0 ? 0 : 1);
+    return SaveParmsShowingErrors(save_, windowTitle());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "printing/dialogs/SaveParms.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class tPrintParms;
+
+// "Phone Setup": where the directory prints the home phone and which further phones of head and
+// spouse it lists. Every click is stored in the record at once; OK saves it.
+class TPhoneSetupForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TPhoneSetupForm)
+
+public:
+    TPhoneSetupForm(tPrintParms& parms, SaveParms save, QWidget* parent = nullptr);
+
+    // The record's choices in the controls.
+    void FormActivate();
+    // "OK": saves the record; false after the message when it could not be written.
+    bool OKButtonClick();
+
+    // The check boxes of work, fax, cell, pager and other phone, in the record's order.
+    static constexpr std::array<const char*, 5> PhoneBoxes{"cbWorkPhone", "cbFax", "cbCell", "cbPager", "cbOtherPhone"};
+
+private:
+    tPrintParms& parms_;
+    SaveParms save_;
+    QButtonGroup* placement_ = nullptr;
+    std::array<QAbstractButton*, 5> phones_{};
+};
+
+// The phones of head and spouse a directory run lists, by directory format: the record's choice,
+// with work and cell added for the one-family-per-page format (7). The record itself is left as
+// it is, so that a run of that format does not change the choice of later runs.
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);

@@ -1,0 +1,271 @@
+#include "printing/macros/PrintNamesMacros.h"
+
+#include "core/Core.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesModel.h"
+#include "printing/window/SelectionCriteria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopedValueRollback>
+
+namespace {
+
+enum class Value { None, Index, Text, List, Age };
+
+// A criterion of the Selection page and the fields of its row.
+struct MacroCriterion {
+    const char* box;
+    const char* flagField;
+    const char* valueField;  // "Age Group From" for the age group, whose "to" field follows
+    Value kind;
+};
+
+constexpr MacroCriterion MacroCriteria[] = {
+    {"cbNews", "Newsletter", nullptr, Value::None},
+    {"cbHouseholds", "Member Household", "Member Household Index", Value::Index},
+    {"cbCity", "City", "City Text", Value::Text},
+    {"cbState", "State", "State Text", Value::Text},
+    {"cbZip", "Zip", "Zip Text", Value::Text},
+    {"cbMap", "Map", "Map Text", Value::Text},
+    {"cbBlankAddress", "Blank Address", nullptr, Value::None},
+    {"cbEMailOK", "E-Mail OK", "E-Mail OK Index", Value::Index},
+    {"cbAreaCode", "Area Code", "Area Code Text", Value::Text},
+    {"cbExchange", "Exchange", "Exchange Text", Value::Text},
+    {"cbMemStat", "Membership Status", "Membership Status List", Value::List},
+    {"cbOffices", "Offices", "Offices List", Value::List},
+    {"cbSS", "SS", "SS List", Value::List},
+    {"cbTalents", "Talents", "Talents List", Value::List},
+    {"cbActivities", "Activities", "Activities List", Value::List},
+    {"cbUser1", "User 1", "User 1 List", Value::List},
+    {"cbUser2", "User 2", "User 2 List", Value::List},
+    {"cbAffiliation", "Affiliation", "Affiliation Index", Value::Index},
+    {"cbDirectory", "Directory", "Directory Index", Value::Index},
+    {"cbRegAtt", "Reg Attenders", "Reg Attenders Index", Value::Index},
+    {"cbJoinMethod", "Join Method", "Join Method Index", Value::Index},
+    {"cbJoinSpecifics", "Join Specifics", "Join Specifics Text", Value::Text},
+    {"cbUser3", "User 3", "User 3 Text", Value::Text},
+    {"cbOccupation", "Occupation", "Occupation Text", Value::Text},
+    {"cbMarStat", "Marital Status", "Marital Status Index", Value::Index},
+    {"cbFamStat", "Family Status", "Family Status List", Value::List},
+    {"cbGender", "Gender", "Gender Index", Value::Index},
+    {"cbUser4", "User 4", "User 4 Index", Value::Index},
+    {"cbRetired", "Retired", "Retired Index", Value::Index},
+    {"cbAgeGroup", "Age Group", "Age Group From", Value::Age},
+};
+
+// The phone-kind flags kept with "Area Code" and "Exchange", with their boxes.
+constexpr std::pair<const char*, const char*> PhoneKindBoxes[] = {
+    {"phHome", "cbHomePh"}, {"phWork", "cbWorkPh"}, {"phCell", "cbCellPh"},
+    {"phFax", "cbFaxPh"},   {"phPager", "cbPagerPh"}, {"phOther", "cbOtherPh"},
+};
+
+const QString IdField = QStringLiteral("Macro ID Num");
+const QString NameField = QStringLiteral("Macro Name");
+const QString FileField = QStringLiteral("Print Parms File Name");
+const QString AgeToField = QStringLiteral("Age Group To");
+
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString inputOf(const MacroCriterion& criterion)
+{
+    const CriterionRule* rule = CriterionRuleOf(criterion.box);
+    return rule ? S(rule->input) : QString();
+}
+
+} // namespace
+
+PrintNamesMacros::PrintNamesMacros(qel::db::Connection& connection)
+{
+    const qel::db::TableDef* def = schema::findTable(QStringLiteral("PrintNamesMacros"));
+    Q_ASSERT(def);
+    table_ = std::make_unique<qel::db::Table>(connection, *def);
+    table_->setIndexName(QStringLiteral("MACRO NAME ORDER"));
+    table_->open();
+}
+
+PrintNamesMacros::~PrintNamesMacros() = default;
+
+QString PrintNamesMacros::ParmsFileOf(qint64 macroId, const QString& storedName)
+{
+    const QString stored = storedName.trimmed();
+    const std::optional<QString> title = tPrintParms::FileTitleFor(stored);
+    if (!stored.isEmpty() && title && title->compare(QLatin1String(tPrintParms::DefaultFileName), Qt::CaseInsensitive) != 0)
+        return *title;
+    return tPrintParms::MacroFileName(int(macroId));
+}
+
+std::optional<QString> PrintNamesMacros::SaveNew(PrintNamesModel& window, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Type in a name for the new macro.");
+    table_->checkBrowseMode();
+    return write(window, [this, &name] {
+        table_->append();
+        table_->fieldByName(NameField).setString(name.trimmed());
+    });
+}
+
+std::optional<QString> PrintNamesMacros::UpdateSelected(PrintNamesModel& window)
+{
+    table_->checkBrowseMode();
+    if (!table_->hasRecord())
+        return QStringLiteral("There is no macro to update.");
+    return write(window, [this] { table_->edit(); });
+}
+
+std::optional<QString> PrintNamesMacros::write(PrintNamesModel& window, const std::function<void()>& startRow)
+{
+    qel::db::Transaction work(table_->connection());
+    startRow();
+    std::optional<QString> refused = writeRow(window);
+    if (refused) {
+        if (table_->isEditing())
+            table_->cancel();
+        work.rollback();
+        return refused;
+    }
+    work.commit();
+    return std::nullopt;
+}
+
+std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
+{
+    // The print parameters first: a choice that cannot be stored stops the save before any row.
+    QString error;
+    if (!window.FormToPrintParms(PrintParms, &error))
+        return error;
+
+    const FormState& f = window.form();
+    qel::db::Table& t = *table_;
+    for (const MacroCriterion& c : MacroCriteria) {
+        const bool ticked = f.checked(S(c.box));
+        t.fieldByName(S(c.flagField)).setBoolean(ticked);
+        if (!c.valueField)
+            continue;
+        qel::db::Field value = t.fieldByName(S(c.valueField));
+        if (!ticked) {
+            // An update stores what is ticked now: a criterion no longer ticked is cleared.
+            value.clear();
+            if (c.kind == Value::Age)
+                t.fieldByName(AgeToField).clear();
+            continue;
+        }
+        const QString input = inputOf(c);
+        switch (c.kind) {
+        case Value::Index:
+            value.setInteger(f.itemIndex(input));
+            break;
+        case Value::Text:
+            value.setString(f.editText(input));
+            break;
+        case Value::List:
+            value.setString(f.combo(input).items.join(QStringLiteral("\r\n")));
+            break;
+        case Value::Age:
+            value.setString(f.editText(QStringLiteral("AgeFromEdit")));
+            t.fieldByName(AgeToField).setString(f.editText(QStringLiteral("AgeToEdit")));
+            break;
+        case Value::None:
+            break;
+        }
+    }
+    const bool phones = f.checked(QStringLiteral("cbAreaCode")) || f.checked(QStringLiteral("cbExchange"));
+    for (const auto& [field, box] : PhoneKindBoxes)
+        t.fieldByName(S(field)).setBoolean(phones && f.checked(S(box)));
+
+    t.post();
+    const QString file = tPrintParms::MacroFileName(int(t.fieldByName(IdField).asInteger()));
+    t.edit();
+    t.fieldByName(FileField).setString(file);
+    t.post();
+    const tPrintParms::SaveResult saved = SavePrintParms(PrintParms, file);
+    if (!saved)
+        return saved.message;
+    return std::nullopt;
+}
+
+std::optional<QString> PrintNamesMacros::DeleteSelected()
+{
+    table_->checkBrowseMode();
+    if (!table_->hasRecord())
+        return QStringLiteral("There is no macro to delete.");
+    const QString file = ParmsFileOf(table_->fieldByName(IdField).asInteger(), table_->fieldByName(FileField).asString());
+    table_->deleteRecord();
+    const QString path = QDir(DataPath.str()).filePath(file);
+    if (QFile::exists(path) && !QFile::remove(path))
+        return QStringLiteral("The macro is deleted, but its print parameter file\r%1\rcannot be removed.")
+            .arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
+}
+
+std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
+{
+    if (!table_->hasRecord())
+        return std::nullopt;
+    qel::db::Table& t = *table_;
+    window.ClearSelectionChoices();
+    FormState& f = window.form();
+    {
+        // Ticking a box below neither drops a list down nor opens a pick dialog.
+        const QScopedValueRollback<bool> quiet(window.SuppressCriterionPrompts, true);
+        for (const MacroCriterion& c : MacroCriteria) {
+            if (!t.fieldByName(S(c.flagField)).asBoolean())
+                continue;
+            f.setChecked(S(c.box), true);
+            const QString input = inputOf(c);
+            switch (c.kind) {
+            case Value::Index: {
+                const qel::db::Field value = t.fieldByName(S(c.valueField));
+                f.setItemIndex(input, value.isNull() ? -1 : int(value.asInteger()));
+                break;
+            }
+            case Value::Text:
+                f.setText(input, t.fieldByName(S(c.valueField)).asString());
+                break;
+            case Value::List: {
+                // The lines up to the first empty one.
+                QStringList items;
+                for (const QString& line : t.fieldByName(S(c.valueField)).asString().split(QLatin1Char('\n'))) {
+                    const QString item = QString(line).remove(QLatin1Char('\r'));
+                    if (item.isEmpty())
+                        break;
+                    items << item;
+                }
+                f.setItems(input, items);
+                f.setItemIndex(input, 0);
+                break;
+            }
+            case Value::Age:
+                f.setText(QStringLiteral("AgeFromEdit"), t.fieldByName(S(c.valueField)).asString());
+                f.setText(QStringLiteral("AgeToEdit"), t.fieldByName(AgeToField).asString());
+                break;
+            case Value::None:
+                break;
+            }
+            if (qstrcmp(c.box, "cbAreaCode") == 0 || qstrcmp(c.box, "cbExchange") == 0)
+                for (const auto& [field, box] : PhoneKindBoxes)
+                    f.setChecked(S(box), t.fieldByName(S(field)).asBoolean());
+        }
+    }
+    f.requestFocus(QStringLiteral("GetMacroButton"));
+
+    const QString file = ParmsFileOf(t.fieldByName(IdField).asInteger(), t.fieldByName(FileField).asString());
+    const tPrintParms::LoadResult loaded = LoadPrintParms(PrintParms, file);
+    if (loaded.loaded()) {
+        // The destination rule of the loaded output form is applied again by the copy.
+        window.PrintParmsToForm(PrintParms);
+        return std::nullopt;
+    }
+    if (!loaded.message.isEmpty())
+        return loaded.message;
+    return QStringLiteral("The print parameter file of this macro,\r%1,\ris missing or damaged. The criteria are "
+                          "restored; the print choices stay as they were.")
+        .arg(file);
+}

@@ -1,0 +1,61 @@
+#include "printing/run/OutputDispatch.h"
+
+#include "printing/outputs/NameLists.h"
+
+#include <QHash>
+
+namespace {
+
+using Chooser = std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)>;
+
+QHash<int, Chooser>& registered()
+{
+    static QHash<int, Chooser> routines;
+    return routines;
+}
+
+std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choices, DispatchRoad road)
+{
+    // The RTF writer and the passes of an iterative run print the list only.
+    if (road != DispatchRoad::Report)
+        return {families ? PrintFamilyNamesList : PrintIndividualNamesList};
+    switch (choices.nameOnlyLayout) {
+    case NameOnlyLayout::List: return {families ? PrintFamilyNamesList : PrintIndividualNamesList};
+    case NameOnlyLayout::FileLabels: return {families ? PrintFamilyFileLabels : PrintIndividualFileLabels};
+    case NameOnlyLayout::MailLabels: return {families ? PrintFamilyMailLabels : PrintIndividualMailLabels};
+    case NameOnlyLayout::SignInSheet: return {families ? PrintFamilySignInSheet : PrintIndividualSignInSheet};
+    }
+    return {};
+}
+
+} // namespace
+
+bool IsExportForm(int outputForm)
+{
+    switch (outputForm) {
+    case 13: case 17: case 18: case 23: case 25: return true;
+    default: return false;
+    }
+}
+
+std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
+{
+    switch (outputForm) {
+    case 4: return {PrintNameAddressPhone};
+    case 5: return {PrintNamePhone};
+    case 6: return nameOnly(false, choices, road);
+    case 7: return nameOnly(true, choices, road);
+    default: break;
+    }
+    const auto chooser = registered().constFind(outputForm);
+    if (chooser == registered().constEnd())
+        return {};
+    if (OutputRoutine routine = (*chooser)(choices, road))
+        return {routine};
+    return {};
+}
+
+void RegisterOutputRoutine(int outputForm, Chooser chooser)
+{
+    registered().insert(outputForm, std::move(chooser));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "printing/run/PrintRunChoices.h"
+
+#include <functional>
+#include <vector>
+
+class PrintRunContext;
+class tPrintParms;
+
+// One output form's drawing routine: it walks the run's selection onto its canvas.
+using OutputRoutine = std::function<void(PrintRunContext&)>;
+
+// How the routine is reached: by the report system (printer, preview), by the RTF writer
+// ("Disk"), or by one pass of an iterative run.
+enum class DispatchRoad { Report, Rtf, Iterative };
+
+// The routines of an output form for one run: "Individual Name Only" and "Family Name Only" may
+// print several layouts; every other form prints one or none (none: the form is not printed
+// through the report, or its routine is not there).
+std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road);
+
+// Output forms printed by routines of their own register here (by index of the output-form list);
+// the name lists are built in.
+void RegisterOutputRoutine(int outputForm, std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
+
+// The output forms that write their own files and never go through the report: "Mail-merge",
+// "Name Count Only", "ASCII Export", "eDirectory Export", "Phone Tree".
+bool IsExportForm(int outputForm);

@@ -1,0 +1,161 @@
+#include "printing/run/PersonLookups.h"
+
+#include "platform/db/Connection.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <utility>
+
+namespace {
+
+QString text(const QSqlQuery& q, int column, int width)
+{
+    return q.value(column).toString().trimmed().left(width);
+}
+
+const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
+const char* const AddressKinds[] = {"res", "mail", "alt"};
+const int AddressWidths[] = {40, 40, 20, 4, 10, 4, 10};
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+} // namespace
+
+QDate StoredDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+PersonLookups::PersonLookups(qel::db::Connection& connection) : connection_(connection) {}
+
+void PersonLookups::clear()
+{
+    families_.clear();
+    members_.clear();
+}
+
+const FamilyAddressRow* PersonLookups::family(qint32 familyId)
+{
+    auto it = families_.find(familyId);
+    if (it == families_.end()) {
+        QStringList columns;
+        for (const char* kind : AddressKinds)
+            for (const char* column : AddressColumns)
+                columns << quoted(QLatin1String(kind) + QLatin1String(column));
+        columns << quoted(QStringLiteral("Home Phone"));
+        QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+                                           .arg(columns.join(QStringLiteral(", "))),
+                                       {familyId});
+        std::optional<FamilyAddressRow> row;
+        if (q.next()) {
+            row.emplace();
+            int c = 0;
+            for (FamilyAddressRow::Address* a : {&row->residence, &row->mailing, &row->alternate}) {
+                QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
+                                     &a->mapCode};
+                for (int i = 0; i < 7; ++i)
+                    *fields[i] = text(q, c++, AddressWidths[i]);
+            }
+            row->homePhone = text(q, c, 20);
+        }
+        it = families_.insert(familyId, row);
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
+const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
+{
+    auto it = members_.find(familyId);
+    if (it != members_.end())
+        return *it;
+    static const char* const names[] = {"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name",
+                                        "Goes By", "Suffix", "Family Status", "EMail Address", "Work Phone",
+                                        "Fax", "Cell", "Pager", "Other Phone"};
+    QStringList columns;
+    for (const char* name : names)
+        columns << quoted(QLatin1String(name));
+    for (const char* name : PersonDateColumns)
+        columns << quoted(QLatin1String(name));
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                                  "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
+                                       .arg(columns.join(QStringLiteral(", "))),
+                                   {familyId});
+    QList<PersonRow> people;
+    while (q.next()) {
+        PersonRow p;
+        PersonNameRecord& n = p.name;
+        n.personId = q.value(0).toInt();
+        n.familyId = familyId;
+        static const std::pair<QString PersonNameRecord::*, int> texts[] = {
+            {&PersonNameRecord::title, 10},     {&PersonNameRecord::firstName, 20},
+            {&PersonNameRecord::middleName, 20}, {&PersonNameRecord::lastName, 20},
+            {&PersonNameRecord::goesBy, 20},    {&PersonNameRecord::suffix, 6},
+            {&PersonNameRecord::familyStatus, 20}, {&PersonNameRecord::email, 40},
+            {&PersonNameRecord::workPhone, 20}, {&PersonNameRecord::fax, 20},
+            {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
+            {&PersonNameRecord::otherPhone, 20}};
+        for (int i = 0; i < 13; ++i)
+            n.*texts[i].first = text(q, i + 1, texts[i].second);
+        for (int i = 0; i < int(p.dates.size()); ++i)
+            p.dates[size_t(i)] = StoredDate(q.value(14 + i));
+        people << p;
+    }
+    return *members_.insert(familyId, people);
+}
+
+const PersonRow* PersonLookups::person(qint32 familyId, qint32 personId)
+{
+    for (const PersonRow& p : familyMembers(familyId))
+        if (p.name.personId == personId)
+            return &p;
+    return nullptr;
+}
+
+QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
+{
+    static const struct {
+        const char* table;
+        const char* field;
+    } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
+                 {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
+    const auto& l = lists[int(list)];
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ?")
+                                       .arg(quoted(QLatin1String(l.field)), quoted(QLatin1String(l.table))),
+                                   {personId});
+    QStringList items;
+    while (q.next())
+        items << q.value(0).toString().trimmed();
+    return items;
+}
+
+QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
+{
+    QList<Visit> result;
+    if (!hasVisits_)
+        hasVisits_ = connection_.tableExists(QStringLiteral("Visits"));
+    if (!*hasVisits_)
+        return result;
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT \"Visit Date\", \"Visitor\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ?"), {personId});
+    while (q.next())
+        result << Visit{StoredDate(q.value(0)), q.value(1).toString().trimmed()};
+    return result;
+}
+
+QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
+{
+    QList<Attendance> result;
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT \"Event Date\", \"Event\" FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {personId});
+    while (q.next())
+        result << Attendance{StoredDate(q.value(0)), q.value(1).toString().trimmed()};
+    return result;
+}

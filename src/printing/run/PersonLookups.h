@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printing/selection/SelectionOptions.h"
+#include "printing/text/PrintTextHelpers.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace qel::db {
+class Connection;
+}
+
+// A family's addresses and home phone as the name printouts read them.
+struct FamilyAddressRow {
+    struct Address {
+        QString address1, address2, city, state, zip, deliveryPoint, mapCode;
+    };
+    Address residence, mailing, alternate;
+    QString homePhone;
+};
+
+// A person as the couple lines and the secondary filters read them.
+struct PersonRow {
+    PersonNameRecord name;  // name parts as stored, status, phones
+    std::array<QDate, 10> dates;  // Birth, Anniversary, Baptism, Joining, Last Visit, User Date 1 to 4, Last Update
+};
+
+// The date columns of a person, in the order of PersonRow::dates.
+inline constexpr std::array<const char*, 10> PersonDateColumns = DateCriterionFields;
+
+// The lookups a print run makes beside its selection: families, the members of a family, a
+// person's detail items, visits and attendance. Each reads with its own statement, so the shared
+// tables of the data module keep their rows, indexes and links; families and their members are
+// read once per run.
+class PersonLookups {
+public:
+    explicit PersonLookups(qel::db::Connection& connection);
+
+    const FamilyAddressRow* family(qint32 familyId);
+    // The family's people in rank order.
+    const QList<PersonRow>& familyMembers(qint32 familyId);
+    const PersonRow* person(qint32 familyId, qint32 personId);
+
+    enum class DetailList { Offices, Talents, Activities, User1, User2 };
+    QStringList detailItems(DetailList list, qint32 personId);
+
+    struct Visit {
+        QDate date;
+        QString visitor;
+    };
+    QList<Visit> visits(qint32 personId);
+
+    struct Attendance {
+        QDate date;
+        QString event;
+    };
+    QList<Attendance> attendance(qint32 personId);
+
+    // Forgets what was read (a new run, or the data changed).
+    void clear();
+
+private:
+    qel::db::Connection& connection_;
+    QHash<qint32, std::optional<FamilyAddressRow>> families_;
+    QHash<qint32, QList<PersonRow>> members_;
+    std::optional<bool> hasVisits_;  // older sets lack the visits table
+};
+
+// A stored date as a QDate (ISO text or a date value); null when empty.
+QDate StoredDate(const QVariant& value);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "printing/selection/SelectionOptions.h"
+#include "printing/text/PrintTextHelpers.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class tPrintParms;
+
+// The choices of the print-names window that a run reads besides the selection: the name-line,
+// headline and layout choices. Those the print-parameter record keeps are taken from it by
+// FromPrintParms; the window sets the rest.
+
+// The four layouts of "Individual Name Only" and "Family Name Only".
+enum class NameOnlyLayout { List, FileLabels, MailLabels, SignInSheet };
+
+// "Default address priority" keeps the output form's own choice.
+enum class AddressPriorityChoice { Default = 0, Mailing = 1, Residence = 2, Alternate = 3 };
+// Which address a name prints: its family's residence, mailing or alternate address first.
+enum class AddressPriority { Residence = 0, Mailing = 1, Alternate = 2 };
+
+// The phone criterion: the area code and/or the exchange of the ticked phone kinds.
+struct PhoneCriterion {
+    std::optional<QString> areaCode;  // "Area code" ticked, with its edit text
+    std::optional<QString> exchange;  // "Exchange" ticked, with its edit text
+    enum Kind { Home, Work, Fax, Cell, Pager, Other };
+    std::array<bool, 6> kinds{};     // "Home", "Work", "Fax", "Cell", "Pager", "Other"
+    bool isOn() const { return areaCode.has_value() || exchange.has_value(); }
+};
+
+// The tests the selection statement cannot make; a criterion not given is not tested.
+struct SecondaryCriteria {
+    // Chosen offices, talents, activities, User 1 and User 2 items; a person passes with one of
+    // them, matched whole.
+    QStringList offices, talents, activities, user1Items, user2Items;
+    std::optional<DateCriterion> date;
+    std::optional<VisitsCriterion> visits;
+    std::optional<AttendanceCriterion> attendance;
+    PhoneCriterion phone;
+};
+
+struct PrintRunChoices {
+    QString headline;                // at most 50 characters
+    bool printDate = true;           // "Print Today's Date"
+    bool printTotals = true;         // "Print Totals"
+    bool useTitles = false;
+    bool invertName = false;
+    bool includeSpouse = false;
+    bool useLabelText = true;        // "Use Label field info if available"
+    bool addressEMail = false;       // "Address e-mail if available"
+    bool oneEntryPerCouple = true;   // "One label per husband/wife", "One listing per husband/wife"
+    bool formalNames = true;         // "Print formal name"
+    PrintCaseMode caseMode = PrintCaseMode::AsIs;
+    AreaCodeMode areaCodeMode = AreaCodeMode::All;
+    AddressPriorityChoice addressChoice = AddressPriorityChoice::Default;
+
+    // Name lists.
+    int phoneSet = 0;                // 0 home, work and cell; 1 all six phones
+    bool includeEMail = false;       // "Include e-mail address"
+    int listColumns = 1;             // 1 to 3
+    NameOnlyLayout nameOnlyLayout = NameOnlyLayout::List;
+    bool printBarCodes = false;      // sign-in sheet of individuals
+    int startingLabel = 1;           // 1 to 30
+    int labelType = 1;               // 0 2-up, 1 3-up, 2 label printer
+
+    // Label printer ("Dymo mailing labels", bar codes on return-address labels).
+    int labelSize = 1;               // 0 "3/4  x  2 inches", 1 "1-1/8  x  3-1/2 inches"
+    int labelSource = 0;             // 0 "Automatic", 1 "Left roll", 2 "Right roll"
+    bool barCodeLabelPrinter = false;  // "Dymo return address labels" of the bar-code page
+
+    // The dates of the attendance grid: its columns, and the dates the absence count of the
+    // attendance criterion looks at.
+    QList<QDate> attendanceGridDates;
+    int rotaryCopies = 1;            // "Rotary Cards": cards per name
+    bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
+
+    // What the orientation of other output forms depends on.
+    int visitationCardStock = 0;     // VisCardCombo
+    bool envelopeLandscape = false;
+
+    // "ASCII Export": the ticked fields (0 to 53).
+    QList<int> asciiFields;
+
+    QString fontName = QStringLiteral("Times New Roman");
+    double fontSize = 12;
+    QDate today = QDate::currentDate();  // the date the headline prints
+
+    SecondaryCriteria criteria;
+
+    // The choices the record keeps: titles, inverted names, spouse, label text, e-mail, dates and
+    // totals, case, area codes, address priority, couples, phones, label type and the font.
+    static PrintRunChoices FromPrintParms(const tPrintParms& parms);
+};

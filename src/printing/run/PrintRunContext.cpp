@@ -1,0 +1,381 @@
+#include "printing/run/PrintRunContext.h"
+
+#include "printing/run/SecondaryFilters.h"
+
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Dataset.h"
+#include "platform/report/MemoBuffer.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportRun.h"
+#include "platform/text/ShortDate.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr double HeadlineDrop = 0.35;  // from the top margin to the first line under a headline
+constexpr double PageSectionBottom = 10.5;
+constexpr double DateRightEdge = 8.0;
+
+bool upperAddress(PrintCaseMode mode) { return mode == PrintCaseMode::NameAndAddressUpper; }
+
+} // namespace
+
+AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice)
+{
+    switch (choice) {
+    case AddressPriorityChoice::Mailing: return AddressPriority::Mailing;
+    case AddressPriorityChoice::Residence: return AddressPriority::Residence;
+    case AddressPriorityChoice::Alternate: return AddressPriority::Alternate;
+    case AddressPriorityChoice::Default: break;
+    }
+    // Labels, postcards, envelopes and the dates list go to the mailing address; every other
+    // output form to the residence, whatever the run before chose.
+    switch (outputForm) {
+    case 0: case 1: case 2: case 12: return AddressPriority::Mailing;
+    default: return AddressPriority::Residence;
+    }
+}
+
+PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL,
+                                 qel::report::ReportCanvas& canvas, const PrintRunChoices& choices,
+                                 PrintStatusDisplay& display, qel::report::ReportRun* report)
+    : headline(choices.headline.left(50))
+    , SpouseInNameLine(choices.includeSpouse)
+    , connection_(connection)
+    , query_(pnSQL)
+    , canvas_(canvas)
+    , choices_(choices)
+    , display_(display)
+    , report_(report)
+    , lookups_(connection)
+{
+}
+
+// --- The loop ----------------------------------------------------------------------------------
+
+void PrintRunContext::First()
+{
+    query_.first();
+    RecordsScanned = 0;
+}
+
+void PrintRunContext::Next()
+{
+    query_.next();
+}
+
+bool PrintRunContext::Continues()
+{
+    if (report_ && !report_->keepGoing())
+        PrintRunActive = false;
+    return PrintRunActive && query_.isOpen() && !query_.eof();
+}
+
+void PrintRunContext::RowScanned(int every)
+{
+    ++RecordsScanned;
+    if (RecordsScanned % every == 0)
+        display_.setProgress(RecordsScanned);
+}
+
+void PrintRunContext::CountName()
+{
+    ++NamesPrinted;
+    display_.setCountText(QStringLiteral("  %1").arg(NamesPrinted));
+}
+
+void PrintRunContext::EndOfRun()
+{
+    if (PrintRunActive)
+        PrintNamesTotal();
+    display_.setProgress(query_.recordCount());
+}
+
+void PrintRunContext::Abort()
+{
+    PrintRunActive = false;
+    if (report_)
+        report_->abort();
+}
+
+// --- Status and page frame ---------------------------------------------------------------------
+
+void PrintRunContext::ResetNamesPrinted()
+{
+    NamesPrinted = 0;
+    RecordsScanned = 0;
+    display_.setProgressMaximum(query_.recordCount());
+    display_.setProgress(0);
+    display_.setStatusText(QStringLiteral("  Names Printed"));
+    display_.setCountText(QStringLiteral("  0"));
+}
+
+void PrintRunContext::PrintFirstHeadline()
+{
+    canvas_.setLineTop(canvas_.topMargin());
+    if (!headline.isEmpty()) {
+        canvas_.setBold(true);
+        canvas_.printLeft(canvas_.sectionLeft(), headline);
+        if (choices_.printDate)
+            canvas_.printRight(DateRightEdge, qel::text::shortDateText(choices_.today));
+        canvas_.setBold(false);
+        canvas_.setLineTop(canvas_.topMargin() + HeadlineDrop);
+    }
+    canvas_.setX(canvas_.sectionLeft());
+    ResetNamesPrinted();
+}
+
+void PrintRunContext::CheckPageBreakLines(int lines)
+{
+    if (canvas_.linesLeft() >= lines)
+        return;
+    NewPageWithHeadline();
+}
+
+void PrintRunContext::NewPageWithHeadline()
+{
+    canvas_.newPage();
+    canvas_.setSectionTop(canvas_.topMargin());
+    canvas_.setSectionLeft(canvas_.leftMargin());
+    canvas_.setSectionBottom(PageSectionBottom);
+    ++PageNumber;
+    canvas_.setBold(true);
+    canvas_.setLineTop(canvas_.topMargin());
+    if (!headline.isEmpty()) {
+        canvas_.printLeft(canvas_.sectionLeft(), QStringLiteral("%1 - Page %2").arg(headline).arg(PageNumber));
+        canvas_.setLineTop(canvas_.topMargin() + HeadlineDrop);
+        // Later columns of the page start under the headline, not over it.
+        canvas_.setSectionTop(canvas_.lineTop());
+    }
+    canvas_.setBold(false);
+    canvas_.setX(canvas_.sectionLeft());
+}
+
+void PrintRunContext::PrintNamesTotal()
+{
+    if (!choices_.printTotals)
+        return;
+    canvas_.println();
+    canvas_.println(QStringLiteral("\tNames Printed : %1").arg(NamesPrinted));
+}
+
+// --- Filters and couples -----------------------------------------------------------------------
+
+bool PrintRunContext::NamePassesFilters()
+{
+    return PassesSecondaryFilters(choices_, lookups_, RowInt(QStringLiteral("Family ID Num")),
+                                  RowInt(QStringLiteral("Indiv ID Num")));
+}
+
+void PrintRunContext::CollectCoupleFamilies()
+{
+    coupleFamilies_.clear();
+    for (query_.first(); !query_.eof(); query_.next()) {
+        if (!NamePassesFilters())
+            continue;
+        CoupleFamily& family = coupleFamilies_[RowInt(QStringLiteral("Family ID Num"))];
+        ++family.passing;
+        const QString status = RowText(QStringLiteral("Family Status"));
+        if (status == FamilyStatus::Husband)
+            family.husbandPasses = true;
+        else if (status == FamilyStatus::Partner && family.firstPartner == 0)
+            family.firstPartner = RowInt(QStringLiteral("Indiv ID Num"));
+    }
+}
+
+bool PrintRunContext::PassesCoupleRule()
+{
+    SpouseInNameLine = choices_.includeSpouse;
+    if (!OneEntryPerCouple)
+        return true;
+    const auto family = coupleFamilies_.constFind(RowInt(QStringLiteral("Family ID Num")));
+    if (family == coupleFamilies_.constEnd() || family->passing < 2)
+        return true;
+    const QString status = RowText(QStringLiteral("Family Status"));
+    if (status == FamilyStatus::Husband) {
+        SpouseInNameLine = true;
+        return true;
+    }
+    // A wife is named on her husband's entry only when he is printed; of two partners the first
+    // names the couple. Everyone else of the household keeps an entry.
+    if (status == FamilyStatus::Wife)
+        return !family->husbandPasses;
+    if (status == FamilyStatus::Partner) {
+        if (family->firstPartner != RowInt(QStringLiteral("Indiv ID Num")))
+            return false;
+        SpouseInNameLine = true;
+    }
+    return true;
+}
+
+// --- Names and addresses -----------------------------------------------------------------------
+
+NameLineStyle PrintRunContext::nameStyle() const
+{
+    NameLineStyle style;
+    style.formal = choices_.formalNames;
+    style.invert = choices_.invertName;
+    style.useTitles = choices_.useTitles;
+    style.middleName = GlobalPreferences.FormalAddsMiddleName();
+    style.suffix = GlobalPreferences.FormalAddsSuffix();
+    style.caseMode = choices_.caseMode;
+    return style;
+}
+
+PersonNameRecord PrintRunContext::rowName() const
+{
+    PersonNameRecord p;
+    p.personId = RowInt(QStringLiteral("Indiv ID Num"));
+    p.familyId = RowInt(QStringLiteral("Family ID Num"));
+    p.title = RowText(QStringLiteral("Title")).left(10);
+    p.firstName = RowText(QStringLiteral("First Name")).left(20);
+    p.middleName = RowText(QStringLiteral("Middle Name")).left(20);
+    p.lastName = RowText(QStringLiteral("Last Name")).left(20);
+    p.goesBy = RowText(QStringLiteral("Goes By")).left(20);
+    p.suffix = RowText(QStringLiteral("Suffix")).left(6);
+    p.familyStatus = RowText(QStringLiteral("Family Status")).left(20);
+    return p;
+}
+
+void PrintRunContext::BuildLabelNameLine()
+{
+    SpouseFirstName.clear();
+    const QString labelText = RowText(QStringLiteral("Label Text"));
+    if (choices_.useLabelText && !labelText.isEmpty()) {
+        const bool upper = choices_.caseMode == PrintCaseMode::FullNameUpper || upperAddress(choices_.caseMode);
+        CurrentNameLine = (upper ? UpperAtoZ(labelText) : labelText).left(255);
+        return;
+    }
+    BuildNameLine();
+}
+
+void PrintRunContext::BuildNameLine()
+{
+    CurrentNameLine.clear();
+    const QString status = RowText(QStringLiteral("Family Status"));
+    if (SpouseInNameLine
+        && (status == FamilyStatus::Husband || status == FamilyStatus::Wife || status == FamilyStatus::Partner)) {
+        BuildCoupleLine();
+        return;
+    }
+    CurrentNameLine = PersonNameLine(rowName(), nameStyle());
+}
+
+void PrintRunContext::BuildCoupleLine()
+{
+    const PersonNameRecord self = rowName();
+    const NameLineStyle style = nameStyle();
+    const PersonRow* stored = lookups_.person(self.familyId, self.personId);
+    const PersonNameRecord me = stored ? stored->name : self;
+
+    QString wanted;
+    if (me.familyStatus == FamilyStatus::Husband)
+        wanted = FamilyStatus::Wife;
+    else if (me.familyStatus == FamilyStatus::Wife)
+        wanted = FamilyStatus::Husband;
+    else
+        wanted = FamilyStatus::Partner;
+    const PersonNameRecord* other = nullptr;
+    for (const PersonRow& member : lookups_.familyMembers(self.familyId)) {
+        if (member.name.familyStatus == wanted && member.name.personId != me.personId) {
+            other = &member.name;
+            break;
+        }
+    }
+    if (!other) {
+        CurrentNameLine = PersonNameLine(me, style);
+        return;
+    }
+    SpouseFirstName = other->firstName;
+    SpouseWorkPhone = other->workPhone;
+    SpouseFax = other->fax;
+    SpouseCell = other->cell;
+    SpousePager = other->pager;
+    SpouseOtherPhone = other->otherPhone;
+    // A wife comes second behind her husband's title ("Mr. & Mrs."), first without titles.
+    if (me.familyStatus == FamilyStatus::Wife && choices_.useTitles)
+        CurrentNameLine = CoupleNameLine(*other, me, style);
+    else
+        CurrentNameLine = CoupleNameLine(me, *other, style);
+}
+
+void PrintRunContext::BuildAddressLines()
+{
+    CurrentAddress = {};
+    DomesticAddress = true;
+    IntlAddressText.clear();
+    const bool upper = upperAddress(choices_.caseMode);
+    const QString intl = RowText(QStringLiteral("IntlAddress"));
+    if (!intl.isEmpty()) {
+        DomesticAddress = false;
+        IntlAddressText = (upper ? UpperAtoZ(intl) : intl).left(255);
+        return;
+    }
+    const FamilyAddressRow* family = lookups_.family(RowInt(QStringLiteral("Family ID Num")));
+    if (!family)
+        return;
+    switch (AddressPriorityMode) {
+    case AddressPriority::Residence: CurrentAddress = family->residence; break;
+    case AddressPriority::Mailing:
+        CurrentAddress = family->mailing.address1.isEmpty() ? family->residence : family->mailing;
+        break;
+    case AddressPriority::Alternate:
+        CurrentAddress = family->alternate.address1.isEmpty() ? family->residence : family->alternate;
+        break;
+    }
+    if (upper) {
+        for (QString* part : {&CurrentAddress.address1, &CurrentAddress.address2, &CurrentAddress.city,
+                              &CurrentAddress.state, &CurrentAddress.zip, &CurrentAddress.mapCode})
+            *part = UpperAtoZ(*part);
+    }
+}
+
+QStringList PrintRunContext::AddressLines() const
+{
+    QStringList lines;
+    if (!DomesticAddress) {
+        static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+        for (const QString& line : IntlAddressText.split(breaks))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        return lines;
+    }
+    lines << CurrentAddress.address1;
+    if (!CurrentAddress.address2.isEmpty())
+        lines << CurrentAddress.address2;
+    if (!CurrentAddress.city.isEmpty())
+        lines << CurrentAddress.city + QLatin1Char(' ') + CurrentAddress.state + QLatin1Char(' ') + CurrentAddress.zip;
+    return lines;
+}
+
+void PrintRunContext::PrintInternationalAddress()
+{
+    qel::report::MemoBuffer memo(IntlAddressText, canvas_.x(), DateRightEdge);
+    canvas_.printMemo(memo);
+}
+
+bool PrintRunContext::DivertedToEMail()
+{
+    if (!choices_.addressEMail)
+        return false;
+    const QString address = RowText(QStringLiteral("EMail Address"));
+    const int ok = query_.fieldIndex(QStringLiteral("EMail OK")).value_or(-1);
+    if (address.isEmpty() || ok < 0 || !query_.value(ok).toBool())
+        return false;
+    ::EMailAddressList << address;
+    return true;
+}
+
+QString PrintRunContext::RowText(const QString& column) const
+{
+    const auto field = query_.fieldIndex(column);
+    return field ? query_.value(*field).toString().trimmed() : QString();
+}
+
+qint32 PrintRunContext::RowInt(const QString& column) const
+{
+    const auto field = query_.fieldIndex(column);
+    return field ? qint32(query_.value(*field).toLongLong()) : 0;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "printing/run/NameLines.h"
+#include "printing/run/PersonLookups.h"
+#include "printing/run/PrintRunChoices.h"
+#include "printing/run/PrintStatusDisplay.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace qel::db {
+class Connection;
+class Dataset;
+}
+namespace qel::report {
+class ReportCanvas;
+class ReportRun;
+}
+
+// The run of one printout of the print-names window: the selection (pnSQL), the canvas, the
+// choices, the run values and the helpers every output routine shares (the common loop, the
+// headline, page breaks and totals, the filters, name lines, the couple rule and the address).
+//
+// An output routine walks the selection like this:
+//
+//     run.PrintFirstHeadline();
+//     for (run.First(); run.Continues(); run.Next()) {
+//         run.RowScanned();
+//         if (!run.NamePassesFilters()) continue;
+//         run.CountName();
+//         run.BuildLabelNameLine(); run.BuildAddressLines();
+//         ... draw ...
+//     }
+//     run.EndOfRun();  // the totals line unless aborted, the progress bar to the end
+class PrintRunContext {
+public:
+    PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL, qel::report::ReportCanvas& canvas,
+                    const PrintRunChoices& choices, PrintStatusDisplay& display,
+                    qel::report::ReportRun* report = nullptr);
+
+    qel::db::Dataset& pnSQL() { return query_; }
+    qel::report::ReportCanvas& canvas() { return canvas_; }
+    const PrintRunChoices& choices() const { return choices_; }
+    PersonLookups& lookups() { return lookups_; }
+    // The headline of this run (an iterative run changes it per item).
+    QString headline;
+
+    // Run values.
+    bool PrintRunActive = true;
+    int RecordsScanned = 0;
+    int NamesPrinted = 0;
+    int PageNumber = 1;
+    bool SpouseInNameLine = false;
+    bool OneEntryPerCouple = false;
+    AddressPriority AddressPriorityMode = AddressPriority::Residence;
+    QString CurrentNameLine;
+    FamilyAddressRow::Address CurrentAddress;
+    bool DomesticAddress = true;
+    QString IntlAddressText;
+    QString SpouseFirstName, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
+
+    // The loop.
+    void First();
+    void Next();
+    // The run goes on: not aborted and rows left. Lets the window's events through now and then.
+    bool Continues();
+    // Counts a visited row; the progress bar moves every `every` rows.
+    void RowScanned(int every = 50);
+    // Counts an output name and shows the count.
+    void CountName();
+    // After the loop: the totals line unless aborted, the progress bar to the end.
+    void EndOfRun();
+    // Ends the run before its next row (the window's "&Abort Printing").
+    void Abort();
+
+    // Status and page frame.
+    void ResetNamesPrinted();
+    void PrintFirstHeadline();
+    void CheckPageBreak() { CheckPageBreakLines(1); }
+    void CheckPageBreakLines(int lines);
+    // New page with the page headline ("<headline> - Page <n>" in bold), the cursor below it.
+    void NewPageWithHeadline();
+    void PrintNamesTotal();
+
+    // Filters and couples (on the current row).
+    bool NamePassesFilters();
+    void CollectCoupleFamilies();
+    bool PassesCoupleRule();
+
+    // Name and address of the current row.
+    void BuildLabelNameLine();
+    void BuildNameLine();
+    void BuildCoupleLine();
+    void BuildAddressLines();
+    // The address as its printed lines: Address 1, Address 2 when not empty, City State ZIP when
+    // the city is not empty; or the lines of the international address.
+    QStringList AddressLines() const;
+    void PrintInternationalAddress();
+    // Labels, postcards and envelopes: with "Address e-mail if available" a name with an e-mail
+    // address that may be used goes to EMailAddressList instead of the page; true then.
+    bool DivertedToEMail();
+
+    // A text column of the current row; empty when the selection has no such column.
+    QString RowText(const QString& column) const;
+    qint32 RowInt(const QString& column) const;
+
+    NameLineStyle nameStyle() const;
+
+private:
+    struct CoupleFamily {
+        int passing = 0;
+        bool husbandPasses = false;
+        qint32 firstPartner = 0;  // the passing partner who names the couple
+    };
+    PersonNameRecord rowName() const;
+
+    qel::db::Connection& connection_;
+    qel::db::Dataset& query_;
+    qel::report::ReportCanvas& canvas_;
+    const PrintRunChoices& choices_;
+    PrintStatusDisplay& display_;
+    qel::report::ReportRun* report_;
+    PersonLookups lookups_;
+    QHash<qint32, CoupleFamily> coupleFamilies_;
+};
+
+// The address priority a run uses: the output form's own, then the window's choice.
+AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice);

@@ -1,0 +1,284 @@
+#include "printing/run/PrintRunDriver.h"
+
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunContext.h"
+#include "printing/selection/SelectionStatement.h"
+#include "printing/window/OutputForms.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/tDymoInfo.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "members/lookup/MailMessage.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <memory>
+
+using qel::report::Orientation;
+
+namespace {
+
+const QString& Caption = PrintNamesCaption;
+
+// Clears the driver's view of the run when the run ends, however it ends.
+template <typename T>
+class ResetOnExit {
+public:
+    ResetOnExit(T*& slot, T* value) : slot_(slot) { slot_ = value; }
+    ~ResetOnExit() { slot_ = nullptr; }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    T*& slot_;
+};
+
+void openSelection(qel::db::Connection& connection, qel::db::Query& query, const SelectionOptions& options,
+                   const QDate& today)
+{
+    OpenSelection(query, BuildSelectionStatement(connection, options, today));
+}
+
+void notBuiltYet(int form)
+{
+    const QString item = form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputForms[size_t(form)].item) : QString();
+    qel::ui::prompts().information(Caption, QStringLiteral("The output \"%1\" is not built yet.").arg(item));
+}
+
+} // namespace
+
+Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices)
+{
+    bool landscape = false;
+    switch (outputForm) {
+    case 0: landscape = choices.labelType == 2; break;
+    case 1: landscape = parms.PostcardSize() == 2; break;
+    case 2: landscape = choices.envelopeLandscape; break;
+    case 9: landscape = parms.VisitationReport() == 1; break;
+    case 15: landscape = choices.attendanceGridDates.size() > 15; break;
+    case 19: landscape = parms.RotaryStock() == 1; break;
+    case 20: landscape = parms.Orientation() == 1; break;
+    case 21: landscape = choices.visitationCardStock == 1; break;
+    case 24: landscape = choices.barCodeLabelPrinter; break;
+    default: break;
+    }
+    return landscape ? Orientation::Landscape : Orientation::Portrait;
+}
+
+bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
+{
+    return (outputForm == 0 && choices.labelType == 2) || (outputForm == 24 && choices.barCodeLabelPrinter);
+}
+
+qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices)
+{
+    return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
+}
+
+void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks)
+{
+    if (addresses.isEmpty())
+        return;
+    if (destination == 0) {
+        if (!OpenNewMailMessageToBlindCopies(addresses))
+            qel::ui::prompts().warning(Caption, QStringLiteral("The mail program could not be opened."));
+        return;
+    }
+    const QString text = addresses.join(destination == 2 ? QStringLiteral("; ") : QStringLiteral(", "));
+    if (hooks.setClipboardText)
+        hooks.setClipboardText(text);
+    else
+        QGuiApplication::clipboard()->setText(text);
+    qel::ui::prompts().information(Caption, QStringLiteral("The e-mail addressese for %1 names have been sent to clipboard.")
+                                                .arg(addresses.size()));
+}
+
+PrintRunDriver::PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display)
+    : connection_(connection), display_(display)
+{
+}
+
+PrintRunDriver::~PrintRunDriver() = default;
+
+void PrintRunDriver::AbortPrinting()
+{
+    abortRequested_ = true;
+    if (context_)
+        context_->Abort();
+    else if (report_)
+        report_->abort();
+    display_.setStatusText(QStringLiteral(" Printing Aborted!"));
+    display_.setCountText(QStringLiteral(" Idle"));
+    display_.setProgress(0);
+    display_.setAbortEnabled(false);
+}
+
+PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)
+{
+    PrintRequest request = given;
+    const int form = request.selection.outputForm;
+    abortRequested_ = false;
+    lastDocument_.reset();
+    EMailAddressList.clear();
+    // The items of an iterative report count only while that is the first step.
+    if (request.selection.firstStep != FirstStep::IterativeReport)
+        request.iterativeItems.clear();
+
+    if (request.selection.firstStep == FirstStep::Individuals) {
+        if (form == 7) {
+            qel::ui::prompts().information(Caption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
+                                                                   "form when you want to print  a list of Individuals!"));
+            return {};
+        }
+        const auto chosen = hooks.chooseIndividuals ? hooks.chooseIndividuals() : std::nullopt;
+        if (!chosen)
+            return {};
+        request.selection.chosenIndividualIds = *chosen;
+    }
+    if (form == 18 && request.choices.asciiFields.isEmpty()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must select the fields you wish to export before you can\r"
+                                                           "begin printing. Click the ASCII Fields Select button to make\r"
+                                                           "your selections."));
+        return {};
+    }
+    // The label printer serves this run only: the earlier choice is back however the run ends.
+    std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
+    if (UsesLabelPrinter(form, request.choices))
+        labelPrinter.emplace(PrintNamesLabelPrinter(request.choices));
+    if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
+        return {};
+
+    if (request.selection.firstStep == FirstStep::IterativeReport && !request.iterativeItems.isEmpty())
+        request.selection.iterativeItem = request.iterativeItems.first();
+
+    // A form without its routine says so before any work, and the status panel keeps its text.
+    const bool exporting = IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk);
+    if (exporting ? !hooks.exportRoutine : OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
+        notBuiltYet(form);
+        return {};
+    }
+
+    try {
+        display_.setStatusText(QStringLiteral("  Gathering information..."));
+        qel::db::Query selection(connection_);
+        openSelection(connection_, selection, request.selection, request.choices.today);
+
+        if (exporting) {
+            hooks.exportRoutine(form, selection, request);
+            return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
+        }
+        display_.setStatusText(QStringLiteral("  Printing List..."));
+
+        qel::report::RunOptions options;
+        options.title = Caption;
+        options.page.orientation = RunOrientation(form, parms, request.choices);
+        if (request.destination == PrintDestination::Disk) {
+            // The file dialog asks before it replaces a file.
+            const auto file = qel::ui::prompts().chooseSaveFile(
+                QStringLiteral("Save As"), QString(DataPath), QStringLiteral("Rich text files (*.rtf);;All files (*)"));
+            if (!file)
+                return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
+            options.destination = qel::report::Destination::RtfFile;
+            options.filePath = *file;
+            return runReport(options, parms, selection, request, DispatchRoad::Rtf);
+        }
+        options.destination = request.destination == PrintDestination::Printer ? qel::report::Destination::Printer
+                                                                                : qel::report::Destination::Preview;
+        options.askPrinter = true;
+        PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);
+        if (outcome.kind == PrintOutcome::Kind::Delivered)
+            DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks);
+        return outcome;
+    } catch (const qel::db::Error& error) {
+        qel::ui::showError(Caption, error);
+        return PrintOutcome{PrintOutcome::Kind::Failed, 0, 0, false, qel::ui::errorText(error).value_or(QString())};
+    }
+}
+
+PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, const tPrintParms& parms,
+                                       qel::db::Query& selection, const PrintRequest& request, DispatchRoad road)
+{
+    qel::report::ReportRun run(options);
+    if (hooks.preview)
+        run.setPreviewHandler(hooks.preview);
+    if (hooks.printDialog)
+        run.setPrintDialogHandler(hooks.printDialog);
+    ResetOnExit<qel::report::ReportRun> current(report_, &run);
+    int names = 0;
+    const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
+        drawRun(canvas, r, parms, selection, request, road, names);
+    });
+    lastDocument_ = run.document();
+
+    PrintOutcome outcome;
+    outcome.pages = result.pages;
+    outcome.names = names;
+    outcome.aborted = run.aborted() || abortRequested_;
+    outcome.message = result.message;
+    switch (result.outcome) {
+    case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
+    case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;
+    case qel::report::RunOutcome::Cancelled: outcome.kind = PrintOutcome::Kind::Cancelled; break;
+    case qel::report::RunOutcome::Failed:
+        outcome.kind = PrintOutcome::Kind::Failed;
+        qel::ui::prompts().error(Caption, result.message);
+        break;
+    }
+    return outcome;
+}
+
+void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms&,
+                             qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names)
+{
+    PrintRunContext context(connection_, selection, canvas, request.choices, display_, &run);
+    ResetOnExit<PrintRunContext> current(context_, &context);
+    if (abortRequested_)
+        context.Abort();
+
+    // Report start.
+    context.AddressPriorityMode = RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    canvas.setFont(request.choices.fontName, request.choices.fontSize);
+    // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
+    display_.setAbortEnabled(true);
+    const std::unique_ptr<PrintStatusDisplay, void (*)(PrintStatusDisplay*)> disableAbort(
+        &display_, [](PrintStatusDisplay* display) { display->setAbortEnabled(false); });
+    context.PageNumber = 1;
+    canvas.home();
+
+    const QStringList& items = request.iterativeItems;
+    if (road == DispatchRoad::Rtf || items.isEmpty()) {
+        for (const OutputRoutine& routine : OutputRoutinesFor(request.selection.outputForm, request.choices, road))
+            routine(context);
+        names = context.NamesPrinted;
+        return;
+    }
+    // One section per item, each on a new page, the headline naming the item.
+    const QString headline = request.choices.headline.trimmed().left(50);
+    SelectionOptions options = request.selection;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            canvas.newPage();
+            options.iterativeItem = items.at(i);
+            openSelection(connection_, selection, options, request.choices.today);
+        }
+        switch (request.iterativeHeadlineMode) {
+        case 1: context.headline = (headline + QLatin1Char(' ') + items.at(i)).left(50); break;
+        case 2: context.headline = items.at(i).left(50); break;
+        default: context.headline = headline; break;
+        }
+        for (const OutputRoutine& routine :
+             OutputRoutinesFor(request.selection.outputForm, request.choices, DispatchRoad::Iterative))
+            routine(context);
+        names += context.NamesPrinted;
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "printing/run/OutputDispatch.h"
+#include "printing/run/PrintRunChoices.h"
+#include "printing/run/PrintStatusDisplay.h"
+#include "printing/selection/SelectionOptions.h"
+
+#include "platform/report/PageSetup.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportRun.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PrintRunContext;
+class tPrintParms;
+
+namespace qel::db {
+class Connection;
+class Query;
+}
+
+// Where "Begin &Printing" sends a run, as the record stores it.
+enum class PrintDestination { Printer = 0, Screen = 1, Disk = 2 };
+
+// Everything one click of "Begin &Printing" prints from.
+struct PrintRequest {
+    SelectionOptions selection;
+    PrintRunChoices choices;
+    PrintDestination destination = PrintDestination::Screen;
+    // An iterative report prints one section per item, each on a new page; the headline of a
+    // section is the run's headline and the item (1), the item alone (2) or the headline (0).
+    QStringList iterativeItems;
+    int iterativeHeadlineMode = 0;
+};
+
+// What became of a run.
+struct PrintOutcome {
+    enum class Kind { Refused, Exported, Delivered, Empty, Cancelled, Failed };
+    Kind kind = Kind::Refused;
+    int pages = 0;
+    int names = 0;          // names printed by the last routine
+    bool aborted = false;
+    QString message;        // of a failure
+};
+
+// The callers' parts of a run: the window's dialogs and the output forms that write files.
+struct PrintRunHooks {
+    // "Individuals": the chosen people, nothing on Cancel (the run is refused).
+    std::function<std::optional<QList<qint64>>()> chooseIndividuals;
+    // The window's check of the sort and output-form choice; false refuses the run (with its own
+    // message).
+    std::function<bool(const PrintRequest&)> sortAndOutputFormCheck;
+    // The export forms and the church-directory file: they read the opened selection.
+    std::function<void(int outputForm, qel::db::Query& selection, const PrintRequest&)> exportRoutine;
+    // Replace the report's preview and print dialog (tests, scripted runs).
+    qel::report::ReportRun::PreviewHandler preview;
+    qel::report::ReportRun::PrintDialogHandler printDialog;
+    // The text put on the clipboard (the system clipboard by default).
+    std::function<void(const QString&)> setClipboardText;
+};
+
+// The orientation of a run's pages by output form (labels on the label printer, pre-stamped
+// postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
+// Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
+qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices);
+
+// The label printer as a run of "Mailing Labels" or return-address bar codes uses it: the printer
+// of the label-printer settings, the paper of the label size and the bin of the roll.
+qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices);
+bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
+
+// The addresses gathered instead of printing go to the mail program as blind copies (0) or to
+// the clipboard joined by ", " (1) or "; " (2), with a message.
+void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks);
+
+// "Begin &Printing" of the print-names window: checks the request, prepares the printer, opens the
+// selection and runs it through the export routine, the RTF writer or the report system
+// (printer or preview), then hands on the e-mail addresses gathered.
+class PrintRunDriver {
+public:
+    PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display);
+    ~PrintRunDriver();
+    PrintRunDriver(const PrintRunDriver&) = delete;
+    PrintRunDriver& operator=(const PrintRunDriver&) = delete;
+
+    PrintRunHooks hooks;
+
+    PrintOutcome BeginPrinting(const tPrintParms& parms, const PrintRequest& request);
+    // "&Abort Printing": the routine stops before its next row; what was drawn is still shown or
+    // printed.
+    void AbortPrinting();
+    bool isPrinting() const { return context_ != nullptr; }
+
+    // The pages of the last report run (also of a printer or RTF run).
+    std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
+
+private:
+    PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
+                           const PrintRequest& request, DispatchRoad road);
+    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,
+                 qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names);
+
+    qel::db::Connection& connection_;
+    PrintStatusDisplay& display_;
+    PrintRunContext* context_ = nullptr;
+    qel::report::ReportRun* report_ = nullptr;
+    bool abortRequested_ = false;
+    std::shared_ptr<const qel::report::ReportDocument> lastDocument_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "printing/run/PrintStatusDisplay.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The print-names window's status panel, count panel, progress bar and "&Abort Printing" button
+// as a run drives them; each is repainted at once, since the run holds the event loop.
+class PrintStatusWidgets : public PrintStatusDisplay {
+public:
+    PrintStatusWidgets(QLabel* status, QLabel* count, QProgressBar* progress, QPushButton* abort);
+
+    void setStatusText(const QString& text) override;
+    void setCountText(const QString& text) override;
+    void setProgressMaximum(int maximum) override;
+    void setProgress(int position) override;
+    void setAbortEnabled(bool on) override;
+
+private:
+    QLabel* status_;
+    QLabel* count_;
+    QProgressBar* progress_;
+    QPushButton* abort_;
+};

@@ -1,0 +1,149 @@
+#include "printing/window/GridDateList.h"
+
+#include "core/Core.h"
+#include "platform/text/Ansi.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Names");
+const QString Filter = QStringLiteral("Attendance Grid files (*.AGR)");
+const QString Retrieve = QStringLiteral("Retrieve");
+const QString Save = QStringLiteral("Save");
+
+} // namespace
+
+GridDateList::GridDateList()
+    : from_(QDate::currentDate())
+    , to_(QDate::currentDate())
+    , saveCaption_(Retrieve)
+{
+}
+
+QString GridDateList::TooManyDatesMessage(int count)
+{
+    return QStringLiteral("You cannot select more than 30 dates for an\rattendance grid. Either fill the dates list "
+                          "again,\ror remove some individual dates from the list.\r\rCurrent count is %1.")
+        .arg(count);
+}
+
+QList<QDate> GridDateList::Values() const
+{
+    // Every way into the list writes or checks the short date format; a text that is no date
+    // still counts as a date of the grid (it matches no attendance).
+    QList<QDate> values;
+    for (const QString& text : dates_)
+        values << qel::text::shortDateFromText(text).value_or(QDate());
+    return values;
+}
+
+void GridDateList::GridIntervalComboChange(Interval interval)
+{
+    if (interval == Interval::Custom)
+        dates_.clear();
+}
+
+std::optional<QString> GridDateList::GridFillButtonClick(Interval interval)
+{
+    dates_.clear();
+    saveCaption_ = Save;
+    if (interval == Interval::Custom || !from_.isValid())
+        return std::nullopt;
+    const int step = interval == Interval::Weekly ? 7 : 1;
+    // The first date always; then as long as the date is not after the last one.
+    const qint64 span = to_.isValid() && to_ > from_ ? from_.daysTo(to_) : 0;
+    const qint64 count = span / step + 1;
+    for (qint64 i = 0; i < qMin<qint64>(count, MaxDates); ++i)
+        dates_ << qel::text::shortDateText(from_.addDays(i * step));
+    if (count > MaxDates)
+        return TooManyDatesMessage(int(qMin<qint64>(count, 99999)));
+    return std::nullopt;
+}
+
+std::optional<QString> GridDateList::DateAddButtonClick()
+{
+    if (!from_.isValid())
+        return std::nullopt;
+    if (dates_.size() >= MaxDates)
+        return TooManyDatesMessage(int(dates_.size()) + 1);
+    dates_ << qel::text::shortDateText(from_);
+    saveCaption_ = Save;
+    return std::nullopt;
+}
+
+void GridDateList::DateRemoveButtonClick(int row)
+{
+    if (row >= 0 && row < dates_.size())
+        dates_.removeAt(row);
+}
+
+void GridDateList::GridClearButtonClick()
+{
+    dates_.clear();
+    saveCaption_ = Retrieve;
+}
+
+std::optional<GridDateList::Notice> GridDateList::SaveToFile(const QString& path)
+{
+    QSaveFile file(path);
+    QByteArray text;
+    for (const QString& date : dates_)
+        text += qel::text::toAnsi(date) + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return Notice{QStringLiteral("The dates cannot be written to\r%1\r%2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+    return std::nullopt;
+}
+
+std::optional<GridDateList::Notice> GridDateList::RetrieveFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Notice{QStringLiteral("The dates cannot be read from\r%1\r%2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+    // An attendance grid file is a few hundred bytes; anything far larger is no such file.
+    const QByteArray bytes = file.read(64 * 1024);
+    QStringList read;
+    for (const QString& raw : qel::text::fromAnsi(bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!qel::text::shortDateFromText(line))
+            return Notice{QStringLiteral("%1\ris not an attendance grid file: \"%2\" is no date.")
+                              .arg(QDir::toNativeSeparators(path), line.left(40))};
+        read << line;
+    }
+    std::optional<Notice> notice;
+    if (read.size() > MaxDates) {
+        notice = Notice{TooManyDatesMessage(int(read.size())), false};
+        read = read.mid(0, MaxDates);
+    }
+    dates_ = read;
+    saveCaption_ = Save;
+    return notice;
+}
+
+void GridDateList::GridSaveButtonClick()
+{
+    qel::ui::Prompts& prompts = qel::ui::prompts();
+    const bool saving = saveCaption_ == Save;
+    const QString folder = DataPath.str();
+    const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(Caption, folder, Filter)
+                                                 : prompts.chooseOpenFile(Caption, folder, Filter);
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (saving && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".AGR");
+    const std::optional<Notice> notice = saving ? SaveToFile(path) : RetrieveFromFile(path);
+    if (notice && notice->error)
+        prompts.error(Caption, notice->text);
+    else if (notice)
+        prompts.information(Caption, notice->text);
+}

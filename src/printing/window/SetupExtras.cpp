@@ -1,0 +1,295 @@
+// The print-names window's presets, wizard and macro buttons, its printer and font choice, and
+// the setup-page controls with handlers of their own: the label printer, the
+// bar-code stock, the rotary copies and the attendance-grid dates.
+#include "printing/window/TPrintNamesForm.h"
+
+#include "members/envelopes/EnvelopePrinting.h"
+#include "core/settings/tDymoInfo.h"
+#include "platform/db/Table.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/macros/PrintNamesMacros.h"
+#include "printing/macros/TMacroLookupForm.h"
+#include "printing/macros/TSaveMacroForm.h"
+#include "printing/wizard/TNewsLabelsWizardForm.h"
+
+#include <QAbstractButton>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+// The font FontEdit shows: "name, size pt " and its style words.
+QFont shownFont(const QString& text)
+{
+    QFont font;
+    const int comma = text.lastIndexOf(QStringLiteral(", "));
+    if (comma <= 0)
+        return QFont(QStringLiteral("Times New Roman"), 12);
+    font.setFamily(text.left(comma));
+    const QString rest = text.mid(comma + 2);
+    font.setPointSize(qMax(1, rest.section(QStringLiteral("pt"), 0, 0).trimmed().toInt()));
+    font.setBold(rest.contains(QLatin1String("Bold")));
+    font.setItalic(rest.contains(QLatin1String("Italic")));
+    font.setUnderline(rest.contains(QLatin1String("Underline")));
+    return font;
+}
+
+} // namespace
+
+void TPrintNamesForm::tellAfter(const std::function<std::optional<QString>()>& action)
+{
+    act([&action] {
+        if (const std::optional<QString> message = action())
+            qel::ui::prompts().error(PrintNamesCaption, *message);
+    });
+}
+
+// ---- macros, presets and the wizard -------------------------------------------------------------
+
+void TPrintNamesForm::GetMacroButtonClick()
+{
+    qel::ui::runShowingErrors(PrintNamesCaption, [this] {
+        PrintNamesMacros macros(connection_);
+        macros.Macros().first();
+        TMacroLookupForm lookup(macros.Macros(), this);
+        if (qel::ui::showModal(lookup) != QDialog::Accepted)
+            return;
+        act([this, &macros] {
+            if (const std::optional<QString> message = macros.Restore(model_))
+                qel::ui::prompts().warning(PrintNamesCaption, *message);
+        });
+    });
+}
+
+void TPrintNamesForm::SaveMacroButtonClick()
+{
+    qel::ui::runShowingErrors(PrintNamesCaption, [this] {
+        PrintNamesMacros macros(connection_);
+        TSaveMacroForm dialog(macros, model_, this);
+        qel::ui::showModal(dialog);
+    });
+    Refresh();
+}
+
+QMenu* TPrintNamesForm::buildPresetsMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pnPresetsPopUp"));
+    const QStringList months = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                                QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                                QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    const auto monthMenu = [&](const QString& title, QChar prefix, bool birthdays) {
+        QMenu* sub = menu->addMenu(title);
+        for (int m = 0; m < 12; ++m) {
+            QAction* item = sub->addAction(months[m]);
+            item->setObjectName(QString(prefix) + months[m]);
+            connect(item, &QAction::triggered, this, [this, birthdays, name = months[m], m] {
+                act([&] {
+                    birthdays ? model_.SetBirthdaysForPresetList(name, m + 1)
+                              : model_.SetAnniversarysForPresetList(name, m + 1);
+                });
+            });
+        }
+    };
+    monthMenu(QStringLiteral("Anniversary lists"), QLatin1Char('a'), false);
+    monthMenu(QStringLiteral("Birthday lists"), QLatin1Char('b'), true);
+
+    QMenu* directories = menu->addMenu(QStringLiteral("Church directory"));
+    const std::pair<const char*, const char*> layouts[] = {
+        {"cdPhoneLeft", "Directory with phone at left"},
+        {"cdPhoneCenter", "Directory with phone under or over address"},
+        {"cdPhoneCenterWithPics", "Directory with pictures and with phone under or over address"},
+        {"cdPhoneRight", "Directory with phone at right"},
+        {"cdPictorialDirectory", "Pictorial directory"},
+        {"cdPictorialWithPhone", "Pictorial directory with home phone"}};
+    for (int i = 0; i < 6; ++i) {
+        QAction* item = directories->addAction(QString::fromLatin1(layouts[i].second));
+        item->setObjectName(QString::fromLatin1(layouts[i].first));
+        connect(item, &QAction::triggered, this, [this, i] { act([&] { model_.PresetDirSetup(DirectoryPreset(i)); }); });
+    }
+    QMenu* news = menu->addMenu(QStringLiteral("Newsletter labels"));
+    QAction* alpha = news->addAction(QStringLiteral("Newsletter labels in alpha order"));
+    alpha->setObjectName(QStringLiteral("plNewsAlpha"));
+    connect(alpha, &QAction::triggered, this, [this] { act([this] { model_.plNewsAlphaClick(); }); });
+    QAction* bulk = news->addAction(QStringLiteral("Newsletter labels in bulk mail order"));
+    bulk->setObjectName(QStringLiteral("plNewsBulk"));
+    connect(bulk, &QAction::triggered, this, [this] { act([this] { model_.plNewsBulkClick(); }); });
+    return menu;
+}
+
+QMenu* TPrintNamesForm::buildWizardsMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pnWizardsPopUp"));
+    QAction* labels = menu->addAction(QStringLiteral("&Newsletter labels"));
+    labels->setObjectName(QStringLiteral("wNewsletterLabels"));
+    connect(labels, &QAction::triggered, this, [this] {
+        {
+            TNewsLabelsWizardForm wizard(model_, this);
+            qel::ui::showModal(wizard);
+        }
+        Refresh();
+    });
+    return menu;
+}
+
+// ---- printer and font ---------------------------------------------------------------------------
+
+void TPrintNamesForm::PrinterSelectButtonClick()
+{
+    qel::report::choosePrinterForSession(this);
+    model_.form().setText(QStringLiteral("PrinterEdit"), qel::report::currentPrinterText());
+    Refresh();
+}
+
+void TPrintNamesForm::FontSelectButtonClick()
+{
+    const QFont current = shownFont(model_.form().editText(QStringLiteral("FontEdit")));
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, current, this, QStringLiteral("Font"));
+    const QFont& shown = ok ? font : current;
+    act([this, &shown] {
+        model_.ShowFont(shown.family(), shown.pointSize(), shown.bold(), shown.italic(), shown.underline());
+    });
+}
+
+void TPrintNamesForm::DymoPrinterSetupButtonClick()
+{
+    if (qel::report::currentPrinterName().isEmpty()) {
+        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("No printers installed!"));
+        return;
+    }
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    if (!chosen)
+        return;
+    tellAfter([this, &chosen] { return model_.SetLabelPrinter(chosen->printerName); });
+}
+
+// ---- setup pages --------------------------------------------------------------------------------
+
+void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* parent)
+{
+    const auto pushButton = [this](const char* name, const QString& caption, QWidget* parent) {
+        return qel::ui::namedButton(parent, QString::fromLatin1(name), caption);
+    };
+    const auto labelPrinterButtons = [&](QFormLayout* layout, QWidget* owner, const char* setupName,
+                                         const char* saveName, auto save) {
+        auto* row = new QHBoxLayout;
+        QPushButton* setup = pushButton(setupName, QStringLiteral("Dymo printer setup"), owner);
+        connect(setup, &QPushButton::clicked, this, [this] { DymoPrinterSetupButtonClick(); });
+        QPushButton* saveButton = pushButton(saveName, QStringLiteral("Save"), owner);
+        connect(saveButton, &QPushButton::clicked, this, [this, save] { tellAfter([this, save] { return (model_.*save)(); }); });
+        row->addWidget(setup);
+        row->addWidget(saveButton);
+        row->addStretch();
+        layout->addRow(row);
+    };
+    switch (page) {
+    case 1:  // labels: the label printer's buttons
+        labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, "DymoPrinterSetupButton",
+                            "DymoPrinterSaveButton", &PrintNamesModel::DymoPrinterSaveButtonClick);
+        break;
+    case 10: {  // attendance grid
+        auto* dates = new QHBoxLayout;
+        auto* from = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateFromEdit");
+        auto* to = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateToEdit");
+        from->setDate(model_.GridDates().FromDate());
+        to->setDate(model_.GridDates().ToDate());
+        connect(from, &qel::ui::DateEdit::dateChanged, this,
+                [this](const QDate& d) { model_.GridDates().GridDateFromEditChange(d); });
+        connect(to, &qel::ui::DateEdit::dateChanged, this,
+                [this](const QDate& d) { model_.GridDates().GridDateToEditChange(d); });
+        dates->addWidget(from);
+        dates->addWidget(new QLabel(QStringLiteral("to"), parent));
+        dates->addWidget(to);
+        form->addRow(QStringLiteral("Dates from"), dates);
+        auto* list = qel::ui::named(new QListWidget(parent), "GridListBox");
+        gridList_ = list;
+        auto* buttons = new QVBoxLayout;
+        const auto gridButton = [&](const char* name, const QString& caption, auto handler) {
+            QPushButton* b = pushButton(name, caption, parent);
+            connect(b, &QPushButton::clicked, this, handler);
+            buttons->addWidget(b);
+        };
+        const auto interval = [this] {
+            return GridDateList::Interval(qMax(0, model_.form().itemIndex(QStringLiteral("GridIntervalCombo"))));
+        };
+        gridButton("GridFillButton", QStringLiteral("Fill"), [this, interval] {
+            act([&] {
+                if (const std::optional<QString> message = model_.GridDates().GridFillButtonClick(interval()))
+                    qel::ui::prompts().information(PrintNamesCaption, *message);
+            });
+        });
+        gridButton("DateAddButton", QStringLiteral("Add"), [this] {
+            act([this] {
+                if (const std::optional<QString> message = model_.GridDates().DateAddButtonClick())
+                    qel::ui::prompts().information(PrintNamesCaption, *message);
+            });
+        });
+        gridButton("DateRemoveButton", QStringLiteral("Remove"), [this, list] {
+            act([this, list] { model_.GridDates().DateRemoveButtonClick(list->currentRow()); });
+        });
+        gridButton("GridClearButton", QStringLiteral("Clear"), [this] { act([this] { model_.GridDates().GridClearButtonClick(); }); });
+        gridButton("GridSaveButton", QStringLiteral("Retrieve"), [this] { act([this] { model_.GridDates().GridSaveButtonClick(); }); });
+        buttons->addStretch();
+        auto* row = new QHBoxLayout;
+        row->addWidget(list, 1);
+        row->addLayout(buttons);
+        form->addRow(row);
+        break;
+    }
+    case 13: {  // rotary cards: copies per name
+        auto* row = new QHBoxLayout;
+        auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), "TrackBar");
+        slider->setRange(1, 10);
+        slider->setValue(model_.RotaryCopies());
+        auto* copies = qel::ui::named(new QLabel(parent), "NumRolLabel");
+        numRolLabel_ = copies;
+        connect(slider, &QSlider::valueChanged, this, [this](int value) { act([this, value] { model_.TrackBarChange(value); }); });
+        row->addWidget(slider, 1);
+        row->addWidget(copies);
+        form->addRow(QStringLiteral("Cards per name"), row);
+        break;
+    }
+    case 17: {  // bar codes for attendance: the stock, the church address, the label printer
+        int row = 0;
+        for (const char* name : {"rbBarCodeToBusCard", "rbBarCodeToLabel", "rbDymoReturnLabel", "cbPrintRetAddWithCard"})
+            form->insertRow(row++, button(QString::fromLatin1(name), parent));
+        labelPrinterButtons(form, parent, "DymoBCPrinterSetupButton", "DymoBCSaveButton", &PrintNamesModel::DymoBCSaveButtonClick);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TPrintNamesForm::refreshSetupExtras()
+{
+    if (auto* list = qobject_cast<QListWidget*>(gridList_)) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (shown != model_.GridDates().Dates()) {
+            list->clear();
+            list->addItems(model_.GridDates().Dates());
+        }
+        if (auto* save = findChild<QPushButton*>(QStringLiteral("GridSaveButton")))
+            save->setText(model_.GridDates().SaveButtonCaption());
+    }
+    if (auto* copies = qobject_cast<QLabel*>(numRolLabel_))
+        copies->setText(QString::number(model_.RotaryCopies()));
+}

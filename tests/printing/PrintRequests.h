@@ -1,0 +1,32 @@
+#pragma once
+
+// Requests and page texts shared by the print-run tests.
+
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "platform/report/ReportDocument.h"
+#include "platform/report/StyleCodes.h"
+
+#include <QStringList>
+
+// A request of one output form with the record's choices, dated 1 March 2009.
+inline PrintRequest ListRequest(int form, const tPrintParms& parms, const QString& headline)
+{
+    PrintRequest r;
+    r.selection.outputForm = form;
+    r.choices = PrintRunChoices::FromPrintParms(parms);
+    r.choices.today = QDate(2009, 3, 1);
+    r.choices.headline = headline;
+    return r;
+}
+
+// The texts of one page (all pages when none is given), without style codes.
+inline QStringList PageTexts(const qel::report::ReportDocument& doc, std::optional<int> page = std::nullopt)
+{
+    QStringList texts;
+    for (int p = page.value_or(0); p < (page ? *page + 1 : doc.pageCount()); ++p)
+        for (const auto* item : doc.texts(p))
+            texts << qel::report::StyleCodes::strip(item->text);
+    return texts;
+}

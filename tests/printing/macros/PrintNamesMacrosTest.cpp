@@ -1,0 +1,249 @@
+#include "printing/macros/PrintNamesMacros.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesModel.h"
+#include "printing/window/SelectionCriteria.h"
+
+#include "printing/window/PrintNamesSetTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Everything the Selection page shows of its criteria, as text.
+QStringList criteriaShown(const PrintNamesModel& model)
+{
+    const FormState& f = model.form();
+    QStringList shown;
+    for (const QString& box : PrintNamesModel::CriterionBoxes())
+        if (f.checked(box))
+            shown << box;
+    for (const QString& box : PrintNamesModel::PhoneBoxes())
+        if (f.checked(box))
+            shown << box;
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString input = QString::fromLatin1(rule.input);
+        if (f.comboNames().contains(input))
+            shown << QStringLiteral("%1=%2@%3").arg(input, f.combo(input).items.join(u'|')).arg(f.itemIndex(input));
+        else if (f.editNames().contains(input))
+            shown << QStringLiteral("%1=%2").arg(input, f.editText(input));
+    }
+    shown << QStringLiteral("AgeToEdit=") + f.editText(QStringLiteral("AgeToEdit"));
+    return shown;
+}
+
+} // namespace
+
+class PrintNamesMacrosTest : public PrintNamesSetTest {
+protected:
+    void SetUp() override
+    {
+        PrintNamesSetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        model.Open();
+        // The pick lists the index criteria choose from.
+        f().setItems(QStringLiteral("AffCombo"), {QStringLiteral("First Church"), QStringLiteral("Mission")});
+        f().setItems(QStringLiteral("JoinMethodCombo"), {QStringLiteral("Baptism"), QStringLiteral("Transfer")});
+        f().setItems(QStringLiteral("MarStatCombo"), {QStringLiteral("Married"), QStringLiteral("Single")});
+        f().setItems(QStringLiteral("User4Combo"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    }
+
+    FormState& f() { return model.form(); }
+    void tick(const char* box)
+    {
+        const QScopedValueRollback<bool> quiet(model.SuppressCriterionPrompts, true);
+        f().setChecked(QString::fromLatin1(box), true);
+    }
+    // Makes the macro named `name` the current row.
+    void select(PrintNamesMacros& macros, const QString& name)
+    {
+        ASSERT_TRUE(macros.Macros().locate({QStringLiteral("Macro Name")}, {name}));
+    }
+    QString dataFile(const QString& title) const { return QDir(DataPath.str()).filePath(title); }
+
+    PrintNamesModel model;
+};
+
+TEST_P(PrintNamesMacrosTest, EveryKindOfCriterionAndThePrintChoicesComeBack)
+{
+    for (const QString& box : PrintNamesModel::CriterionBoxes())
+        if (box != QLatin1String("cbAttendance") && box != QLatin1String("cbVisitation") && box != QLatin1String("cbDates1"))
+            tick(box.toLatin1().constData());
+    const QStringList lists{QStringLiteral("Active"), QStringLiteral("Inactive")};
+    for (const CriterionRule& rule : CriterionRules) {
+        const QString input = QString::fromLatin1(rule.input);
+        if (rule.prompt == CriterionPrompt::Pick) {
+            f().setItems(input, lists);
+            f().setItemIndex(input, 0);
+        } else if (rule.prompt == CriterionPrompt::DropDown) {
+            f().setItemIndex(input, 1);
+        } else if (rule.prompt == CriterionPrompt::Focus || rule.prompt == CriterionPrompt::Phone) {
+            f().setText(input, input.left(rule.maxLength > 0 ? rule.maxLength : 40).toUpper().left(3));
+        }
+    }
+    f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("20"));
+    f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("40"));
+    f().setChecked(QStringLiteral("cbHomePh"), true);
+    f().setChecked(QStringLiteral("cbCellPh"), true);
+    f().choose(QStringLiteral("OutputFormCombo"), ofChurchDirectory);
+    f().choose(QStringLiteral("DirectoryFormatCombo"), 3);
+    f().setChecked(QStringLiteral("rbDisk"), true);
+    const QStringList saved = criteriaShown(model);
+
+    PrintNamesMacros macros(db);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Everything")));
+    const qint64 id = macros.Macros().fieldByName(QStringLiteral("Macro ID Num")).asInteger();
+    EXPECT_EQ(macros.Macros().fieldByName(QStringLiteral("Print Parms File Name")).asString(),
+              QStringLiteral("PrintNamesPrintParamsMacro%1.ZRV").arg(id));
+    EXPECT_TRUE(QFile::exists(dataFile(tPrintParms::MacroFileName(int(id)))));
+
+    // Another selection and other print choices in between.
+    model.ClearSelectionChoices();
+    tick("cbNews");
+    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    ASSERT_NE(criteriaShown(model), saved);
+
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_EQ(criteriaShown(model), saved);
+    EXPECT_EQ(model.OutputForm(), ofChurchDirectory);
+    EXPECT_EQ(f().itemIndex(QStringLiteral("DirectoryFormatCombo")), 3);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
+    EXPECT_FALSE(model.SuppressCriterionPrompts);
+    EXPECT_EQ(f().lastFocusRequest(), QStringLiteral("GetMacroButton"));
+    EXPECT_EQ(model.ToSelectionOptions().criteria.membershipStatuses, lists);
+    EXPECT_EQ(model.ToSelectionOptions().criteria.ageTo, 40);
+}
+
+TEST_P(PrintNamesMacrosTest, AnUpdateStoresWhatIsTickedNow)
+{
+    tick("cbCity");
+    f().setText(QStringLiteral("CityEdit"), QStringLiteral("SPRINGFIELD"));
+    tick("cbAreaCode");
+    f().setText(QStringLiteral("AreaCodeEdit"), QStringLiteral("612"));
+    f().setChecked(QStringLiteral("cbWorkPh"), true);
+    PrintNamesMacros macros(db);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Springfield")));
+
+    f().click(QStringLiteral("cbCity"));
+    f().click(QStringLiteral("cbAreaCode"));  // the phone kinds go with it
+    tick("cbState");
+    f().setText(QStringLiteral("StateEdit"), QStringLiteral("MN"));
+    select(macros, QStringLiteral("Springfield"));
+    ASSERT_FALSE(macros.UpdateSelected(model));
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"City Text\" FROM \"PrintNamesMacros\"")).toString(), QString());
+    EXPECT_FALSE(stored(QStringLiteral("SELECT \"phWork\" FROM \"PrintNamesMacros\"")).toBool());
+
+    model.ClearSelectionChoices();
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_FALSE(f().checked(QStringLiteral("cbCity")));
+    EXPECT_FALSE(f().checked(QStringLiteral("cbAreaCode")));
+    EXPECT_FALSE(f().checked(QStringLiteral("cbWorkPh")));
+    EXPECT_TRUE(f().checked(QStringLiteral("cbState")));
+    EXPECT_EQ(f().editText(QStringLiteral("StateEdit")), QStringLiteral("MN"));
+    // Restoring does not prompt, and ticking afterwards prompts again.
+    EXPECT_TRUE(f().takeDropDownRequest().isEmpty());
+    f().click(QStringLiteral("cbGender"));
+    EXPECT_EQ(f().takeDropDownRequest(), QStringLiteral("GenderCombo"));
+}
+
+TEST_P(PrintNamesMacrosTest, NamesAreRequiredAndDeletingTakesTheFileAlongWithoutReusingTheId)
+{
+    PrintNamesMacros macros(db);
+    EXPECT_EQ(macros.SaveNew(model, QStringLiteral("   ")), QStringLiteral("Type in a name for the new macro."));
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 0);
+    EXPECT_TRUE(macros.UpdateSelected(model).has_value());
+    EXPECT_TRUE(macros.DeleteSelected().has_value());
+
+    tick("cbNews");
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("News")));
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("News")));  // the same name twice is allowed
+    const qint64 last = macros.Macros().fieldByName(QStringLiteral("Macro ID Num")).asInteger();
+    const QString file = dataFile(tPrintParms::MacroFileName(int(last)));
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_FALSE(macros.DeleteSelected());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 1);
+
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Newer")));
+    EXPECT_GT(macros.Macros().fieldByName(QStringLiteral("Macro ID Num")).asInteger(), last);
+}
+
+TEST_P(PrintNamesMacrosTest, AStoredFileNameNeverReachesAnotherFile)
+{
+    struct Case {
+        const char* stored;
+        const char* used;
+    };
+    const Case cases[] = {
+        {"PrintNamesPrintParamsMacro7.ZRV", "PrintNamesPrintParamsMacro7.ZRV"},
+        {"printnamesprintparamsmacro8.zrv", "printnamesprintparamsmacro8.zrv"},
+        {"", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"QELPrintNamesPrintParams.ZRV", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"../QELPrintNamesPrintParams.ZRV", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"../../etc/passwd", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"/tmp/PrintNamesPrintParamsMacro7.ZRV", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"PrintNamesPrintParamsMacro7.ZRV/../../x", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"C:\\Windows\\win.ini", "PrintNamesPrintParamsMacro3.ZRV"},
+        {"PrintNamesPrintParamsMacro.ZRV", "PrintNamesPrintParamsMacro3.ZRV"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintNamesMacros::ParmsFileOf(3, QString::fromLatin1(c.stored)), QString::fromLatin1(c.used)) << c.stored;
+
+    // A row whose stored name points outside the data folder: the file of its ID is read, and
+    // deleting it leaves the file it points at alone.
+    PrintNamesMacros macros(db);
+    tick("cbNews");
+    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Hostile")));
+    const QString decoy = QDir(DataPath.str()).filePath(QStringLiteral("../decoy.ZRV"));
+    {
+        QFile file(decoy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(tPrintParms::RecordSize, '\0'));
+    }
+    db.exec(QStringLiteral("UPDATE \"PrintNamesMacros\" SET \"Print Parms File Name\" = ?"),
+            {QStringLiteral("../decoy.ZRV")});
+    macros.Macros().refresh();
+    select(macros, QStringLiteral("Hostile"));
+    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_EQ(model.OutputForm(), ofDates);
+    ASSERT_FALSE(macros.DeleteSelected());
+    EXPECT_TRUE(QFile::exists(decoy));
+    QFile::remove(decoy);
+}
+
+TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleHolds)
+{
+    tick("cbNews");
+    f().choose(QStringLiteral("OutputFormCombo"), ofMailMerge);
+    PrintNamesMacros macros(db);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Merge")));
+    const QString file = dataFile(macros.Macros().fieldByName(QStringLiteral("Print Parms File Name")).asString());
+
+    // A file whose output form cannot go to disk, but says disk: the rule of the form wins.
+    tPrintParms tampered;
+    tampered.SetDefaults();
+    tampered.setOutputForm(ofMailingLabels);
+    tampered.setDestination(2);
+    ASSERT_TRUE(tampered.Save(DataPath.str(), QFileInfo(file).fileName()));
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_EQ(model.OutputForm(), ofMailingLabels);
+    EXPECT_FALSE(f().checked(QStringLiteral("rbDisk")));
+    EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
+
+    ASSERT_TRUE(QFile::remove(file));
+    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    model.ClearSelectionChoices();
+    const std::optional<QString> message = macros.Restore(model);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QFileInfo(file).fileName()));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(f().checked(QStringLiteral("cbNews")));  // the criteria are back all the same
+    EXPECT_EQ(model.OutputForm(), ofDates);              // the print choices stay
+}
+
+QEL_ON_EVERY_BACKEND(PrintNamesMacrosTest);

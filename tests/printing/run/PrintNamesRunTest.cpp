@@ -1,0 +1,218 @@
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintNamesRun.h"
+#include "printing/window/PrintNamesModel.h"
+#include "printing/window/PrintRun.h"
+#include "printing/window/TPrintNamesForm.h"
+
+#include "platform/report/ReportDump.h"
+#include "platform/report/StyleCodes.h"
+
+#include "members/MembersDataModule.h"
+#include "support/Controls.h"
+#include "support/GoldenFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using qel::test::control;
+
+namespace {
+
+// "Begin Printing" of the window runs the driver on the window's choices.
+class PrintNamesRunTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        PrintParms = tPrintParms();
+        PrintRunHooks hooks;
+        hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+            previewed = doc;
+            abortEnabledDuringPreview = window->AbortButton()->isEnabled();
+            beginEnabledDuringPreview = control<QPushButton>(*window, "BeginPrintingButton")->isEnabled();
+        };
+        before = InstallPrintRun({});
+        InstallPrintNamesRun(db, hooks);
+    }
+    void TearDown() override
+    {
+        InstallPrintRun(before);
+        MembersDataModuleTest::TearDown();
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (int p = 0; previewed && p < previewed->pageCount(); ++p)
+            for (const auto* item : previewed->texts(p))
+                all << qel::report::StyleCodes::strip(item->text);
+        return all;
+    }
+
+    PrintRun before;
+    std::shared_ptr<const qel::report::ReportDocument> previewed;
+    TPrintNamesForm* window = nullptr;
+    bool abortEnabledDuringPreview = true;
+    bool beginEnabledDuringPreview = true;
+};
+
+} // namespace
+
+TEST_P(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);  // "Individual Name Only"
+    control<QAbstractButton>(form, "rbScreen")->click();
+    control<QLineEdit>(form, "HeaderEdit")->setText(QStringLiteral("Sign here"));
+    emit control<QLineEdit>(form, "HeaderEdit")->textEdited(QStringLiteral("Sign here"));
+
+    // The records window's place in the shared tables stays as it was.
+    goToPerson(2, 4);
+    const auto familyIndex = family().indexName();
+    const auto personRow = person().value(QStringLiteral("Indiv ID Num"));
+
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    const QStringList all = texts();
+    EXPECT_EQ(all.first(), QStringLiteral("Sign here"));
+    EXPECT_EQ(all.filter(QStringLiteral("Anderson")).size(), 3);
+    EXPECT_TRUE(all.contains(QStringLiteral("Names Printed : 6")));
+    EXPECT_FALSE(abortEnabledDuringPreview);  // the run is over when the preview shows
+    EXPECT_FALSE(beginEnabledDuringPreview);  // no second run inside this one
+    EXPECT_TRUE(control<QPushButton>(form, "BeginPrintingButton")->isEnabled());
+    EXPECT_FALSE(form.AbortButton()->isEnabled());
+    EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral("  6"));
+    EXPECT_EQ(family().indexName(), familyIndex);
+    EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")), personRow);
+}
+
+TEST_P(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    control<QAbstractButton>(form, "rbIndividuals")->click();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(7);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select the Family Name Only Output \r\n"
+                                                 "form when you want to print  a list of Individuals!"));
+}
+
+TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
+    control<QAbstractButton>(form, "rbScreen")->click();
+    control<QLineEdit>(form, "HeaderEdit")->setText(QStringLiteral("Names"));
+    emit control<QLineEdit>(form, "HeaderEdit")->textEdited(QStringLiteral("Names"));
+    // The click comes as soon as the run lets the window's events through: before its first row.
+    QTimer::singleShot(0, form.AbortButton(), [&form] { form.AbortButton()->click(); });
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr);
+    EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral(" Idle"));
+    // The headline was drawn; no name and no totals line.
+    EXPECT_EQ(texts().first(), QStringLiteral("Names"));
+    EXPECT_TRUE(texts().filter(QStringLiteral("Anderson")).isEmpty());
+    EXPECT_TRUE(texts().filter(QStringLiteral("Names Printed")).isEmpty());
+}
+
+TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
+{
+    PrintNamesModel model;
+    FormState& f = model.form();
+    f.choose(QStringLiteral("OutputFormCombo"), 6);
+    f.setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
+    f.setText(QStringLiteral("ListColumnsEdit"), QStringLiteral("3"));
+    f.setText(QStringLiteral("HeaderEdit"), QStringLiteral("Choir roster"));
+    f.setChecked(QStringLiteral("cbSignInPrintBarCodes"), true);
+    model.IterativeItems = {QStringLiteral("Member")};  // left from an earlier iterative run
+    tPrintParms parms;
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    const PrintRequest r = PrintRequestOf(model, parms);
+    EXPECT_EQ(r.selection.outputForm, 6);
+    EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
+    EXPECT_EQ(r.choices.listColumns, 3);
+    EXPECT_EQ(r.choices.headline, QStringLiteral("Choir roster"));
+    EXPECT_TRUE(r.choices.printBarCodes);
+    EXPECT_TRUE(r.iterativeItems.isEmpty());  // only an iterative run repeats per item
+}
+
+TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
+{
+    // Mary and Helen were born in March, Bob married in March; the others were born in other months.
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Birth\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1963-03-30"), 2});
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Birth\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1950-03-02"), 6});
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Anniversary\" = ? WHERE \"Indiv ID Num\" = ?"),
+            {QStringLiteral("1985-03-15"), 1});
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    control<QAction>(form, "bMarch")->trigger();
+    if (control<QAbstractButton>(form, "cbPrintDate")->isChecked())
+        control<QAbstractButton>(form, "cbPrintDate")->click();  // a dump that holds on any day
+
+    // The preset's own output form has no routine yet: the user is told so.
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Dates\" is not built yet."));
+    EXPECT_FALSE(control<QLabel>(form, "PrintStatusPanel")->text().contains(QStringLiteral("Gathering")));
+
+    // "Individual Name Only": the preset's date sort belongs to the Dates form; alphabetical then.
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Date sort order can only be selected")));
+    control<QComboBox>(form, "SortCombo")->setCurrentIndex(0);
+    emit control<QComboBox>(form, "SortCombo")->activated(0);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    const QStringList all = texts();
+    EXPECT_EQ(all.first(), QStringLiteral("March Birthday List"));
+    // Exactly the two born in March; Mary keeps her entry although her husband was not.
+    EXPECT_EQ(all.mid(1), (QStringList{QStringLiteral("Anderson, Mary "), QStringLiteral("Carter, Helen "),
+                                       QStringLiteral("Names Printed : 2")}));
+    qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdays.txt"), qel::report::dumpDocument(*previewed));
+}
+
+TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
+{
+    PrintNamesModel model;
+    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
+    model.GridDates().GridDateFromEditChange(QDate(2009, 2, 1));
+    model.GridDates().GridDateToEditChange(QDate(2009, 2, 22));
+    ASSERT_FALSE(model.GridDates().GridFillButtonClick(GridDateList::Interval::Weekly));
+    model.TrackBarChange(3);
+    model.PresetDirSetup(DirectoryPreset::PhoneCenterWithPictures);  // clears the dates criterion
+    tPrintParms parms;
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    PrintRequest r = PrintRequestOf(model, parms);
+    EXPECT_FALSE(r.choices.criteria.date.has_value());
+    EXPECT_TRUE(r.choices.directoryWithPictures);
+    EXPECT_EQ(r.choices.rotaryCopies, 3);
+    EXPECT_EQ(r.choices.attendanceGridDates,
+              (QList<QDate>{QDate(2009, 2, 1), QDate(2009, 2, 8), QDate(2009, 2, 15), QDate(2009, 2, 22)}));
+
+    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    r = PrintRequestOf(model, parms);
+    ASSERT_TRUE(r.choices.criteria.date.has_value());
+    EXPECT_EQ(r.choices.criteria.date->field, 1);  // "Anniversary"
+    EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);
+    EXPECT_EQ(r.choices.criteria.date->monthFrom, 11);
+    EXPECT_EQ(r.choices.criteria.date->monthTo, 11);
+}
+
+QEL_ON_EVERY_BACKEND(PrintNamesRunTest);

@@ -1,0 +1,257 @@
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "members/lookup/MailMessage.h"
+#include "platform/db/Query.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRequests.h"
+#include "../PrintingSet.h"
+#include "support/GoldenFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::report::ReportDocument;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// Records what the run shows and can press "&Abort Printing" at a given count.
+class RecordingDisplay : public PrintStatusDisplay {
+public:
+    void setStatusText(const QString& text) override { statuses << text; }
+    void setCountText(const QString& text) override
+    {
+        counts << text;
+        if (abortAt && text == QStringLiteral("  %1").arg(*abortAt))
+            driver->AbortPrinting();
+    }
+    void setAbortEnabled(bool on) override { abortStates << on; }
+
+    QStringList statuses, counts;
+    QList<bool> abortStates;
+    std::optional<int> abortAt;
+    PrintRunDriver* driver = nullptr;
+};
+
+class PrintRunDriverTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        parms.SetDefaults();
+        display.driver = &driver;
+        driver.hooks.preview = [this](std::shared_ptr<const ReportDocument> doc, const QString&) { previewed = doc; };
+    }
+
+    PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Names")); }
+    static QStringList pageTexts(const ReportDocument& doc, int page) { return PageTexts(doc, page); }
+
+    PrintingSet data{GetParam()};
+    qel::test::ScriptedPrompts prompts;
+    tPrintParms parms;
+    RecordingDisplay display;
+    PrintRunDriver driver{data.db, display};
+    std::shared_ptr<const ReportDocument> previewed;
+};
+
+} // namespace
+
+TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
+{
+    PrintRequest r = request(7);
+    r.selection.firstStep = FirstStep::Individuals;
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You cannot select the Family Name Only Output \r\n"
+                                                 "form when you want to print  a list of Individuals!"));
+
+    r.selection.outputForm = 18;
+    r.selection.firstStep = FirstStep::AllNames;
+    bool exported = false;
+    driver.hooks.exportRoutine = [&](int, qel::db::Query&, const PrintRequest&) { exported = true; };
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to export")));
+    EXPECT_FALSE(exported);
+
+    // A cancelled choice of individuals: no message, nothing printed.
+    r = request(6);
+    r.selection.firstStep = FirstStep::Individuals;
+    driver.hooks.chooseIndividuals = [] { return std::optional<QList<qint64>>(); };
+    const int shown = int(prompts.shown().size());
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(int(prompts.shown().size()), shown);
+    EXPECT_EQ(previewed, nullptr);
+
+    // The chosen individuals are printed.
+    driver.hooks.chooseIndividuals = [&] { return std::optional<QList<qint64>>({data.ana, data.tim}); };
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(pageTexts(*previewed, 0).mid(2, 2), (QStringList{"Ana Garcia", "Tim White"}));
+}
+
+TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
+{
+    PrintRequest r = request(13);
+    int form = -1;
+    int rows = 0;
+    driver.hooks.exportRoutine = [&](int f, qel::db::Query& selection, const PrintRequest&) {
+        form = f;
+        rows = selection.recordCount();
+    };
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Exported);
+    EXPECT_EQ(form, 13);
+    EXPECT_EQ(rows, 14);
+    EXPECT_EQ(previewed, nullptr);
+}
+
+TEST_P(PrintRunDriverTest, TheLabelPrinterIsPutBackWhateverHappens)
+{
+    const qel::report::PrinterChoice before{QStringLiteral("Office Laser"), QStringLiteral("Letter"),
+                                            QStringLiteral("Automatic"), std::nullopt};
+    qel::report::selectPrinter(before);
+    PrintRequest r = request(0);
+    r.choices.labelType = 2;
+    r.choices.labelSize = 1;
+    r.choices.labelSource = 2;
+    qel::report::PrinterChoice during;
+    driver.hooks.sortAndOutputFormCheck = [&](const PrintRequest&) {
+        during = qel::report::currentPrinterChoice();
+        throw std::runtime_error("the check failed");
+        return true;
+    };
+    EXPECT_THROW(driver.BeginPrinting(parms, r), std::runtime_error);
+    EXPECT_EQ(during.paperName, QStringLiteral("30252 Address"));
+    EXPECT_EQ(during.binName, QStringLiteral("Right"));
+    EXPECT_EQ(qel::report::currentPrinterChoice(), before);
+}
+
+TEST_P(PrintRunDriverTest, IterativeRunPrintsOneSectionPerItem)
+{
+    PrintRequest r = request(6);
+    r.selection.firstStep = FirstStep::IterativeReport;
+    r.selection.iterativeField = IterativeField::MembershipStatus;
+    r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    r.iterativeHeadlineMode = 1;
+    r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the passes print the list
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(previewed->pageCount(), 2);
+    EXPECT_EQ(pageTexts(*previewed, 0).first(), QStringLiteral("Names Member"));
+    EXPECT_EQ(pageTexts(*previewed, 1).first(), QStringLiteral("Names Visitor"));
+    EXPECT_TRUE(pageTexts(*previewed, 1).contains(QStringLiteral("Susan Jones")));
+    EXPECT_FALSE(pageTexts(*previewed, 1).contains(QStringLiteral("John Smith")));
+    qel::test::expectGolden(QStringLiteral("printing/golden/IterativeStatuses.txt"), qel::report::dumpDocument(*previewed));
+
+    // Another first step never repeats the items.
+    r.selection.firstStep = FirstStep::AllNames;
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(previewed->pageCount(), 1);
+}
+
+TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
+{
+    const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
+    display.abortAt = 3;
+    PrintRequest r = request(4);
+    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(outcome.names, 3);
+    EXPECT_TRUE(display.statuses.contains(QStringLiteral(" Printing Aborted!")));
+    EXPECT_EQ(display.counts.last(), QStringLiteral(" Idle"));
+    EXPECT_FALSE(display.abortStates.last());
+    // No totals line after an abort.
+    EXPECT_FALSE(pageTexts(*previewed, 0).join(QLatin1Char('|')).contains(QStringLiteral("Names Printed :")));
+    EXPECT_EQ(qel::report::currentPrinterChoice(), before);
+    qel::test::expectGolden(QStringLiteral("printing/golden/AbortedRun.txt"), qel::report::dumpDocument(*previewed));
+}
+
+TEST_P(PrintRunDriverTest, StatusTextsOfARun)
+{
+    ASSERT_EQ(driver.BeginPrinting(parms, request(5)).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(display.statuses.mid(0, 3), (QStringList{"  Gathering information...", "  Printing List...",
+                                                       "  Names Printed"}));
+    EXPECT_EQ(display.abortStates, (QList<bool>{true, false}));
+}
+
+TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
+{
+    qel::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("names.rtf"));
+    prompts.thenChooseSaveFile(file);
+    PrintRequest r = request(6);
+    r.destination = PrintDestination::Disk;
+    r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;  // the RTF writer takes the list
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    QFile rtf(file);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray text = rtf.readAll();
+    EXPECT_TRUE(text.startsWith("{\\rtf1"));
+    EXPECT_TRUE(text.contains("Ana Garcia"));
+    EXPECT_EQ(prompts.count(Kind::SaveFile), 1);
+
+    // A cancelled file choice writes nothing.
+    prompts.thenChooseSaveFile(std::nullopt);
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Cancelled);
+}
+
+TEST_P(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
+{
+    data.addFillers(130);
+    qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("page2.pdf"));
+    // The print dialog prints to a PDF file, pages 2 to 2 of the three.
+    int offered = 0;
+    driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int pageCount) {
+        offered = pageCount;
+        return std::optional<qel::report::PrintDialogAnswer>({current, qel::report::PageRange{2, 2}, pdf});
+    };
+    PrintRequest r = request(6);
+    r.destination = PrintDestination::Printer;
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(offered, 3);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(pageObject), 1);
+}
+
+TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
+{
+    QString clipboard;
+    PrintRunHooks hooks;
+    hooks.setClipboardText = [&](const QString& text) { clipboard = text; };
+    const QStringList addresses{QStringLiteral("john@example.org"), QStringLiteral("a&b@example.org")};
+    DeliverEMailAddresses(addresses, 1, hooks);
+    EXPECT_EQ(clipboard, QStringLiteral("john@example.org, a&b@example.org"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addressese for 2 names have been sent to clipboard."));
+    DeliverEMailAddresses(addresses, 2, hooks);
+    EXPECT_EQ(clipboard, QStringLiteral("john@example.org; a&b@example.org"));
+
+    QUrl opened;
+    SetMailOpener([&](const QUrl& url) { opened = url; return true; });
+    const int shown = int(prompts.shown().size());
+    DeliverEMailAddresses(addresses, 0, hooks);
+    SetMailOpener({});
+    EXPECT_EQ(opened.toString(QUrl::FullyEncoded), QStringLiteral("mailto:?bcc=john@example.org,a%26b@example.org"));
+    EXPECT_EQ(int(prompts.shown().size()), shown);  // no message for the mail program
+
+    DeliverEMailAddresses({}, 1, hooks);  // nothing gathered: nothing delivered, no message
+    EXPECT_EQ(int(prompts.shown().size()), shown);
+}
+
+TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
+{
+    EXPECT_EQ(driver.BeginPrinting(parms, request(3)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Full Information\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(17)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name Count Only\" is not built yet."));
+    EXPECT_EQ(previewed, nullptr);
+}
+
+QEL_ON_EVERY_BACKEND(PrintRunDriverTest);

@@ -1,0 +1,152 @@
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PersonLookups.h"
+#include "printing/run/PrintNamesRun.h"
+#include "printing/run/PrintRunDriver.h"
+#include "printing/run/SecondaryFilters.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include "core/Core.h"
+
+#include "../PrintRequests.h"
+#include "../PrintingSet.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+// What the selection dialogs leave in the window's model reaches the run's filters and headlines.
+
+namespace {
+
+class SilentDisplay : public PrintStatusDisplay {
+public:
+    void setStatusText(const QString&) override {}
+    void setCountText(const QString&) override {}
+    void setAbortEnabled(bool) override {}
+};
+
+// The iterative reports dialog answered with the statuses and the item-alone headline.
+class IterativeDialogs final : public PrintNamesDialogs {
+public:
+    explicit IterativeDialogs(PrintNamesModel& model) : model_(model) {}
+    QStringList PickFromMenu(int) override { return {}; }
+    bool IterativeReportsSelection() override
+    {
+        model_.IterativeReportField = IterativeField::MembershipStatus;
+        model_.IterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+        model_.IterativeHeadlineMode = 2;
+        return true;
+    }
+    void SelectAttendance() override {}
+    void SelectVisitation() override {}
+    void SelectDates() override {}
+    QStringList QuickListCategories() override { return {}; }
+
+private:
+    PrintNamesModel& model_;
+};
+
+class RunFromDialogsTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        data.db.exec(QStringLiteral("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (?, ?, ?)"),
+                     {data.ana, QStringLiteral("2009-02-10"), QStringLiteral("Pastor Ruth")});
+        for (const char* date : {"2009-02-01", "2009-02-08", "2009-02-15"})
+            data.db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
+                         {data.tommy, QString::fromLatin1(date), QStringLiteral("Sunday School")});
+    }
+    void TearDown() override { AttendanceGridDates.clear(); }
+
+    // The request of the model as "Begin Printing" builds it.
+    PrintRequest request()
+    {
+        tPrintParms parms;
+        EXPECT_TRUE(model.FormToPrintParms(parms));
+        PrintRequest r = PrintRequestOf(model, parms);
+        r.choices.today = QDate(2009, 3, 1);
+        return r;
+    }
+    bool passes(const PrintRequest& r, qint32 family, qint32 person)
+    {
+        return PassesSecondaryFilters(r.choices, lookups, family, person);
+    }
+
+    PrintingSet data{GetParam()};
+    PersonLookups lookups{data.db};
+    PrintNamesModel model;
+    qel::test::ScriptedPrompts prompts;
+};
+
+} // namespace
+
+TEST_P(RunFromDialogsTest, TheVisitsDialogsRangeFiltersOnlyWhileItsBoxIsTicked)
+{
+    model.DialogValues.visits = VisitsCriterion{QString(), QDate(2009, 2, 1), QDate(2009, 2, 28)};
+    model.form().setChecked(QStringLiteral("cbVisitation"), false);
+    EXPECT_FALSE(request().choices.criteria.visits.has_value());
+    EXPECT_TRUE(passes(request(), data.smiths, data.john));
+
+    model.form().setChecked(QStringLiteral("cbVisitation"), true);
+    const PrintRequest r = request();
+    ASSERT_TRUE(r.choices.criteria.visits.has_value());
+    EXPECT_TRUE(passes(r, data.garcias, data.ana));
+    EXPECT_FALSE(passes(r, data.smiths, data.john));  // no visit in February
+
+    model.DialogValues.visits.from = QDate(2009, 2, 11);  // the visit was the day before
+    EXPECT_FALSE(passes(request(), data.garcias, data.ana));
+}
+
+TEST_P(RunFromDialogsTest, TheAttendanceDialogsCriterionAndItsAbsenceDates)
+{
+    AttendanceCriterion& a = model.DialogValues.attendance;
+    a.kind = AttendanceCriterion::Kind::PresentCount;
+    a.event = QStringLiteral("Sunday School");
+    a.from = QDate(2009, 2, 1);
+    a.to = QDate(2009, 2, 28);
+    a.countMode = AttendanceCriterion::CountMode::AtLeast;
+    a.count = 3;
+    model.form().setChecked(QStringLiteral("cbAttendance"), true);
+    EXPECT_TRUE(passes(request(), data.smiths, data.tommy));
+    EXPECT_FALSE(passes(request(), data.smiths, data.john));
+
+    // An absence count counts over the dates its dialog listed, not the grid's.
+    a.kind = AttendanceCriterion::Kind::AbsenceCount;
+    a.countMode = AttendanceCriterion::CountMode::Exactly;
+    a.count = 1;
+    AttendanceGridDates = {QStringLiteral("02/08/2009"), QStringLiteral("02/22/2009")};
+    const PrintRequest r = request();
+    EXPECT_EQ(r.choices.attendanceGridDates, (QList<QDate>{QDate(2009, 2, 8), QDate(2009, 2, 22)}));
+    EXPECT_TRUE(passes(r, data.smiths, data.tommy));
+    EXPECT_FALSE(passes(r, data.smiths, data.john));  // absent twice
+
+    model.form().setChecked(QStringLiteral("cbAttendance"), false);
+    EXPECT_TRUE(passes(request(), data.smiths, data.john));
+}
+
+TEST_P(RunFromDialogsTest, AnIterativeRunTakesTheDialogsHeadlineChoice)
+{
+    SilentDisplay display;
+    PrintRunDriver driver(data.db, display);
+    std::shared_ptr<const qel::report::ReportDocument> previewed;
+    driver.hooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
+
+    model.form().choose(QStringLiteral("OutputFormCombo"), 6);
+    model.form().setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
+    model.form().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Names"));
+    EXPECT_EQ(request().iterativeHeadlineMode, 0);  // not an iterative run
+    IterativeDialogs dialogs(model);
+    model.SetDialogs(&dialogs);
+    model.form().click(QStringLiteral("rbIterativeReports"));
+    PrintRequest r = request();
+    EXPECT_EQ(r.iterativeHeadlineMode, 2);
+    r.destination = PrintDestination::Screen;
+    tPrintParms parms;
+    parms.SetDefaults();
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(previewed->pageCount(), 2);
+    EXPECT_EQ(PageTexts(*previewed, 0).first(), QStringLiteral("Member"));
+    EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Visitor"));
+}
+
+QEL_ON_EVERY_BACKEND(RunFromDialogsTest);

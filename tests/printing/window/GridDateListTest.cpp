@@ -1,0 +1,176 @@
+#include "core/Core.h"
+#include "platform/text/ShortDate.h"
+#include "printing/window/GridDateList.h"
+
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using qel::test::ScriptedPrompts;
+using Interval = GridDateList::Interval;
+
+namespace {
+
+const QDate Sunday(2026, 1, 4);
+
+QString text(const QDate& date)
+{
+    return qel::text::shortDateText(date);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(GridDateListTest, ThePickersStartAtTodayAndTheButtonRetrieves)
+{
+    const GridDateList list;
+    EXPECT_EQ(list.FromDate(), QDate::currentDate());
+    EXPECT_EQ(list.ToDate(), QDate::currentDate());
+    EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Retrieve"));
+    EXPECT_TRUE(list.Dates().isEmpty());
+}
+
+TEST(GridDateListTest, FillAddsTheRangeUpToThirtyDatesAndTellsWhenTheRangeHoldsMore)
+{
+    struct Case {
+        const char* what;
+        Interval interval;
+        QDate to;
+        int count;
+        std::optional<int> rangeCount;  // the count of the message
+    };
+    const Case cases[] = {
+        {"29 weeks on: 30 Sundays", Interval::Weekly, Sunday.addDays(29 * 7), 30, std::nullopt},
+        {"30 weeks on: 31 Sundays", Interval::Weekly, Sunday.addDays(30 * 7), 30, 31},
+        {"a Saturday ends the weeks before it", Interval::Weekly, Sunday.addDays(13), 2, std::nullopt},
+        {"a last date before the first", Interval::Weekly, Sunday.addDays(-10), 1, std::nullopt},
+        {"the same day", Interval::Daily, Sunday, 1, std::nullopt},
+        {"ten days", Interval::Daily, Sunday.addDays(9), 10, std::nullopt},
+        {"two years of days", Interval::Daily, Sunday.addDays(730), 30, 731},
+        {"custom", Interval::Custom, Sunday.addDays(30), 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridDateList list;
+        list.GridDateFromEditChange(Sunday);
+        list.GridDateToEditChange(c.to);
+        const std::optional<QString> message = list.GridFillButtonClick(c.interval);
+        ASSERT_EQ(list.Dates().size(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(list.Dates().first(), text(Sunday));
+            const int step = c.interval == Interval::Weekly ? 7 : 1;
+            EXPECT_EQ(list.Dates().last(), text(Sunday.addDays(qint64(c.count - 1) * step)));
+        }
+        EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Save"));
+        ASSERT_EQ(message.has_value(), c.rangeCount.has_value());
+        if (message) {
+            EXPECT_TRUE(message->startsWith(QStringLiteral("You cannot select more than 30 dates for an\rattendance grid.")));
+            EXPECT_TRUE(message->endsWith(QStringLiteral("\r\rCurrent count is %1.").arg(*c.rangeCount)));
+        }
+    }
+}
+
+TEST(GridDateListTest, AddRemoveAndClearKeepTheLimitAndTheButtonsCaption)
+{
+    GridDateList list;
+    list.GridDateFromEditChange(Sunday);
+    for (int i = 0; i < GridDateList::MaxDates; ++i)
+        EXPECT_FALSE(list.DateAddButtonClick());
+    EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Save"));
+    const std::optional<QString> full = list.DateAddButtonClick();
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->endsWith(QStringLiteral("Current count is 31.")));
+    EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
+
+    list.DateRemoveButtonClick(-1);  // nothing chosen
+    list.DateRemoveButtonClick(30);
+    EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
+    list.DateRemoveButtonClick(0);
+    EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates - 1);
+
+    list.GridIntervalComboChange(Interval::Weekly);
+    EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates - 1);
+    list.GridIntervalComboChange(Interval::Custom);
+    EXPECT_TRUE(list.Dates().isEmpty());
+    list.DateAddButtonClick();
+    list.GridClearButtonClick();
+    EXPECT_TRUE(list.Dates().isEmpty());
+    EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Retrieve"));
+}
+
+TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
+{
+    qel::test::TempFolder folder;
+    DataPath = folder.path() + QLatin1Char('/');
+    ScriptedPrompts prompts;
+    GridDateList list;
+    list.GridDateFromEditChange(Sunday);
+    list.GridDateToEditChange(Sunday.addDays(21));
+    list.GridFillButtonClick(Interval::Weekly);
+    const QStringList filled = list.Dates();
+
+    // Save: the file gets the extension and one date a line.
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("Easter")));
+    list.GridSaveButtonClick();
+    const QString path = folder.file(QStringLiteral("Easter.AGR"));
+    EXPECT_EQ(fileBytes(path), (filled.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(prompts.shown().back().filters, QStringLiteral("Attendance Grid files (*.AGR)"));
+    EXPECT_EQ(prompts.shown().back().start, DataPath.str());
+
+    // Retrieve, then Save: the same lines.
+    list.GridClearButtonClick();
+    prompts.thenChooseOpenFile(path);
+    list.GridSaveButtonClick();
+    EXPECT_EQ(list.Dates(), filled);
+    EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Save"));
+    const QString copy = folder.file(QStringLiteral("Copy.AGR"));
+    EXPECT_FALSE(list.SaveToFile(copy));
+    EXPECT_EQ(fileBytes(copy), fileBytes(path));
+
+    // A cancelled choice changes nothing.
+    list.GridClearButtonClick();
+    prompts.thenChooseOpenFile(std::nullopt);
+    list.GridSaveButtonClick();
+    EXPECT_TRUE(list.Dates().isEmpty());
+
+    // A file that is no grid file, or cannot be read, leaves the list as it was.
+    list.GridFillButtonClick(Interval::Daily);
+    const QStringList before = list.Dates();
+    const QString bad = folder.file(QStringLiteral("Bad.AGR"));
+    writeFile(bad, "1/4/2026\r\nnot a date\r\n");
+    const auto refused = list.RetrieveFromFile(bad);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->error);
+    EXPECT_TRUE(refused->text.contains(QStringLiteral("\"not a date\" is no date")));
+    EXPECT_EQ(list.Dates(), before);
+    EXPECT_TRUE(list.RetrieveFromFile(folder.file(QStringLiteral("Missing.AGR")))->error);
+    EXPECT_EQ(list.Dates(), before);
+
+    // A file of more than 30 dates gives its first 30.
+    QByteArray many;
+    for (int i = 0; i < 35; ++i)
+        many += text(Sunday.addDays(i)).toLatin1() + "\n";
+    const QString long_ = folder.file(QStringLiteral("Long.AGR"));
+    writeFile(long_, many);
+    const auto notice = list.RetrieveFromFile(long_);
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->error);
+    EXPECT_TRUE(notice->text.endsWith(QStringLiteral("Current count is 35.")));
+    EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
+    EXPECT_EQ(list.Dates().last(), text(Sunday.addDays(29)));
+}

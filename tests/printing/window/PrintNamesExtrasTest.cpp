@@ -1,0 +1,91 @@
+#include "platform/ui/ModalShow.h"
+#include "printing/macros/TSaveMacroForm.h"
+#include "printing/window/TPrintNamesForm.h"
+
+#include "printing/window/PrintNamesSetTest.h"
+#include "support/Controls.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using qel::test::control;
+
+class PrintNamesExtrasTest : public PrintNamesSetTest {};
+
+TEST_P(PrintNamesExtrasTest, ThePresetMenuHoldsEveryItemAndAnItemSetsTheWindow)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    auto* menu = control<QMenu>(form, "pnPresetsPopUp");
+    int items = 0;
+    for (QAction* sub : menu->actions())
+        items += sub->menu()->actions().size();
+    EXPECT_EQ(items, 32);
+    control<QAction>(form, "bMarch")->trigger();
+    EXPECT_EQ(control<QTabWidget>(form, "PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(control<QLineEdit>(form, "HeaderEdit")->text(), QStringLiteral("March Birthday List"));
+    control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
+    EXPECT_TRUE(control<QAbstractButton>(form, "cbDates1")->isChecked());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_P(PrintNamesExtrasTest, AMacroSavedFromTheWindowComesBackThroughGetMacro)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    control<QAbstractButton>(form, "cbNews")->click();
+    control<QAbstractButton>(form, "cbCity")->click();
+    control<QLineEdit>(form, "CityEdit")->setText(QStringLiteral("SPRINGFIELD"));
+    {
+        const qel::ui::ModalShowOverride saving([](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save as Macro"));
+            control<QLineEdit>(dialog, "MacroNameEdit")->setText(QStringLiteral("Springfield news"));
+            control<QPushButton>(dialog, "SaveNewButton")->click();
+            return dialog.result();
+        });
+        control<QPushButton>(form, "SaveMacroButton")->click();
+    }
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 1);
+
+    control<QPushButton>(form, "ClearChoicesButton")->click();
+    EXPECT_FALSE(control<QAbstractButton>(form, "cbCity")->isChecked());
+    {
+        // A cancelled choice changes nothing.
+        const qel::ui::ModalShowOverride cancelling([](QDialog&) { return int(QDialog::Rejected); });
+        control<QPushButton>(form, "GetMacroButton")->click();
+    }
+    EXPECT_FALSE(control<QAbstractButton>(form, "cbNews")->isChecked());
+    {
+        const qel::ui::ModalShowOverride choosing([](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select macro..."));
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(form, "GetMacroButton")->click();
+    }
+    EXPECT_TRUE(control<QAbstractButton>(form, "cbNews")->isChecked());
+    EXPECT_TRUE(control<QAbstractButton>(form, "cbCity")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(form, "CityEdit")->text(), QStringLiteral("SPRINGFIELD"));
+    EXPECT_TRUE(control<QLineEdit>(form, "CityEdit")->isEnabled());
+}
+
+TEST_P(PrintNamesExtrasTest, TheGridPageFillsItsListAndTheButtonFollows)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    form.Model().GridDates().GridDateFromEditChange(QDate(2026, 1, 4));
+    form.Model().GridDates().GridDateToEditChange(QDate(2026, 2, 1));
+    control<QPushButton>(form, "GridFillButton")->click();
+    EXPECT_EQ(control<QListWidget>(form, "GridListBox")->count(), 5);
+    EXPECT_EQ(control<QPushButton>(form, "GridSaveButton")->text(), QStringLiteral("Save"));
+    control<QListWidget>(form, "GridListBox")->setCurrentRow(0);
+    control<QPushButton>(form, "DateRemoveButton")->click();
+    EXPECT_EQ(control<QListWidget>(form, "GridListBox")->count(), 4);
+    control<QPushButton>(form, "GridClearButton")->click();
+    EXPECT_EQ(control<QListWidget>(form, "GridListBox")->count(), 0);
+    EXPECT_EQ(control<QPushButton>(form, "GridSaveButton")->text(), QStringLiteral("Retrieve"));
+}
+
+QEL_ON_EVERY_BACKEND(PrintNamesExtrasTest);

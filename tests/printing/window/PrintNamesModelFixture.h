@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+// The print-names window's rules on the default preferences and print parameters, opened on a
+// data and program folder of their own.
+class PrintNamesModelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        DataPath = data.path() + QLatin1Char('/');
+        SystemDir = data.path() + QLatin1Char('/');
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.SetDefaultPreferences();
+        PrintParms = tPrintParms();
+        resetSettings();
+        model.Open();
+    }
+    // Settings a test wants fresh before the window opens.
+    virtual void resetSettings() {}
+
+    FormState& f() { return model.form(); }
+    bool checked(const char* name) { return f().checked(QString::fromLatin1(name)); }
+
+    qel::test::TempFolder data;
+    qel::test::ScriptedPrompts prompts;
+    PrintNamesModel model;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/settings/tDymoInfo.h"
+#include "printing/params/tPrintParms.h"
+
+#include "members/MembersDataModule.h"
+
+// The small congregation on each engine, with the print parameters and the label-printer
+// settings as a fresh program has them.
+class PrintNamesSetTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PrintParms = tPrintParms();
+        GlobalDymoInfo = tDymoInfo();
+    }
+};

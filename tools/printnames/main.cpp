@@ -1,0 +1,101 @@
+// Prints a name list of a data-file set to a PDF file or to the text dump the golden tests
+// compare (page, kind, position to 0.001 inch, font, text).
+//   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
+//              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/report/PdfOutput.h"
+#include "platform/report/ReportDump.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prints a name list of a data-file set."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
+    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("Output form: 4 to 7."), QStringLiteral("N"),
+                                  QStringLiteral("4"));
+    const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("list, file, mail or signin."),
+                                    QStringLiteral("name"), QStringLiteral("list"));
+    const QCommandLineOption columns(QStringLiteral("columns"), QStringLiteral("List columns, 1 to 3."),
+                                     QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption spouse(QStringLiteral("spouse"), QStringLiteral("Include the spouse."));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The date the headline prints."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption headline(QStringLiteral("headline"), QStringLiteral("The headline."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Write a PDF file."), QStringLiteral("file"));
+    const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Write the text dump."), QStringLiteral("file"));
+    const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Show the screen preview."));
+    parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
+        err << parser.helpText();
+        return 2;
+    }
+
+    qel::db::Connection connection;
+    try {
+        connection.openSqlite(QDir(parser.positionalArguments().first()).filePath(QStringLiteral("QEL2009.ADD")));
+        connection.declareTables(schema::dataSetTables());
+    } catch (const std::exception& error) {
+        err << "The data-file set could not be opened: " << error.what() << "\n";
+        return 1;
+    }
+
+    tPrintParms parms;
+    parms.SetDefaults();
+    PrintRequest request;
+    request.selection.outputForm = parser.value(form).toInt();
+    request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices.listColumns = parser.value(columns).toInt();
+    request.choices.includeSpouse = parser.isSet(spouse);
+    request.choices.headline = parser.value(headline);
+    if (parser.isSet(date))
+        request.choices.today = QDate::fromString(parser.value(date), Qt::ISODate);
+    const QString layoutName = parser.value(layout);
+    request.choices.nameOnlyLayout = layoutName == QLatin1String("file")     ? NameOnlyLayout::FileLabels
+                                     : layoutName == QLatin1String("mail")   ? NameOnlyLayout::MailLabels
+                                     : layoutName == QLatin1String("signin") ? NameOnlyLayout::SignInSheet
+                                                                             : NameOnlyLayout::List;
+
+    PrintStatusDisplay display;
+    PrintRunDriver driver(connection, display);
+    if (!parser.isSet(preview))
+        driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    const PrintOutcome outcome = driver.BeginPrinting(parms, request);
+    if (outcome.kind != PrintOutcome::Kind::Delivered || !driver.lastDocument()) {
+        err << "Nothing was printed. " << outcome.message << "\n";
+        return 1;
+    }
+    const auto& document = *driver.lastDocument();
+    if (parser.isSet(pdf)) {
+        const auto written = qel::report::writePdf(document, parser.value(pdf), QStringLiteral("Print Names"));
+        if (!written.ok()) {
+            err << written.message() << "\n";
+            return 1;
+        }
+    }
+    if (parser.isSet(dump)) {
+        QFile file(parser.value(dump));
+        if (!file.open(QIODevice::WriteOnly) || file.write(qel::report::dumpDocument(document).toUtf8()) < 0) {
+            err << "The dump could not be written: " << file.errorString() << "\n";
+            return 1;
+        }
+    }
+    out << outcome.names << " names on " << outcome.pages << " pages\n";
+    return 0;
+}
