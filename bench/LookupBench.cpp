@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int kFamilies = 10000;

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int kFamilies = 10000;

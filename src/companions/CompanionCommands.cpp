@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 using schema::FamilyIdField;

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace qel::core;
+
 namespace {
 
 using schema::FamilyIdField;

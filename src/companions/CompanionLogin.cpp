@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+using namespace qel::core;
+
 namespace {
 const QString Caption = QStringLiteral("QEL Login");
 }

@@ -28,7 +28,7 @@ public:
 
     CompanionLogin(qel::db::Connection& connection, qel::db::OpenMode mode);
 
-    void SetLoginPrompt(LoginPrompt prompt) { prompt_ = std::move(prompt); }
+    void SetLoginPrompt(qel::core::LoginPrompt prompt) { prompt_ = std::move(prompt); }
 
     // Sets LoginRequired, LoggedIn, UserGroup, AdminUser and SuperUser (Core.h).
     Result SetDataPath();
@@ -38,7 +38,7 @@ public:
     void Disconnect();
 
     bool LoginInProgress() const { return asking_; }
-    const MenuRights& Rights() const { return rights_; }
+    const qel::core::MenuRights& Rights() const { return rights_; }
     // The user name the connection was opened with; empty without a login.
     QString UserName() const { return userName_; }
 
@@ -49,8 +49,8 @@ private:
 
     qel::db::Connection& connection_;
     qel::db::OpenMode mode_;
-    LoginPrompt prompt_;
-    MenuRights rights_;
+    qel::core::LoginPrompt prompt_;
+    qel::core::MenuRights rights_;
     QString userName_;
     bool asking_ = false;
 };

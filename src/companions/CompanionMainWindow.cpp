@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+using namespace qel::core;
+
 CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
                                          const QString& program, QWidget* parent)
     : QMainWindow(parent), connection_(std::make_unique<qel::db::Connection>()), login_(*connection_, mode),

@@ -16,7 +16,9 @@
 
 class IdleLogoutTimer;
 class QAction;
+namespace qel::core {
 class TQELLoginForm;
+}
 
 class CompanionMainWindow : public QMainWindow {
     Q_OBJECT
@@ -36,13 +38,13 @@ public:
 
     // Tests answer the login without a dialog, observe the end of the program and tell whether
     // the program is the active application.
-    void SetLoginPrompt(LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
+    void SetLoginPrompt(qel::core::LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
 
 protected:
     // `program` names the program's own help-kind setting.
-    CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption, const QString& program,
+    CompanionMainWindow(qel::db::OpenMode mode, qel::core::TQELLoginForm* loginForm, const QString& caption, const QString& program,
                         QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
@@ -67,7 +69,7 @@ protected:
 
     std::unique_ptr<qel::db::Connection> connection_;
     CompanionLogin login_;
-    TQELLoginForm* loginForm_;
+    qel::core::TQELLoginForm* loginForm_;
     QString caption_;
     QString program_;
     IdleLogoutTimer* zTimer_ = nullptr;

@@ -10,6 +10,8 @@
 
 #include <array>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr std::array<const char*, 15> FileNames = {

@@ -14,7 +14,7 @@
 #include <optional>
 
 // The file of a list the companion editor edits (the first fifteen lists); nothing for the others.
-std::optional<QString> PickListFileName(PickListId id);
+std::optional<QString> PickListFileName(qel::core::PickListId id);
 
 // The bytes of a list's file; empty when the list has no item to write.
 QByteArray PickListFileBytes(const QStringList& items);
@@ -22,19 +22,19 @@ QByteArray PickListFileBytes(const QStringList& items);
 // The text files of `folder` as the companion editor's store. Reading gives the file's lines (an
 // empty memo when there is no file); writing an empty list leaves the file as it is; a file that
 // cannot be written is a DatabaseError with the file system's message.
-class PickListTextFileStore : public PickListStore {
+class PickListTextFileStore : public qel::core::PickListStore {
 public:
     explicit PickListTextFileStore(QString folder) : folder_(std::move(folder)) {}
 
-    QString ReadMemo(PickListId id) override;
-    void WriteMemo(PickListId id, const QString& memo) override;
+    QString ReadMemo(qel::core::PickListId id) override;
+    void WriteMemo(qel::core::PickListId id, const QString& memo) override;
 
     // The program-wide lists of every file present in the folder take the file's items, so that
     // the editor opens on what the data folder holds and a save never writes back a part of it.
     void LoadPresentFiles();
 
 private:
-    std::optional<QString> path(PickListId id) const;
+    std::optional<QString> path(qel::core::PickListId id) const;
 
     QString folder_;
 };

@@ -8,6 +8,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+using namespace qel::core;
+
 bool MayChangeSharedSettings()
 {
     // The shared settings live beside the pick lists: a group that may change those may change them.

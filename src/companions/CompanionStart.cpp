@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QWidget>
 
+using namespace qel::core;
+
 void PrepareCompanionStart(const QString& helpFile)
 {
     HTMLHelp().SetHelpFile(helpFile);

@@ -4,6 +4,8 @@
 #include "core/settings/SettingsFile.h"
 #include "platform/text/FixedRecord.h"
 
+using namespace qel::core;
+
 qint32 LogoutInterval = 0;
 
 const std::array<LogoutChoice, 9> LogoutChoices = {{

@@ -18,12 +18,12 @@ extern qint32 LogoutInterval;
 // The interval in the file at `path`; 0 for a missing, short or unreadable file.
 qint32 ReadLogoutIntervalFile(const QString& path);
 // Writes `interval` as the file's one record; a failure leaves the old file and says why.
-SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval);
+qel::core::SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval);
 
 // The program's file in SystemDir.
 QString LogoutTimerPath();
 void ReadLogoutInterval();
-SettingsResult SaveLogoutInterval();
+qel::core::SettingsResult SaveLogoutInterval();
 
 // The choices of the logout-timer dialog, in item order.
 struct LogoutChoice {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 const QString DesignText = QString::fromLatin1(LogoutChoices[0].text);
 }

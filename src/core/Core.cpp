@@ -1,5 +1,7 @@
 #include "core/Core.h"
 
+namespace qel::core {
+
 LimitedText<255> SystemDir;
 LimitedText<255> PicturesFolder;
 LimitedText<255> VideoFolder;
@@ -87,3 +89,5 @@ void ResetSessionState(const QDateTime& now)
     SessionID = ShortDateText(now.date()) + QStringLiteral(" #1");
     SessionDate = now;
 }
+
+} // namespace qel::core

@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 using qel::text::LimitedText;
 
 // Which window works on the shared tables; the data module's record events act by it.
@@ -125,3 +127,5 @@ extern QStringList EMailAddressList;
 // What the main window's creation starts afresh: the backup reminder, the data error flag, the
 // session tally, the module code, the affiliation choice, and the session's deposit ID and date.
 void ResetSessionState(const QDateTime& now = QDateTime::currentDateTime());
+
+} // namespace qel::core

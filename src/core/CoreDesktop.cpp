@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QUrl>
 
+namespace qel::core {
+
 QString BrowseForFolder(const QString& title, const QString& startFolder)
 {
     return qel::ui::prompts().chooseFolder(title, startFolder).value_or(QString());
@@ -98,3 +100,5 @@ void InstallServerPasswordPrompt()
         return password;
     });
 }
+
+} // namespace qel::core

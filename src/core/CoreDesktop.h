@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // The folder the user chooses, or an empty text when the choice is cancelled.
 QString BrowseForFolder(const QString& title, const QString& startFolder = QString());
 
@@ -37,3 +39,5 @@ void ShowTrainingVideo(const QString& localProgram, const QString& title);
 // Asks for a database server's password in a masked box when the server wants one that the user's
 // password file does not give; the answer is kept only while the program runs.
 void InstallServerPasswordPrompt();
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace qel::core {
+
 QString ShortDateFormat()
 {
     return qel::text::shortDateFormat();
@@ -127,3 +129,5 @@ QString FileInFolder(const QString& folder, const QString& name)
 {
     return AddTrailingBackslash(folder) + name;
 }
+
+} // namespace qel::core

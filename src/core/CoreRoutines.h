@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // The workstation's short date format, always with a four-digit year: M/d/yyyy for the default
 // locale, the locale's own order and separators otherwise.
 QString ShortDateFormat();
@@ -53,3 +55,5 @@ QString RemoveApostrophes(const QString& text);
 QString AddTrailingBackslash(const QString& path);
 // The file `name` in `folder`, whether or not the folder ends in a separator.
 QString FileInFolder(const QString& folder, const QString& name);
+
+} // namespace qel::core

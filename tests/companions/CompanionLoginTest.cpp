@@ -7,6 +7,8 @@
 #include "platform/db/Table.h"
 #include "support/ScriptedPrompts.h"
 
+using namespace qel::core;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

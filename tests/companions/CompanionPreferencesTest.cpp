@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

@@ -30,6 +30,8 @@
 #include <QTabBar>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace qel::core;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

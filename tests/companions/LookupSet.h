@@ -12,7 +12,7 @@ class LookupSet : public MembersSet {
 public:
     explicit LookupSet(qel::test::Backend backend = qel::test::Backend::SQLite) : MembersSet(backend)
     {
-        UserGroup.clear();
+        qel::core::UserGroup.clear();
         // The fixture's rows need not survive a power cut: no waiting for the disk per row.
         if (backend == qel::test::Backend::SQLite)
             db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -20,7 +20,7 @@ public:
 
     void setLoginRequired(bool required)
     {
-        DataSetUsers users(db);
+        qel::core::DataSetUsers users(db);
         users.setLoginRequired(required);
         if (!required || users.groupOfUser(QStringLiteral("pat")))
             return;

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 // Stands in for the desktop: records the addresses it is asked to open.
@@ -115,3 +117,4 @@ TEST(CoreDesktop, LocalVideosOpenTheVideoFileOfTheProgramsNameNeverAProgram)
 }
 
 #include "CoreDesktopTest.moc"
+

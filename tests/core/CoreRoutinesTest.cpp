@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 QDateTime at(int y, int m, int d, int h = 0, int min = 0)

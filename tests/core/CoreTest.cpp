@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 TEST(Core, FixedListsKeepTheirOrder)
 {
     EXPECT_EQ(FamilyStatusList,

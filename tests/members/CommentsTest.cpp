@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::ui::Answer;

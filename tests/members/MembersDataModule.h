@@ -25,11 +25,11 @@ protected:
         ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
         set.open(db);
         set.makeCurrent();
-        dm = std::make_unique<TDM>(db);
-        InstallRecordRules(*dm);
-        SystemDir = programFolder.path();
-        UserGroup = QStringLiteral("Administrators");
-        ActiveModule = amNamesEntry;
+        dm = std::make_unique<qel::core::TDM>(db);
+        qel::core::InstallRecordRules(*dm);
+        qel::core::SystemDir = programFolder.path();
+        qel::core::UserGroup = QStringLiteral("Administrators");
+        qel::core::ActiveModule = qel::core::amNamesEntry;
         family().setIndexName(QStringLiteral("Family ID Num Order"));
         family().open();
         person().setIndexName(QStringLiteral("Family ID Rank Order"));
@@ -70,5 +70,5 @@ protected:
     qel::test::DataSetFixture set{GetParam()};
     qel::test::TempFolder programFolder;
     qel::db::Connection db;
-    std::unique_ptr<TDM> dm;
+    std::unique_ptr<qel::core::TDM> dm;
 };

@@ -27,13 +27,13 @@ public:
         }
         set.open(db);
         set.makeCurrent();
-        SystemDir = systemFolder.path() + QLatin1Char('/');
-        PicturesFolder = QString();
-        UserGroup = QString();
-        LookupIndivID = -1;
-        LookupFamilyID = -1;
-        LookupRankOrder = 0;
-        GlobalLocalPreferences.setLookupByGoesBy(true);
+        qel::core::SystemDir = systemFolder.path() + QLatin1Char('/');
+        qel::core::PicturesFolder = QString();
+        qel::core::UserGroup = QString();
+        qel::core::LookupIndivID = -1;
+        qel::core::LookupFamilyID = -1;
+        qel::core::LookupRankOrder = 0;
+        qel::core::GlobalLocalPreferences.setLookupByGoesBy(true);
     }
 
     qint32 addFamily(const QString& name, QVariantMap fields = {})

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using Kind = qel::test::ScriptedPrompts::Kind;

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QTest>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

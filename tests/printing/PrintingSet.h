@@ -22,10 +22,10 @@ public:
     {
         if (!set.isValid())
             return;  // the engine's test skips
-        db.declareTables(schema::dataSetTables());
-        GlobalPreferences.setFormalAddsMiddleName(false);
-        GlobalPreferences.setFormalAddsSuffix(false);
-        GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
+        db.declareTables(qel::core::schema::dataSetTables());
+        qel::core::GlobalPreferences.setFormalAddsMiddleName(false);
+        qel::core::GlobalPreferences.setFormalAddsSuffix(false);
+        qel::core::GlobalPreferences.setDefaultAreaCode(QStringLiteral("555"));
 
         const auto phones = [](const char* home) {
             return QVariantMap{{"Home Phone", QString::fromLatin1(home)}};

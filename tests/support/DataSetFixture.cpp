@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+using namespace qel::core;
+
 namespace qel::test {
 
 QString dataTemplatePath()

@@ -16,24 +16,24 @@ namespace qel::test {
 // Backs up the data files (and, for a server set, a local copy of its tables) of the set in use.
 inline void backUpCurrentSet(const QString& archivePath)
 {
-    BackupRequest backup;
-    backup.sourceFolder = DataPath;
-    backup.masks = DataFileMasks();
+    qel::core::BackupRequest backup;
+    backup.sourceFolder = qel::core::DataPath;
+    backup.masks = qel::core::DataFileMasks();
     backup.archivePath = archivePath;
     backup.requireDatabase = true;
-    backup.databaseSnapshot = ServerSetSnapshot();
-    const BackupOutcome made = WriteBackupArchive(backup);
+    backup.databaseSnapshot = qel::core::ServerSetSnapshot();
+    const qel::core::BackupOutcome made = qel::core::WriteBackupArchive(backup);
     ASSERT_TRUE(made.made) << made.error.toStdString();
 }
 
 // Restores the archive's data into `dataFolder`, as CurrentServerConnection says the set is kept.
 inline void restoreData(const QString& archivePath, const QString& dataFolder)
 {
-    RestoreRequest restore;
+    qel::core::RestoreRequest restore;
     restore.archivePath = archivePath;
     restore.dataFolder = dataFolder;
     restore.data = true;
-    EXPECT_TRUE(RestoreBackupArchive(restore).restored);
+    EXPECT_TRUE(qel::core::RestoreBackupArchive(restore).restored);
 }
 
 } // namespace qel::test

@@ -17,6 +17,8 @@
 
 #include <exception>
 
+using namespace qel::core;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

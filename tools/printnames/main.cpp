@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTextStream>
 
+using namespace qel::core;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

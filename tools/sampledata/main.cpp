@@ -15,6 +15,8 @@
 #include <QSqlDatabase>
 #include <QTextStream>
 
+using namespace qel::core;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

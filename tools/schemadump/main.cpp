@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+using namespace qel::core;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

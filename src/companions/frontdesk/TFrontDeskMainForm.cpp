@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Table;
 
 namespace {

@@ -31,7 +31,9 @@ class QTabBar;
 class QTabWidget;
 class QToolButton;
 class RecordNavigator;
+namespace qel::core {
 class TQELLoginForm;
+}
 
 namespace qel::db {
 class Refusal;
@@ -46,7 +48,7 @@ class TFrontDeskMainForm : public CompanionMainWindow {
     Q_DISABLE_COPY(TFrontDeskMainForm)
 
 public:
-    explicit TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
+    explicit TFrontDeskMainForm(qel::core::TQELLoginForm* loginForm, QWidget* parent = nullptr);
     ~TFrontDeskMainForm() override;
 
     // The start-up at the first activation (also run by tests); ends the program when the set
@@ -148,7 +150,7 @@ private:
     QList<MemberTab> memberTabs_;
     std::function<void(qel::db::Connection&, qint32, QWidget*)> printEnvelope_;
     std::optional<HistoryList> history_;
-    tFamilyAddressCopy addressCopy_;
+    qel::core::tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
     bool addressChanged_ = false;
     bool rebuilding_ = false;

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 void setHelp(QWidget* widget, int context)

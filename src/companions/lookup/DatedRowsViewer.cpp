@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QSettings>
 
+using namespace qel::core;
+
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
                                  const QString& indexName, QWidget* parent)
     : QDialog(parent), individuals_(individuals),

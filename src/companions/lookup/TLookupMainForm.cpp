@@ -50,6 +50,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Table;
 
 namespace {

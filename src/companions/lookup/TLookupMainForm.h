@@ -27,8 +27,10 @@ class QTableView;
 class QTabWidget;
 class QToolButton;
 class RecordNavigator;
+namespace qel::core {
 class TQELLoginForm;
 class TUserAdminForm;
+} // namespace qel::core
 
 namespace qel::db {
 class Table;
@@ -57,7 +59,7 @@ public:
         std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> PrintEnvelope;
     };
 
-    explicit TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent = nullptr);
+    explicit TLookupMainForm(qel::core::TQELLoginForm* loginForm, QWidget* parent = nullptr);
     ~TLookupMainForm() override;
 
     void SetLinks(Links links);
@@ -170,7 +172,7 @@ private:
     QLineEdit* famLastUpdate_ = nullptr;
     QLineEdit* indLastUpdate_ = nullptr;
     QList<MemberTab> memberTabs_;
-    QPointer<TUserAdminForm> userAdmin_;
+    QPointer<qel::core::TUserAdminForm> userAdmin_;
     Links links_;
     bool rebuilding_ = false;
     bool openFinderAtStart_ = true;

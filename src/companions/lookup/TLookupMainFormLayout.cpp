@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 QLabel* yearsLabel(QWidget* parent, const char* name)

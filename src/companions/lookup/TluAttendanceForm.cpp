@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 const QString FilterCaption = QStringLiteral("Filter list");
 const QString EventsPrompt = QStringLiteral("Events list");

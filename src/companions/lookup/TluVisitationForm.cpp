@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 constexpr int NavigatorHelp = 10;
 constexpr int VisitsHelp = 11;

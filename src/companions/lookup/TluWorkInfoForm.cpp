@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 TluWorkInfoForm::TluWorkInfoForm(qel::db::Table& individuals, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WorkInfo"));

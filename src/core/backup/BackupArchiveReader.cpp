@@ -18,6 +18,8 @@
 #include <map>
 #include <unistd.h>
 
+namespace qel::core {
+
 namespace {
 
 const QString WorkPrefix = QStringLiteral("restore-");
@@ -333,3 +335,5 @@ QStringList RecoverInterruptedRestores(const QString& folder)
     }
     return done;
 }
+
+} // namespace qel::core

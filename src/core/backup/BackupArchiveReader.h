@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 // The groups of files an archive holds.
 struct BackupContents {
     bool data = false;      // the data dictionary "QEL2009.ADD" (any case)
@@ -59,3 +61,5 @@ RestoreOutcome RestoreBackupArchive(const RestoreRequest& request);
 // undoes those cut short before: their working folders are removed either way. A restore another
 // program is still running is left alone. Returns what was done, one line per restore.
 QStringList RecoverInterruptedRestores(const QString& folder);
+
+} // namespace qel::core

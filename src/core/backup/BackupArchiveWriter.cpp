@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+namespace qel::core {
+
 namespace {
 
 bool isDictionary(const QString& name)
@@ -208,3 +210,5 @@ QStringList RecoverInterruptedBackups()
     }
     return done;
 }
+
+} // namespace qel::core

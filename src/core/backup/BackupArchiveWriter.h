@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::core {
+
 struct BackupRequest {
     QString sourceFolder;  // the data folder, or the pictures folder
     QStringList masks;     // in the order the files are added
@@ -46,3 +48,5 @@ QStringList RecoverInterruptedBackups();
 // True for a file that a backup leaves out whatever the masks say: the tables' lock files and the
 // database engine's journals.
 bool IsTransientDataFile(const QString& fileName);
+
+} // namespace qel::core

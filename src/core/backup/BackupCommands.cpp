@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qel::core {
+
 namespace {
 
 void warnSettings(const SettingsResult& saved)
@@ -113,3 +115,5 @@ AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner)
     steps.openMainDataFiles = [&dm] { dm.OpenMainDataFiles(); };
     return steps;
 }
+
+} // namespace qel::core

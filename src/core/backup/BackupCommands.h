@@ -8,6 +8,9 @@
 #include <functional>
 
 class QWidget;
+
+namespace qel::core {
+
 class TDM;
 
 // File > "&Backup data". An empty user-directed backup folder becomes the home folder first. Without
@@ -24,3 +27,5 @@ void RecoverInterruptedBackupWork();
 
 // The steps the closing main window hands to RunAutomaticBackupIfDue.
 AutomaticBackupSteps MakeAutomaticBackupSteps(TDM& dm, QWidget* owner);
+
+} // namespace qel::core

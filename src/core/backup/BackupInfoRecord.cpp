@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 namespace {
 
 void editBackupInfo(qel::db::Table& table, const std::function<void(qel::db::Table&)>& change)
@@ -42,3 +44,5 @@ void RecordAutomaticBackup(qel::db::Table& backupInfo, const QDate& date)
 {
     editBackupInfo(backupInfo, [&](qel::db::Table& t) { t.setValue(QStringLiteral("Last Internal Backup Date"), date); });
 }
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace qel::core {
+
 void BackupLog::line(const QString& text) const
 {
     if (path_.isEmpty())
@@ -14,3 +16,5 @@ void BackupLog::line(const QString& text) const
     QTextStream out(&file);
     out << QDateTime::currentDateTime().toString(Qt::ISODate) << QLatin1Char(' ') << text << QLatin1Char('\n');
 }
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // A run's log: lines appended with the time, to a text file of the data folder. A log that cannot be
 // written is skipped; it never stops a backup or restore.
 class BackupLog {
@@ -12,3 +14,5 @@ public:
 private:
     QString path_;
 };
+
+} // namespace qel::core

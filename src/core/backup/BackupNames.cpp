@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+namespace qel::core {
+
 QString BackupDateText(const QDate& date)
 {
     QString text = ShortDateText(date);
@@ -137,3 +139,5 @@ std::optional<int> SettingsRecordSize(const QString& fileName)
             return file.size;
     return std::nullopt;
 }
+
+} // namespace qel::core

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // Who asked for the backup: the user, or the closing main window.
 enum class BackupKind { UserDirected, Automatic };
 
@@ -51,3 +53,5 @@ QStringList SortedMasks(const QStringList& masks);
 inline const QString BackupLogName = QStringLiteral("QELBackup.Log");
 inline const QString RestoreLogName = QStringLiteral("Restore.Log");
 inline const QString AutomaticBackupLogName = QStringLiteral("ZipLog");
+
+} // namespace qel::core

@@ -16,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace qel::core {
+
 namespace {
 
 // A private read-only connection to one database file, removed when the scope ends.
@@ -185,3 +187,5 @@ std::optional<QString> CheckSetDatabase(const QString& file)
         return e.userMessage();
     }
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // Writes a consistent snapshot of the database `source` into the new file `target` (replaced when
 // present), even while other connections read it. Returns the reason when it fails; `target` is
 // then removed.
@@ -18,3 +20,5 @@ std::optional<QString> CopyDatabaseConsistently(const QString& source, const QSt
 // newer one). Returns the reason when it does not. The file
 // is read as it stands: the caller makes sure no journal lies beside it.
 std::optional<QString> CheckSetDatabase(const QString& file);
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 void BuildRefusalWindow(QDialog& window, const QString& caption, const QString& heading, const QStringList& lines)
 {
     window.setWindowTitle(caption);
@@ -24,3 +26,5 @@ void BuildRefusalWindow(QDialog& window, const QString& caption, const QString& 
     layout->addWidget(text);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/TableLock.h"
 
+namespace qel::core {
+
 bool ExclusiveAccessProbe(TDM& dm)
 {
     qel::db::Table& family = *dm.tbFamilyInfo;
@@ -102,3 +104,5 @@ SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps)
     dm.OpenMainDataFiles();
     return SoleUseResult::Ran;
 }
+
+} // namespace qel::core

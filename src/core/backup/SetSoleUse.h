@@ -12,11 +12,13 @@
 #include <memory>
 #include <optional>
 
-class TDM;
-
 namespace qel::db {
 class TableLock;
 }
+
+namespace qel::core {
+
+class TDM;
 
 // Opens the household table exclusively and closes it again (shared once more). False when another
 // user holds it: another workstation has the set open.
@@ -81,3 +83,5 @@ struct SoleUseSteps {
 // of the sole use, then `afterReconnect`; finally OpenMainDataFiles whenever the set in use is
 // connected again. While the sole use is kept no other workstation can open the set.
 SoleUseResult RunWithSoleUse(TDM& dm, const SoleUseSteps& steps);
+
+} // namespace qel::core

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TAutoBackupDataForm::TAutoBackupDataForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -56,3 +58,5 @@ bool TAutoBackupDataForm::DoTheBackup()
     accept();
     return made_;
 }
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace qel::core {
+
 // The automatic backup at closing: the data files and every settings record into the target
 // folder, while a small window tells the user to wait. The opener sets the folder, shows the window
 // without waiting, calls DoTheBackup and reads BackupMade().
@@ -35,3 +37,5 @@ private:
     QString failure_;
     bool made_ = false;
 };
+
+} // namespace qel::core

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 const QString Caption = QStringLiteral("Backup QEL Data");
 }
@@ -161,3 +163,5 @@ void TBackupDataForm::BackupClick()
         verify.Execute(fileName);
     }
 }
+
+} // namespace qel::core

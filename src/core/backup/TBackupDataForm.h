@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace qel::core {
+
 // The user-directed backup of the set's data files (with the shared settings) or of its pictures
 // into a zip archive the user names. The opener hands it the initial folder, shows it modally with
 // the data closed, and reads BackupMade() afterwards.
@@ -61,3 +63,5 @@ private:
     bool made_ = false;
     bool databaseAsFound_ = false;
 };
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include "RefusalText.h"
 
+namespace qel::core {
+
 TBackupFailForm::TBackupFailForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -16,3 +18,5 @@ TBackupFailForm::TBackupFailForm(QWidget* parent)
          QStringLiteral("also using QEL, the files cannot be closed and thus a complete backup can't be made."),
          QStringLiteral("Wait until you're the only one using QEL and then return here to make a backup!")});
 }
+
+} // namespace qel::core

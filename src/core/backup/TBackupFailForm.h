@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace qel::core {
+
 // Refuses a backup while another user works with the set.
 class TBackupFailForm : public QDialog {
     Q_OBJECT
@@ -10,3 +12,5 @@ class TBackupFailForm : public QDialog {
 public:
     explicit TBackupFailForm(QWidget* parent = nullptr);
 };
+
+} // namespace qel::core

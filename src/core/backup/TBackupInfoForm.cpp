@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 const QString Caption = QStringLiteral("Backup Information");
@@ -211,3 +213,5 @@ void TBackupInfoForm::savePaths()
     if (!saved.message.isEmpty())
         qel::ui::prompts().warning(Caption, saved.message);
 }
+
+} // namespace qel::core

@@ -8,10 +8,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-
 namespace qel::db {
 class Table;
 }
+
+namespace qel::core {
 
 // The two backup folders of this workstation and the backup reminders of the set (its BackupInfo
 // row), with the dates of the last backups.
@@ -57,3 +58,5 @@ private:
     bool openedHere_ = false;
     bool active_ = false;
 };
+
+} // namespace qel::core

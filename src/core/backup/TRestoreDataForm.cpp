@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 const QString Caption = QStringLiteral("Restore QEL Data");
 }
@@ -212,3 +214,5 @@ void TRestoreDataForm::RestoreDataClick()
         qel::ui::prompts().warning(Caption, text + QStringLiteral("\r\rYour data files were left as they were."));
     }
 }
+
+} // namespace qel::core

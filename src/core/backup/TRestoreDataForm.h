@@ -8,6 +8,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace qel::core {
+
 // Restores the set's data files, shared settings or pictures from a backup archive. The restore
 // command shows it modally with the data closed and reconnects afterwards.
 class TRestoreDataForm : public QDialog {
@@ -49,3 +51,5 @@ private:
     BackupContents contents_;
     bool restored_ = false;
 };
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include "RefusalText.h"
 
+namespace qel::core {
+
 TRestoreFailForm::TRestoreFailForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -12,3 +14,5 @@ TRestoreFailForm::TRestoreFailForm(QWidget* parent)
                         QStringLiteral("requested."),
                         QStringLiteral("Try the restore again when there are no other users running QEL.")});
 }
+
+} // namespace qel::core

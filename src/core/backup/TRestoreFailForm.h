@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace qel::core {
+
 // Refuses a restore while another user works with the set.
 class TRestoreFailForm : public QDialog {
     Q_OBJECT
@@ -10,3 +12,5 @@ class TRestoreFailForm : public QDialog {
 public:
     explicit TRestoreFailForm(QWidget* parent = nullptr);
 };
+
+} // namespace qel::core

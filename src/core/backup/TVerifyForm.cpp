@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TVerifyForm::TVerifyForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -48,3 +50,5 @@ void TVerifyForm::Execute(const QString& fileName)
     LoadArchive(fileName);
     exec();
 }
+
+} // namespace qel::core

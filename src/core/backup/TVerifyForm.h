@@ -6,6 +6,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace qel::core {
+
 // Lists the items of a new backup archive, sorted by name.
 class TVerifyForm : public QDialog {
     Q_OBJECT
@@ -23,3 +25,5 @@ public:
     QListWidget* ItemList = nullptr;
     QPushButton* CloseBtn = nullptr;
 };
+
+} // namespace qel::core

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace qel::core {
+
 namespace {
 // The owner's lock, a table lock of the folder's own.
 const QString LockName = QStringLiteral(".owner");
@@ -75,3 +77,5 @@ void SyncFolder(const QString& folder)
     ::fsync(fd);
     ::close(fd);
 }
+
+} // namespace qel::core

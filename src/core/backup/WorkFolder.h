@@ -14,6 +14,8 @@ namespace qel::db {
 class TableLock;
 }
 
+namespace qel::core {
+
 class WorkFolder {
 public:
     // Makes and locks a new folder; check isValid().
@@ -46,3 +48,5 @@ private:
 
 // Makes the renames and removals done in `folder` durable before the caller goes on.
 void SyncFolder(const QString& folder);
+
+} // namespace qel::core

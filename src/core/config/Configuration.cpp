@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qel::core {
+
 using qel::ui::Answer;
 using qel::ui::Buttons;
 using qel::ui::MessageKind;
@@ -160,3 +162,5 @@ void RestructureConfigurationTable()
 {
     ConfigurationTable().Restructure();
 }
+
+} // namespace qel::core

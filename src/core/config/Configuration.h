@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 class TConfigurationTable;
 
 // The program's one configuration table, held open on the set in use for the whole run.
@@ -26,3 +28,5 @@ void RestructureConfigurationTable();
 
 // "DataFilesPath" of the current row exists as a folder.
 bool DataFolderExists(const QString& dataPath);
+
+} // namespace qel::core

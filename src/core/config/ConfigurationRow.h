@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // One data-file set of "QEL Configuration.ADT".
 struct ConfigurationRow {
     int ConfigIdNum = 0;              // "Config ID Num"; 0 for a row not yet stored
@@ -15,3 +17,5 @@ struct ConfigurationRow {
     std::optional<bool> UseWebVideo;  // empty until written
     QString VideoPath;                // 200 characters
 };
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 #include "core/settings/TPreferences.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::core {
+
 void LoadSetSettings()
 {
     // A damaged or unwritable file falls back to the defaults; the user hears why.
@@ -11,3 +13,5 @@ void LoadSetSettings()
         if (!result.message.isEmpty())
             qel::ui::prompts().warning(QStringLiteral("QEL"), result.message);
 }
+
+} // namespace qel::core

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace qel::core {
 
 using qel::db::Dialect;
 using qel::db::FieldDef;
@@ -342,3 +343,5 @@ void TConfigurationTable::Delete()
         eof_ = false;
     }
 }
+
+} // namespace qel::core

@@ -15,6 +15,8 @@ class Connection;
 class TableLock;
 }
 
+namespace qel::core {
+
 // The configuration table "QEL Configuration.ADT": one row per data-file set of this workstation,
 // kept as a one-table SQLite file in the program folder and held for sole use while open.
 //
@@ -97,3 +99,5 @@ private:
     int current_ = -1;
     bool eof_ = true;
 };
+
+} // namespace qel::core

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 constexpr int OpenFileHelp = 4;
@@ -126,3 +128,5 @@ void TOpenQELFileForm::ListDoubleClick()
     if (switchToSelected())
         accept();
 }
+
+} // namespace qel::core

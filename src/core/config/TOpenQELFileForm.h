@@ -6,6 +6,9 @@
 
 class QListWidget;
 class QPushButton;
+
+namespace qel::core {
+
 class TConfigurationTable;
 
 // "Open QEL File": lists the data-file sets of the configuration and switches to another one.
@@ -42,3 +45,5 @@ private:
     std::function<void()> closeMainDataFiles_;
     int rememberedConfigId_ = 0;
 };
+
+} // namespace qel::core

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+namespace qel::core {
+
 using qel::db::ServerAddress;
 using qel::db::ValidationError;
 
@@ -170,3 +172,5 @@ void SetPasswordPrompt(PasswordAsker asker)
 }
 
 } // namespace SetDatabase
+
+} // namespace qel::core

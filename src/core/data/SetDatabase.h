@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-namespace SetDatabase {
+namespace qel::core::SetDatabase {
 
 inline const QString Network = QStringLiteral("Network");
 inline const QString ServerFileName = QStringLiteral("QEL Server.txt");
@@ -50,4 +50,4 @@ void Open(qel::db::Connection& connection, const QString& dictionaryPath,
 using PasswordAsker = std::function<std::optional<QString>(const QString& server, const QString& user)>;
 void SetPasswordPrompt(PasswordAsker asker);
 
-} // namespace SetDatabase
+} // namespace qel::core::SetDatabase

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+namespace qel::core {
+
 void CopySetTables(const qel::db::Connection& from, qel::db::Connection& to)
 {
     qel::db::Transaction work(to);
@@ -101,3 +103,5 @@ std::optional<qel::db::ServerAddress> ParseServerText(const QString& text)
         return std::nullopt;
     return address;
 }
+
+} // namespace qel::core

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::core {
+
 // Replaces every table of the set on `to` by the one of `from` (the catalogue's tables `from` has),
 // all in one transaction: on any failure `to` is as it was.
 void CopySetTables(const qel::db::Connection& from, qel::db::Connection& to);
@@ -30,3 +32,5 @@ std::optional<QString> LoadRestoredTablesIntoServer(const QString& dictionaryPat
 
 // "host:port/database/user" (port optional) as an address; nothing when it is not of that form.
 std::optional<qel::db::ServerAddress> ParseServerText(const QString& text);
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::core {
+
 using qel::db::Error;
 using qel::db::ErrorKind;
 using qel::db::ExclusiveUse;
@@ -363,3 +365,5 @@ bool TDM::PackFile(Table& table)
         table.open();
     return indexed;
 }
+
+} // namespace qel::core

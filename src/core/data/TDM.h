@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 class TDM : public QObject {
     Q_OBJECT
 
@@ -235,3 +237,5 @@ private:
 
 // The program's data module, made once at start.
 extern TDM* DM;
+
+} // namespace qel::core

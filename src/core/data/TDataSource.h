@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace qel::core {
+
 class TDataSource : public QObject {
     Q_OBJECT
 
@@ -20,3 +22,5 @@ public:
 private:
     QPointer<qel::db::Dataset> dataSet_;
 };
+
+} // namespace qel::core

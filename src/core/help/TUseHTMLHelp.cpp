@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace qel::core {
+
 namespace {
 const QString HelpCaption = QStringLiteral("QEL Help");
 }
@@ -103,3 +105,5 @@ void ShowHelpContext(int context)
 {
     HTMLHelp().HtmlHelpHook(TUseHTMLHelp::HELP_CONTEXT, context);
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 // Every help request of the program ends here. Requests keep the classic help commands and context
 // numbers; each is turned into a topic page beside the current help file and opened through the
 // desktop. The topic pages of help file "<folder>/QEL2009.chm" (or ".hlp") live in "<folder>/QEL2009/":
@@ -65,3 +67,5 @@ TUseHTMLHelp& HTMLHelp();
 
 // A help request for one context number (Help buttons of the windows).
 void ShowHelpContext(int context);
+
+} // namespace qel::core

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::core {
+
 struct LoginCredentials {
     QString userName;
     QString password;
@@ -15,3 +17,5 @@ struct LoginCredentials {
 
 // Nothing when the user cancels.
 using LoginPrompt = std::function<std::optional<LoginCredentials>()>;
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+namespace qel::core {
+
 void MakePasswordEdit(QLineEdit* edit)
 {
     edit->setMaxLength(MaxPasswordLength);
@@ -13,3 +15,5 @@ void MakePasswordEdit(QLineEdit* edit)
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
 }
+
+} // namespace qel::core

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 constexpr int PasswordUpdateHelp = 465;
@@ -130,3 +132,5 @@ bool TPasswordUpdateForm::SaveNewPassword()
     prompts.information(Caption, QStringLiteral("New password saved."));
     return true;
 }
+
+} // namespace qel::core

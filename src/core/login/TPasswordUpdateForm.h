@@ -6,6 +6,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qel::core {
+
 // The logged-in user changes his own password. The current password is typed (masked) and checked
 // against the stored hash; it is never shown.
 class TPasswordUpdateForm : public QDialog {
@@ -36,3 +38,5 @@ private:
     QString dictionaryPath_;
     QString userName_;
 };
+
+} // namespace qel::core

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 void setLineStyle(QLabel* label, const QString& text, const QColor& color, int pointSize)
@@ -97,3 +99,5 @@ void TQELLoginForm::showEvent(QShowEvent* event)
     PasswordEdit->clear();
     UserNameEdit->setFocus(); // a dialog is centred on its owner by Qt itself
 }
+
+} // namespace qel::core

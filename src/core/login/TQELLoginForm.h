@@ -6,6 +6,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace qel::core {
+
 // The login dialog: lives for the run and is shown modally whenever the connection to a data-file
 // set asks for a user name and password.
 class TQELLoginForm : public QDialog {
@@ -34,3 +36,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace qel::core

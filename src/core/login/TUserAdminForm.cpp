@@ -28,6 +28,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 using qel::ui::named;
 
 namespace {
@@ -321,3 +323,5 @@ void TUserAdminForm::RemoveUser()
     if (attempt([&] { users_->removeUser(user); }))
         delete UsersList->takeItem(UsersList->row(UsersList->currentItem()));
 }
+
+} // namespace qel::core

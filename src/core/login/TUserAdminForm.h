@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class DataSetUsers;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,10 +12,13 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::core {
+
+class DataSetUsers;
 
 // User administration: the login requirement of the set, and the users of each group with their
 // passwords. Works on its own connection to the set's dictionary while it is shown.
@@ -77,3 +79,5 @@ private:
     std::unique_ptr<qel::db::Connection> dictionary_;
     std::unique_ptr<DataSetUsers> users_;
 };
+
+} // namespace qel::core

@@ -1,5 +1,7 @@
 #include "MainMenuLayout.h"
 
+namespace qel::core {
+
 const QList<MainMenuEntry>& MainMenuLayout()
 {
     static const QList<MainMenuEntry> layout = {
@@ -164,3 +166,5 @@ const QList<SpeedButtonEntry>& SpeedButtonLayout()
     };
     return layout;
 }
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace qel::core {
+
 // One menu, sub-menu, item or speed button of the main window, in the order they appear.
 struct MainMenuEntry {
     const char* parent;      // object name of the menu it sits in; nullptr for a menu of the bar
@@ -22,3 +24,5 @@ struct SpeedButtonEntry {
 
 const QList<MainMenuEntry>& MainMenuLayout();
 const QList<SpeedButtonEntry>& SpeedButtonLayout();
+
+} // namespace qel::core

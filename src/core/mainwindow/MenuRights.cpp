@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace qel::core {
+
 namespace {
 
 const QStringList GroupsWithContributions = {
@@ -92,3 +94,5 @@ void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights)
         break;
     }
 }
+
+} // namespace qel::core

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace qel::core {
+
 // Which menus a user group gets.
 enum class MenuSet { All, AttendanceOnly, ChristianLearningOnly, WorshipPlannerOnly };
 
@@ -40,3 +42,5 @@ class TQELMainMenu;
 
 // Applies the menu sets and the administration and logout items to the menu bar.
 void ApplyMenuRights(TQELMainMenu& menu, const MenuRights& rights);
+
+} // namespace qel::core

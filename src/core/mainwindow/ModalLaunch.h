@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace qel::core {
+
 template <class Form>
 struct LaunchSteps {
     Form** variable = nullptr;                // the window's program-wide variable, if it has one
@@ -47,3 +49,5 @@ int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = 
         steps.after(*window);
     return result;
 }
+
+} // namespace qel::core

@@ -1,5 +1,7 @@
 #include "StartupFunction.h"
 
+namespace qel::core {
+
 QString StartupFunctionItem(int value, bool contribRights)
 {
     switch (value) {
@@ -19,3 +21,5 @@ QString StartupFunctionItem(int value, bool contribRights)
     default: return {};
     }
 }
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent)
 {
@@ -27,3 +29,5 @@ TAboutBox::TAboutBox(QWidget* parent)
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace qel::core {
+
 // Help > About QEL.
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -10,3 +12,5 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
+
+} // namespace qel::core

@@ -53,6 +53,8 @@
 #include <QTimer>
 #include <QScreen>
 
+namespace qel::core {
+
 namespace {
 
 const QString Caption = QStringLiteral("QEL");
@@ -800,3 +802,5 @@ void TQELMainForm::warnIfNotSaved(const SettingsResult& result)
     if (!result.message.isEmpty())
         qel::ui::prompts().warning(Caption, result.message);
 }
+
+} // namespace qel::core

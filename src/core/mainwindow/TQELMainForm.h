@@ -10,13 +10,15 @@
 #include <optional>
 
 class QLabel;
-struct SettingsResult;
-class TQELLoginForm;
-class TQELMainMenu;
-
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::core {
+
+struct SettingsResult;
+class TQELLoginForm;
+class TQELMainMenu;
 
 // The main window `QELMainForm`: owns the program's database connection `QELDatabase` (the data
 // module DM works on it and must be made before the window is shown), connects to
@@ -28,7 +30,7 @@ class TQELMainForm : public QMainWindow {
 
 public:
     using Credentials = LoginCredentials;
-    using LoginPrompt = ::LoginPrompt;
+    using LoginPrompt = core::LoginPrompt;
 
     enum class ConnectResult {
         Connected,
@@ -158,3 +160,5 @@ private:
     bool loggedInWithDefaultPassword_ = false;
     bool closeChecked_ = false; // the closing checks run once
 };
+
+} // namespace qel::core

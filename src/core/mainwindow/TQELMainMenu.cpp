@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace qel::core {
+
 namespace {
 
 // Menus the group sets switch on and off; File and Help are never disabled.
@@ -265,3 +267,5 @@ bool TQELMainMenu::eventFilter(QObject* watched, QEvent* event)
         ShowHelpContext(context);
     return true;
 }
+
+} // namespace qel::core

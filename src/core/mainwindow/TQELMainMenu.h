@@ -13,6 +13,8 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace qel::core {
+
 // The main window's menu bar `QELMainMenu` and speed-button bar `SpeedPanel`, with every menu, item
 // and button of the main window under its object name.
 //
@@ -79,3 +81,5 @@ private:
     QHash<QString, int> helpContext_;
     QHash<QString, std::function<void()>> launchers_;
 };
+
+} // namespace qel::core

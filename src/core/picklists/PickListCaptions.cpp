@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 namespace {
 
 // Window captions of lists 1 to 18; empty for the user lists, whose caption is built.
@@ -59,3 +61,5 @@ QString EditMenusItemCaption(int listNumber, bool withUserCaptions)
         return UserFieldCaption(field) + QStringLiteral(" (User &%1)").arg(field);
     return QString::fromLatin1(itemCaptions.at(listNumber - 1));
 }
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // The caption of user field 1 to 4 as the preferences name it ("User 1", ..., "Ethnicity").
 QString UserFieldCaption(int userField);
 
@@ -14,3 +16,5 @@ QString EditMenusCaption(int listNumber);
 // The item of the editor's "Select menu to edit " menu for list 1 to 18. The three user lists read
 // the user caption followed by " (User &1)", " (User &2)" and " (User &4)" once captions are known.
 QString EditMenusItemCaption(int listNumber, bool withUserCaptions);
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include "core/picklists/PickListText.h"
 
+namespace qel::core {
+
 std::optional<QStringList> PickListDefault(PickListId id)
 {
     switch (id) {
@@ -87,3 +89,5 @@ QList<QPair<QString, QString>> PickListDefaultMemos()
             memos.append({PickListMemoName(id), *memo});
     return memos;
 }
+
+} // namespace qel::core

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // The default items of a list (an empty string is a blank separator item), or nothing for the lists
 // that have no default and are left as they are ("CastRolesPickList", "OfficesPositionPickList").
 std::optional<QStringList> PickListDefault(PickListId id);
@@ -20,3 +22,5 @@ std::optional<QString> PickListDefaultMemo(PickListId id);
 
 // Memo field name and default memo of every list that has a default, for TDM::ResetPickLists.
 QList<QPair<QString, QString>> PickListDefaultMemos();
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 
 #include "core/Core.h"
 
+namespace qel::core {
+
 inline QStringList& MembershipStatusList = MemStatPickList;
 inline QStringList& SSClassList = SSPickList;
 inline QStringList& OfficesList = OfficesPickList;
@@ -24,3 +26,5 @@ inline QStringList& MaterialsList = ifMaterialsPickList;
 inline QStringList& MembersList = MembersPickList;
 inline QStringList& ContribAccountsList = ContribAccountsPickList;
 inline QStringList& OfficePositionsList = OfficesPositionPickList;
+
+} // namespace qel::core

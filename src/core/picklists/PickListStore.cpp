@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 void LoadPickLists(PickListStore& store)
 {
     // Read every memo before touching the lists, so that a failing read leaves them as they were.
@@ -18,3 +20,5 @@ void SavePickList(PickListStore& store, PickListId id)
 {
     store.WriteMemo(id, LinesToMemo(PickListItems(id), MemoBreakCRLF));
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 class PickListStore {
 public:
     virtual ~PickListStore() = default;
@@ -22,3 +24,5 @@ void LoadPickLists(PickListStore& store);
 
 // Writes a program-wide list to its memo, one item a line, lines joined by CR LF.
 void SavePickList(PickListStore& store, PickListId id);
+
+} // namespace qel::core

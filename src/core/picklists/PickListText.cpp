@@ -1,5 +1,7 @@
 #include "core/picklists/PickListText.h"
 
+namespace qel::core {
+
 QStringList MemoToLines(const QString& memo)
 {
     QStringList lines;
@@ -24,3 +26,5 @@ QString LinesToMemo(const QStringList& lines, const QString& lineBreak)
 {
     return lines.join(lineBreak);
 }
+
+} // namespace qel::core

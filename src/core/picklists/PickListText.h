@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qel::core {
+
 // The items of a memo. A break at the very end adds no item; an empty line between two breaks is a
 // blank item of its own.
 QStringList MemoToLines(const QString& memo);
@@ -16,3 +18,5 @@ inline const QString MemoBreakCRLF = QStringLiteral("\r\n");
 // The memo text of a list: the items joined by `lineBreak` (CR for the stored defaults, CRLF for what
 // the editor writes).
 QString LinesToMemo(const QStringList& lines, const QString& lineBreak);
+
+} // namespace qel::core

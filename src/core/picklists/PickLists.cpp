@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 
+namespace qel::core {
+
 namespace {
 
 constexpr std::array<PickListId, PickListCount> allLists{
@@ -69,3 +71,5 @@ QStringList& PickListItems(PickListId id)
     };
     return *lists.at(indexOf(id));
 }
+
+} // namespace qel::core

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+namespace qel::core {
+
 // The lists in the order of the pick-list editor's numbers (1 to 18), then the three lists it does
 // not edit.
 enum class PickListId {
@@ -50,3 +52,5 @@ std::optional<int> EditorNumberOfPickList(PickListId id);
 
 // The program-wide list of items (the Core list named after the memo).
 QStringList& PickListItems(PickListId id);
+
+} // namespace qel::core

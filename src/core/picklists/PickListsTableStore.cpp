@@ -3,6 +3,8 @@
 #include "core/data/TDM.h"
 #include "platform/db/Table.h"
 
+namespace qel::core {
+
 PickListsTableStore::PickListsTableStore(qel::db::Table& pickLists)
     : table_(pickLists)
 {
@@ -57,3 +59,5 @@ void InstallPickListLoading(TDM& dataModule)
         LoadPickLists(store);
     };
 }
+
+} // namespace qel::core

@@ -6,11 +6,13 @@
 
 #include "core/picklists/PickListStore.h"
 
-class TDM;
-
 namespace qel::db {
 class Table;
 }
+
+namespace qel::core {
+
+class TDM;
 
 class PickListsTableStore final : public PickListStore {
 public:
@@ -35,3 +37,5 @@ void LoadPickLists();
 
 // Lets the data module load the pick lists when it opens the main tables.
 void InstallPickListLoading(TDM& dataModule);
+
+} // namespace qel::core

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+namespace qel::core {
+
 namespace {
 
 // Row editors take at most 30 characters.
@@ -339,3 +341,4 @@ void TEditMenusForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+} // namespace qel::core

@@ -12,10 +12,13 @@
 
 #include <memory>
 
-class PickListStore;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+
+namespace qel::core {
+
+class PickListStore;
 
 class TEditMenusForm : public QDialog {
     Q_OBJECT
@@ -92,3 +95,5 @@ private:
     QStringList savedRows_;
     QStringList savedItems_;
 };
+
+} // namespace qel::core

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace qel::core {
+
 TQELListsForm::TQELListsForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -156,3 +158,5 @@ void TQELListsForm::showEvent(QShowEvent* event)
     listChanged_ = false;
     QDialog::showEvent(event);
 }
+
+} // namespace qel::core

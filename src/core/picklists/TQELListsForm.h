@@ -11,6 +11,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace qel::core {
+
 class TQELListsForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQELListsForm)
@@ -44,3 +46,5 @@ private:
     QPushButton* saveToList_ = nullptr;
     bool listChanged_ = false;
 };
+
+} // namespace qel::core

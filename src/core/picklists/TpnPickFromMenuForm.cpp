@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace qel::core {
+
 namespace {
 
 struct KindInfo {
@@ -119,3 +121,5 @@ void TpnPickFromMenuForm::RemoveSelectedItem()
     if (row >= 0 && selectionsList_->item(row)->isSelected())
         delete selectionsList_->takeItem(row);
 }
+
+} // namespace qel::core

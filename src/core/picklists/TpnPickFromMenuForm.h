@@ -9,6 +9,8 @@
 class QLabel;
 class QListWidget;
 
+namespace qel::core {
+
 class TpnPickFromMenuForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TpnPickFromMenuForm)
@@ -36,3 +38,5 @@ private:
     QListWidget* pickList_ = nullptr;
     QListWidget* selectionsList_ = nullptr;
 };
+
+} // namespace qel::core

@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TPreferencesForm* PreferencesForm = nullptr;
 
 namespace {
@@ -655,3 +657,5 @@ bool TPreferencesForm::SavePreferences()
     }
     return true;
 }
+
+} // namespace qel::core

@@ -18,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace qel::core {
+
 class PickListStore;
 class TLocalPreferences;
 
@@ -190,3 +192,5 @@ private:
 
 // The window's program-wide variable, set by an opener while the window is shown.
 extern TPreferencesForm* PreferencesForm;
+
+} // namespace qel::core

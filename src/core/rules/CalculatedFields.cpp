@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace qel::core {
+
 QString HotListCats(const QString& category, const QString& subcategory)
 {
     return category + QStringLiteral(" / ") + subcategory;
@@ -30,3 +32,5 @@ QString EventCastContactInfo(const QString& home, const QString& cell, const QSt
         info += email;
     return info;
 }
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 // HotList "Cats": "Category / Subcategory".
 QString HotListCats(const QString& category, const QString& subcategory);
 
@@ -16,3 +18,5 @@ QString HotListAllPhones(const std::array<QString, 4>& phones, const std::array<
 // EventCast "ContactInfo": "H-" + home and three blanks, "C-" + cell and three blanks, then the e-mail,
 // each only when it is not empty.
 QString EventCastContactInfo(const QString& home, const QString& cell, const QString& email);
+
+} // namespace qel::core

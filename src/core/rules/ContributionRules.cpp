@@ -6,6 +6,8 @@
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
 
+namespace qel::core {
+
 using qel::db::Currency;
 using qel::db::Dialect;
 using qel::db::Refusal;
@@ -86,3 +88,5 @@ void RecordRules::RefreshTotal()
     gift.fieldByName("Total").setCurrency(total);
     gift.post();
 }
+
+} // namespace qel::core

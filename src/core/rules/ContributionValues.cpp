@@ -1,3 +1,7 @@
 #include "core/rules/ContributionValues.h"
 
+namespace qel::core {
+
 qel::db::Currency PledgePaymentPerPeriod;
+
+} // namespace qel::core

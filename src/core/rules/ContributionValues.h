@@ -4,5 +4,9 @@
 
 #include "platform/db/Currency.h"
 
+namespace qel::core {
+
 // The suggested payment per interval of the current pledge.
 extern qel::db::Currency PledgePaymentPerPeriod;
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+namespace qel::core {
+
 bool TrackedAddressDiffers(const tFamilyAddressCopy& copy, const tFamilyAddressCopy& current)
 {
     return !(copy.Address1 == current.Address1 && copy.Address2 == current.Address2
@@ -55,3 +57,5 @@ void AppendAddressChange(qel::db::Table& changes, qint32 familyId, const tFamily
     if (!wasOpen)
         changes.close();
 }
+
+} // namespace qel::core

@@ -10,6 +10,8 @@ class Dataset;
 class Table;
 } // namespace qel::db
 
+namespace qel::core {
+
 struct tFamilyAddressCopy {
     qel::text::LimitedText<40> FamilyName;
     qel::text::LimitedText<40> Address1;
@@ -32,3 +34,5 @@ tFamilyAddressCopy ReadFamilyAddress(const qel::db::Dataset& family);
 // Appends the former values `old` of family `familyId` to the address-change log `changes`
 // (the AddressChanges table), dated today; opens and closes the table when it is closed.
 void AppendAddressChange(qel::db::Table& changes, qint32 familyId, const tFamilyAddressCopy& old);
+
+} // namespace qel::core

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace qel::core {
+
 using qel::db::Refusal;
 using qel::db::Table;
 using rules::activeModuleIs;
@@ -171,3 +173,5 @@ void RecordRules::personScrolled()
             emit RuleRequests().IndividualPictureFound(file);
     }
 }
+
+} // namespace qel::core

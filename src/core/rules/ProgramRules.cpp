@@ -9,6 +9,8 @@
 #include "core/rules/RuleSupport.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::core {
+
 using qel::db::Dialect;
 using qel::db::Refusal;
 using qel::db::Table;
@@ -152,3 +154,5 @@ void RecordRules::worshipTemplatePosted()
         .orderedBy({"Element Order"})
         .copyTo(copies.definition(), copiedElementFields, {{"Template ID Num", templates.value("Template ID Num")}});
 }
+
+} // namespace qel::core

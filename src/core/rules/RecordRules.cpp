@@ -6,6 +6,8 @@
 #include "core/rules/RuleSupport.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::core {
+
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Refusal;
@@ -102,3 +104,5 @@ void RecordRules::deleteWithDetails(Table& master, Table& detail, Refusal& refus
         refusal.refuse(error.userMessage());
     }
 }
+
+} // namespace qel::core

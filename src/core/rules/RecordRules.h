@@ -12,12 +12,14 @@
 #include <QObject>
 #include <QVariant>
 
-class TDM;
-
 namespace qel::db {
 class Refusal;
 class Table;
 } // namespace qel::db
+
+namespace qel::core {
+
+class TDM;
 
 // The tag of a table component: while a window sets this property of DM's tbAddChanges to a
 // non-zero number, its rows are deleted without asking.
@@ -72,3 +74,5 @@ private:
 // Creates the rules for `dm` (owned by it). The data module's owner calls this once after
 // creating the module.
 RecordRules& InstallRecordRules(TDM& dm);
+
+} // namespace qel::core

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 class RecordRulesNotifier : public QObject {
     Q_OBJECT
 
@@ -84,3 +86,5 @@ signals:
     // Individual attendance window: a new attendance row (grid to "Event Date").
     void AttendanceInserted();
 };
+
+} // namespace qel::core

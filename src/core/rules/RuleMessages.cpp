@@ -2,6 +2,8 @@
 
 #include "core/CoreRoutines.h"
 
+namespace qel::core {
+
 QString AddressChangeDeleteQuestion(const QString& familyName)
 {
     return QStringLiteral("Are you sure you wish to delete ") + familyName
@@ -23,3 +25,5 @@ bool IsCommentRightsError(const QString& userMessage, const QString& driverMessa
     return driverMessage.left(10) == serverCode || userMessage.left(10) == serverCode
         || userMessage.startsWith(QStringLiteral("You do not have rights to access comments"));
 }
+
+} // namespace qel::core

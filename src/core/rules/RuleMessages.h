@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+namespace qel::core {
+
 inline const QString BlankFamilyNameMessage =
     QStringLiteral("You can't save a family record\rwith a blank Family Name!");
 inline const QString BlankAccountMessage = QStringLiteral("You cannot save a blank account name!");
@@ -25,3 +27,5 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
 // Whether a post error is the server's refusal of the comment fields ("Error 5171", or the rights
 // hook's refusal of a comment field).
 bool IsCommentRightsError(const QString& userMessage, const QString& driverMessage);
+
+} // namespace qel::core

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace rules {
+namespace qel::core::rules {
 
 inline bool activeModuleIs(std::initializer_list<TModuleCode> codes)
 {
@@ -41,4 +41,4 @@ void onSignal(qel::db::Table* table, Signal signal, QObject* context, Rule rule)
                      [rule = std::move(rule)] { qel::ui::runShowingErrors(QStringLiteral("Error"), rule); });
 }
 
-} // namespace rules
+} // namespace qel::core::rules

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace schema {
+namespace qel::core::schema {
 
 // The keys that tie households, people and their detail rows together.
 inline const QString FamilyIdField = QStringLiteral("Family ID Num");
@@ -24,4 +24,4 @@ inline const QString FirstNameOrder = QStringLiteral("Last Name and First Name O
 inline const QString IndivIdOrder = QStringLiteral("Indiv ID Num Order");
 inline const QString IndivIdReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
 
-} // namespace schema
+} // namespace qel::core::schema

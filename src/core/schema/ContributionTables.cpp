@@ -3,7 +3,7 @@
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<TableDef> contributionTables()
 {
@@ -55,4 +55,4 @@ QList<TableDef> contributionTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace qel::core {
+
 QString DataTemplatePath()
 {
     const QString name = QString::fromLatin1(DataTemplateFileName);
@@ -16,3 +18,5 @@ QString DataTemplatePath()
     }
     return {};
 }
+
+} // namespace qel::core

@@ -5,7 +5,7 @@
 #include "SchemaBuilders.h"
 #include "SchemaCatalogue.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<TableDef> dictionaryTables()
 {
@@ -40,4 +40,4 @@ QList<TableDef> dictionaryTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

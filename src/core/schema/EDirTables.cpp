@@ -5,7 +5,7 @@
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 namespace {
 
@@ -63,4 +63,4 @@ QList<TableDef> eDirTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

@@ -3,7 +3,7 @@
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<TableDef> householdTables()
 {
@@ -181,4 +181,4 @@ QList<TableDef> householdTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

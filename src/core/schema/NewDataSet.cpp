@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+namespace qel::core {
+
 using qel::db::Dialect;
 
 std::optional<StoredSchemaVersion> ReadSchemaVersion(qel::db::Connection& connection)
@@ -31,3 +33,5 @@ std::optional<QString> SchemaRefusal(qel::db::Connection& connection)
                               "by this version.");
     return std::nullopt;
 }
+
+} // namespace qel::core

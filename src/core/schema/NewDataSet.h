@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::core {
+
 inline constexpr const char* DataDictionaryFileName = "QEL2009.ADD";
 inline constexpr const char* DataTemplateFileName = "QEL2009Data.Zip";
 inline constexpr const char* DefaultAdminUser = "admin";
@@ -25,3 +27,5 @@ std::optional<StoredSchemaVersion> ReadSchemaVersion(qel::db::Connection& connec
 // A plain message when this program may not open the set (made by a newer program, or no schema
 // version at all); nothing when it may.
 std::optional<QString> SchemaRefusal(qel::db::Connection& connection);
+
+} // namespace qel::core

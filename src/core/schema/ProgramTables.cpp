@@ -4,7 +4,7 @@
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<TableDef> programTables()
 {
@@ -199,4 +199,4 @@ QList<TableDef> programTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

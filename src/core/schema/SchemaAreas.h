@@ -4,7 +4,7 @@
 
 #include "platform/db/Schema.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<qel::db::TableDef> householdTables();
 QList<qel::db::TableDef> sharedTables();
@@ -13,4 +13,4 @@ QList<qel::db::TableDef> programTables();
 QList<qel::db::TableDef> eDirTables();
 QList<qel::db::TableDef> dictionaryTables();
 
-} // namespace schema
+} // namespace qel::core::schema

@@ -5,7 +5,7 @@
 
 #include "platform/db/Schema.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 using qel::db::FieldDef;
 using qel::db::FieldType;
@@ -39,4 +39,4 @@ inline MasterLink detailOf(const char* masterTable, const char* field)
     return MasterLink{QString::fromLatin1(masterTable), QString::fromLatin1(field), {}};
 }
 
-} // namespace schema
+} // namespace qel::core::schema

@@ -5,7 +5,7 @@
 
 #include <QHash>
 
-namespace schema {
+namespace qel::core::schema {
 
 const QList<TableDef>& dataSetTables()
 {
@@ -72,4 +72,4 @@ QList<FieldDef> calculatedFields(const QString& tableName)
     return {};
 }
 
-} // namespace schema
+} // namespace qel::core::schema

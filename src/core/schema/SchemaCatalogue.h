@@ -6,7 +6,7 @@
 
 #include "platform/db/Schema.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 // Version of the table layout written by this program, and the oldest program layout version that
 // can still work with a set of this version. A program refuses a set whose oldest version is newer
@@ -43,4 +43,4 @@ QList<qel::db::FieldDef> calculatedFields(const QString& tableName);
 // The tables of `dataSetTables()` whose names start with "eDir".
 bool isEDirTable(const QString& tableName);
 
-} // namespace schema
+} // namespace qel::core::schema

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace qel::core {
+
 using qel::db::Ddl;
 using qel::db::Dialect;
 
@@ -82,3 +84,5 @@ std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, boo
                               "Open it once in QEL 2009 to bring it up to date, then start this program again.");
     return std::nullopt;
 }
+
+} // namespace qel::core

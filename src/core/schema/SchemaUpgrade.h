@@ -4,12 +4,14 @@
 
 #include <optional>
 
-// Bringing a set written by an earlier version of the program up to the catalogue, so that an
-// existing church's data opens in a newer program without being made again.
-
 namespace qel::db {
 class Connection;
 }
+
+namespace qel::core {
+
+// Bringing a set written by an earlier version of the program up to the catalogue, so that an
+// existing church's data opens in a newer program without being made again.
 
 // Adds what an older set lacks: whole tables, columns (nullable, the stored rows keep their values)
 // and indexes, then stores the current schema version; all in one transaction, so a failure leaves
@@ -22,3 +24,5 @@ bool UpgradeDataSet(qel::db::Connection& connection);
 // false, since a read-only program cannot bring it up to date and would miss what it lacks);
 // otherwise an older set is brought up to date and nothing is returned.
 std::optional<QString> PrepareDataSetForUse(qel::db::Connection& connection, bool mayWrite);
+
+} // namespace qel::core

@@ -4,7 +4,7 @@
 #include "SchemaAreas.h"
 #include "SchemaBuilders.h"
 
-namespace schema {
+namespace qel::core::schema {
 
 QList<TableDef> sharedTables()
 {
@@ -109,4 +109,4 @@ QList<TableDef> sharedTables()
     return t;
 }
 
-} // namespace schema
+} // namespace qel::core::schema

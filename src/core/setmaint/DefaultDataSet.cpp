@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace qel::core {
+
 void MakeDefaultDataSet(TConfigurationTable& table, int configIdNum)
 {
     // Rows are visited by their keys: posting a rank moves a row within the index order, which
@@ -23,3 +25,5 @@ void MakeDefaultDataSet(TConfigurationTable& table, int configIdNum)
     }
     table.LocateConfigIdNum(configIdNum);
 }
+
+} // namespace qel::core

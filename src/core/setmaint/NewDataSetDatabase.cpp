@@ -8,6 +8,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+namespace qel::core {
+
 using qel::db::Dialect;
 
 namespace {
@@ -55,3 +57,5 @@ void CreateDataSetDatabase(qel::db::Connection& connection, const QString& admin
     users.addUser(QString::fromLatin1(DefaultAdminUser), adminPassword, QString::fromLatin1(AdministrativeGroup));
     work.commit();
 }
+
+} // namespace qel::core

@@ -11,5 +11,9 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::core {
+
 // Fills an empty database; everything happens in one transaction.
 void CreateDataSetDatabase(qel::db::Connection& connection, const QString& adminPassword);
+
+} // namespace qel::core

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 const QString Caption = QStringLiteral("Configuration Update");
@@ -434,3 +436,5 @@ void TConfigUpdateForm::done(int result)
     FormClose();
     QDialog::done(result);
 }
+
+} // namespace qel::core

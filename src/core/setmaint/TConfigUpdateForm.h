@@ -7,6 +7,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace qel::core {
+
 class TConfigurationTable;
 class TDM;
 
@@ -81,3 +84,5 @@ private:
     QString inUseDescription_;
     int inUseConfigId_ = -1; // the row of the set in use when the window opened
 };
+
+} // namespace qel::core

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 const QString Caption = QStringLiteral("Create New QEL File");
@@ -396,3 +398,5 @@ bool TCreateFileForm::OKClick()
     ConfigOK = true;
     return true;
 }
+
+} // namespace qel::core

@@ -8,6 +8,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace qel::core {
+
 class TConfigurationTable;
 
 // Makes a new data-file set: a data folder unzipped from the data template, its pictures and video
@@ -73,3 +76,5 @@ private:
     QString defaultAdminPassword_;
     QString templatePath_;
 };
+
+} // namespace qel::core

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 const QString Caption = QStringLiteral("Data Warning!");
 }
@@ -136,3 +138,5 @@ bool TDataWarningForm::ResetClick()
                                                            "exit QEL and re-enter to continue."));
     return true;
 }
+
+} // namespace qel::core

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QPushButton;
+
+namespace qel::core {
+
 class TDM;
 
 // Shown when the main tables cannot be opened: back the data up to send it in, rebuild the indexes,
@@ -36,3 +39,5 @@ protected:
 private:
     TDM& dm_;
 };
+
+} // namespace qel::core

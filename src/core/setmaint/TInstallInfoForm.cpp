@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* parent)
     : QDialog(parent)
 {
@@ -39,3 +41,5 @@ TInstallInfoForm::TInstallInfoForm(const QString& defaultPassword, QWidget* pare
     setMinimumSize(Width, layout->totalHeightForWidth(Width));
     resize(minimumSize());
 }
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace qel::core {
+
 // Tells that the new data file is ready and how the first login goes.
 class TInstallInfoForm : public QDialog {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
     // `defaultPassword` is the build's password of the default user "admin".
     explicit TInstallInfoForm(const QString& defaultPassword, QWidget* parent = nullptr);
 };
+
+} // namespace qel::core

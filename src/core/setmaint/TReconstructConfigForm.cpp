@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 const QString CreateCaption = QStringLiteral("Create/Reconstruct QEL Configuration File");
 const QString IncludeCaption = QStringLiteral("Include Another QEL File");
@@ -154,3 +156,5 @@ bool TReconstructConfigForm::OKClick()
                                                                  "login to gain access to your data files."));
     return true;
 }
+
+} // namespace qel::core

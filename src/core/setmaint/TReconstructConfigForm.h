@@ -8,6 +8,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace qel::core {
+
 class TConfigurationTable;
 
 // Makes a new configuration table for a set that exists (create mode, tag 0), or adds an existing
@@ -53,3 +56,5 @@ private:
     int tag_ = CreateMode;
     bool success_ = false;
 };
+
+} // namespace qel::core

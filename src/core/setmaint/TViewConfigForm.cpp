@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString& userName, QWidget* parent)
     : QDialog(parent)
 {
@@ -39,3 +41,5 @@ TViewConfigForm::TViewConfigForm(const ConfigurationRow& current, const QString&
     layout->addLayout(form);
     layout->addWidget(close, 0, Qt::AlignRight);
 }
+
+} // namespace qel::core

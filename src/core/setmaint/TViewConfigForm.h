@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QLabel;
+
+namespace qel::core {
+
 struct ConfigurationRow;
 
 // Shows the set in use: its configuration row, the connection's user and the user's group.
@@ -19,3 +22,5 @@ public:
     QLabel* lblUserName = nullptr;
     QLabel* lblGroup = nullptr;
 };
+
+} // namespace qel::core

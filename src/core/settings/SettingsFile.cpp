@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace qel::core {
+
 using qel::text::FixedRecord;
 using qel::text::RecordLoad;
 
@@ -75,3 +77,5 @@ SettingsResult SettingsFile::Save(const FixedRecord& record, const QString& path
         return {};
     return {false, saved.error};
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace qel::core {
+
 // The file rules shared by the settings records.
 class SettingsFile {
 public:
@@ -27,3 +29,5 @@ public:
     // and so on; a new damaged copy takes the first free one, so that no earlier copy is lost.
     static QString DamagedCopyName(const QString& path, int number = 1);
 };
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace qel::core {
+
 TLocalPreferences GlobalLocalPreferences;
 
 namespace {
@@ -68,3 +70,5 @@ void TLocalPreferences::setDateMinderDays(int dateKind, qint16 v)
 {
     record_.setInt16(dateMinderDaysAt(dateKind), v);
 }
+
+} // namespace qel::core

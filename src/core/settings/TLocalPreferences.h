@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // The preferences of one workstation: 232 bytes in "QEL Local Preferences.ZRV" of the program
 // folder. Texts are cut to their capacity on assignment.
 class TLocalPreferences {
@@ -67,3 +69,5 @@ private:
 };
 
 extern TLocalPreferences GlobalLocalPreferences;
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace qel::core {
+
 TPreferences GlobalPreferences;
 
 namespace {
@@ -202,3 +204,5 @@ QString TPreferences::AreaCodeRefusal()
 {
     return QStringLiteral("The telephone area code may hold digits only.");
 }
+
+} // namespace qel::core

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 // The preferences shared by every workstation of a data-file set: 1040 bytes in
 // "QELPreferences.ZRV" of the data folder. Texts are cut to their capacity on assignment.
 class TPreferences {
@@ -118,3 +120,5 @@ private:
 };
 
 extern TPreferences GlobalPreferences;
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace qel::core {
+
 tChurchInfo GlobalChurchInfo;
 
 tChurchInfo::tChurchInfo() : record_(RecordSize) {}
@@ -31,3 +33,5 @@ SettingsResult tChurchInfo::SaveChurchInfo() const
 {
     return SettingsFile::Save(record_, FileName());
 }
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // The church's own name and address: 186 bytes in "QELChurchInfo.ZRV" of the program folder.
 class tChurchInfo {
 public:
@@ -45,3 +47,5 @@ private:
 };
 
 extern tChurchInfo GlobalChurchInfo;
+
+} // namespace qel::core

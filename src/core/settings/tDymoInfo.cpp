@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace qel::core {
+
 tDymoInfo GlobalDymoInfo;
 
 tDymoInfo::tDymoInfo() : record_(RecordSize) {}
@@ -41,3 +43,5 @@ void tDymoInfo::FillDefaults()
     record_.setByte(52, 1);  // reserved, written as the older versions did
     setNameTagFont({QStringLiteral("Times New Roman"), 48, tFontSpec::fsBold});
 }
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // Settings of the label printer for name tags, bar codes and single address labels: 120 bytes in
 // "QELDymoPrinterInfo.ZRV" of the program folder. The numbers are indexes of the set-up windows'
 // drop-downs.
@@ -58,3 +60,5 @@ private:
 };
 
 extern tDymoInfo GlobalDymoInfo;
+
+} // namespace qel::core

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/settings/SettingsFile.h"
 
+namespace qel::core {
+
 tEnvDef GlobalEnvDef;
 
 tEnvDef::Positions tEnvDef::PositionsOfFeed(FeedPositionValue feed)
@@ -58,3 +60,5 @@ void tEnvDef::FillDefaults()
     setReturnAddressFont(font);
     setDeliveryFont(font);
 }
+
+} // namespace qel::core

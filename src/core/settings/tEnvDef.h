@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // The layout of a printed envelope: 464 bytes in "QELEnvelopeDefinition.ZRV" of the program
 // folder. Positions are in inches.
 class tEnvDef {
@@ -68,3 +70,5 @@ private:
 };
 
 extern tEnvDef GlobalEnvDef;
+
+} // namespace qel::core

@@ -1,5 +1,7 @@
 #include "core/settings/tFontSpec.h"
 
+namespace qel::core {
+
 namespace {
 
 constexpr int nameOffset = 0;
@@ -24,3 +26,5 @@ void tFontSpec::Write(qel::text::FixedRecord& record, int offset) const
     record.setInt32(offset + sizeOffset, PointSize);
     record.setByte(offset + styleOffset, Style);
 }
+
+} // namespace qel::core

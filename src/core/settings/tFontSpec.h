@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 // A font description as the envelope and label-printer records keep it: 52 bytes holding the
 // font name (text 40), the size in points (32-bit, at 44) and the style set (one byte, at 48).
 struct tFontSpec {
@@ -24,3 +26,5 @@ struct tFontSpec {
 
     friend bool operator==(const tFontSpec&, const tFontSpec&) = default;
 };
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace qel::core {
+
 QString DefaultAutomaticBackupFolder()
 {
     return SettingsFile::HomeFolder() + QStringLiteral("Velmora/2009 Data Backups");
@@ -30,3 +32,5 @@ AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPrefe
     }
     return result;
 }
+
+} // namespace qel::core

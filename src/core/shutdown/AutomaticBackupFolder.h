@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 class TLocalPreferences;
 
 // The folder the automatic backup writes into, made ready at closing.
@@ -22,3 +24,5 @@ QString DefaultAutomaticBackupFolder();
 // missing folder is created with its parents; a folder that still cannot be made gives way to the
 // default folder, created with its parents.
 AutomaticBackupFolder PrepareAutomaticBackupFolder(TLocalPreferences& localPreferences);
+
+} // namespace qel::core

@@ -1,5 +1,7 @@
 #include "core/shutdown/AutomaticBackupRule.h"
 
+namespace qel::core {
+
 bool AutomaticBackupDue(const std::optional<QDate>& lastInternalBackupDate, const QDate& today)
 {
     if (!lastInternalBackupDate || !lastInternalBackupDate->isValid())
@@ -26,3 +28,5 @@ AutomaticBackupOutcome RunAutomaticBackupIfDue(const std::optional<QDate>& lastI
     steps.openMainDataFiles();
     return outcome;
 }
+
+} // namespace qel::core

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace qel::core {
+
 // The automatic backup at closing runs when the last one is this many days old or older.
 inline constexpr int AutomaticBackupIntervalDays = 14;
 
@@ -35,3 +37,5 @@ enum class AutomaticBackupOutcome {
 // The main tables are reopened whenever they were closed.
 AutomaticBackupOutcome RunAutomaticBackupIfDue(const std::optional<QDate>& lastInternalBackupDate,
                                                const QDate& today, const AutomaticBackupSteps& steps);
+
+} // namespace qel::core

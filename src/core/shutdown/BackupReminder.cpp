@@ -2,6 +2,8 @@
 
 #include "platform/ui/Prompts.h"
 
+namespace qel::core {
+
 int DayOfWeekSundayFirst(const QDate& date)
 {
     // Qt counts Monday as 1 and Sunday as 7.
@@ -27,3 +29,5 @@ bool AskToBackupNow(qel::ui::Prompts& prompts)
 {
     return prompts.askYesNo(QStringLiteral("Confirm"), BackupReminderQuestion());
 }
+
+} // namespace qel::core

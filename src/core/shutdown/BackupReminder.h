@@ -7,6 +7,8 @@ namespace qel::ui {
 class Prompts;
 }
 
+namespace qel::core {
+
 // The reminder settings and tallies of the one BackupInfo row, as the closing main window reads them.
 struct BackupReminderSettings {
     int dayOfWeek = 0;               // "Day of the Week": 0 not used, 1 Sunday to 7 Saturday
@@ -30,3 +32,5 @@ QString BackupReminderQuestion();
 
 // Asks the reminder question; true when the user wants to back up now.
 bool AskToBackupNow(qel::ui::Prompts& prompts);
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Prompts.h"
 
+namespace qel::core {
+
 QString QuickListNoNamesMessage()
 {
     return QStringLiteral("You can't use Quick List until you've entered some names first!");
@@ -14,3 +16,5 @@ bool QuickListAllowed(long long individualsRecordCount, qel::ui::Prompts& prompt
     prompts.information(QStringLiteral("Information"), QuickListNoNamesMessage());
     return false;
 }
+
+} // namespace qel::core

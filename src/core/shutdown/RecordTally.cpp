@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qel::core {
+
 std::optional<std::int32_t> RecordTallyAfterSession(std::int32_t currentRecordTalley,
                                                     std::int32_t recordsAddedCount)
 {
@@ -12,3 +14,5 @@ std::optional<std::int32_t> RecordTallyAfterSession(std::int32_t currentRecordTa
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
 }
+
+} // namespace qel::core

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 namespace {
 
 constexpr int InitializationHelp = 15;
@@ -117,3 +119,5 @@ void TMissingConfigurationWarningForm::setChosen()
     if (ConfigOK)
         LoadSetSettings();
 }
+
+} // namespace qel::core

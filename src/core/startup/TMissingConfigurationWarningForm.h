@@ -4,6 +4,8 @@
 
 class QPushButton;
 
+namespace qel::core {
+
 // The first-start window: without a configuration table the user creates a new data file, makes a
 // configuration for data that exists already, or leaves. Either button closes the window with OK
 // once its window is done; ConfigOK then tells whether a set was chosen.
@@ -34,3 +36,5 @@ private:
 
     QString defaultAdminPassword_;
 };
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::core {
+
 TMissingDataFileForm::TMissingDataFileForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -34,3 +36,5 @@ TMissingDataFileForm::TMissingDataFileForm(QWidget* parent)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     resize(440, sizeHint().height());
 }
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace qel::core {
+
 // Tells that the data template is missing, so no new data file can be made.
 class TMissingDataFileForm : public QDialog {
     Q_OBJECT
@@ -10,3 +12,5 @@ class TMissingDataFileForm : public QDialog {
 public:
     explicit TMissingDataFileForm(QWidget* parent = nullptr);
 };
+
+} // namespace qel::core

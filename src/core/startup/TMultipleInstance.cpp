@@ -2,6 +2,8 @@
 
 #include <QLocalSocket>
 
+namespace qel::core {
+
 namespace {
 
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
@@ -60,3 +62,5 @@ void TMultipleInstance::acceptConnections()
         readRequests(); // the request may have come with the connection
     }
 }
+
+} // namespace qel::core

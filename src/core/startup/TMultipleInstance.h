@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+namespace qel::core {
+
 // Keeps the main program to one running copy per user. The running copy listens on a local socket of
 // the block's name; a new copy that reaches it asks it to raise its window and ends. A socket left
 // behind by a crashed copy answers nobody and is taken over.
@@ -32,3 +34,5 @@ private:
 
     QLocalServer server_;
 };
+
+} // namespace qel::core

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace qel::core {
+
 using qel::db::Dialect;
 using qel::db::ValidationError;
 
@@ -225,3 +227,5 @@ void DataSetUsers::changePassword(const QString& userName, const QString& newPas
     if (done.numRowsAffected() == 0)
         throw ValidationError(QStringLiteral("There is no user \"%1\".").arg(userName));
 }
+
+} // namespace qel::core

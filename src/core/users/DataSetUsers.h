@@ -16,6 +16,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::core {
+
 class DataSetUsers {
 public:
     explicit DataSetUsers(qel::db::Connection& connection);
@@ -54,3 +56,5 @@ private:
 
 inline constexpr const char* LoginRequiredProperty = "Login Required";
 inline constexpr const char* VerifyAccessRightsProperty = "Verify Access Rights";
+
+} // namespace qel::core

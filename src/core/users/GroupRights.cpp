@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace qel::core {
+
 namespace {
 
 constexpr std::array<GroupRights, 15> Rights = {{
@@ -143,3 +145,5 @@ TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
         return TableAccess::Read;
     return TableAccess::None;
 }
+
+} // namespace qel::core

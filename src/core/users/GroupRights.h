@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace qel::core {
+
 enum class TableAccess { None, Read, ReadWrite };
 
 enum class ModuleScope { AllModules, Attendance, ChristianLearning, WorshipPlanner };
@@ -37,3 +39,5 @@ bool IsPhoneConfidentialField(const QString& table, const QString& field);
 
 // Tables of the contributions.
 bool IsContributionTable(const QString& table);
+
+} // namespace qel::core

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 
+namespace qel::core {
+
 namespace {
 const QString CommentsRefused = QStringLiteral("You do not have rights to access comments.");
 const QString PhonesRefused = QStringLiteral("You do not have rights to change phone numbers.");
@@ -56,3 +58,5 @@ void InstallGroupRights(qel::db::Connection& connection, const std::optional<QSt
     else
         connection.setAccessPolicy(std::make_shared<GroupRightsPolicy>(*group));
 }
+
+} // namespace qel::core

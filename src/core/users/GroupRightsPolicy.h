@@ -13,6 +13,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::core {
+
 class GroupRightsPolicy : public qel::db::AccessPolicy {
 public:
     explicit GroupRightsPolicy(const QString& group);
@@ -31,3 +33,5 @@ private:
 // needs no login (no group) or does not verify access rights.
 void InstallGroupRights(qel::db::Connection& connection, const std::optional<QString>& group,
                         bool verifyAccessRights = true);
+
+} // namespace qel::core

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace qel::core {
+
 namespace {
 
 void ensureSodium()
@@ -61,3 +63,5 @@ bool PasswordMatches(const QString& password, const QString& storedHash)
                                     static_cast<unsigned long long>(utf8.size()))
         == 0;
 }
+
+} // namespace qel::core

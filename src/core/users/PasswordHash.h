@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qel::core {
+
 inline constexpr int MaxPasswordLength = 20;
 
 // Lower-cased and cut to 20 characters, as the password boxes deliver it.
@@ -23,3 +25,5 @@ bool HashHasCurrentCost(const QString& storedHash);
 // The hash a login of an unknown user name is checked against: refusing an unknown name then takes
 // as long as refusing a wrong password, so the time of the answer does not tell which names exist.
 const QString& UnknownUserHash();
+
+} // namespace qel::core

@@ -1,5 +1,7 @@
 #include "UserGroups.h"
 
+namespace qel::core {
+
 const QList<UserGroupDef>& AllUserGroups()
 {
     static const QList<UserGroupDef> groups = {
@@ -36,3 +38,5 @@ QStringList OfferedUserGroups()
             names << QString::fromLatin1(g.name);
     return names;
 }
+
+} // namespace qel::core

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qel::core {
+
 inline constexpr const char* SuperUserGroup = "ZzHead";
 inline constexpr const char* AdministrativeGroup = "Administrative";
 
@@ -19,3 +21,5 @@ const QList<UserGroupDef>& AllUserGroups();
 
 // The fourteen offered groups' names (without "ZzHead").
 QStringList OfferedUserGroups();
+
+} // namespace qel::core

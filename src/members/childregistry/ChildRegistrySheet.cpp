@@ -5,6 +5,7 @@
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
+using namespace qel::core;
 using qel::report::ReportCanvas;
 
 namespace {

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;

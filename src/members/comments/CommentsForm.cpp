@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 CommentsForm::CommentsForm(qel::db::Connection& connection, const Kind& kind, QWidget* parent)
     : QDialog(parent),
       table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QString::fromLatin1(kind.tableName))))

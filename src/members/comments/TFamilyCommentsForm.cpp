@@ -3,6 +3,8 @@
 #include "core/data/TDM.h"
 #include "platform/ui/ErrorBox.h"
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int FamilyCommentsHelp = 40;

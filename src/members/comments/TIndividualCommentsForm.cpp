@@ -2,6 +2,8 @@
 
 #include "core/data/TDM.h"
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int IndividualCommentsHelp = 102;

@@ -4,6 +4,7 @@
 #include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
 
+using namespace qel::core;
 using qel::report::ReportCanvas;
 
 namespace {

@@ -12,7 +12,9 @@
 #include <array>
 #include <optional>
 
+namespace qel::core {
 class tDymoInfo;
+}
 namespace qel::report {
 class ReportCanvas;
 }
@@ -20,19 +22,19 @@ class ReportCanvas;
 using ReturnAddress = std::array<QString, 4>;
 
 // The page of an envelope: the printer's sheet, turned as the layout says.
-qel::report::PageSetup EnvelopePage(const tEnvDef& layout);
+qel::report::PageSetup EnvelopePage(const qel::core::tEnvDef& layout);
 
 // One envelope on the current page: the return address (when given) at the return position, its
 // first line in the return name font and the others in the return address font, then the delivery
 // lines in the delivery font at the delivery position.
-void DrawEnvelope(qel::report::ReportCanvas& canvas, const tEnvDef& layout,
+void DrawEnvelope(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
                   const std::optional<ReturnAddress>& returnAddress, const QStringList& delivery);
 
 // The test envelope of the layout editor (return address only when the layout prints one).
-void DrawTestEnvelope(qel::report::ReportCanvas& canvas, const tEnvDef& layout);
+void DrawTestEnvelope(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout);
 
 // Sets the canvas font from a stored font: name, size, bold, italic and underline.
-void SetEnvelopeFont(qel::report::ReportCanvas& canvas, const tFontSpec& font);
+void SetEnvelopeFont(qel::report::ReportCanvas& canvas, const qel::core::tFontSpec& font);
 
 // The address-label stocks of the label printer, by "Label Size:".
 enum class AddressLabelSize : qint16 { ThreeQuarterByTwo = 0, OneEighthByThreeHalf = 1 };
@@ -49,7 +51,7 @@ void DrawAddressLabel(qel::report::ReportCanvas& canvas, AddressLabelSize size, 
 
 // The printer, stock and roll of the label printer as stored; the printer is the first installed
 // one whose name contains the stored name, else the current one.
-qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info);
+qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info);
 // The same with the stock (0 or 1 as AddressLabelSize) and the roll (0 "Automatic", 1 "Left roll",
 // 2 "Right roll") chosen for one printout.
-qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, int size, int source);
+qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info, int size, int source);

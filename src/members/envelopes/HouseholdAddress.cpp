@@ -4,6 +4,8 @@
 #include "platform/db/Table.h"
 #include "platform/text/LineBreak.h"
 
+using namespace qel::core;
+
 namespace {
 
 QStringList block(const QString& line1, const QString& line2, const QString& city, const QString& state,

@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
+using namespace qel::core;
+
 namespace {
 
 QString joined(std::initializer_list<QString> parts)

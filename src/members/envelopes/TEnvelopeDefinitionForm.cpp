@@ -20,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -33,7 +33,7 @@ public:
     void SelectPrinterButtonClick();
 
     // "Times New Roman, 12pt Bold " as the font boxes show a stored font.
-    static QString FontText(const tFontSpec& font);
+    static QString FontText(const qel::core::tFontSpec& font);
 
     QComboBox* FeedPositionCombo = nullptr;
     QComboBox* OrientationCombo = nullptr;

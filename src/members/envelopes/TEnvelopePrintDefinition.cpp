@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 
 TEnvelopePrintDefinition::TEnvelopePrintDefinition(QWidget* parent)

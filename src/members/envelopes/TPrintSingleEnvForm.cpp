@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 

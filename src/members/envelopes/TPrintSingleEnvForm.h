@@ -54,7 +54,7 @@ public:
     void PrintDymoLabelButtonClick();
 
     // What the two print buttons draw, with the layout and label size given.
-    void ReportPrinter1Print(qel::report::ReportCanvas& canvas, const tEnvDef& layout) const;
+    void ReportPrinter1Print(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout) const;
     void ReportPrinter2Print(qel::report::ReportCanvas& canvas, AddressLabelSize size) const;
 
     NameOptionsBox* NameOptions = nullptr;

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 const QString Caption = QStringLiteral("Send data to clipboard...");
 constexpr int HelpContext = 504;

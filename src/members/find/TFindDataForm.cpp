@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int FindHelp = 18;

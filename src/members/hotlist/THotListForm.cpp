@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
 

@@ -4,6 +4,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Transaction.h"
 
+using namespace qel::core;
 using qel::db::Dialect;
 
 const QStringList PersonListTables = {"Offices", "OfficesInterest", "Talents",       "Activities",  "User1",

@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Dialect.h"
 
+using namespace qel::core;
+
 std::unique_ptr<qel::db::Table> OpenOwnTable(qel::db::Connection& connection, const QString& tableName,
                                              const QString& indexName)
 {

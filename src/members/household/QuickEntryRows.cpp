@@ -3,6 +3,8 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Transaction.h"
 
+using namespace qel::core;
+
 const QString QuickEntryNamesMessage = QStringLiteral("You must have both a First Name and a Last Name!");
 
 namespace {

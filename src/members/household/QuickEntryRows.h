@@ -7,7 +7,9 @@
 
 #include <QDate>
 
+namespace qel::core {
 class TPreferences;
+}
 
 // What the quick name entry window holds when Save is pressed.
 struct QuickEntry {
@@ -27,16 +29,16 @@ bool QuickEntryHasNames(const QuickEntry& entry);
 extern const QString QuickEntryNamesMessage;
 
 // The new household of a quick entry: "Family Name" is last name, comma and blank, first name.
-FieldValues QuickEntryFamilyRow(const QuickEntry& entry, const TPreferences& preferences, const QDate& today);
+FieldValues QuickEntryFamilyRow(const QuickEntry& entry, const qel::core::TPreferences& preferences, const QDate& today);
 // The person of a quick entry in household `familyId` at `rank`; an empty Goes By takes the first name.
-FieldValues QuickEntryPersonRow(const QuickEntry& entry, const TPreferences& preferences, qint32 familyId, int rank,
+FieldValues QuickEntryPersonRow(const QuickEntry& entry, const qel::core::TPreferences& preferences, qint32 familyId, int rank,
                                 const QDate& today);
 
 // Saves a quick entry: a new household with the person as its first member, or (with `familyId`)
 // the person as the next member of that household, whose row is left unchanged. Returns the new
 // "Indiv ID Num". One transaction: a failure leaves no household and no person behind.
 qint32 SaveQuickEntry(qel::db::Connection& connection, const QuickEntry& entry, std::optional<qint32> familyId,
-                      const TPreferences& preferences, const QDate& today = QDate::currentDate());
+                      const qel::core::TPreferences& preferences, const QDate& today = QDate::currentDate());
 
 // The residence address and home phone a member takes into a new household.
 inline const QStringList KeptAddressFields = {"resAddress1", "resAddress2", "resCity", "resState", "resZip",
@@ -46,10 +48,10 @@ inline const QStringList KeptAddressFields = {"resAddress1", "resAddress2", "res
 // By; the new-family defaults; and, when `oldFamily` is given, its residence address and home
 // phone (not its country).
 FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesBy,
-                                   const std::optional<QVariantMap>& oldFamily, const TPreferences& preferences,
+                                   const std::optional<QVariantMap>& oldFamily, const qel::core::TPreferences& preferences,
                                    const QDate& today);
 
 // Makes person `indivId` the first member of a household of its own, in one transaction; returns
 // the new "Family ID Num". The person's former household keeps its other members and their ranks.
 qint32 CreateFamilyFromMember(qel::db::Connection& connection, qint32 indivId, bool keepAddress,
-                              const TPreferences& preferences, const QDate& today = QDate::currentDate());
+                              const qel::core::TPreferences& preferences, const QDate& today = QDate::currentDate());

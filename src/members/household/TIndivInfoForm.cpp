@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 
 namespace {

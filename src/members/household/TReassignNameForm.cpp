@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 const QString WindowCaption = QStringLiteral("Reassign a name to a different family");

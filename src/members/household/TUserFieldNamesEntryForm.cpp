@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 
 TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(parent)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& tableName, const QString& indexName,
                                const QString& searchCaption, QWidget* parent)
     : QDialog(parent), connection_(connection),

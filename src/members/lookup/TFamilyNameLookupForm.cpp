@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+using namespace qel::core;
+
 qint32 LastLookupFamilyID = -1;
 QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
 

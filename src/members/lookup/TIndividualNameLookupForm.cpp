@@ -21,6 +21,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+using namespace qel::core;
+
 QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
 
 namespace {

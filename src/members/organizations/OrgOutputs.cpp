@@ -9,6 +9,7 @@
 
 #include <QSaveFile>
 
+using namespace qel::core;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 

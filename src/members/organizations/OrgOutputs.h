@@ -69,7 +69,7 @@ void PrintOrgPostcards(qel::report::ReportCanvas& canvas, const std::vector<OrgR
                        const ReturnAddress& returnAddress, const OrgLoop& loop = {});
 
 // With `askEach`, each envelope is asked for first: Yes prints it, No skips it, Cancel ends the run.
-void PrintOrgEnvelopes(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, const tEnvDef& layout,
+void PrintOrgEnvelopes(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, const qel::core::tEnvDef& layout,
                        const std::optional<ReturnAddress>& returnAddress,
                        const std::function<qel::ui::Answer(const OrgRow&)>& askEach, const OrgLoop& loop = {});
 

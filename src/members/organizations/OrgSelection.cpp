@@ -3,6 +3,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Filter.h"
 
+using namespace qel::core;
+
 namespace {
 
 using qel::db::Filter;

@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 constexpr int HelpContext = 354;
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/CoreRoutines.h"
 
+using namespace qel::core;
+
 bool IsPlainPictureFileName(const QString& name)
 {
     return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))

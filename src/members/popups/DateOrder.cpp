@@ -3,6 +3,8 @@
 #include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
 
+using namespace qel::core;
+
 void SwitchDateOrder(qel::db::Table& table)
 {
     const bool reversed = table.indexName().compare(schema::IndivIdReverseOrder, Qt::CaseInsensitive) == 0;

@@ -6,6 +6,8 @@
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 
+using namespace qel::core;
+
 PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
     : ActivatedDialog(parent), table_(&table), dateField_(dateField)
 {

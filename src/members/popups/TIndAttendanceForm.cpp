@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::ui::named;

@@ -22,6 +22,7 @@
 
 #include <array>
 
+using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;

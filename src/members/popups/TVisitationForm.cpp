@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -6,6 +6,7 @@
 #include "platform/report/ReportCanvas.h"
 
 
+using namespace qel::core;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 

@@ -4,6 +4,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 
+using namespace qel::core;
 using qel::db::Table;
 
 namespace {

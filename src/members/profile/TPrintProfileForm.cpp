@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::ui::namedButton;
 
 namespace {

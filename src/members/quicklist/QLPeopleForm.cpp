@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+using namespace qel::core;
 using qel::db::Table;
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+using namespace qel::core;
 using qel::db::Table;
 
 namespace quicklist {

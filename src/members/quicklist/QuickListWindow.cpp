@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 QGroupBox* TitledGroup(QWidget* parent, const QString& title, QWidget* content)
 {
     auto* box = new QGroupBox(title, parent);

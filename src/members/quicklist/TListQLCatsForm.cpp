@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

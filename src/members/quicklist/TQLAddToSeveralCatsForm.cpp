@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace qel::core;
+
 namespace {
 
 // Days from the date to now, with the fraction of today.

@@ -10,7 +10,9 @@
 
 #include <optional>
 
+namespace qel::core {
 class TPreferences;
+}
 
 // "Gender" implied by a title as typed: its first "." is dropped and the rest compared exactly
 // ("Mr" Male; "Mrs", "Miss", "Ms" Female); nothing for any other title.
@@ -48,12 +50,12 @@ struct MemberPresets {
     std::optional<QString> maritalStatus;
     std::optional<bool> getNewsletter;
 };
-MemberPresets PresetsForMember(const QString& status, int kind, const TPreferences& preferences);
+MemberPresets PresetsForMember(const QString& status, int kind, const qel::core::TPreferences& preferences);
 
 // The pick-list drop-downs of the person page.
 enum class PickBox { MembershipStatus, SS, Affiliation, MaritalStatus, User4, JoiningMethod, FamilyStatus, Gender };
 // Whether entering the box drops its list down, given the box's text.
-bool DropsDownOnEnter(PickBox box, const QString& text, const TPreferences& preferences);
+bool DropsDownOnEnter(PickBox box, const QString& text, const qel::core::TPreferences& preferences);
 // The list of the pick-list editor the box's double-click opens; nothing for the two fixed lists.
 std::optional<int> PickListOfBox(PickBox box);
 // The message a double-click on a fixed list shows.

@@ -32,6 +32,8 @@
 
 #include <QApplication>
 
+using namespace qel::core;
+
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
     RecordsWindowLinks links;

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+using namespace qel::core;
 using qel::db::Table;
 
 void TEnterModifyNamesForm::connectHouseholdWindows()

@@ -37,6 +37,7 @@
 
 #include <string_view>
 
+using namespace qel::core;
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;

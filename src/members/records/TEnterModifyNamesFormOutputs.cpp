@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace qel::core;
 using qel::db::Table;
 
 namespace {

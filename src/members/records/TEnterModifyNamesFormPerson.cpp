@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <utility>
 
+using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;

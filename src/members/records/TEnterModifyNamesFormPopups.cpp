@@ -12,6 +12,7 @@
 
 #include <QTabBar>
 
+using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
 

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int EventLength = 20;

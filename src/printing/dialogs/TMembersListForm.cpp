@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 TPickMultipleMemStatForm::TPickMultipleMemStatForm(PickListStore& store, QWidget* parent)
     : QDialog(parent)
     , store_(store)

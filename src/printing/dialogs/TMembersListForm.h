@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QStringList>
 
+namespace qel::core {
 class PickListStore;
+}
 class QListWidget;
 
 // "Select Membership Status List items": which membership statuses count as members. OK replaces
@@ -13,7 +15,7 @@ class TPickMultipleMemStatForm : public QDialog {
     Q_DISABLE_COPY(TPickMultipleMemStatForm)
 
 public:
-    explicit TPickMultipleMemStatForm(PickListStore& store, QWidget* parent = nullptr);
+    explicit TPickMultipleMemStatForm(qel::core::PickListStore& store, QWidget* parent = nullptr);
 
     // Fills both lists: the membership-status pick list and the members list.
     void FormActivate();
@@ -31,7 +33,7 @@ public:
     QStringList Selections() const;
 
 private:
-    PickListStore& store_;
+    qel::core::PickListStore& store_;
     QListWidget* pickList_ = nullptr;
     QListWidget* selections_ = nullptr;
 };
@@ -43,7 +45,7 @@ class TMembersListForm : public QDialog {
     Q_DISABLE_COPY(TMembersListForm)
 
 public:
-    explicit TMembersListForm(PickListStore& store, QWidget* parent = nullptr);
+    explicit TMembersListForm(qel::core::PickListStore& store, QWidget* parent = nullptr);
 
     void FormActivate();
     // "Pick items for list".
@@ -52,7 +54,7 @@ public:
     QListWidget* MembersListBox() const { return list_; }
 
 private:
-    PickListStore& store_;
+    qel::core::PickListStore& store_;
     QListWidget* list_ = nullptr;
 };
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+using namespace qel::core;
+
 namespace {
 
 const QString Caption = QStringLiteral("Select Dates for Printing");

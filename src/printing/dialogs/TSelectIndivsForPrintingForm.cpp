@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+using namespace qel::core;
+
 namespace {
 
 const QString Caption = QStringLiteral("Select individuals for printing");

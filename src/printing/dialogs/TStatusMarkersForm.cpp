@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int MarkerLength = 5;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QScopedValueRollback>
 
+using namespace qel::core;
+
 namespace {
 
 enum class Value { None, Index, Text, List, Age };

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace qel::core;
+
 namespace {
 
 const QString Caption = QStringLiteral("Save as Macro");

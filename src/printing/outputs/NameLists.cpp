@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+using namespace qel::core;
 using qel::report::BoxLine;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace qel::core;
+
 tPrintParms PrintParms;
 
 tPrintParms::tPrintParms() : r_(RecordSize) {}

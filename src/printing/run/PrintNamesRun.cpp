@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+using namespace qel::core;
+
 namespace {
 
 const QString& Caption = PrintNamesCaption;

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+using namespace qel::core;
+
 namespace {
 
 constexpr double HeadlineDrop = 0.35;  // from the top margin to the first line under a headline

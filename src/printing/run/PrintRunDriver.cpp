@@ -24,6 +24,7 @@
 
 #include <memory>
 
+using namespace qel::core;
 using qel::report::Orientation;
 
 namespace {

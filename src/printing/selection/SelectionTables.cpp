@@ -3,6 +3,8 @@
 #include "core/data/TDM.h"
 #include "platform/db/Error.h"
 
+using namespace qel::core;
+
 namespace {
 
 const QString ByPerson = QStringLiteral("Indiv ID Num Order");

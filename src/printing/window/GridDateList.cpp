@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+using namespace qel::core;
+
 namespace {
 
 const QString Caption = QStringLiteral("Print Names");

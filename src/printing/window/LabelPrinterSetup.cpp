@@ -5,6 +5,8 @@
 #include "core/settings/tDymoInfo.h"
 #include "platform/ui/FontCaption.h"
 
+using namespace qel::core;
+
 namespace {
 
 std::optional<QString> saved(const SettingsResult& result)

@@ -2,6 +2,8 @@
 
 #include "core/settings/TPreferences.h"
 
+using namespace qel::core;
+
 namespace {
 
 constexpr int labels = TPreferences::ioMailingLabels;

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 QString S(const char* text)

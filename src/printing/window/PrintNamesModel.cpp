@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace qel::core;
+
 namespace {
 
 QString S(const char* text)

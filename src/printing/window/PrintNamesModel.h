@@ -14,7 +14,9 @@
 #include <optional>
 
 class tPrintParms;
+namespace qel::core {
 struct SettingsResult;
+}
 
 // What the print-names window asks of the outside while its rules run: the pick dialogs and the
 // selection dialogs. The window gives the real ones; tests give scripted ones.
@@ -184,7 +186,7 @@ private:
     void showQuickListControls(bool show);
     void clearCriteria(bool disableBoxes);
     void areaCodeOrExchange(const QString& box);
-    void addMessage(const SettingsResult& result);
+    void addMessage(const qel::core::SettingsResult& result);
     void labelStockChosen(int lastLabel);
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
     void applyDatesPreset(int field, const QString& headline, int month);

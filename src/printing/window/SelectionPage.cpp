@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+using namespace qel::core;
+
 namespace {
 
 QString S(const char* text)

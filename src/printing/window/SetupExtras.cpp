@@ -29,6 +29,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 namespace {
 
 // The font FontEdit shows: "name, size pt " and its style words.

@@ -48,6 +48,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qel::core;
+
 TPrintNamesForm* PrintNamesForm = nullptr;
 
 namespace {

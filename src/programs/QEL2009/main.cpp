@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QProxyStyle>
 
+using namespace qel::core;
+
 namespace {
 
 // Tool tips come up after 200 ms.

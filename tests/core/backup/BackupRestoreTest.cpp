@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::test::householdRows;

@@ -24,6 +24,8 @@
 
 #include <map>
 
+using namespace qel::core;
+
 namespace {
 
 using Entries = QList<QPair<QString, QByteArray>>;

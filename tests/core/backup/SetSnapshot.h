@@ -21,7 +21,7 @@ inline std::map<QString, QStringList> SnapshotOf(const qel::test::DataSetFixture
     std::map<QString, QStringList> tables;
     qel::db::Connection db;
     set.open(db, qel::db::OpenMode::ReadOnly);
-    for (const auto* defs : {&schema::dataSetTables(), &schema::dictionaryTableDefs()})
+    for (const auto* defs : {&qel::core::schema::dataSetTables(), &qel::core::schema::dictionaryTableDefs()})
         for (const qel::db::TableDef& table : *defs) {
             if (!db.tableExists(table.name))
                 continue;

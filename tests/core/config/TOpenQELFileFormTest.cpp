@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::db::Connection;
 using qel::db::Table;
 

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+using namespace qel::core;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

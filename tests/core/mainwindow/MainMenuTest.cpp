@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 // Every item of the menu bar (not the sub-menus' own entries), found by walking the bar.

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace qel::core;
+
 namespace {
 
 struct RightsCase {

@@ -1,10 +1,13 @@
 #include "core/Core.h"
+#include "core/backup/TBackupInfoForm.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/config/TOpenQELFileForm.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/login/TUserAdminForm.h"
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TAboutBox.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/picklists/TEditMenusForm.h"
@@ -13,6 +16,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/setmaint/TReconstructConfigForm.h"
+#include "core/setmaint/TViewConfigForm.h"
 #include "platform/ui/ModalShow.h"
 #include "core/shutdown/BackupReminder.h"
 #include "core/shutdown/QuickListGuard.h"
@@ -44,6 +48,7 @@
 
 #include <deque>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using Credentials = TQELMainForm::Credentials;
 using ConnectResult = TQELMainForm::ConnectResult;
@@ -561,27 +566,27 @@ TEST_P(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
     startSession();
     struct Case {
         const char* item;
-        const char* window; // class of the window shown
+        const QMetaObject* window; // class of the window shown
         std::function<void(QDialog&)> check;
     };
     const std::vector<Case> cases = {
-        {"pGeneralPrefs", "TPreferencesForm",
+        {"pGeneralPrefs", &TPreferencesForm::staticMetaObject,
          [](QDialog& w) {
              EXPECT_EQ(PreferencesForm, &w);
              EXPECT_EQ(static_cast<TPreferencesForm&>(w).Tag(), 0);
          }},
-        {"pMenuItems", "TEditMenusForm", [](QDialog& w) { EXPECT_EQ(static_cast<TEditMenusForm&>(w).ListNumber(), 1); }},
-        {"pBackupInfo", "TBackupInfoForm", {}},
-        {"pChangePassword", "TPasswordUpdateForm", {}},
-        {"pUserAdmin", "TUserAdminForm", {}},
-        {"fViewConfig", "TViewConfigForm", {}},
-        {"hAbout", "TAboutBox", {}},
+        {"pMenuItems", &TEditMenusForm::staticMetaObject, [](QDialog& w) { EXPECT_EQ(static_cast<TEditMenusForm&>(w).ListNumber(), 1); }},
+        {"pBackupInfo", &TBackupInfoForm::staticMetaObject, {}},
+        {"pChangePassword", &TPasswordUpdateForm::staticMetaObject, {}},
+        {"pUserAdmin", &TUserAdminForm::staticMetaObject, {}},
+        {"fViewConfig", &TViewConfigForm::staticMetaObject, {}},
+        {"hAbout", &TAboutBox::staticMetaObject, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        QString shown;
+        const QMetaObject* shown = nullptr;
         qel::ui::ModalShowOverride show([&](QDialog& window) {
-            shown = QString::fromLatin1(window.metaObject()->className());
+            shown = window.metaObject();
             EXPECT_EQ(window.parentWidget(), form_.get());
             if (c.check)
                 c.check(window);
@@ -590,7 +595,8 @@ TEST_P(TQELMainFormTest, MenuItemsOpenTheirWindowsThroughTheLaunchPattern)
         QAction* item = form_->Menu().Action(QString::fromLatin1(c.item));
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
-        EXPECT_EQ(shown, QString::fromLatin1(c.window));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_STREQ(shown->className(), c.window->className());
     }
     EXPECT_EQ(PreferencesForm, nullptr);
     EXPECT_TRUE(prompts.shown().empty());

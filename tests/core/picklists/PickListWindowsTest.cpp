@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 

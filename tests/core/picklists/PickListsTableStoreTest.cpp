@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace qel::core;
+
 namespace {
 
 class PickListsRowTest : public qel::test::BackendTest {

@@ -31,6 +31,7 @@
 #include <tuple>
 #include <vector>
 
+using namespace qel::core;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 TEST(CalculatedFieldsTest, HotListCategoriesAreJoinedBySlash)

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+using namespace qel::core;
 using qel::db::Table;
 using qel::test::ScriptedPrompts;
 

@@ -25,6 +25,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace qel::core;
+
 namespace {
 
 enum class Kind { Field, Index, Table, FieldOrTable, Assignments, DefinesField };

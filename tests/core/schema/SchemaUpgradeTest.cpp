@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::db::Connection;
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::db::Connection;
 using qel::db::Dialect;
 

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::whenModalShows;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 QByteArray text(const QString& value)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+using namespace qel::core;
+
 namespace {
 
 // One settings record seen through its file operations, so that the file rules run as a table.

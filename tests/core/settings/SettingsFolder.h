@@ -7,15 +7,15 @@
 // Points SystemDir and DataPath at one fresh folder for a test and puts them back afterwards.
 class SettingsFolder {
 public:
-    SettingsFolder() : oldSystemDir_(SystemDir), oldDataPath_(DataPath)
+    SettingsFolder() : oldSystemDir_(qel::core::SystemDir), oldDataPath_(qel::core::DataPath)
     {
-        SystemDir = folder_.path();
-        DataPath = folder_.path() + QLatin1Char('/');
+        qel::core::SystemDir = folder_.path();
+        qel::core::DataPath = folder_.path() + QLatin1Char('/');
     }
     ~SettingsFolder()
     {
-        SystemDir = oldSystemDir_;
-        DataPath = oldDataPath_;
+        qel::core::SystemDir = oldSystemDir_;
+        qel::core::DataPath = oldDataPath_;
     }
     QString file(const QString& name) const { return folder_.file(name); }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+using namespace qel::core;
+
 namespace {
 
 // A name of our own so that a running program is never disturbed.

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+using namespace qel::core;
+
 namespace {
 
 // A help file whose topic pages `pages` are installed beside it.

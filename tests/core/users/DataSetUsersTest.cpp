@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 
+using namespace qel::core;
 using qel::db::Connection;
 
 class DataSetUsersTest : public qel::test::BackendTest {

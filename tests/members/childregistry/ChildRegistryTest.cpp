@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::report::ReportCanvas;

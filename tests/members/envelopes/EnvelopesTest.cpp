@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::report::ReportCanvas;

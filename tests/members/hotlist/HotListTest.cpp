@@ -30,6 +30,8 @@
 
 #include <memory>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::db::Table;

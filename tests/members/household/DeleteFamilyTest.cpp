@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::ui::Answer;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::ui::Answer;

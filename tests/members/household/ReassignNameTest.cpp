@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qel::core;
+
 namespace {
 
 class ReassignNameTest : public qel::test::BackendTest {

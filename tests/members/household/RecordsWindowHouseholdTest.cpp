@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::db::Table;

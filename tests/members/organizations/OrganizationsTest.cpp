@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::report::ReportCanvas;

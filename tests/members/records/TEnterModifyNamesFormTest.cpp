@@ -40,6 +40,7 @@
 
 #include <memory>
 
+using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::test::ScriptedPrompts;

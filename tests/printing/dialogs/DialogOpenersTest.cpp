@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+using namespace qel::core;
 using qel::test::control;
 using qel::test::typeInto;
 

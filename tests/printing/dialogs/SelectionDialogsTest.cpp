@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 using qel::test::typeInto;

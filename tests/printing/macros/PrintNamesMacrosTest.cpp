@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QScopedValueRollback>
 
+using namespace qel::core;
+
 namespace {
 
 // Everything the Selection page shows of its criteria, as text.

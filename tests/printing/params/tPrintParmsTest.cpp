@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 QByteArray fileBytes(const QString& path)

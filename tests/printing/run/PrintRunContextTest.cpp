@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 // The selection of one output form over the small congregation, walked by a run context.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 // What the selection dialogs leave in the window's model reaches the run's filters and headlines.
 
 namespace {

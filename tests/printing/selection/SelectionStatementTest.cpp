@@ -10,6 +10,7 @@
 
 #include <functional>
 
+using namespace qel::core;
 using qel::test::Backend;
 
 namespace {

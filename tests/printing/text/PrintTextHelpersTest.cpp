@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 TEST(PrintTextHelpers, PhonesPrintByTheAreaCodeChoice)
 {
     struct Case { const char* phone; AreaCodeMode mode; const char* defaultArea; const char* home; const char* other; };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
 using qel::test::ScriptedPrompts;
 using Interval = GridDateList::Interval;
 

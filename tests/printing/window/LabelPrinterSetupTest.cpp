@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 class LabelPrinterSetupTest : public PrintNamesModelFixture {
 protected:
     void resetSettings() override

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace qel::core;
+
 namespace {
 
 class PresetListsTest : public PrintNamesModelFixture {};

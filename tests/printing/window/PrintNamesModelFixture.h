@@ -17,10 +17,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        DataPath = data.path() + QLatin1Char('/');
-        SystemDir = data.path() + QLatin1Char('/');
-        GlobalPreferences = TPreferences();
-        GlobalPreferences.SetDefaultPreferences();
+        qel::core::DataPath = data.path() + QLatin1Char('/');
+        qel::core::SystemDir = data.path() + QLatin1Char('/');
+        qel::core::GlobalPreferences = qel::core::TPreferences();
+        qel::core::GlobalPreferences.SetDefaultPreferences();
         PrintParms = tPrintParms();
         resetSettings();
         model.Open();

@@ -15,6 +15,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         PrintParms = tPrintParms();
-        GlobalDymoInfo = tDymoInfo();
+        qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
     }
 };

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qel::core;
 using qel::test::control;
 using qel::test::ScriptedPrompts;
 
