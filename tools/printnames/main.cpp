@@ -2,7 +2,10 @@
 // compare (page, kind, position to 0.001 inch, font, text).
 //   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
 //              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
+// The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
+//              [--bold] [--invert] [--pictures FOLDER]; page numbers flush right on odd pages, left on even.
 
+#include "core/Core.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PdfOutput.h"
@@ -42,7 +45,16 @@ int main(int argc, char** argv)
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Write a PDF file."), QStringLiteral("file"));
     const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Write the text dump."), QStringLiteral("file"));
     const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Show the screen preview."));
-    parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview});
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("Directory format."), QStringLiteral("N"),
+                                    QStringLiteral("1"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"), QStringLiteral("Directory in landscape."));
+    const QCommandLineOption letters(QStringLiteral("letters"), QStringLiteral("Directory: a new page per letter."));
+    const QCommandLineOption bold(QStringLiteral("bold"), QStringLiteral("Directory: last names in bold."));
+    const QCommandLineOption invert(QStringLiteral("invert"), QStringLiteral("Invert the names."));
+    const QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("The pictures folder."),
+                                      QStringLiteral("folder"));
+    parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
+                       bold, invert, pictures});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
@@ -60,6 +72,16 @@ int main(int argc, char** argv)
 
     tPrintParms parms;
     parms.SetDefaults();
+    parms.setDirectoryFormat(qint16(parser.value(format).toInt()));
+    parms.setColumns(parser.value(columns).toInt() == 2 ? 2 : 1);
+    parms.setOrientation(parser.isSet(landscape) ? 1 : 0);
+    parms.setNewPagePerLetter(parser.isSet(letters));
+    parms.setLastNameBold(parser.isSet(bold));
+    parms.setInvertName(parser.isSet(invert));
+    parms.setOddPageNumber(3);
+    parms.setEvenPageNumber(1);
+    if (parser.isSet(pictures))
+        PicturesFolder = parser.value(pictures);
     PrintRequest request;
     request.selection.outputForm = parser.value(form).toInt();
     request.choices = PrintRunChoices::FromPrintParms(parms);

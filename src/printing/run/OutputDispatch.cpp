@@ -1,5 +1,6 @@
 #include "printing/run/OutputDispatch.h"
 
+#include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/NameLists.h"
 
 #include <QHash>
@@ -45,6 +46,13 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
     case 7: return nameOnly(true, choices, road);
+    case 20:
+        // The pictorial formats and the one-family pages have routines of their own.
+        switch (choices.directory.format) {
+        case 0: case 1: case 2: case 3: case 8: return {PrintChurchDirectory};
+        default: break;
+        }
+        break;
     default: break;
     }
     const auto chooser = registered().constFind(outputForm);

@@ -1,6 +1,9 @@
 #include "printing/run/PrintRunChoices.h"
 
+#include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/params/tPrintParms.h"
+
+#include "core/Core.h"
 
 #include <algorithm>
 
@@ -25,5 +28,37 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
         c.fontName = parms.FontName();
     if (parms.FontSize() > 0)
         c.fontSize = parms.FontSize();
+    c.directory = DirectoryChoicesFrom(parms);
     return c;
+}
+
+DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)
+{
+    DirectoryChoices d;
+    d.format = std::clamp<int>(parms.DirectoryFormat(), 0, 8);
+    d.tabSpaceA = parms.TabSpaceA();
+    d.tabSpaceB = parms.TabSpaceB();
+    d.tabSpaceC = parms.TabSpaceC();
+    d.phones = DirectoryPhonesOfRun(parms, d.format);
+    d.homePhoneFirst = parms.HomePhonePosition() == 1;
+    d.dependantsOnOneLine = parms.DependantsStyle() == 0;
+    d.includeEMail = parms.DirIncludeEMail();
+    d.overridePhones = parms.OverridePhoneConfidentiality();
+    d.lastNameBold = parms.LastNameBold();
+    d.coupleSeparator = parms.CoupleSeparator();
+    d.titleSeparator = parms.TitleSeparator();
+    d.linesBetween = std::max<int>(parms.LinesBetween(), 0);
+    for (int i = 0; i < std::min<int>(int(MemStatPickList.size()), tPrintParms::MemStatMarkerCount); ++i)
+        if (!parms.MemStatMarker(i).isEmpty())
+            d.markers.insert(MemStatPickList.at(i), parms.MemStatMarker(i));
+    d.marginTop = parms.MarginTop();
+    d.marginBottom = parms.MarginBottom();
+    d.marginLeft = parms.MarginLeft();
+    d.marginRight = parms.MarginRight();
+    d.landscape = parms.Orientation() == 1;
+    d.columns = parms.Columns() == 2 ? 2 : 1;
+    d.newPagePerLetter = parms.NewPagePerLetter();
+    d.oddPageNumber = std::clamp<int>(parms.OddPageNumber(), 0, 3);
+    d.evenPageNumber = std::clamp<int>(parms.EvenPageNumber(), 0, 3);
+    return d;
 }

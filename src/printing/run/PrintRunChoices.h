@@ -4,6 +4,7 @@
 #include "printing/text/PrintTextHelpers.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,28 @@ struct SecondaryCriteria {
     PhoneCriterion phone;
 };
 
+// The church directory's layout as the print-parameter record keeps it.
+struct DirectoryChoices {
+    int format = 0;                  // DirectoryFormatCombo: 0 A, 1 B, 2 B with pictures, 3 C, ... 8 names only
+    double tabSpaceA = 0.85, tabSpaceB = 0.25, tabSpaceC = 0.25;
+    std::array<bool, 5> phones{true, false, false, false, false};  // work, fax, cell, pager, other
+    bool homePhoneFirst = false;     // before the name (1) or after the address (0)
+    bool dependantsOnOneLine = true; // "List dependents on a single line"
+    bool includeEMail = false;       // "Include E-Mail address"
+    bool overridePhones = false;     // "Override phone confidentiality"
+    bool lastNameBold = false;       // "Print Last Name in Bold"
+    int coupleSeparator = 0;         // stored codes, see PrintSeparators.h
+    int titleSeparator = 0;
+    int linesBetween = 1;
+    QHash<QString, QString> markers; // membership status -> its marker
+    double marginTop = 0.5, marginBottom = 0.5, marginLeft = 0.5, marginRight = 0.5;
+    bool landscape = false;
+    int columns = 1;                 // 1 or 2
+    bool newPagePerLetter = false;
+    int oddPageNumber = 0;           // 0 none, 1 flush left, 2 centred, 3 flush right
+    int evenPageNumber = 0;
+};
+
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
     bool printDate = true;           // "Print Today's Date"
@@ -78,6 +101,7 @@ struct PrintRunChoices {
     QList<QDate> attendanceGridDates;
     int rotaryCopies = 1;            // "Rotary Cards": cards per name
     bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
+    DirectoryChoices directory;
 
     // What the orientation of other output forms depends on.
     int visitationCardStock = 0;     // VisCardCombo
@@ -96,3 +120,6 @@ struct PrintRunChoices {
     // totals, case, area codes, address priority, couples, phones, label type and the font.
     static PrintRunChoices FromPrintParms(const tPrintParms& parms);
 };
+
+// The directory layout of the record, with the phones a run of its format lists.
+DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms);

@@ -92,6 +92,11 @@ void PrintRunContext::EndOfRun()
 {
     if (PrintRunActive)
         PrintNamesTotal();
+    ProgressToEnd();
+}
+
+void PrintRunContext::ProgressToEnd()
+{
     display_.setProgress(query_.recordCount());
 }
 

@@ -40,6 +40,7 @@ public:
                     qel::report::ReportRun* report = nullptr);
 
     qel::db::Dataset& pnSQL() { return query_; }
+    qel::db::Connection& connection() { return connection_; }
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
@@ -58,6 +59,8 @@ public:
     FamilyAddressRow::Address CurrentAddress;
     bool DomesticAddress = true;
     QString IntlAddressText;
+    // Families of the last directory run that got no name line, for the end notes.
+    QStringList DirectoryProblemFamilies;
     QString SpouseFirstName, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop.
@@ -71,6 +74,8 @@ public:
     void CountName();
     // After the loop: the totals line unless aborted, the progress bar to the end.
     void EndOfRun();
+    // The progress bar to the end.
+    void ProgressToEnd();
     // Ends the run before its next row (the window's "&Abort Printing").
     void Abort();
 

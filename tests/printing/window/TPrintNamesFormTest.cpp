@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace qel::core;
 using qel::test::control;
@@ -246,3 +247,19 @@ TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
 }
 
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
+
+TEST_P(TPrintNamesFormTest, TheDialogCriteriaButtonsFollowTheirBoxes)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    qel::ui::ModalShowOverride answer([](QDialog& d) { QTimer::singleShot(0, &d, &QDialog::accept); return d.exec(); });
+    for (const char* box : {"cbAttendance", "cbVisitation"}) {
+        const char* button = QByteArray(box) == "cbAttendance" ? "SelectAttendanceButton" : "SelectVisitationButton";
+        SCOPED_TRACE(box);
+        EXPECT_FALSE(control<QWidget>(form, button)->isEnabled());
+        control<QAbstractButton>(form, box)->click();
+        EXPECT_TRUE(control<QWidget>(form, button)->isEnabled());
+        control<QAbstractButton>(form, box)->click();
+        EXPECT_FALSE(control<QWidget>(form, button)->isEnabled());
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class PrintRunContext;
+namespace qel::report {
+class ReportCanvas;
+}
+
+// The church directory on paper: one entry per selected family in Format A (phone left), B
+// (phone before or after), B with the family picture, C (phone right) or names only, in one or
+// two columns, portrait or landscape, page numbers on odd and even pages, a new page or column
+// per letter when asked, and the list of families that got no name line at the end.
+void PrintChurchDirectory(PrintRunContext& run);
+
+// The notes after a directory that name the families without a name line and the usual causes.
+void PrintDirectoryProblemNotes(qel::report::ReportCanvas& canvas, const QStringList& families);

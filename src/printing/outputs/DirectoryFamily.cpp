@@ -1,0 +1,326 @@
+#include "printing/outputs/DirectoryFamily.h"
+
+#include "platform/report/StyleCodes.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace StyleCodes = qel::report::StyleCodes;
+
+namespace {
+
+bool isHeadStatus(const QString& status)
+{
+    return status == QLatin1String("Husband") || status == QLatin1String("Single Adult")
+           || status == QLatin1String("Single Parent");
+}
+
+QString firstNamePart(const DirectoryPerson& p, const DirectoryNameStyle& style, int width)
+{
+    QString first;
+    if (style.formal || p.goesBy.isEmpty()) {
+        // Someone without a "Goes By" keeps the first name rather than vanishing from the line.
+        first = p.firstName;
+        if (style.formal && style.middleName && !p.middleName.isEmpty())
+            first += QLatin1Char(' ') + p.middleName;
+        if (style.formal && style.suffix && !p.suffix.isEmpty())
+            first += QStringLiteral(", ") + p.suffix;
+    } else {
+        first = p.goesBy;
+    }
+    return first.left(width);
+}
+
+QString titleSeparator(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral(" & ");
+    case 1: return QStringLiteral("/");
+    case 3: return QStringLiteral(" and ");
+    default: return {};
+    }
+}
+
+QString coupleSeparatorPart(int code, const QString& spouseFirst)
+{
+    switch (code) {
+    case 1: return QLatin1Char('/') + spouseFirst;
+    case 2: return QStringLiteral(", ") + spouseFirst;
+    case 3: return QStringLiteral(" and ") + spouseFirst;
+    case 4: return QLatin1Char('(') + spouseFirst + QLatin1Char(')');
+    default: return QStringLiteral(" & ") + spouseFirst;
+    }
+}
+
+QString superscript(const QString& marker)
+{
+    return marker.isEmpty() ? QString() : StyleCodes::superscriptOn() + marker + StyleCodes::superscriptOff();
+}
+
+// The last name before the first names of an inverted line: "Smith, ".
+QString invertedLast(const QString& last, const DirectoryNameStyle& style, bool styled)
+{
+    const QString text = last + QStringLiteral(", ");
+    return styled && style.lastNameBold ? StyleCodes::boldOn() + text + StyleCodes::boldOff() : text;
+}
+
+QString titled(const QString& title, const DirectoryNameStyle& style)
+{
+    return style.useTitles && !title.isEmpty() ? title + QLatin1Char(' ') : QString();
+}
+
+// One person's line: the head form and the spouse form.
+QString personLine(const QString& title, const QString& first, const QString& last, const QString& marker,
+                   const DirectoryNameStyle& style, bool styled)
+{
+    const QString mark = styled ? superscript(marker) : QString();
+    if (style.invert)
+        return invertedLast(last, style, styled) + titled(title, style) + first + mark;
+    return titled(title, style) + first + QLatin1Char(' ') + last + mark;
+}
+
+QString coupleLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)
+{
+    const QString title = style.useTitles && !f.CombinedTitle.isEmpty() ? f.CombinedTitle + QLatin1Char(' ') : QString();
+    const QString names = f.HeadFirst + (styled ? superscript(f.HeadMarker) : QString())
+                          + coupleSeparatorPart(style.coupleSeparator, f.SpouseFirst)
+                          + (styled ? superscript(f.SpouseMarker) : QString());
+    if (style.invert)
+        return invertedLast(f.HeadLast, style, styled) + title + names;
+    return title + names + QLatin1Char(' ') + f.HeadLast;
+}
+
+QString separateLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)
+{
+    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, styled) + QLatin1Char('/')
+           + personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, styled);
+}
+
+QString familyLastName(const DirectoryFamily& f)
+{
+    return f.HeadFirst.isEmpty() && f.HeadLast.isEmpty() ? f.SpouseLast : f.HeadLast;
+}
+
+QString dependantName(const DirectoryFamily& f, const DirectoryDependant& d)
+{
+    if (d.last.isEmpty() || d.last.compare(familyLastName(f), Qt::CaseInsensitive) == 0)
+        return d.first;
+    return d.first + QLatin1Char(' ') + d.last;
+}
+
+QString upper(const QString& text) { return UpperAtoZ(text); }
+
+// Ten digits, or eleven with a leading 1, written with nothing but blanks and the usual
+// punctuation between them: the area code and the local number as "555-1234".
+std::optional<std::pair<QString, QString>> tenDigitPhone(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+        else if (!QStringLiteral(" ()-./+").contains(c))
+            return std::nullopt;
+    }
+    if (digits.size() == 11 && digits.startsWith(QLatin1Char('1')))
+        digits.remove(0, 1);
+    if (digits.size() != 10)
+        return std::nullopt;
+    return std::make_pair(digits.left(3), digits.mid(3, 3) + QLatin1Char('-') + digits.right(4));
+}
+
+// "919-555-1212 ..." : an area code of three before a local number "555-1212".
+bool areaCodeInFront(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{3}-\\d{3}-\\d{4}"));
+    return form.match(text).hasMatch();
+}
+
+QString areaPrefix(const QString& area, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    if (area.isEmpty() || mode == AreaCodeMode::None)
+        return {};
+    if (mode == AreaCodeMode::Different && area == defaultAreaCode.trimmed())
+        return {};
+    return QLatin1Char('(') + area + QStringLiteral(") ");
+}
+
+} // namespace
+
+DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, const DirectoryNameStyle& style,
+                                      const DirectoryChoices& choices, bool withPhones, AreaCodeMode areaCodes,
+                                      const QString& defaultAreaCode)
+{
+    const DirectoryPerson* head = nullptr;
+    const DirectoryPerson* spouse = nullptr;
+    const auto firstOf = [&](auto test, const DirectoryPerson* skip) -> const DirectoryPerson* {
+        for (const DirectoryPerson& p : people)
+            if (p.includeInDirectory && &p != skip && test(p.familyStatus))
+                return &p;
+        return nullptr;
+    };
+    const auto partner = [](const QString& s) { return s == QLatin1String("Partner"); };
+    head = firstOf(isHeadStatus, nullptr);
+    if (!head)
+        head = firstOf(partner, nullptr);
+    if (!head)
+        head = firstOf([](const QString& s) { return s == QLatin1String("Independent Minor"); }, nullptr);
+    spouse = firstOf([](const QString& s) { return s == QLatin1String("Wife"); }, head);
+    if (!spouse)
+        spouse = firstOf(partner, head);
+
+    DirectoryFamily f;
+    const auto marker = [&](const DirectoryPerson& p) { return choices.markers.value(p.membershipStatus).left(5); };
+    const auto readPhones = [&](const DirectoryPerson& p, int base) {
+        if (!withPhones)
+            return;
+        for (int i = 0; i < 5; ++i) {
+            if (!choices.phones[size_t(i)] || (p.confidential[size_t(i)] && !choices.overridePhones))
+                continue;
+            const SplitPhone split = SplitOtherPhone(p.phones[size_t(i)], 20, areaCodes, defaultAreaCode);
+            f.Phones[size_t(base + i)] = split.number;
+            f.PhonePrefixes[size_t(base + i)] = split.prefix;
+        }
+    };
+    if (head) {
+        f.HeadFirst = firstNamePart(*head, style, 40);
+        f.HeadLast = head->lastName.left(40);
+        f.HeadTitle = head->title.left(20);
+        f.HeadEMail = head->email.left(40);
+        f.HeadOccupation = head->occupation.left(40);
+        f.HeadBirth = head->birth;
+        f.HeadAnniversary = head->anniversary;
+        f.HeadID = head->id;
+        f.HeadMarker = marker(*head);
+        readPhones(*head, 0);
+    }
+    if (spouse) {
+        f.SpouseFirst = firstNamePart(*spouse, style, 40);
+        f.SpouseLast = spouse->lastName.left(40);
+        f.SpouseTitle = spouse->title.left(20);
+        f.SpouseEMail = spouse->email.left(40);
+        f.SpouseOccupation = spouse->occupation.left(40);
+        f.SpouseBirth = spouse->birth;
+        f.SpouseID = spouse->id;
+        f.SpouseMarker = marker(*spouse);
+        readPhones(*spouse, 5);
+    }
+    for (const DirectoryPerson& p : people) {
+        if (!p.includeInDirectory || &p == head || &p == spouse)
+            continue;
+        if (f.Dependants.size() == DirectoryFamily::MaxDependants)
+            break;
+        f.Dependants << DirectoryDependant{firstNamePart(p, style, 20), p.lastName.left(20), marker(p), p.email.left(40),
+                                           p.birth, p.membershipStatus.left(30), p.familyStatus.left(30), p.id};
+    }
+
+    if (style.caseMode == PrintCaseMode::LastNameUpper) {
+        f.HeadLast = upper(f.HeadLast);
+        f.SpouseLast = upper(f.SpouseLast);
+        for (DirectoryDependant& d : f.Dependants)
+            d.last = upper(d.last);
+    } else if (style.caseMode == PrintCaseMode::FullNameUpper || style.caseMode == PrintCaseMode::NameAndAddressUpper) {
+        for (QString* text : {&f.HeadFirst, &f.HeadLast, &f.HeadTitle, &f.SpouseFirst, &f.SpouseLast, &f.SpouseTitle})
+            *text = upper(*text);
+        for (DirectoryDependant& d : f.Dependants) {
+            d.first = upper(d.first);
+            d.last = upper(d.last);
+        }
+    }
+    if (!f.HeadLast.isEmpty() && !f.SpouseLast.isEmpty() && style.useTitles && !f.HeadTitle.isEmpty()
+        && !f.SpouseTitle.isEmpty()) {
+        const QString separator = titleSeparator(style.titleSeparator);
+        if (!separator.isEmpty())
+            f.CombinedTitle = (f.HeadTitle + separator + f.SpouseTitle).left(20);
+    }
+    return f;
+}
+
+DirectoryNameForm NameFormOf(const DirectoryFamily& f)
+{
+    const bool head = !f.HeadFirst.isEmpty();
+    const bool spouse = !f.SpouseFirst.isEmpty();
+    if (head && !spouse)
+        return DirectoryNameForm::Head;
+    if (spouse && !head)
+        return DirectoryNameForm::Spouse;
+    if (!head)
+        return DirectoryNameForm::None;
+    return !f.SpouseLast.isEmpty() && f.HeadLast.contains(f.SpouseLast) ? DirectoryNameForm::Couple
+                                                                        : DirectoryNameForm::Separate;
+}
+
+QString DirectoryNameLine(const DirectoryFamily& f, const DirectoryNameStyle& style, const QString& familyName)
+{
+    switch (NameFormOf(f)) {
+    case DirectoryNameForm::Head: return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, true);
+    case DirectoryNameForm::Spouse:
+        return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, true);
+    case DirectoryNameForm::Couple: return coupleLine(f, style, true);
+    case DirectoryNameForm::Separate: return separateLine(f, style, true);
+    case DirectoryNameForm::None: break;
+    }
+    return QStringLiteral(" *** ") + familyName + QStringLiteral(" *** (see end notes)");
+}
+
+QString HeadNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, {}, style, false).left(255);
+}
+
+QString SpouseNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, {}, style, false).left(255);
+}
+
+QString CoupleNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return coupleLine(f, style, false).left(255);
+}
+
+QString SeparateNamesText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return separateLine(f, style, false).left(255);
+}
+
+QString DependantsText(const DirectoryFamily& f)
+{
+    QStringList names;
+    for (const DirectoryDependant& d : f.Dependants)
+        names << dependantName(f, d);
+    return names.join(QStringLiteral(", ")).left(255);
+}
+
+QString DependantEntryText(const DirectoryFamily& f, const DirectoryDependant& d)
+{
+    return dependantName(f, d) + superscript(d.marker);
+}
+
+SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    const QString text = phone.trimmed();
+    if (const auto ten = tenDigitPhone(text))
+        return {areaPrefix(ten->first, mode, defaultAreaCode), ten->second};
+    if (text.size() <= 4)
+        return {};
+    if (!areaCodeInFront(text))
+        return {{}, text};
+    return {areaPrefix(text.left(3), mode, defaultAreaCode), text.mid(4)};
+}
+
+SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode)
+{
+    const QString text = phone.trimmed().left(maxLength);
+    SplitPhone split;
+    if (const auto ten = tenDigitPhone(text)) {
+        split = {areaPrefix(ten->first, mode, defaultAreaCode), ten->second};
+    } else {
+        if (!areaCodeInFront(text))
+            split = {{}, text};  // no area code in front: the number as written
+        else
+            split = {areaPrefix(text.left(3), mode, defaultAreaCode), text.mid(4)};
+    }
+    if (split.number.size() <= 4)
+        return {};
+    return split;
+}

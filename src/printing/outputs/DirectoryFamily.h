@@ -1,0 +1,101 @@
+#pragma once
+
+#include "printing/run/PrintRunChoices.h"
+#include "printing/text/PrintTextHelpers.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// What one church-directory entry prints of a family, and the texts made of it. The entry
+// routines, the directory file and the electronic directory share these.
+
+// A person of the family as the directory reads them.
+struct DirectoryPerson {
+    qint32 id = -1;
+    QString title, firstName, middleName, lastName, goesBy, suffix;
+    QString email, occupation, familyStatus, membershipStatus;
+    QDate birth, anniversary;
+    bool includeInDirectory = true;
+    std::array<QString, 5> phones;      // work, fax, cell, pager, other
+    std::array<bool, 5> confidential{}; // of each of those
+};
+
+struct DirectoryDependant {
+    QString first, last, marker, email;
+    QDate birth;
+    QString membershipStatus, familyStatus;
+    qint32 id = -1;
+};
+
+struct DirectoryFamily {
+    static constexpr int MaxDependants = 20;
+
+    QString HeadFirst, HeadLast, SpouseFirst, SpouseLast;
+    QString HeadEMail, SpouseEMail, HeadOccupation, SpouseOccupation;
+    QString HeadTitle, SpouseTitle, CombinedTitle;
+    QString HeadMarker, SpouseMarker;
+    qint32 HeadID = -1, SpouseID = -1;
+    QDate HeadAnniversary, HeadBirth, SpouseBirth;
+    // Work, fax, cell, pager and other number of the head (0 to 4) and the spouse (5 to 9), as
+    // SplitOtherPhone leaves them, with their prefixes.
+    std::array<QString, 10> Phones;
+    std::array<QString, 10> PhonePrefixes;
+    QString HomeAreaPrefix, HomeNumber;
+    QList<DirectoryDependant> Dependants;
+};
+
+// How the names of a run are read and joined.
+struct DirectoryNameStyle {
+    bool formal = true;
+    bool middleName = false;  // preference: the formal name adds the middle name
+    bool suffix = false;      // preference: the formal name adds the suffix
+    PrintCaseMode caseMode = PrintCaseMode::AsIs;
+    bool useTitles = false;
+    bool invert = false;
+    bool lastNameBold = false;
+    int coupleSeparator = 0;
+    int titleSeparator = 0;
+};
+
+// Fills the record from the family's people in rank order; only those marked for the directory
+// take part. The head is the first husband, single adult or single parent, else the first
+// partner, else the first independent minor; the spouse the first wife, else the next partner.
+// Everyone else marked for the directory is listed as a dependant, whatever their status, so that
+// no one is left out (the first 20). Phones are read when `withPhones` (Format B and the
+// one-family page), those marked confidential only when `overridePhones`.
+DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, const DirectoryNameStyle& style,
+                                      const DirectoryChoices& choices, bool withPhones, AreaCodeMode areaCodes,
+                                      const QString& defaultAreaCode);
+
+// Which name line an entry prints.
+enum class DirectoryNameForm { Head, Spouse, Couple, Separate, None };
+DirectoryNameForm NameFormOf(const DirectoryFamily& family);
+
+// The name line with its style codes: bold last names when asked, markers in superscript. A
+// family without head and spouse gets " *** <family name> *** (see end notes)".
+QString DirectoryNameLine(const DirectoryFamily& family, const DirectoryNameStyle& style, const QString& familyName);
+// The same texts without markers and styles.
+QString HeadNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+QString SpouseNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+QString CoupleNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+QString SeparateNamesText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+// The dependants joined with ", ", each with its last name when that is not the family's.
+QString DependantsText(const DirectoryFamily& family);
+// One dependant as printed: first name, the last name when not the family's, the marker in
+// superscript.
+QString DependantEntryText(const DirectoryFamily& family, const DirectoryDependant& dependant);
+
+// A phone split into its area code and local number. A number written with ten digits (and
+// perhaps a leading 1), whatever its punctuation ("6125551234", "(612) 555-1234", "612.555.1234"),
+// splits into the area code and "555-1234"; so does "612-555-1234" followed by anything (an
+// extension). Any other text is the number as written; 4 characters or fewer give nothing.
+struct SplitPhone {
+    QString prefix;  // "(612) ", or empty
+    QString number;
+};
+SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode);
+// Work, fax, cell, pager and other numbers: the same, cut to `maxLength` first.
+SplitPhone SplitOtherPhone(const QString& phone, int maxLength, AreaCodeMode mode, const QString& defaultAreaCode);

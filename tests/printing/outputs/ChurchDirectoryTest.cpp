@@ -1,0 +1,157 @@
+#include "printing/outputs/ChurchDirectory.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRequests.h"
+#include "../PrintingSet.h"
+#include "support/GoldenFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::report::PrimitiveKind;
+using qel::report::ReportDocument;
+
+// The print-names set with everyone in the directory, markers for members and visitors, and a
+// few homes whose phones are written in other ways.
+class ChurchDirectoryTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QStringLiteral("(612) 555-1234"), data.browns});
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QStringLiteral("6125550000"), data.whites});
+        savedStatuses = MemStatPickList;
+        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+        parms.SetDefaults();
+        parms.setOutputForm(20);
+        parms.setMemStatMarker(0, QStringLiteral("m"));
+        parms.setMemStatMarker(1, QStringLiteral("v"));
+        parms.setInvertName(true);
+        parms.setLastNameBold(true);
+        parms.setDirIncludeEMail(true);
+        parms.setDirectoryPhone(2, true);  // cell
+        parms.setOddPageNumber(3);
+        parms.setEvenPageNumber(1);
+        driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+    }
+    void TearDown() override { MemStatPickList = savedStatuses; }
+
+    const ReportDocument& print()
+    {
+        PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
+        r.choices.printTotals = true;  // the directory prints no totals line
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+        static const ReportDocument none;
+        return driver.lastDocument() ? *driver.lastDocument() : none;
+    }
+
+    PrintingSet data{GetParam()};
+    qel::test::ScriptedPrompts prompts;
+    tPrintParms parms;
+    PrintStatusDisplay display;
+    PrintRunDriver driver{data.db, display};
+    QStringList savedStatuses;
+};
+
+} // namespace
+
+TEST_P(ChurchDirectoryTest, EachFormatInOneAndTwoColumns)
+{
+    data.addFillers(20);  // enough entries to fill a column
+    struct Case {
+        int format;
+        const char* name;
+    };
+    for (const Case c : {Case{0, "A"}, Case{1, "B"}, Case{3, "C"}, Case{8, "NamesOnly"}}) {
+        for (int columns : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(columns));
+            parms.setDirectoryFormat(qint16(c.format));
+            parms.setColumns(columns);
+            const ReportDocument& doc = print();
+            const QStringList all = PageTexts(doc);
+            const QString joined = all.join(QLatin1Char('|'));
+            // Each household one entry: the two Young households side by side are two.
+            EXPECT_EQ(all.count(QStringLiteral("Young, ")), 1);  // Chris, the single adult
+            EXPECT_TRUE(joined.contains(QStringLiteral(" *** Young *** (see end notes)")));
+            // Nobody of the Whites is lost: the independent minor and the other dependent.
+            EXPECT_TRUE(joined.contains(QStringLiteral("Tim|m|, Liz|m")));
+            EXPECT_FALSE(joined.contains(QStringLiteral("Names Printed")));
+            // The problem notes follow on a page of their own.
+            const QStringList notes = PageTexts(doc, doc.pageCount() - 1);
+            ASSERT_FALSE(notes.isEmpty());
+            EXPECT_TRUE(notes.first().startsWith(QStringLiteral("Following is a list of families")));
+            EXPECT_TRUE(notes.contains(QStringLiteral("Young")));
+            if (c.format != 8) {
+                EXPECT_TRUE(joined.contains(QStringLiteral("555-1234"))) << "(612) 555-1234 split whole";
+                EXPECT_TRUE(joined.contains(QStringLiteral("555-0000"))) << "ten digits split whole";
+            }
+            qel::test::expectGolden(QStringLiteral("printing/golden/Directory%1%2.txt").arg(QLatin1String(c.name)).arg(columns),
+                                    qel::report::dumpDocument(doc));
+        }
+    }
+}
+
+TEST_P(ChurchDirectoryTest, BoldLastNamesAndSuperscriptMarkersInOneLine)
+{
+    parms.setDirectoryFormat(1);
+    const ReportDocument& doc = print();
+    const auto texts = doc.texts(0);
+    const auto at = std::find_if(texts.begin(), texts.end(), [](const auto* t) { return t->text == QStringLiteral("Smith, "); });
+    ASSERT_NE(at, texts.end());
+    const auto* last = *at;
+    const auto* first = *(at + 1);
+    const auto* marker = *(at + 2);
+    EXPECT_TRUE(doc.font(last->font).bold);
+    EXPECT_FALSE(doc.font(first->font).bold);
+    EXPECT_EQ(first->text, QStringLiteral("John"));
+    EXPECT_EQ(marker->text, QStringLiteral("m"));
+    // The marker sits raised on the line of the name.
+    EXPECT_LT(marker->y, first->y);
+    EXPECT_GT(marker->y, first->y - 0.1);
+    EXPECT_TRUE(doc.font(marker->font).superscript);
+}
+
+TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
+{
+    QTemporaryDir pictures;
+    QImage picture(60, 50, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(pictures.filePath(QStringLiteral("brown.jpg")), "JPG"));
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("brown.jpg"), data.browns});
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("missing.jpg"), data.smiths});
+    const QString savedFolder = PicturesFolder;
+    PicturesFolder = pictures.path() + QLatin1Char('/');
+    parms.setDirectoryFormat(2);
+    parms.setOrientation(1);
+    parms.setColumns(2);
+    parms.setNewPagePerLetter(true);
+    const ReportDocument& doc = print();
+    PicturesFolder = savedFolder;
+
+    int pictureCount = 0;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const auto& item : doc.page(p).items)
+            pictureCount += item.kind == PrimitiveKind::Image;
+    EXPECT_EQ(pictureCount, 1);  // the missing file leaves out the picture, not the entry
+    EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("Smith, ")));
+    // Each half of a sheet is a page of the booklet with its own number: 1 right, 2 left.
+    qel::test::expectGolden(QStringLiteral("printing/golden/DirectoryBPicturesLandscape.txt"),
+                            qel::report::dumpDocument(doc));
+}
+
+QEL_ON_EVERY_BACKEND(ChurchDirectoryTest);
