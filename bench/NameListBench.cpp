@@ -1,14 +1,7 @@
 // "Name, Address, & Phone" of a 10,000-family sample set to a PDF file through the print run
 // driver (selection, couples, addresses and phones, the report canvas and the PDF writer). Reports
 // the time of the whole run and pages per second.
-#include <benchmark/benchmark.h>
-
-#include "core/schema/SchemaCatalogue.h"
-#include "platform/db/Connection.h"
-#include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunDriver.h"
-#include "SampleSetFill.h"
-#include "support/TempFolder.h"
+#include "PrintRunBench.h"
 
 #include <QApplication>
 
@@ -16,50 +9,17 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = 10000;
-
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-
-    SampleSet()
-    {
-        FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
-        connection.declareTables(schema::dataSetTables());
-    }
-};
-
 void BM_NameAddressPhoneToPdf(benchmark::State& state)
 {
-    static SampleSet sample;
-    qel::test::TempFolder folder;
-    const QString pdf = folder.file(QStringLiteral("names.pdf"));
+    static PrintRunSampleSet sample(10000);
     tPrintParms parms;
     parms.SetDefaults();
-    PrintStatusDisplay display;
-    PrintRunDriver driver(sample.connection, display);
-    driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int) {
-        return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});
-    };
     PrintRequest request;
     request.selection.outputForm = 4;
-    request.destination = PrintDestination::Printer;
     request.choices = PrintRunChoices::FromPrintParms(parms);
     request.choices.headline = QStringLiteral("Name, Address & Phone");
     request.choices.includeSpouse = true;
-    int pages = 0;
-    int names = 0;
-    for (auto _ : state) {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, request);
-        if (outcome.kind != PrintOutcome::Kind::Delivered)
-            state.SkipWithError("the run was not delivered");
-        pages = outcome.pages;
-        names = outcome.names;
-    }
-    state.counters["pages"] = pages;
-    state.counters["names"] = names;
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    RunToPdf(state, sample.connection, parms, request, "names");
 }
 BENCHMARK(BM_NameAddressPhoneToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -182,29 +182,27 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
             f.PhonePrefixes[size_t(base + i)] = split.prefix;
         }
     };
+    // The head's and the spouse's fields, in that order.
+    const auto read = [&](const DirectoryPerson& p, QString& first, QString& last, QString& title, QString& email,
+                          QString& occupation, QDate& birth, qint32& id, QString& mark, int phoneBase) {
+        first = firstNamePart(p, style, 40);
+        last = p.lastName.left(40);
+        title = p.title.left(20);
+        email = p.email.left(40);
+        occupation = p.occupation.left(40);
+        birth = p.birth;
+        id = p.id;
+        mark = marker(p);
+        readPhones(p, phoneBase);
+    };
     if (head) {
-        f.HeadFirst = firstNamePart(*head, style, 40);
-        f.HeadLast = head->lastName.left(40);
-        f.HeadTitle = head->title.left(20);
-        f.HeadEMail = head->email.left(40);
-        f.HeadOccupation = head->occupation.left(40);
-        f.HeadBirth = head->birth;
+        read(*head, f.HeadFirst, f.HeadLast, f.HeadTitle, f.HeadEMail, f.HeadOccupation, f.HeadBirth, f.HeadID,
+             f.HeadMarker, 0);
         f.HeadAnniversary = head->anniversary;
-        f.HeadID = head->id;
-        f.HeadMarker = marker(*head);
-        readPhones(*head, 0);
     }
-    if (spouse) {
-        f.SpouseFirst = firstNamePart(*spouse, style, 40);
-        f.SpouseLast = spouse->lastName.left(40);
-        f.SpouseTitle = spouse->title.left(20);
-        f.SpouseEMail = spouse->email.left(40);
-        f.SpouseOccupation = spouse->occupation.left(40);
-        f.SpouseBirth = spouse->birth;
-        f.SpouseID = spouse->id;
-        f.SpouseMarker = marker(*spouse);
-        readPhones(*spouse, 5);
-    }
+    if (spouse)
+        read(*spouse, f.SpouseFirst, f.SpouseLast, f.SpouseTitle, f.SpouseEMail, f.SpouseOccupation, f.SpouseBirth,
+             f.SpouseID, f.SpouseMarker, 5);
     for (const DirectoryPerson& p : people) {
         if (!p.includeInDirectory || &p == head || &p == spouse)
             continue;

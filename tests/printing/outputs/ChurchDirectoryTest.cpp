@@ -29,7 +29,9 @@ protected:
         QEL_REQUIRE_BACKEND();
         data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
-                     {QStringLiteral("(612) 555-1234"), data.browns});
+                     {QStringLiteral("612 555 1234"), data.browns});
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Work Phone\" = ? WHERE \"Indiv ID Num\" = ?"),
+                     {QStringLiteral("(612) 555-7777"), data.robert});
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("6125550000"), data.whites});
         savedStatuses = MemStatPickList;
@@ -95,8 +97,11 @@ TEST_P(ChurchDirectoryTest, EachFormatInOneAndTwoColumns)
             EXPECT_TRUE(notes.first().startsWith(QStringLiteral("Following is a list of families")));
             EXPECT_TRUE(notes.contains(QStringLiteral("Young")));
             if (c.format != 8) {
-                EXPECT_TRUE(joined.contains(QStringLiteral("555-1234"))) << "(612) 555-1234 split whole";
+                EXPECT_TRUE(joined.contains(QStringLiteral("555-1234"))) << "612 555 1234 split whole";
                 EXPECT_TRUE(joined.contains(QStringLiteral("555-0000"))) << "ten digits split whole";
+            }
+            if (c.format == 1) {
+                EXPECT_TRUE(joined.contains(QStringLiteral("(612) 555-7777 (Robert's work)")));
             }
             qel::test::expectGolden(QStringLiteral("printing/golden/Directory%1%2.txt").arg(QLatin1String(c.name)).arg(columns),
                                     qel::report::dumpDocument(doc));

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the print-run benchmarks share: a sample set of many families on a connection, and one
+// run of a request through the print run driver to a PDF file, reported in pages per second.
+
+#include <benchmark/benchmark.h>
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+#include "SampleSetFill.h"
+#include "support/TempFolder.h"
+
+struct PrintRunSampleSet {
+    qel::test::DataSetFixture set;
+    qel::db::Connection connection;
+
+    explicit PrintRunSampleSet(int families)
+    {
+        FillSampleSet(set, families);
+        connection.openSqlite(set.dictionaryPath());
+        connection.declareTables(schema::dataSetTables());
+    }
+};
+
+// Runs the request to the printer, answered by a PDF file; `namesCounter` names what the run
+// counts.
+inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, const tPrintParms& parms,
+                     PrintRequest request, const char* namesCounter)
+{
+    qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("run.pdf"));
+    PrintStatusDisplay display;
+    PrintRunDriver driver(connection, display);
+    driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int) {
+        return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});
+    };
+    request.destination = PrintDestination::Printer;
+    int pages = 0;
+    int names = 0;
+    for (auto _ : state) {
+        const PrintOutcome outcome = driver.BeginPrinting(parms, request);
+        if (outcome.kind != PrintOutcome::Kind::Delivered)
+            state.SkipWithError("the run was not delivered");
+        pages = outcome.pages;
+        names = outcome.names;
+    }
+    state.counters["pages"] = pages;
+    state.counters[namesCounter] = names;
+    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
