@@ -285,18 +285,23 @@ bool TPrintNamesForm::IterativeReportsSelection()
 
 void TPrintNamesForm::SelectAttendance()
 {
+    // Ticking the criterion's box opens its dialog: the window shows the ticked box and the
+    // enabled button behind it, not the state before the click.
+    Refresh();
     TAttendanceSelectForm dialog(model_.DialogValues.attendance, AttendanceGridDates, this);
     qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectVisitation()
 {
+    Refresh();
     TPrintVisitsForm dialog(model_.DialogValues.visits, this);
     qel::ui::showModal(dialog);
 }
 
 void TPrintNamesForm::SelectDates()
 {
+    Refresh();
     TSelectDatesForm dialog(model_.DatesCriterion, this);
     qel::ui::showModal(dialog);
 }

@@ -18,7 +18,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace qel::core;
 using qel::test::control;
@@ -248,18 +247,28 @@ TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
 
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
 
-TEST_P(TPrintNamesFormTest, TheDialogCriteriaButtonsFollowTheirBoxes)
+TEST_P(TPrintNamesFormTest, ADialogCriterionsButtonIsEnabledOnceItsBoxIsTicked)
 {
     TPrintNamesForm form(db);
     form.show();
-    qel::ui::ModalShowOverride answer([](QDialog& d) { QTimer::singleShot(0, &d, &QDialog::accept); return d.exec(); });
-    for (const char* box : {"cbAttendance", "cbVisitation"}) {
-        const char* button = QByteArray(box) == "cbAttendance" ? "SelectAttendanceButton" : "SelectVisitationButton";
-        SCOPED_TRACE(box);
-        EXPECT_FALSE(control<QWidget>(form, button)->isEnabled());
-        control<QAbstractButton>(form, box)->click();
-        EXPECT_TRUE(control<QWidget>(form, button)->isEnabled());
-        control<QAbstractButton>(form, box)->click();
-        EXPECT_FALSE(control<QWidget>(form, button)->isEnabled());
+    struct Case {
+        const char* box;
+        const char* button;
+    };
+    for (const Case c : {Case{"cbAttendance", "SelectAttendanceButton"}, Case{"cbVisitation", "SelectVisitationButton"},
+                         Case{"cbDates1", "GetDate1Button"}}) {
+        SCOPED_TRACE(c.box);
+        // Ticking the box opens its dialog; behind it the window already shows the button usable.
+        std::optional<bool> enabledBehindDialog;
+        qel::ui::ModalShowOverride answer([&](QDialog&) {
+            enabledBehindDialog = control<QWidget>(form, c.button)->isEnabled();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(control<QWidget>(form, c.button)->isEnabled());
+        control<QAbstractButton>(form, c.box)->click();
+        EXPECT_EQ(enabledBehindDialog, std::optional<bool>(true));
+        EXPECT_TRUE(control<QWidget>(form, c.button)->isEnabled());
+        control<QAbstractButton>(form, c.box)->click();
+        EXPECT_FALSE(control<QWidget>(form, c.button)->isEnabled());
     }
 }
