@@ -3,7 +3,7 @@
 //   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
 //              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
-//              [--bold] [--invert] [--pictures FOLDER]; page numbers flush right on odd pages, left on even.
+//              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
 
 #include "core/Core.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -53,8 +53,10 @@ int main(int argc, char** argv)
     const QCommandLineOption invert(QStringLiteral("invert"), QStringLiteral("Invert the names."));
     const QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("The pictures folder."),
                                       QStringLiteral("folder"));
+    const QCommandLineOption markers(QStringLiteral("markers"), QStringLiteral("Status markers: status=marker,..."),
+                                     QStringLiteral("list"));
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
-                       bold, invert, pictures});
+                       bold, invert, pictures, markers});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
@@ -80,6 +82,10 @@ int main(int argc, char** argv)
     parms.setInvertName(parser.isSet(invert));
     parms.setOddPageNumber(3);
     parms.setEvenPageNumber(1);
+    for (const QString& pair : parser.value(markers).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        MemStatPickList << pair.section(QLatin1Char('='), 0, 0);
+        parms.setMemStatMarker(int(MemStatPickList.size()) - 1, pair.section(QLatin1Char('='), 1));
+    }
     if (parser.isSet(pictures))
         PicturesFolder = parser.value(pictures);
     PrintRequest request;

@@ -28,6 +28,8 @@ enum Format { A = 0, B = 1, BWithPictures = 2, C = 3, NamesOnly = 8 };
 constexpr double PictureWidth = 2.22;
 constexpr double PictureHeight = 1.85;
 constexpr double PictureDrop = 2.05;
+constexpr double DependantLineWidth = 3.0;
+constexpr double PhoneGap = 0.15;  // least room between a name and the phone right of it
 
 // What an entry reads of the family row.
 struct DirectoryHousehold {
@@ -162,7 +164,9 @@ private:
     void printPageNumber();
     // A line kept free at the foot of every page or column for its number.
     int reserve() const { return d_.oddPageNumber != 0 || d_.evenPageNumber != 0 ? 1 : 0; }
-    double dependantWidth() const { return canvas_.tab(1).width; }
+    // Texts under the name wrap at the column's edge; dependants share a line up to three inches.
+    double belowWidth() const { return canvas_.tab(1).width; }
+    double dependantWidth() const { return std::min(belowWidth(), DependantLineWidth); }
     double pageBottom() const { return d_.landscape ? 8.5 : 11.0; }
     // The headline spans the first sheet: both of its columns start two lines lower.
     bool headlineRoom() const { return !run_.headline.isEmpty() && canvas_.pageNumber() == 1; }
@@ -183,7 +187,8 @@ private:
 void DirectoryRun::setTabs()
 {
     const double left = d_.marginLeft;
-    // A cell never reaches into the next column or over the right margin.
+    // A cell never reaches into the next column or over the right margin; the second stop, where
+    // the lines under the name go, has the rest of the column.
     const double right = (d_.landscape || d_.columns == 2 ? (d_.landscape ? 5.5 : 4.25) : 8.5) - d_.marginRight;
     const auto cell = [&](double at, double width, Justify justify = Justify::Left) {
         canvas_.addTab(TabStop::at(at, std::max(0.1, std::min(width, right - at)), justify));
@@ -192,16 +197,16 @@ void DirectoryRun::setTabs()
     switch (format_) {
     case A:
         cell(left, d_.tabSpaceA);
-        cell(left + d_.tabSpaceA, 3);
+        cell(left + d_.tabSpaceA, right);
         break;
     case C:
         cell(left, 3);
-        cell(left + d_.tabSpaceC, 1.5);
+        cell(left + d_.tabSpaceC, right);
         cell(left + 2.9, 1.25, Justify::Right);
         break;
     default:
         cell(left, 3);
-        cell(left + d_.tabSpaceB, 3);
+        cell(left + d_.tabSpaceB, right);
         break;
     }
 }
@@ -338,13 +343,13 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     QStringList below = dependantLines(f);
     if (format_ != NamesOnly) {
         for (const QString& line : h.addressLines)
-            below << wrapped(line, dependantWidth());
+            below << wrapped(line, belowWidth());
         if (!h.international.isEmpty())
-            below << wrapped(h.international, dependantWidth());
+            below << wrapped(h.international, belowWidth());
         if (d_.includeEMail) {
             const auto email = [&](const QString& first, const QString& address) {
                 if (!address.isEmpty())
-                    below << wrapped(first + QStringLiteral("'s e-mail: ") + address, dependantWidth());
+                    below << wrapped(first + QStringLiteral("'s e-mail: ") + address, belowWidth());
             };
             email(f.HeadFirst, f.HeadEMail);
             email(f.SpouseFirst, f.SpouseEMail);
@@ -363,11 +368,18 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
         for (int i = 0; i < below.size(); ++i)
             lines << (i == 0 ? tab + home.prefix.trimmed() + tab : twoTabs) + below.at(i);
         break;
-    case C:
-        lines << tab + name + twoTabs + home.prefix + home.number;
+    case C: {
+        // A name that would run into the phone leaves the phone the line below it.
+        const QString phone = home.prefix + home.number;
+        const double room = canvas_.tabLeft(2) + canvas_.tab(2).width - canvas_.tabLeft(0);
+        const bool apart = !phone.isEmpty() && canvas_.textWidth(name) + canvas_.textWidth(phone) + PhoneGap > room;
+        lines << tab + name + (apart ? QString() : twoTabs + phone);
+        if (apart)
+            lines << QStringLiteral("\t\t\t") + phone;
         for (const QString& line : below)
             lines << twoTabs + line;
         break;
+    }
     default: {
         const bool homeLine = !home.number.isEmpty() && format_ != NamesOnly;
         if (homeLine && d_.homePhoneFirst)

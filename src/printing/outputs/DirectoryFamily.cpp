@@ -58,10 +58,10 @@ QString superscript(const QString& marker)
     return marker.isEmpty() ? QString() : StyleCodes::superscriptOn() + marker + StyleCodes::superscriptOff();
 }
 
-// The last name before the first names of an inverted line: "Smith, ".
-QString invertedLast(const QString& last, const DirectoryNameStyle& style, bool styled)
+// The last name, bold when asked for; inverted lines put it first: "Smith, ".
+QString lastName(const QString& last, const DirectoryNameStyle& style, bool styled)
 {
-    const QString text = last + QStringLiteral(", ");
+    const QString text = style.invert ? last + QStringLiteral(", ") : last;
     return styled && style.lastNameBold ? StyleCodes::boldOn() + text + StyleCodes::boldOff() : text;
 }
 
@@ -76,8 +76,8 @@ QString personLine(const QString& title, const QString& first, const QString& la
 {
     const QString mark = styled ? superscript(marker) : QString();
     if (style.invert)
-        return invertedLast(last, style, styled) + titled(title, style) + first + mark;
-    return titled(title, style) + first + QLatin1Char(' ') + last + mark;
+        return lastName(last, style, styled) + titled(title, style) + first + mark;
+    return titled(title, style) + first + QLatin1Char(' ') + lastName(last, style, styled) + mark;
 }
 
 QString coupleLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)
@@ -87,8 +87,8 @@ QString coupleLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bo
                           + coupleSeparatorPart(style.coupleSeparator, f.SpouseFirst)
                           + (styled ? superscript(f.SpouseMarker) : QString());
     if (style.invert)
-        return invertedLast(f.HeadLast, style, styled) + title + names;
-    return title + names + QLatin1Char(' ') + f.HeadLast;
+        return lastName(f.HeadLast, style, styled) + title + names;
+    return title + names + QLatin1Char(' ') + lastName(f.HeadLast, style, styled);
 }
 
 QString separateLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)

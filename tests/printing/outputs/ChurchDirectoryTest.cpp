@@ -73,6 +73,7 @@ protected:
 TEST_P(ChurchDirectoryTest, EachFormatInOneAndTwoColumns)
 {
     data.addFillers(20);  // enough entries to fill a column
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
     struct Case {
         int format;
         const char* name;
@@ -157,6 +158,20 @@ TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
     // Each half of a sheet is a page of the booklet with its own number: 1 right, 2 left.
     qel::test::expectGolden(QStringLiteral("printing/golden/DirectoryBPicturesLandscape.txt"),
                             qel::report::dumpDocument(doc));
+}
+
+
+TEST_P(ChurchDirectoryTest, AnEmptySelectionPrintsTheHeadlineAndOnePageNumber)
+{
+    parms.setDirectoryFormat(0);
+    PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
+    r.selection.firstStep = FirstStep::FieldBased;
+    r.selection.criteria.membershipStatuses = {QStringLiteral("Nobody")};
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    const ReportDocument& doc = *driver.lastDocument();
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(PageTexts(doc), (QStringList{QStringLiteral("Grace Church Directory"), QStringLiteral("3/1/2009"),
+                                           QStringLiteral("1")}));
 }
 
 QEL_ON_EVERY_BACKEND(ChurchDirectoryTest);
