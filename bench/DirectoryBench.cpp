@@ -5,8 +5,6 @@
 
 #include "core/Core.h"
 
-#include <QApplication>
-
 namespace {
 
 void BM_TwoColumnDirectoryToPdf(benchmark::State& state)
@@ -35,11 +33,5 @@ BENCHMARK(BM_TwoColumnDirectoryToPdf)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPrintBenchmarks(argc, argv);
 }

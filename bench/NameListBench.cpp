@@ -3,10 +3,6 @@
 // the time of the whole run and pages per second.
 #include "PrintRunBench.h"
 
-#include <QApplication>
-
-using namespace qel::core;
-
 namespace {
 
 void BM_NameAddressPhoneToPdf(benchmark::State& state)
@@ -27,11 +23,5 @@ BENCHMARK(BM_NameAddressPhoneToPdf)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPrintBenchmarks(argc, argv);
 }

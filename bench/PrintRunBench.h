@@ -12,6 +12,8 @@
 #include "SampleSetFill.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+
 struct PrintRunSampleSet {
     qel::test::DataSetFixture set;
     qel::db::Connection connection;
@@ -20,7 +22,7 @@ struct PrintRunSampleSet {
     {
         FillSampleSet(set, families);
         connection.openSqlite(set.dictionaryPath());
-        connection.declareTables(schema::dataSetTables());
+        connection.declareTables(qel::core::schema::dataSetTables());
     }
 };
 
@@ -49,4 +51,16 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
     state.counters["pages"] = pages;
     state.counters[namesCounter] = names;
     state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+// The benchmarks' main: an offscreen application unless a platform is named.
+inline int RunPrintBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -146,7 +146,6 @@ public:
         style_.lastNameBold = d_.lastNameBold;
         style_.coupleSeparator = d_.coupleSeparator;
         style_.titleSeparator = d_.titleSeparator;
-        pictures_ = format_ == BWithPictures || (format_ == B && c.directoryWithPictures);
     }
 
     void print();
@@ -175,7 +174,6 @@ private:
     ReportCanvas& canvas_;
     const DirectoryChoices& d_;
     int format_;
-    bool pictures_ = false;
     DirectoryNameStyle style_;
     int pageCounter_ = 1;
     int column_ = 1;
@@ -269,7 +267,7 @@ void DirectoryRun::print()
                 newLetter();
         }
         const QStringList lines = entryLines(f, h, familyName);
-        if (pictures_ && !h.picFile.isEmpty())
+        if (format_ == BWithPictures && !h.picFile.isEmpty())
             printPicture(h, int(lines.size()));
         if (canvas_.linesLeft() < int(lines.size()) + reserve())
             directoryBreak();
