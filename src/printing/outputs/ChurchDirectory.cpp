@@ -167,8 +167,12 @@ private:
     double belowWidth() const { return canvas_.tab(1).width; }
     double dependantWidth() const { return std::min(belowWidth(), DependantLineWidth); }
     double pageBottom() const { return d_.landscape ? 8.5 : 11.0; }
-    // The headline spans the first sheet: both of its columns start two lines lower.
-    bool headlineRoom() const { return !run_.headline.isEmpty() && canvas_.pageNumber() == 1; }
+    // The headline spans the first portrait page, so both of its columns start two lines lower;
+    // on a landscape sheet it tops the left half only.
+    bool headlineRoom() const
+    {
+        return !run_.headline.isEmpty() && canvas_.pageNumber() == 1 && (column_ == 1 || !d_.landscape);
+    }
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
@@ -214,14 +218,6 @@ void DirectoryRun::print()
     problems_.clear();
     canvas_.setMargins(d_.marginTop, d_.marginBottom, d_.marginLeft, d_.marginRight);
     canvas_.setSectionBottom(pageBottom() - d_.marginBottom);
-    canvas_.clearTabs();
-    run_.PrintFirstHeadline();
-    setTabs();
-    canvas_.home();
-    if (!run_.headline.isEmpty()) {
-        canvas_.println();
-        canvas_.println();
-    }
     if (d_.landscape) {
         centre_ = 2.75;
         rightEdge_ = d_.marginLeft + 4.15;
@@ -231,6 +227,15 @@ void DirectoryRun::print()
     } else {
         centre_ = 4.25;
         rightEdge_ = 8.0;
+    }
+    canvas_.clearTabs();
+    // A landscape sheet folds into two pages: the headline and its date belong to the first.
+    run_.PrintFirstHeadline(d_.landscape ? rightEdge_ : 8.0);
+    setTabs();
+    canvas_.home();
+    if (!run_.headline.isEmpty()) {
+        canvas_.println();
+        canvas_.println();
     }
     pageCounter_ = 1;
     column_ = 1;

@@ -119,14 +119,14 @@ void PrintRunContext::ResetNamesPrinted()
     display_.setCountText(QStringLiteral("  0"));
 }
 
-void PrintRunContext::PrintFirstHeadline()
+void PrintRunContext::PrintFirstHeadline(double dateRightEdge)
 {
     canvas_.setLineTop(canvas_.topMargin());
     if (!headline.isEmpty()) {
         canvas_.setBold(true);
         canvas_.printLeft(canvas_.sectionLeft(), headline);
         if (choices_.printDate)
-            canvas_.printRight(DateRightEdge, qel::text::shortDateText(choices_.today));
+            canvas_.printRight(dateRightEdge, qel::text::shortDateText(choices_.today));
         canvas_.setBold(false);
         canvas_.setLineTop(canvas_.topMargin() + HeadlineDrop);
     }

@@ -81,7 +81,8 @@ public:
 
     // Status and page frame.
     void ResetNamesPrinted();
-    void PrintFirstHeadline();
+    // The headline in bold at the top margin with today's date flush right on `dateRightEdge`.
+    void PrintFirstHeadline(double dateRightEdge = 8.0);
     void CheckPageBreak() { CheckPageBreakLines(1); }
     void CheckPageBreakLines(int lines);
     // New page with the page headline ("<headline> - Page <n>" in bold), the cursor below it.
