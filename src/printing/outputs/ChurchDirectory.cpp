@@ -155,7 +155,9 @@ private:
     QStringList entryLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName);
     QStringList dependantLines(const DirectoryFamily& f);
     QStringList wrapped(const QString& text, double width);
-    bool printPicture(const DirectoryHousehold& h, int entryLines);
+    std::optional<QString> pictureOf(const DirectoryHousehold& h) const;
+    bool atColumnTop() const;
+    void printEntry(const QStringList& lines, const std::optional<QString>& picture);
     void directoryBreak();
     void newLetter();
     void toColumnTwo();
@@ -272,15 +274,8 @@ void DirectoryRun::print()
                 newLetter();
         }
         const QStringList lines = entryLines(f, h, familyName);
-        if (format_ == BWithPictures && !h.picFile.isEmpty())
-            printPicture(h, int(lines.size()));
-        if (canvas_.linesLeft() < int(lines.size()) + reserve())
-            directoryBreak();
-        for (const QString& line : lines)
-            canvas_.println(line);
-        if (canvas_.lineTop() > d_.marginTop + 0.001 && canvas_.linesLeft() >= d_.linesBetween + 1 + reserve())
-            for (int i = 0; i < d_.linesBetween; ++i)
-                canvas_.newLine();
+        const std::optional<QString> picture = format_ == BWithPictures ? pictureOf(h) : std::nullopt;
+        printEntry(lines, picture);
         run_.RowScanned(40);
         run_.Next();
     }
@@ -408,19 +403,43 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     return lines;
 }
 
-bool DirectoryRun::printPicture(const DirectoryHousehold& h, int entryLines)
+std::optional<QString> DirectoryRun::pictureOf(const DirectoryHousehold& h) const
 {
+    if (h.picFile.isEmpty())
+        return std::nullopt;
     const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), h.picFile);
     if (!path || !QFileInfo::exists(*path))
-        return false;
-    // The picture and its entry stay together in one column.
-    if (canvas_.lineTop() + PictureDrop + (entryLines + reserve()) * canvas_.lineHeight() > canvas_.sectionBottom())
+        return std::nullopt;  // the entry is printed without its picture
+    return path;
+}
+
+bool DirectoryRun::atColumnTop() const
+{
+    const double top = d_.marginTop + (headlineRoom() ? 2 * canvas_.lineHeight() : 0);
+    return canvas_.lineTop() <= top + 0.001;
+}
+
+void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QString>& picture)
+{
+    // The blank lines go between entries, never at the top of a column; an entry and its picture
+    // stay together in one column, with the line kept for the page number.
+    const auto needed = [&] {
+        const int gap = atColumnTop() ? 0 : d_.linesBetween;
+        return (gap + int(lines.size()) + reserve()) * canvas_.lineHeight() + (picture ? PictureDrop : 0.0);
+    };
+    if (canvas_.lineTop() + needed() > canvas_.sectionBottom() + 0.001 && !atColumnTop())
         directoryBreak();
-    const double top = canvas_.lineTop();
-    canvas_.drawPicture(*path, d_.marginLeft, top, d_.marginLeft + PictureWidth, top + PictureHeight,
-                        qel::report::PictureFit::KeepAspect);
-    canvas_.moveDown(PictureDrop);
-    return true;
+    if (!atColumnTop())
+        for (int i = 0; i < d_.linesBetween; ++i)
+            canvas_.newLine();
+    if (picture) {
+        const double top = canvas_.lineTop();
+        canvas_.drawPicture(*picture, d_.marginLeft, top, d_.marginLeft + PictureWidth, top + PictureHeight,
+                            qel::report::PictureFit::KeepAspect);
+        canvas_.moveDown(PictureDrop);
+    }
+    for (const QString& line : lines)
+        canvas_.println(line);
 }
 
 void DirectoryRun::printPageNumber()
@@ -478,10 +497,8 @@ void DirectoryRun::directoryBreak()
 void DirectoryRun::newLetter()
 {
     // Nothing printed yet on this page or column: the letter starts here.
-    const double top = d_.marginTop + (headlineRoom() ? 2 * canvas_.lineHeight() : 0);
-    if (canvas_.lineTop() <= top + 0.001)
-        return;
-    directoryBreak();
+    if (!atColumnTop())
+        directoryBreak();
 }
 
 } // namespace
