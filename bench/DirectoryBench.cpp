@@ -5,6 +5,8 @@
 
 #include "core/Core.h"
 
+using namespace qel::core;
+
 namespace {
 
 void BM_TwoColumnDirectoryToPdf(benchmark::State& state)

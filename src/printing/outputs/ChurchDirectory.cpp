@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+using namespace qel::core;
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace qel::core;
+
 PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
 {
     PrintRunChoices c;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::core;
+
 namespace {
 
 using qel::report::PrimitiveKind;
