@@ -368,6 +368,8 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     place(button(QStringLiteral("cbNews"), criteria), nullptr);
     for (const CriterionRule& rule : CriterionRules) {
         const QString input = S(rule.input);
+        // The box first: Tab goes from a box to its input and on to the next box.
+        QAbstractButton* box = button(S(rule.box), criteria);
         QWidget* control = nullptr;
         switch (rule.prompt) {
         case CriterionPrompt::DropDown:
@@ -413,7 +415,7 @@ QWidget* TPrintNamesForm::buildSelectionPage()
             break;
         }
         }
-        place(button(S(rule.box), criteria), control);
+        place(box, control);
         if (rule.flag == 10)
             place(button(QStringLiteral("cbBlankAddress"), criteria), nullptr);
         if (rule.flag == 14) {

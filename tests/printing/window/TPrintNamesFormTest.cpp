@@ -209,6 +209,27 @@ TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 0);
 }
 
+TEST_P(TPrintNamesFormTest, TabGoesFromEachCriterionBoxToItsInputAndOnToTheNextBox)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    control<QAbstractButton>(form, "cbCity")->click();
+    control<QAbstractButton>(form, "cbAgeGroup")->click();
+    struct Step {
+        const char* from;
+        const char* to;
+    };
+    for (const Step& step : {Step{"cbCity", "CityEdit"}, Step{"CityEdit", "cbState"}, Step{"cbAgeGroup", "AgeFromEdit"},
+                             Step{"AgeFromEdit", "AgeToEdit"}, Step{"AgeToEdit", "cbDates1"}}) {
+        control<QWidget>(form, step.from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(step.to)) << "Tab from " << step.from;
+    }
+}
+
 TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
 {
     TPrintNamesForm form(db);
