@@ -370,7 +370,7 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     LastVisitEdit = DatePicker(page, "LastVisitEdit");
     // These dates lie behind: "3/5/45" is a birth in 1945, never one still to come.
     for (qel::ui::DateEdit* past : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit})
-        past->setCenturyStart(QDate::currentDate().year() - 99);
+        past->setCenturyStart(qel::text::pastCenturyStart());
     for (int i = 0; i < 4; ++i) {
         const QByteArray edit = "UserDate" + QByteArray::number(i + 1) + "Edit";
         const QByteArray caption = "UserDate" + QByteArray::number(i + 1) + "Label";

@@ -13,6 +13,12 @@ QString shortDateFormat();
 QString shortDateText(const QDate& date);
 // Two-digit years are read as years from this one on unless told otherwise: 50 is 1950, 49 is 2049.
 inline constexpr int TwoDigitYearStart = 1950;
+// For dates that lie behind (births, past events): a year of one or two digits is one of the
+// hundred years up to `today`'s, so "45" is 1945 and never a year still to come.
+inline int pastCenturyStart(const QDate& today = QDate::currentDate())
+{
+    return today.year() - 99;
+}
 
 // The date a user typed in the short date format `format`: its day, month and year in the format's
 // order, separated by any of "/", "-", "." or blanks ("3/15/1970", "3-15-70"), or written as six or

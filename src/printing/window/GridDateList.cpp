@@ -116,10 +116,12 @@ std::optional<GridDateList::Notice> GridDateList::RetrieveFromFile(const QString
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
-        if (!qel::text::shortDateFromText(line))
+        const std::optional<QDate> date = qel::text::shortDateFromText(line, qel::text::pastCenturyStart());
+        if (!date)
             return Notice{QStringLiteral("%1\ris not an attendance grid file: \"%2\" is no date.")
                               .arg(QDir::toNativeSeparators(path), line.left(40))};
-        read << line;
+        // Shown and kept with its four-digit year, as the grid reads it.
+        read << qel::text::shortDateText(*date);
     }
     std::optional<Notice> notice;
     if (read.size() > MaxDates) {

@@ -209,6 +209,9 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         auto* dates = new QHBoxLayout;
         auto* from = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateFromEdit");
         auto* to = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateToEdit");
+        // A grid marks attendance that was taken: "45" is 1945.
+        for (qel::ui::DateEdit* box : {from, to})
+            box->setCenturyStart(qel::text::pastCenturyStart());
         from->setDate(model_.GridDates().FromDate());
         to->setDate(model_.GridDates().ToDate());
         connect(from, &qel::ui::DateEdit::dateChanged, this,

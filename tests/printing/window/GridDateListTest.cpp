@@ -175,3 +175,17 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
     EXPECT_EQ(list.Dates().last(), text(Sunday.addDays(29)));
 }
+
+TEST(GridDateListTest, TwoDigitYearsInAGridFileAreYearsGoneBy)
+{
+    qel::test::TempFolder folder;
+    ScriptedPrompts prompts;
+    const QString path = folder.file(QStringLiteral("Typed.AGR"));
+    const QDate thisYear(QDate::currentDate().year(), 3, 1);
+    writeFile(path, "1/2/45\r\n" + QByteArray::number(thisYear.month()) + "/1/"
+                        + QByteArray::number(thisYear.year() % 100).rightJustified(2, '0') + "\r\n");
+    GridDateList list;
+    EXPECT_FALSE(list.RetrieveFromFile(path));
+    EXPECT_EQ(list.Dates(), QStringList({text(QDate(1945, 1, 2)), text(thisYear)}));
+    EXPECT_EQ(list.Values(), QList<QDate>({QDate(1945, 1, 2), thisYear}));
+}

@@ -2,6 +2,7 @@
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 
 #include "printing/window/PrintNamesSetTest.h"
@@ -227,6 +228,30 @@ TEST_P(TPrintNamesFormTest, TabGoesFromEachCriterionBoxToItsInputAndOnToTheNextB
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(step.to)) << "Tab from " << step.from;
+    }
+}
+
+TEST_P(TPrintNamesFormTest, AGridDateTypedWithATwoDigitYearIsAYearGoneBy)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofAttendanceGrid);
+    struct Case {
+        const char* box;
+        QString typed;
+        QDate taken;
+    };
+    const int year = QDate::currentDate().year();
+    for (const Case& c : {Case{"GridDateFromEdit", QStringLiteral("1/2/45"), QDate(1945, 1, 2)},
+                          Case{"GridDateToEdit", QStringLiteral("01/02/2045"), QDate(2045, 1, 2)},
+                          Case{"GridDateToEdit", QStringLiteral("1/2/%1").arg(year % 100, 2, 10, QLatin1Char('0')),
+                               QDate(year, 1, 2)}}) {
+        auto* box = control<qel::ui::DateEdit>(form, c.box);
+        box->lineEdit()->setText(c.typed);
+        ASSERT_TRUE(box->commit()) << c.box << " " << c.typed.toStdString();
+        const QDate held = QLatin1String(c.box) == QLatin1String("GridDateFromEdit") ? form.Model().GridDates().FromDate()
+                                                                                     : form.Model().GridDates().ToDate();
+        EXPECT_EQ(held, c.taken) << c.typed.toStdString();
     }
 }
 
