@@ -457,29 +457,10 @@ void PrintNamesModel::OutputFormComboChange()
     const int index = OutputForm();
     if (index < 0 || index >= OutputFormCount)
         return;
-    const QString useOne = QStringLiteral("cbUseOne");
-    switch (index) {
-    case ofMailingLabels:
-    case ofPostcards:
-    case ofEnvelopes: {
-        static const char* const captions[] = {"One label per husband/wife", "One postcard per husband/wife",
-                                               "One envelope per husband/wife"};
-        form_.setEnabled(useOne, true);
-        form_.setButtonCaption(useOne, S(captions[index]));
-        form_.setChecked(useOne, true);
-        break;
-    }
-    case ofNameAddressPhone:
-    case ofNamePhone:
+    if (showCoupleBox(index))
+        form_.setChecked(QStringLiteral("cbUseOne"), true);
+    if (index == ofNameAddressPhone || index == ofNamePhone)
         form_.setChecked(QStringLiteral("cbIncludeSpouse"), true);
-        form_.setEnabled(useOne, true);
-        form_.setButtonCaption(useOne, QStringLiteral("One listing per husband/wife"));
-        form_.setChecked(useOne, true);
-        break;
-    default:
-        form_.setEnabled(useOne, false);
-        break;
-    }
     const OutputFormRule& rule = OutputForms[index];
     applyDestinationRule(rule.destinations);
     if (index == ofFamilyNameOnly) {
@@ -494,6 +475,32 @@ void PrintNamesModel::OutputFormComboChange()
     helpContext_ = rule.helpContext;
     SetNotebookPageIndex();
     SetFormality();
+}
+
+bool PrintNamesModel::showCoupleBox(int outputForm)
+{
+    const QString useOne = QStringLiteral("cbUseOne");
+    QString caption;
+    switch (outputForm) {
+    case ofMailingLabels:
+    case ofPostcards:
+    case ofEnvelopes: {
+        static const char* const captions[] = {"One label per husband/wife", "One postcard per husband/wife",
+                                               "One envelope per husband/wife"};
+        caption = S(captions[outputForm]);
+        break;
+    }
+    case ofNameAddressPhone:
+    case ofNamePhone:
+        caption = QStringLiteral("One listing per husband/wife");
+        break;
+    default:
+        form_.setEnabled(useOne, false);
+        return false;
+    }
+    form_.setEnabled(useOne, true);
+    form_.setButtonCaption(useOne, caption);
+    return true;
 }
 
 void PrintNamesModel::applyDestinationRule(DestinationRule rule)
@@ -748,6 +755,8 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
 {
     form_.setItemIndex(QStringLiteral("OutputFormCombo"), p.OutputForm());
     SetNotebookPageIndex();
+    // The couple box speaks of the loaded form's items; its tick comes from the record below.
+    showCoupleBox(OutputForm());
     form_.setItemIndex(QStringLiteral("SortCombo"), p.SortOrder());
     form_.setItemIndex(QStringLiteral("CaseCombo"), p.CaseMode());
     form_.setItemIndex(QStringLiteral("AddressCombo"), p.AddressPriority());

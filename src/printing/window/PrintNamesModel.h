@@ -182,6 +182,9 @@ private:
     void addControls();
     void addSelectionControls();
     void applyDestinationRule(DestinationRule rule);
+    // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
+    // the form has no such choice.
+    bool showCoupleBox(int outputForm);
     void setFirstStep(int flag);
     void showQuickListControls(bool show);
     void clearCriteria(bool disableBoxes);

@@ -151,6 +151,39 @@ TEST_P(PrintNamesMacrosTest, AnUpdateStoresWhatIsTickedNow)
     EXPECT_EQ(f().takeDropDownRequest(), QStringLiteral("GenderCombo"));
 }
 
+TEST_P(PrintNamesMacrosTest, TheCoupleBoxSpeaksOfTheRestoredOutputForm)
+{
+    const QString useOne = QStringLiteral("cbUseOne");
+    PrintNamesMacros macros(db);
+    struct Case {
+        int saved;
+        int between;
+        bool ticked;
+        const char* caption;
+    };
+    for (const Case& c : {Case{ofNamePhone, ofMailingLabels, false, "One listing per husband/wife"},
+                          Case{ofEnvelopes, ofChurchDirectory, true, "One envelope per husband/wife"}}) {
+        f().choose(QStringLiteral("OutputFormCombo"), c.saved);
+        f().setChecked(useOne, c.ticked);
+        const QString name = QString::number(c.saved);
+        ASSERT_FALSE(macros.SaveNew(model, name));
+        f().choose(QStringLiteral("OutputFormCombo"), c.between);
+        select(macros, name);
+        ASSERT_FALSE(macros.Restore(model));
+        EXPECT_EQ(model.OutputForm(), c.saved);
+        EXPECT_EQ(f().button(useOne).caption, QString::fromLatin1(c.caption));
+        EXPECT_TRUE(f().enabled(useOne)) << c.caption;
+        EXPECT_EQ(f().checked(useOne), c.ticked) << c.caption;
+    }
+    // A form without couples leaves the box disabled.
+    f().choose(QStringLiteral("OutputFormCombo"), ofChurchDirectory);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Directory")));
+    f().choose(QStringLiteral("OutputFormCombo"), ofPostcards);
+    select(macros, QStringLiteral("Directory"));
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_FALSE(f().enabled(useOne));
+}
+
 TEST_P(PrintNamesMacrosTest, NamesAreRequiredAndDeletingTakesTheFileAlongWithoutReusingTheId)
 {
     PrintNamesMacros macros(db);

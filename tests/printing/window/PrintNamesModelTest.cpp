@@ -426,10 +426,12 @@ TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)
     EXPECT_EQ(f().itemIndex(QStringLiteral("alLabelSizeCombo")), 1);
     EXPECT_EQ(f().editText(QStringLiteral("alDymoPrinterNameLabel")), QStringLiteral("LabelWriter 450"));
     EXPECT_FALSE(f().enabled(QStringLiteral("cbPCRetAdd")));
-    // No change handler of a combo ran: the output form's couple rules and the order stay.
+    // No change handler of a combo ran: the order and the record's couple ticks stay; the couple
+    // box speaks of the loaded form.
     EXPECT_EQ(model.OrderClause(), orderBefore);
     EXPECT_FALSE(f().checked(QStringLiteral("cbIncludeSpouse")));
-    EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One label per husband/wife"));
+    EXPECT_FALSE(f().checked(QStringLiteral("cbUseOne")));
+    EXPECT_EQ(f().button(QStringLiteral("cbUseOne")).caption, QStringLiteral("One listing per husband/wife"));
     EXPECT_EQ(model.SetupPageIndex(), 5);
 
     p.setLabelType(0);
