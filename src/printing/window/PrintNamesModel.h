@@ -152,6 +152,10 @@ public:
     // not an age of 0 to 120 or the "to" age is below the "from" age. An empty field is no bound.
     bool AgeFromEditExit();
     bool AgeToEditExit();
+    // Before a run: a ticked criterion with nothing to select by would select everyone. Its message,
+    // with the Selection page and the criterion's input brought up; nothing when every ticked
+    // criterion has a value.
+    std::optional<QString> CriterionWithoutValue();
 
     static constexpr int SelectionFlagCount = 39;
     // The "to" age of an age group whose "to" field is empty.

@@ -24,6 +24,10 @@ void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options)
     const int form = options.OutputForm();
     if (form < 0 || form >= OutputFormCount)
         return;
+    if (const std::optional<QString> refused = options.CriterionWithoutValue()) {
+        qel::ui::prompts().warning(PrintNamesCaption, *refused);
+        return;
+    }
     if (const PrintRun& run = installed()) {
         run(window, options, form);
         return;

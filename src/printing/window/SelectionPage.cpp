@@ -407,6 +407,49 @@ bool PrintNamesModel::AgeToEditExit()
     return ok;
 }
 
+std::optional<QString> PrintNamesModel::CriterionWithoutValue()
+{
+    if (FirstStepMode() != FirstStep::FieldBased)
+        return std::nullopt;
+    for (const CriterionRule& rule : CriterionRules) {
+        if (!flags_[rule.flag])
+            continue;
+        QString input = S(rule.input);
+        bool empty = false;
+        switch (rule.prompt) {
+        case CriterionPrompt::DropDown:
+            empty = form_.itemIndex(input) < 0;
+            break;
+        case CriterionPrompt::Pick:
+            empty = form_.combo(input).items.isEmpty();
+            break;
+        case CriterionPrompt::Focus:
+        case CriterionPrompt::Phone:
+            empty = form_.editText(input).trimmed().isEmpty();
+            break;
+        case CriterionPrompt::Age: {
+            const auto bound = [this](const char* edit) {
+                const std::optional<int> age = ageOf(form_.editText(S(edit)));
+                return age && *age >= 0;
+            };
+            empty = !bound("AgeFromEdit") && !bound("AgeToEdit");
+            break;
+        }
+        case CriterionPrompt::Dialog:
+        case CriterionPrompt::Dates:
+            break;  // their dialogs always leave a choice
+        }
+        if (!empty)
+            continue;
+        page_ = PrintNamesPage::Selection;
+        form_.requestFocus(input);
+        return QStringLiteral("\"%1\" is ticked, but nothing is chosen or typed for it.\r"
+                              "Give what to select by, or untick \"%1\".")
+            .arg(S(rule.caption));
+    }
+    return std::nullopt;
+}
+
 void PrintNamesModel::ClearRunLists()
 {
     ChosenIndividualIDs.clear();

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qel::core;
@@ -404,6 +406,48 @@ TEST_F(PrintNamesModelTest, AgeFieldsRefuseBadAgesAndTakeAnEmptyFieldAsNoBound)
     c = model.ToSelectionOptions().criteria;
     EXPECT_EQ(c.ageFrom, 0);
     EXPECT_EQ(c.ageTo, 20);
+}
+
+TEST_F(PrintNamesModelTest, ACriterionTickedWithNothingToSelectByIsNamedBeforeARun)
+{
+    dialogs.picks.clear();  // the pick dialog cancelled
+    struct Case {
+        const char* box;
+        const char* caption;
+        const char* input;
+        std::function<void(FormState&)> give;
+    };
+    const Case cases[] = {
+        {"cbCity", "City", "CityEdit", [](FormState& f) { f.setText(QStringLiteral("CityEdit"), QStringLiteral("AMES")); }},
+        {"cbGender", "Gender", "GenderCombo", [](FormState& f) { f.setItemIndex(QStringLiteral("GenderCombo"), 1); }},
+        {"cbMemStat", "Membership status", "MemStatCombo",
+         [](FormState& f) { f.setItems(QStringLiteral("MemStatCombo"), {QStringLiteral("Member")}); }},
+        {"cbAreaCode", "Area code", "AreaCodeEdit", [](FormState& f) { f.setText(QStringLiteral("AreaCodeEdit"), QStringLiteral("515")); }},
+        {"cbAgeGroup", "Age group", "AgeFromEdit", [](FormState& f) { f.setText(QStringLiteral("AgeToEdit"), QStringLiteral("12")); }},
+    };
+    for (const Case& c : cases) {
+        model.ClearSelectionChoices();
+        f().click(QString::fromLatin1(c.box));
+        // Blanks are nothing typed.
+        if (QLatin1String(c.box) == QLatin1String("cbCity"))
+            f().setText(QStringLiteral("CityEdit"), QStringLiteral("  "));
+        model.SetPage(PrintNamesPage::PrintControl);
+        const std::optional<QString> refused = model.CriterionWithoutValue();
+        ASSERT_TRUE(refused) << c.box;
+        EXPECT_TRUE(refused->startsWith(QStringLiteral("\"%1\" is ticked").arg(QString::fromLatin1(c.caption)))) << refused->toStdString();
+        EXPECT_EQ(model.Page(), PrintNamesPage::Selection);
+        EXPECT_EQ(f().lastFocusRequest(), QString::fromLatin1(c.input));
+        c.give(f());
+        EXPECT_FALSE(model.CriterionWithoutValue()) << c.box;
+    }
+    // Boxes without a value of their own, and every other first step, go ahead.
+    model.ClearSelectionChoices();
+    f().click(QStringLiteral("cbNews"));
+    f().click(QStringLiteral("cbBlankAddress"));
+    f().click(QStringLiteral("cbDates1"));
+    EXPECT_FALSE(model.CriterionWithoutValue());
+    f().click(QStringLiteral("rbAllNames"));
+    EXPECT_FALSE(model.CriterionWithoutValue());
 }
 
 TEST_F(PrintNamesModelTest, LoadingRunsOnlyTheButtonHandlersAndNoComboHandler)

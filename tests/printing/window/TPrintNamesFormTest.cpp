@@ -134,6 +134,28 @@ TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
     EXPECT_EQ(options, &form.Model());
 }
 
+TEST_P(TPrintNamesFormTest, BeginPrintingRefusesACriterionTickedWithoutAValue)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    control<QAbstractButton>(form, "cbCity")->click();
+    auto* pages = control<QTabWidget>(form, "PageControl1");
+    pages->setCurrentIndex(1);
+    bool ran = false;
+    const PrintRun before = InstallPrintRun([&](TPrintNamesForm&, PrintNamesModel&, int) { ran = true; });
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"City\"")));
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    QTest::keyClicks(control<QLineEdit>(form, "CityEdit"), QStringLiteral("ames"));
+    pages->setCurrentIndex(1);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    InstallPrintRun(before);
+    EXPECT_TRUE(ran);
+}
+
 TEST_P(TPrintNamesFormTest, SaveParametersWritesTheDefaultFile)
 {
     TPrintNamesForm form(db);
