@@ -12,8 +12,9 @@ namespace qel::core::schema {
 // can still work with a set of this version. A program refuses a set whose oldest version is newer
 // than its own SchemaVersion. Version 2 added "Indiv ID Num" and its index to Archive. Version 3
 // folds every letter, not only A to Z, in the indexes on text fields: their collation exists only
-// in programs of version 3 on, which cannot write rows to those indexes without it.
-inline constexpr int SchemaVersion = 3;
+// in programs of version 3 on, which cannot write rows to those indexes without it. Version 4 added
+// the headline and the dates criterion to PrintNamesMacros; earlier programs leave them empty.
+inline constexpr int SchemaVersion = 4;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
 

@@ -101,7 +101,11 @@ QList<TableDef> sharedTables()
                logical("Marital Status"), int16("Marital Status Index"), logical("Family Status"),
                memo("Family Status List"), logical("Gender"), int16("Gender Index"), logical("User 4"),
                int16("User 4 Index"), logical("Retired"), int16("Retired Index"), logical("Age Group"),
-               text("Age Group From", 3), text("Age Group To", 3), text("Print Parms File Name", 40)},
+               text("Age Group From", 3), text("Age Group To", 3), text("Print Parms File Name", 40),
+               // Since layout 4: the headline and the dates criterion.
+               text("Headline", 50), logical("Dates"), int16("Date Field"), int16("Date Kind"),
+               int16("Date Month From"), int16("Date Month To"), date("Date From"), date("Date To"),
+               int16("Date Number From"), int16("Date Number To")},
               {index("MACRO NAME ORDER", {"Macro Name"})},
               {},
               std::nullopt});

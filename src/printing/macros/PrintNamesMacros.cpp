@@ -69,6 +69,56 @@ const QString IdField = QStringLiteral("Macro ID Num");
 const QString NameField = QStringLiteral("Macro Name");
 const QString FileField = QStringLiteral("Print Parms File Name");
 const QString AgeToField = QStringLiteral("Age Group To");
+const QString HeadlineField = QStringLiteral("Headline");
+const QString DatesField = QStringLiteral("Dates");
+const QString Headline = QStringLiteral("HeaderEdit");
+const QString DatesBox = QStringLiteral("cbDates1");
+
+// The dates criterion's values and their fields.
+struct DateCriterionFields {
+    qel::db::Field field, kind, monthFrom, monthTo, from, to, numberFrom, numberTo;
+};
+
+DateCriterionFields dateFieldsOf(qel::db::Table& t)
+{
+    const auto f = [&t](const char* name) { return t.fieldByName(QString::fromLatin1(name)); };
+    return {f("Date Field"), f("Date Kind"), f("Date Month From"), f("Date Month To"),
+            f("Date From"),  f("Date To"),   f("Date Number From"), f("Date Number To")};
+}
+
+void writeDates(qel::db::Table& t, const std::optional<DateCriterion>& criterion)
+{
+    t.fieldByName(DatesField).setBoolean(criterion.has_value());
+    DateCriterionFields d = dateFieldsOf(t);
+    if (!criterion) {
+        for (qel::db::Field* value : {&d.field, &d.kind, &d.monthFrom, &d.monthTo, &d.from, &d.to, &d.numberFrom, &d.numberTo})
+            value->clear();
+        return;
+    }
+    d.field.setInteger(criterion->field);
+    d.kind.setInteger(int(criterion->kind));
+    d.monthFrom.setInteger(criterion->monthFrom);
+    d.monthTo.setInteger(criterion->monthTo);
+    d.from.setDate(criterion->from);
+    d.to.setDate(criterion->to);
+    d.numberFrom.setInteger(criterion->numberFrom);
+    d.numberTo.setInteger(criterion->numberTo);
+}
+
+DateCriterion readDates(qel::db::Table& t)
+{
+    const DateCriterionFields d = dateFieldsOf(t);
+    DateCriterion c;
+    c.field = int(d.field.asInteger());
+    c.kind = DateCriterion::Kind(d.kind.asInteger());
+    c.monthFrom = int(d.monthFrom.asInteger());
+    c.monthTo = int(d.monthTo.asInteger());
+    c.from = d.from.asDate().value_or(QDate());
+    c.to = d.to.asDate().value_or(QDate());
+    c.numberFrom = int(d.numberFrom.asInteger());
+    c.numberTo = int(d.numberTo.asInteger());
+    return c;
+}
 
 QString S(const char* text)
 {
@@ -181,6 +231,8 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     const bool phones = f.checked(QStringLiteral("cbAreaCode")) || f.checked(QStringLiteral("cbExchange"));
     for (const auto& [field, box] : PhoneKindBoxes)
         t.fieldByName(S(field)).setBoolean(phones && f.checked(S(box)));
+    t.fieldByName(HeadlineField).setString(f.editText(Headline).left(50));
+    writeDates(t, f.checked(DatesBox) ? std::optional<DateCriterion>(window.DatesCriterion) : std::nullopt);
 
     t.post();
     const QString file = tPrintParms::MacroFileName(int(t.fieldByName(IdField).asInteger()));
@@ -255,7 +307,12 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                 for (const auto& [field, box] : PhoneKindBoxes)
                     f.setChecked(S(box), t.fieldByName(S(field)).asBoolean());
         }
+        if (t.fieldByName(DatesField).asBoolean()) {
+            window.DatesCriterion = readDates(t);
+            f.setChecked(DatesBox, true);
+        }
     }
+    f.setText(Headline, t.fieldByName(HeadlineField).asString());
     f.requestFocus(QStringLiteral("GetMacroButton"));
 
     const QString file = ParmsFileOf(t.fieldByName(IdField).asInteger(), t.fieldByName(FileField).asString());

@@ -14,8 +14,8 @@ class Table;
 } // namespace qel::db
 
 // Saved selections ("macros") of the print-names window: a row of PrintNamesMacros holds the
-// ticked criteria of the Selection page with their values, and a parameter file of its own
-// holds the window's print parameters. A row stores exactly what is ticked when it is saved or
+// ticked criteria of the Selection page with their values (the dates criterion included) and the
+// headline, and a parameter file of its own holds the window's print parameters. A row stores exactly what is ticked when it is saved or
 // updated; deleting a row deletes its file.
 class PrintNamesMacros {
 public:

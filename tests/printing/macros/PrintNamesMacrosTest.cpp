@@ -151,6 +151,51 @@ TEST_P(PrintNamesMacrosTest, AnUpdateStoresWhatIsTickedNow)
     EXPECT_EQ(f().takeDropDownRequest(), QStringLiteral("GenderCombo"));
 }
 
+TEST_P(PrintNamesMacrosTest, AMacroKeepsItsHeadlineAndDatesCriterion)
+{
+    PrintNamesMacros macros(db);
+    model.SetBirthdaysForPresetList(QStringLiteral("March"), 3);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("March birthdays")));
+
+    DateCriterion range;
+    range.field = 3;
+    range.kind = DateCriterion::Kind::DateRange;
+    range.from = QDate(1945, 1, 2);
+    range.to = QDate(2026, 2, 28);
+    model.ClearSelectionChoices();
+    tick("cbDates1");
+    model.DatesCriterion = range;
+    f().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Joined since the war"));
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Joined")));
+
+    // Without the dates box, nothing of the dates is kept.
+    model.ClearSelectionChoices();
+    tick("cbCity");
+    f().setText(QStringLiteral("CityEdit"), QStringLiteral("AMES"));
+    f().setText(QStringLiteral("HeaderEdit"), QString());
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Ames")));
+
+    model.DatesCriterion = DateCriterion{};
+    select(macros, QStringLiteral("March birthdays"));
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_EQ(f().editText(QStringLiteral("HeaderEdit")), QStringLiteral("March Birthday List"));
+    EXPECT_TRUE(f().checked(QStringLiteral("cbDates1")));
+    ASSERT_TRUE(model.ToSelectionOptions().criteria.date);
+    EXPECT_EQ(model.ToSelectionOptions().criteria.date->monthFrom, 3);
+    EXPECT_EQ(model.ToSelectionOptions().criteria.date->monthTo, 3);
+
+    select(macros, QStringLiteral("Joined"));
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_EQ(f().editText(QStringLiteral("HeaderEdit")), QStringLiteral("Joined since the war"));
+    EXPECT_EQ(model.ToSelectionOptions().criteria.date, range);
+
+    select(macros, QStringLiteral("Ames"));
+    ASSERT_FALSE(macros.Restore(model));
+    EXPECT_TRUE(f().editText(QStringLiteral("HeaderEdit")).isEmpty());
+    EXPECT_FALSE(f().checked(QStringLiteral("cbDates1")));
+    EXPECT_FALSE(model.ToSelectionOptions().criteria.date);
+}
+
 TEST_P(PrintNamesMacrosTest, TheCoupleBoxSpeaksOfTheRestoredOutputForm)
 {
     const QString useOne = QStringLiteral("cbUseOne");
