@@ -40,6 +40,8 @@ TSaveMacroForm::TSaveMacroForm(PrintNamesMacros& macros, PrintNamesModel& window
     MacroNameEdit = qel::ui::named(new QLineEdit(this), "MacroNameEdit");
     MacroNameEdit->setMaxLength(40);
     layout->addWidget(MacroNameEdit, 1, 0, 1, 2);
+    // A name typed and Enter: the new macro is saved.
+    connect(MacroNameEdit, &QLineEdit::returnPressed, this, [this] { SaveNewButtonClick(); });
     MacroGrid = qel::ui::named(new qel::ui::EditableGrid(this), "MacroGrid");
     MacroGrid->setCaption(Caption);
     MacroGrid->setTable(macros.Macros(), {QStringLiteral("Macro Name")});

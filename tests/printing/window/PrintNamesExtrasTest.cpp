@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using qel::test::control;
 
@@ -69,6 +70,23 @@ TEST_P(PrintNamesExtrasTest, AMacroSavedFromTheWindowComesBackThroughGetMacro)
     EXPECT_TRUE(control<QAbstractButton>(form, "cbCity")->isChecked());
     EXPECT_EQ(control<QLineEdit>(form, "CityEdit")->text(), QStringLiteral("SPRINGFIELD"));
     EXPECT_TRUE(control<QLineEdit>(form, "CityEdit")->isEnabled());
+}
+
+TEST_P(PrintNamesExtrasTest, EnterAfterTheNewMacrosNameSavesIt)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    control<QAbstractButton>(form, "cbNews")->click();
+    const qel::ui::ModalShowOverride saving([](QDialog& dialog) {
+        dialog.show();
+        auto* name = control<QLineEdit>(dialog, "MacroNameEdit");
+        QTest::keyClicks(name, QStringLiteral("News"));
+        QTest::keyClick(name, Qt::Key_Return);
+        return dialog.result();
+    });
+    control<QPushButton>(form, "SaveMacroButton")->click();
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Macro Name\" FROM \"PrintNamesMacros\"")).toString(), QStringLiteral("News"));
 }
 
 TEST_P(PrintNamesExtrasTest, TheGridPageFillsItsListAndTheButtonFollows)
