@@ -41,6 +41,9 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
 
     from_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
     to_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
+    // Attendance was taken: "45" is 1945.
+    for (qel::ui::DateEdit* box : {from_, to_})
+        box->setCenturyStart(qel::text::pastCenturyStart());
     from_->setDate(values.from);
     to_->setDate(values.to);
     connect(from_, &qel::ui::DateEdit::dateChanged, this, [this](const QDate& date) { values_.from = date; });

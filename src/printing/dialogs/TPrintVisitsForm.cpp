@@ -21,6 +21,9 @@ TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     visitor_->setMaxLength(30);
     from_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
     to_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
+    // Visits were made: "45" is 1945.
+    for (qel::ui::DateEdit* box : {from_, to_})
+        box->setCenturyStart(qel::text::pastCenturyStart());
     from_->setDate(values.from);
     to_->setDate(values.to);
 

@@ -67,6 +67,9 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     toMonth_->addItems(monthNames());
     fromDate_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
     toDate_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
+    // Births, weddings, baptisms, joinings, visits and updates lie behind: "45" is 1945.
+    for (qel::ui::DateEdit* box : {fromDate_, toDate_})
+        box->setCenturyStart(qel::text::pastCenturyStart());
     fromNumber_ = qel::ui::named(new QLineEdit(this), "FromNumberEdit");
     toNumber_ = qel::ui::named(new QLineEdit(this), "ToNumberEdit");
     for (QLineEdit* number : {fromNumber_, toNumber_}) {

@@ -172,6 +172,28 @@ TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
     EXPECT_EQ(values.kind, DateCriterion::Kind::Blank);
 }
 
+TEST(SelectionDialogDatesTest, EveryDateBoxReadsATwoDigitYearAsAYearGoneBy)
+{
+    ScriptedPrompts prompts;
+    DateCriterion dates;
+    VisitsCriterion visits;
+    AttendanceCriterion attendance;
+    QStringList gridDates;
+    TSelectDatesForm datesDialog(dates);
+    TPrintVisitsForm visitsDialog(visits);
+    TAttendanceSelectForm attendanceDialog(attendance, gridDates);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&datesDialog, &visitsDialog, &attendanceDialog}) {
+        const QList<qel::ui::DateEdit*> boxes = dialog->findChildren<qel::ui::DateEdit*>();
+        ASSERT_FALSE(boxes.isEmpty()) << dialog->objectName().toStdString();
+        for (qel::ui::DateEdit* box : boxes) {
+            box->lineEdit()->setText(QStringLiteral("1/2/45"));
+            ASSERT_TRUE(box->commit());
+            EXPECT_EQ(box->date(), QDate(1945, 1, 2)) << dialog->objectName().toStdString() << " "
+                                                      << box->objectName().toStdString();
+        }
+    }
+}
+
 // ---- visits -------------------------------------------------------------------------------------
 
 TEST(PrintVisitsTest, OkStoresTheVisitorAndDatesAndCancelLeavesThem)
