@@ -36,6 +36,7 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     form_.setText(Header, headline);
     form_.setItemIndex(QStringLiteral("OutputFormCombo"), ofDates);
     SetNotebookPageIndex();
+    showCoupleBox(ofDates);
     applyDestinationRule(OutputForms[ofDates].destinations);
     form_.setItemIndex(QStringLiteral("DateToPrintCombo"), field);
     DateToPrintComboChange();

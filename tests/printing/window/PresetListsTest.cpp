@@ -160,3 +160,11 @@ TEST_F(PresetListsTest, ADatesPresetDoesNotOpenTheDatesSelection)
     EXPECT_FALSE(model.SelectionFlags()[37]);
     EXPECT_FALSE(model.SuppressCriterionPrompts);
 }
+
+TEST_F(PresetListsTest, ADatesPresetLeavesNoCoupleChoiceOfAnEarlierForm)
+{
+    f().choose(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    ASSERT_TRUE(f().enabled(QStringLiteral("cbUseOne")));
+    model.SetAnniversarysForPresetList(QStringLiteral("June"), 6);
+    EXPECT_FALSE(f().enabled(QStringLiteral("cbUseOne")));
+}
