@@ -32,6 +32,8 @@ void NewsLabelsWizardOpened(PrintNamesModel& window)
 
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
 {
+    // The labels go to the group the summary names: no criterion of an earlier list narrows it.
+    window.ClearSelectionChoices();
     FormState& f = window.form();
     f.setChecked(QStringLiteral("cbNews"), true);
     if (a.group != NewsLabelsAnswers::AllNames) {

@@ -24,6 +24,6 @@ QString NewsLabelsSummary(const NewsLabelsAnswers& answers);
 // What opening the wizard does to the window: "Newsletter list" and "Households" are cleared.
 void NewsLabelsWizardOpened(PrintNamesModel& window);
 
-// "Finish": sets the window up for the labels and shows its Print Control page; printing is
-// left to the user.
+// "Finish": clears the selection choices, sets the window up for the labels and shows its Print
+// Control page; printing is left to the user.
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& answers);

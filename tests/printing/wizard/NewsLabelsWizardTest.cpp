@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,23 @@ TEST_F(NewsLabelsWizardTest, FinishingSetsTheWindowForTheLabelsAndPrintsNothing)
         EXPECT_TRUE(f().editText(QStringLiteral("HeaderEdit")).isEmpty());
         EXPECT_EQ(model.Page(), PrintNamesPage::PrintControl);
     }
+}
+
+TEST_F(NewsLabelsWizardTest, TheLabelsGoToTheWholeGroupTheSummaryNames)
+{
+    // Criteria left from an earlier list would narrow "all names" without a word.
+    const QScopedValueRollback<bool> quiet(model.SuppressCriterionPrompts, true);
+    f().setChecked(QStringLiteral("cbAgeGroup"), true);
+    f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("18"));
+    f().setChecked(QStringLiteral("cbCity"), true);
+    f().setText(QStringLiteral("CityEdit"), QStringLiteral("AMES"));
+    ApplyNewsLabels(model, NewsLabelsAnswers());
+    const SelectionOptions options = model.ToSelectionOptions();
+    EXPECT_TRUE(options.criteria.newsletterList);
+    EXPECT_FALSE(options.criteria.ageFrom);
+    EXPECT_FALSE(options.criteria.city);
+    EXPECT_FALSE(checked("cbAgeGroup"));
+    EXPECT_EQ(options.firstStep, FirstStep::FieldBased);
 }
 
 TEST_F(NewsLabelsWizardTest, TheWizardWalksItsPagesAndOpeningItClearsTheNewsletterBoxes)
