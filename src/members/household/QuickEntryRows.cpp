@@ -1,5 +1,6 @@
 #include "members/household/QuickEntryRows.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Transaction.h"
 
@@ -28,12 +29,37 @@ FieldValues newFamilyDefaults(const TPreferences& preferences, const QDate& toda
     };
 }
 
-QString familyNameOf(const QString& lastName, const QString& givenName)
+QString wholeFamilyName(const QString& lastName, const QString& givenName)
 {
     return lastName + QStringLiteral(", ") + givenName;
 }
 
 } // namespace
+
+int FamilyNameWidth()
+{
+    return schema::findTable(QStringLiteral("FamilyRecords"))->field(QStringLiteral("Family Name"))->width;
+}
+
+QString FamilyNameOf(const QString& lastName, const QString& givenName)
+{
+    return wholeFamilyName(lastName, givenName).left(FamilyNameWidth());
+}
+
+bool FamilyNameFits(const QString& lastName, const QString& givenName)
+{
+    return wholeFamilyName(lastName, givenName).size() <= FamilyNameWidth();
+}
+
+QString FamilyNameShortenedMessage(const QString& lastName, const QString& givenName)
+{
+    return QStringLiteral("The family name \"%1\" is longer than the %2 characters a family name can hold.\r\r"
+                          "Save the new family as \"%3\"? Its family name can be changed afterwards on the "
+                          "family page of the records window.")
+        .arg(wholeFamilyName(lastName, givenName))
+        .arg(FamilyNameWidth())
+        .arg(FamilyNameOf(lastName, givenName));
+}
 
 bool QuickEntryHasNames(const QuickEntry& entry)
 {
@@ -43,7 +69,7 @@ bool QuickEntryHasNames(const QuickEntry& entry)
 FieldValues QuickEntryFamilyRow(const QuickEntry& entry, const TPreferences& preferences, const QDate& today)
 {
     FieldValues row = {
-        {"Family Name", familyNameOf(entry.lastName, entry.firstName)},
+        {"Family Name", FamilyNameOf(entry.lastName, entry.firstName)},
         {"resAddress1", entry.address1},
         {"resAddress2", entry.address2},
         {"resCity", entry.city},
@@ -119,7 +145,7 @@ FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesB
                                    const QDate& today)
 {
     FieldValues row = {
-        {"Family Name", familyNameOf(lastName, goesBy)},
+        {"Family Name", FamilyNameOf(lastName, goesBy)},
         {"Member Household", preferences.NewMemberHousehold()},
         {"Include Family in Directory", preferences.NewIncludeFamilyInDirectory()},
     };

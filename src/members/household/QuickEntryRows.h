@@ -28,7 +28,15 @@ struct QuickEntry {
 bool QuickEntryHasNames(const QuickEntry& entry);
 extern const QString QuickEntryNamesMessage;
 
-// The new household of a quick entry: "Family Name" is last name, comma and blank, first name.
+// A new household's "Family Name": last name, comma and blank, given name, shortened at its end to
+// the field's width when the whole does not fit (20 + 2 + 20 characters may not). A window asks
+// with FamilyNameShortenedMessage before it saves a shortened name.
+int FamilyNameWidth();
+QString FamilyNameOf(const QString& lastName, const QString& givenName);
+bool FamilyNameFits(const QString& lastName, const QString& givenName);
+QString FamilyNameShortenedMessage(const QString& lastName, const QString& givenName);
+
+// The new household of a quick entry: "Family Name" is FamilyNameOf last name and first name.
 FieldValues QuickEntryFamilyRow(const QuickEntry& entry, const qel::core::TPreferences& preferences, const QDate& today);
 // The person of a quick entry in household `familyId` at `rank`; an empty Goes By takes the first name.
 FieldValues QuickEntryPersonRow(const QuickEntry& entry, const qel::core::TPreferences& preferences, qint32 familyId, int rank,

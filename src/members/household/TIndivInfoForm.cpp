@@ -69,6 +69,8 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
                  {std::pair{FirstNameText, "First Name"}, {LastNameText, "Last Name"}, {FamilyIDText, "Family ID Num"},
                   {IndivIDText, "Indiv ID Num"}, {FamilyRankText, "Family Rank Order"}})
                 label->setText(person->value(QString::fromLatin1(field)).toString());
+            lastName_ = person->value(QStringLiteral("Last Name")).toString();
+            goesBy_ = person->value(QStringLiteral("Goes By")).toString();
         }
     } catch (const qel::db::Error& error) {
         qel::ui::showError(WindowCaption, error);
@@ -77,6 +79,10 @@ TIndivInfoForm::TIndivInfoForm(qel::db::Connection& connection, qint32 indivId, 
 
 void TIndivInfoForm::CreateNewFamButtonClick()
 {
+    if (!FamilyNameFits(lastName_, goesBy_)
+        && !qel::ui::prompts().askOkCancel(WindowCaption, FamilyNameShortenedMessage(lastName_, goesBy_),
+                                           qel::ui::MessageKind::Warning))
+        return;
     if (!qel::ui::prompts().askYesNo(WindowCaption, QStringLiteral("Are you sure?")))
         return;
     try {

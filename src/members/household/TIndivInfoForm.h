@@ -43,4 +43,5 @@ public:
 private:
     qel::db::Connection& connection_;
     qint32 indivId_;
+    QString lastName_, goesBy_; // what the new family is named after
 };

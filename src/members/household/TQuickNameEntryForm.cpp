@@ -315,6 +315,12 @@ bool TQuickNameEntryForm::SaveButtonClick()
         FirstNameEdit->setFocus();
         return false;
     }
+    if (!familyId_ && !FamilyNameFits(entry.lastName, entry.firstName)
+        && !qel::ui::prompts().askOkCancel(WindowCaption, FamilyNameShortenedMessage(entry.lastName, entry.firstName),
+                                           qel::ui::MessageKind::Warning)) {
+        FirstNameEdit->setFocus();
+        return false;
+    }
     if (GoesByEdit->text().isEmpty())
         GoesByEdit->setText(FirstNameEdit->text());
     try {

@@ -334,6 +334,48 @@ TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
     EXPECT_TRUE(family(bare.NewFamilyID, "Home Phone").isNull());
 }
 
+// Last name, comma and first name may reach 42 characters; a family name holds 40. Both windows that
+// make a household from a name ask before they save a shortened family name, and keep it whole when
+// it fits.
+TEST_P(QuickEntryTest, AFamilyNameTooLongForItsFieldIsShortenedOnlyAfterAsking)
+{
+    const QString last = "Worthington-Blackwoo", first = "Alexandria-Josephine"; // 20 characters each
+    const QString shortened = "Worthington-Blackwoo, Alexandria-Josephi";
+    const int families = count("FamilyRecords"), people = count("Individuals");
+    TQuickNameEntryForm form(data.db);
+    form.PrepareNewFamily();
+    form.FirstNameEdit->setText(first);
+    form.LastNameEdit->setText(last);
+    prompts.thenAnswer(Answer::Cancel, "longer than the 40 characters");
+    EXPECT_FALSE(form.SaveButtonClick());
+    EXPECT_EQ(count("FamilyRecords"), families);
+    EXPECT_EQ(count("Individuals"), people);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"%1\"").arg(shortened))) << prompts.lastText().toStdString();
+
+    prompts.thenAnswer(Answer::Ok, "longer than the 40 characters");
+    ASSERT_TRUE(form.SaveButtonClick());
+    const qint32 added = form.NewIndivID;
+    EXPECT_EQ(family(person(added, "Family ID Num").toInt(), "Family Name").toString(), shortened);
+    EXPECT_EQ(person(added, "First Name").toString(), first);
+    EXPECT_EQ(person(added, "Last Name").toString(), last);
+
+    // Joining an existing household names no family: nothing to ask.
+    TQuickNameEntryForm joining(data.db);
+    ASSERT_TRUE(joining.PrepareExistingFamily(jones));
+    joining.FirstNameEdit->setText(first);
+    joining.LastNameEdit->setText(last);
+    ASSERT_TRUE(joining.SaveButtonClick());
+
+    TIndivInfoForm window(data.db, data.addPerson(jones, 5, last, "Alexandria", first));
+    prompts.thenAnswer(Answer::Cancel, "longer than the 40 characters");
+    window.CreateNewFamButtonClick();
+    EXPECT_FALSE(window.FamilyCreated);
+    prompts.thenAnswer(Answer::Ok, "longer than the 40 characters").thenAnswer(Answer::Yes, "Are you sure?");
+    window.CreateNewFamButtonClick();
+    ASSERT_TRUE(window.FamilyCreated);
+    EXPECT_EQ(family(window.NewFamilyID, "Family Name").toString(), shortened);
+}
+
 TEST_P(QuickEntryTest, UserFieldNamesAreCutToTwelveAndSaved)
 {
     TUserFieldNamesEntryForm window;
