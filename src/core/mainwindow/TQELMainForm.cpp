@@ -162,7 +162,11 @@ void TQELMainForm::attach(const QString& item, std::function<void()> handler)
 
 void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open)
 {
-    std::function<void()> handler = std::move(open);
+    // Any window may add or remove names (many offer quick name entry): the counts follow it.
+    std::function<void()> handler = [this, open = std::move(open)] {
+        open();
+        GetNameCount();
+    };
     if (QuickListItems.contains(item)) {
         handler = [this, open = std::move(handler)] {
             if (QuickListMayOpen())
@@ -172,7 +176,6 @@ void TQELMainForm::InstallWindow(const QString& item, std::function<void()> open
         handler = [this, open = std::move(handler)] {
             open();
             ActiveModule = amMainWindow;
-            GetNameCount();
         };
     } else if (item == QLatin1String("uCASSPrep")) {
         handler = [open = std::move(handler)] {

@@ -486,12 +486,14 @@ TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
         const char* item;
         TModuleCode ownCode; // set by the window while it is up
         TModuleCode codeAfter;
-        bool countsRefreshed;
     };
+    // Every window may change the names (the hot list and the planner add them by quick name
+    // entry): the counts are read again after each.
     const std::vector<Case> cases = {
-        {"nEnterModify", amNamesEntry, amMainWindow, true},
-        {"tWorshipPlanner", amWorshipEvents, amWorshipEvents, false},
-        {"tInterestFile", amInterestFile, amInterestFile, false},
+        {"nEnterModify", amNamesEntry, amMainWindow},
+        {"tWorshipPlanner", amWorshipEvents, amWorshipEvents},
+        {"tInterestFile", amInterestFile, amInterestFile},
+        {"tHotList", amMainWindow, amMainWindow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -500,7 +502,6 @@ TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
         form_->InstallWindow(QString::fromLatin1(c.item), [this] { LaunchModal(std::make_unique<QDialog>(form_.get())); });
         EXPECT_TRUE(item->isEnabled());
 
-        const QString countsBefore = form_->CountPanel->text();
         qel::ui::ModalShowOverride show([&](QDialog&) {
             ActiveModule = c.ownCode;
             // The window removes one person.
@@ -511,7 +512,7 @@ TEST_P(TQELMainFormTest, InstalledWindowsGetWhatTheMainWindowDoesAroundThem)
         item->trigger();
         EXPECT_EQ(ActiveModule, c.codeAfter);
         const QString countsNow = QStringLiteral("Families/Names : 3/%1").arg(DM->IndividualCount());
-        EXPECT_EQ(form_->CountPanel->text(), c.countsRefreshed ? countsNow : countsBefore);
+        EXPECT_EQ(form_->CountPanel->text(), countsNow);
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
