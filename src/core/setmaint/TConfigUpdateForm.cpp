@@ -150,6 +150,8 @@ TConfigUpdateForm::TConfigUpdateForm(TConfigurationTable& table, TDM& dm, QWidge
     connect(btnGetVideoPath, &QPushButton::clicked, this, &TConfigUpdateForm::GetVideoPathClick);
     connect(btnCreatePicFolder, &QPushButton::clicked, this, &TConfigUpdateForm::CreatePicFolderClick);
     connect(btnCreateVideoFolder, &QPushButton::clicked, this, &TConfigUpdateForm::CreateVideoFolderClick);
+    // Enter in a box saves the changes (nothing while there are none), never a "Get path".
+    btnSave->setDefault(true);
     connect(btnSave, &QPushButton::clicked, this, &TConfigUpdateForm::SaveChangesClick);
     connect(btnClearData, &QPushButton::clicked, this, &TConfigUpdateForm::ClearDataClick);
     connect(btnRemove, &QPushButton::clicked, this, &TConfigUpdateForm::RemoveFileClick);

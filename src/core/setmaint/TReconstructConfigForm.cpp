@@ -51,6 +51,9 @@ TReconstructConfigForm::TReconstructConfigForm(TConfigurationTable& table, QWidg
     btnHelp = new QPushButton(QStringLiteral("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
 
+    // Enter in the description is OK, never the folder choice of "Get path".
+    btnOK->setDefault(true);
+
     connect(btnGetPath, &QPushButton::clicked, this, &TReconstructConfigForm::GetPathClick);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OKClick())

@@ -288,6 +288,46 @@ TEST_F(SetMaintenanceTest, IncludeNeedsADescriptionAndASetInTheFolderAndLeavesDa
     EXPECT_EQ(table.Current().FileDescription, QStringLiteral("Second"));
 }
 
+// Enter in the description of the create and update windows pressed their first button, "Get path",
+// and opened a folder choice; it is the window's own OK ("Save changes" in the update window, which
+// does nothing until something changed).
+TEST_F(SetMaintenanceTest, EnterInTheDescriptionIsTheWindowsOkNeverGetPath)
+{
+    addSets({"Main"});
+    TReconstructConfigForm create(table);
+    create.SetTag(TReconstructConfigForm::CreateMode);
+    create.show();
+    create.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&create));
+    // Having had the focus does not make "Get path" the default either.
+    create.btnGetPath->setFocus();
+    create.edDescription->setFocus();
+    QTest::keyClicks(create.edDescription, QStringLiteral("Main"));
+    QTest::keyClick(create.edDescription, Qt::Key_Return);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("There was no QEL 2009 data file found")));
+    EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::Folder).empty());
+    // Enter on "Get path" itself, when it has the focus, is that button.
+    create.btnGetPath->setFocus();
+    prompts.thenChooseFolder(std::nullopt);
+    QTest::keyClick(create.btnGetPath, Qt::Key_Return);
+    EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Folder).size(), 1u);
+
+    qel::db::Connection none;
+    TDM dm(none);
+    TConfigUpdateForm update(table, dm);
+    update.ShowSet(QStringLiteral("Main"));
+    update.show();
+    update.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&update));
+    update.edDescription->setFocus();
+    QTest::keyClick(update.edDescription, Qt::Key_Return);
+    EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Folder).size(), 1u);
+    QTest::keyClicks(update.edDescription, QStringLiteral(" Church"));
+    QTest::keyClick(update.edDescription, Qt::Key_Return);
+    EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Folder).size(), 1u);
+    EXPECT_EQ(descriptionsInRankOrder(), (QStringList{"Main Church:1"}));
+}
+
 TEST_F(SetMaintenanceTest, IncludeFindsAServerSetByItsServerFile)
 {
     addSets({"Main"});
