@@ -214,6 +214,48 @@ TEST_P(PersonPopupsTest, AVisitTypedAfterTheNavigatorsInsertLandsInTheNewRow)
               "Elder Bob");
 }
 
+// Visits and attendance lie behind: a two-digit year typed for one is in the hundred years up to
+// this one ("3/5/45" was read as 2045).
+TEST_P(PersonPopupsTest, ATwoDigitYearTypedForAVisitOrAnAttendanceLiesBehind)
+{
+    const int longAgo = QDate::currentDate().year() - 81; // 1945 in 2026
+    const QString typed = QStringLiteral("3/5/%1").arg(longAgo % 100, 2, 10, QLatin1Char('0'));
+    const QString expected = QDate(longAgo, 3, 5).toString(Qt::ISODate);
+    AttendanceEventsPickList = {"Church"};
+    goToPerson(1, 1);
+    const auto typeRow = [](QWidget& form, qel::ui::EditableGrid& grid, const QStringList& cells) {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid.setFocus();
+        grid.InsertRow();
+        grid.setCurrentIndex(grid.model()->index(grid.currentIndex().row(), 0));
+        for (const QString& cell : cells) {
+            for (const QChar c : cell)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    };
+    {
+        TVisitationForm form;
+        form.FormShow();
+        typeRow(form, *form.VisitsGrid, {typed, "Elder Bob"});
+        EXPECT_TRUE(form.FormClose());
+    }
+    {
+        TIndAttendanceForm form;
+        form.FormShow();
+        typeRow(form, *form.AttGrid, {typed, "Church"});
+        EXPECT_TRUE(form.FormClose());
+    }
+    EXPECT_EQ(prompts.count(Kind::Error), 0) << qPrintable(prompts.lastText());
+    EXPECT_EQ(stored("SELECT \"Visit Date\" FROM \"Visits\" WHERE \"Visitor\" = 'Elder Bob'").toString(), expected);
+    EXPECT_EQ(stored("SELECT \"Event Date\" FROM \"Attendance\" WHERE \"Event\" = 'Church' AND \"Indiv ID Num\" = 1 "
+                     "ORDER BY \"Att ID Num\" DESC")
+                  .toString(),
+              expected);
+}
+
 TEST_P(PersonPopupsTest, TheRecordsWindowOpensThePopupsAndFollowsWhatTheyChanged)
 {
     db.exec("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\") VALUES (2, '2009-01-10', 'Pastor')");

@@ -8,6 +8,7 @@
 #include "core/rules/RecordRules.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -99,7 +100,8 @@ void TIndAttendanceForm::FormShow()
             attendance.open();
     });
     AttGrid->setTable(attendance, {QStringLiteral("Event Date"), QStringLiteral("Event")});
-    AttGrid->setDateColumn(QStringLiteral("Event Date"));
+    // Events attended: "3/5/45" is 1945, never a year still to come.
+    AttGrid->setDateColumn(QStringLiteral("Event Date"), qel::text::pastCenturyStart());
     AttGrid->setPickColumn(QStringLiteral("Event"), AttendanceEventsPickList);
     AttGrid->setColumnWidthChars(QStringLiteral("Event Date"), 13);
     AttGrid->setColumnWidthChars(QStringLiteral("Event"), 22);

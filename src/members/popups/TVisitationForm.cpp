@@ -6,6 +6,7 @@
 #include "core/rules/RecordRules.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
@@ -115,7 +116,8 @@ void TVisitationForm::FormShow()
     VisitPosted = false;
     setWindowTitle(QStringLiteral("Visitation records for ") + personName());
     VisitsGrid->setTable(visits, {QStringLiteral("Visit Date"), QStringLiteral("Visitor"), QStringLiteral("Visit Type")});
-    VisitsGrid->setDateColumn(QStringLiteral("Visit Date"));
+    // Visits made: "3/5/45" is a visit of 1945, never one still to come.
+    VisitsGrid->setDateColumn(QStringLiteral("Visit Date"), qel::text::pastCenturyStart());
     VisitsGrid->setPickColumn(QStringLiteral("Visit Type"), VisitTypes);
     VisitsGrid->setColumnWidthChars(QStringLiteral("Visit Date"), 13);
     VisitsGrid->setColumnWidthChars(QStringLiteral("Visitor"), 30);

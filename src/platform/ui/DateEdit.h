@@ -39,7 +39,7 @@ public:
     void setDateRange(const QDate& minimum, const QDate& maximum);
 
     // A year typed with one or two digits falls in the hundred years from this one on (1950
-    // unless set): a box for dates that lie behind starts it 99 years before this year.
+    // unless set): a box for dates that lie behind starts it at text::pastCenturyStart().
     int centuryStart() const { return centuryStart_; }
     void setCenturyStart(int year) { centuryStart_ = year; }
 

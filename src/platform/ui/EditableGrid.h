@@ -11,6 +11,7 @@
 // Failures of the table are shown through the prompt service under the grid's caption.
 
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 
 #include <QHash>
 #include <QPointer>
@@ -38,8 +39,8 @@ public:
     void setCaption(const QString& caption) { caption_ = caption; }
 
     // The column of `field` takes typed dates; a two-digit year falls in the hundred years from
-    // `centuryStart`.
-    void setDateColumn(const QString& field, int centuryStart = 1950);
+    // `centuryStart` (text::pastCenturyStart() for dates that lie behind).
+    void setDateColumn(const QString& field, int centuryStart = text::TwoDigitYearStart);
     // The column of `field` drops down `items`; with `freeText` other texts may be typed.
     void setPickColumn(const QString& field, const QStringList& items, bool freeText = true);
     void setColumnWidthChars(const QString& field, int chars);
@@ -68,7 +69,7 @@ private:
     friend class EditableGridDelegate;
     struct ColumnEditor {
         enum Kind { Date, Pick } kind = Date;
-        int centuryStart = 1950;
+        int centuryStart = text::TwoDigitYearStart;
         QStringList items;
         bool freeText = true;
     };

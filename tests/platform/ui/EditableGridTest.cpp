@@ -88,6 +88,11 @@ TEST(ShortDateFromText, ReadsFourAndTwoDigitYears)
         EXPECT_EQ(date.value_or(QDate()), c.expected) << c.typed;
     }
     EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("1/1/30"), 1930), QDate(1930, 1, 1));
+    // Dates that lie behind: the hundred years up to this year, this year's own two digits included.
+    const int behind = qel::text::pastCenturyStart(QDate(2026, 12, 12));
+    EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/45"), behind), QDate(1945, 3, 5));
+    EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/26"), behind), QDate(2026, 3, 5));
+    EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/27"), behind), QDate(1927, 3, 5));
 }
 
 TEST_P(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
