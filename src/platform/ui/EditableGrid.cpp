@@ -251,6 +251,39 @@ void EditableGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // Leaving the row saves it, and a saved row may take another place in the index order: the
+    // model is reset and an index taken before the move is no longer valid. So the cell to go on
+    // to is kept as a row and a column and found again after the move.
+    const int row = currentIndex().row();
+    const QModelIndex next = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!next.isValid() || !model_)
+        return;
+    const int column = next.column();
+    // Past the end of the last row the row is saved and the cursor stays on it: a new row is
+    // started by Insert or Down, never by a Tab too many.
+    const bool pastTheEnd = forward && next.row() < row;
+    if (pastTheEnd) {
+        if (table_ && table_->isEditing())
+            guarded([this] { table_->post(); });
+    } else {
+        setCurrentIndex(model_->index(next.row(), column));
+    }
+    const QModelIndex cell = model_->index(currentIndex().row(), column);
+    if (!cell.isValid())
+        return;
+    setCurrentIndex(cell);
+    if (!pastTheEnd)
+        edit(cell, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
 void EditableGrid::showCursorRow()
 {
     if (!model_ || !table_ || !table_->isOpen() || model_->columnCount() == 0)

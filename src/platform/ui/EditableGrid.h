@@ -6,7 +6,9 @@
 // row saves the row being edited (the table's own rule). Its column order and widths can be kept
 // in a section of an INI file.
 //
-// Keys: Insert starts a new row, and so does Down on the last row; Ctrl+Delete asks "Delete
+// Keys: Insert starts a new row, and so does Down on the last row; Tab (Shift+Tab) in a cell being
+// edited goes on to the next (previous) cell, from the last column to the first of the next row;
+// past the end of the last row it saves the row and stays on it; Ctrl+Delete asks "Delete
 // record?" and deletes the current row on Yes; Escape gives up the changes of the current row.
 // Failures of the table are shown through the prompt service under the grid's caption.
 
@@ -64,6 +66,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class EditableGridDelegate;

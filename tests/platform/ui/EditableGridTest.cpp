@@ -156,6 +156,55 @@ TEST_P(EditableGridTest, CtrlDeleteAsksFirstAndEscapeDropsANewRow)
     EXPECT_EQ(grid.model()->rowCount(), before - 1);
 }
 
+QStringList loggedWarnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        loggedWarnings << message;
+}
+
+// Tab in the last column leaves the row for the first cell of the next, as a secretary goes through
+// a grid, and from the new row back to the first; it logged "edit: editing failed".
+TEST_P(EditableGridTest, TabPastTheLastColumnGoesOnQuietly)
+{
+    ScriptedPrompts prompts;
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    const auto tabThrough = [&](const QStringList& cells) {
+        loggedWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        for (const QString& cell : cells) {
+            for (const QChar c : cell)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        qInstallMessageHandler(previous);
+    };
+    // A stored row: on to the next.
+    grid.setCurrentIndex(grid.model()->index(1, 2));
+    tabThrough({"4/5/1990"});
+    EXPECT_EQ(loggedWarnings, QStringList());
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(1 + 1, 0));
+    EXPECT_EQ(people->position(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // A new row typed through to its end.
+    const int before = people->recordCount();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    tabThrough({"Young", "Bob", "5/6/2007"});
+    EXPECT_EQ(loggedWarnings, QStringList());
+    EXPECT_EQ(people->recordCount(), before + 1);
+    EXPECT_EQ(stored(QStringLiteral("Birth Date"), QStringLiteral("Young")).toString(), QStringLiteral("2007-05-06"));
+    // Past the end of the last row the row is saved and the cursor stays on it, at its first cell.
+    EXPECT_EQ(people->state(), DatasetState::Browse);
+    EXPECT_EQ(grid.currentIndex().column(), 0);
+    EXPECT_EQ(grid.model()->index(grid.currentIndex().row(), 0).data().toString(), QStringLiteral("Young"));
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
 TEST_P(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
 {
     const QString ini = database_.folder().file(QStringLiteral("Grid.Ini"));
