@@ -261,7 +261,7 @@ void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     // Leaving the row saves it, and a saved row may take another place in the index order: the
     // model is reset and an index taken before the move is no longer valid. So the cell to go on
     // to is kept as a row and a column and found again after the move.
-    const int row = currentIndex().row();
+    const QModelIndex from = currentIndex();
     const QModelIndex next = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (!next.isValid() || !model_)
@@ -269,7 +269,11 @@ void EditableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const int column = next.column();
     // Past the end of the last row the row is saved and the cursor stays on it: a new row is
     // started by Insert or Down, never by a Tab too many.
-    const bool pastTheEnd = forward && next.row() < row;
+    const QHeaderView* header = horizontalHeader();
+    const bool pastTheEnd = forward
+                         && (next.row() < from.row()
+                             || (next.row() == from.row()
+                                 && header->visualIndex(next.column()) <= header->visualIndex(from.column())));
     if (pastTheEnd) {
         if (table_ && table_->isEditing())
             guarded([this] { table_->post(); });

@@ -205,6 +205,32 @@ TEST_P(EditableGridTest, TabPastTheLastColumnGoesOnQuietly)
     EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
+// The same in a grid whose only row is the new one: Tab past its end saves it.
+TEST_P(EditableGridTest, TabPastTheEndOfTheOnlyRowSavesIt)
+{
+    ScriptedPrompts prompts;
+    connection.exec(QStringLiteral("DELETE FROM \"People\""));
+    people->refresh();
+    ASSERT_TRUE(people->isEmpty());
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    for (const QString cell : {"Young", "Bob", "5/6/2007"}) {
+        for (const QChar c : cell)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(people->state(), DatasetState::Browse);
+    EXPECT_EQ(people->recordCount(), 1);
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
+    EXPECT_FALSE(grid.indexWidget(grid.currentIndex()));
+    EXPECT_EQ(stored(QStringLiteral("Birth Date"), QStringLiteral("Young")).toString(), QStringLiteral("2007-05-06"));
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
 TEST_P(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
 {
     const QString ini = database_.folder().file(QStringLiteral("Grid.Ini"));
