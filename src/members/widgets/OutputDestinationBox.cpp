@@ -38,7 +38,8 @@ qel::report::RunResult OutputDestinationBox::Run(const QString& caption, const Q
     options.printer = printer;
     if (options.destination == Destination::PdfFile) {
         const auto path = qel::ui::prompts().chooseSaveFile(
-            caption, QDir::home().filePath(title + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+            caption, QDir::home().filePath((fileTitle_.isEmpty() ? title : fileTitle_) + QStringLiteral(".pdf")),
+            QStringLiteral("PDF files (*.pdf)"));
         if (!path)
             return {qel::report::RunOutcome::Cancelled, QString(), 0};
         options.filePath = *path;

@@ -15,6 +15,8 @@ public:
 
     qel::report::Destination Destination() const;
     void SetDestination(qel::report::Destination destination);
+    // The name the PDF file is offered under, without ".pdf"; the report's title when not set.
+    void SetFileTitle(const QString& title) { fileTitle_ = title; }
 
     // Draws `body` to the chosen destination on `page` (with `printer` for the printer and the
     // preview, the session's choice when not given). Nothing happens when the PDF file choice is
@@ -22,4 +24,7 @@ public:
     qel::report::RunResult Run(const QString& caption, const QString& title, const qel::report::PageSetup& page,
                                const qel::report::ReportRun::Body& body,
                                const std::optional<qel::report::PrinterChoice>& printer = std::nullopt);
+
+private:
+    QString fileTitle_;
 };

@@ -37,18 +37,26 @@ SearchingList::~SearchingList() = default;
 
 void SearchingList::setTable(qel::db::Table& table, const QStringList& columns)
 {
-    table_ = &table;
+    dataset_ = &table;
+    nearest_ = [&table](const QString& text) { table.findNearest({text}); };
     namesList_->setDataset(table, columns);
+}
+
+void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
+{
+    dataset_ = &query;
+    nearest_ = [&query](const QString& text) { query.findNearest({text}); };
+    namesList_->setDataset(query, columns);
 }
 
 void SearchingList::Search(const QString& text)
 {
-    if (!table_ || !table_->isOpen())
+    if (!dataset_ || !dataset_->isOpen())
         return;
     try {
-        table_->findNearest({text});
+        nearest_(text);
     } catch (const qel::db::Error&) {
-        // A table without an index cannot be searched: the cursor stays.
+        // A set without an order cannot be searched: the cursor stays.
     }
 }
 
@@ -68,7 +76,8 @@ void SearchingList::FocusSearch()
 
 bool SearchingList::SearchEditKeyDown(int key)
 {
-    const bool open = table_ && table_->isOpen();
+    qel::db::Dataset* const rows = dataset_;
+    const bool open = rows && rows->isOpen();
     switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
@@ -78,19 +87,19 @@ bool SearchingList::SearchEditKeyDown(int key)
     }
     case Qt::Key_End:
         if (open)
-            table_->last();
+            rows->last();
         break;
     case Qt::Key_Home:
         if (open)
-            table_->first();
+            rows->first();
         break;
     case Qt::Key_Up:
         if (open)
-            table_->prior();
+            rows->prior();
         break;
     case Qt::Key_Down:
         if (open)
-            table_->next();
+            rows->next();
         break;
     default:
         return false;

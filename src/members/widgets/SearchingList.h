@@ -1,18 +1,22 @@
 #pragma once
 
-// A search box over a grid of one table, shared by the pick windows that find a row by typing the
-// beginning of a name (name lookups, reassign, quick lists, organizations, archive, interest file).
+// A search box over a grid of one table or query, shared by the windows that find a row by typing
+// the beginning of a name (name lookups, reassign, quick lists, organizations, archive, interest
+// file, attendance entry).
 //
-// Every change of the search text is a nearest-key search on the table's active index with the
-// whole text as the value of the index's first key field: the cursor goes to the first row at or
+// Every change of the search text is a nearest-key search on the table's active index (the
+// query's sort order) with the whole text as the value of its first key field: the cursor goes to the first row at or
 // after the text in index order; nothing is filtered out. In the search box, Page Up and Page Down
 // scroll the grid a page, Home, End, Up and Down move the cursor, and the caret stays at the end
 // of the text. Enter is left to the window's default button.
 
 #include "members/widgets/DatasetGrid.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
 #include <QPointer>
+
+#include <functional>
 #include <QWidget>
 
 class QLabel;
@@ -31,7 +35,8 @@ public:
 
     // The table the grid shows and the search moves; it must outlive this widget or be replaced.
     void setTable(qel::db::Table& table, const QStringList& columns);
-    qel::db::Table* table() const { return table_; }
+    void setQuery(qel::db::Query& query, const QStringList& columns);
+    qel::db::Table* table() const { return qobject_cast<qel::db::Table*>(dataset_.data()); }
 
     QLineEdit* SearchEdit() const { return searchEdit_; }
     DatasetGrid* NamesList() const { return namesList_; }
@@ -52,5 +57,6 @@ private:
     QLabel* caption_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
     DatasetGrid* namesList_ = nullptr;
-    QPointer<qel::db::Table> table_;
+    QPointer<qel::db::Dataset> dataset_;
+    std::function<void(const QString&)> nearest_;
 };

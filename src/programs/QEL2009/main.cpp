@@ -1,4 +1,5 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
+#include "attendance/AttendanceWindows.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     InstallRecordRules(dataModule);
     installMembersWindows(mainForm);
     installPrintingWindows(mainForm);
+    InstallAttendanceWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

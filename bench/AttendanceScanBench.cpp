@@ -1,0 +1,130 @@
+// Marking attendance by scanned ID on the 10,000-family sample set (its attendance table holds
+// some 325,000 rows): the digits of a person's ID go into the search box of attendance entry and
+// the time runs from Enter to the row stored and the marked list updated. Beside it, a plain
+// prepared INSERT of the same row into the same SQLite file. Prints scan/plain per mark.
+#include <benchmark/benchmark.h>
+
+#include "RunTimesReporter.h"
+#include "SampleSetFill.h"
+
+#include "attendance/entry/TAttendanceUpdateForm.h"
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/rules/RecordRules.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "support/DataSetFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+using namespace qel::core;
+
+namespace {
+
+constexpr int kFamilies = 10000;
+const QDate kSunday{2009, 12, 27};
+
+struct SampleSet {
+    qel::test::DataSetFixture set;
+    qel::db::Connection connection;
+    std::unique_ptr<TDM> dm;
+    QList<qint32> ids;  // every person, in a fixed shuffled order
+    int people = 0;
+    int attendance = 0;
+
+    SampleSet()
+    {
+        people = FillSampleSet(set, kFamilies);
+        connection.openSqlite(set.dictionaryPath());
+        set.makeCurrent();
+        attendance = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Attendance\"")).toInt();
+        QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"Individuals\" "
+                                                        "ORDER BY (\"Indiv ID Num\" * 7919) % 10007"));
+        while (rows.next())
+            ids << rows.value(0).toInt();
+        dm = std::make_unique<TDM>(connection);
+        InstallRecordRules(*dm);
+        UserGroup = QStringLiteral("Administrative");
+        dm->tbIndivInfo->open();
+        dm->tbAttendance->open();
+        AttendanceEventsPickList = {QStringLiteral("Church")};
+    }
+};
+
+SampleSet& sample()
+{
+    static SampleSet s;
+    return s;
+}
+
+void Entry_ScanId(benchmark::State& state)
+{
+    SampleSet& s = sample();
+    TAttendanceUpdateForm form(s.connection);
+    form.SetForAllNames();
+    form.show();
+    form.DateEdit->setDate(kSunday);
+    form.EventCombo->setEditText(QStringLiteral("Church"));
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.SearchEdit->setText(QString::number(s.ids[next++ % s.ids.size()]));
+        state.ResumeTiming();
+        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
+    }
+    state.counters["marked"] = double(form.MarkedIDs().size());
+    form.hide();
+}
+
+void Plain_Insert(benchmark::State& state)
+{
+    SampleSet& s = sample();
+    QSqlQuery insert(s.connection.database());
+    insert.prepare(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") "
+                                  "VALUES (?, ?, ?)"));
+    int next = 0;
+    for (auto _ : state) {
+        insert.addBindValue(s.ids[next++ % s.ids.size()]);
+        insert.addBindValue(kSunday.toString(Qt::ISODate));
+        insert.addBindValue(QStringLiteral("Church"));
+        insert.exec();
+    }
+}
+
+class RatioReporter : public RunTimesReporter {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const SampleSet& s = sample();
+        const double scan = times_["Entry_ScanId"];
+        const double plain = times_["Plain_Insert"];
+        if (plain > 0)
+            std::printf("\n%d people of %d families, %d attendance rows: %.1f us per scanned mark, %.1f us per "
+                        "plain insert: %.1fx\n",
+                        s.people, kFamilies, s.attendance, scan, plain, scan / plain);
+    }
+};
+
+} // namespace
+
+BENCHMARK(Entry_ScanId)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Plain_Insert)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "attendance/AttendanceWindows.h"
+
+#include "attendance/entry/TAttendanceUpdateForm.h"
+#include "attendance/reports/TPrintAttTotalsForm.h"
+#include "attendance/visitors/TVisitorAttendanceForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+TAttendanceUpdateForm* AttendanceUpdateForm = nullptr;
+TVisitorAttendanceForm* VisitorAttendanceForm = nullptr;
+TPrintAttTotalsForm* PrintAttTotalsForm = nullptr;
+
+void InstallAttendanceWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("aEnterAtt"), [&mainForm] {
+        LaunchSteps<TAttendanceUpdateForm> steps;
+        steps.variable = &AttendanceUpdateForm;
+        // The first list is already narrowed to the affiliation chosen last.
+        steps.before = [](TAttendanceUpdateForm& form) {
+            form.PresetAffiliation();
+            form.SetForAllNames();
+        };
+        LaunchModal(std::make_unique<TAttendanceUpdateForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("aVisitorAtt"), [&mainForm] {
+        LaunchSteps<TVisitorAttendanceForm> steps;
+        steps.variable = &VisitorAttendanceForm;
+        LaunchModal(std::make_unique<TVisitorAttendanceForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("aPrintTotals"), [&mainForm] {
+        LaunchSteps<TPrintAttTotalsForm> steps;
+        steps.variable = &PrintAttTotalsForm;
+        LaunchModal(std::make_unique<TPrintAttTotalsForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+}

@@ -1,0 +1,186 @@
+#include "attendance/entry/AttendanceGroups.h"
+
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "members/quicklist/QuickListRows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/text/ShortDate.h"
+
+using namespace qel::core;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
+
+namespace {
+
+const QString Indiv = QStringLiteral("Individuals");
+
+QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
+
+QString userCaption(AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::User1: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
+    case AttendanceGroup::User2: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2);
+    default: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + UserDateNumber(group));
+    }
+}
+
+// The second table of a group and the field that holds the chosen item.
+struct JoinedItem {
+    const char* table;
+    const char* field;
+};
+
+std::optional<JoinedItem> joinedItem(AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::Offices: return JoinedItem{"Offices", "Office"};
+    case AttendanceGroup::Talents: return JoinedItem{"Talents", "Talent"};
+    case AttendanceGroup::Activities: return JoinedItem{"Activities", "Activity"};
+    case AttendanceGroup::User1: return JoinedItem{"User1", "User 1 Item"};
+    case AttendanceGroup::User2: return JoinedItem{"User2", "User 2 Item"};
+    case AttendanceGroup::QuickListCategory: return JoinedItem{"QuickList", "QLCat"};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool GroupHasItems(AttendanceGroup group)
+{
+    return group != AttendanceGroup::AllNames && group != AttendanceGroup::RegularAttenders;
+}
+
+bool IsUserDateGroup(AttendanceGroup group)
+{
+    return group >= AttendanceGroup::UserDate1 && group <= AttendanceGroup::UserDate4;
+}
+
+int UserDateNumber(AttendanceGroup group)
+{
+    return int(group) - int(AttendanceGroup::UserDate1);
+}
+
+QString UserDateField(AttendanceGroup group)
+{
+    return QStringLiteral("User Date %1").arg(UserDateNumber(group) + 1);
+}
+
+QString GroupItemText(AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::AllNames: return QStringLiteral("All names");
+    case AttendanceGroup::RegularAttenders: return QStringLiteral("Regular attenders");
+    case AttendanceGroup::SSClass: return QStringLiteral("SS Class/Division names");
+    case AttendanceGroup::MembershipStatus: return QStringLiteral("Membership Status names");
+    case AttendanceGroup::Offices: return QStringLiteral("Offices");
+    case AttendanceGroup::Talents: return QStringLiteral("Talents");
+    case AttendanceGroup::Activities: return QStringLiteral("Activities");
+    case AttendanceGroup::QuickListCategory: return QStringLiteral("Quick List Category");
+    default: return (userCaption(group) + QStringLiteral(" names")).left(18);
+    }
+}
+
+QString GroupListHeading(AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::AllNames:
+    case AttendanceGroup::RegularAttenders: return QString();
+    case AttendanceGroup::SSClass: return QStringLiteral("Select SS Class/Division");
+    case AttendanceGroup::MembershipStatus: return QStringLiteral("Select Membership Status");
+    case AttendanceGroup::Offices: return QStringLiteral("Select Office");
+    case AttendanceGroup::Talents: return QStringLiteral("Select Talent");
+    case AttendanceGroup::Activities: return QStringLiteral("Select Activity");
+    case AttendanceGroup::User1:
+    case AttendanceGroup::User2: return (QStringLiteral("Select ") + userCaption(group)).left(19);
+    case AttendanceGroup::QuickListCategory: return QStringLiteral("Select Quick List Category");
+    default: return (QStringLiteral("Select ") + userCaption(group) + QStringLiteral(" Date")).left(24);
+    }
+}
+
+QString GroupHeading(AttendanceGroup group, const QString& item)
+{
+    const QString processing = QStringLiteral("Processing ");
+    switch (group) {
+    case AttendanceGroup::AllNames: return QStringLiteral("Processing all names");
+    case AttendanceGroup::RegularAttenders: return QStringLiteral("Processing regular attenders");
+    case AttendanceGroup::SSClass:
+    case AttendanceGroup::MembershipStatus:
+    case AttendanceGroup::User1:
+    case AttendanceGroup::User2: return processing + item;
+    case AttendanceGroup::Offices:
+    case AttendanceGroup::Talents:
+    case AttendanceGroup::Activities: return processing + item + QStringLiteral("...");
+    case AttendanceGroup::QuickListCategory: return processing + item + QStringLiteral(" Quick List");
+    default: return (processing + userCaption(group)).left(32) + QStringLiteral(" date of ") + item;
+    }
+}
+
+QString NoDatesSavedText(AttendanceGroup group)
+{
+    return (QStringLiteral("No dates saved in the ") + userCaption(group) + QStringLiteral(" field.")).left(41);
+}
+
+QStringList GroupListItems(qel::db::Connection& connection, AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::SSClass: return SSPickList;
+    case AttendanceGroup::MembershipStatus: return MemStatPickList;
+    case AttendanceGroup::Offices: return OfficesPickList;
+    case AttendanceGroup::Talents: return TalentsPickList;
+    case AttendanceGroup::Activities: return ActivitiesPickList;
+    case AttendanceGroup::User1: return User1PickList;
+    case AttendanceGroup::User2: return User2PickList;
+    case AttendanceGroup::QuickListCategory: return quicklist::Categories(connection);
+    default: return {};
+    }
+}
+
+QList<QDate> StoredUserDates(qel::db::Connection& connection, AttendanceGroup group)
+{
+    const QString field = UserDateField(group);
+    Select s(connection, Indiv);
+    s.column(field).distinct().where(Filter::where(field, Op::Greater, QDate(1899, 12, 30)));
+    qel::db::Query dates(connection);
+    dates.setSelect(s);
+    dates.setSortOrder({field});
+    dates.open();
+    QList<QDate> found;
+    for (dates.first(); !dates.eof(); dates.next())
+        found << dates.value(field).toDate();
+    return found;
+}
+
+Select GroupSelect(const qel::db::Connection& connection, AttendanceGroup group, const QVariant& item)
+{
+    Select s(connection, Indiv);
+    const auto joined = joinedItem(group);
+    if (joined) {
+        const QString table = QString::fromLatin1(joined->table);
+        s.join(table, table, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+    }
+    for (const char* field : {"Family ID Num", "Indiv ID Num", "Last Name", "Goes By", "First Name", "Title",
+                              "Suffix", "Affiliation"})
+        s.column(I(field));
+    switch (group) {
+    case AttendanceGroup::AllNames: break;
+    case AttendanceGroup::RegularAttenders:
+        s.where(Filter::where(I("Regular Attender"), Op::Equal, true));
+        break;
+    case AttendanceGroup::SSClass: s.where(Filter::where(I("SS Dept"), Op::Equal, item)); break;
+    case AttendanceGroup::MembershipStatus: s.where(Filter::where(I("Membership Status"), Op::Equal, item)); break;
+    case AttendanceGroup::UserDate1:
+    case AttendanceGroup::UserDate2:
+    case AttendanceGroup::UserDate3:
+    case AttendanceGroup::UserDate4:
+        s.where(Filter::where(Indiv + QLatin1Char('.') + UserDateField(group), Op::Equal, item.toDate()));
+        break;
+    default:
+        s.where(Filter::where(QString::fromLatin1(joined->table) + QLatin1Char('.') + QLatin1String(joined->field),
+                              Op::Equal, item));
+        break;
+    }
+    return s;
+}

@@ -1,0 +1,431 @@
+#include "attendance/entry/TAttendanceUpdateForm.h"
+
+#include "attendance/entry/AttendanceRows.h"
+#include "attendance/entry/GroupAttribute.h"
+#include "attendance/entry/ScannedId.h"
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/picklists/PickLists.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "members/family/TShowFamilyForm.h"
+#include "members/household/TQuickNameEntryForm.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+using namespace qel::core;
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+const QString IndivIdField = QStringLiteral("Indiv ID Num");
+const QString Caption = QString::fromLatin1(TAttendanceUpdateForm::Caption);
+
+QString nameLineOf(const qel::db::Dataset& names)
+{
+    return names.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
+           + names.value(QStringLiteral("Last Name")).toString();
+}
+
+} // namespace
+
+TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent)
+    , connection_(connection)
+    , names_(connection)
+    , printer_(qel::report::currentPrinterChoice())
+{
+    setObjectName(QStringLiteral("AttendanceUpdateForm"));
+    setWindowTitle(Caption);
+    names_.setName(QStringLiteral("SQLAttIndivInfo"));
+    QuickNameEntry = [this](bool newFamily) {
+        TQuickNameEntryForm entry(connection_, this);
+        return entry.Execute(newFamily);
+    };
+    ShowFamily = [this](qint32 familyId, qint32 indivId) {
+        TShowFamilyForm::Execute(connection_, familyId, indivId, this);
+    };
+    EditPickList = [this](int listNumber) {
+        TEditMenusForm editor(this);
+        editor.Execute(listNumber);
+    };
+    buildWindow();
+    marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
+    fillEvents();
+    fillAffiliations();
+    showNoAffiliation();
+    DateEdit->setDate(QDate::currentDate());
+    wire();
+}
+
+TAttendanceUpdateForm::~TAttendanceUpdateForm()
+{
+    // The attendance table stops following the names list that goes with the window.
+    qel::db::Table& attendance = *DM->tbAttendance;
+    const auto link = attendance.masterLink();
+    if (link && link->master == &names_) {
+        try {
+            attendance.removeMasterLink();
+        } catch (const qel::db::Error&) {
+            // The link is gone with the names list either way.
+        }
+    }
+}
+
+void TAttendanceUpdateForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Once: the dialogs and messages opened from the window leave its choices alone.
+    if (!activated_)
+        FormActivate();
+}
+
+bool TAttendanceUpdateForm::guarded(const std::function<void()>& action)
+{
+    return qel::ui::runShowingErrors(Caption, action);
+}
+
+void TAttendanceUpdateForm::FormActivate()
+{
+    activated_ = true;
+    guarded([this] {
+        qel::db::Table& people = *DM->tbIndivInfo;
+        people.removeMasterLink();
+        people.setIndexName(NamesOrder);
+        if (people.isOpen())
+            people.first();
+        DM->tbOffices->setIndexName(QStringLiteral("Office Item Order"));
+        DM->tbTalents->setIndexName(QStringLiteral("Talent Item Order"));
+        DM->tbUser1->setIndexName(QStringLiteral("User 1 Item Order"));
+        DM->tbUser2->setIndexName(QStringLiteral("User 2 Item Order"));
+        DM->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
+    });
+    marked_->clear();
+    for (int group = 0; group < AttendanceGroupCount; ++group)
+        GroupCombo->setItemText(group, GroupItemText(GroupAt(group)));
+    {
+        const QSignalBlocker quiet(GroupCombo);
+        GroupCombo->setCurrentIndex(0);
+    }
+    if (!names_.isOpen())
+        SetForAllNames();
+    DateEdit->setFocus();
+}
+
+void TAttendanceUpdateForm::fillEvents()
+{
+    const QSignalBlocker quiet(EventCombo);
+    EventCombo->clear();
+    EventCombo->addItems(AttendanceEventsPickList);
+    EventCombo->setCurrentIndex(-1);
+    EventCombo->setEditText(QString());
+}
+
+void TAttendanceUpdateForm::fillAffiliations()
+{
+    const QSignalBlocker quiet(ChurchAffCombo);
+    ChurchAffCombo->clear();
+    ChurchAffCombo->addItems(AffiliationPickList);
+}
+
+void TAttendanceUpdateForm::showNoAffiliation()
+{
+    const QSignalBlocker quiet(ChurchAffCombo);
+    ChurchAffCombo->setCurrentIndex(-1);
+    ChurchAffCombo->setEditText(QString());
+}
+
+void TAttendanceUpdateForm::PresetAffiliation()
+{
+    showNoAffiliation();
+    if (AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < ChurchAffCombo->count()) {
+        const QSignalBlocker quiet(ChurchAffCombo);
+        ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex);
+    }
+}
+
+std::optional<QString> TAttendanceUpdateForm::chosenAffiliation() const
+{
+    // Only an item of the list filters; a text typed that is no item shows everyone.
+    const QString text = ChurchAffCombo->currentText().trimmed();
+    if (text.isEmpty() || ChurchAffCombo->findText(text, Qt::MatchFixedString) < 0)
+        return std::nullopt;
+    return text;
+}
+
+void TAttendanceUpdateForm::applyAffiliationFilter()
+{
+    // A bound value: an affiliation with an apostrophe filters like any other.
+    if (const auto affiliation = chosenAffiliation()) {
+        names_.setFilter(Filter::where(QStringLiteral("Affiliation"), Op::Equal, *affiliation,
+                                       qel::db::TextCase::Insensitive));
+        names_.setFiltered(true);
+    } else {
+        names_.setFiltered(false);
+    }
+}
+
+void TAttendanceUpdateForm::AffiliationChange()
+{
+    // Leaving the box without changing it changes nothing.
+    const QString text = ChurchAffCombo->currentText().trimmed();
+    if (text == shownAffiliation_)
+        return;
+    shownAffiliation_ = text;
+    marked_->clear();
+    if (text.isEmpty()) {
+        AffiliationChoiceIndex = -1;
+        showNoAffiliation();
+    }
+    if (names_.isOpen())
+        guarded([this] { applyAffiliationFilter(); });
+}
+
+AttendanceGroup TAttendanceUpdateForm::CurrentGroup() const
+{
+    return GroupAt(qMax(0, GroupCombo->currentIndex()));
+}
+
+void TAttendanceUpdateForm::PerformQuery(AttendanceGroup group, const QVariant& item, const QString& heading)
+{
+    const qel::ui::HourglassCursor busy;
+    NamesToProcessLabel->setText(heading);
+    names_.close();
+    names_.setSelect(GroupSelect(connection_, group, item));
+    names_.setIndexName(NamesOrder);
+    applyAffiliationFilter();
+    shownAffiliation_ = ChurchAffCombo->currentText().trimmed();
+    names_.open();
+    qel::db::Table& attendance = *DM->tbAttendance;
+    const auto link = attendance.masterLink();
+    if (!link || link->master != &names_)
+        attendance.setMasterLink(names_, IndivIdField);
+    if (!attendance.isOpen())
+        attendance.open();
+    marked_->clear();
+}
+
+void TAttendanceUpdateForm::SetForAllNames()
+{
+    guarded([this] {
+        PerformQuery(AttendanceGroup::AllNames, {}, GroupHeading(AttendanceGroup::AllNames, {}));
+    });
+}
+
+void TAttendanceUpdateForm::SetForRegularAttenders()
+{
+    guarded([this] {
+        PerformQuery(AttendanceGroup::RegularAttenders, {}, GroupHeading(AttendanceGroup::RegularAttenders, {}));
+    });
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::SetForItem(AttendanceGroup group)
+{
+    const QListWidgetItem* chosen = ListItems->currentItem();
+    if (!chosen)
+        return;
+    const QVariant item = IsUserDateGroup(group) ? chosen->data(Qt::UserRole) : QVariant(chosen->text());
+    guarded([&] { PerformQuery(group, item, GroupHeading(group, chosen->text())); });
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::GroupComboChange()
+{
+    ListLabel->clear();
+    names_.close();
+    ListItems->clear();
+    const AttendanceGroup group = CurrentGroup();
+    if (group == AttendanceGroup::AllNames) {
+        SetForAllNames();
+    } else if (group == AttendanceGroup::RegularAttenders) {
+        SetForRegularAttenders();
+    } else if (IsUserDateGroup(group)) {
+        QList<QDate> dates;
+        guarded([&] { dates = StoredUserDates(connection_, group); });
+        if (dates.isEmpty()) {
+            qel::ui::prompts().information(Caption, NoDatesSavedText(group));
+            {
+                const QSignalBlocker quiet(GroupCombo);
+                GroupCombo->setCurrentIndex(0);
+            }
+            SetForAllNames();
+        } else {
+            ListLabel->setText(GroupListHeading(group));
+            for (const QDate& date : std::as_const(dates)) {
+                auto* item = new QListWidgetItem(qel::text::shortDateText(date), ListItems);
+                item->setData(Qt::UserRole, date);
+            }
+        }
+    } else {
+        ListLabel->setText(GroupListHeading(group));
+        guarded([&] { ListItems->addItems(GroupListItems(connection_, group)); });
+        NamesToProcessLabel->clear();
+        marked_->clear();
+    }
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::ListItemsClick()
+{
+    const AttendanceGroup group = CurrentGroup();
+    if (GroupHasItems(group))
+        SetForItem(group);
+}
+
+void TAttendanceUpdateForm::rerunGroup()
+{
+    switch (CurrentGroup()) {
+    case AttendanceGroup::AllNames: SetForAllNames(); break;
+    case AttendanceGroup::RegularAttenders: SetForRegularAttenders(); break;
+    default: ListItemsClick(); break;
+    }
+}
+
+void TAttendanceUpdateForm::focusSearch()
+{
+    {
+        // Emptying the box is no search: the names list stays on its row.
+        const QSignalBlocker quiet(SearchEdit);
+        SearchEdit->clear();
+    }
+    Names->FocusSearch();
+}
+
+void TAttendanceUpdateForm::refuseScan(const QString& text)
+{
+    qel::ui::prompts().information(Caption, text);
+}
+
+void TAttendanceUpdateForm::SaveButtonClick()
+{
+    if (DateEdit->holdsUntakenText() && !DateEdit->commit())
+        return;
+    const QDate date = DateEdit->date();
+    const QString event = EventCombo->currentText().trimmed();
+    if (date.isNull() || event.isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("You must select both a date and\ran event to mark attendance!"));
+        return;
+    }
+    guarded([&] {
+        if (const auto id = ScannedId(SearchEdit->text())) {
+            const ScanResult scan = FindScannedPerson(connection_, names_, *id);
+            if (scan.outcome == ScanResult::Outcome::UnknownId) {
+                refuseScan(QStringLiteral("No one on file has the ID number %1.\rNobody was marked present.").arg(*id));
+                return;
+            }
+            if (scan.outcome == ScanResult::Outcome::NotInList) {
+                refuseScan(QStringLiteral("%1 (ID %2) is not in the list of names being processed.\r"
+                                          "Nobody was marked present.")
+                               .arg(scan.nameLine.trimmed())
+                               .arg(*id));
+                return;
+            }
+        } else if (!names_.hasRecord()) {
+            return;
+        }
+        if (MarkMode) {
+            const qint32 indivId = names_.value(IndivIdField).toInt();
+            const qint32 attId = AppendAttendance(*DM->tbAttendance, date, event);
+            const QString nameLine = nameLineOf(names_);
+            MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
+            marked_->add({nameLine, indivId, attId});
+            MarkedNamesList->scrollToBottom();
+        }
+        names_.next();
+    });
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::GetListButtonClick()
+{
+    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Make sure that you have already selected\rthe Date, Event, "
+                                                             "Affialiation, and Group\rof Names to Process before you "
+                                                             "get the list.\r\rContinue?")))
+        return;
+    marked_->clear();
+    const QDate date = DateEdit->date();
+    const QString event = EventCombo->currentText().trimmed();
+    if (date.isNull() || event.isEmpty())
+        return;
+    guarded([&] {
+        for (const MarkedRow& row : MarkedAt(connection_, date, event))
+            marked_->add(row);
+    });
+}
+
+void TAttendanceUpdateForm::RemoveMarkedName()
+{
+    const int line = MarkedNamesList->currentRow();
+    if (line < 0 || !MarkedNamesList->currentItem()->isSelected()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("You must click on a name first and then\rright click "
+                                                               "on the name to delete it."));
+        return;
+    }
+    if (!qel::ui::prompts().askYesNo(Caption, QStringLiteral("Delete this name from the list\rof names marked present?")))
+        return;
+    const auto row = marked_->at(line);
+    bool deleted = false;
+    guarded([&] { deleted = row && DeleteAttendanceRow(*DM->tbAttendance, row->indivId, row->attId); });
+    if (deleted)
+        marked_->removeAt(line);
+    else
+        qel::ui::prompts().information(Caption, QStringLiteral("The attendance of this name is no longer on "
+                                                               "file.\rNothing was deleted."));
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::AddName(bool newFamily)
+{
+    names_.close();
+    const qint32 NewIndivID = QuickNameEntry(newFamily);
+    if (NewIndivID <= 0)
+        rerunGroup();
+    else
+        SetField(NewIndivID);
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::SetField(qint32 NewIndivID)
+{
+    const AttendanceGroup group = CurrentGroup();
+    const QListWidgetItem* chosen = ListItems->currentItem();
+    if (chosen && GroupHasItems(group) && !IsUserDateGroup(group))
+        guarded([&] { GiveGroupAttribute(*DM, group, NewIndivID, chosen->text()); });
+    rerunGroup();
+}
+
+void TAttendanceUpdateForm::ShowFamilyOfCurrentName()
+{
+    if (names_.hasRecord())
+        ShowFamily(names_.value(QStringLiteral("Family ID Num")).toInt(), names_.value(IndivIdField).toInt());
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::EditEventsList()
+{
+    EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents));
+    fillEvents();
+    if (EventCombo->count() > 0)
+        EventCombo->setCurrentIndex(0);
+    marked_->clear();
+}
+
+void TAttendanceUpdateForm::EditAffiliationList()
+{
+    EditPickList(*EditorNumberOfPickList(PickListId::Affiliation));
+    fillAffiliations();
+    showNoAffiliation();
+    AffiliationChange();
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// "Enter attendance": a date, an event and optionally an affiliation are chosen, the names list is
+// narrowed to one of fourteen groups, and people are marked present one at a time: by picking the
+// name, by typing the start of the last name, or by scanning the bar code that types their ID and
+// Enter. Each mark appends a row to the shared attendance table, a detail of the names list while
+// the window is open. The people marked since the list was last cleared are listed beside it, and
+// a right-click on one of them removes that mark again.
+//
+// The main window creates it, calls PresetAffiliation and SetForAllNames, shows it modally and
+// frees it. The session's printer is selected again when the window is freed.
+
+#include "attendance/entry/AttendanceGroups.h"
+#include "attendance/entry/MarkedNames.h"
+#include "platform/db/Query.h"
+#include "platform/report/PrinterChoice.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class SearchingList;
+class DatasetGrid;
+
+namespace qel::ui {
+class DateEdit;
+}
+
+class TAttendanceUpdateForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TAttendanceUpdateForm)
+
+public:
+    static constexpr const char* Caption = "Enter attendance";
+    static constexpr const char* NoSelection = "No Selection";
+
+    explicit TAttendanceUpdateForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TAttendanceUpdateForm() override;
+
+    // Replaceable by tests: quick name entry (returns NewIndivID), the family window of a person,
+    // and the pick-list editor.
+    std::function<qint32(bool newFamily)> QuickNameEntry;
+    std::function<void(qint32 familyId, qint32 indivId)> ShowFamily;
+    std::function<void(int listNumber)> EditPickList;
+
+    // Shows the affiliation remembered in AffiliationChoiceIndex, or "No Selection".
+    void PresetAffiliation();
+    // The set-up of the window when it is first shown; the main window's launch runs it as well
+    // (through showEvent), tests call it directly.
+    void FormActivate();
+
+    // The groups: each reads its names into the names list (groups 2 to 13 with the item chosen
+    // in ListItems) and clears the marked list.
+    void SetForAllNames();
+    void SetForRegularAttenders();
+    void SetForItem(AttendanceGroup group);
+    void PerformQuery(AttendanceGroup group, const QVariant& item, const QString& heading);
+
+    void GroupComboChange();
+    void ListItemsClick();
+    void AffiliationChange();
+    // "&Mark name present" (and Enter in the search box, a double click on a name).
+    void SaveButtonClick();
+    // "Get list": everyone marked at the date and event, after a confirmation.
+    void GetListButtonClick();
+    // Right-click on the marked list: removes the selected mark after a confirmation.
+    void RemoveMarkedName();
+    // "Add a name to a new family" / "... to an existing family".
+    void AddName(bool newFamily);
+    // Gives the person just added the attribute of the current group and reads the group again.
+    void SetField(qint32 NewIndivID);
+    // Right-click on a name: the family window of that person's household.
+    void ShowFamilyOfCurrentName();
+    void EditEventsList();
+    void EditAffiliationList();
+
+    AttendanceGroup CurrentGroup() const;
+    // The marked list's IDs ("person/row"), line by line.
+    const QStringList& MarkedIDs() const { return marked_->MarkedIDs; }
+    qel::db::Query& SQLAttIndivInfo() { return names_; }
+
+    bool MarkMode = true;
+    bool NameTagMode = false;
+
+    qel::ui::DateEdit* DateEdit = nullptr;
+    QComboBox* EventCombo = nullptr;
+    QComboBox* ChurchAffCombo = nullptr;
+    QComboBox* GroupCombo = nullptr;
+    QLabel* ListLabel = nullptr;
+    QListWidget* ListItems = nullptr;
+    QLabel* NamesToProcessLabel = nullptr;
+    SearchingList* Names = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    DatasetGrid* NamesList = nullptr;
+    QListWidget* MarkedNamesList = nullptr;
+    QLabel* MarkedLabel = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* GetListButton = nullptr;
+    QToolButton* AddButton = nullptr;
+    QPushButton* EditEventsButton = nullptr;
+    QRadioButton* rbMarkOnly = nullptr;
+    QRadioButton* rbMarkAndTag = nullptr;
+    QRadioButton* rbTagOnly = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void wire();
+    void fillEvents();
+    void fillAffiliations();
+    void showNoAffiliation();
+    // The affiliation the names list is filtered on; nothing when none is chosen.
+    std::optional<QString> chosenAffiliation() const;
+    void applyAffiliationFilter();
+    void rerunGroup();
+    void refuseScan(const QString& text);
+    void focusSearch();
+    bool guarded(const std::function<void()>& action);
+
+    qel::db::Connection& connection_;
+    qel::db::Query names_;
+    std::unique_ptr<MarkedNames> marked_;
+    // Printing leaves the session's printer as it found it.
+    qel::report::PrinterChoiceGuard printer_;
+    // The affiliation box's text the names list was last filtered by.
+    QString shownAffiliation_;
+    bool activated_ = false;
+};

@@ -1,0 +1,167 @@
+// The controls of the attendance entry window and what they call.
+#include "attendance/entry/TAttendanceUpdateForm.h"
+
+#include "core/Core.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/EventWatcher.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+// A double click into an editable box (its typing line) runs `action`.
+void onDoubleClick(QComboBox* box, std::function<void()> action)
+{
+    const auto handler = [action](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        action();
+        return true;
+    };
+    qel::ui::watchEvents(box, handler);
+    if (box->lineEdit())
+        qel::ui::watchEvents(box->lineEdit(), handler);
+}
+
+} // namespace
+
+void TAttendanceUpdateForm::buildWindow()
+{
+    auto* choices = new QGroupBox(QStringLiteral(" Date, event and affiliation "), this);
+    DateEdit = named(new qel::ui::DateEdit(choices), "DateEdit");
+    // Attendance lies behind: "3/5/45" is 1945, never a year still to come.
+    DateEdit->setCenturyStart(qel::text::pastCenturyStart());
+    EventCombo = named(new qel::ui::PickListComboBox(choices), "EventCombo");
+    EventCombo->setMinimumContentsLength(20);
+    ChurchAffCombo = named(new qel::ui::PickListComboBox(choices), "ChurchAffCombo");
+    ChurchAffCombo->setMinimumContentsLength(20);
+    ChurchAffCombo->lineEdit()->setPlaceholderText(QString::fromLatin1(NoSelection));
+    EditEventsButton = namedButton(choices, QStringLiteral("EditEventsButton"), QStringLiteral("Edit events list"));
+    auto* choiceForm = new QFormLayout(choices);
+    choiceForm->addRow(QStringLiteral("&Date"), DateEdit);
+    choiceForm->addRow(QStringLiteral("&Event"), EventCombo);
+    choiceForm->addRow(QString(), EditEventsButton);
+    choiceForm->addRow(QStringLiteral("A&ffiliation"), ChurchAffCombo);
+
+    auto* groups = new QGroupBox(QStringLiteral(" Names to process "), this);
+    GroupCombo = named(new QComboBox(groups), "GroupCombo");
+    for (int group = 0; group < AttendanceGroupCount; ++group)
+        GroupCombo->addItem(GroupItemText(GroupAt(group)));
+    ListLabel = named(new QLabel(groups), "ListLabel");
+    ListItems = named(new QListWidget(groups), "ListItems");
+    auto* groupLayout = new QVBoxLayout(groups);
+    groupLayout->addWidget(GroupCombo);
+    groupLayout->addWidget(ListLabel);
+    groupLayout->addWidget(ListItems, 1);
+
+    auto* function = new QGroupBox(QStringLiteral(" Function "), this);
+    rbMarkOnly = named(new QRadioButton(QStringLiteral("Mark attendance only"), function), "rbMarkOnly");
+    rbMarkAndTag = named(new QRadioButton(QStringLiteral("Mark attendance && print name tag"), function), "rbMarkAndTag");
+    rbTagOnly = named(new QRadioButton(QStringLiteral("Print name tag only"), function), "rbTagOnly");
+    rbMarkOnly->setChecked(true);
+    // Name tags need the label printer's set-up, which this window does not offer yet.
+    rbMarkAndTag->setEnabled(false);
+    rbTagOnly->setEnabled(false);
+    auto* modes = new QButtonGroup(function);
+    auto* functionLayout = new QVBoxLayout(function);
+    for (QRadioButton* b : {rbMarkOnly, rbMarkAndTag, rbTagOnly}) {
+        modes->addButton(b);
+        functionLayout->addWidget(b);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(choices);
+    left->addWidget(groups, 1);
+    left->addWidget(function);
+
+    NamesToProcessLabel = named(new QLabel(this), "NamesToProcessLabel");
+    QFont heading = NamesToProcessLabel->font();
+    heading.setBold(true);
+    NamesToProcessLabel->setFont(heading);
+    Names = new SearchingList(QStringLiteral("&Type a last name, or scan an ID"), this);
+    SearchEdit = Names->SearchEdit();
+    NamesList = Names->NamesList();
+    Names->setQuery(names_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    NamesList->setColumnWidthChars(0, 20);
+    NamesList->setColumnWidthChars(1, 20);
+    NamesList->setColumnWidthChars(2, 6);
+    SaveButton = named(new QPushButton(QStringLiteral("&Mark name present"), this), "SaveButton");
+    SaveButton->setDefault(true);
+    AddButton = named(new QToolButton(this), "AddButton");
+    AddButton->setText(QStringLiteral("Add  "));
+    AddButton->setPopupMode(QToolButton::InstantPopup);
+    auto* addMenu = new QMenu(AddButton);
+    addMenu->addAction(QStringLiteral("Add a name to a new family"), this, [this] { AddName(true); });
+    addMenu->addAction(QStringLiteral("Add a name to an existing family"), this, [this] { AddName(false); });
+    AddButton->setMenu(addMenu);
+    auto* middleButtons = new QHBoxLayout;
+    middleButtons->addWidget(SaveButton);
+    middleButtons->addWidget(AddButton);
+    middleButtons->addStretch(1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(NamesToProcessLabel);
+    middle->addWidget(Names, 1);
+    middle->addLayout(middleButtons);
+
+    auto* markedBox = new QGroupBox(QStringLiteral(" Names marked present "), this);
+    MarkedNamesList = named(new QListWidget(markedBox), "MarkedNamesList");
+    MarkedNamesList->setContextMenuPolicy(Qt::CustomContextMenu);
+    MarkedNamesList->setToolTip(QStringLiteral("Right-click a name to remove its mark"));
+    MarkedLabel = named(new QLabel(markedBox), "MarkedLabel");
+    MarkedLabel->setWordWrap(true);
+    GetListButton = namedButton(markedBox, QStringLiteral("GetListButton"), QStringLiteral("Get list"));
+    auto* markedLayout = new QVBoxLayout(markedBox);
+    markedLayout->addWidget(MarkedNamesList, 1);
+    markedLayout->addWidget(MarkedLabel);
+    markedLayout->addWidget(GetListButton);
+
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    auto* right = new QVBoxLayout;
+    right->addWidget(markedBox, 1);
+    right->addWidget(CloseButton, 0, Qt::AlignRight);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(middle, 4);
+    layout->addLayout(right, 3);
+    resize(980, 600);
+}
+
+void TAttendanceUpdateForm::wire()
+{
+    connect(GroupCombo, &QComboBox::currentIndexChanged, this, [this] { GroupComboChange(); });
+    connect(ListItems, &QListWidget::itemClicked, this, [this] { ListItemsClick(); });
+    connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this, [this] { AffiliationChange(); });
+    connect(ChurchAffCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { AffiliationChange(); });
+    connect(DateEdit, &qel::ui::DateEdit::dateChanged, this, [this] { marked_->clear(); });
+    connect(EventCombo, &QComboBox::currentTextChanged, this, [this] { marked_->clear(); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
+    connect(GetListButton, &QPushButton::clicked, this, [this] { GetListButtonClick(); });
+    connect(EditEventsButton, &QPushButton::clicked, this, [this] { EditEventsList(); });
+    connect(NamesList, &DatasetGrid::chosen, this, [this] { SaveButtonClick(); });
+    connect(NamesList, &DatasetGrid::rightButtonReleased, this, [this] { ShowFamilyOfCurrentName(); });
+    connect(MarkedNamesList, &QListWidget::customContextMenuRequested, this, [this] { RemoveMarkedName(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    onDoubleClick(EventCombo, [this] { EditEventsList(); });
+    onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
+}

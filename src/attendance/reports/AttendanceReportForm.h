@@ -1,0 +1,77 @@
+#pragma once
+
+// The window of the visitor attendance and attendance totals reports: a date range, an event and
+// optionally an affiliation, the printer and its font, and where the report goes (printer, screen
+// preview or a PDF file). "&Print report" refuses a missing date or event, then builds the report
+// of the window that derives from this one and sends it.
+
+#include "attendance/reports/DatedCountReport.h"
+#include "platform/report/ReportRun.h"
+
+#include <QDialog>
+#include <QFont>
+
+#include <optional>
+
+class OutputDestinationBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class AttendanceReportForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(AttendanceReportForm)
+
+public:
+    ~AttendanceReportForm() override;
+
+    // Both dates today, the boxes filled from the pick lists and emptied, the printer shown, the
+    // font Times New Roman of 12 points. Run when the window is first shown.
+    void FormActivate();
+    void PrintButtonClick();
+    void PrinterSelectButtonClick();
+    void FontSelectButtonClick();
+
+    // What the boxes hold: the event text, and the affiliation when one is typed or chosen.
+    QString Event() const;
+    std::optional<QString> Affiliation() const;
+    QDate StartDate() const;
+    QDate EndDate() const;
+    const QFont& PrinterFont() const { return printFont_; }
+
+    // The report of the window's choices, read from the set.
+    virtual DatedCountReport BuildReport() = 0;
+    // The outcome of the last "&Print report" that ran the report.
+    std::optional<qel::report::RunResult> LastRun;
+
+    qel::ui::DateEdit* StartDateEdit = nullptr;
+    qel::ui::DateEdit* EndDateEdit = nullptr;
+    QComboBox* EventCombo = nullptr;
+    QComboBox* AffiliationCombo = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    OutputDestinationBox* Destination = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    AttendanceReportForm(qel::db::Connection& connection, const QString& caption, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    qel::db::Connection& connection() const { return connection_; }
+    QString caption() const { return caption_; }
+
+private:
+    void showFont();
+
+    qel::db::Connection& connection_;
+    QString caption_;
+    QFont printFont_;
+    bool activated_ = false;
+};

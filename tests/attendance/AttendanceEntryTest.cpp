@@ -1,0 +1,312 @@
+#include "AttendanceSet.h"
+
+#include "attendance/AttendanceWindows.h"
+#include "attendance/entry/AttendanceRows.h"
+#include "attendance/entry/TAttendanceUpdateForm.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/mainwindow/TQELMainMenu.h"
+#include "core/settings/TPreferences.h"
+#include "members/widgets/DatasetGrid.h"
+#include "platform/db/Query.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace qel::core;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+const QDate Sunday{2009, 3, 15};
+const QString Church = QStringLiteral("Church");
+
+class AttendanceEntryTest : public AttendanceSetTest {
+protected:
+    std::unique_ptr<TAttendanceUpdateForm> openForm()
+    {
+        auto form = std::make_unique<TAttendanceUpdateForm>(db);
+        form->PresetAffiliation();
+        form->SetForAllNames();
+        form->FormActivate();
+        form->DateEdit->setDate(Sunday);
+        form->EventCombo->setEditText(Church);
+        return form;
+    }
+
+    // Chooses group `group` and, for groups with a second list, its item `item`.
+    static void chooseGroup(TAttendanceUpdateForm& form, AttendanceGroup group, const QString& item = {})
+    {
+        form.GroupCombo->setCurrentIndex(int(group));
+        if (item.isEmpty())
+            return;
+        const auto found = form.ListItems->findItems(item, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(item);
+        form.ListItems->setCurrentItem(found.first());
+        form.ListItemsClick();
+    }
+
+    static void scan(TAttendanceUpdateForm& form, qint32 id)
+    {
+        form.SearchEdit->setText(QString::number(id));
+        form.SaveButtonClick();
+    }
+
+    static QList<qint32> listed(qel::db::Query& names)
+    {
+        QList<qint32> ids;
+        for (names.first(); !names.eof(); names.next())
+            ids << names.value(QStringLiteral("Indiv ID Num")).toInt();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    QList<qint32> groupIds(AttendanceGroup group, const QVariant& item)
+    {
+        qel::db::Query names(db);
+        names.setSelect(GroupSelect(db, group, item));
+        names.setIndexName(NamesOrder);
+        names.open();
+        return listed(names);
+    }
+};
+
+TEST_P(AttendanceEntryTest, EachGroupSelectsThePeopleHoldingItsItemApostropheIncluded)
+{
+    struct Case {
+        AttendanceGroup group;
+        QVariant item;
+        QList<qint32> ids;
+    };
+    const QList<Case> cases = {
+        {AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
+        {AttendanceGroup::RegularAttenders, {}, {patMarys}},
+        {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
+        {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
+        {AttendanceGroup::MembershipStatus, QStringLiteral("Active Member"), {1, 2, 4}},
+        {AttendanceGroup::Offices, Office, {patGrace}},
+        {AttendanceGroup::Offices, QStringLiteral("Elder"), {1}},
+        {AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
+        {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
+        {AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
+        {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
+        {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
+        {AttendanceGroup::UserDate1, UserDate, {quinn}},
+        {AttendanceGroup::UserDate2, UserDate, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(groupIds(c.group, c.item), c.ids) << int(c.group) << " " << qPrintable(c.item.toString());
+}
+
+TEST_P(AttendanceEntryTest, TheRememberedAffiliationNarrowsTheFirstList)
+{
+    AffiliationChoiceIndex = 1;
+    const auto form = openForm();
+    EXPECT_EQ(form->ChurchAffCombo->currentText(), Affiliation);
+    EXPECT_EQ(listed(form->SQLAttIndivInfo()), (QList<qint32>{patMarys, quinn}));
+    EXPECT_EQ(form->NamesToProcessLabel->text(), QStringLiteral("Processing all names"));
+}
+
+TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
+{
+    const auto form = openForm();
+    form->show();
+    // Digits and Enter, as the scanner types them.
+    QTest::keyClicks(form->SearchEdit, QString::number(patMarys));
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+
+    EXPECT_EQ(attendanceRows(patMarys), 1);
+    EXPECT_EQ(attendanceRows(patGrace), 0);
+    const int att = stored(QStringLiteral("SELECT \"Att ID Num\" FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"),
+                           {patMarys}).toInt();
+    EXPECT_EQ(form->MarkedIDs(), QStringList{QStringLiteral("%1/%2").arg(patMarys).arg(att)});
+    EXPECT_EQ(form->MarkedNamesList->item(0)->text(), QStringLiteral("Pat O'Brien"));
+    EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien marked present."));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"Attendance\" WHERE \"Att ID Num\" = ?"), {att}).toString(), Church);
+    EXPECT_EQ(form->SearchEdit->text(), QString());
+    // The list stands on the name after the one marked: Quinn Adams comes before Bob Anderson.
+    QTest::keyClicks(form->SearchEdit, QString::number(quinn));
+    QTest::keyClick(form->SearchEdit, Qt::Key_Enter);
+    EXPECT_EQ(attendanceRows(quinn), 1);
+    EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), 1);
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkNobody)
+{
+    const auto form = openForm();
+    const int before = count(QStringLiteral("Attendance"));
+
+    scan(*form, 99999);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("No one on file has the ID number 99999")));
+
+    chooseGroup(*form, AttendanceGroup::Offices, Office);
+    scan(*form, patMarys);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Pat O'Brien (ID %1) is not in the list").arg(patMarys)));
+    EXPECT_EQ(count(QStringLiteral("Attendance")), before);
+    EXPECT_EQ(form->MarkedIDs().size(), 0);
+
+    scan(*form, patGrace);
+    EXPECT_EQ(attendanceRows(patGrace), 1);
+
+    // Outside the chosen affiliation.
+    chooseGroup(*form, AttendanceGroup::AllNames);
+    form->ChurchAffCombo->setCurrentIndex(form->ChurchAffCombo->findText(Affiliation));
+    EXPECT_EQ(listed(form->SQLAttIndivInfo()), (QList<qint32>{patMarys, quinn}));
+    scan(*form, patGrace);
+    EXPECT_EQ(attendanceRows(patGrace), 1);
+    EXPECT_EQ(prompts.count(Kind::Information), 3);
+}
+
+TEST_P(AttendanceEntryTest, NothingIsMarkedWithoutDateAndEventOrBeforeAnItemIsChosen)
+{
+    const auto form = openForm();
+    const int before = count(QStringLiteral("Attendance"));
+    form->EventCombo->setEditText(QString());
+    form->SaveButtonClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must select both a date and\ran event to mark attendance!"));
+
+    form->EventCombo->setEditText(Church);
+    chooseGroup(*form, AttendanceGroup::Offices);
+    EXPECT_EQ(form->ListLabel->text(), QStringLiteral("Select Office"));
+    EXPECT_FALSE(form->SQLAttIndivInfo().isOpen());
+    form->SaveButtonClick();
+    EXPECT_EQ(count(QStringLiteral("Attendance")), before);
+}
+
+TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
+{
+    const auto form = openForm();
+    scan(*form, patMarys);
+    scan(*form, patMarys);
+    scan(*form, quinn);
+    ASSERT_EQ(form->MarkedIDs().size(), 3);
+    EXPECT_EQ(attendanceRows(patMarys), 2);
+    // Someone marked at another event is not on the list.
+    form->EventCombo->setEditText(QStringLiteral("Men's Breakfast"));
+    scan(*form, patGrace);
+    form->EventCombo->setEditText(Church);
+    EXPECT_EQ(form->MarkedIDs().size(), 0);
+
+    // Get list: every row of the date and event, whatever the group.
+    chooseGroup(*form, AttendanceGroup::Offices, Office);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Continue?"));
+    form->GetListButtonClick();
+    const QStringList ids = form->MarkedIDs();
+    ASSERT_EQ(ids.size(), 3);
+    ASSERT_EQ(form->MarkedNamesList->count(), 3);
+    EXPECT_TRUE(ids[0].startsWith(QStringLiteral("%1/").arg(patMarys)));
+    EXPECT_TRUE(ids[2].startsWith(QStringLiteral("%1/").arg(quinn)));
+
+    // Removing the second line deletes that row only.
+    const qint32 secondAtt = ids[1].section(QLatin1Char('/'), 1).toInt();
+    form->MarkedNamesList->setCurrentRow(1);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Delete this name"));
+    form->RemoveMarkedName();
+    EXPECT_EQ(count(QStringLiteral("Attendance"), QStringLiteral("\"Att ID Num\" = ?"), {secondAtt}), 0);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
+    EXPECT_EQ(form->MarkedIDs(), (QStringList{ids[0], ids[2]}));
+    EXPECT_EQ(form->MarkedNamesList->count(), 2);
+
+    // A mark whose row went meanwhile stays, and nothing else is deleted.
+    const qint32 lastAtt = ids[2].section(QLatin1Char('/'), 1).toInt();
+    db.exec(QStringLiteral("DELETE FROM \"Attendance\" WHERE \"Att ID Num\" = ?"), {lastAtt});
+    const int left = count(QStringLiteral("Attendance"));
+    form->MarkedNamesList->setCurrentRow(1);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Delete this name"));
+    form->RemoveMarkedName();
+    EXPECT_EQ(count(QStringLiteral("Attendance")), left);
+    EXPECT_EQ(form->MarkedNamesList->count(), 2);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Nothing was deleted")));
+    // The attendance table follows the names list again.
+    EXPECT_EQ(dm->tbAttendance->masterLink()->master, &form->SQLAttIndivInfo());
+}
+
+TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)
+{
+    const auto form = openForm();
+    scan(*form, quinn);
+    const qint32 att = form->MarkedIDs().first().section(QLatin1Char('/'), 1).toInt();
+    EXPECT_FALSE(DeleteAttendanceRow(*dm->tbAttendance, patGrace, att));
+    EXPECT_EQ(attendanceRows(quinn), 1);
+    EXPECT_TRUE(DeleteAttendanceRow(*dm->tbAttendance, quinn, att));
+    EXPECT_EQ(attendanceRows(quinn), 0);
+}
+
+TEST_P(AttendanceEntryTest, APersonAddedWhileAGroupIsShownJoinsThatGroup)
+{
+    struct Case {
+        AttendanceGroup group;
+        QString item;
+        QString check;  // SQL counting the new person's attribute
+    };
+    const QList<Case> cases = {
+        {AttendanceGroup::AllNames, {}, {}},
+        {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"),
+         QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE \"Indiv ID Num\" = ? AND \"SS Dept\" = 'Adults'' Class'")},
+        {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"),
+         QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE \"Indiv ID Num\" = ? AND \"Membership Status\" = 'Friend''s Family'")},
+        {AttendanceGroup::Offices, Office, QStringLiteral("SELECT COUNT(*) FROM \"Offices\" WHERE \"Indiv ID Num\" = ?")},
+        {AttendanceGroup::Talents, QStringLiteral("Children's Choir"),
+         QStringLiteral("SELECT COUNT(*) FROM \"Talents\" WHERE \"Indiv ID Num\" = ?")},
+        {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"),
+         QStringLiteral("SELECT COUNT(*) FROM \"Activities\" WHERE \"Indiv ID Num\" = ?")},
+        {AttendanceGroup::User1, QStringLiteral("Usher's Team"), QStringLiteral("SELECT COUNT(*) FROM \"User1\" WHERE \"Indiv ID Num\" = ?")},
+        {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), QStringLiteral("SELECT COUNT(*) FROM \"User2\" WHERE \"Indiv ID Num\" = ?")},
+        {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"),
+         QStringLiteral("SELECT COUNT(*) FROM \"QuickList\" WHERE \"Indiv ID Num\" = ? AND \"QLName\" = 'Newcomb, Nell'")},
+    };
+    const auto form = openForm();
+    qint32 added = 0;
+    form->QuickNameEntry = [&](bool) { return added = addPerson(1, QStringLiteral("Newcomb"), QStringLiteral("Nell")); };
+    for (const Case& c : cases) {
+        chooseGroup(*form, c.group, c.item);
+        form->AddName(true);
+        if (!c.check.isEmpty())
+            EXPECT_EQ(stored(c.check, {added}).toInt(), 1) << qPrintable(c.item);
+        EXPECT_TRUE(listed(form->SQLAttIndivInfo()).contains(added)) << int(c.group);
+    }
+}
+
+TEST_P(AttendanceEntryTest, AUserDateFieldWithoutDatesFallsBackToAllNames)
+{
+    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, QStringLiteral("Confirmation"));
+    const auto form = openForm();
+    EXPECT_EQ(form->GroupCombo->itemText(int(AttendanceGroup::UserDate2)), QStringLiteral("Confirmation names"));
+    form->GroupCombo->setCurrentIndex(int(AttendanceGroup::UserDate2));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("No dates saved in the Confirmation field."));
+    EXPECT_EQ(form->GroupCombo->currentIndex(), 0);
+    EXPECT_EQ(listed(form->SQLAttIndivInfo()).size(), 9);
+
+    chooseGroup(*form, AttendanceGroup::UserDate1, qel::text::shortDateText(UserDate));
+    EXPECT_EQ(listed(form->SQLAttIndivInfo()), QList<qint32>{quinn});
+}
+
+TEST_P(AttendanceEntryTest, TheWindowPutsTheSessionsPrinterBackWhenItCloses)
+{
+    const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
+    {
+        const auto form = openForm();
+        qel::report::selectPrinter({QStringLiteral("Label Printer"), {}, {}, {}});
+    }
+    EXPECT_EQ(qel::report::currentPrinterChoice(), before);
+    EXPECT_FALSE(dm->tbAttendance->masterLink().has_value());
+}
+
+TEST_P(AttendanceEntryTest, TheAttendanceMenuOpensItsWindows)
+{
+    TQELMainForm mainForm(nullptr);
+    InstallAttendanceWindows(mainForm);
+    for (const char* item : {"aEnterAtt", "aVisitorAtt", "aPrintTotals"})
+        EXPECT_TRUE(mainForm.Menu().HasLauncher(QString::fromLatin1(item))) << item;
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(AttendanceEntryTest);

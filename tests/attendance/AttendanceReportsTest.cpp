@@ -1,0 +1,212 @@
+#include "AttendanceSet.h"
+
+#include "attendance/reports/AttendanceCounts.h"
+#include "attendance/reports/DatedCountReport.h"
+#include "attendance/reports/TPrintAttTotalsForm.h"
+#include "attendance/reports/TPrintVisitorAttendanceForm.h"
+#include "attendance/visitors/TVisitorAttendanceForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Filter.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportDump.h"
+#include "platform/report/ReportRun.h"
+#include "platform/ui/DateEdit.h"
+#include "support/GoldenFile.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace qel::core;
+using qel::test::ScriptedPrompts;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+const QString Breakfast = QStringLiteral("Men's Breakfast");
+const QDate March1{2009, 3, 1};
+const QDate March8{2009, 3, 8};
+const QDate March15{2009, 3, 15};
+
+class AttendanceReportsTest : public AttendanceSetTest {
+protected:
+    void SetUp() override
+    {
+        AttendanceSetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto& [date, event, affiliation, visitors] :
+             {std::tuple{March1, Breakfast, Affiliation, 5}, {March1, Breakfast, QStringLiteral("Grace"), 3},
+              {March8, QStringLiteral("Church"), Affiliation, 7}, {March15, Breakfast, Affiliation, 2}})
+            db.exec(QStringLiteral("INSERT INTO \"VISITORATTENDANCE\" (\"Attendance Date\", \"Attendance Event\", "
+                                   "\"Affiliation\", \"Number of Visitors\") VALUES (?, ?, ?, ?)"),
+                    {date.toString(Qt::ISODate), event, affiliation, visitors});
+    }
+
+    void attend(qint32 indivId, const QVariant& date, const QString& event)
+    {
+        db.exec(QStringLiteral("INSERT INTO \"Attendance\" (\"Indiv ID Num\", \"Event Date\", \"Event\") VALUES (?, ?, ?)"),
+                {indivId, date, event});
+    }
+
+    int visibleVisitorRows() { return dm->tbVisAtt->recordCount(); }
+};
+
+TEST_P(AttendanceReportsTest, TheVisitorFilterTakesEventAndAffiliationAsBoundTexts)
+{
+    struct Case {
+        QString event;
+        QString affiliation;
+        int rows;
+    };
+    const QList<Case> cases = {
+        {Breakfast, {}, 3},
+        {{}, Affiliation, 3},
+        {Breakfast, Affiliation, 2},
+        {{}, QStringLiteral("No Selection"), 4},
+        {{}, {}, 4},
+        {QStringLiteral("Men''s Breakfast"), {}, 0},
+    };
+    dm->tbVisAtt->open();
+    for (const Case& c : cases) {
+        dm->tbVisAtt->setFilter(VisitorFilter(c.event, c.affiliation));
+        dm->tbVisAtt->setFiltered(true);
+        EXPECT_EQ(visibleVisitorRows(), c.rows) << qPrintable(c.event) << " / " << qPrintable(c.affiliation);
+    }
+    EXPECT_TRUE(VisitorFilter({}, QStringLiteral("No Selection")).isEmpty());
+    EXPECT_EQ(VisitorFilter({}, Affiliation).fieldNames(), QStringList{QStringLiteral("Affiliation")});
+}
+
+TEST_P(AttendanceReportsTest, TheVisitorWindowsFilterButtonTogglesAndClears)
+{
+    TVisitorAttendanceForm form(db);
+    form.FormShow();
+    EXPECT_EQ(visibleVisitorRows(), 4);
+    form.FilterEventCombo->setEditText(Breakfast);
+    form.FilterAffiliationCombo->setEditText(Affiliation);
+    form.FilterButtonClick();
+    EXPECT_EQ(form.FilterButton->text(), QStringLiteral("Clear filters"));
+    EXPECT_EQ(visibleVisitorRows(), 2);
+    form.FilterButtonClick();
+    EXPECT_EQ(form.FilterButton->text(), QStringLiteral("Set filters"));
+    EXPECT_EQ(visibleVisitorRows(), 4);
+    EXPECT_EQ(form.FilterEventCombo->currentText(), QString());
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+TEST_P(AttendanceReportsTest, VisitorCountsOfOneEventAndAffiliationOverARange)
+{
+    EXPECT_EQ(VisitorCounts(db, Breakfast, March1, March15, Affiliation),
+              (QList<DatedCount>{{March1, 5}, {March15, 2}}));
+    EXPECT_EQ(VisitorCounts(db, Breakfast, March1, March8, std::nullopt), (QList<DatedCount>{{March1, 5}, {March1, 3}}));
+    EXPECT_TRUE(VisitorCounts(db, Breakfast, March8, March8, std::nullopt).isEmpty());
+}
+
+TEST_P(AttendanceReportsTest, TotalsCountDuplicatesTwiceAndKeepDatesWithoutTheAffiliation)
+{
+    // Seeded: people 1 and 2 on March 1, person 6 on March 8, all at "Church".
+    attend(1, QStringLiteral("2009-03-01"), QStringLiteral("Church"));   // a duplicate of person 1
+    attend(patMarys, QStringLiteral("2009-03-08"), QStringLiteral("Church"));
+    attend(quinn, QVariant(), QStringLiteral("Church"));                 // no date at all
+    attend(quinn, QStringLiteral("2009-03-08"), Breakfast);
+    EXPECT_EQ(AttendanceTotals(db, QStringLiteral("Church"), March1, March15, std::nullopt),
+              (QList<DatedCount>{{March1, 3}, {March8, 2}}));
+    EXPECT_EQ(AttendanceTotals(db, QStringLiteral("Church"), March1, March15, Affiliation),
+              (QList<DatedCount>{{March1, 0}, {March8, 1}}));
+    EXPECT_EQ(AttendanceTotals(db, Breakfast, March1, March15, Affiliation), (QList<DatedCount>{{March8, 1}}));
+    EXPECT_TRUE(AttendanceTotals(db, QStringLiteral("Church"), March15, March15, std::nullopt).isEmpty());
+}
+
+TEST_P(AttendanceReportsTest, TheReportWindowsRefuseAMissingDateOrEvent)
+{
+    TPrintAttTotalsForm form(db);
+    form.FormActivate();
+    form.StartDateEdit->setDate(QDate());
+    form.PrintButtonClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must have a starting and ending date!"));
+    form.StartDateEdit->setDate(March1);
+    form.PrintButtonClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You must specify an Attendance Event!"));
+    EXPECT_FALSE(form.LastRun.has_value());
+}
+
+TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheSharedShade)
+{
+    GlobalPreferences.setLineShade(20);
+    GlobalLocalPreferences.setLineShade(5);
+    attend(patMarys, QStringLiteral("2009-03-08"), QStringLiteral("Church"));
+    TPrintAttTotalsForm totals(db);
+    totals.FormActivate();
+    totals.StartDateEdit->setDate(March1);
+    totals.EndDateEdit->setDate(March15);
+    totals.EventCombo->setEditText(QStringLiteral("Church"));
+    totals.AffiliationCombo->setEditText(Affiliation);
+    const DatedCountReport report = totals.BuildReport();
+    EXPECT_EQ(report.subtitles, (QStringList{QStringLiteral("Church from 3/1/2009 to 3/15/2009"),
+                                             QStringLiteral("St. Mary's affiliation")}));
+    EXPECT_EQ(report.rows, (QList<DatedCount>{{March1, 0}, {March8, 1}}));
+    EXPECT_EQ(report.shadePercent, 20);
+
+    TPrintVisitorAttendanceForm visitors(db);
+    visitors.FormActivate();
+    visitors.StartDateEdit->setDate(March1);
+    visitors.EndDateEdit->setDate(March15);
+    visitors.EventCombo->setEditText(Breakfast);
+    EXPECT_EQ(visitors.BuildReport().shadePercent, 5);
+    EXPECT_EQ(visitors.BuildReport().rows.size(), 3);
+}
+
+qel::report::ReportDocument drawn(const DatedCountReport& report)
+{
+    qel::report::ReportRun run;
+    run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawDatedCountReport(canvas, report); });
+    return *run.document();
+}
+
+TEST(DatedCountReportTest, EveryFourthLineIsShadedAndTheTotalEndsTheReport)
+{
+    DatedCountReport report;
+    report.title = QStringLiteral("Visitor Attendance Report");
+    report.subtitles << EventRangeLine(Breakfast, March1, QDate(2009, 4, 12));
+    report.countHeading = QStringLiteral("Visitors");
+    report.totalCaption = QStringLiteral("Total Visitors:");
+    report.shadePercent = 10;
+    for (int week = 0; week < 7; ++week)
+        report.rows << DatedCount{March1.addDays(7 * week), week + 1};
+    const auto doc = drawn(report);
+    const QString dump = qel::report::dumpDocument(doc);
+    EXPECT_TRUE(dump.contains(QStringLiteral("Total Visitors:")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("28")));
+    qel::test::expectGolden(QStringLiteral("attendance/golden/VisitorAttendanceReport.txt"), dump);
+}
+
+TEST(DatedCountReportTest, AnEmptyRangePrintsTheHeadingsAndATotalOfNought)
+{
+    DatedCountReport report;
+    report.title = QStringLiteral("Attendance Totals Report");
+    report.subtitles << EventRangeLine(QStringLiteral("Church"), March1, March1);
+    report.countHeading = QStringLiteral("# Attended");
+    report.totalCaption = QStringLiteral("Total Attenders:");
+    const QString dump = qel::report::dumpDocument(drawn(report));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Attendance Totals Report")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("# Attended")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("tab1 \"Total Attenders:\"")));
+    EXPECT_TRUE(dump.trimmed().endsWith(QStringLiteral("right tab2 \"0\"")));
+}
+
+TEST(DatedCountReportTest, AFullPageGoesOnToTheNextWithoutAHeading)
+{
+    DatedCountReport report;
+    report.title = QStringLiteral("Visitor Attendance Report");
+    report.countHeading = QStringLiteral("Visitors");
+    report.totalCaption = QStringLiteral("Total Visitors:");
+    for (int day = 0; day < 120; ++day)
+        report.rows << DatedCount{March1.addDays(day), 1};
+    const auto doc = drawn(report);
+    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(qel::report::dumpDocument(doc).count(QStringLiteral("Visitor Attendance Report")), 1);
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(AttendanceReportsTest);

@@ -1,0 +1,98 @@
+#pragma once
+
+// The small congregation with what attendance entry needs on top: two namesakes ("Pat O'Brien")
+// in two households of different affiliations, and a person in every group, each group's item
+// holding an apostrophe. The data module's tables are open as the main window leaves them.
+
+#include "members/MembersDataModule.h"
+
+#include "core/schema/SchemaCatalogue.h"
+
+#include <QDate>
+
+class AttendanceSetTest : public MembersDataModuleTest {
+protected:
+    // People added here, by role.
+    qint32 patGrace = 0;   // Pat O'Brien of "Grace", an elder's aide
+    qint32 patMarys = 0;   // Pat O'Brien of "St. Mary's", a regular attender
+    qint32 quinn = 0;      // Quinn Adams of "St. Mary's", in every other group
+
+    static inline const QString Office = QStringLiteral("Elder's Aide");
+    static inline const QString Affiliation = QStringLiteral("St. Mary's");
+    static inline const QDate UserDate{2008, 5, 4};
+
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        patGrace = addPerson(2, QStringLiteral("O'Brien"), QStringLiteral("Pat"),
+                             {{QStringLiteral("Affiliation"), QStringLiteral("Grace")}});
+        patMarys = addPerson(3, QStringLiteral("O'Brien"), QStringLiteral("Pat"),
+                             {{QStringLiteral("Affiliation"), Affiliation}, {QStringLiteral("Regular Attender"), true}});
+        quinn = addPerson(3, QStringLiteral("Adams"), QStringLiteral("Quinn"),
+                          {{QStringLiteral("Affiliation"), Affiliation},
+                           {QStringLiteral("SS Dept"), QStringLiteral("Adults' Class")},
+                           {QStringLiteral("Membership Status"), QStringLiteral("Friend's Family")},
+                           {QStringLiteral("User Date 1"), UserDate}});
+        addRow(QStringLiteral("Offices"), patGrace, QStringLiteral("Office"), Office);
+        addRow(QStringLiteral("Talents"), quinn, QStringLiteral("Talent"), QStringLiteral("Children's Choir"));
+        addRow(QStringLiteral("Activities"), quinn, QStringLiteral("Activity"), QStringLiteral("Men's Breakfast"));
+        addRow(QStringLiteral("User1"), quinn, QStringLiteral("User 1 Item"), QStringLiteral("Usher's Team"));
+        addRow(QStringLiteral("User2"), quinn, QStringLiteral("User 2 Item"), QStringLiteral("Greeter's Desk"));
+        addRow(QStringLiteral("QuickList"), quinn, QStringLiteral("QLCat"), QStringLiteral("Visitors' Follow-up"));
+        using namespace qel::core;
+        AffiliationPickList = {QStringLiteral("Grace"), Affiliation};
+        AttendanceEventsPickList = {QStringLiteral("Church"), QStringLiteral("Men's Breakfast")};
+        OfficesPickList = {QStringLiteral("Elder"), Office};
+        TalentsPickList = {QStringLiteral("Children's Choir")};
+        ActivitiesPickList = {QStringLiteral("Men's Breakfast")};
+        User1PickList = {QStringLiteral("Usher's Team")};
+        User2PickList = {QStringLiteral("Greeter's Desk")};
+        SSPickList = {QStringLiteral("Adults' Class")};
+        MemStatPickList = {QStringLiteral("Active Member"), QStringLiteral("Friend's Family")};
+        qel::core::AffiliationChoiceIndex = -1;
+        dm->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
+        dm->tbAttendance->open();
+    }
+
+    void TearDown() override
+    {
+        using namespace qel::core;
+        for (QStringList* list : {&AffiliationPickList, &AttendanceEventsPickList, &OfficesPickList, &TalentsPickList,
+                                  &ActivitiesPickList, &User1PickList, &User2PickList, &SSPickList, &MemStatPickList})
+            list->clear();
+        MembersDataModuleTest::TearDown();
+    }
+
+    qint32 addPerson(qint32 familyId, const QString& last, const QString& goesBy,
+                     const QList<std::pair<QString, QVariant>>& more = {})
+    {
+        qel::db::Table people(db, *qel::core::schema::findTable(QStringLiteral("Individuals")));
+        people.open();
+        people.append();
+        people.setValue(QStringLiteral("Family ID Num"), familyId);
+        people.setValue(QStringLiteral("Last Name"), last);
+        people.setValue(QStringLiteral("Goes By"), goesBy);
+        people.setValue(QStringLiteral("First Name"), goesBy);
+        for (const auto& [field, value] : more)
+            people.setValue(field, value);
+        people.post();
+        return people.value(QStringLiteral("Indiv ID Num")).toInt();
+    }
+
+    void addRow(const QString& table, qint32 indivId, const QString& field, const QVariant& value)
+    {
+        qel::db::Table rows(db, *qel::core::schema::findTable(table));
+        rows.open();
+        rows.append();
+        rows.setValue(QStringLiteral("Indiv ID Num"), indivId);
+        rows.setValue(field, value);
+        rows.post();
+    }
+
+    int attendanceRows(qint32 indivId)
+    {
+        return count(QStringLiteral("Attendance"), QStringLiteral("\"Indiv ID Num\" = ?"), {indivId});
+    }
+};
