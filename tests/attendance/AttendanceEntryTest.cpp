@@ -268,8 +268,9 @@ TEST_P(AttendanceEntryTest, APersonAddedWhileAGroupIsShownJoinsThatGroup)
     for (const Case& c : cases) {
         chooseGroup(*form, c.group, c.item);
         form->AddName(true);
-        if (!c.check.isEmpty())
+        if (!c.check.isEmpty()) {
             EXPECT_EQ(stored(c.check, {added}).toInt(), 1) << qPrintable(c.item);
+        }
         EXPECT_TRUE(listed(form->SQLAttIndivInfo()).contains(added)) << int(c.group);
     }
 }
@@ -297,6 +298,17 @@ TEST_P(AttendanceEntryTest, TheWindowPutsTheSessionsPrinterBackWhenItCloses)
     }
     EXPECT_EQ(qel::report::currentPrinterChoice(), before);
     EXPECT_FALSE(dm->tbAttendance->masterLink().has_value());
+}
+
+TEST_P(AttendanceEntryTest, TheNamesGridKeepsItsColumnWidths)
+{
+    {
+        const auto form = openForm();
+        form->NamesList->setColumnWidth(0, 251);
+        form->accept();
+    }
+    const auto form = openForm();
+    EXPECT_EQ(form->NamesList->columnWidth(0), 251);
 }
 
 TEST_P(AttendanceEntryTest, TheAttendanceMenuOpensItsWindows)

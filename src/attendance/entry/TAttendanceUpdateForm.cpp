@@ -14,6 +14,7 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/GridLayoutFile.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 
@@ -31,6 +32,7 @@ namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
 const QString Caption = QString::fromLatin1(TAttendanceUpdateForm::Caption);
+const QString GridSection = QStringLiteral("Attendance Update Grid");
 
 QString nameLineOf(const qel::db::Dataset& names)
 {
@@ -83,6 +85,18 @@ TAttendanceUpdateForm::~TAttendanceUpdateForm()
     }
 }
 
+QString TAttendanceUpdateForm::LayoutFile()
+{
+    return QString(DataPath) + QStringLiteral("AttUpdateGrid.Ini");
+}
+
+void TAttendanceUpdateForm::done(int result)
+{
+    if (NamesList->dataModel())
+        qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), GridSection);
+    QDialog::done(result);
+}
+
 void TAttendanceUpdateForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -120,6 +134,8 @@ void TAttendanceUpdateForm::FormActivate()
     }
     if (!names_.isOpen())
         SetForAllNames();
+    if (NamesList->dataModel())
+        qel::ui::loadGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), GridSection);
     DateEdit->setFocus();
 }
 

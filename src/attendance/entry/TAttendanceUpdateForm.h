@@ -46,6 +46,10 @@ public:
     explicit TAttendanceUpdateForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TAttendanceUpdateForm() override;
 
+    // The names grid's layout: section "Attendance Update Grid" of "AttUpdateGrid.Ini" in the data
+    // folder, read when the window opens and written when it closes.
+    static QString LayoutFile();
+
     // Replaceable by tests: quick name entry (returns NewIndivID), the family window of a person,
     // and the pick-list editor.
     std::function<qint32(bool newFamily)> QuickNameEntry;
@@ -111,6 +115,8 @@ public:
     QRadioButton* rbMarkAndTag = nullptr;
     QRadioButton* rbTagOnly = nullptr;
     QPushButton* CloseButton = nullptr;
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
