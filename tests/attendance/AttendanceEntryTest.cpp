@@ -143,8 +143,11 @@ TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkN
     const auto form = openForm();
     const int before = count(QStringLiteral("Attendance"));
 
+    // Typing an ID leaves the list where it was; the refusal too.
+    form->SQLAttIndivInfo().last();
     scan(*form, 99999);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("No one on file has the ID number 99999")));
+    EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), patMarys);
 
     chooseGroup(*form, AttendanceGroup::Offices, Office);
     scan(*form, patMarys);

@@ -373,12 +373,15 @@ void TAttendanceUpdateForm::GetListButtonClick()
     marked_->clear();
     const QDate date = DateEdit->date();
     const QString event = EventCombo->currentText().trimmed();
-    if (date.isNull() || event.isEmpty())
+    if (date.isNull() || event.isEmpty()) {
+        focusSearch();
         return;
+    }
     guarded([&] {
         for (const MarkedRow& row : MarkedAt(connection_, date, event))
             marked_->add(row);
     });
+    focusSearch();
 }
 
 void TAttendanceUpdateForm::RemoveMarkedName()

@@ -99,6 +99,7 @@ void TAttendanceUpdateForm::buildWindow()
     heading.setBold(true);
     NamesToProcessLabel->setFont(heading);
     Names = new SearchingList(QStringLiteral("&Type a last name, or scan an ID"), this);
+    Names->SetDigitsAreIds(true);
     SearchEdit = Names->SearchEdit();
     NamesList = Names->NamesList();
     Names->setQuery(names_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});

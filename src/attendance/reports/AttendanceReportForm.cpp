@@ -90,6 +90,8 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     layout->addWidget(affiliationBox);
     layout->addWidget(printer);
     layout->addLayout(buttons);
+    // The font box shows its whole caption.
+    FontEdit->setMinimumWidth(FontEdit->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman, 12pt Bold Italic")));
 
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
     connect(selectPrinter, &QPushButton::clicked, this, [this] { PrinterSelectButtonClick(); });

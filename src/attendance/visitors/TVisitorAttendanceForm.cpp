@@ -132,7 +132,8 @@ void TVisitorAttendanceForm::FormShow()
     VisAttGrid->setColumnWidthChars(DateField, 13);
     VisAttGrid->setColumnWidthChars(EventField, 20);
     VisAttGrid->setColumnWidthChars(AffiliationField, 20);
-    VisAttGrid->setColumnWidthChars(VisitorsField, 11);
+    // Wide enough for its title.
+    VisAttGrid->setColumnWidthChars(VisitorsField, 13);
     setLayoutPlace(LayoutFile(), QStringLiteral("Visitor Attendance Grid"));
     loadLayout();
     FilterEventCombo->clear();

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SearchingList::SearchingList(const QString& caption, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SearchingList"));
@@ -52,6 +54,8 @@ void SearchingList::setQuery(qel::db::Query& query, const QStringList& columns)
 void SearchingList::Search(const QString& text)
 {
     if (!dataset_ || !dataset_->isOpen())
+        return;
+    if (digitsAreIds_ && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return;
     try {
         nearest_(text);

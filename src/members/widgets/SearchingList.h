@@ -43,6 +43,9 @@ public:
 
     // The search of one text (what a change of the search box does).
     void Search(const QString& text);
+    // Where a number typed is a person's ID (scanned from a bar code) rather than a name, a text of
+    // digits only searches nothing: the list stays where it was.
+    void SetDigitsAreIds(bool on) { digitsAreIds_ = on; }
     // What a key pressed in the search box does; true when the key was taken.
     bool SearchEditKeyDown(int key);
     // Empties the search text, which searches for the empty text: the cursor goes to the first row.
@@ -59,4 +62,5 @@ private:
     DatasetGrid* namesList_ = nullptr;
     QPointer<qel::db::Dataset> dataset_;
     std::function<void(const QString&)> nearest_;
+    bool digitsAreIds_ = false;
 };
