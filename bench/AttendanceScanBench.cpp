@@ -13,6 +13,7 @@
 #include "core/rules/RecordRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
 #include "support/DataSetFixture.h"
 
 #include <QApplication>

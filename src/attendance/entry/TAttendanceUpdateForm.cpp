@@ -408,7 +408,8 @@ void TAttendanceUpdateForm::RemoveMarkedName()
 void TAttendanceUpdateForm::AddName(bool newFamily)
 {
     names_.close();
-    const qint32 NewIndivID = QuickNameEntry(newFamily);
+    qint32 NewIndivID = 0;
+    guarded([&] { NewIndivID = QuickNameEntry(newFamily); });
     if (NewIndivID <= 0)
         rerunGroup();
     else
@@ -428,13 +429,15 @@ void TAttendanceUpdateForm::SetField(qint32 NewIndivID)
 void TAttendanceUpdateForm::ShowFamilyOfCurrentName()
 {
     if (names_.hasRecord())
-        ShowFamily(names_.value(QStringLiteral("Family ID Num")).toInt(), names_.value(IndivIdField).toInt());
+        guarded([this] {
+            ShowFamily(names_.value(QStringLiteral("Family ID Num")).toInt(), names_.value(IndivIdField).toInt());
+        });
     focusSearch();
 }
 
 void TAttendanceUpdateForm::EditEventsList()
 {
-    EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents));
+    guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents)); });
     fillEvents();
     if (EventCombo->count() > 0)
         EventCombo->setCurrentIndex(0);
@@ -443,7 +446,7 @@ void TAttendanceUpdateForm::EditEventsList()
 
 void TAttendanceUpdateForm::EditAffiliationList()
 {
-    EditPickList(*EditorNumberOfPickList(PickListId::Affiliation));
+    guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::Affiliation)); });
     fillAffiliations();
     showNoAffiliation();
     AffiliationChange();

@@ -3,17 +3,14 @@
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/OutputDestinationBox.h"
-#include "platform/report/PrinterChoice.h"
-#include "platform/report/PrinterSetup.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/FontCaption.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,21 +55,12 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     AffiliationCombo->setMinimumContentsLength(20);
     (new QVBoxLayout(affiliationBox))->addWidget(AffiliationCombo);
 
-    auto* printer = new QGroupBox(QStringLiteral(" Printer "), this);
-    PrinterEdit = named(new QLineEdit(printer), "PrinterEdit");
-    FontEdit = named(new QLineEdit(printer), "FontEdit");
-    PrinterEdit->setReadOnly(true);
-    FontEdit->setReadOnly(true);
-    QPushButton* selectPrinter = namedButton(printer, QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"));
-    QPushButton* selectFont = namedButton(printer, QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"));
-    Destination = new OutputDestinationBox(printer);
+    printer_ = new PrinterFontBox(this);
+    PrinterEdit = printer_->PrinterEdit;
+    FontEdit = printer_->FontEdit;
+    Destination = new OutputDestinationBox(printer_);
     Destination->SetDestination(qel::report::Destination::Preview);
-    auto* printerGrid = new QGridLayout(printer);
-    printerGrid->addWidget(PrinterEdit, 0, 0);
-    printerGrid->addWidget(selectPrinter, 0, 1);
-    printerGrid->addWidget(FontEdit, 1, 0);
-    printerGrid->addWidget(selectFont, 1, 1);
-    printerGrid->addWidget(Destination, 2, 0);
+    printer_->Grid()->addWidget(Destination, 2, 0);
 
     PrintButton = named(new QPushButton(QStringLiteral("&Print report"), this), "PrintButton");
     PrintButton->setDefault(true);
@@ -88,14 +76,10 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     layout->addWidget(range);
     layout->addWidget(eventBox);
     layout->addWidget(affiliationBox);
-    layout->addWidget(printer);
+    layout->addWidget(printer_);
     layout->addLayout(buttons);
-    // The font box shows its whole caption.
-    FontEdit->setMinimumWidth(FontEdit->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman, 12pt Bold Italic")));
 
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
-    connect(selectPrinter, &QPushButton::clicked, this, [this] { PrinterSelectButtonClick(); });
-    connect(selectFont, &QPushButton::clicked, this, [this] { FontSelectButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContents); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -120,31 +104,14 @@ void AttendanceReportForm::FormActivate()
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
-    PrinterEdit->setText(qel::report::currentPrinterText());
-    printFont_ = QFont(QStringLiteral("Times New Roman"), 12);
-    showFont();
+    printer_->ShowPrinter();
+    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     StartDateEdit->setFocus();
 }
 
-void AttendanceReportForm::showFont()
+const QFont& AttendanceReportForm::PrinterFont() const
 {
-    FontEdit->setText(qel::ui::FontCaption(printFont_.family(), printFont_.pointSize(), printFont_.bold(),
-                                           printFont_.italic(), printFont_.underline()));
-}
-
-void AttendanceReportForm::PrinterSelectButtonClick()
-{
-    qel::report::choosePrinterForSession(this);
-    PrinterEdit->setText(qel::report::currentPrinterText());
-}
-
-void AttendanceReportForm::FontSelectButtonClick()
-{
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, printFont_, this);
-    if (ok)
-        printFont_ = font;
-    showFont();
+    return printer_->Font();
 }
 
 QString AttendanceReportForm::Event() const
@@ -184,8 +151,8 @@ void AttendanceReportForm::PrintButtonClick()
     DatedCountReport report;
     if (!qel::ui::runShowingErrors(caption_, [&] { report = BuildReport(); }))
         return;
-    report.fontName = printFont_.family();
-    report.fontSize = printFont_.pointSizeF();
+    report.fontName = PrinterFont().family();
+    report.fontSize = PrinterFont().pointSizeF();
     Destination->SetFileTitle(QStringLiteral("VisAttRpt"));
     LastRun = Destination->Run(caption_, QStringLiteral("Visitor Attendance Report Preview"), qel::report::PageSetup(),
                                [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {

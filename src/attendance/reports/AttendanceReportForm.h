@@ -14,6 +14,7 @@
 #include <optional>
 
 class OutputDestinationBox;
+class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -36,15 +37,13 @@ public:
     // font Times New Roman of 12 points. Run when the window is first shown.
     void FormActivate();
     void PrintButtonClick();
-    void PrinterSelectButtonClick();
-    void FontSelectButtonClick();
 
     // What the boxes hold: the event text, and the affiliation when one is typed or chosen.
     QString Event() const;
     std::optional<QString> Affiliation() const;
     QDate StartDate() const;
     QDate EndDate() const;
-    const QFont& PrinterFont() const { return printFont_; }
+    const QFont& PrinterFont() const;
 
     // The report of the window's choices, read from the set.
     virtual DatedCountReport BuildReport() = 0;
@@ -68,10 +67,8 @@ protected:
     QString caption() const { return caption_; }
 
 private:
-    void showFont();
-
     qel::db::Connection& connection_;
     QString caption_;
-    QFont printFont_;
+    PrinterFontBox* printer_ = nullptr;
     bool activated_ = false;
 };

@@ -95,12 +95,12 @@ TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, 
 
     connect(FilterButton, &QPushButton::clicked, this, [this] { FilterButtonClick(); });
     connect(EditEventsButton, &QPushButton::clicked, this,
-            [this] { EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents)); });
+            [this] { guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::AttendanceEvents)); }); });
     connect(EditAffiliationsButton, &QPushButton::clicked, this,
-            [this] { EditPickList(*EditorNumberOfPickList(PickListId::Affiliation)); });
+            [this] { guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::Affiliation)); }); });
     connect(PrintButton, &QPushButton::clicked, this, [this] {
         if (postPending())
-            OpenReport();
+            guarded([this] { OpenReport(); });
     });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(1); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

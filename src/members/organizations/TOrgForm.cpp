@@ -13,11 +13,10 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/EntryWidgets.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/FontCaption.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
-#include "platform/report/PrinterSetup.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
@@ -31,7 +30,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,11 +105,15 @@ TOrgForm::TOrgForm(qel::db::Connection& connection, qel::db::Table& organization
     Pages->addTab(buildPrintPage(), QStringLiteral("Print"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);
-    printFont_ = QFont(QStringLiteral("Times New Roman"), 12);
     resize(760, 560);
 }
 
 TOrgForm::~TOrgForm() = default;
+
+const QFont& TOrgForm::PrintFont() const
+{
+    return printer_->Font();
+}
 
 QWidget* TOrgForm::buildEntryPage()
 {
@@ -360,20 +362,10 @@ QWidget* TOrgForm::buildPrintPage()
     controlLayout->addWidget(destination);
     controlLayout->addLayout(controlButtons);
 
-    auto* printer = new QGroupBox(QStringLiteral(" Printer "), page);
-    PrinterEdit = named(new QLineEdit(printer), "PrinterEdit");
-    FontEdit = named(new QLineEdit(printer), "FontEdit");
-    PrinterEdit->setReadOnly(true);
-    FontEdit->setReadOnly(true);
-    QPushButton* selectPrinter = namedButton(printer, QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"));
-    QPushButton* selectFont = namedButton(printer, QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"));
-    connect(selectPrinter, &QPushButton::clicked, this, &TOrgForm::PrinterSelectButtonClick);
-    connect(selectFont, &QPushButton::clicked, this, &TOrgForm::FontSelectButtonClick);
-    auto* printerGrid = new QGridLayout(printer);
-    printerGrid->addWidget(PrinterEdit, 0, 0);
-    printerGrid->addWidget(selectPrinter, 0, 1);
-    printerGrid->addWidget(FontEdit, 1, 0);
-    printerGrid->addWidget(selectFont, 1, 1);
+    auto* printer = new PrinterFontBox(page);
+    printer_ = printer;
+    PrinterEdit = printer->PrinterEdit;
+    FontEdit = printer->FontEdit;
 
     PrintStatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), page), "PrintStatusPanel");
     PrintCountPanel = named(new QLabel(QStringLiteral("  Idle"), page), "PrintCountPanel");
@@ -440,9 +432,8 @@ void TOrgForm::FormActivate()
     }
     ReturnAddCombo->setCurrentIndex(ReturnAddCombo->count() > 0 ? 0 : -1);
     ReturnAddComboChange();
-    ShowPrinter();
-    printFont_ = QFont(QStringLiteral("Times New Roman"), 12);
-    ShowFont();
+    printer_->ShowPrinter();
+    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     const SettingsResult loaded = GlobalEnvDef.LoadEnvDef();
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
@@ -587,32 +578,6 @@ void TOrgForm::SetDestination(Destination destination)
     }
 }
 
-void TOrgForm::ShowPrinter()
-{
-    PrinterEdit->setText(qel::report::currentPrinterText());
-}
-
-void TOrgForm::ShowFont()
-{
-    FontEdit->setText(qel::ui::FontCaption(printFont_.family(), printFont_.pointSize(), printFont_.bold(),
-                                           printFont_.italic(), printFont_.underline()));
-}
-
-void TOrgForm::PrinterSelectButtonClick()
-{
-    qel::report::choosePrinterForSession(this);
-    ShowPrinter();
-}
-
-void TOrgForm::FontSelectButtonClick()
-{
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, printFont_, this);
-    if (ok)
-        printFont_ = font;
-    ShowFont();
-}
-
 void TOrgForm::ShowPrinted(int printed, int total)
 {
     PrintCountPanel->setText(QStringLiteral("  %1").arg(printed));
@@ -726,7 +691,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
     PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
     const int total = int(rows.size());
     const auto body = [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-        canvas.setFont(printFont_.family(), printFont_.pointSizeF());
+        canvas.setFont(PrintFont().family(), PrintFont().pointSizeF());
         OrgLoop loop;
         loop.keepGoing = [&r] { return r.keepGoing(); };
         loop.printed = [this, total](int printed) { ShowPrinted(printed, total); };

@@ -13,6 +13,7 @@
 
 #include <array>
 
+class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,14 +56,12 @@ public:
     void ReturnAddComboChange();
     void PrintButtonClick();
     void AbortPrintingButtonClick();
-    void PrinterSelectButtonClick();
-    void FontSelectButtonClick();
     // Shown when a criterion is touched while "Print all organizations" is ticked; true when it was.
     bool ShowPrintAllMessage();
 
     Destination ChosenDestination() const;
     void SetDestination(Destination destination);
-    const QFont& PrintFont() const { return printFont_; }
+    const QFont& PrintFont() const;
 
     QTabWidget* Pages = nullptr;
     // Print tab controls.
@@ -107,8 +106,6 @@ private:
     QWidget* buildCommentsPage();
     QWidget* buildPrintPage();
     void FindOrganization(bool contacts);
-    void ShowPrinter();
-    void ShowFont();
     void ShowPrinted(int printed, int total);
     // The report of one output form on the rows from `start`; false when nothing was delivered.
     void RunReport(OutputForm form, const std::vector<OrgRow>& rows);
@@ -118,7 +115,7 @@ private:
     qel::db::Table& organizations_;
     qel::ui::FieldBinder* binder_ = nullptr;
     std::vector<QWidget*> criteria_;
-    QFont printFont_;
+    PrinterFontBox* printer_ = nullptr;
     qel::report::ReportRun* running_ = nullptr;
     bool activated_ = false;
 };
