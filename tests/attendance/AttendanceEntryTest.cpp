@@ -130,6 +130,10 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
     EXPECT_EQ(form->MarkedLabel->text(), QStringLiteral("Pat O'Brien marked present."));
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"Attendance\" WHERE \"Att ID Num\" = ?"), {att}).toString(), Church);
     EXPECT_EQ(form->SearchEdit->text(), QString());
+    // Whichever of the two the name order puts second is found as well.
+    scan(*form, patGrace);
+    EXPECT_EQ(attendanceRows(patGrace), 1);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
     // The list stands on the name after the one marked: Quinn Adams comes before Bob Anderson.
     QTest::keyClicks(form->SearchEdit, QString::number(quinn));
     QTest::keyClick(form->SearchEdit, Qt::Key_Enter);
@@ -145,9 +149,10 @@ TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkN
 
     // Typing an ID leaves the list where it was; the refusal too.
     form->SQLAttIndivInfo().last();
+    const qint32 lastName = form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt();
     scan(*form, 99999);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("No one on file has the ID number 99999")));
-    EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), patMarys);
+    EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), lastName);
 
     chooseGroup(*form, AttendanceGroup::Offices, Office);
     scan(*form, patMarys);
