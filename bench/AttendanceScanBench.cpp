@@ -16,7 +16,6 @@
 #include "platform/ui/DateEdit.h"
 #include "support/DataSetFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,10 +121,6 @@ BENCHMARK(Plain_Insert)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, reporter);
 }

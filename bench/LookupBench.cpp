@@ -16,7 +16,6 @@
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -149,10 +148,6 @@ BENCHMARK(Lookup_TypeName_Server)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, reporter);
 }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -21,3 +23,14 @@ public:
 protected:
     std::map<std::string, double> times_;
 };
+
+// The main of a benchmark program whose benchmarks show windows (offscreen): runs them with
+// `reporter`, which prints its comparisons at the end.
+inline int RunWidgetBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter& reporter)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
