@@ -65,8 +65,8 @@ QList<MarkedRow> MarkedAt(qel::db::Connection& connection, const QDate& date, co
     rows.open();
     QList<MarkedRow> marked;
     for (rows.first(); !rows.eof(); rows.next())
-        marked << MarkedRow{rows.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
-                                + rows.value(QStringLiteral("Last Name")).toString(),
+        marked << MarkedRow{NameLine(rows.value(QStringLiteral("Goes By")).toString(),
+                                     rows.value(QStringLiteral("Last Name")).toString()),
                             rows.value(IndivIdField).toInt(), rows.value(AttIdField).toInt()};
     return marked;
 }

@@ -12,6 +12,12 @@ class Connection;
 class Table;
 }
 
+// How the marked list and the window's messages name a person: "Goes By", a blank, "Last Name".
+inline QString NameLine(const QString& goesBy, const QString& lastName)
+{
+    return goesBy + QLatin1Char(' ') + lastName;
+}
+
 // A person marked present and the attendance row that says so.
 struct MarkedRow {
     QString nameLine;  // "Goes By", a blank and "Last Name"

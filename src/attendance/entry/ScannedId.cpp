@@ -1,5 +1,6 @@
 #include "attendance/entry/ScannedId.h"
 
+#include "attendance/entry/AttendanceRows.h"
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
@@ -43,7 +44,7 @@ ScanResult FindScannedPerson(qel::db::Connection& connection, qel::db::Query& na
         return {ScanResult::Outcome::UnknownId, QString()};
     const QString last = stored.value(LastField).toString();
     const QString goesBy = stored.value(GoesByField).toString();
-    const QString nameLine = goesBy + QLatin1Char(' ') + last;
+    const QString nameLine = NameLine(goesBy, last);
     if (!names.isOpen() || names.isEmpty())
         return {ScanResult::Outcome::NotInList, nameLine};
 

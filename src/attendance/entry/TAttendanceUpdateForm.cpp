@@ -36,8 +36,7 @@ const QString GridSection = QStringLiteral("Attendance Update Grid");
 
 QString nameLineOf(const qel::db::Dataset& names)
 {
-    return names.value(QStringLiteral("Goes By")).toString() + QLatin1Char(' ')
-           + names.value(QStringLiteral("Last Name")).toString();
+    return NameLine(names.value(QStringLiteral("Goes By")).toString(), names.value(QStringLiteral("Last Name")).toString());
 }
 
 } // namespace
