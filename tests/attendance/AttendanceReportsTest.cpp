@@ -79,8 +79,13 @@ TEST_P(AttendanceReportsTest, TheVisitorFilterTakesEventAndAffiliationAsBoundTex
 
 TEST_P(AttendanceReportsTest, TheVisitorWindowsFilterButtonTogglesAndClears)
 {
+    // A filter an earlier visit left on the shared table is not kept under a "Set filters" caption.
+    dm->tbVisAtt->open();
+    dm->tbVisAtt->setFilter(VisitorFilter(Breakfast, {}));
+    dm->tbVisAtt->setFiltered(true);
     TVisitorAttendanceForm form(db);
     form.FormShow();
+    EXPECT_EQ(form.FilterButton->text(), QStringLiteral("Set filters"));
     EXPECT_EQ(visibleVisitorRows(), 4);
     form.FilterEventCombo->setEditText(Breakfast);
     form.FilterAffiliationCombo->setEditText(Affiliation);
