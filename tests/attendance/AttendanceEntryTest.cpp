@@ -4,6 +4,8 @@
 #include "attendance/entry/AttendanceRows.h"
 #include "attendance/entry/TAttendanceUpdateForm.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/settings/TPreferences.h"
 #include "members/widgets/DatasetGrid.h"
@@ -319,12 +321,15 @@ TEST_P(AttendanceEntryTest, TheNamesGridKeepsItsColumnWidths)
     EXPECT_EQ(form->NamesList->columnWidth(0), 251);
 }
 
-TEST_P(AttendanceEntryTest, TheAttendanceMenuOpensItsWindows)
+TEST_P(AttendanceEntryTest, AnAttendanceOnlyUserCanOpenTheAttendanceWindows)
 {
     TQELMainForm mainForm(nullptr);
     InstallAttendanceWindows(mainForm);
+    ApplyMenuRights(mainForm.Menu(), DeriveMenuRights(true, QStringLiteral("Attendance Only")));
     for (const char* item : {"aEnterAtt", "aVisitorAtt", "aPrintTotals"})
-        EXPECT_TRUE(mainForm.Menu().HasLauncher(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(mainForm.Menu().Action(QString::fromLatin1(item))->isEnabled()) << item;
+    // Start-up function 5 runs the entry item.
+    EXPECT_EQ(StartupFunctionItem(5, false), QStringLiteral("aEnterAtt"));
 }
 
 } // namespace
