@@ -40,7 +40,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
     run.PrintFirstHeadline();
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.choices().areaCodeMode,
                                                        GlobalPreferences.DefaultAreaCode());
@@ -89,7 +89,7 @@ void namesLoop(PrintRunContext& run, bool families, Entry entry)
     run.First();
     while (run.Continues()) {
         run.RowScanned(families ? 40 : 50);
-        if (!run.NamePassesFilters()) {
+        if (!run.NamePassesFilters() || (!families && run.FamilyLabelTextPrinted())) {
             run.Next();
             continue;
         }

@@ -107,6 +107,37 @@ TEST_P(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
     qel::test::expectGolden(QStringLiteral("printing/golden/NamePhone.txt"), qel::report::dumpDocument(doc));
 }
 
+TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    struct Case {
+        const char* what;
+        int form;
+        NameOnlyLayout layout;
+    };
+    const Case cases[] = {{"name, address and phone", 4, NameOnlyLayout::List},
+                          {"name and phone", 5, NameOnlyLayout::List},
+                          {"names in columns", 6, NameOnlyLayout::List},
+                          {"3-up labels", 6, NameOnlyLayout::MailLabels},
+                          {"sign-in sheet", 6, NameOnlyLayout::SignInSheet}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintRequest r = request(c.form);
+        r.choices.nameOnlyLayout = c.layout;
+        r.choices.oneEntryPerCouple = false;
+        const auto labelled = [](const QStringList& texts) {
+            return texts.filter(QStringLiteral("The Smith Family")).size();
+        };
+        const QStringList all = texts(print(r));
+        // John, Mary and Tommy share the household's label: one entry names it.
+        EXPECT_EQ(labelled(all), 1);
+        EXPECT_TRUE(all.join(QLatin1Char('|')).contains(QStringLiteral("Robert")));  // others keep their names
+        r.choices.useLabelText = false;
+        EXPECT_EQ(labelled(texts(print(r))), 0);
+    }
+}
+
 TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)
 {
     PrintRequest r = request(6);
