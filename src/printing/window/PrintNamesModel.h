@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class tPrintParms;
 namespace qel::core {
@@ -186,6 +187,12 @@ private:
     void addControls();
     void addSelectionControls();
     void applyDestinationRule(DestinationRule rule);
+    // A choice of another control that the output form makes (a check box, a combo's item, or the
+    // destination), kept with what it held before; see formEffects_.
+    void forceChoice(const QString& control, int value);
+    int choiceValue(const QString& control) const;
+    void setChoiceValue(const QString& control, int value);
+    void giveBackFormEffects();
     // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
     // the form has no such choice.
     bool showCoupleBox(int outputForm);
@@ -214,4 +221,15 @@ private:
     int rotaryCopies_ = 1;
     GridDateList gridDates_;
     QStringList messages_;
+    // What the chosen output form set in other controls (the sort, the couple and spouse boxes, the
+    // grid interval, the destination) and what they held before. The next output form first gives
+    // back each that still holds the form's value, so a form only passed over (arrowing down the
+    // list) leaves nothing behind, and a choice the user made since is kept. Presets and loads set
+    // choices of their own and drop the record.
+    struct FormEffect {
+        QString control;
+        int before;
+        int value;
+    };
+    std::vector<FormEffect> formEffects_;
 };
