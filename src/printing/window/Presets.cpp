@@ -49,7 +49,7 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     for (const char* box : {"cbInvertName", "cbNoAddress"})
         form_.setChecked(QString::fromLatin1(box), true);
     form_.setChecked(QStringLiteral("rbScreen"), true);
-    formEffects_.clear();  // the preset's choices stand as the user's own
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }
 
@@ -80,7 +80,7 @@ void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
         DirectoryWithPictures = false;
     else if (layout == DirectoryPreset::PhoneCenterWithPictures)
         DirectoryWithPictures = true;
-    formEffects_.clear();  // the preset's choices stand as the user's own
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }
 
@@ -114,6 +114,6 @@ void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
     form_.setItemIndex(QStringLiteral("SortCombo"), 0);
     SortComboChange();
     form_.setText(Header, QString());
-    formEffects_.clear();  // the preset's choices stand as the user's own
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }

@@ -860,7 +860,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     const int index = OutputForm();
     if (index >= 0 && index < OutputFormCount)
         applyDestinationRule(OutputForms[index].destinations);
-    formEffects_.clear();  // the record's choices are the user's own
+    KeepOutputFormEffects();
 }
 
 std::optional<QString> PrintNamesModel::SaveParameters()

@@ -68,6 +68,9 @@ public:
 
     // --- Print Control page ---
     void OutputFormComboChange();
+    // The choices as they now stand are the user's own (a preset, the wizard or a load set them):
+    // the next output form gives back nothing that the current one had set.
+    void KeepOutputFormEffects() { formEffects_.clear(); }
     void SetFormality();
     void NameFormalityComboChange();
     void SetNotebookPageIndex();
@@ -224,8 +227,7 @@ private:
     // What the chosen output form set in other controls (the sort, the couple and spouse boxes, the
     // grid interval, the destination) and what they held before. The next output form first gives
     // back each that still holds the form's value, so a form only passed over (arrowing down the
-    // list) leaves nothing behind, and a choice the user made since is kept. Presets and loads set
-    // choices of their own and drop the record.
+    // list) leaves nothing behind, and a choice the user made since is kept.
     struct FormEffect {
         QString control;
         int before;
