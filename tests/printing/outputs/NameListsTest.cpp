@@ -119,8 +119,7 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
     const Case cases[] = {{"name, address and phone", 4, NameOnlyLayout::List},
                           {"name and phone", 5, NameOnlyLayout::List},
                           {"names in columns", 6, NameOnlyLayout::List},
-                          {"3-up labels", 6, NameOnlyLayout::MailLabels},
-                          {"sign-in sheet", 6, NameOnlyLayout::SignInSheet}};
+                          {"3-up labels", 6, NameOnlyLayout::MailLabels}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PrintRequest r = request(c.form);
@@ -136,6 +135,15 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
         r.choices.useLabelText = false;
         EXPECT_EQ(labelled(texts(print(r))), 0);
     }
+
+    // A sign-in sheet names everyone on a line of their own, whatever the label text.
+    PrintRequest r = request(6);
+    r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
+    r.choices.oneEntryPerCouple = false;
+    const QStringList sheet = texts(print(r));
+    EXPECT_TRUE(sheet.filter(QStringLiteral("The Smith Family")).isEmpty());
+    for (const char* name : {"John", "Mary", "Thomas"})
+        EXPECT_EQ(sheet.filter(QString::fromLatin1(name) + QStringLiteral(" Smith")).size(), 1) << name;
 }
 
 TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)
