@@ -6,6 +6,7 @@
 #include "platform/ui/ModalShow.h"
 
 #include "printing/window/PrintNamesSetTest.h"
+#include "support/ActiveWindow.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -233,9 +234,7 @@ TEST_P(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnT
 TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
 {
     TPrintNamesForm form(db);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     control<QAbstractButton>(form, "cbAgeGroup")->click();
     auto* from = control<QLineEdit>(form, "AgeFromEdit");
     auto* to = control<QLineEdit>(form, "AgeToEdit");
@@ -256,9 +255,7 @@ TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
 TEST_P(TPrintNamesFormTest, TabGoesFromEachCriterionBoxToItsInputAndOnToTheNextBox)
 {
     TPrintNamesForm form(db);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     control<QAbstractButton>(form, "cbCity")->click();
     control<QAbstractButton>(form, "cbAgeGroup")->click();
     struct Step {
