@@ -62,6 +62,9 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.attendanceGridDates = model.GridDates().Values();
     r.choices.rotaryCopies = model.RotaryCopies();
     r.choices.directoryWithPictures = model.DirectoryWithPictures;
+    r.choices.asciiFields = model.AsciiFields();
+    r.choices.asciiLinePerValue = comboIndex(f, "DelimiterCombo") == 1;
+    r.choices.asciiHeader = ticked(f, "cbFieldsHeader");
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;

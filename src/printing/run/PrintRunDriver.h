@@ -102,6 +102,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
 
 private:
+    PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,
