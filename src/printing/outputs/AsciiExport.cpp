@@ -74,8 +74,8 @@ QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const Pe
     };
     const auto date = [&](int index) { return qel::text::shortDateText(p.dates[size_t(index)]); };
     switch (field) {
-    case 0: return names.firstNames + QLatin1Char(' ') + n.lastName;
-    case 1: return names.goesBy + QLatin1Char(' ') + n.lastName;
+    case 0: return names.formalName;
+    case 1: return names.informalName;
     case 2: return names.title;
     case 3: return names.firstNames;
     case 4: return n.middleName;

@@ -19,6 +19,9 @@ void PrintNameEMail(PrintRunContext& run);
 // "John and Mary"), the husband or the current partner first; otherwise the person's own.
 struct CoupleMergeTexts {
     QString title, firstNames, goesBy;
+    // The whole names, formal and informal: "John and Mary Smith"; "Robert Brown and Susan Jones"
+    // when the last names differ.
+    QString formalName, informalName;
 };
 CoupleMergeTexts CoupleMergeNames(PrintRunContext& run);
 

@@ -29,7 +29,9 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
     if (!self)
         return {};
     const PersonNameRecord& me = self->name;
-    const CoupleMergeTexts own{me.title, me.firstName, me.goesBy};
+    const QString blank = QStringLiteral(" ");
+    const CoupleMergeTexts own{me.title, me.firstName, me.goesBy, me.firstName + blank + me.lastName,
+                               me.goesBy + blank + me.lastName};
     if (!run.choices().includeSpouse)
         return own;
     QString wanted;
@@ -58,6 +60,15 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
         couple.title = joined(first.title, second.title, QStringLiteral(" & "), 23);
     couple.firstNames = joined(first.firstName, second.firstName, QStringLiteral(" and "), 45);
     couple.goesBy = joined(first.goesBy, second.goesBy, QStringLiteral(" and "), 45);
+    if (first.lastName == second.lastName) {
+        couple.formalName = couple.firstNames + blank + me.lastName;
+        couple.informalName = couple.goesBy + blank + me.lastName;
+    } else {
+        // Each keeps the last name: "Robert and Susan Jones" would misname Robert.
+        const QString both = QStringLiteral("%1 %2 and %3 %4");
+        couple.formalName = both.arg(first.firstName, first.lastName, second.firstName, second.lastName);
+        couple.informalName = both.arg(first.goesBy, first.lastName, second.goesBy, second.lastName);
+    }
     return couple;
 }
 

@@ -109,9 +109,11 @@ TEST_P(ExportsTest, AsciiExportByteForByte)
     // Each partner names itself first, although both are called Sam.
     EXPECT_EQ(bytes.count("\"Sam and Sam Kim\",\"Sammy and Sasha Kim\""), 1);
     EXPECT_EQ(bytes.count("\"Sam and Sam Kim\",\"Sasha and Sammy Kim\""), 1);
+    // A couple of two last names keeps each one's.
+    EXPECT_EQ(bytes.count("\"Robert Brown and Susan Jones\",\"Bob Brown and Sue Jones\",\"Dr. & Ms.\""), 2);
     // No offices and no birth date: empty quoted values; not retired.
     EXPECT_TRUE(bytes.contains("\"\",\"Not Retired\",\"No\",\"\"\r\n"));
-    EXPECT_TRUE(bytes.contains("\"Usher, Elder, retired\",\"Retired\",\"Yes\",\"4/3/1970\"\r\n"));
+    EXPECT_TRUE(bytes.contains("\"Elder, retired, Usher\",\"Retired\",\"Yes\",\"4/3/1970\"\r\n"));
     EXPECT_EQ(lines.size(), 19);
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/AsciiExport.csv"), bytes);
 }

@@ -116,7 +116,7 @@ TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
     EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 6"), QStringLiteral("Name 7")}));
     EXPECT_EQ(names.mid(11, 4), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 1"), QStringLiteral("Name 2"),
                                              QStringLiteral("Name 3")}));
-    EXPECT_EQ(names.at(16), QStringLiteral("Name 16"));
+    EXPECT_EQ(names.mid(16, 2), (QStringList{QStringLiteral("Name 5"), QStringLiteral("Name 16")}));
 }
 
 namespace {
