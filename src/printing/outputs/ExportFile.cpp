@@ -75,8 +75,12 @@ QString ExportFile::failureMessage() const
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record)
 {
     const std::optional<QString> path = ExportFile::Choose();
-    if (!path)
+    if (!path) {
+        // Nothing was begun: the panels show the window at rest again.
+        run.display().setStatusText(QStringLiteral(" Printing Status"));
+        run.display().setCountText(QStringLiteral(" Idle"));
         return;
+    }
     ExportFile file(*path);
     if (!file.open()) {
         qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());

@@ -186,7 +186,8 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
         openSelection(connection_, selection, request.selection, request.choices.today);
 
         if (exporting) {
-            if (!builtInExport) {
+            // A caller's own export routine stands in for the built-in one.
+            if (hooks.exportRoutine) {
                 hooks.exportRoutine(form, selection, request);
                 return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
             }

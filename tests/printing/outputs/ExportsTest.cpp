@@ -189,6 +189,37 @@ TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
 }
 
+namespace {
+
+// "&Abort Printing" clicked while the first name is counted.
+class AbortingDisplay : public PrintStatusDisplay {
+public:
+    PrintRunDriver* driver = nullptr;
+    void setCountText(const QString& text) override
+    {
+        if (text == QLatin1String("  1") && driver)
+            driver->AbortPrinting();
+    }
+};
+
+} // namespace
+
+TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
+{
+    AbortingDisplay aborting;
+    PrintRunDriver abortable(data.db, aborting);
+    aborting.driver = &abortable;
+    PrintRequest r = request(13);
+    r.choices.mergeFields[4] = true;
+    const QString old = folder.file(QStringLiteral("merge.csv"));
+    ASSERT_TRUE(qel::test::writeFile(old, "old"));
+    prompts.thenChooseSaveFile(old);
+    const PrintOutcome outcome = abortable.BeginPrinting(parms, r);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("merge.csv")});
+}
+
 TEST_P(ExportsTest, NameCountAndTheEMailList)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(17)).names, 18);

@@ -4,6 +4,7 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "core/Core.h"
+#include "core/settings/TPreferences.h"
 #include "platform/report/ReportDump.h"
 
 #include "../PrintRunTest.h"
@@ -119,6 +120,17 @@ TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
     EXPECT_EQ(names.mid(16, 2), (QStringList{QStringLiteral("Name 5"), QStringLiteral("Name 16")}));
 }
 
+TEST(BulkMailPresortTest, AListOfMoreThan32767Names)
+{
+    std::vector<BulkMailRecord> records = recordsOf({{"44101", 20000}, {"01001", 15000}, {"", 5000}});
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedTable());
+    EXPECT_EQ(bundlesOf(labels), (std::vector<Bundle>{{Pass::FiveDigit, 15000, QStringLiteral("as a \"5\" bundle.")},
+                                                      {Pass::FiveDigit, 20000, QStringLiteral("as a \"5\" bundle.")},
+                                                      {Pass::Leftovers, 5000, QStringLiteral("incorrectly.")}}));
+    EXPECT_EQ(labels.back().record, 39999);
+    EXPECT_EQ(labels.size(), records.size() + 3);
+}
+
 namespace {
 
 class BulkMailLabelsTest : public PrintRunTest {
@@ -188,17 +200,35 @@ TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
     qel::test::expectGolden(QStringLiteral("printing/golden/BulkMailPresort.txt"), qel::report::dumpDocument(doc));
 }
 
-TEST_P(BulkMailLabelsTest, AMissingTableIsToldAndNothingPrinted)
+TEST_P(BulkMailLabelsTest, TheWorkstationsLabelOffsetsPlaceTheLabels)
 {
-    QFile::remove(QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName)));
-    QFile damaged(QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName)));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("[Prefixes]\n441 1\n");
-    damaged.close();
-    const PrintOutcome outcome = driver.BeginPrinting(parms, bulk());
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
+    // The offsets of the labels page, as every other label printout of this workstation uses them;
+    // the set's shared offsets are not the ones that were set for this printer.
+    qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0.1);
+    qel::core::GlobalLocalPreferences.setLabelOffsetTop(0.25);
+    qel::core::GlobalPreferences.setLabelOffsetLeft(1.0);
+    qel::core::GlobalPreferences.setLabelOffsetTop(1.0);
+    const ReportDocument& doc = print(bulk());
+    const auto first = doc.texts(0).front();
+    EXPECT_NEAR(first->x, 0.4, 0.001);
+    EXPECT_NEAR(first->y, 1.102, 0.001);
+    qel::core::GlobalPreferences.setLabelOffsetLeft(0);
+    qel::core::GlobalPreferences.setLabelOffsetTop(0);
+}
+
+TEST_P(BulkMailLabelsTest, ADamagedOrMissingTableIsToldAndNothingPrinted)
+{
+    const QString table = QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
+    ASSERT_TRUE(qel::test::writeFile(table, "[Prefixes]\n441 1\n"));
+    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Line 2"))) << prompts.lastText().toStdString();
+
+    // None in the work folder and none beside the test program.
+    ASSERT_TRUE(QFile::remove(table));
+    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 2);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be read"))) << prompts.lastText().toStdString();
 }
 
 QEL_ON_EVERY_BACKEND(BulkMailLabelsTest);
