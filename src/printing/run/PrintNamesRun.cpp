@@ -103,6 +103,8 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
 void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& hooks)
 {
     InstallPrintRun([&connection, hooks](TPrintNamesForm& window, PrintNamesModel& model, int) {
+        // A starting label past the end of the chosen sheet is its last label: the box says so.
+        model.form().setText(QStringLiteral("StartingLabelEdit"), QString::number(model.StartingLabel()));
         QString error;
         if (!model.FormToPrintParms(PrintParms, &error)) {
             qel::ui::prompts().error(Caption, error);
