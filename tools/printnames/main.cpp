@@ -32,11 +32,12 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a name list of a data-file set."));
+    parser.setApplicationDescription(QStringLiteral("Prints a name list or the church directory of a data-file set."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("Output form: 4 to 7."), QStringLiteral("N"),
-                                  QStringLiteral("4"));
+    const QCommandLineOption form(QStringLiteral("form"),
+                                  QStringLiteral("Output form: 4 to 7, or 20 for the church directory."),
+                                  QStringLiteral("N"), QStringLiteral("4"));
     const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("list, file, mail or signin."),
                                     QStringLiteral("name"), QStringLiteral("list"));
     const QCommandLineOption columns(QStringLiteral("columns"), QStringLiteral("List columns, 1 to 3."),

@@ -61,6 +61,7 @@ void PrintRunContext::First()
 {
     query_.first();
     RecordsScanned = 0;
+    labelTextFamilies_.clear();
 }
 
 void PrintRunContext::Next()
@@ -251,11 +252,18 @@ PersonNameRecord PrintRunContext::rowName() const
     return p;
 }
 
+bool PrintRunContext::FamilyLabelTextPrinted() const
+{
+    return choices_.useLabelText && !RowText(QStringLiteral("Label Text")).isEmpty()
+        && labelTextFamilies_.contains(RowInt(QStringLiteral("Family ID Num")));
+}
+
 void PrintRunContext::BuildLabelNameLine()
 {
     SpouseFirstName.clear();
     const QString labelText = RowText(QStringLiteral("Label Text"));
     if (choices_.useLabelText && !labelText.isEmpty()) {
+        labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
         const bool upper = choices_.caseMode == PrintCaseMode::FullNameUpper || upperAddress(choices_.caseMode);
         CurrentNameLine = (upper ? UpperAtoZ(labelText) : labelText).left(255);
         return;

@@ -6,6 +6,7 @@
 #include "printing/run/PrintStatusDisplay.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,11 @@ public:
     void CollectCoupleFamilies();
     bool PassesCoupleRule();
 
+    // The label text names the whole household: with "Use Label field info if available", once a
+    // family's label text has been printed in this pass its other members are passed over (each
+    // would repeat the same name line). True for such a member.
+    bool FamilyLabelTextPrinted() const;
+
     // Name and address of the current row.
     void BuildLabelNameLine();
     void BuildNameLine();
@@ -132,6 +138,7 @@ private:
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;
+    QSet<qint32> labelTextFamilies_;
 };
 
 // The address priority a run uses: the output form's own, then the window's choice.

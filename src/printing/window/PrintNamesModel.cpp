@@ -481,24 +481,69 @@ void PrintNamesModel::OutputFormComboChange()
     const int index = OutputForm();
     if (index < 0 || index >= OutputFormCount)
         return;
+    giveBackFormEffects();
     if (showCoupleBox(index))
-        form_.setChecked(QStringLiteral("cbUseOne"), true);
+        forceChoice(QStringLiteral("cbUseOne"), 1);
     if (index == ofNameAddressPhone || index == ofNamePhone)
-        form_.setChecked(QStringLiteral("cbIncludeSpouse"), true);
+        forceChoice(QStringLiteral("cbIncludeSpouse"), 1);
     const OutputFormRule& rule = OutputForms[index];
     applyDestinationRule(rule.destinations);
-    if (index == ofFamilyNameOnly) {
-        form_.setItemIndex(QStringLiteral("SortCombo"), 0);
-        SortComboChange();
-    } else if (index == ofZipCodeBreakdown) {
-        form_.setItemIndex(QStringLiteral("SortCombo"), 2);
-        SortComboChange();
-    } else if (index == ofAttendanceGrid) {
-        form_.setItemIndex(QStringLiteral("GridIntervalCombo"), 0);
-    }
+    if (index == ofFamilyNameOnly)
+        forceChoice(QStringLiteral("SortCombo"), 0);
+    else if (index == ofZipCodeBreakdown)
+        forceChoice(QStringLiteral("SortCombo"), 2);
+    else if (index == ofAttendanceGrid)
+        forceChoice(QStringLiteral("GridIntervalCombo"), 0);
     helpContext_ = rule.helpContext;
     SetNotebookPageIndex();
     SetFormality();
+}
+
+void PrintNamesModel::forceChoice(const QString& control, int value)
+{
+    const int before = choiceValue(control);
+    if (before == value)
+        return;
+    setChoiceValue(control, value);
+    const auto same = std::find_if(formEffects_.begin(), formEffects_.end(),
+                                   [&](const FormEffect& e) { return e.control == control; });
+    if (same == formEffects_.end())
+        formEffects_.push_back({control, before, value});
+    else
+        same->value = value;
+}
+
+int PrintNamesModel::choiceValue(const QString& control) const
+{
+    if (control == QLatin1String("Destination"))
+        return form_.groupValue(control).value_or(-1);
+    if (form_.hasButton(control))
+        return form_.checked(control) ? 1 : 0;
+    return form_.itemIndex(control);
+}
+
+void PrintNamesModel::setChoiceValue(const QString& control, int value)
+{
+    if (control == QLatin1String("Destination")) {
+        if (value < 0)
+            form_.clearGroup(control);
+        else
+            form_.setGroupValue(control, value);
+    } else if (form_.hasButton(control)) {
+        form_.setChecked(control, value != 0);
+    } else {
+        form_.setItemIndex(control, value);
+        if (control == QLatin1String("SortCombo"))
+            SortComboChange();
+    }
+}
+
+void PrintNamesModel::giveBackFormEffects()
+{
+    for (auto e = formEffects_.rbegin(); e != formEffects_.rend(); ++e)
+        if (choiceValue(e->control) == e->value)
+            setChoiceValue(e->control, e->before);
+    formEffects_.clear();
 }
 
 bool PrintNamesModel::showCoupleBox(int outputForm)
@@ -531,9 +576,10 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
 {
     const QString printer = QStringLiteral("rbPrinter"), screen = QStringLiteral("rbScreen"),
                   disk = QStringLiteral("rbDisk");
+    const QString destination = QStringLiteral("Destination");
     const auto noDisk = [&] {
         if (form_.checked(disk))
-            form_.setChecked(printer, true);
+            forceChoice(destination, 0);
         form_.setEnabled(printer, true);
         form_.setEnabled(screen, true);
         form_.setEnabled(disk, false);
@@ -542,7 +588,7 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         form_.setEnabled(printer, false);
         form_.setEnabled(screen, false);
         form_.setEnabled(disk, true);
-        form_.setChecked(disk, true);
+        forceChoice(destination, 2);
     };
     switch (rule) {
     case DestinationRule::NoDisk:
@@ -561,7 +607,7 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         if (format == 0 || format == 1 || format == 3) {
             form_.setEnabled(disk, true);
             if (PrintParms.Destination() == 2)
-                form_.setChecked(disk, true);
+                forceChoice(destination, 2);
         } else if (format == 6) {
             diskOnly();
         }
@@ -838,6 +884,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     const int index = OutputForm();
     if (index >= 0 && index < OutputFormCount)
         applyDestinationRule(OutputForms[index].destinations);
+    KeepOutputFormEffects();
 }
 
 std::optional<QString> PrintNamesModel::SaveParameters()

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class tPrintParms;
 namespace qel::core {
@@ -67,6 +68,9 @@ public:
 
     // --- Print Control page ---
     void OutputFormComboChange();
+    // The choices as they now stand are the user's own (a preset, the wizard or a load set them):
+    // the next output form gives back nothing that the current one had set.
+    void KeepOutputFormEffects() { formEffects_.clear(); }
     void SetFormality();
     void NameFormalityComboChange();
     void SetNotebookPageIndex();
@@ -192,6 +196,12 @@ private:
     void addControls();
     void addSelectionControls();
     void applyDestinationRule(DestinationRule rule);
+    // A choice of another control that the output form makes (a check box, a combo's item, or the
+    // destination), kept with what it held before; see formEffects_.
+    void forceChoice(const QString& control, int value);
+    int choiceValue(const QString& control) const;
+    void setChoiceValue(const QString& control, int value);
+    void giveBackFormEffects();
     // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
     // the form has no such choice.
     bool showCoupleBox(int outputForm);
@@ -221,4 +231,14 @@ private:
     int rotaryCopies_ = 1;
     GridDateList gridDates_;
     QStringList messages_;
+    // What the chosen output form set in other controls (the sort, the couple and spouse boxes, the
+    // grid interval, the destination) and what they held before. The next output form first gives
+    // back each that still holds the form's value, so a form only passed over (arrowing down the
+    // list) leaves nothing behind, and a choice the user made since is kept.
+    struct FormEffect {
+        QString control;
+        int before;
+        int value;
+    };
+    std::vector<FormEffect> formEffects_;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/outputs/Exports.h"
 #include "printing/macros/TMacroLookupForm.h"
@@ -209,11 +210,8 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         break;
     case 10: {  // attendance grid
         auto* dates = new QHBoxLayout;
-        auto* from = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateFromEdit");
-        auto* to = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateToEdit");
-        // A grid marks attendance that was taken: "45" is 1945.
-        for (qel::ui::DateEdit* box : {from, to})
-            box->setCenturyStart(qel::text::pastCenturyStart());
+        // A grid marks attendance that was taken.
+        const auto [from, to] = PastDateRange(parent, "GridDateFromEdit", "GridDateToEdit");
         from->setDate(model_.GridDates().FromDate());
         to->setDate(model_.GridDates().ToDate());
         connect(from, &qel::ui::DateEdit::dateChanged, this,

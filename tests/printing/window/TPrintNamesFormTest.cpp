@@ -113,6 +113,27 @@ TEST_P(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
     EXPECT_FALSE(byFamily->isChecked());
 }
 
+TEST_P(TPrintNamesFormTest, ArrowingDownTheOutputFormsKeepsOnlyTheLastFormsRules)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    auto* forms = control<QComboBox>(form, "OutputFormCombo");
+    emit forms->activated(ofDates);
+    control<QRadioButton>(form, "rbScreen")->click();
+    forms->setFocus();
+    // Down from "Dates" past "Mail-merge" and "Zip Code Breakdown" to "Name & E-mail".
+    for (int i = ofDates; i < ofNameEMail; ++i)
+        QTest::keyClick(forms, Qt::Key_Down);
+    ASSERT_EQ(forms->currentIndex(), ofNameEMail);
+    EXPECT_EQ(control<QStackedWidget>(form, "SetupNotebook")->currentWidget()->objectName(), QStringLiteral("Page8"));
+    EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Alphabetical"));
+    EXPECT_TRUE(control<QRadioButton>(form, "rbScreen")->isChecked());
+    QTest::keyClick(forms, Qt::Key_Up);
+    QTest::keyClick(forms, Qt::Key_Up);
+    ASSERT_EQ(forms->currentIndex(), ofZipCodeBreakdown);
+    EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Zip/Postal Code"));
+}
+
 TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
 {
     TPrintNamesForm form(db);
