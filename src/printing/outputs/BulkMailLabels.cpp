@@ -15,7 +15,7 @@ using qel::report::ReportCanvas;
 namespace {
 
 // The names of the selection that have a street address, each once: a couple named on one label
-// is not printed again for the other spouse.
+// is not printed again for the other spouse, nor a household named by its label text.
 std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
 {
     run.OneEntryPerCouple = run.choices().oneEntryPerCouple || run.choices().includeSpouse;
@@ -29,7 +29,7 @@ std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
         const bool mailing = !run.RowText(QStringLiteral("mailAddress1")).isEmpty();
         if (!mailing && run.RowText(QStringLiteral("resAddress1")).isEmpty())
             continue;
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         run.CountName();
         run.BuildLabelNameLine();

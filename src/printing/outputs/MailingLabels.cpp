@@ -13,7 +13,8 @@ using qel::report::TabStop;
 namespace {
 
 // The labels' common loop: the names that pass the filters and the couple rule and are not sent
-// by e-mail, each with its name line and address built; `label` draws one.
+// by e-mail, each with its name line and address built; `label` draws one. A household named by
+// its label text gets that one label.
 template <typename Label>
 void labelLoop(PrintRunContext& run, Label label)
 {
@@ -23,7 +24,7 @@ void labelLoop(PrintRunContext& run, Label label)
     run.ResetNamesPrinted();
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         run.CountName();
         if (run.DivertedToEMail())

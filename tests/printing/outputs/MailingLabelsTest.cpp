@@ -118,6 +118,20 @@ TEST_P(MailingLabelsTest, CouplesAndEMailTakeNoLabelOfTheirOwn)
     EXPECT_LT(items.at(3)->y - items.at(0)->y, 1.1);
 }
 
+TEST_P(MailingLabelsTest, AHouseholdsLabelTextMakesOneLabel)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    for (const int labelType : {1, 2}) {
+        PrintRequest r = labels(labelType, 1);
+        const QStringList texts = PageTexts(print(r));
+        EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1) << labelType;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith"))) << labelType;
+        r.choices.useLabelText = false;
+        EXPECT_TRUE(PageTexts(print(r)).contains(QStringLiteral("Thomas Smith"))) << labelType;
+    }
+}
+
 TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
 {
     PrintRequest r = labels(2, 1);

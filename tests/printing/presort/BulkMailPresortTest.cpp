@@ -200,6 +200,15 @@ TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
     qel::test::expectGolden(QStringLiteral("printing/golden/BulkMailPresort.txt"), qel::report::dumpDocument(doc));
 }
 
+TEST_P(BulkMailLabelsTest, AHouseholdNamedByItsLabelTextIsOnePiece)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    const QStringList texts = PageTexts(print(bulk()));
+    EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith")));
+}
+
 TEST_P(BulkMailLabelsTest, TheWorkstationsLabelOffsetsPlaceTheLabels)
 {
     // The offsets of the labels page, as every other label printout of this workstation uses them;
