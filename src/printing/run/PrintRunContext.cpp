@@ -71,9 +71,14 @@ void PrintRunContext::Next()
 
 bool PrintRunContext::Continues()
 {
+    return StillRunning() && query_.isOpen() && !query_.eof();
+}
+
+bool PrintRunContext::StillRunning()
+{
     if (report_ && !report_->keepGoing())
         PrintRunActive = false;
-    return PrintRunActive && query_.isOpen() && !query_.eof();
+    return PrintRunActive;
 }
 
 void PrintRunContext::RowScanned(int every)

@@ -45,6 +45,7 @@ public:
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
+    PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
 
@@ -69,6 +70,8 @@ public:
     void Next();
     // The run goes on: not aborted and rows left. Lets the window's events through now and then.
     bool Continues();
+    // The run is not aborted (for the work after the rows are read). Lets the events through too.
+    bool StillRunning();
     // Counts a visited row; the progress bar moves every `every` rows.
     void RowScanned(int every = 50);
     // Counts an output name and shows the count.

@@ -6,6 +6,7 @@
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/ui/Prompts.h"
+#include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
@@ -235,6 +236,9 @@ void PrintNamesModel::addControls()
                     list({"All names", "Names with e-mail", "Names without e-mail"}));
     // ASCII export.
     f.addCombo(QStringLiteral("DelimiterCombo"), list({"Comma", "CR/LF"}), 0);
+    f.addCheckBox(QStringLiteral("cbFieldsHeader"), QStringLiteral("Include fields header line"), true);
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        f.addCheckBox(AsciiFieldButton(field), QLatin1Char(' ') + S(AsciiFieldCaptions.at(size_t(field))));
     // Rotary cards.
     f.addRadioGroup(QStringLiteral("RotaryStock"), list({"rbRolAvery", "rbRolRolodex", "rbRolDotSmall", "rbRolDotLarge"}),
                     list({"Avery # 5385", "Rolodex # LCC-35", "2 1/6 x 4 dot matrix", "3 x 5 dot matrix"}));
@@ -290,6 +294,21 @@ int PrintNamesModel::StartingLabel() const
     return std::clamp(form_.editText(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
 }
 
+QList<int> PrintNamesModel::AsciiFields() const
+{
+    QList<int> fields;
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        if (form_.checked(AsciiFieldButton(field)))
+            fields << field;
+    return fields;
+}
+
+void PrintNamesModel::tickAsciiFields(bool ticked)
+{
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        form_.setChecked(AsciiFieldButton(field), ticked);
+}
+
 int PrintNamesModel::ListColumns() const
 {
     return std::clamp(form_.editText(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
@@ -324,6 +343,11 @@ QString PrintNamesModel::Open()
     form_.setButtonCaption(QStringLiteral("cbeDirUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
     form_.setButtonCaption(QStringLiteral("cbFIUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
     form_.setButtonCaption(QStringLiteral("cbFIUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
+    // The field list names the user fields and dates by the captions this set gives them.
+    for (int i = 0; i < 4; ++i) {
+        form_.setButtonCaption(AsciiFieldButton(29 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
+        form_.setButtonCaption(AsciiFieldButton(49 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+    }
 
     form_.setChecked(QStringLiteral("rbMultiField"), true);
     rbMultiFieldClick();

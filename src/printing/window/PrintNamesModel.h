@@ -92,6 +92,12 @@ public:
     // number of columns of the name lists (1 to 3), as their spin boxes show them.
     int StartingLabel() const;
     int ListColumns() const;
+    // "ASCII Export": the ticked entries of the field list (check boxes "ASCIIField0" to
+    // "ASCIIField53"), in list order; "Select all choices" and "Clear" tick or untick them all.
+    QList<int> AsciiFields() const;
+    void ASCIISetAllButtonClick() { tickAsciiFields(true); }
+    void ASCIIClearAllButtonClick() { tickAsciiFields(false); }
+    static QString AsciiFieldButton(int field) { return QStringLiteral("ASCIIField%1").arg(field); }
     // "Save" beside the label offsets: both offsets into this workstation's preferences and their
     // file; the message when a text is no number (nothing is then stored) or the file fails.
     std::optional<QString> SaveOffsets();
@@ -208,6 +214,7 @@ private:
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
     void applyDatesPreset(int field, const QString& headline, int month);
     void applyNewsletterPreset(bool bulkMail);
+    void tickAsciiFields(bool ticked);
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;

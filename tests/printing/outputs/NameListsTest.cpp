@@ -4,10 +4,8 @@
 
 #include "platform/report/ReportDump.h"
 
-#include "../PrintRequests.h"
-#include "../PrintingSet.h"
+#include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
-#include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +14,13 @@ namespace {
 using qel::report::ReportDocument;
 
 // Runs a request to the screen preview and keeps the pages.
-class NameListsTest : public qel::test::BackendTest {
+class NameListsTest : public PrintRunTest {
 protected:
-    void SetUp() override
-    {
-        QEL_REQUIRE_BACKEND();
-        parms.SetDefaults();
-        driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
-    }
-
     PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Church Directory")); }
-
-    const ReportDocument& print(const PrintRequest& r)
-    {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
-        static const ReportDocument none;
-        return driver.lastDocument() ? *driver.lastDocument() : none;
-    }
 
     static QStringList texts(const ReportDocument& doc) { return PageTexts(doc); }
 
     static int countOf(const QStringList& texts, const QString& text) { return int(texts.count(text)); }
-
-    PrintingSet data{GetParam()};
-    qel::test::ScriptedPrompts prompts;
-    tPrintParms parms;
-    PrintStatusDisplay display;
-    PrintRunDriver driver{data.db, display};
 };
 
 } // namespace
