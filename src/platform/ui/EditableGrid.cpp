@@ -4,13 +4,13 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -30,6 +30,7 @@ public:
             combo->setEditable(editor->freeText);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems(editor->items);
+            combo->setMaxVisibleItems(editor->visibleRows);
             if (combo->lineEdit() && width(index) > 0)
                 combo->lineEdit()->setMaxLength(width(index));
             return combo;
@@ -160,12 +161,13 @@ void EditableGrid::setDateColumn(const QString& field, int centuryStart)
     editors_.insert(field.toLower(), editor);
 }
 
-void EditableGrid::setPickColumn(const QString& field, const QStringList& items, bool freeText)
+void EditableGrid::setPickColumn(const QString& field, const QStringList& items, bool freeText, int visibleRows)
 {
     ColumnEditor editor;
     editor.kind = ColumnEditor::Pick;
     editor.items = items;
     editor.freeText = freeText;
+    editor.visibleRows = visibleRows;
     editors_.insert(field.toLower(), editor);
 }
 
@@ -313,41 +315,14 @@ void EditableGrid::rowPicked(int row)
 
 void EditableGrid::loadLayout(const QString& iniFile, const QString& section)
 {
-    if (!model_)
-        return;
-    QSettings ini(iniFile, QSettings::IniFormat);
-    ini.beginGroup(section);
-    const int count = ini.value(QStringLiteral("ColumnCount"), 0).toInt();
-    int visual = 0;
-    for (int i = 0; i < count; ++i) {
-        const QString field = ini.value(QStringLiteral("Field%1").arg(i)).toString();
-        const int column = model_->columnOf(field);
-        if (column < 0)
-            continue;
-        QHeaderView* header = horizontalHeader();
-        header->moveSection(header->visualIndex(column), visual++);
-        const int width = ini.value(QStringLiteral("Width%1").arg(i), 0).toInt();
-        if (width > 0)
-            setColumnWidth(column, width);
-    }
+    if (model_)
+        loadGridLayout(*this, *model_, iniFile, section);
 }
 
 void EditableGrid::saveLayout(const QString& iniFile, const QString& section) const
 {
-    if (!model_)
-        return;
-    QSettings ini(iniFile, QSettings::IniFormat);
-    ini.remove(section);
-    ini.beginGroup(section);
-    const QHeaderView* header = horizontalHeader();
-    ini.setValue(QStringLiteral("ColumnCount"), model_->columnCount());
-    for (int visual = 0; visual < model_->columnCount(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        ini.setValue(QStringLiteral("Field%1").arg(visual), fieldOfColumn(column));
-        ini.setValue(QStringLiteral("Width%1").arg(visual), columnWidth(column));
-    }
-    ini.endGroup();
-    ini.sync();
+    if (model_)
+        saveGridLayout(*this, *model_, iniFile, section);
 }
 
 } // namespace qel::ui

@@ -1,4 +1,6 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
+#include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/entry/TEnterContribsForm.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -84,6 +86,20 @@ void installPrintingWindows(TQELMainForm& mainForm)
     InstallPrintNamesRun(mainForm.QELDatabase());
 }
 
+// The windows of contributions that the main window opens.
+void installContributionsWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("conEnterModify"), [&mainForm] {
+        LaunchSteps<TEnterContribsForm> steps;
+        steps.variable = &EnterContribsForm;
+        // The people-to-family rule of contribution entry ends with the window.
+        steps.moduleAfter = amMainWindow;
+        LaunchModal(std::make_unique<TEnterContribsForm>(&mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),
+                           [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +131,7 @@ int main(int argc, char** argv)
     InstallRecordRules(dataModule);
     installMembersWindows(mainForm);
     installPrintingWindows(mainForm);
+    installContributionsWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,
