@@ -376,9 +376,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // Through the window, as the keyboard does: shortcuts and mnemonics take part.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+        // A button pressed by its shortcut clicks a moment later.
+        QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
         QApplication::processEvents();
     }
 };
