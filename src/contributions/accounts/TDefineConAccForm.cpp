@@ -160,6 +160,7 @@ void TDefineConAccForm::InsertLineButtonClick()
     }
     showBuffer();
     AccountsEdit->setCurrentCell(row, 0);
+    AccountsEdit->setFocus(); // typing goes on in the new line
 }
 
 void TDefineConAccForm::DeleteLineButtonClick()
@@ -170,4 +171,5 @@ void TDefineConAccForm::DeleteLineButtonClick()
         return;
     showBuffer();
     AccountsEdit->setCurrentCell(row, 0);
+    AccountsEdit->setFocus();
 }

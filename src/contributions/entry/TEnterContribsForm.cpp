@@ -97,7 +97,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     AllContribsList->setDataset(gifts(), {QStringLiteral("Con Date"), QStringLiteral("Total")});
     AllContribsList->setColumns({QStringLiteral("Con Date"), QStringLiteral("Total")},
                                 {QStringLiteral("Date"), QStringLiteral("Total")});
-    AllContribsList->setColumnWidthChars(0, 11);
+    AllContribsList->setColumnWidthChars(0, 14); // a date in digits, which are wider than the average letter
     AllContribsList->setColumnWidthChars(1, 13);
     SplitsNavigator->setTable(&splits());
     ContribsNavigator->setTable(&gifts());
