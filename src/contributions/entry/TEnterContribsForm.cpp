@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TLocalPreferences.h"
@@ -60,7 +61,6 @@ const QString TEnterContribsForm::AllContribsGridSection = QStringLiteral("Contr
 
 namespace {
 
-const QString NameOrder = QStringLiteral("Last Name and Goes By Order");
 const QString EnvelopeOrder = QStringLiteral("Env Num Order");
 const QString GiftsNewestFirst = QStringLiteral("Indiv ID And Con Date Descending Order");
 const QString GiftsOldestFirst = QStringLiteral("Indiv ID And Con Date Order");
@@ -192,12 +192,12 @@ void TEnterContribsForm::FormShow()
         StartOnCombo->setCurrentIndex(soDepositID);
         peopleAsFound_.emplace(people());
         people().removeMasterLink();
-        people().setIndexName(NameOrder);
+        people().setIndexName(schema::GoesByOrder);
         if (!people().isOpen())
             people().open();
         people().first();
         gifts().setIndexName(GiftsNewestFirst);
-        gifts().setMasterLink(people(), QStringLiteral("Indiv ID Num"));
+        gifts().setMasterLink(people(), schema::IndivIdField);
         gifts().open();
         splits().setIndexName(QStringLiteral("Con ID Num Order"));
         splits().setMasterLink(gifts(), QStringLiteral("Con ID Num"));
@@ -284,8 +284,8 @@ void TEnterContribsForm::DoConEntry()
         entry_.emplace(DM->QELDatabase());
         Table& gift = gifts();
         gift.append();
-        gift.setValue(QStringLiteral("Indiv ID Num"), people().value(QStringLiteral("Indiv ID Num")));
-        gift.setValue(QStringLiteral("Family ID Num"), people().value(QStringLiteral("Family ID Num")));
+        gift.setValue(schema::IndivIdField, people().value(schema::IndivIdField));
+        gift.setValue(schema::FamilyIdField, people().value(schema::FamilyIdField));
         gift.setValue(QStringLiteral("Deposit"), SessionID.str());
         gift.setValue(QStringLiteral("Con Date"), SessionDate.date());
     });
@@ -497,7 +497,7 @@ void TEnterContribsForm::EntryNotebookChange(int page)
     EnterNewButton->setDefault(!envelopes);
     EnvEnterNewButton->setDefault(envelopes);
     guarded([envelopes] {
-        people().setIndexName(envelopes ? EnvelopeOrder : NameOrder);
+        people().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
         people().first();
     });
     if (envelopes) {
@@ -527,7 +527,7 @@ void TEnterContribsForm::DisplayAddressClick()
 {
     ShowContribAddress = DisplayAddressCheck->isChecked();
     if (ShowContribAddress)
-        guarded([] { families().findKey({people().value(QStringLiteral("Family ID Num"))}); });
+        guarded([] { families().findKey({people().value(schema::FamilyIdField)}); });
     showGiver();
 }
 
@@ -553,10 +553,10 @@ void TEnterContribsForm::AddNameClick(bool newFamily)
         people().removeMasterLink();
         families().setIndexName(QStringLiteral("Family ID Num Order"));
         people().refresh();
-        people().setIndexName(QStringLiteral("Indiv ID Num Order"));
+        people().setIndexName(schema::IndivIdOrder);
         if (added > 0)
             people().findKey({added});
-        people().setIndexName(NameOrder);
+        people().setIndexName(schema::GoesByOrder);
     });
     NameSearch->FocusSearch();
 }
@@ -565,8 +565,8 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
 {
     if (!people().hasRecord())
         return;
-    TShowFamilyForm::Execute(DM->QELDatabase(), people().value(QStringLiteral("Family ID Num")).toInt(),
-                             people().value(QStringLiteral("Indiv ID Num")).toInt(), this);
+    TShowFamilyForm::Execute(DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
+                             people().value(schema::IndivIdField).toInt(), this);
     NameSearch->ClearSearch();
     NameSearch->FocusSearch();
 }
@@ -584,7 +584,7 @@ void TEnterContribsForm::AddressToChange(const QString& choice)
 void TEnterContribsForm::showGiver()
 {
     const bool address = DisplayAddressCheck->isChecked() && families().hasRecord() && people().hasRecord()
-                         && families().value(QStringLiteral("Family ID Num")) == people().value(QStringLiteral("Family ID Num"));
+                         && families().value(schema::FamilyIdField) == people().value(schema::FamilyIdField);
     const char* lines[] = {"resAddress1", "resAddress2", "resCity", "resState", "resZip"};
     for (size_t i = 0; i < AddressLabels.size(); ++i)
         AddressLabels[i]->setText(address ? text(families(), lines[i]) : QString());
