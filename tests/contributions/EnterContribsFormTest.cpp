@@ -249,7 +249,11 @@ TEST_P(EnterContribsFormTest, AFailedSaveOfTheGiftKeepsTheEntryAndStoresNothing)
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
 {
     const int before = count("ContribRecords");
+    // Nothing to type into before the first gift, although the boxes show the giver's last one.
+    EXPECT_FALSE(form->DepositEdit->isEnabled());
+    EXPECT_FALSE(form->ConGrid->isEnabled());
     form->DoConEntry();
+    EXPECT_TRUE(form->DepositEdit->isEnabled());
     EXPECT_TRUE(form->AbortButton->isEnabled());
     form->AbortButtonClick();
     EXPECT_TRUE(prompts.shown().empty());

@@ -112,9 +112,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     giverBinder_->bind(AddressToCombo, QStringLiteral("Address Statement To"), qel::ui::ComboValue::Text);
 
     // Nothing to type into before the first gift is started.
-    for (QWidget* w : {static_cast<QWidget*>(DepositEdit), static_cast<QWidget*>(ConDateEdit),
-                       static_cast<QWidget*>(CheckNumEdit), static_cast<QWidget*>(ConGrid),
-                       static_cast<QWidget*>(AbortButton)})
+    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(false);
     // The windows these open are not part of the program yet.
     for (QPushButton* b : {PledgesButton, ListEnvNumsButton, BreakdownButton, DepositRegisterButton})
@@ -295,9 +293,7 @@ void TEnterContribsForm::DoConEntry()
         endEntry();
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(DepositEdit), static_cast<QWidget*>(ConDateEdit),
-                       static_cast<QWidget*>(CheckNumEdit), static_cast<QWidget*>(ConGrid),
-                       static_cast<QWidget*>(AbortButton)})
+    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(true);
     switch (StartOnCombo->currentIndex()) {
     case soDate: ConDateEdit->setFocus(); break;

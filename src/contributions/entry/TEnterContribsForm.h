@@ -124,6 +124,7 @@ public:
     QComboBox* StartOnCombo = nullptr;
     QPushButton* AccountsButton = nullptr;
     QCheckBox* AssumeCashCheck = nullptr;
+    QWidget* GiftBoxes = nullptr;
     QLineEdit* DepositEdit = nullptr;
     qel::ui::DateEdit* ConDateEdit = nullptr;
     QLineEdit* CheckNumEdit = nullptr;

@@ -150,9 +150,12 @@ void TEnterContribsForm::buildLayout()
     AccountsButton->setToolTip(QStringLiteral("Define or edit accounts"));
     AssumeCashCheck = named(new QCheckBox(QStringLiteral("Assume blank Check # means cash"), DetailsGroup),
                             "AssumeCashCheck");
-    DepositEdit = named(new QLineEdit(DetailsGroup), "DepositEdit");
-    ConDateEdit = DatePicker(DetailsGroup, "ConDateEdit");
-    CheckNumEdit = named(new QLineEdit(DetailsGroup), "CheckNumEdit");
+    // The binder enables the gift's boxes whenever it shows a row; their panel keeps them off
+    // until the first gift is started.
+    GiftBoxes = named(new QWidget(DetailsGroup), "GiftBoxes");
+    DepositEdit = named(new QLineEdit(GiftBoxes), "DepositEdit");
+    ConDateEdit = DatePicker(GiftBoxes, "ConDateEdit");
+    CheckNumEdit = named(new QLineEdit(GiftBoxes), "CheckNumEdit");
     CheckNumEdit->setValidator(new UpperCaseValidator(CheckNumEdit));
     ConGrid = named(new SplitsGrid(DetailsGroup), "ConGrid");
     ConGrid->setCaption(Caption);
@@ -176,12 +179,12 @@ void TEnterContribsForm::buildLayout()
     startOn->addStretch(1);
     details->addLayout(startOn, 0, 0, 1, 2);
     details->addWidget(AssumeCashCheck, 1, 0, 1, 2);
-    details->addWidget(new QLabel(QStringLiteral("Deposit ID"), DetailsGroup), 2, 0);
-    details->addWidget(DepositEdit, 2, 1);
-    details->addWidget(new QLabel(QStringLiteral("Date"), DetailsGroup), 3, 0);
-    details->addWidget(ConDateEdit, 3, 1);
-    details->addWidget(new QLabel(QStringLiteral("Check #"), DetailsGroup), 4, 0);
-    details->addWidget(CheckNumEdit, 4, 1);
+    auto* giftBoxes = new QFormLayout(GiftBoxes);
+    giftBoxes->setContentsMargins(0, 0, 0, 0);
+    giftBoxes->addRow(QStringLiteral("Deposit ID"), DepositEdit);
+    giftBoxes->addRow(QStringLiteral("Date"), ConDateEdit);
+    giftBoxes->addRow(QStringLiteral("Check #"), CheckNumEdit);
+    details->addWidget(GiftBoxes, 2, 0, 3, 2);
     details->addWidget(ConGrid, 5, 0, 1, 2);
     details->setRowStretch(5, 1);
     details->addWidget(SplitsNavigator, 6, 0, 1, 2);
