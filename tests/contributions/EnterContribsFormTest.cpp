@@ -6,6 +6,7 @@
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "core/rules/RuleMessages.h"
+#include "core/settings/TLocalPreferences.h"
 #include "members/MembersDataModule.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -366,6 +367,19 @@ TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)
     EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")).toInt(), 2);
     EXPECT_EQ(family().value(QStringLiteral("Family ID Num")).toInt(), 1);
     EXPECT_EQ(person().recordCount(), 3);
+}
+
+TEST_P(EnterContribsFormTest, AColourChosenIsKeptForTheWorkstationAndPaintsTheNotebook)
+{
+    form->ColorMenuClick(2);
+    EXPECT_EQ(GlobalLocalPreferences.ContribEntryColour(), 2);
+    TLocalPreferences reread;
+    reread.LoadLocalPreferences();
+    EXPECT_EQ(reread.ContribEntryColour(), 2);
+    EXPECT_EQ(form->EntryNotebook->palette().color(QPalette::Window), QColor(255, 255, 0));
+    form->ColorMenuClick(6); // no colour change: the notebook is plain again
+    EXPECT_NE(form->EntryNotebook->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 QEL_ON_EVERY_BACKEND(EnterContribsFormTest);
