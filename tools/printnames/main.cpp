@@ -2,6 +2,8 @@
 // compare (page, kind, position to 0.001 inch, font, text).
 //   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
 //              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
+// Mailing labels (--form 0): [--label-type 0|1|2] (2-up, 3-up, the label printer) [--start N]
+//              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
 //              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
 
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 using namespace qel::core;
 
 int main(int argc, char** argv)
@@ -28,11 +32,12 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a name list of a data-file set."));
+    parser.setApplicationDescription(QStringLiteral("Prints a name list or the church directory of a data-file set."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("Output form: 4 to 7."), QStringLiteral("N"),
-                                  QStringLiteral("4"));
+    const QCommandLineOption form(QStringLiteral("form"),
+                                  QStringLiteral("Output form: 4 to 7, or 20 for the church directory."),
+                                  QStringLiteral("N"), QStringLiteral("4"));
     const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("list, file, mail or signin."),
                                     QStringLiteral("name"), QStringLiteral("list"));
     const QCommandLineOption columns(QStringLiteral("columns"), QStringLiteral("List columns, 1 to 3."),
@@ -55,8 +60,15 @@ int main(int argc, char** argv)
                                       QStringLiteral("folder"));
     const QCommandLineOption markers(QStringLiteral("markers"), QStringLiteral("Status markers: status=marker,..."),
                                      QStringLiteral("list"));
+    const QCommandLineOption labelType(QStringLiteral("label-type"), QStringLiteral("Labels: 0 2-up, 1 3-up, 2 roll."),
+                                       QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Labels: the starting label."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption bulk(QStringLiteral("bulk"), QStringLiteral("Labels: presorted for bulk mail."));
+    const QCommandLineOption labelSize(QStringLiteral("label-size"), QStringLiteral("Roll labels: 0 small, 1 large."),
+                                       QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
-                       bold, invert, pictures, markers});
+                       bold, invert, pictures, markers, labelType, start, bulk, labelSize});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
@@ -96,6 +108,10 @@ int main(int argc, char** argv)
     request.choices.headline = parser.value(headline);
     if (parser.isSet(date))
         request.choices.today = QDate::fromString(parser.value(date), Qt::ISODate);
+    request.choices.labelType = std::clamp(parser.value(labelType).toInt(), 0, 2);
+    request.choices.startingLabel = parser.value(start).toInt();
+    request.choices.bulkMail = parser.isSet(bulk);
+    request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? 0 : 1;
     const QString layoutName = parser.value(layout);
     request.choices.nameOnlyLayout = layoutName == QLatin1String("file")     ? NameOnlyLayout::FileLabels
                                      : layoutName == QLatin1String("mail")   ? NameOnlyLayout::MailLabels

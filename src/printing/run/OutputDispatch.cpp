@@ -1,6 +1,9 @@
 #include "printing/run/OutputDispatch.h"
 
+#include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/ChurchDirectory.h"
+#include "printing/outputs/Exports.h"
+#include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
 
 #include <QHash>
@@ -29,6 +32,15 @@ std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choice
     return {};
 }
 
+// The label printer takes the labels of a report run; the RTF writer and the passes of an
+// iterative run lay them out as sheets (a roll's one column of eleven for the label printer).
+OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
+{
+    if (choices.labelType == 2)
+        return road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels;
+    return choices.bulkMail ? PrintBulkMailLabels : PrintMailingLabels;
+}
+
 } // namespace
 
 bool IsExportForm(int outputForm)
@@ -42,10 +54,12 @@ bool IsExportForm(int outputForm)
 std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
+    case 0: return {mailingLabels(choices, road)};
     case 4: return {PrintNameAddressPhone};
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
     case 7: return nameOnly(true, choices, road);
+    case 16: return {PrintNameEMail};
     case 20:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
@@ -61,6 +75,16 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     if (OutputRoutine routine = (*chooser)(choices, road))
         return {routine};
     return {};
+}
+
+ExportRoutine ExportRoutineFor(int outputForm)
+{
+    switch (outputForm) {
+    case 13: return ExportMailMerge;
+    case 17: return CountNames;
+    case 18: return ExportASCIIFields;
+    default: return {};
+    }
 }
 
 void RegisterOutputRoutine(int outputForm, Chooser chooser)

@@ -26,6 +26,10 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.phoneSet = parms.PhoneSet() == 1 ? 1 : 0;
     c.includeEMail = parms.IncludeEMail();
     c.labelType = std::min<int>(parms.LabelType(), 2);
+    c.bulkMail = parms.BulkMail();
+    for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
+        c.mergeFields[size_t(i)] = parms.MergeField(i);
+    c.eMailNames = std::min<int>(parms.EMailNames(), 2);
     if (!parms.FontName().isEmpty())
         c.fontName = parms.FontName();
     if (parms.FontSize() > 0)
