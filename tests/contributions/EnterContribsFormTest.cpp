@@ -287,6 +287,28 @@ TEST_P(EnterContribsFormTest, AbortAfterPostingAsksAndThenGivesUpTheGiftAndItsSp
     EXPECT_EQ(count("ContribSplits"), splits0);
 }
 
+TEST_P(EnterContribsFormTest, AnEntryInProgressLocksOutNoOtherWorkstation)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("15"));
+    ASSERT_TRUE(form->IsEntering());
+
+    // The front desk, mid-entry: it sees what is posted and writes without waiting for Save.
+    qel::db::Connection frontDesk;
+    set.open(frontDesk);
+    EXPECT_EQ(frontDesk.scalar(R"(SELECT "Total" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {gift}).toLongLong(),
+              Currency::fromCents(1500).raw());
+    frontDesk.exec(R"(UPDATE "FamilyRecords" SET "Home Phone" = ? WHERE "Family ID Num" = ?)",
+                   {QStringLiteral("555-0102"), 3});
+    frontDesk.close();
+
+    typeSplit(QStringLiteral("Building Fund"), QStringLiteral("5"));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(2000).raw());
+}
+
 TEST_P(EnterContribsFormTest, ClosingDuringAnEntryKeepsWhatWasPostedWithItsTotal)
 {
     form->DoConEntry();

@@ -70,15 +70,6 @@ Table& families() { return *DM->tbFamilyInfo; }
 Table& gifts() { return *DM->tbConRecs; }
 Table& splits() { return *DM->tbConSplits; }
 
-// A post inside the gift's unit of work is a step of its own: on a server a failed statement would
-// otherwise spoil the whole unit, and the treasurer could not correct and save again.
-void postStep(Table& table)
-{
-    qel::db::Transaction step(DM->QELDatabase());
-    table.post();
-    step.commit();
-}
-
 QString text(const Table& table, const char* field)
 {
     return table.hasRecord() ? table.value(QString::fromLatin1(field)).toString().trimmed() : QString();
@@ -154,10 +145,10 @@ void TEnterContribsForm::wire()
         return false;
     });
     connect(AccountsButton, &QPushButton::clicked, this, [this] {
-        openBeside([this] { LaunchModal(std::make_unique<TDefineConAccForm>(this)); });
+        LaunchModal(std::make_unique<TDefineConAccForm>(this));
         ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
     });
-    connect(HotListButton, &QPushButton::clicked, this, [this] { openBeside([this] { OpenHotList(this); }); });
+    connect(HotListButton, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ColorsButton->menu(), &QMenu::aboutToShow, this, [this] {
@@ -216,18 +207,16 @@ void TEnterContribsForm::FormShow()
 
 bool TEnterContribsForm::FormClose()
 {
-    if (entry_) {
+    if (entering_) {
         // What is posted stays (with its total); a gift or split still being typed is dropped.
         qel::ui::runShowingErrors(Caption, [this] {
             splits().cancel();
-            if (gifts().state() == DatasetState::Insert) {
+            if (gifts().state() == DatasetState::Insert)
                 gifts().cancel();
-            } else {
+            else
                 RefreshTotal();
-                entry_->commit();
-            }
         });
-        entry_.reset();
+        entering_ = false;
     }
     const QString ini = layoutFile();
     if (!ini.isEmpty()) {
@@ -274,12 +263,11 @@ void TEnterContribsForm::EnterNewButtonClick()
 
 void TEnterContribsForm::DoConEntry()
 {
-    if (entry_ || !people().hasRecord())
+    if (entering_ || !people().hasRecord())
         return;
     setFindersEnabled(false);
     DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
     const bool started = guarded([this] {
-        entry_.emplace(DM->QELDatabase());
         Table& gift = gifts();
         gift.append();
         gift.setValue(schema::IndivIdField, people().value(schema::IndivIdField));
@@ -289,17 +277,17 @@ void TEnterContribsForm::DoConEntry()
     });
     if (!started) {
         gifts().cancel();
-        entry_.reset();
         endEntry();
         return;
     }
+    entering_ = true;
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(true);
     switch (StartOnCombo->currentIndex()) {
     case soDate: ConDateEdit->setFocus(); break;
     case soCheckNumber: CheckNumEdit->setFocus(); break;
     case soAccountAmount:
-        if (guarded([] { postStep(gifts()); })) {
+        if (guarded([] { gifts().post(); })) {
             ConGrid->setFocus();
             ConGrid->AppendSplit();
         }
@@ -348,7 +336,7 @@ void TEnterContribsForm::CheckNumEditExit()
 void TEnterContribsForm::ConGridEnter()
 {
     if (gifts().isEditing()) {
-        if (!guarded([] { postStep(gifts()); })) {
+        if (!guarded([] { gifts().post(); })) {
             CheckNumEdit->setFocus();
             return;
         }
@@ -379,7 +367,7 @@ bool TEnterContribsForm::settleSplit()
         split.cancel();
         return true;
     }
-    return guarded([&] { postStep(split); });
+    return guarded([&] { split.post(); });
 }
 
 bool TEnterContribsForm::SaveButtonClick()
@@ -387,22 +375,17 @@ bool TEnterContribsForm::SaveButtonClick()
     qel::ui::commitOpenEditor(*ConGrid);
     if (!settleSplit())
         return false;
-    if (gifts().isEditing() && !guarded([] { postStep(gifts()); }))
+    if (gifts().isEditing() && !guarded([] { gifts().post(); }))
         return false;
-    const bool saved = guarded([this] {
-        RefreshTotal();
-        if (entry_)
-            entry_->commit();
-    });
-    // A unit of work that could not be committed is rolled back: nothing of the gift stays.
-    entry_.reset();
+    if (!guarded([this] { RefreshTotal(); }))
+        return false;
     endEntry();
-    return saved;
+    return true;
 }
 
 void TEnterContribsForm::AbortButtonClick()
 {
-    if (!entry_)
+    if (!entering_)
         return;
     if (gifts().state() == DatasetState::Insert) {
         gifts().cancel();
@@ -417,12 +400,12 @@ void TEnterContribsForm::AbortButtonClick()
             return;
         }
     }
-    entry_.reset();
     endEntry();
 }
 
 void TEnterContribsForm::endEntry()
 {
+    entering_ = false;
     AbortButton->setEnabled(false);
     setFindersEnabled(true);
     if (EntryNotebook->currentIndex() == EnvelopePage) {
@@ -444,17 +427,6 @@ void TEnterContribsForm::setFindersEnabled(bool enabled)
     EnterNewButton->setEnabled(enabled);
     AllContribsList->setEnabled(enabled);
     ContribsNavigator->setEnabled(enabled);
-}
-
-void TEnterContribsForm::openBeside(const std::function<void()>& open)
-{
-    if (entry_) {
-        if (!guarded([this] { entry_->commit(); }))
-            return;
-        entry_.reset();
-        entry_.emplace(DM->QELDatabase());
-    }
-    open();
 }
 
 void TEnterContribsForm::keyPressEvent(QKeyEvent* event)

@@ -11,7 +11,6 @@
 
 #include "members/widgets/ActivatedDialog.h"
 #include "platform/db/TableStateGuard.h"
-#include "platform/db/Transaction.h"
 
 #include <QPointer>
 
@@ -63,7 +62,7 @@ public:
     static void RefreshTotal();
     // Starts a new gift for the current giver.
     void DoConEntry();
-    bool IsEntering() const { return entry_.has_value(); }
+    bool IsEntering() const { return entering_; }
 
     void EnterNewButtonClick();
     // The envelope page's button: the giver by the typed envelope number.
@@ -162,13 +161,9 @@ private:
     void paintArea(QWidget* area, bool entered);
     QString layoutFile() const;
 
-    // Runs another window that writes: the gift typed so far is kept first, so that an abort
-    // afterwards cannot take that window's work with it.
-    void openBeside(const std::function<void()>& open);
-
     std::optional<qel::db::TableStateGuard> peopleAsFound_;
     std::optional<qel::db::TableStateGuard> familiesAsFound_;
-    std::optional<qel::db::Transaction> entry_;
+    bool entering_ = false;
     qel::ui::FieldBinder* giftBinder_ = nullptr;
     qel::ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
