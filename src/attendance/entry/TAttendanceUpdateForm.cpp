@@ -14,7 +14,7 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/GridLayoutFile.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
 

@@ -15,7 +15,7 @@ QString ContributionDeleteQuestion(const QString& deposit, const QDate& conDate,
     return QStringLiteral("You have requested to delete the following contribution:\r\n\r\nSession ID : ")
         + deposit + QStringLiteral("\r") + QStringLiteral("\n") + QStringLiteral("Date          : ")
         + ShortDateText(conDate) + QStringLiteral("\r\n") + QStringLiteral("Total          : $")
-        + total.toPlainString() + QStringLiteral("\r\n") + QStringLiteral("\r") + QStringLiteral("\n")
+        + total.toString(true) + QStringLiteral("\r\n") + QStringLiteral("\r") + QStringLiteral("\n")
         + QStringLiteral("Are you sure?");
 }
 

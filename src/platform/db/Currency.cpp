@@ -112,6 +112,29 @@ QString Currency::toString(bool groupThousands) const
     return (cents < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + fraction;
 }
 
+QString Currency::toCurrencyText(const QLocale& locale) const
+{
+    const std::int64_t cents = roundedDivide(value_, 100);
+    const std::int64_t magnitude = cents < 0 ? -cents : cents;
+    QString whole = QString::number(magnitude / 100);
+    const QString group = locale.groupSeparator();
+    if (!group.isEmpty() && !(locale.numberOptions() & QLocale::OmitGroupSeparator)) {
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, group);
+    }
+    const QString number = whole + locale.decimalPoint()
+                           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    // The locale's own pattern, taken from one unit (exact in binary): where the symbol and the
+    // sign go, then the digits put in place of the unit's.
+    const double unit = cents < 0 ? -1.0 : 1.0;
+    const QString pattern = locale.toCurrencyString(unit, locale.currencySymbol(), 2);
+    const QString unitDigits = locale.toString(1.0, 'f', 2);
+    const qsizetype at = pattern.indexOf(unitDigits);
+    if (at < 0)
+        return (cents < 0 ? locale.negativeSign() : QString()) + number;
+    return QString(pattern).replace(at, unitDigits.size(), number);
+}
+
 QString Currency::toPlainString() const
 {
     const std::int64_t magnitude = value_ < 0 ? -value_ : value_;

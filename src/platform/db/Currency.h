@@ -3,6 +3,7 @@
 // Money as a whole number of ten-thousandths in 64 bits. No floating point takes part in parsing,
 // arithmetic or formatting, so sums are exact.
 
+#include <QLocale>
 #include <QString>
 
 #include <compare>
@@ -29,6 +30,9 @@ public:
 
     // Two decimals, rounded half away from zero: "1234.57", "-0.50"; with grouping "1,234.57".
     QString toString(bool groupThousands = false) const;
+    // Two decimals (rounded as toString) in the currency format of `locale`: its symbol, grouping,
+    // decimal point and negative form, e.g. "$1,234.57" and "-$0.50" for American English.
+    QString toCurrencyText(const QLocale& locale = QLocale()) const;
     // As few decimals as the value needs (at most four): "12", "12.5", "0.0001".
     QString toPlainString() const;
 

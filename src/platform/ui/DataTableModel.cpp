@@ -181,7 +181,7 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     switch (def.type) {
     case FieldType::Money:
         return role == Qt::EditRole ? db::Currency::fromRaw(value.toLongLong()).toPlainString()
-                                    : db::Currency::fromRaw(value.toLongLong()).toString(true);
+                                    : db::Currency::fromRaw(value.toLongLong()).toCurrencyText();
     case FieldType::Date: {
         const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
         return role == Qt::EditRole ? QVariant(date) : QVariant(qel::text::shortDateText(date));

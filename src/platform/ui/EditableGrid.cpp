@@ -4,7 +4,7 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/GridLayoutFile.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -30,6 +30,7 @@ public:
             combo->setEditable(editor->freeText);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems(editor->items);
+            combo->setMaxVisibleItems(editor->visibleRows);
             if (combo->lineEdit() && width(index) > 0)
                 combo->lineEdit()->setMaxLength(width(index));
             return combo;
@@ -160,12 +161,13 @@ void EditableGrid::setDateColumn(const QString& field, int centuryStart)
     editors_.insert(field.toLower(), editor);
 }
 
-void EditableGrid::setPickColumn(const QString& field, const QStringList& items, bool freeText)
+void EditableGrid::setPickColumn(const QString& field, const QStringList& items, bool freeText, int visibleRows)
 {
     ColumnEditor editor;
     editor.kind = ColumnEditor::Pick;
     editor.items = items;
     editor.freeText = freeText;
+    editor.visibleRows = visibleRows;
     editors_.insert(field.toLower(), editor);
 }
 

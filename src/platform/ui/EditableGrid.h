@@ -43,8 +43,9 @@ public:
     // The column of `field` takes typed dates; a two-digit year falls in the hundred years from
     // `centuryStart` (text::pastCenturyStart() for dates that lie behind).
     void setDateColumn(const QString& field, int centuryStart = text::TwoDigitYearStart);
-    // The column of `field` drops down `items`; with `freeText` other texts may be typed.
-    void setPickColumn(const QString& field, const QStringList& items, bool freeText = true);
+    // The column of `field` drops down `items` (`visibleRows` at a time); with `freeText` other
+    // texts may be typed, and a typed beginning is completed from the items.
+    void setPickColumn(const QString& field, const QStringList& items, bool freeText = true, int visibleRows = 10);
     void setColumnWidthChars(const QString& field, int chars);
     // The field shown in a column, or an empty text.
     QString fieldOfColumn(int column) const;
@@ -75,6 +76,7 @@ private:
         int centuryStart = text::TwoDigitYearStart;
         QStringList items;
         bool freeText = true;
+        int visibleRows = 10;
     };
     // Runs a table operation; a failure is shown and false returned.
     bool guarded(const std::function<void()>& action);

@@ -1,5 +1,7 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "attendance/AttendanceWindows.h"
+#include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/entry/TEnterContribsForm.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -85,6 +87,20 @@ void installPrintingWindows(TQELMainForm& mainForm)
     InstallPrintNamesRun(mainForm.QELDatabase());
 }
 
+// The windows of contributions that the main window opens.
+void installContributionsWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("conEnterModify"), [&mainForm] {
+        LaunchSteps<TEnterContribsForm> steps;
+        steps.variable = &EnterContribsForm;
+        // The people-to-family rule of contribution entry ends with the window.
+        steps.moduleAfter = amMainWindow;
+        LaunchModal(std::make_unique<TEnterContribsForm>(&mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),
+                           [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +133,7 @@ int main(int argc, char** argv)
     installMembersWindows(mainForm);
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
+    installContributionsWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

@@ -454,9 +454,9 @@ TEST_P(ContributionRulesTest, DeletingAGiftAsksThenRemovesItsSplitsAndTheGift)
 {
     const QString question = ContributionDeleteQuestion("2009-03-01", QDate(2009, 3, 1), qel::db::Currency::fromUnits(125));
     EXPECT_TRUE(question.contains("Session ID : 2009-03-01\r\nDate          : "));
-    EXPECT_TRUE(question.endsWith("Total          : $125\r\n\r\nAre you sure?"));
+    EXPECT_TRUE(question.endsWith("Total          : $125.00\r\n\r\nAre you sure?"));
 
-    prompts.thenAnswer(qel::ui::Answer::No, "Total          : $125\r\n");
+    prompts.thenAnswer(qel::ui::Answer::No, "Total          : $125.00\r\n");
     EXPECT_THROW(gift().deleteRecord(), qel::db::DeclinedError);
     EXPECT_EQ(count("ContribRecords"), 2);
     EXPECT_EQ(count("ContribSplits"), 3);

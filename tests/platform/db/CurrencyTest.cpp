@@ -53,6 +53,27 @@ TEST(Currency, FormatsTwoDecimalsRoundingHalfAwayFromZero)
     }
 }
 
+TEST(Currency, ShowsTheLocalesCurrencyFormatWithTwoDecimals)
+{
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        std::int64_t raw;
+        const QLocale& locale;
+        QString text;
+    } cases[] = {
+        {12345678, american, QStringLiteral("$1,234.57")},
+        {-5000, american, QStringLiteral("($0.50)")},
+        {49, american, QStringLiteral("$0.00")},
+        {50, american, QStringLiteral("$0.01")},
+        {10000000000000, american, QStringLiteral("$1,000,000,000.00")},
+        {12345678, german, QStringLiteral("1.234,57\u00a0\u20ac")},
+        {-12345678, german, QStringLiteral("-1.234,57\u00a0\u20ac")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromRaw(c.raw).toCurrencyText(c.locale), c.text) << c.raw;
+}
+
 TEST(Currency, ArithmeticIsExact)
 {
     Currency sum;

@@ -1,4 +1,4 @@
-#include "platform/ui/GridLayoutFile.h"
+#include "platform/ui/GridLayout.h"
 
 #include "platform/ui/DataTableModel.h"
 
@@ -8,7 +8,7 @@
 
 namespace qel::ui {
 
-void loadGridLayout(QTableView& grid, const DataTableModel& model, const QString& iniFile, const QString& section)
+void loadGridLayout(QTableView& view, const DataTableModel& model, const QString& iniFile, const QString& section)
 {
     QSettings ini(iniFile, QSettings::IniFormat);
     ini.beginGroup(section);
@@ -19,27 +19,26 @@ void loadGridLayout(QTableView& grid, const DataTableModel& model, const QString
         const int column = model.columnOf(field);
         if (column < 0)
             continue;
-        QHeaderView* header = grid.horizontalHeader();
+        QHeaderView* header = view.horizontalHeader();
         header->moveSection(header->visualIndex(column), visual++);
         const int width = ini.value(QStringLiteral("Width%1").arg(i), 0).toInt();
         if (width > 0)
-            grid.setColumnWidth(column, width);
+            view.setColumnWidth(column, width);
     }
 }
 
-void saveGridLayout(const QTableView& grid, const DataTableModel& model, const QString& iniFile,
+void saveGridLayout(const QTableView& view, const DataTableModel& model, const QString& iniFile,
                     const QString& section)
 {
     QSettings ini(iniFile, QSettings::IniFormat);
     ini.remove(section);
     ini.beginGroup(section);
-    const QHeaderView* header = grid.horizontalHeader();
-    const QStringList fields = model.columns();
+    const QHeaderView* header = view.horizontalHeader();
     ini.setValue(QStringLiteral("ColumnCount"), model.columnCount());
     for (int visual = 0; visual < model.columnCount(); ++visual) {
         const int column = header->logicalIndex(visual);
-        ini.setValue(QStringLiteral("Field%1").arg(visual), fields.value(column));
-        ini.setValue(QStringLiteral("Width%1").arg(visual), grid.columnWidth(column));
+        ini.setValue(QStringLiteral("Field%1").arg(visual), model.columns().value(column));
+        ini.setValue(QStringLiteral("Width%1").arg(visual), view.columnWidth(column));
     }
     ini.endGroup();
     ini.sync();

@@ -1,0 +1,51 @@
+#pragma once
+
+// "Define Contributions Accounts": the church's list of contribution accounts (funds), in the
+// order statements and reports show them, edited in 300 lines of at most 30 characters and saved
+// into the PickLists row. Insert and Delete Line work on the lines as typed; only "Save changes"
+// changes the program-wide list.
+
+#include "contributions/accounts/AccountsBuffer.h"
+#include "members/widgets/ActivatedDialog.h"
+
+class QPushButton;
+class QTableWidget;
+
+class TDefineConAccForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDefineConAccForm)
+
+public:
+    // The window has no help topic of its own: Help opens the contents.
+    static constexpr int HelpContext = 1;
+    static const QString LimitMessage;
+
+    explicit TDefineConAccForm(QWidget* parent = nullptr);
+    ~TDefineConAccForm() override;
+
+    // Loads the lines from the program-wide accounts list.
+    void FormShow() override;
+    // Writes the lines to the PickLists row and the program-wide list, and closes; a failed write
+    // is shown and changes neither (the window stays open).
+    bool SaveButtonClick();
+    void InsertLineButtonClick();
+    void DeleteLineButtonClick();
+
+    const AccountsBuffer& Buffer() const { return buffer_; }
+
+    QTableWidget* AccountsEdit = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* InsertLineButton = nullptr;
+    QPushButton* DeleteLineButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    // Takes what the editor holds (an entry being typed included) into the buffer.
+    void takeTyping();
+    void showBuffer();
+    int currentRow() const;
+
+    AccountsBuffer buffer_;
+    bool showing_ = false;
+};

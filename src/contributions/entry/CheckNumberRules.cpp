@@ -1,0 +1,12 @@
+#include "contributions/entry/CheckNumberRules.h"
+
+tCheckNumberLeft CheckNumberLeft(const QString& typed, bool assumeBlankIsCash, const QString& lastCheckWord)
+{
+    const QString text = typed.trimmed().toUpper();
+    if (text.isEmpty()) {
+        if (assumeBlankIsCash)
+            return {CheckWords.first(), lastCheckWord};
+        return {std::nullopt, lastCheckWord};
+    }
+    return {std::nullopt, CheckWords.contains(text) ? text : QString()};
+}

@@ -1,0 +1,72 @@
+#include "contributions/entry/SplitsGrid.h"
+
+#include "platform/ui/DataTableModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+bool SplitsGrid::onLastCell() const
+{
+    const QModelIndex at = currentIndex();
+    return at.isValid() && at.row() == model()->rowCount() - 1
+           && horizontalHeader()->visualIndex(at.column()) == model()->columnCount() - 1;
+}
+
+bool SplitsGrid::AppendSplit()
+{
+    qel::db::Table* splits = table();
+    if (!splits || !splits->isOpen())
+        return false;
+    InsertRow();
+    if (splits->state() != qel::db::DatasetState::Insert)
+        return false;
+    // Typing goes on in the new split's first cell when the treasurer is in the grid.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        EditFirstColumn();
+    return true;
+}
+
+void SplitsGrid::EditFirstColumn()
+{
+    const QModelIndex at = currentIndex();
+    if (!at.isValid())
+        return;
+    const QModelIndex first = model()->index(at.row(), horizontalHeader()->logicalIndex(0));
+    setCurrentIndex(first);
+    edit(first, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void SplitsGrid::EditCurrentCell()
+{
+    if (state() != EditingState && currentIndex().isValid())
+        edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void SplitsGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != EditingState && event->modifiers() == Qt::NoModifier) {
+        if (onLastCell())
+            AppendSplit();
+        else
+            EditCurrentCell();
+        return;
+    }
+    EditableGrid::keyPressEvent(event);
+}
+
+void SplitsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in a cell is the delegate's "submit"; it goes on as Tab does.
+    if (hint != QAbstractItemDelegate::SubmitModelCache && hint != QAbstractItemDelegate::EditNextItem) {
+        EditableGrid::closeEditor(editor, hint);
+        return;
+    }
+    const bool last = onLastCell();
+    EditableGrid::closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    qel::db::Table* splits = table();
+    if (last && splits && !splits->isEditing())
+        AppendSplit();
+}

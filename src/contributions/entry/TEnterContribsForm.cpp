@@ -1,0 +1,645 @@
+#include "contributions/entry/TEnterContribsForm.h"
+
+#include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/entry/CheckNumberRules.h"
+#include "contributions/entry/ContribEntryColors.h"
+#include "contributions/entry/SplitsGrid.h"
+#include "contributions/library/StatementNames.h"
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/CommonNames.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/family/TShowFamilyForm.h"
+#include "members/household/TQuickNameEntryForm.h"
+#include "members/hotlist/THotListForm.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Currency.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/HistoryLists.h"
+#include "platform/ui/OpenEditor.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace qel::core;
+using qel::db::Currency;
+using qel::db::DatasetState;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Table;
+using qel::ui::prompts;
+
+TEnterContribsForm* EnterContribsForm = nullptr;
+
+const QString TEnterContribsForm::Caption = QStringLiteral("Enter/modify/delete contributions");
+const QString TEnterContribsForm::NoSuchEnvelopeMessage = QStringLiteral("No such envelope number found!");
+const QString TEnterContribsForm::HusbandWifeMessage =
+    QStringLiteral("You can assign Husband/Wife here only\rif the person is a husband or a wife!");
+const QString TEnterContribsForm::NotebookGridSection = QStringLiteral("Contrib Entry Notebook");
+const QString TEnterContribsForm::DataGridSection = QStringLiteral("Contrib Data Grid");
+const QString TEnterContribsForm::AllContribsGridSection = QStringLiteral("Contrib All Contribs Grid");
+
+namespace {
+
+const QString EnvelopeOrder = QStringLiteral("Env Num Order");
+const QString GiftsNewestFirst = QStringLiteral("Indiv ID And Con Date Descending Order");
+const QString GiftsOldestFirst = QStringLiteral("Indiv ID And Con Date Order");
+
+Table& people() { return *DM->tbIndivInfo; }
+Table& families() { return *DM->tbFamilyInfo; }
+Table& gifts() { return *DM->tbConRecs; }
+Table& splits() { return *DM->tbConSplits; }
+
+QString text(const Table& table, const char* field)
+{
+    return table.hasRecord() ? table.value(QString::fromLatin1(field)).toString().trimmed() : QString();
+}
+
+} // namespace
+
+TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent)
+{
+    buildLayout();
+
+    NameSearch->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
+    ConGrid->setTable(splits(), {QStringLiteral("Account"), QStringLiteral("Amount")});
+    ConGrid->setColumnWidthChars(QStringLiteral("Account"), 24);
+    ConGrid->setColumnWidthChars(QStringLiteral("Amount"), 13);
+    AllContribsList->setDataset(gifts(), {QStringLiteral("Con Date"), QStringLiteral("Total")});
+    AllContribsList->setColumns({QStringLiteral("Con Date"), QStringLiteral("Total")},
+                                {QStringLiteral("Date"), QStringLiteral("Total")});
+    AllContribsList->setColumnWidthChars(0, 14); // a date in digits, which are wider than the average letter
+    AllContribsList->setColumnWidthChars(1, 13);
+    SplitsNavigator->setTable(&splits());
+    ContribsNavigator->setTable(&gifts());
+
+    giftBinder_ = new qel::ui::FieldBinder(gifts(), this);
+    giftBinder_->bind(DepositEdit, QStringLiteral("Deposit"));
+    giftBinder_->bind(ConDateEdit, QStringLiteral("Con Date"));
+    giftBinder_->bind(CheckNumEdit, QStringLiteral("Check Number"));
+    giverBinder_ = new qel::ui::FieldBinder(people(), this);
+    giverBinder_->bind(RegularContributorCheck, QStringLiteral("Contributor"));
+    giverBinder_->bind(EnvNumEdit, QStringLiteral("Env Num"));
+    giverBinder_->bind(AddressToCombo, QStringLiteral("Address Statement To"), qel::ui::ComboValue::Text);
+
+    // Nothing to type into before the first gift is started.
+    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
+        w->setEnabled(false);
+    // The windows these open are not part of the program yet.
+    for (QPushButton* b : {PledgesButton, ListEnvNumsButton, BreakdownButton, DepositRegisterButton})
+        b->setEnabled(false);
+
+    wire();
+}
+
+TEnterContribsForm::~TEnterContribsForm() = default;
+
+void TEnterContribsForm::wire()
+{
+    connect(EnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnterNewButtonClick);
+    connect(NamesList, &DatasetGrid::chosen, this, &TEnterContribsForm::EnterNewButtonClick);
+    connect(NamesList, &DatasetGrid::rightButtonReleased, this, &TEnterContribsForm::ShowFamilyOfCurrentGiver);
+    connect(EnvEnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnvEnterNewButtonClick);
+    connect(EntryNotebook, &QTabWidget::currentChanged, this, &TEnterContribsForm::EntryNotebookChange);
+    connect(SaveButton, &QPushButton::clicked, this, &TEnterContribsForm::SaveButtonClick);
+    connect(AbortButton, &QPushButton::clicked, this, &TEnterContribsForm::AbortButtonClick);
+    connect(RefreshTotalButton, &QPushButton::clicked, this,
+            [this] { qel::ui::runShowingErrors(Caption, [] { RefreshTotal(); }); });
+    connect(ContributorsOnlyCheck, &QCheckBox::clicked, this, &TEnterContribsForm::ContributorsOnlyClick);
+    connect(DisplayAddressCheck, &QCheckBox::clicked, this, &TEnterContribsForm::DisplayAddressClick);
+    connect(DisplayNameCheck, &QCheckBox::clicked, this, &TEnterContribsForm::DisplayNameClick);
+    connect(AddressToCombo, &QComboBox::activated, this,
+            [this](int index) { AddressToChange(AddressToCombo->itemText(index)); });
+    connect(RegularContributorCheck, &QCheckBox::clicked, this, [this] {
+        guarded([] {
+            if (people().isEditing())
+                people().post();
+        });
+    });
+    connect(AllContribsList->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TEnterContribsForm::AllContribsTitleClick);
+    SplitsNavigator->setBeforeAction([this](RecordNavigator::Button button) {
+        if (button != RecordNavigator::nbDelete)
+            return true;
+        ConGrid->DeleteRow();
+        return false;
+    });
+    connect(AccountsButton, &QPushButton::clicked, this, [this] {
+        LaunchModal(std::make_unique<TDefineConAccForm>(this));
+        ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
+    });
+    connect(HotListButton, &QPushButton::clicked, this, [this] { OpenHotList(this); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ColorsButton->menu(), &QMenu::aboutToShow, this, [this] {
+        const int code = GlobalLocalPreferences.ContribEntryColour();
+        for (QAction* item : ColorsButton->menu()->actions())
+            item->setChecked(item->data().toInt() == code);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &TEnterContribsForm::focusMoved);
+    connect(giftBinder_, &qel::ui::FieldBinder::writeFailed, this,
+            [](const QString& message) { prompts().error(Caption, message); });
+    connect(giverBinder_, &qel::ui::FieldBinder::writeFailed, this,
+            [](const QString& message) { prompts().error(Caption, message); });
+
+    for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel, &Table::rowsReset})
+        connect(&gifts(), signal, this, &TEnterContribsForm::showGift);
+    connect(&gifts(), &Table::rowChanged, this, &TEnterContribsForm::showGift);
+    connect(&people(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
+    connect(&families(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
+}
+
+void TEnterContribsForm::FormShow()
+{
+    ActiveModule = amContributions;
+    ShowContribAddress = DisplayAddressCheck->isChecked();
+    guarded([this] {
+        familiesAsFound_.emplace(families());
+        families().setIndexName(QStringLiteral("Family ID Num Order"));
+        if (!families().isOpen())
+            families().open();
+        StartOnCombo->setCurrentIndex(soDepositID);
+        peopleAsFound_.emplace(people());
+        people().removeMasterLink();
+        people().setIndexName(schema::GoesByOrder);
+        if (!people().isOpen())
+            people().open();
+        people().first();
+        gifts().setIndexName(GiftsNewestFirst);
+        gifts().setMasterLink(people(), schema::IndivIdField);
+        gifts().open();
+        splits().setIndexName(QStringLiteral("Con ID Num Order"));
+        splits().setMasterLink(gifts(), QStringLiteral("Con ID Num"));
+        splits().open();
+    });
+    ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
+    const QString ini = layoutFile();
+    if (!ini.isEmpty()) {
+        loadGridLayout(*NamesList, *NamesList->dataModel(), ini, NotebookGridSection);
+        ConGrid->loadLayout(ini, DataGridSection);
+        loadGridLayout(*AllContribsList, *AllContribsList->dataModel(), ini, AllContribsGridSection);
+    }
+    EnterNewButton->setDefault(true);
+    showGiver();
+    showGift();
+    NameSearch->FocusSearch();
+}
+
+bool TEnterContribsForm::FormClose()
+{
+    if (entering_) {
+        // What is posted stays (with its total); a gift or split still being typed is dropped.
+        qel::ui::runShowingErrors(Caption, [this] {
+            splits().cancel();
+            if (gifts().state() == DatasetState::Insert)
+                gifts().cancel();
+            else
+                RefreshTotal();
+        });
+        entering_ = false;
+    }
+    const QString ini = layoutFile();
+    if (!ini.isEmpty()) {
+        saveGridLayout(*NamesList, *NamesList->dataModel(), ini, NotebookGridSection);
+        ConGrid->saveLayout(ini, DataGridSection);
+        saveGridLayout(*AllContribsList, *AllContribsList->dataModel(), ini, AllContribsGridSection);
+    }
+    splits().close();
+    gifts().close();
+    qel::ui::runShowingErrors(Caption, [this] {
+        if (people().isEditing())
+            people().post();
+    });
+    // The records window finds the people and families as it left them.
+    qel::ui::runShowingErrors(Caption, [this] {
+        if (peopleAsFound_)
+            peopleAsFound_->restore();
+        if (familiesAsFound_)
+            familiesAsFound_->restore();
+    });
+    peopleAsFound_.reset();
+    familiesAsFound_.reset();
+    return true;
+}
+
+QString TEnterContribsForm::layoutFile() const
+{
+    return SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName);
+}
+
+void TEnterContribsForm::RefreshTotal()
+{
+    if (auto* rules = DM->findChild<RecordRules*>())
+        rules->RefreshTotal();
+}
+
+// ---- the entry of one gift
+
+void TEnterContribsForm::EnterNewButtonClick()
+{
+    if (people().isOpen() && !people().isEmpty())
+        DoConEntry();
+}
+
+void TEnterContribsForm::DoConEntry()
+{
+    if (entering_ || !people().hasRecord())
+        return;
+    setFindersEnabled(false);
+    DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
+    const bool started = guarded([this] {
+        Table& gift = gifts();
+        gift.append();
+        gift.setValue(schema::IndivIdField, people().value(schema::IndivIdField));
+        gift.setValue(schema::FamilyIdField, people().value(schema::FamilyIdField));
+        gift.setValue(QStringLiteral("Deposit"), SessionID.str());
+        gift.setValue(QStringLiteral("Con Date"), SessionDate.date());
+    });
+    if (!started) {
+        gifts().cancel();
+        endEntry();
+        return;
+    }
+    entering_ = true;
+    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
+        w->setEnabled(true);
+    switch (StartOnCombo->currentIndex()) {
+    case soDate: ConDateEdit->setFocus(); break;
+    case soCheckNumber: CheckNumEdit->setFocus(); break;
+    case soAccountAmount:
+        if (guarded([] { gifts().post(); })) {
+            ConGrid->setFocus();
+            ConGrid->AppendSplit();
+        }
+        break;
+    default:
+        DepositEdit->setFocus();
+        DepositEdit->selectAll();
+        break;
+    }
+}
+
+void TEnterContribsForm::DepositEditExit()
+{
+    const QString deposit = DepositEdit->text().left(15);
+    if (deposit != SessionID.str())
+        SessionID = deposit;
+}
+
+void TEnterContribsForm::ConDateEditExit()
+{
+    if (ConDateEdit->holdsUntakenText() && !ConDateEdit->commit())
+        return;
+    const QDate date = ConDateEdit->date();
+    if (date.isValid() && date != SessionDate.date())
+        SessionDate.setDate(date);
+}
+
+void TEnterContribsForm::CheckNumEditEnter()
+{
+    // A new gift starts with the word of the gift before (cash stays cash); a gift being changed
+    // keeps its own check number.
+    if (gifts().state() != DatasetState::Insert)
+        return;
+    guarded([this] { gifts().setValue(QStringLiteral("Check Number"), lastCheckWord_); });
+    CheckNumEdit->selectAll();
+}
+
+void TEnterContribsForm::CheckNumEditExit()
+{
+    const tCheckNumberLeft left = CheckNumberLeft(CheckNumEdit->text(), AssumeCashCheck->isChecked(), lastCheckWord_);
+    lastCheckWord_ = left.LastCheckWord;
+    if (left.Store && gifts().isEditing())
+        guarded([&] { gifts().setValue(QStringLiteral("Check Number"), *left.Store); });
+}
+
+void TEnterContribsForm::ConGridEnter()
+{
+    if (gifts().isEditing()) {
+        if (!guarded([] { gifts().post(); })) {
+            CheckNumEdit->setFocus();
+            return;
+        }
+        ConGrid->AppendSplit();
+        return;
+    }
+    const QModelIndex at = ConGrid->currentIndex();
+    if (at.isValid() && ConGrid->fieldOfColumn(at.column()) == QLatin1String("Account")
+        && text(splits(), "Account").isEmpty())
+        ConGrid->EditCurrentCell();
+}
+
+void TEnterContribsForm::ConGridExit()
+{
+    if (!settleSplit())
+        return;
+    if (ConGrid->model() && ConGrid->model()->rowCount() > 0)
+        ConGrid->setCurrentIndex(ConGrid->model()->index(0, ConGrid->horizontalHeader()->logicalIndex(0)));
+}
+
+bool TEnterContribsForm::settleSplit()
+{
+    Table& split = splits();
+    if (!split.isEditing())
+        return true;
+    const bool blank = text(split, "Account").isEmpty() && split.fieldByName(QStringLiteral("Amount")).asCurrency().isZero();
+    if (split.state() == DatasetState::Insert && blank) {
+        split.cancel();
+        return true;
+    }
+    return guarded([&] { split.post(); });
+}
+
+bool TEnterContribsForm::SaveButtonClick()
+{
+    qel::ui::commitOpenEditor(*ConGrid);
+    if (!settleSplit())
+        return false;
+    if (gifts().isEditing() && !guarded([] { gifts().post(); }))
+        return false;
+    if (!guarded([this] { RefreshTotal(); }))
+        return false;
+    endEntry();
+    return true;
+}
+
+void TEnterContribsForm::AbortButtonClick()
+{
+    if (!entering_)
+        return;
+    if (gifts().state() == DatasetState::Insert) {
+        gifts().cancel();
+    } else {
+        splits().cancel();
+        try {
+            gifts().deleteRecord(); // the rules ask first, then take the splits with it
+        } catch (const qel::db::DeclinedError&) {
+            return; // the entry goes on
+        } catch (const qel::db::Error& e) {
+            qel::ui::showError(Caption, e);
+            return;
+        }
+    }
+    endEntry();
+}
+
+void TEnterContribsForm::endEntry()
+{
+    entering_ = false;
+    AbortButton->setEnabled(false);
+    setFindersEnabled(true);
+    if (EntryNotebook->currentIndex() == EnvelopePage) {
+        EnvEntryEdit->setFocus();
+        EnvEntryEdit->selectAll();
+    } else {
+        // The search text goes, the giver stays: the gift just saved shows in the list.
+        const QSignalBlocker quiet(SearchEdit);
+        SearchEdit->clear();
+        NameSearch->FocusSearch();
+    }
+}
+
+void TEnterContribsForm::setFindersEnabled(bool enabled)
+{
+    EntryNotebook->setEnabled(enabled);
+    SearchEdit->setEnabled(enabled);
+    NamesList->setEnabled(enabled);
+    EnterNewButton->setEnabled(enabled);
+    AllContribsList->setEnabled(enabled);
+    ContribsNavigator->setEnabled(enabled);
+}
+
+void TEnterContribsForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && AbortButton->isEnabled()) {
+        AbortButtonClick();
+        return;
+    }
+    ActivatedDialog::keyPressEvent(event);
+}
+
+// ---- finding the giver
+
+void TEnterContribsForm::EnvEnterNewButtonClick()
+{
+    const QString typed = EnvEntryEdit->text().trimmed();
+    bool number = false;
+    const int envelope = typed.toInt(&number);
+    if (!number) {
+        prompts().error(Caption, QStringLiteral("'%1' is not a valid integer value.").arg(typed));
+        return;
+    }
+    // Envelope 0 is the people without one.
+    if (envelope > 0 && people().findKey({envelope})) {
+        DoConEntry();
+        return;
+    }
+    prompts().information(Caption, NoSuchEnvelopeMessage);
+    EnvEntryEdit->clear();
+    EnvEntryEdit->setFocus();
+}
+
+void TEnterContribsForm::EntryNotebookChange(int page)
+{
+    const bool envelopes = page == EnvelopePage;
+    EnterNewButton->setDefault(!envelopes);
+    EnvEnterNewButton->setDefault(envelopes);
+    guarded([envelopes] {
+        people().setIndexName(envelopes ? EnvelopeOrder : schema::GoesByOrder);
+        people().first();
+    });
+    if (envelopes) {
+        EnvEntryEdit->setFocus();
+    } else {
+        setFindersEnabled(true);
+        NameSearch->FocusSearch();
+    }
+}
+
+void TEnterContribsForm::ContributorsOnlyClick()
+{
+    guarded([] {
+        if (!people().isFiltered()) {
+            people().setFilter(Filter::where(QStringLiteral("Contributor"), Op::Equal, true));
+            people().setFiltered(true);
+        } else {
+            people().setFilter(Filter());
+            people().setFiltered(false);
+        }
+    });
+    ContributorsOnlyCheck->setChecked(people().isFiltered());
+    NameSearch->FocusSearch();
+}
+
+void TEnterContribsForm::DisplayAddressClick()
+{
+    ShowContribAddress = DisplayAddressCheck->isChecked();
+    if (ShowContribAddress)
+        guarded([] { families().findKey({people().value(schema::FamilyIdField)}); });
+    showGiver();
+}
+
+void TEnterContribsForm::DisplayNameClick()
+{
+    showGiver();
+}
+
+void TEnterContribsForm::AllContribsTitleClick()
+{
+    guarded([] {
+        gifts().setIndexName(gifts().indexName().compare(GiftsNewestFirst, Qt::CaseInsensitive) == 0 ? GiftsOldestFirst
+                                                                                                    : GiftsNewestFirst);
+        gifts().first();
+    });
+}
+
+void TEnterContribsForm::AddNameClick(bool newFamily)
+{
+    TQuickNameEntryForm entry(DM->QELDatabase(), this);
+    const qint32 added = entry.Execute(newFamily);
+    guarded([added] {
+        people().removeMasterLink();
+        families().setIndexName(QStringLiteral("Family ID Num Order"));
+        people().refresh();
+        people().setIndexName(schema::IndivIdOrder);
+        if (added > 0)
+            people().findKey({added});
+        people().setIndexName(schema::GoesByOrder);
+    });
+    NameSearch->FocusSearch();
+}
+
+void TEnterContribsForm::ShowFamilyOfCurrentGiver()
+{
+    if (!people().hasRecord())
+        return;
+    TShowFamilyForm::Execute(DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
+                             people().value(schema::IndivIdField).toInt(), this);
+    NameSearch->ClearSearch();
+    NameSearch->FocusSearch();
+}
+
+void TEnterContribsForm::AddressToChange(const QString& choice)
+{
+    if (choice != QLatin1String("Husband/Wife") || MayAddressHusbandWife(text(people(), "Family Status"), false))
+        return;
+    prompts().information(Caption, HusbandWifeMessage);
+    AddressToCombo->setCurrentIndex(0);
+}
+
+// ---- what the window shows
+
+void TEnterContribsForm::showGiver()
+{
+    const bool address = DisplayAddressCheck->isChecked() && families().hasRecord() && people().hasRecord()
+                         && families().value(schema::FamilyIdField) == people().value(schema::FamilyIdField);
+    const char* lines[] = {"resAddress1", "resAddress2", "resCity", "resState", "resZip"};
+    for (size_t i = 0; i < AddressLabels.size(); ++i)
+        AddressLabels[i]->setText(address ? text(families(), lines[i]) : QString());
+    const bool name = DisplayNameCheck->isChecked();
+    const char* names[] = {"Last Name", "First Name", "Title", "Goes By", "Suffix", "Env Num"};
+    for (size_t i = 0; i < EnvNameLabels.size(); ++i)
+        EnvNameLabels[i]->setText(name ? text(people(), names[i]) : QString());
+}
+
+void TEnterContribsForm::showGift()
+{
+    const Table& gift = gifts();
+    const bool shown = gift.isOpen() && gift.hasRecord();
+    const QVariant id = shown ? gift.value(QStringLiteral("Con ID Num")) : QVariant();
+    DonationNumLabel->setText(id.isNull() ? QString() : id.toString());
+    RunningTotalEdit->setText(
+        shown ? Currency::fromRaw(gift.value(QStringLiteral("Total")).toLongLong()).toCurrencyText() : QString());
+}
+
+// ---- focus: leaving and entering boxes, and the colour of the area worked in
+
+bool TEnterContribsForm::within(const QWidget* area, const QWidget* widget) const
+{
+    return widget && (widget == area || area->isAncestorOf(widget));
+}
+
+void TEnterContribsForm::focusMoved(QWidget* old, QWidget* now)
+{
+    // A drop-down list, a message or another window took the focus: nothing was left.
+    if (!now || now->window() != this)
+        return;
+    const auto left = [&](const QWidget* area) { return within(area, old) && !within(area, now); };
+    const auto entered = [&](const QWidget* area) { return within(area, now) && !within(area, old); };
+    if (left(DepositEdit))
+        DepositEditExit();
+    if (left(ConDateEdit))
+        ConDateEditExit();
+    if (left(CheckNumEdit))
+        CheckNumEditExit();
+    if (left(EnvNumEdit) || left(AddressToCombo))
+        guarded([] {
+            if (people().isEditing())
+                people().post();
+        });
+    if (left(ConGrid))
+        ConGridExit();
+    if (entered(CheckNumEdit))
+        CheckNumEditEnter();
+    if (entered(ConGrid))
+        ConGridEnter();
+
+    QWidget* area = nullptr;
+    for (QWidget* candidate : {static_cast<QWidget*>(EntryNotebook), static_cast<QWidget*>(DetailsGroup),
+                               static_cast<QWidget*>(PrefsGroup), static_cast<QWidget*>(AllContribsList)})
+        if (within(candidate, now))
+            area = candidate;
+    if (area == paintedArea_)
+        return;
+    if (paintedArea_)
+        paintArea(paintedArea_, false);
+    paintedArea_ = area;
+    if (area)
+        paintArea(area, true);
+}
+
+void TEnterContribsForm::paintArea(QWidget* area, bool entered)
+{
+    const auto color = entered ? ContribEntryColor(GlobalLocalPreferences.ContribEntryColour()) : std::nullopt;
+    if (!color) {
+        area->setPalette(QPalette());
+        area->setAutoFillBackground(false);
+        return;
+    }
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, *color);
+    palette.setColor(QPalette::Button, *color);
+    if (area == AllContribsList)
+        palette.setColor(QPalette::Base, *color);
+    area->setAutoFillBackground(true);
+    area->setPalette(palette);
+}
+
+void TEnterContribsForm::ColorMenuClick(int code)
+{
+    GlobalLocalPreferences.setContribEntryColour(quint8(code));
+    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    if (!saved.ok)
+        prompts().error(Caption, saved.message);
+    paintArea(EntryNotebook, ContribEntryColor(code).has_value());
+}

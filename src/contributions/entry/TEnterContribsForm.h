@@ -1,0 +1,175 @@
+#pragma once
+
+// "Enter/modify/delete contributions": the treasurer finds a giver by name or by envelope number,
+// starts a gift (deposit, date, check number) and spreads it over accounts in the splits grid; the
+// record rules keep the gift's "Total" equal to its splits. A gift and its splits are saved
+// together: from "Enter new contribution" to "Save contribution" everything is one unit of work,
+// which "Abort contribution" (after the rules' question) gives up whole.
+//
+// The window works on the data module's shared tables. It borrows the people table (no master
+// link, its own orders and filter) and gives it back as it found it when it closes.
+
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/db/TableStateGuard.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DatasetGrid;
+class RecordNavigator;
+class SearchingList;
+class SplitsGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace qel::ui {
+class DateEdit;
+class FieldBinder;
+} // namespace qel::ui
+
+class TEnterContribsForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TEnterContribsForm)
+
+public:
+    static constexpr int HelpContext = 1; // no topic of its own yet: the contents
+    static const QString Caption;
+    static const QString NoSuchEnvelopeMessage;
+    static const QString HusbandWifeMessage;
+    enum StartOn { soDepositID, soDate, soCheckNumber, soAccountAmount };
+    enum Page { NamePage, EnvelopePage };
+
+    explicit TEnterContribsForm(QWidget* parent = nullptr);
+    ~TEnterContribsForm() override;
+
+    // The activation set-up: module code, orders and links of the shared tables, first giver.
+    void FormShow() override;
+    // Ends an entry still going on (what is posted stays, the rest is dropped), closes the
+    // contribution tables and gives the people table back.
+    bool FormClose() override;
+
+    // The sum of the current gift's splits into its "Total", posted.
+    static void RefreshTotal();
+    // Starts a new gift for the current giver.
+    void DoConEntry();
+    bool IsEntering() const { return entering_; }
+
+    void EnterNewButtonClick();
+    // The envelope page's button: the giver by the typed envelope number.
+    void EnvEnterNewButtonClick();
+    void EntryNotebookChange(int page);
+    // False when the gift or a split could not be saved; the entry then goes on.
+    bool SaveButtonClick();
+    void AbortButtonClick();
+    void ContributorsOnlyClick();
+    void DisplayAddressClick();
+    void DisplayNameClick();
+    void AllContribsTitleClick();
+    void AddNameClick(bool newFamily);
+    void ShowFamilyOfCurrentGiver();
+    void ColorMenuClick(int code);
+    // "Address to" chosen: Husband/Wife only for a husband or a wife.
+    void AddressToChange(const QString& choice);
+
+    // What leaving and entering the boxes does (the focus handler calls these).
+    void DepositEditExit();
+    void ConDateEditExit();
+    void CheckNumEditEnter();
+    void CheckNumEditExit();
+    void ConGridEnter();
+    void ConGridExit();
+
+    const QString& LastCheckWord() const { return lastCheckWord_; }
+
+    // Layouts of the three grids are kept in the grid-layouts file of the program folder.
+    static const QString NotebookGridSection;
+    static const QString DataGridSection;
+    static const QString AllContribsGridSection;
+
+    QTabWidget* EntryNotebook = nullptr;
+    SearchingList* NameSearch = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    DatasetGrid* NamesList = nullptr;
+    QToolButton* AddButton = nullptr;
+    QCheckBox* ContributorsOnlyCheck = nullptr;
+    QCheckBox* DisplayAddressCheck = nullptr;
+    QPushButton* EnterNewButton = nullptr;
+    std::array<QLabel*, 5> AddressLabels{};
+    QLineEdit* EnvEntryEdit = nullptr;
+    QPushButton* EnvEnterNewButton = nullptr;
+    QCheckBox* DisplayNameCheck = nullptr;
+    std::array<QLabel*, 6> EnvNameLabels{}; // Last Name, First, Title, Goes By, Suffix, Envelope #
+    QPushButton* ListEnvNumsButton = nullptr;
+    QToolButton* ColorsButton = nullptr;
+
+    QGroupBox* PrefsGroup = nullptr;
+    QCheckBox* RegularContributorCheck = nullptr;
+    QPushButton* HotListButton = nullptr;
+    QLineEdit* EnvNumEdit = nullptr;
+    QComboBox* AddressToCombo = nullptr;
+    QPushButton* PledgesButton = nullptr;
+
+    QGroupBox* DetailsGroup = nullptr;
+    QComboBox* StartOnCombo = nullptr;
+    QPushButton* AccountsButton = nullptr;
+    QCheckBox* AssumeCashCheck = nullptr;
+    QWidget* GiftBoxes = nullptr;
+    QLineEdit* DepositEdit = nullptr;
+    qel::ui::DateEdit* ConDateEdit = nullptr;
+    QLineEdit* CheckNumEdit = nullptr;
+    SplitsGrid* ConGrid = nullptr;
+    RecordNavigator* SplitsNavigator = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* AbortButton = nullptr;
+    QLabel* DonationNumLabel = nullptr;
+    QLineEdit* RunningTotalEdit = nullptr;
+    QPushButton* RefreshTotalButton = nullptr;
+
+    DatasetGrid* AllContribsList = nullptr;
+    RecordNavigator* ContribsNavigator = nullptr;
+    QPushButton* BreakdownButton = nullptr;
+    QPushButton* DepositRegisterButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLayout();
+    void wire();
+    void focusMoved(QWidget* old, QWidget* now);
+    bool within(const QWidget* area, const QWidget* widget) const;
+    // The controls of browsing (finders on) or of an entry (finders off).
+    void setFindersEnabled(bool enabled);
+    // Back to browsing after a save or an abort: finders on, the page's box focused.
+    void endEntry();
+    // Posts the split being typed; a new split left blank is dropped. False when refused.
+    bool settleSplit();
+    void showGiver();
+    void showGift();
+    void paintArea(QWidget* area, bool entered);
+    QString layoutFile() const;
+
+    std::optional<qel::db::TableStateGuard> peopleAsFound_;
+    std::optional<qel::db::TableStateGuard> familiesAsFound_;
+    bool entering_ = false;
+    qel::ui::FieldBinder* giftBinder_ = nullptr;
+    qel::ui::FieldBinder* giverBinder_ = nullptr;
+    QString lastCheckWord_;
+    QPointer<QWidget> paintedArea_;
+    bool entered_ = false; // the window's set-up has run
+};
+
+// The window's program-wide variable while it is up.
+extern TEnterContribsForm* EnterContribsForm;

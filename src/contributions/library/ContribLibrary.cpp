@@ -1,0 +1,156 @@
+#include "contributions/library/ContribLibrary.h"
+
+#include "core/rules/ContributionValues.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+using namespace qel::core;
+
+tNameParts HusbandNameParts;
+tNameParts WifeNameParts;
+qint32 StatementEnvNum = 0;
+qel::text::LimitedText<40> StatementAddress1;
+qel::text::LimitedText<40> StatementAddress2;
+qel::text::LimitedText<20> StatementCity;
+qel::text::LimitedText<4> StatementState;
+qel::text::LimitedText<10> StatementZip;
+
+namespace {
+
+const QStringList NoAccounts;
+
+const QStringList GiverFields = {"Indiv ID Num", "Family ID Num", "Title",        "First Name",
+                                 "Middle Name",  "Goes By",       "Last Name",    "Suffix",
+                                 "Family Status", "Address Statement To", "Env Num"};
+
+QString columnList(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << QLatin1Char('"') + field + QLatin1Char('"');
+    return quoted.join(QStringLiteral(", "));
+}
+
+// One giver from values in the order of GiverFields.
+tGiver giverOf(const std::function<QVariant(int)>& value)
+{
+    tGiver g;
+    g.IndivID = value(0).toInt();
+    g.FamilyID = value(1).toInt();
+    g.Name.Title = value(2).toString();
+    g.Name.FirstName = value(3).toString();
+    g.Name.MiddleName = value(4).toString();
+    g.Name.GoesBy = value(5).toString();
+    g.Name.LastName = value(6).toString();
+    g.Name.Suffix = value(7).toString();
+    g.FamilyStatus = value(8).toString();
+    g.AddressStatementTo = value(9).toString();
+    g.EnvNum = value(10).toInt();
+    return g;
+}
+
+tStatementNameStyle currentStyle()
+{
+    return tStatementNameStyle::FromPreferences(GlobalPreferences);
+}
+
+} // namespace
+
+const QStringList* ReportAccountsList = &NoAccounts;
+
+std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
+{
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?").arg(columnList(GiverFields)),
+        {indivID});
+    if (!q.next())
+        return std::nullopt;
+    return giverOf([&](int i) { return q.value(i); });
+}
+
+QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
+{
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                                  "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
+                                       .arg(columnList(GiverFields)),
+                                   {familyID});
+    QList<tGiver> members;
+    while (q.next())
+        members << giverOf([&](int i) { return q.value(i); });
+    return members;
+}
+
+std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
+{
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+            .arg(columnList({"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "resAddress1",
+                             "resAddress2", "resCity", "resState", "resZip"})),
+        {familyID});
+    if (!q.next())
+        return std::nullopt;
+    const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
+    return tFamilyAddresses{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+}
+
+tGiver GiverOfRow(const qel::db::Dataset& people)
+{
+    return giverOf([&](int i) { return people.value(GiverFields[i]); });
+}
+
+bool HusbandWifeName(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText)
+{
+    ClearNameParts(HusbandNameParts);
+    ClearNameParts(WifeNameParts);
+    nameText.clear();
+    const auto giver = records.Giver(indivID);
+    if (!giver)
+        return false;
+    const tCouple couple = FindCouple(records.FamilyMembers(giver->FamilyID));
+    HusbandNameParts = couple.Husband;
+    WifeNameParts = couple.Wife;
+    const tStatementNameStyle style = currentStyle();
+    nameText = HusbandWifeName(couple, withTitle, style).value_or(IndividualStatementName(*giver, withTitle, style));
+    return true;
+}
+
+bool StatementAddressee(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText)
+{
+    nameText.clear();
+    StatementEnvNum = 0;
+    const auto giver = records.Giver(indivID);
+    if (!giver)
+        return false;
+    QList<tGiver> members;
+    if (giver->AddressStatementTo == QLatin1String("Husband/Wife")) {
+        members = records.FamilyMembers(giver->FamilyID);
+        const tCouple couple = FindCouple(members);
+        HusbandNameParts = couple.Husband;
+        WifeNameParts = couple.Wife;
+    }
+    nameText = StatementAddressee(*giver, members, withTitle, currentStyle());
+    StatementEnvNum = giver->EnvNum;
+    return true;
+}
+
+bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
+{
+    const auto family = records.FamilyAddresses(familyID);
+    const tStatementAddress address = family ? StatementAddressOf(*family) : tStatementAddress();
+    StatementAddress1 = address.Address1;
+    StatementAddress2 = address.Address2;
+    StatementCity = address.City;
+    StatementState = address.State;
+    StatementZip = address.Zip;
+    return family.has_value();
+}
+
+qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge, const QDateTime& now)
+{
+    return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), PledgePaymentPerPeriod, now);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The shared contribution routines as the contribution windows and reports call them: the
+// statement name and address of a giver found by number, and the suggested payment of a pledge,
+// leaving their results in the program-wide values below.
+//
+// The people and families are read by key through GiverRecords, never by moving the data module's
+// shared tables: a statement run calls these for thousands of givers while its own cursors walk.
+// A number that finds nothing says so (false) and leaves empty results, never another row's.
+
+#include "contributions/library/ContribDates.h"
+#include "contributions/library/StatementAddress.h"
+#include "contributions/library/StatementNames.h"
+#include "contributions/library/SuggestedPayment.h"
+
+#include <QStringList>
+
+namespace qel::db {
+class Connection;
+class Dataset;
+} // namespace qel::db
+
+// Filled by HusbandWifeName.
+extern tNameParts HusbandNameParts;
+extern tNameParts WifeNameParts;
+// "Env Num" of the giver last handled by StatementAddressee.
+extern qint32 StatementEnvNum;
+// Filled by LoadStatementAddress.
+extern qel::text::LimitedText<40> StatementAddress1;
+extern qel::text::LimitedText<40> StatementAddress2;
+extern qel::text::LimitedText<20> StatementCity;
+extern qel::text::LimitedText<4> StatementState;
+extern qel::text::LimitedText<10> StatementZip;
+// The account names the general system reports total by; an empty list until a report points it
+// at the accounts list.
+extern const QStringList* ReportAccountsList;
+
+// Reads givers and families by key on a connection of the set.
+class GiverRecords {
+public:
+    explicit GiverRecords(qel::db::Connection& connection) : connection_(connection) {}
+
+    std::optional<tGiver> Giver(qint32 indivID) const;
+    // The family's members in rank order.
+    QList<tGiver> FamilyMembers(qint32 familyID) const;
+    std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
+
+private:
+    qel::db::Connection& connection_;
+};
+
+// The giver of the current row of a people table or query.
+tGiver GiverOfRow(const qel::db::Dataset& people);
+
+// Husband and wife of the giver's family into HusbandNameParts and WifeNameParts, and their
+// statement name into `nameText`; without either, the giver's own name. False (and `nameText`
+// empty) when no such giver exists.
+bool HusbandWifeName(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText);
+// The giver's statement name by "Address Statement To" into `nameText`, and StatementEnvNum. False
+// when no such giver exists: `nameText` empty and StatementEnvNum 0.
+bool StatementAddressee(const GiverRecords& records, qint32 indivID, bool withTitle, QString& nameText);
+// The family's statement address into the five statement address values; false (all empty) when
+// no such family exists.
+bool LoadStatementAddress(const GiverRecords& records, qint32 familyID);
+
+// The suggested payment of the current row of a pledges table, at PledgePaymentPerPeriod.
+qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge,
+                                      const QDateTime& now = QDateTime::currentDateTime());

@@ -1,0 +1,481 @@
+// Contribution entry: finding the giver, the session's deposit and date, the check words, the
+// splits and the gift's total, saving and aborting a gift as one unit, and the people table given
+// back when the window closes.
+
+#include "contributions/entry/CheckNumberRules.h"
+#include "contributions/entry/SplitsGrid.h"
+#include "contributions/entry/TEnterContribsForm.h"
+#include "core/rules/RuleMessages.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/MembersDataModule.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/DateEdit.h"
+#include "support/EngineStatements.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+using qel::db::Currency;
+using qel::db::DatasetState;
+using qel::test::ScriptedPrompts;
+
+TEST(CheckNumberRules, TheWordsCarryAndABlankMayBeCash)
+{
+    const struct {
+        const char* typed;
+        bool assumeCash;
+        const char* lastWord;
+        std::optional<QString> store;
+        const char* nextWord;
+    } cases[] = {
+        {"", true, "", QStringLiteral("CASH"), ""},
+        {"", true, "RECEIPT", QStringLiteral("CASH"), "RECEIPT"},
+        {"", false, "CC", std::nullopt, "CC"},
+        {"CASH", false, "", std::nullopt, "CASH"},
+        {"cc", false, "CASH", std::nullopt, "CC"},
+        {"RECEIPT", true, "", std::nullopt, "RECEIPT"},
+        {"1234", false, "CASH", std::nullopt, ""},
+        {"CASHED", false, "CASH", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const tCheckNumberLeft left =
+            CheckNumberLeft(QString::fromLatin1(c.typed), c.assumeCash, QString::fromLatin1(c.lastWord));
+        EXPECT_EQ(left.Store, c.store) << c.typed;
+        EXPECT_EQ(left.LastCheckWord, QString::fromLatin1(c.nextWord)) << c.typed;
+    }
+}
+
+class EnterContribsFormTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ResetSessionState(QDateTime(QDate(2026, 12, 6), QTime(9, 30)));
+        ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Missions")};
+        goToPerson(1, 2);
+        form = std::make_unique<TEnterContribsForm>();
+        openForm();
+    }
+    virtual void openForm() { form->FormShow(); }
+    void TearDown() override
+    {
+        if (form)
+            form->FormClose();
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+        MembersDataModuleTest::TearDown();
+    }
+
+    qel::db::Table& gifts() { return *dm->tbConRecs; }
+    qel::db::Table& splits() { return *dm->tbConSplits; }
+
+    void chooseGiver(const QString& lastName, const QString& goesBy)
+    {
+        ASSERT_TRUE(person().locate({QStringLiteral("Last Name"), QStringLiteral("Goes By")}, {lastName, goesBy}));
+    }
+    // A split put into the grid's new row as a cell editor puts what was typed.
+    void typeSplit(const QString& account, const QString& amount)
+    {
+        if (splits().state() != DatasetState::Insert)
+            ASSERT_TRUE(form->ConGrid->AppendSplit());
+        auto* model = form->ConGrid->dataModel();
+        const int row = model->newRow();
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(model->setData(model->index(row, model->columnOf(QStringLiteral("Account"))), account));
+        ASSERT_TRUE(model->setData(model->index(row, model->columnOf(QStringLiteral("Amount"))), amount));
+        splits().post();
+    }
+    qint64 storedTotal(const QVariant& conId)
+    {
+        return db.scalar(R"(SELECT "Total" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {conId}).toLongLong();
+    }
+    qint64 storedSplitSum(const QVariant& conId)
+    {
+        return db.scalar(R"(SELECT COALESCE(SUM("Amount"), 0) FROM "ContribSplits" WHERE "Con ID Num" = ?)", {conId})
+            .toLongLong();
+    }
+    QVariant currentGift() { return gifts().value(QStringLiteral("Con ID Num")); }
+
+    std::unique_ptr<TEnterContribsForm> form;
+};
+
+TEST_P(EnterContribsFormTest, TheSessionsDepositAndDateCarryToTheNextGiftCutTo15)
+{
+    chooseGiver("Anderson", "Bob");
+    form->DoConEntry();
+    ASSERT_TRUE(form->IsEntering());
+    EXPECT_EQ(gifts().value(QStringLiteral("Deposit")).toString(), SessionID.str());
+    EXPECT_EQ(gifts().value(QStringLiteral("Con Date")).toDate(), QDate(2026, 12, 6));
+    form->DepositEdit->selectAll();
+    QTest::keyClicks(form->DepositEdit, QStringLiteral("Advent Sunday early service"));
+    form->DepositEditExit();
+    EXPECT_EQ(SessionID.str(), QStringLiteral("Advent Sunday e"));
+    form->ConDateEdit->lineEdit()->selectAll();
+    QTest::keyClicks(form->ConDateEdit->lineEdit(), QStringLiteral("12/13/26"));
+    form->ConDateEditExit();
+    EXPECT_EQ(SessionDate.date(), QDate(2026, 12, 13));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords", R"("Deposit" = ?)", {QStringLiteral("Advent Sunday e")}), 1);
+
+    chooseGiver("Baker", "Sue");
+    form->DoConEntry();
+    EXPECT_EQ(gifts().value(QStringLiteral("Deposit")).toString(), QStringLiteral("Advent Sunday e"));
+    EXPECT_EQ(gifts().value(QStringLiteral("Con Date")).toDate(), QDate(2026, 12, 13));
+    EXPECT_EQ(gifts().value(QStringLiteral("Indiv ID Num")).toInt(), 4);
+    EXPECT_EQ(gifts().value(QStringLiteral("Family ID Num")).toInt(), 2);
+}
+
+TEST_P(EnterContribsFormTest, ACheckWordComesBackSelectedInTheNextGiftUntilARealNumber)
+{
+    chooseGiver("Anderson", "Bob");
+    form->DoConEntry();
+    form->CheckNumEditEnter();
+    EXPECT_EQ(form->CheckNumEdit->text(), QString());
+    QTest::keyClicks(form->CheckNumEdit, QStringLiteral("cash"));
+    form->CheckNumEditExit();
+    EXPECT_EQ(form->LastCheckWord(), QStringLiteral("CASH"));
+    ASSERT_TRUE(form->SaveButtonClick());
+
+    form->DoConEntry();
+    form->CheckNumEditEnter();
+    EXPECT_EQ(form->CheckNumEdit->text(), QStringLiteral("CASH"));
+    EXPECT_EQ(form->CheckNumEdit->selectedText(), QStringLiteral("CASH"));
+    QTest::keyClicks(form->CheckNumEdit, QStringLiteral("1234"));
+    form->CheckNumEditExit();
+    EXPECT_EQ(form->LastCheckWord(), QString());
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("1234")}), 1);
+    EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("CASH")}), 1);
+}
+
+TEST_P(EnterContribsFormTest, ABlankCheckNumberIsCashOnlyWhenAskedFor)
+{
+    for (const bool assumeCash : {true, false}) {
+        form->AssumeCashCheck->setChecked(assumeCash);
+        form->DoConEntry();
+        form->CheckNumEditEnter();
+        form->CheckNumEditExit();
+        EXPECT_EQ(gifts().value(QStringLiteral("Check Number")).toString(), assumeCash ? QStringLiteral("CASH") : QString());
+        ASSERT_TRUE(form->SaveButtonClick());
+    }
+}
+
+TEST_P(EnterContribsFormTest, TheTotalEqualsTheSplitsAfterInsertEditAndDelete)
+{
+    chooseGiver("Carter", "Helen");
+    form->DoConEntry();
+    form->ConGridEnter(); // the gift is posted and the first split started
+    const QVariant gift = currentGift();
+    ASSERT_FALSE(gift.isNull());
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("10.00"));
+    typeSplit(QStringLiteral("Building Fund"), QStringLiteral("15.5"));
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(2550).raw());
+    EXPECT_EQ(form->RunningTotalEdit->text(), QStringLiteral("$25.50"));
+    typeSplit(QStringLiteral("Missions"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(102550).raw());
+    EXPECT_EQ(form->RunningTotalEdit->text(), QStringLiteral("$1,025.50"));
+
+    ASSERT_TRUE(splits().locate({QStringLiteral("Account")}, {QStringLiteral("Building Fund")}));
+    splits().edit();
+    splits().setValue(QStringLiteral("Amount"), QStringLiteral("25"));
+    splits().post();
+    EXPECT_EQ(storedTotal(gift), storedSplitSum(gift));
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(103500).raw());
+
+    prompts.thenAnswer(qel::ui::Answer::Ok, QStringLiteral("Delete record?"));
+    ASSERT_TRUE(splits().locate({QStringLiteral("Account")}, {QStringLiteral("Missions")}));
+    ASSERT_TRUE(form->ConGrid->DeleteRow());
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(3500).raw());
+    EXPECT_EQ(storedTotal(gift), storedSplitSum(gift));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(gift), storedSplitSum(gift));
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 2);
+}
+
+TEST_P(EnterContribsFormTest, ARefusedSplitKeepsTheEntryAndTheTotalEqualToThePostedSplits)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("20"));
+    ASSERT_TRUE(form->ConGrid->AppendSplit());
+    splits().setValue(QStringLiteral("Amount"), QStringLiteral("5"));
+    EXPECT_FALSE(form->SaveButtonClick());
+    EXPECT_EQ(prompts.lastText(), BlankAccountMessage);
+    EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(splits().state(), DatasetState::Insert);
+    EXPECT_EQ(storedTotal(gift), Currency::fromUnits(20).raw());
+    splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(gift), Currency::fromUnits(25).raw());
+    EXPECT_EQ(storedTotal(gift), storedSplitSum(gift));
+}
+
+TEST_P(EnterContribsFormTest, ASplitLeftBlankIsDroppedAndABlankZeroSplitIsNoRow)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("20"));
+    ASSERT_TRUE(form->ConGrid->AppendSplit()); // Enter past the last amount starts one more
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
+}
+
+TEST_P(EnterContribsFormTest, AFailedSaveOfTheGiftKeepsTheEntryAndStoresNothing)
+{
+    const int before = count("ContribRecords");
+    form->DoConEntry();
+    qel::test::refuseStatements(db, "full disk", "INSERT", "ContribRecords", "database or disk is full");
+    EXPECT_FALSE(form->SaveButtonClick());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(form->IsEntering());
+    form->AbortButtonClick();
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords"), before);
+}
+
+TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
+{
+    const int before = count("ContribRecords");
+    // Nothing to type into before the first gift, although the boxes show the giver's last one.
+    EXPECT_FALSE(form->DepositEdit->isEnabled());
+    EXPECT_FALSE(form->ConGrid->isEnabled());
+    form->DoConEntry();
+    EXPECT_TRUE(form->DepositEdit->isEnabled());
+    EXPECT_TRUE(form->AbortButton->isEnabled());
+    form->AbortButtonClick();
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_FALSE(form->AbortButton->isEnabled());
+    EXPECT_TRUE(form->EnterNewButton->isEnabled());
+    EXPECT_EQ(count("ContribRecords"), before);
+}
+
+TEST_P(EnterContribsFormTest, AbortAfterPostingAsksAndThenGivesUpTheGiftAndItsSplitsWhole)
+{
+    const int gifts0 = count("ContribRecords");
+    const int splits0 = count("ContribSplits");
+    form->StartOnCombo->setCurrentIndex(TEnterContribsForm::soAccountAmount);
+    form->DoConEntry();
+    EXPECT_FALSE(currentGift().isNull()); // posted before any split
+    EXPECT_EQ(splits().state(), DatasetState::Insert);
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("40"));
+    typeSplit(QStringLiteral("Missions"), QStringLiteral("2.50"));
+
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("Are you sure?"));
+    form->AbortButtonClick();
+    EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(count("ContribSplits"), splits0 + 2);
+
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("Are you sure?"));
+    form->AbortButtonClick();
+    EXPECT_FALSE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords"), gifts0);
+    EXPECT_EQ(count("ContribSplits"), splits0);
+}
+
+TEST_P(EnterContribsFormTest, AnEntryInProgressLocksOutNoOtherWorkstation)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("15"));
+    ASSERT_TRUE(form->IsEntering());
+
+    // The front desk, mid-entry: it sees what is posted and writes without waiting for Save.
+    qel::db::Connection frontDesk;
+    set.open(frontDesk);
+    EXPECT_EQ(frontDesk.scalar(R"(SELECT "Total" FROM "ContribRecords" WHERE "Con ID Num" = ?)", {gift}).toLongLong(),
+              Currency::fromCents(1500).raw());
+    frontDesk.exec(R"(UPDATE "FamilyRecords" SET "Home Phone" = ? WHERE "Family ID Num" = ?)",
+                   {QStringLiteral("555-0102"), 3});
+    frontDesk.close();
+
+    typeSplit(QStringLiteral("Building Fund"), QStringLiteral("5"));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(gift), Currency::fromCents(2000).raw());
+}
+
+TEST_P(EnterContribsFormTest, ClosingDuringAnEntryKeepsWhatWasPostedWithItsTotal)
+{
+    form->DoConEntry();
+    form->ConGridEnter();
+    const QVariant gift = currentGift();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("12.3456"));
+    ASSERT_TRUE(form->ConGrid->AppendSplit());
+    splits().setValue(QStringLiteral("Account"), QStringLiteral("Missions"));
+    form->FormClose();
+    form.reset();
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {gift}), 1);
+    EXPECT_EQ(storedTotal(gift), 123456);
+}
+
+TEST_P(EnterContribsFormTest, TheGiverByEnvelopeNumber)
+{
+    form->EntryNotebook->setCurrentIndex(TEnterContribsForm::EnvelopePage);
+    EXPECT_EQ(person().indexName().toLower(), QStringLiteral("env num order"));
+    const struct {
+        const char* typed;
+        std::optional<int> giver;
+        ScriptedPrompts::Kind message;
+    } cases[] = {
+        {"103", 4, ScriptedPrompts::Kind::Information},
+        {"555", std::nullopt, ScriptedPrompts::Kind::Information},
+        {"0", std::nullopt, ScriptedPrompts::Kind::Information},
+        {"1O3", std::nullopt, ScriptedPrompts::Kind::Error},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        form->EnvEntryEdit->setText(QString::fromLatin1(c.typed));
+        form->EnvEnterNewButtonClick();
+        EXPECT_EQ(form->IsEntering(), c.giver.has_value()) << c.typed;
+        if (c.giver) {
+            EXPECT_EQ(gifts().value(QStringLiteral("Indiv ID Num")).toInt(), *c.giver);
+            EXPECT_TRUE(prompts.shown().empty());
+            EXPECT_FALSE(form->EntryNotebook->isEnabled());
+            form->AbortButtonClick();
+            continue;
+        }
+        ASSERT_EQ(prompts.shown().size(), 1u) << c.typed;
+        EXPECT_EQ(prompts.shown().front().kind, c.message) << c.typed;
+        if (c.message == ScriptedPrompts::Kind::Information) {
+            EXPECT_EQ(prompts.lastText(), TEnterContribsForm::NoSuchEnvelopeMessage);
+            EXPECT_TRUE(form->EnvEntryEdit->text().isEmpty());
+        }
+    }
+}
+
+TEST_P(EnterContribsFormTest, HusbandWifeOnlyForAHusbandOrAWife)
+{
+    chooseGiver("Carter", "Helen");
+    form->AddressToCombo->setCurrentIndex(2);
+    form->AddressToChange(QStringLiteral("Husband/Wife"));
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::HusbandWifeMessage);
+    EXPECT_EQ(form->AddressToCombo->currentText(), QStringLiteral("Individual"));
+    EXPECT_EQ(person().value(QStringLiteral("Address Statement To")).toString(), QStringLiteral("Individual"));
+
+    prompts.clear();
+    chooseGiver("Anderson", "Mary");
+    form->AddressToCombo->setCurrentIndex(2);
+    form->AddressToChange(QStringLiteral("Husband/Wife"));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(person().value(QStringLiteral("Address Statement To")).toString(), QStringLiteral("Husband/Wife"));
+}
+
+TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)
+{
+    form->ContributorsOnlyClick();
+    EXPECT_TRUE(person().isFiltered());
+    form->EntryNotebook->setCurrentIndex(TEnterContribsForm::EnvelopePage);
+    person().last();
+    form->FormClose();
+    form.reset();
+    ASSERT_TRUE(person().masterLink().has_value());
+    EXPECT_EQ(person().indexName().toLower(), QStringLiteral("family id rank order"));
+    EXPECT_FALSE(person().isFiltered());
+    EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")).toInt(), 2);
+    EXPECT_EQ(family().value(QStringLiteral("Family ID Num")).toInt(), 1);
+    EXPECT_EQ(person().recordCount(), 3);
+}
+
+TEST_P(EnterContribsFormTest, AColourChosenIsKeptForTheWorkstationAndPaintsTheNotebook)
+{
+    form->ColorMenuClick(2);
+    EXPECT_EQ(GlobalLocalPreferences.ContribEntryColour(), 2);
+    TLocalPreferences reread;
+    reread.LoadLocalPreferences();
+    EXPECT_EQ(reread.ContribEntryColour(), 2);
+    EXPECT_EQ(form->EntryNotebook->palette().color(QPalette::Window), QColor(255, 255, 0));
+    form->ColorMenuClick(6); // no colour change: the notebook is plain again
+    EXPECT_NE(form->EntryNotebook->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+QEL_ON_EVERY_BACKEND(EnterContribsFormTest);
+
+// The window on screen, typed into by keyboard alone.
+class EnterContribsKeyboardTest : public EnterContribsFormTest {
+protected:
+    void openForm() override
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Through the window, as the keyboard does: shortcuts and mnemonics take part.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+        // A button pressed by its shortcut clicks a moment later.
+        QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(EnterContribsKeyboardTest, GiftsByEnvelopeNumberSpreadOverAccountsWithoutTheMouse)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->SearchEdit);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(form->EntryNotebook->currentIndex(), TEnterContribsForm::EnvelopePage);
+    ASSERT_EQ(QApplication::focusWidget(), form->EnvEntryEdit);
+    const int before = count("ContribRecords");
+    const struct {
+        const char* envelope;
+        int giver;
+        const char* check;
+        const char* first;
+        const char* second;
+        qint64 total;
+    } gifts[] = {
+        {"101", 1, "1001", "25", "1,000.00", 10250000},
+        {"102", 2, "", "25.5", "4", 295000},
+        {"103", 4, "cash", "12.345", "0.005", 123500},
+    };
+    for (const auto& g : gifts) {
+        type(QString::fromLatin1(g.envelope));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(form->IsEntering()) << g.envelope;
+        ASSERT_EQ(QApplication::focusWidget(), form->DepositEdit);
+        press(Qt::Key_Tab); // the date
+        press(Qt::Key_Tab); // the check number
+        ASSERT_EQ(QApplication::focusWidget(), form->CheckNumEdit);
+        type(QString::fromLatin1(g.check));
+        press(Qt::Key_Tab); // into the splits: the gift is posted, a split started
+        ASSERT_TRUE(form->ConGrid->isAncestorOf(QApplication::focusWidget())) << g.envelope;
+        type(QStringLiteral("Tithe"));
+        press(Qt::Key_Tab);
+        type(QString::fromLatin1(g.first));
+        press(Qt::Key_Return); // saved, and the next split started in its account
+        type(QStringLiteral("Mis"));
+        press(Qt::Key_Tab);
+        type(QString::fromLatin1(g.second));
+        press(Qt::Key_S, Qt::AltModifier);
+        ASSERT_FALSE(form->IsEntering()) << g.envelope << " " << qPrintable(prompts.lastText());
+        ASSERT_EQ(QApplication::focusWidget(), form->EnvEntryEdit);
+        const QVariant gift = db.scalar(R"(SELECT MAX("Con ID Num") FROM "ContribRecords" WHERE "Indiv ID Num" = ?)",
+                                        {g.giver});
+        EXPECT_EQ(storedTotal(gift), g.total) << g.envelope;
+        EXPECT_EQ(storedSplitSum(gift), g.total) << g.envelope;
+        EXPECT_EQ(column(R"(SELECT "Account" FROM "ContribSplits" WHERE "Con ID Num" = ? ORDER BY "Split ID Num")", {gift}),
+                  QStringList({"Tithe", "Missions"}));
+    }
+    EXPECT_EQ(count("ContribRecords"), before + 3);
+    EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("CASH")}), 1);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+QEL_ON_EVERY_BACKEND(EnterContribsKeyboardTest);
