@@ -1,7 +1,10 @@
 #include "printing/run/OutputDispatch.h"
 
 #include "printing/outputs/ChurchDirectory.h"
+#include "printing/outputs/Envelopes.h"
+#include "printing/outputs/FullInformation.h"
 #include "printing/outputs/NameLists.h"
+#include "printing/outputs/Postcards.h"
 
 #include <QHash>
 
@@ -42,6 +45,18 @@ bool IsExportForm(int outputForm)
 std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
+    case 1:
+        // The RTF writer prints every stock as 4 x 6 cards.
+        if (road == DispatchRoad::Rtf)
+            return {PrintPostcards};
+        switch (choices.postcards.stock) {
+        case PostcardStock::FourBySix: return {PrintPostcards};
+        case PostcardStock::ThreeHalfByFiveHalf: return {PrintPostcards35};
+        case PostcardStock::PreStamped: return {PrintPrestampedPostcards};
+        }
+        break;
+    case 2: return {PrintEnvelopes};
+    case 3: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
     case 4: return {PrintNameAddressPhone};
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
