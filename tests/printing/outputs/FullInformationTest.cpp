@@ -143,7 +143,10 @@ TEST_P(FullInformationTest, FamiliesOfOneNameAreEachPrintedOnceBlocksApartWithou
     EXPECT_EQ(all.count(QStringLiteral("White")), 1);
     // Bill White is no member, but his family is printed whole.
     EXPECT_TRUE(all.contains(QStringLiteral("Bill White")));
-    EXPECT_LT(driver.lastDocument()->pageCount(), 4);
+    // The second family follows the first on its page.
+    const QStringList first = PageTexts(*driver.lastDocument(), 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("Brown")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Lee")));
 }
 
 TEST_P(FullInformationTest, ALongListAndPersonNumbersBeyondSixteenBitsPrintWhole)
