@@ -126,10 +126,9 @@ struct PrintRunChoices {
 
     // What the orientation of other output forms depends on.
     int visitationCardStock = 0;     // VisCardCombo
-    bool envelopeLandscape = false;
 
     // Postcards and envelopes: the return address of the run (the window's return-address list)
-    // and the envelope layout.
+    // and the envelope layout (its orientation turns the envelopes' pages).
     PostcardChoices postcards;
     bool envelopeReturnAddress = false;  // "Print return address" of the envelope page
     bool envelopeSingleFeed = false;     // "Single Feed": a question before each envelope

@@ -1,9 +1,9 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 
 #include "printing/stationery/PrinterFontBox.h"
+#include "printing/stationery/ReturnAddressList.h"
 
 #include "core/preferences/TPreferencesForm.h"
-#include "core/settings/TPreferences.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/ReportCanvas.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 using namespace qel::core;
 using qel::ui::named;
@@ -112,10 +111,7 @@ bool TPrintRetEnvForm::eventFilter(QObject* watched, QEvent* event)
 
 void TPrintRetEnvForm::FormActivate()
 {
-    RetAddCombo->clear();
-    for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
-    RetAddCombo->setCurrentIndex(0);
+    FillReturnAddressList(*RetAddCombo);
     Printer->ShowPrinter();
     Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 12, 0});
     const SettingsResult read = GlobalEnvDef.LoadEnvDef();
@@ -142,11 +138,7 @@ std::optional<int> TPrintRetEnvForm::EnvelopeCount() const
 
 ReturnAddress TPrintRetEnvForm::ChosenReturnAddress() const
 {
-    ReturnAddress address;
-    const int index = std::max(RetAddCombo->currentIndex(), 0);
-    for (int line = 0; line < 4; ++line)
-        address[size_t(line)] = GlobalPreferences.ReturnAddresses(index, line);
-    return address;
+    return ReturnAddressOf(RetAddCombo->currentIndex());
 }
 
 void TPrintRetEnvForm::PrintEnvelopesClick()

@@ -1,9 +1,9 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
 #include "printing/stationery/PrinterFontBox.h"
+#include "printing/stationery/ReturnAddressList.h"
 
 #include "core/Core.h"
-#include "core/settings/TPreferences.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/widgets/OutputDestinationBox.h"
@@ -189,10 +189,7 @@ bool TPrintReturnLabelsForm::eventFilter(QObject* watched, QEvent* event)
 
 void TPrintReturnLabelsForm::FormShow()
 {
-    RetAddCombo->clear();
-    for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
-    RetAddCombo->setCurrentIndex(0);
+    FillReturnAddressList(*RetAddCombo);
     rb2Up->setChecked(true);
     NumPagesEdit->setText(QStringLiteral("1"));
     offsets_ = ReadLabelOffsets(DataPath);
@@ -270,11 +267,9 @@ std::optional<ReturnLabelJob> TPrintReturnLabelsForm::Job() const
     job.firstLineBold = cbFirstLineBold->isChecked();
     job.font = Printer->PrinterFont();
     if (rbReturnAddress->isChecked()) {
-        const int address = std::max(RetAddCombo->currentIndex(), 0);
-        for (int line = 0; line < 4; ++line) {
-            ReturnAddressLines[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
-            job.lines[size_t(line)] = ReturnAddressLines[size_t(line)];
-        }
+        job.lines = ReturnAddressOf(RetAddCombo->currentIndex());
+        for (size_t line = 0; line < job.lines.size(); ++line)
+            ReturnAddressLines[line] = job.lines[line];
     } else {
         const QStringList lines = AddressMemo->toPlainText().split(QLatin1Char('\n'));
         for (int line = 0; line < 4; ++line)

@@ -2,10 +2,10 @@
 
 #include "printing/stationery/MessageFile.h"
 #include "printing/stationery/PrinterFontBox.h"
+#include "printing/stationery/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
-#include "core/settings/TPreferences.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/PageSetup.h"
 #include "platform/ui/ErrorBox.h"
@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -85,6 +86,23 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     auto* message = new QGroupBox(QStringLiteral(" Print message "), this);
     MessageMemo = named(new QTextEdit(message), "MessageMemo");
     MessageMemo->setAcceptRichText(true);
+    MessageMemo->setFont(QFont(QStringLiteral("Times New Roman"), 11));
+    // The rich-text keys of a word processor: bold, italic and underline of the selection or of
+    // what is typed next.
+    const auto styleKey = [this](QKeySequence::StandardKey key, auto apply) {
+        auto* shortcut = new QShortcut(key, MessageMemo, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, MessageMemo, [this, apply] {
+            QTextCharFormat format;
+            apply(format, MessageMemo->currentCharFormat());
+            MessageMemo->mergeCurrentCharFormat(format);
+        });
+    };
+    styleKey(QKeySequence::Bold, [](QTextCharFormat& f, const QTextCharFormat& now) {
+        f.setFontWeight(now.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+    });
+    styleKey(QKeySequence::Italic, [](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontItalic(!now.fontItalic()); });
+    styleKey(QKeySequence::Underline,
+             [](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontUnderline(!now.fontUnderline()); });
     MessageCountSpin = cardCount(message, "MessageCountSpin");
     QPushButton* printMessage = namedButton(message, QStringLiteral("PrintMessageButton"), QStringLiteral("Print message"));
     QPushButton* abortMessage = namedButton(message, QStringLiteral("AbortMessageButton"), QStringLiteral("Abort message"));
@@ -134,9 +152,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(send);
     resize(900, 560);
 
-    for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
-    RetAddCombo->setCurrentIndex(0);
+    FillReturnAddressList(*RetAddCombo);
     AddressMemo->clear();
 }
 
@@ -149,11 +165,8 @@ void TResponseCardsForm::showEvent(QShowEvent* event)
 
 void TResponseCardsForm::RetAddComboChange()
 {
-    const int address = std::max(RetAddCombo->currentIndex(), 0);
-    QStringList lines;
-    for (int line = 0; line < 4; ++line)
-        lines << GlobalPreferences.ReturnAddresses(address, line);
-    AddressMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    const ReturnAddress address = ReturnAddressOf(RetAddCombo->currentIndex());
+    AddressMemo->setPlainText(QStringList(address.begin(), address.end()).join(QLatin1Char('\n')));
 }
 
 void TResponseCardsForm::DrawCards(qel::report::ReportCanvas& canvas, Mode mode) const

@@ -67,13 +67,7 @@ protected:
         return r;
     }
 
-    const ReportDocument& print(const PrintRequest& r)
-    {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
-        static const ReportDocument none;
-        return driver.lastDocument() ? *driver.lastDocument() : none;
-    }
+    const ReportDocument& print(const PrintRequest& r) { return PrintedDocument(driver, parms, r); }
 
     PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
@@ -156,15 +150,15 @@ TEST_P(FullInformationTest, ALongListAndPersonNumbersBeyondSixteenBitsPrintWhole
                                          {{"Indiv ID Num", 70000}, {"Comments", longComment(QStringLiteral("lou"), 500)}});
     ASSERT_EQ(person, 70000);
     QStringList offices;
-    for (int i = 1; i <= 120; ++i) {
+    for (int i = 1; i <= 200; ++i) {
         offices << QStringLiteral("Office %1").arg(i, 3, 10, QLatin1Char('0'));
         data.office(person, offices.last());
     }
-    ASSERT_GT(offices.join(QStringLiteral(", ")).size(), 1400);
+    ASSERT_GT(offices.join(QStringLiteral(", ")).size(), 2000);
     const ReportDocument& doc = print(request({person}, false));
     const QString text = PageTexts(doc).join(QLatin1Char(' '));
     EXPECT_TRUE(text.contains(QStringLiteral("Office 001")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Office 120")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Office 200")));
     EXPECT_TRUE(text.contains(QStringLiteral("lou-500 the end")));
     EXPECT_GT(longComment(QStringLiteral("lou"), 500).size(), 2000);
 }

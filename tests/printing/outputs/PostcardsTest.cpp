@@ -51,13 +51,7 @@ protected:
         return r;
     }
 
-    const ReportDocument& print(const PrintRequest& r)
-    {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
-        static const ReportDocument none;
-        return driver.lastDocument() ? *driver.lastDocument() : none;
-    }
+    const ReportDocument& print(const PrintRequest& r) { return PrintedDocument(driver, parms, r); }
 
     // The x and baseline of the first text item that reads `text`.
     static std::optional<std::pair<double, double>> placeOf(const ReportDocument& doc, int page, const QString& text)
@@ -153,6 +147,23 @@ TEST_P(PostcardsTest, HeadlineOnTheFirstPageAndOnEveryCardCityLineAlsoWithoutACi
     EXPECT_EQ(texts.count(QStringLiteral("Picnic")), 3);  // the page headline and one per card
     EXPECT_TRUE(texts.contains(QStringLiteral("3/1/2009")));
     EXPECT_TRUE(texts.contains(QStringLiteral("  44999")));
+}
+
+TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
+{
+    for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::PreStamped}) {
+        PrintRequest r = people(1, {data.ana});
+        r.choices.postcards.stock = stock;
+        const ReportDocument& doc = print(r);
+        const auto city = placeOf(doc, 0, QStringLiteral("28013 Madrid"));
+        if (stock == PostcardStock::PreStamped) {
+            EXPECT_FALSE(city);
+            EXPECT_TRUE(placeOf(doc, 0, QStringLiteral("Ana Garcia")));
+        } else {
+            ASSERT_TRUE(city);
+            EXPECT_NEAR(city->first, PostcardLayoutOf(stock, PostcardFeed::Center).deliveryStop, 0.001);
+        }
+    }
 }
 
 TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)

@@ -9,6 +9,7 @@
 
 #include "../PrintingSet.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,8 +77,9 @@ TEST_P(StationeryWindowsTest, OffsetAndPagesTextsThatAreNoNumbersAreRefused)
 {
     TPrintReturnLabelsForm window(data.db);
     window.FormShow();
-    window.FromLeftEdit->setText(QStringLiteral("1/2"));
-    EXPECT_FALSE(window.FromLeftEditExit());
+    // Typed as a secretary would: the box is left with a fraction in it.
+    window.FromLeftEdit->clear();
+    qel::test::typeInto(window.FromLeftEdit, QStringLiteral("1/2"));
     EXPECT_EQ(prompts.count(Kind::Information), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"From Left\"")));
     window.FromTopEdit->setText(QStringLiteral(".5"));
