@@ -2,8 +2,10 @@
 
 #include "printing/run/PrintRunContext.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "core/CoreRoutines.h"
@@ -61,10 +63,23 @@ void setPersonStops(ReportCanvas& canvas, bool dates)
     canvas.addTab(TabStop::at(5.8, 1.5));
 }
 
+// The columns of a catalogued table but its pictures, which a printout of text has no use for
+// and which may be large.
+QString columnsWithoutPictures(const QString& table)
+{
+    QStringList columns;
+    if (const qel::db::TableDef* def = schema::findTable(table))
+        for (const qel::db::FieldDef& field : def->fields)
+            if (field.type != qel::db::FieldType::Binary)
+                columns << qel::db::Dialect::quote(field.name);
+    return columns.join(QStringLiteral(", "));
+}
+
 std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 familyId)
 {
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT * FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"),
-                                  {familyId});
+    static const QString columns = columnsWithoutPictures(QStringLiteral("FamilyRecords"));
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(columns), {familyId});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -72,9 +87,10 @@ std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 fami
 
 QList<QSqlRecord> personRows(qel::db::Connection& connection, const char* key, qint32 id)
 {
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT * FROM \"Individuals\" WHERE \"%1\" = ? "
+    static const QString columns = columnsWithoutPictures(QStringLiteral("Individuals"));
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"%2\" = ? "
                                                  "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                                      .arg(QLatin1String(key)),
+                                      .arg(columns, QLatin1String(key)),
                                   {id});
     QList<QSqlRecord> rows;
     while (q.next())
