@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -172,6 +173,11 @@ TEST(ResponseCardsTest, WindowSavesAndRetrievesAMessageAndAddressesCardsToTheCho
     prompts.thenChooseOpenFile(folder.file(QStringLiteral("Supper.msg")));
     window.RetrieveMessageClick();
     EXPECT_EQ(window.MessageMemo->toPlainText(), typed);
+
+    // A return address chosen from the list becomes the delivery address of the response cards.
+    window.RetAddCombo->setCurrentIndex(0);
+    window.RetAddComboChange();
+    EXPECT_EQ(window.AddressMemo->toPlainText().split(QLatin1Char('\n')).size(), 4);
 
     window.MessageCountSpin->setValue(2);
     ReportCanvas canvas;
