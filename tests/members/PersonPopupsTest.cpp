@@ -10,6 +10,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/EditableGrid.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,9 +194,7 @@ TEST_P(PersonPopupsTest, AVisitTypedAfterTheNavigatorsInsertLandsInTheNewRow)
     goToPerson(1, 1);
     TVisitationForm form;
     form.FormShow();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     auto* navigator = form.findChild<RecordNavigator*>("DBNavigator1");
     ASSERT_TRUE(navigator);
     QTest::mouseClick(navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
@@ -224,9 +223,7 @@ TEST_P(PersonPopupsTest, ATwoDigitYearTypedForAVisitOrAnAttendanceLiesBehind)
     AttendanceEventsPickList = {"Church"};
     goToPerson(1, 1);
     const auto typeRow = [](QWidget& form, qel::ui::EditableGrid& grid, const QStringList& cells) {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(qel::test::showActive(form));
         grid.setFocus();
         grid.InsertRow();
         grid.setCurrentIndex(grid.model()->index(grid.currentIndex().row(), 0));

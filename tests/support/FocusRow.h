@@ -3,6 +3,8 @@
 // A window on screen and active that holds a box between two line edits, for tests of Tab and of
 // the focus leaving a box.
 
+#include "support/ActiveWindow.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -21,9 +23,7 @@ public:
         layout->addWidget(after);
         QWidget::setTabOrder(before, box);
         QWidget::setTabOrder(box, after);
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
+        active = showActive(window);
     }
 
     QWidget window;

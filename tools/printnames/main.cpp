@@ -5,6 +5,8 @@
 // Postcards (--form 1): [--stock 0|1|2] [--feed 0|1|2] [--response]; envelopes (--form 2) use the
 // envelope layout of the program folder; both print the return address [--return "line|line|line"].
 // Full information (--form 3): [--by-individual] [--all-options] (child lists and comments).
+// Mailing labels (--form 0): [--label-type 0|1|2] (2-up, 3-up, the label printer) [--start N]
+//              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
 //              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
 
@@ -23,6 +25,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 using namespace qel::core;
 
 int main(int argc, char** argv)
@@ -32,11 +36,12 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a name list of a data-file set."));
+    parser.setApplicationDescription(QStringLiteral("Prints a name list or the church directory of a data-file set."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
-    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("Output form: 4 to 7."), QStringLiteral("N"),
-                                  QStringLiteral("4"));
+    const QCommandLineOption form(QStringLiteral("form"),
+                                  QStringLiteral("Output form: 4 to 7, or 20 for the church directory."),
+                                  QStringLiteral("N"), QStringLiteral("4"));
     const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("list, file, mail or signin."),
                                     QStringLiteral("name"), QStringLiteral("list"));
     const QCommandLineOption columns(QStringLiteral("columns"), QStringLiteral("List columns, 1 to 3."),
@@ -69,8 +74,16 @@ int main(int argc, char** argv)
                                         QStringLiteral("Full information with child lists and comments."));
     const QCommandLineOption returnAddress(QStringLiteral("return"), QStringLiteral("The return address, lines split by |."),
                                            QStringLiteral("lines"));
+    const QCommandLineOption labelType(QStringLiteral("label-type"), QStringLiteral("Labels: 0 2-up, 1 3-up, 2 roll."),
+                                       QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Labels: the starting label."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption bulk(QStringLiteral("bulk"), QStringLiteral("Labels: presorted for bulk mail."));
+    const QCommandLineOption labelSize(QStringLiteral("label-size"), QStringLiteral("Roll labels: 0 small, 1 large."),
+                                       QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
-                       bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress});
+                       bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress,
+                       labelType, start, bulk, labelSize});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
@@ -124,6 +137,10 @@ int main(int argc, char** argv)
     request.choices.headline = parser.value(headline);
     if (parser.isSet(date))
         request.choices.today = QDate::fromString(parser.value(date), Qt::ISODate);
+    request.choices.labelType = std::clamp(parser.value(labelType).toInt(), 0, 2);
+    request.choices.startingLabel = parser.value(start).toInt();
+    request.choices.bulkMail = parser.isSet(bulk);
+    request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? 0 : 1;
     const QString layoutName = parser.value(layout);
     request.choices.nameOnlyLayout = layoutName == QLatin1String("file")     ? NameOnlyLayout::FileLabels
                                      : layoutName == QLatin1String("mail")   ? NameOnlyLayout::MailLabels

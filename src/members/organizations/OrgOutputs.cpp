@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/CsvField.h"
 #include "platform/ui/Prompts.h"
 
 #include <QSaveFile>
@@ -28,11 +29,6 @@ void printBlock(ReportCanvas& canvas, double left, double top, const QStringList
     canvas.setLineTop(top);
     for (const QString& line : lines)
         canvas.println(line);
-}
-
-QString quoted(const QString& field)
-{
-    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
@@ -205,8 +201,9 @@ QByteArray OrgMailMergeBytes(const std::vector<OrgRow>& rows)
 {
     QString text = QStringLiteral("Organization Name,Contact,Address,City,State,Zip\r\n");
     for (const OrgRow& row : rows) {
-        const QStringList fields{quoted(row.name), quoted(row.contact), quoted(row.address),
-                                 quoted(row.city), quoted(row.state),   quoted(row.zip)};
+        using qel::text::CsvField;
+        const QStringList fields{CsvField(row.name), CsvField(row.contact), CsvField(row.address),
+                                 CsvField(row.city), CsvField(row.state),   CsvField(row.zip)};
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return qel::text::toAnsi(text);

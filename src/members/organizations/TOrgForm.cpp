@@ -132,6 +132,8 @@ QWidget* TOrgForm::buildEntryPage()
     zip->setValidator(new UpperCaseValidator(zip));
     qel::ui::DateEdit* entry = DatePicker(page, "OrgEntryDateEdit");
     qel::ui::DateEdit* renewal = DatePicker(page, "OrgRenewalEdit");
+    // An organization came in on a day behind: "3/5/45" is 1945, never a year still to come.
+    entry->setCenturyStart(qel::text::pastCenturyStart());
     binder_->bind(entry, QStringLiteral("OrgEntryDate"));
     binder_->bind(renewal, QStringLiteral("OrgRenewalDate"));
 
@@ -271,6 +273,8 @@ QWidget* TOrgForm::buildPrintPage()
     IncInDirCombo->addItems({QStringLiteral("Included in directory"), QStringLiteral("Not included in directory")});
     EntryFromEdit = DatePicker(selection, "EntryFromEdit");
     EntryToEdit = DatePicker(selection, "EntryToEdit");
+    for (qel::ui::DateEdit* past : {EntryFromEdit, EntryToEdit})
+        past->setCenturyStart(qel::text::pastCenturyStart());
     RenewalFromEdit = DatePicker(selection, "RenewalFromEdit");
     RenewalToEdit = DatePicker(selection, "RenewalToEdit");
     criteria_ = {CityEdit,     StateEdit,     ZipEdit,     OrgTypeCombo,    MemStatCombo, GetNewsCombo,

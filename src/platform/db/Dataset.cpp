@@ -4,6 +4,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldValue.h"
 
+#include <QMetaMethod>
+
 namespace qel::db {
 
 Dataset::Dataset(QObject* parent) : QObject(parent) {}
@@ -48,6 +50,7 @@ void Dataset::prepareMove()
 void Dataset::first()
 {
     prepareMove();
+    dropRowNumbers();
     const int n = rowCount();
     row_ = n > 0 ? 0 : -1;
     bof_ = true;
@@ -58,6 +61,7 @@ void Dataset::first()
 void Dataset::last()
 {
     prepareMove();
+    dropRowNumbers();
     const int n = rowCount();
     row_ = n - 1;
     eof_ = true;
@@ -83,6 +87,8 @@ int Dataset::moveBy(int distance)
         bof_ = eof_ = true;
         return 0;
     }
+    if (!holdsRow(row_ + distance))
+        settleRowNumbers();
     const int target = std::clamp(row_ + distance, 0, n - 1);
     const int moved = target - row_;
     if (distance > 0)
@@ -105,21 +111,36 @@ bool Dataset::moveTo(int row)
     prepareMove();
     if (row < 0 || row >= rowCount())
         return false;
-    if (row != row_)
+    if (dropRowNumbers() || row != row_)
         scrollTo(row);
     return true;
 }
 
 std::optional<int> Dataset::position() const
 {
+    settleRowNumbers();
+    return currentPosition();
+}
+
+std::optional<int> Dataset::currentPosition() const
+{
     if (!isOpen() || row_ < 0 || row_ >= rowCount())
         return std::nullopt;
     return row_;
 }
 
+void Dataset::announceRowChanged(int row)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Dataset::rowChanged)))
+        return;
+    const int before = row_;
+    settleRowNumbers();
+    emit rowChanged(row + row_ - before);
+}
+
 std::optional<Bookmark> Dataset::bookmark() const
 {
-    if (const auto row = position())
+    if (const auto row = currentPosition())
         return Bookmark{bookmarkOf(*row)};
     return std::nullopt;
 }
@@ -151,6 +172,7 @@ bool Dataset::locate(const QStringList& fieldNames, const QVariantList& values, 
 
 std::optional<int> Dataset::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)
 {
+    settleRowNumbers(); // the scan numbers rows from the first
     QVariantList wanted;
     for (int i = 0; i < fieldIndexes.size(); ++i)
         wanted << FieldValue::fromInput(fields_[fieldIndexes[i]], values[i]);
@@ -184,7 +206,7 @@ QVariant Dataset::value(int field) const
         throw RightsError(*refusal);
     if (isEditing())
         return editValue(field);
-    if (const auto row = position())
+    if (const auto row = currentPosition())
         return rowValues(*row).value(field);
     return {};
 }
@@ -193,6 +215,7 @@ QVariant Dataset::valueAt(int row, int field) const
 {
     if (readRefusal(field))
         return {};
+    settleRowNumbers();
     if (isEditing() && row == row_ && state_ == DatasetState::Edit)
         return editValue(field);
     if (row < 0 || row >= rowCount())
@@ -242,7 +265,7 @@ bool Dataset::standNearest(int row)
 {
     const int n = rowCount();
     if (row >= n) {
-        if (n > 0 && row_ != n - 1)
+        if (n > 0 && (dropRowNumbers() || row_ != n - 1))
             scrollTo(n - 1);
         setEdges(n == 0, true);
         return false;

@@ -94,7 +94,7 @@ public:
     int recordCount() const { return isOpen() ? rowCount() : 0; }
     std::optional<int> position() const;
     // A current row or an edit buffer: the fields can be read and set.
-    bool hasRecord() const { return isOpen() && (isEditing() || position().has_value()); }
+    bool hasRecord() const { return isOpen() && (isEditing() || currentPosition().has_value()); }
 
     std::optional<Bookmark> bookmark() const;
     bool gotoBookmark(const Bookmark& mark);
@@ -165,6 +165,23 @@ protected:
     // Posts or cancels pending edits here and in every detail before the cursor moves.
     void prepareMove();
     void checkOpen() const;
+    // The current row in the cursor's own numbering, which may be provisional (see below).
+    std::optional<int> currentPosition() const;
+    // Tells the views that `row` (in the cursor's own numbering) changed, numbering the rows
+    // exactly first when a view listens.
+    void announceRowChanged(int row);
+
+    // A cursor that holds its rows by key may number them provisionally: relative to a row it
+    // placed (a posted row, a search's row) without counting the rows before it. The numbers of
+    // the rows it holds then differ from the true ones by one offset.
+    // settleRowNumbers() makes them exact, moving the current row's number by that offset.
+    virtual void settleRowNumbers() const {}
+    // Whether a move to `row` stays among rows the cursor holds (or every number is exact).
+    virtual bool holdsRow(int row) const { return true; }
+    // Before a move to a row given by its true number: forgets provisional numbers (the rows
+    // are read again from there); true when it did.
+    virtual bool dropRowNumbers() { return false; }
+    void shiftRow(int offset) const { row_ += offset; }
 
     friend class Connection; // re-reads its datasets after a rollback or a set-based change
     // Re-reads the visible rows after the stored rows changed under the cursor, without posting
@@ -181,7 +198,7 @@ private:
     QList<FieldDef> fields_;
     int storedFieldCount_ = 0;
     DatasetState state_ = DatasetState::Inactive;
-    int row_ = -1;
+    mutable int row_ = -1;
     bool bof_ = true;
     bool eof_ = true;
     QList<QPointer<Dataset>> details_;

@@ -45,7 +45,7 @@ std::optional<QVariant> DetailLink::masterValue() const
 {
     if (!master_ || !master_->isOpen())
         return std::nullopt;
-    if (!master_->isEditing() && !master_->position())
+    if (!master_->hasRecord())
         return std::nullopt;
     const int field = master_->requireField(masterField_);
     if (!master_->canRead(field))

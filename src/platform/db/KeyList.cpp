@@ -151,20 +151,24 @@ QVariant KeyList::key(int row, int part) const
     return column.numeric ? decode(column.field, column.numbers[size_t(row)]) : column.values[size_t(row)];
 }
 
-QVector<QVariant> KeyList::keys(int row) const
-{
-    QVector<QVariant> values;
-    values.reserve(keyCount());
-    for (int i = 0; i < keyCount(); ++i)
-        values << key(row, i);
-    return values;
-}
-
 void KeyList::append(qint64 id, const QVector<QVariant>& keys)
 {
     ids_.push_back(id);
     for (int i = 0; i < keyCount(); ++i)
         store(columns_[size_t(i)], 0, keys.value(i), false);
+}
+
+void KeyList::appendRow(const KeyList& other, int row)
+{
+    ids_.push_back(other.ids_[size_t(row)]);
+    for (int i = 0; i < keyCount(); ++i) {
+        Column& column = columns_[size_t(i)];
+        const Column& from = other.columns_[size_t(i)];
+        if (column.numeric && from.numeric)
+            column.numbers.push_back(from.numbers[size_t(row)]);
+        else
+            store(column, 0, other.key(row, i), false);
+    }
 }
 
 std::optional<int> KeyList::rowOf(qint64 id) const

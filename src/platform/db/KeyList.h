@@ -33,11 +33,12 @@ public:
 
     // While loading, rows come in index order.
     void append(qint64 id, const QVector<QVariant>& keys);
+    // Appends row `row` of `other`, a list on the same key fields, without converting its keys.
+    void appendRow(const KeyList& other, int row);
 
     int size() const { return int(ids_.size()); }
     qint64 id(int row) const { return ids_[row]; }
     QVariant key(int row, int part) const;
-    QVector<QVariant> keys(int row) const;
     int keyCount() const { return int(keyFields_.size()); }
     const QList<FieldDef>& keyFields() const { return keyFields_; }
     std::optional<int> rowOf(qint64 id) const;

@@ -98,6 +98,7 @@ void Table::open()
         lock_.reset();
         keys_.clear();
         base_ = visibleCount_ = 0;
+        numbered_ = true;
         throw;
     }
     setState(DatasetState::Browse);
@@ -115,6 +116,7 @@ void Table::close()
     buffer_.clear();
     keys_.clear();
     base_ = visibleCount_ = 0;
+    numbered_ = true;
     otherOrder_.reset();
     cache_.clear();
     lock_.reset();
@@ -179,11 +181,12 @@ void Table::setIndexName(const QString& indexName)
     const bool hadRange = range_.has_value();
     indexName_ = wanted;
     range_.reset(); // a range belongs to the keys of the index it was set on
-    OtherOrder current{previous, std::move(keys_), base_, visibleCount_};
+    OtherOrder current{previous, std::move(keys_), base_, visibleCount_, numbered_};
     if (!hadRange && otherOrder_ && otherOrder_->indexName == wanted) {
         keys_ = std::move(otherOrder_->keys);
         base_ = otherOrder_->base;
         visibleCount_ = otherOrder_->count;
+        numbered_ = otherOrder_->numbered;
     } else {
         try {
             loadFirstPage();
@@ -192,6 +195,7 @@ void Table::setIndexName(const QString& indexName)
             keys_ = std::move(current.keys);
             base_ = current.base;
             visibleCount_ = current.count;
+            numbered_ = current.numbered;
             throw;
         }
     }
@@ -493,7 +497,7 @@ bool Table::findKey(const QVariantList& values)
 {
     prepareMove();
     const QVariantList key = searchKey(values);
-    const int row = rowAtOrAfter(key);
+    const int row = rowAtOrAfter(key, true);
     if (!keys_.prefixEquals(row - base_, key))
         return false;
     scrollTo(row);
@@ -503,7 +507,7 @@ bool Table::findKey(const QVariantList& values)
 bool Table::findNearest(const QVariantList& values)
 {
     prepareMove();
-    return standNearest(rowAtOrAfter(searchKey(values)));
+    return standNearest(rowAtOrAfter(searchKey(values), false));
 }
 
 std::optional<int> Table::locateRow(const QList<int>& fieldIndexes, const QVariantList& values, LocateOptions options)

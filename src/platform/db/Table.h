@@ -194,6 +194,9 @@ protected:
     std::optional<QString> readRefusal(int field) const override;
     void resync() override;
     bool readsTable(const QString& table) const override;
+    void settleRowNumbers() const override;
+    bool holdsRow(int row) const override { return numbered_ || (row >= base_ && row < windowEnd()); }
+    bool dropRowNumbers() override;
 
 private:
     friend class CalcRow;
@@ -233,14 +236,21 @@ private:
     // The row number of the first visible row at or after `anchor`; `afterWindow` says on which
     // side of the window it lies, when not near an end.
     int rowsBefore(const Anchor& anchor, bool afterWindow) const;
+    // The same when the row lies within a few pages of an end; nothing when it does not.
+    std::optional<int> rowsBeforeNearEnd(const Anchor& anchor) const;
     // The row number of the first visible row whose leading keys are at or after `key`
-    // (recordCount() when none is), with the window on it.
-    int rowAtOrAfter(const QVariantList& key) const;
+    // (recordCount() when none is), with the window on it. `matching`: only a row whose leading
+    // keys equal `key` is wanted; without one the window stays (recordCount() again).
+    int rowAtOrAfter(const QVariantList& key, bool matching) const;
     // Makes the window hold `row`; false when it does not exist (any more).
     bool ensureRow(int row) const;
     void readWholeKeys() const;
-    // Puts the window on the rows from `anchor` on, the first of them being row `row`.
-    void anchorWindow(const Anchor& anchor, int row) const;
+    // Puts the window on the rows from `anchor` on, the first of them being row `row`; without
+    // `row`, counted when near an end, else numbered provisionally about `guess`. Returns the
+    // number of the window's first row.
+    int anchorWindow(const Anchor& anchor, std::optional<int> row, int guess = 0) const;
+    // The same with the rows from `anchor` on already read.
+    int placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess) const;
     int windowEnd() const { return base_ + keys_.size(); }
     // Another program removed rows since they were counted: the count follows, the views re-read.
     void rowsVanished(int count) const;
@@ -288,6 +298,10 @@ private:
     mutable KeyList keys_;
     mutable int base_ = 0;
     mutable int visibleCount_ = 0;
+    // False while base_ is provisional: a post or a search placed the window in the middle of a
+    // long set without counting the rows before it (a count grows with the row's place). The
+    // exact number is counted when asked for (see Dataset::settleRowNumbers).
+    mutable bool numbered_ = true;
     // The rows in the order used before the last index switch, kept until the rows change, so
     // that switching back and forth (find a spouse by id, return to names) reads nothing again.
     struct OtherOrder {
@@ -295,6 +309,7 @@ private:
         KeyList keys;
         int base = 0;
         int count = 0;
+        bool numbered = true;
     };
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;

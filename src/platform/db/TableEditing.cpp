@@ -31,7 +31,7 @@ void Table::edit()
     checkOpen();
     if (isEditing())
         return;
-    const auto row = position();
+    const auto row = currentPosition();
     if (!row) {
         insert();
         return;
@@ -41,7 +41,7 @@ void Table::edit()
     cache_.insert(id, fresh);
     buffer_.begin(fresh, id);
     setState(DatasetState::Edit);
-    emit rowChanged(*row);
+    announceRowChanged(*row);
     emit afterEdit();
 }
 
@@ -169,7 +169,7 @@ void Table::writeBuffer()
         values << FieldValue::toDatabase(def_.fields[i], buffer_.value(i));
     }
 
-    const std::optional<int> previousRow = position();
+    const std::optional<int> previousRow = currentPosition();
     qint64 id = 0;
     if (inserting) {
         const bool explicitKey = autoIncField_ >= 0 && !buffer_.value(autoIncField_).isNull();
@@ -287,7 +287,7 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
         for (int i = 0; i < keys_.keyCount() && sameKeys; ++i)
             sameKeys = FieldValue::keysEqual(keys_.keyFields()[i], keys_.key(*oldAt, i), newKeys[i], connection_.dialect());
         if (sameKeys) {
-            emit rowChanged(base_ + *oldAt);
+            announceRowChanged(base_ + *oldAt);
             return;
         }
     }
@@ -312,8 +312,9 @@ void Table::placePostedRow(qint64 id, std::optional<int> previousRow)
         readWholeKeys();
         newRow = keys_.rowOf(id);
     } else if (const auto anchor = storedAnchor(id, false)) {
-        newRow = rowsBefore(*anchor, at == keys_.size());
-        anchorWindow(*anchor, *newRow);
+        // Numbered only when asked for, unless near an end: a count in the middle of a long set
+        // costs more than the post.
+        newRow = anchorWindow(*anchor, std::nullopt, at == keys_.size() ? windowEnd() : base_ - 1);
     }
     resetCursor(newRow ? newRow : previousRow, false);
 }
@@ -325,8 +326,8 @@ void Table::cancel()
     const bool wasInsert = state() == DatasetState::Insert;
     buffer_.clear();
     setState(DatasetState::Browse);
-    if (const auto row = position())
-        emit rowChanged(*row);
+    if (const auto row = currentPosition())
+        announceRowChanged(*row);
     emit afterCancel();
     // Leaving a new row puts the cursor back on a stored one, as a move does.
     if (wasInsert)
@@ -341,7 +342,7 @@ void Table::deleteRecord()
         return;
     }
     cancel();
-    const auto row = position();
+    const auto row = currentPosition();
     if (!row)
         throw UsageError(QStringLiteral("%1 has no record to delete.").arg(name()));
     // Taken before the event: a handler that deletes related rows (this one too) re-reads the rows.

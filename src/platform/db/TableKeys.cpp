@@ -22,6 +22,12 @@ int readRows()
     return std::min(PageRows, keyListLimit() / 2);
 }
 
+// Rows this near an end are numbered by counting; at least two reads of keys.
+int countCap()
+{
+    return std::min(CountCap, keyListLimit());
+}
+
 } // namespace
 
 KeyList Table::emptyKeys() const
@@ -203,28 +209,65 @@ Table::Anchor Table::anchorAt(int windowRow) const
     return anchor;
 }
 
+std::optional<int> Table::rowsBeforeNearEnd(const Anchor& anchor) const
+{
+    const int after = countBeyond(anchor, true, true, countCap());
+    if (after < countCap())
+        return std::max(0, visibleCount_ - after);
+    const int before = countBeyond(anchor, false, false, countCap());
+    if (before < countCap())
+        return before;
+    return std::nullopt;
+}
+
 int Table::rowsBefore(const Anchor& anchor, bool afterWindow) const
 {
     // Counted from an end it is near, when it is; else toward the end on its side of the window.
-    const int after = countBeyond(anchor, true, true, CountCap);
-    if (after < CountCap)
-        return std::max(0, visibleCount_ - after);
-    const int before = countBeyond(anchor, false, false, CountCap);
-    if (before < CountCap)
-        return before;
+    if (const auto near = rowsBeforeNearEnd(anchor))
+        return *near;
     if (afterWindow)
         return std::max(0, visibleCount_ - countBeyond(anchor, true, true, std::nullopt));
     return countBeyond(anchor, false, false, std::nullopt);
 }
 
-void Table::anchorWindow(const Anchor& anchor, int row) const
+int Table::anchorWindow(const Anchor& anchor, std::optional<int> row, int guess) const
 {
     KeyList window = emptyKeys();
     readKeys(window, anchor, true, true, readRows());
+    return placeWindow(std::move(window), anchor, row, guess);
+}
+
+int Table::placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess) const
+{
+    if (!row)
+        row = rowsBeforeNearEnd(anchor);
     keys_ = std::move(window);
-    base_ = row;
-    if (keys_.size() < readRows() && windowEnd() != visibleCount_)
+    numbered_ = row.has_value();
+    // Provisional: at least countCap() rows lie on either side, so the numbers stay clear of the ends.
+    base_ = row ? *row : std::clamp(guess, countCap(), std::max(countCap(), visibleCount_ - countCap()));
+    if (numbered_ && keys_.size() < readRows() && windowEnd() != visibleCount_)
         rowsVanished(windowEnd()); // the window reaches the end: that is the count
+    return base_;
+}
+
+void Table::settleRowNumbers() const
+{
+    if (numbered_)
+        return;
+    numbered_ = true;
+    const int exact = keys_.size() > 0 ? rowsBefore(anchorAt(0), base_ > visibleCount_ / 2) : base_;
+    shiftRow(exact - base_);
+    base_ = exact;
+}
+
+bool Table::dropRowNumbers()
+{
+    if (numbered_)
+        return false;
+    keys_.clear();
+    base_ = 0;
+    numbered_ = true;
+    return true;
 }
 
 void Table::rowsVanished(int count) const
@@ -242,6 +285,7 @@ void Table::readWholeKeys() const
     readKeys(whole, std::nullopt, true, false, std::numeric_limits<int>::max());
     keys_ = std::move(whole);
     base_ = 0;
+    numbered_ = true;
     rowsVanished(keys_.size());
 }
 
@@ -259,11 +303,18 @@ void Table::loadFirstPage()
     }
     keys_ = std::move(page);
     base_ = 0;
+    numbered_ = true;
     visibleCount_ = std::max(count, keys_.size());
 }
 
 std::optional<qint64> Table::idAt(int row) const
 {
+    if (!holdsRow(row)) {
+        // Beyond the rows numbered provisionally: `row` counts in those numbers.
+        const int before = base_;
+        settleRowNumbers();
+        row += base_ - before;
+    }
     if (!ensureRow(row))
         return std::nullopt;
     return keys_.id(row - base_);
@@ -282,12 +333,11 @@ std::optional<int> Table::rowOfId(qint64 id) const
     const auto anchor = storedAnchor(id, true);
     if (!anchor)
         return std::nullopt;
-    const int row = rowsBefore(*anchor, false);
-    anchorWindow(*anchor, row);
+    const int row = anchorWindow(*anchor, rowsBefore(*anchor, false));
     return keys_.rowOf(id) ? std::optional(row) : std::nullopt;
 }
 
-int Table::rowAtOrAfter(const QVariantList& key) const
+int Table::rowAtOrAfter(const QVariantList& key, bool matching) const
 {
     const int at = keys_.lowerBound(key);
     // In the window unless it may lie before its first row or after its last.
@@ -302,12 +352,11 @@ int Table::rowAtOrAfter(const QVariantList& key) const
         anchor.key << FieldValue::toDatabase(keys_.keyFields()[i], key[i]);
     KeyList found = emptyKeys();
     readKeys(found, anchor, true, true, readRows());
-    if (found.size() == 0)
+    if (found.size() == 0 || (matching && !found.prefixEquals(0, key)))
         return visibleCount_;
-    const int row = rowsBefore(anchor, at == keys_.size());
-    keys_ = std::move(found);
-    base_ = row;
-    return row;
+    // Numbered provisionally in the middle of a long set: counting the rows before it would cost
+    // more than the search.
+    return placeWindow(std::move(found), anchor, std::nullopt, at == keys_.size() ? windowEnd() : base_ - readRows());
 }
 
 bool Table::ensureRow(int row) const
@@ -327,7 +376,7 @@ bool Table::ensureRow(int row) const
         KeyList more = emptyKeys();
         readKeys(more, anchorAt(keys_.size() - 1), true, false, wanted, 0, true);
         for (int i = 0; i < more.size(); ++i)
-            keys_.append(more.id(i), more.keys(i));
+            keys_.appendRow(more, i);
         if (more.size() < wanted && windowEnd() < visibleCount_)
             rowsVanished(windowEnd());
         if (keys_.size() > keyListLimit()) {
@@ -343,10 +392,10 @@ bool Table::ensureRow(int row) const
         KeyList window = emptyKeys();
         window.reserve(before.size() + keys_.size());
         for (int i = before.size() - 1; i >= 0; --i)
-            window.append(before.id(i), before.keys(i));
+            window.appendRow(before, i);
         const int keep = std::min(keys_.size(), std::max(0, keyListLimit() - before.size()));
         for (int i = 0; i < keep; ++i)
-            window.append(keys_.id(i), keys_.keys(i));
+            window.appendRow(keys_, i);
         keys_ = std::move(window);
         base_ -= before.size();
     } else if (row >= visibleCount_ - page) {
@@ -355,9 +404,10 @@ bool Table::ensureRow(int row) const
         readKeys(last, std::nullopt, false, false, page);
         KeyList window = emptyKeys();
         for (int i = last.size() - 1; i >= 0; --i)
-            window.append(last.id(i), last.keys(i));
+            window.appendRow(last, i);
         keys_ = std::move(window);
         base_ = visibleCount_ - keys_.size();
+        numbered_ = true;
     } else {
         // A jump: the engine skips to the row along the index, a little before it for scrolling back.
         const int from = std::max(0, row - page / 4);
@@ -365,6 +415,7 @@ bool Table::ensureRow(int row) const
         readKeys(window, std::nullopt, true, false, page, from);
         keys_ = std::move(window);
         base_ = from;
+        numbered_ = true;
         if (keys_.size() < page && windowEnd() < visibleCount_)
             rowsVanished(windowEnd());
     }

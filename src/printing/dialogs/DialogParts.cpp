@@ -1,5 +1,7 @@
 #include "printing/dialogs/DialogParts.h"
 
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QBoxLayout>
@@ -43,4 +45,13 @@ void CheckRadio(QButtonGroup* group, int id)
 {
     if (QAbstractButton* button = group->button(id))
         button->setChecked(true);
+}
+
+DateRangeBoxes PastDateRange(QWidget* parent, const char* fromName, const char* toName)
+{
+    const DateRangeBoxes boxes{qel::ui::named(new qel::ui::DateEdit(parent), fromName),
+                               qel::ui::named(new qel::ui::DateEdit(parent), toName)};
+    for (qel::ui::DateEdit* box : {boxes.first, boxes.second})
+        box->setCenturyStart(qel::text::pastCenturyStart());
+    return boxes;
 }

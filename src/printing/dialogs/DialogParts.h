@@ -4,12 +4,18 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
 class QGroupBox;
 class QPushButton;
+class QWidget;
+
+namespace qel::ui {
+class DateEdit;
+}
 
 // Pieces the small dialogs of the print-names window share.
 
@@ -30,3 +36,8 @@ QButtonGroup* RadioGroup(QGroupBox* box, std::initializer_list<RadioChoice> choi
 
 // Checks the button of `id` in `group`; an id without a button changes nothing.
 void CheckRadio(QButtonGroup* group, int id);
+
+// The two boxes of a range of dates gone by (births, visits, attendance taken), named as given:
+// a typed two-digit year is one of the last hundred years, "45" is 1945.
+using DateRangeBoxes = std::pair<qel::ui::DateEdit*, qel::ui::DateEdit*>;  // from, to
+DateRangeBoxes PastDateRange(QWidget* parent, const char* fromName, const char* toName);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace qel::core;
 
@@ -39,11 +40,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
     values_.kind = AttendanceCriterion::Kind(listBy_->currentIndex());
     connect(listBy_, &QComboBox::activated, this, &TAttendanceSelectForm::ListByComboChange);
 
-    from_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
-    to_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
-    // Attendance was taken: "45" is 1945.
-    for (qel::ui::DateEdit* box : {from_, to_})
-        box->setCenturyStart(qel::text::pastCenturyStart());
+    std::tie(from_, to_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
     from_->setDate(values.from);
     to_->setDate(values.to);
     connect(from_, &qel::ui::DateEdit::dateChanged, this, [this](const QDate& date) { values_.from = date; });

@@ -3,6 +3,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/dialogs/DialogParts.h"
+#include "printing/outputs/ChurchDirectory.h"
 #include "printing/params/tPrintParms.h"
 
 #include <QButtonGroup>
@@ -39,6 +40,11 @@ std::optional<double> marginValue(const QLineEdit* field)
         return std::nullopt;
     return value;
 }
+
+// The least a directory entry needs inside the margins: a name with its phone across a column,
+// a headline and a few entries down a page.
+constexpr double LeastPrintWidth = 2.0;
+constexpr double LeastPrintHeight = 2.0;
 
 } // namespace
 
@@ -134,6 +140,25 @@ bool TPageSetupForm::OKButtonClick()
         }
         values[i] = *value;
     }
+    // Margins that leave less than an entry needs would cut every entry off or push it off the paper.
+    const bool landscape = orientation_->checkedId() == 1;
+    const DirectoryColumnPaper paper = DirectoryColumnSize(landscape, columns_->checkedId() == 0 ? 1 : 2);
+    const auto refuse = [&](int field, const QString& which, const QString& room, double total) {
+        qel::ui::prompts().warning(windowTitle(), QStringLiteral("The %1 margins leave no room to print %2.\r"
+                                                                 "Together they may take at most %3 inches.")
+                                                      .arg(which, room, marginText(total)));
+        margins_[field]->setFocus(Qt::OtherFocusReason);
+        margins_[field]->selectAll();
+        return false;
+    };
+    if (values[0] + values[1] > paper.height - LeastPrintHeight)
+        return refuse(0, QStringLiteral("top and bottom"),
+                      QStringLiteral("on a page %1 inches high").arg(marginText(paper.height)),
+                      paper.height - LeastPrintHeight);
+    if (values[2] + values[3] > paper.width - LeastPrintWidth)
+        return refuse(2, QStringLiteral("left and right"),
+                      QStringLiteral("in a column %1 inches wide").arg(marginText(paper.width)),
+                      paper.width - LeastPrintWidth);
     parms_.setMarginTop(values[0]);
     parms_.setMarginBottom(values[1]);
     parms_.setMarginLeft(values[2]);

@@ -25,8 +25,9 @@ public:
     void FormActivate();
     // "Use defaults": half-inch margins, one column, portrait, no page numbers (stored at once).
     void UseDefaultsClick();
-    // "OK": false, after telling the user, when a margin is no number (nothing is stored then)
-    // or the record could not be written.
+    // "OK": false, after telling the user, when a margin is no number, when the margins leave no
+    // room to print on the paper of the chosen columns and orientation (nothing is stored then),
+    // or when the record could not be written.
     bool OKButtonClick();
 
     // The margin fields in the order top, bottom, left, right.

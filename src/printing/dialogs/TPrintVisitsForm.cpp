@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     : QDialog(parent)
@@ -19,11 +20,7 @@ TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     setWindowTitle(QStringLiteral("Select Visits for Printing"));
     visitor_ = qel::ui::named(new QLineEdit(values.visitor, this), "VisitorEdit");
     visitor_->setMaxLength(30);
-    from_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
-    to_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
-    // Visits were made: "45" is 1945.
-    for (qel::ui::DateEdit* box : {from_, to_})
-        box->setCenturyStart(qel::text::pastCenturyStart());
+    std::tie(from_, to_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
     from_->setDate(values.from);
     to_->setDate(values.to);
 

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <tuple>
 
 using namespace qel::core;
 
@@ -65,11 +66,8 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     toMonth_ = qel::ui::named(new QComboBox(this), "ToMonthCombo");
     fromMonth_->addItems(monthNames());
     toMonth_->addItems(monthNames());
-    fromDate_ = qel::ui::named(new qel::ui::DateEdit(this), "FromDatePicker");
-    toDate_ = qel::ui::named(new qel::ui::DateEdit(this), "ToDatePicker");
-    // Births, weddings, baptisms, joinings, visits and updates lie behind: "45" is 1945.
-    for (qel::ui::DateEdit* box : {fromDate_, toDate_})
-        box->setCenturyStart(qel::text::pastCenturyStart());
+    // Births, weddings, baptisms, joinings, visits and updates lie behind.
+    std::tie(fromDate_, toDate_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
     fromNumber_ = qel::ui::named(new QLineEdit(this), "FromNumberEdit");
     toNumber_ = qel::ui::named(new QLineEdit(this), "ToNumberEdit");
     for (QLineEdit* number : {fromNumber_, toNumber_}) {

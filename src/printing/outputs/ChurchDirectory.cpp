@@ -169,7 +169,7 @@ private:
     // Texts under the name wrap at the column's edge; dependants share a line up to three inches.
     double belowWidth() const { return canvas_.tab(1).width; }
     double dependantWidth() const { return std::min(belowWidth(), DependantLineWidth); }
-    double pageBottom() const { return d_.landscape ? 8.5 : 11.0; }
+    double pageBottom() const { return DirectoryColumnSize(d_.landscape, d_.columns).height; }
     // The headline spans the first portrait page, so both of its columns start two lines lower;
     // on a landscape sheet it tops the left half only.
     bool headlineRoom() const
@@ -194,7 +194,7 @@ void DirectoryRun::setTabs()
     const double left = d_.marginLeft;
     // A cell never reaches into the next column or over the right margin; the second stop, where
     // the lines under the name go, has the rest of the column.
-    const double right = (d_.landscape || d_.columns == 2 ? (d_.landscape ? 5.5 : 4.25) : 8.5) - d_.marginRight;
+    const double right = DirectoryColumnSize(d_.landscape, d_.columns).width - d_.marginRight;
     const auto cell = [&](double at, double width, Justify justify = Justify::Left) {
         canvas_.addTab(TabStop::at(at, std::max(0.1, std::min(width, right - at)), justify));
     };
@@ -562,4 +562,11 @@ void PrintDirectoryProblemNotes(ReportCanvas& canvas, const QStringList& familie
 void PrintChurchDirectory(PrintRunContext& run)
 {
     DirectoryRun(run).print();
+}
+
+DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns)
+{
+    if (landscape)
+        return {5.5, 8.5};
+    return {columns == 2 ? 4.25 : 8.5, 11.0};
 }

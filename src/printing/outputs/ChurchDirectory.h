@@ -13,5 +13,13 @@ class ReportCanvas;
 // per letter when asked, and the list of families that got no name line at the end.
 void PrintChurchDirectory(PrintRunContext& run);
 
+// The paper one column of the directory has, in inches: a whole letter sheet for one portrait
+// column, half of it across for two columns, and a folded half sheet for landscape.
+struct DirectoryColumnPaper {
+    double width;
+    double height;
+};
+DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns);
+
 // The notes after a directory that name the families without a name line and the usual causes.
 void PrintDirectoryProblemNotes(qel::report::ReportCanvas& canvas, const QStringList& families);

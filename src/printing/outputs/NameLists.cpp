@@ -40,7 +40,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
     run.PrintFirstHeadline();
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.choices().areaCodeMode,
                                                        GlobalPreferences.DefaultAreaCode());
@@ -81,21 +81,29 @@ void setColumns(PrintRunContext& run, double tabAt)
     }
 }
 
+// How a person's entry is named: by the household's label text where the user wants it (one entry
+// for the household), or always by the person's own name.
+enum class PersonNaming { LabelText, OwnName };
+
 // Walks the names (one per person, or one per family name) that pass the filters; `entry`
 // draws one with its text.
 template <typename Entry>
-void namesLoop(PrintRunContext& run, bool families, Entry entry)
+void namesLoop(PrintRunContext& run, bool families, Entry entry, PersonNaming naming = PersonNaming::LabelText)
 {
+    const bool labelText = naming == PersonNaming::LabelText;
     run.First();
     while (run.Continues()) {
         run.RowScanned(families ? 40 : 50);
-        if (!run.NamePassesFilters()) {
+        if (!run.NamePassesFilters() || (!families && labelText && run.FamilyLabelTextPrinted())) {
             run.Next();
             continue;
         }
         run.CountName();
         if (!families) {
-            run.BuildLabelNameLine();
+            if (labelText)
+                run.BuildLabelNameLine();
+            else
+                run.BuildNameLine();
             entry(run.CurrentNameLine);
             run.Next();
             continue;
@@ -205,7 +213,7 @@ void signInSheet(PrintRunContext& run, bool families)
         canvas.println();
     else
         canvas.home();
-    namesLoop(run, families, [&](const QString& text) {
+    const auto line = [&](const QString& text) {
         if (canvas.linesLeft() < 1) {
             run.NewPageWithHeadline();
             canvas.setSectionTop(0.625);
@@ -217,7 +225,9 @@ void signInSheet(PrintRunContext& run, bool families)
             canvas.printBarcode(canvas.x(), canvas.y() - 0.25, data, qel::report::BarcodeStyle{});
         }
         canvas.println(QStringLiteral("\t  ") + text + QLatin1Char('\t'));
-    });
+    };
+    // Everyone signs in on a line, and beside a bar code, of their own.
+    namesLoop(run, families, line, PersonNaming::OwnName);
     canvas.useFontLineHeight();
 }
 

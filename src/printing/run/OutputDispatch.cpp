@@ -1,8 +1,11 @@
 #include "printing/run/OutputDispatch.h"
 
+#include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/Envelopes.h"
+#include "printing/outputs/Exports.h"
 #include "printing/outputs/FullInformation.h"
+#include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
 #include "printing/outputs/Postcards.h"
 
@@ -32,6 +35,15 @@ std::vector<OutputRoutine> nameOnly(bool families, const PrintRunChoices& choice
     return {};
 }
 
+// The label printer takes the labels of a report run; the RTF writer and the passes of an
+// iterative run lay them out as sheets (a roll's one column of eleven for the label printer).
+OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
+{
+    if (choices.labelType == 2)
+        return road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels;
+    return choices.bulkMail ? PrintBulkMailLabels : PrintMailingLabels;
+}
+
 } // namespace
 
 bool IsExportForm(int outputForm)
@@ -45,6 +57,7 @@ bool IsExportForm(int outputForm)
 std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
+    case 0: return {mailingLabels(choices, road)};
     case 1:
         // The RTF writer prints every stock as 4 x 6 cards.
         if (road == DispatchRoad::Rtf)
@@ -61,6 +74,7 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
     case 7: return nameOnly(true, choices, road);
+    case 16: return {PrintNameEMail};
     case 20:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
@@ -76,6 +90,16 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     if (OutputRoutine routine = (*chooser)(choices, road))
         return {routine};
     return {};
+}
+
+ExportRoutine ExportRoutineFor(int outputForm)
+{
+    switch (outputForm) {
+    case 13: return ExportMailMerge;
+    case 17: return CountNames;
+    case 18: return ExportASCIIFields;
+    default: return {};
+    }
 }
 
 void RegisterOutputRoutine(int outputForm, Chooser chooser)

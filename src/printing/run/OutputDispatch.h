@@ -27,3 +27,8 @@ void RegisterOutputRoutine(int outputForm, std::function<OutputRoutine(const Pri
 // The output forms that write their own files and never go through the report: "Mail-merge",
 // "Name Count Only", "ASCII Export", "eDirectory Export", "Phone Tree".
 bool IsExportForm(int outputForm);
+
+// The routine of an export form that is built in: it walks the selection without a canvas and
+// writes its own file (or only counts). Empty for the others.
+using ExportRoutine = OutputRoutine;
+ExportRoutine ExportRoutineFor(int outputForm);

@@ -127,7 +127,8 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
     } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
                  {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = lists[int(list)];
-    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ?")
+    // In the order of the list's index by person: the items alphabetically.
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1")
                                        .arg(quoted(QLatin1String(l.field)), quoted(QLatin1String(l.table))),
                                    {personId});
     QStringList items;

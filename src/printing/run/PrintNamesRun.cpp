@@ -64,6 +64,9 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.attendanceGridDates = model.GridDates().Values();
     r.choices.rotaryCopies = model.RotaryCopies();
     r.choices.directoryWithPictures = model.DirectoryWithPictures;
+    r.choices.asciiFields = model.AsciiFields();
+    r.choices.asciiLinePerValue = comboIndex(f, "DelimiterCombo") == 1;
+    r.choices.asciiHeader = ticked(f, "cbFieldsHeader");
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;
@@ -102,6 +105,8 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
 void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& hooks)
 {
     InstallPrintRun([&connection, hooks](TPrintNamesForm& window, PrintNamesModel& model, int) {
+        // A starting label past the end of the chosen sheet is its last label: the box says so.
+        model.form().setText(QStringLiteral("StartingLabelEdit"), QString::number(model.StartingLabel()));
         QString error;
         if (!model.FormToPrintParms(PrintParms, &error)) {
             qel::ui::prompts().error(Caption, error);

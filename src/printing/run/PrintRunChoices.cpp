@@ -44,6 +44,10 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     f.familyComments = parms.FullInfoOption(6);
     f.byFamily = parms.FullInfoOption(8);
     f.onePerPage = parms.FullInfoOption(9);
+    c.bulkMail = parms.BulkMail();
+    for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
+        c.mergeFields[size_t(i)] = parms.MergeField(i);
+    c.eMailNames = std::min<int>(parms.EMailNames(), 2);
     if (!parms.FontName().isEmpty())
         c.fontName = parms.FontName();
     if (parms.FontSize() > 0)

@@ -111,6 +111,7 @@ struct PrintRunChoices {
     bool printBarCodes = false;      // sign-in sheet of individuals
     int startingLabel = 1;           // 1 to 30
     int labelType = 1;               // 0 2-up, 1 3-up, 2 label printer
+    bool bulkMail = false;           // "Bulk mail prepration": labels presorted for a bulk mailing
 
     // Label printer ("Dymo mailing labels", bar codes on return-address labels).
     int labelSize = 1;               // 0 "3/4  x  2 inches", 1 "1-1/8  x  3-1/2 inches"
@@ -137,8 +138,15 @@ struct PrintRunChoices {
 
     FullInfoChoices fullInfo;
 
-    // "ASCII Export": the ticked fields (0 to 53).
+    // "ASCII Export": the ticked fields (0 to 53), each value on a line of its own ("CR/LF") or
+    // the values of a name on one line ("Comma"), after a line of captions when asked for.
     QList<int> asciiFields;
+    bool asciiLinePerValue = false;
+    bool asciiHeader = true;         // "Include fields header line"
+    // "Mail-merge": the ticked columns, in the order of tPrintParms::MergeField.
+    std::array<bool, 13> mergeFields{};
+    // "Name & E-mail": 0 every name, 1 names with an e-mail address, 2 names without one.
+    int eMailNames = 0;
 
     QString fontName = QStringLiteral("Times New Roman");
     double fontSize = 12;

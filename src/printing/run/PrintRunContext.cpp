@@ -61,6 +61,7 @@ void PrintRunContext::First()
 {
     query_.first();
     RecordsScanned = 0;
+    labelTextFamilies_.clear();
 }
 
 void PrintRunContext::Next()
@@ -70,9 +71,14 @@ void PrintRunContext::Next()
 
 bool PrintRunContext::Continues()
 {
+    return StillRunning() && query_.isOpen() && !query_.eof();
+}
+
+bool PrintRunContext::StillRunning()
+{
     if (report_ && !report_->keepGoing())
         PrintRunActive = false;
-    return PrintRunActive && query_.isOpen() && !query_.eof();
+    return PrintRunActive;
 }
 
 void PrintRunContext::RowScanned(int every)
@@ -246,11 +252,18 @@ PersonNameRecord PrintRunContext::rowName() const
     return p;
 }
 
+bool PrintRunContext::FamilyLabelTextPrinted() const
+{
+    return choices_.useLabelText && !RowText(QStringLiteral("Label Text")).isEmpty()
+        && labelTextFamilies_.contains(RowInt(QStringLiteral("Family ID Num")));
+}
+
 void PrintRunContext::BuildLabelNameLine()
 {
     SpouseFirstName.clear();
     const QString labelText = RowText(QStringLiteral("Label Text"));
     if (choices_.useLabelText && !labelText.isEmpty()) {
+        labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
         const bool upper = choices_.caseMode == PrintCaseMode::FullNameUpper || upperAddress(choices_.caseMode);
         CurrentNameLine = (upper ? UpperAtoZ(labelText) : labelText).left(255);
         return;

@@ -6,6 +6,7 @@
 #include "printing/run/PrintStatusDisplay.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,7 @@ public:
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
+    PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
 
@@ -68,6 +70,8 @@ public:
     void Next();
     // The run goes on: not aborted and rows left. Lets the window's events through now and then.
     bool Continues();
+    // The run is not aborted (for the work after the rows are read). Lets the events through too.
+    bool StillRunning();
     // Counts a visited row; the progress bar moves every `every` rows.
     void RowScanned(int every = 50);
     // Counts an output name and shows the count.
@@ -93,6 +97,11 @@ public:
     bool NamePassesFilters();
     void CollectCoupleFamilies();
     bool PassesCoupleRule();
+
+    // The label text names the whole household: with "Use Label field info if available", once a
+    // family's label text has been printed in this pass its other members are passed over (each
+    // would repeat the same name line). True for such a member.
+    bool FamilyLabelTextPrinted() const;
 
     // Name and address of the current row.
     void BuildLabelNameLine();
@@ -129,6 +138,7 @@ private:
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;
+    QSet<qint32> labelTextFamilies_;
 };
 
 // The address priority a run uses: the output form's own, then the window's choice.

@@ -21,7 +21,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qel::core;
@@ -152,6 +154,13 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
                                                            "your selections."));
         return {};
     }
+    // A merge file of no column would hold nothing but its line ends.
+    if (form == 13 && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
+                                   [](bool ticked) { return ticked; })) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must select the fields you wish to merge before you can\r"
+                                                           "begin printing. Tick them on the Mail-merge page."));
+        return {};
+    }
     // The label printer serves this run only: the earlier choice is back however the run ends.
     std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
     if (UsesLabelPrinter(form, request.choices))
@@ -164,7 +173,9 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
 
     // A form without its routine says so before any work, and the status panel keeps its text.
     const bool exporting = IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk);
-    if (exporting ? !hooks.exportRoutine : OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
+    const ExportRoutine builtInExport = ExportRoutineFor(form);
+    if (exporting ? !builtInExport && !hooks.exportRoutine
+                  : OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
         notBuiltYet(form);
         return {};
     }
@@ -175,8 +186,12 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
         openSelection(connection_, selection, request.selection, request.choices.today);
 
         if (exporting) {
-            hooks.exportRoutine(form, selection, request);
-            return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
+            // A caller's own export routine stands in for the built-in one.
+            if (hooks.exportRoutine) {
+                hooks.exportRoutine(form, selection, request);
+                return PrintOutcome{PrintOutcome::Kind::Exported, 0, 0, false, {}};
+            }
+            return runExport(builtInExport, selection, request);
         }
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
@@ -204,6 +219,24 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
         qel::ui::showError(Caption, error);
         return PrintOutcome{PrintOutcome::Kind::Failed, 0, 0, false, qel::ui::errorText(error).value_or(QString())};
     }
+}
+
+PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Query& selection,
+                                       const PrintRequest& request)
+{
+    // No page is drawn; the run still lets the window's events through so that "&Abort Printing"
+    // can end it.
+    qel::report::ReportCanvas noPages;
+    qel::report::ReportRun events;
+    ResetOnExit<qel::report::ReportRun> currentReport(report_, &events);
+    PrintRunContext context(connection_, selection, noPages, request.choices, display_, &events);
+    ResetOnExit<PrintRunContext> current(context_, &context);
+    context.AddressPriorityMode = RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    display_.setAbortEnabled(true);
+    const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
+    routine(context);
+    const bool aborted = !context.PrintRunActive || abortRequested_;
+    return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}};
 }
 
 PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, const tPrintParms& parms,

@@ -57,7 +57,8 @@ struct PrintRunHooks {
     // The window's check of the sort and output-form choice; false refuses the run (with its own
     // message).
     std::function<bool(const PrintRequest&)> sortAndOutputFormCheck;
-    // The export forms and the church-directory file: they read the opened selection.
+    // The export forms and the church-directory file: they read the opened selection. When set it
+    // takes the place of the built-in exports (the mail merge, the ASCII export, the name count).
     std::function<void(int outputForm, qel::db::Query& selection, const PrintRequest&)> exportRoutine;
     // Replace the report's preview and print dialog (tests, scripted runs).
     qel::report::ReportRun::PreviewHandler preview;
@@ -102,6 +103,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
 
 private:
+    PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,

@@ -49,6 +49,7 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     for (const char* box : {"cbInvertName", "cbNoAddress"})
         form_.setChecked(QString::fromLatin1(box), true);
     form_.setChecked(QStringLiteral("rbScreen"), true);
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }
 
@@ -79,6 +80,7 @@ void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
         DirectoryWithPictures = false;
     else if (layout == DirectoryPreset::PhoneCenterWithPictures)
         DirectoryWithPictures = true;
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }
 
@@ -112,5 +114,6 @@ void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
     form_.setItemIndex(QStringLiteral("SortCombo"), 0);
     SortComboChange();
     form_.setText(Header, QString());
+    KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
 }

@@ -77,7 +77,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
          {"cbMergeHomePhone", nullptr}, {"cbMergeBirth", nullptr}, {"cbMergeAnniv", nullptr}},
         /* 10 Page7 */ {{"GridIntervalCombo", "Interval"}, {"EventCombo", "Event"}},
         /* 11 Page8 */ {{"rbeAllNames", nullptr}, {"rbNamesWithEMail", nullptr}, {"rbNamesWithoutEmail", nullptr}},
-        /* 12 Page9 */ {{"DelimiterCombo", "Delimiter"}},
+        /* 12 Page9 */ {{"DelimiterCombo", "Delimiter"}, {"cbFieldsHeader", nullptr}},
         /* 13 RolodexDefinition */
         {{"rbRolAvery", nullptr}, {"rbRolRolodex", nullptr}, {"rbRolDotSmall", nullptr}, {"rbRolDotLarge", nullptr}},
         /* 14 ChurchDirectoryDefinition */

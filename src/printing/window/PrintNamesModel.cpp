@@ -6,6 +6,7 @@
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
 #include "platform/ui/Prompts.h"
+#include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
@@ -235,6 +236,9 @@ void PrintNamesModel::addControls()
                     list({"All names", "Names with e-mail", "Names without e-mail"}));
     // ASCII export.
     f.addCombo(QStringLiteral("DelimiterCombo"), list({"Comma", "CR/LF"}), 0);
+    f.addCheckBox(QStringLiteral("cbFieldsHeader"), QStringLiteral("Include fields header line"), true);
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        f.addCheckBox(AsciiFieldButton(field), QLatin1Char(' ') + S(AsciiFieldCaptions.at(size_t(field))));
     // Rotary cards.
     f.addRadioGroup(QStringLiteral("RotaryStock"), list({"rbRolAvery", "rbRolRolodex", "rbRolDotSmall", "rbRolDotLarge"}),
                     list({"Avery # 5385", "Rolodex # LCC-35", "2 1/6 x 4 dot matrix", "3 x 5 dot matrix"}));
@@ -290,6 +294,21 @@ int PrintNamesModel::StartingLabel() const
     return std::clamp(form_.editText(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
 }
 
+QList<int> PrintNamesModel::AsciiFields() const
+{
+    QList<int> fields;
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        if (form_.checked(AsciiFieldButton(field)))
+            fields << field;
+    return fields;
+}
+
+void PrintNamesModel::tickAsciiFields(bool ticked)
+{
+    for (int field = 0; field < AsciiFieldCount; ++field)
+        form_.setChecked(AsciiFieldButton(field), ticked);
+}
+
 int PrintNamesModel::ListColumns() const
 {
     return std::clamp(form_.editText(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
@@ -324,6 +343,11 @@ QString PrintNamesModel::Open()
     form_.setButtonCaption(QStringLiteral("cbeDirUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
     form_.setButtonCaption(QStringLiteral("cbFIUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
     form_.setButtonCaption(QStringLiteral("cbFIUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
+    // The field list names the user fields and dates by the captions this set gives them.
+    for (int i = 0; i < 4; ++i) {
+        form_.setButtonCaption(AsciiFieldButton(29 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
+        form_.setButtonCaption(AsciiFieldButton(49 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUserDate1 + i));
+    }
 
     form_.setChecked(QStringLiteral("rbMultiField"), true);
     rbMultiFieldClick();
@@ -457,24 +481,69 @@ void PrintNamesModel::OutputFormComboChange()
     const int index = OutputForm();
     if (index < 0 || index >= OutputFormCount)
         return;
+    giveBackFormEffects();
     if (showCoupleBox(index))
-        form_.setChecked(QStringLiteral("cbUseOne"), true);
+        forceChoice(QStringLiteral("cbUseOne"), 1);
     if (index == ofNameAddressPhone || index == ofNamePhone)
-        form_.setChecked(QStringLiteral("cbIncludeSpouse"), true);
+        forceChoice(QStringLiteral("cbIncludeSpouse"), 1);
     const OutputFormRule& rule = OutputForms[index];
     applyDestinationRule(rule.destinations);
-    if (index == ofFamilyNameOnly) {
-        form_.setItemIndex(QStringLiteral("SortCombo"), 0);
-        SortComboChange();
-    } else if (index == ofZipCodeBreakdown) {
-        form_.setItemIndex(QStringLiteral("SortCombo"), 2);
-        SortComboChange();
-    } else if (index == ofAttendanceGrid) {
-        form_.setItemIndex(QStringLiteral("GridIntervalCombo"), 0);
-    }
+    if (index == ofFamilyNameOnly)
+        forceChoice(QStringLiteral("SortCombo"), 0);
+    else if (index == ofZipCodeBreakdown)
+        forceChoice(QStringLiteral("SortCombo"), 2);
+    else if (index == ofAttendanceGrid)
+        forceChoice(QStringLiteral("GridIntervalCombo"), 0);
     helpContext_ = rule.helpContext;
     SetNotebookPageIndex();
     SetFormality();
+}
+
+void PrintNamesModel::forceChoice(const QString& control, int value)
+{
+    const int before = choiceValue(control);
+    if (before == value)
+        return;
+    setChoiceValue(control, value);
+    const auto same = std::find_if(formEffects_.begin(), formEffects_.end(),
+                                   [&](const FormEffect& e) { return e.control == control; });
+    if (same == formEffects_.end())
+        formEffects_.push_back({control, before, value});
+    else
+        same->value = value;
+}
+
+int PrintNamesModel::choiceValue(const QString& control) const
+{
+    if (control == QLatin1String("Destination"))
+        return form_.groupValue(control).value_or(-1);
+    if (form_.hasButton(control))
+        return form_.checked(control) ? 1 : 0;
+    return form_.itemIndex(control);
+}
+
+void PrintNamesModel::setChoiceValue(const QString& control, int value)
+{
+    if (control == QLatin1String("Destination")) {
+        if (value < 0)
+            form_.clearGroup(control);
+        else
+            form_.setGroupValue(control, value);
+    } else if (form_.hasButton(control)) {
+        form_.setChecked(control, value != 0);
+    } else {
+        form_.setItemIndex(control, value);
+        if (control == QLatin1String("SortCombo"))
+            SortComboChange();
+    }
+}
+
+void PrintNamesModel::giveBackFormEffects()
+{
+    for (auto e = formEffects_.rbegin(); e != formEffects_.rend(); ++e)
+        if (choiceValue(e->control) == e->value)
+            setChoiceValue(e->control, e->before);
+    formEffects_.clear();
 }
 
 bool PrintNamesModel::showCoupleBox(int outputForm)
@@ -507,9 +576,10 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
 {
     const QString printer = QStringLiteral("rbPrinter"), screen = QStringLiteral("rbScreen"),
                   disk = QStringLiteral("rbDisk");
+    const QString destination = QStringLiteral("Destination");
     const auto noDisk = [&] {
         if (form_.checked(disk))
-            form_.setChecked(printer, true);
+            forceChoice(destination, 0);
         form_.setEnabled(printer, true);
         form_.setEnabled(screen, true);
         form_.setEnabled(disk, false);
@@ -518,7 +588,7 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         form_.setEnabled(printer, false);
         form_.setEnabled(screen, false);
         form_.setEnabled(disk, true);
-        form_.setChecked(disk, true);
+        forceChoice(destination, 2);
     };
     switch (rule) {
     case DestinationRule::NoDisk:
@@ -537,7 +607,7 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         if (format == 0 || format == 1 || format == 3) {
             form_.setEnabled(disk, true);
             if (PrintParms.Destination() == 2)
-                form_.setChecked(disk, true);
+                forceChoice(destination, 2);
         } else if (format == 6) {
             diskOnly();
         }
@@ -814,6 +884,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     const int index = OutputForm();
     if (index >= 0 && index < OutputFormCount)
         applyDestinationRule(OutputForms[index].destinations);
+    KeepOutputFormEffects();
 }
 
 std::optional<QString> PrintNamesModel::SaveParameters()

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class tPrintParms;
 namespace qel::core {
@@ -67,6 +68,9 @@ public:
 
     // --- Print Control page ---
     void OutputFormComboChange();
+    // The choices as they now stand are the user's own (a preset, the wizard or a load set them):
+    // the next output form gives back nothing that the current one had set.
+    void KeepOutputFormEffects() { formEffects_.clear(); }
     void SetFormality();
     void NameFormalityComboChange();
     void SetNotebookPageIndex();
@@ -88,6 +92,12 @@ public:
     // number of columns of the name lists (1 to 3), as their spin boxes show them.
     int StartingLabel() const;
     int ListColumns() const;
+    // "ASCII Export": the ticked entries of the field list (check boxes "ASCIIField0" to
+    // "ASCIIField53"), in list order; "Select all choices" and "Clear" tick or untick them all.
+    QList<int> AsciiFields() const;
+    void ASCIISetAllButtonClick() { tickAsciiFields(true); }
+    void ASCIIClearAllButtonClick() { tickAsciiFields(false); }
+    static QString AsciiFieldButton(int field) { return QStringLiteral("ASCIIField%1").arg(field); }
     // "Save" beside the label offsets: both offsets into this workstation's preferences and their
     // file; the message when a text is no number (nothing is then stored) or the file fails.
     std::optional<QString> SaveOffsets();
@@ -186,6 +196,12 @@ private:
     void addControls();
     void addSelectionControls();
     void applyDestinationRule(DestinationRule rule);
+    // A choice of another control that the output form makes (a check box, a combo's item, or the
+    // destination), kept with what it held before; see formEffects_.
+    void forceChoice(const QString& control, int value);
+    int choiceValue(const QString& control) const;
+    void setChoiceValue(const QString& control, int value);
+    void giveBackFormEffects();
     // Enables and captions "One label per husband/wife" for the output form; false (disabled) when
     // the form has no such choice.
     bool showCoupleBox(int outputForm);
@@ -198,6 +214,7 @@ private:
     void showLabelPrinter(bool addressLabels, bool barCodeLabels);
     void applyDatesPreset(int field, const QString& headline, int month);
     void applyNewsletterPreset(bool bulkMail);
+    void tickAsciiFields(bool ticked);
 
     FormState form_;
     PrintNamesDialogs* dialogs_ = nullptr;
@@ -214,4 +231,14 @@ private:
     int rotaryCopies_ = 1;
     GridDateList gridDates_;
     QStringList messages_;
+    // What the chosen output form set in other controls (the sort, the couple and spouse boxes, the
+    // grid interval, the destination) and what they held before. The next output form first gives
+    // back each that still holds the form's value, so a form only passed over (arrowing down the
+    // list) leaves nothing behind, and a choice the user made since is kept.
+    struct FormEffect {
+        QString control;
+        int before;
+        int value;
+    };
+    std::vector<FormEffect> formEffects_;
 };

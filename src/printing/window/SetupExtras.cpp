@@ -13,7 +13,9 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/DialogParts.h"
 #include "printing/macros/PrintNamesMacros.h"
+#include "printing/outputs/Exports.h"
 #include "printing/macros/TMacroLookupForm.h"
 #include "printing/macros/TSaveMacroForm.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -207,11 +210,8 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         break;
     case 10: {  // attendance grid
         auto* dates = new QHBoxLayout;
-        auto* from = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateFromEdit");
-        auto* to = qel::ui::named(new qel::ui::DateEdit(parent), "GridDateToEdit");
-        // A grid marks attendance that was taken: "45" is 1945.
-        for (qel::ui::DateEdit* box : {from, to})
-            box->setCenturyStart(qel::text::pastCenturyStart());
+        // A grid marks attendance that was taken.
+        const auto [from, to] = PastDateRange(parent, "GridDateFromEdit", "GridDateToEdit");
         from->setDate(model_.GridDates().FromDate());
         to->setDate(model_.GridDates().ToDate());
         connect(from, &qel::ui::DateEdit::dateChanged, this,
@@ -254,6 +254,27 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         auto* row = new QHBoxLayout;
         row->addWidget(list, 1);
         row->addLayout(buttons);
+        form->addRow(row);
+        break;
+    }
+    case 12: {  // ASCII export: the field list with its two buttons
+        auto* list = qel::ui::named(new QScrollArea(parent), "ASCIIListBox");
+        auto* inner = new QWidget(list);
+        auto* boxes = new QVBoxLayout(inner);
+        boxes->setSpacing(0);
+        for (int field = 0; field < AsciiFieldCount; ++field)
+            boxes->addWidget(button(PrintNamesModel::AsciiFieldButton(field), inner));
+        list->setWidget(inner);
+        list->setMinimumHeight(180);
+        form->addRow(list);
+        auto* row = new QHBoxLayout;
+        QPushButton* all = pushButton("ASCIISetAllButton", QStringLiteral("Select all choices"), parent);
+        connect(all, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIISetAllButtonClick(); }); });
+        QPushButton* none = pushButton("ASCIIClearAllButton", QStringLiteral("Clear"), parent);
+        connect(none, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIIClearAllButtonClick(); }); });
+        row->addWidget(all);
+        row->addWidget(none);
+        row->addStretch();
         form->addRow(row);
         break;
     }

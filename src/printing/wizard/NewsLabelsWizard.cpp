@@ -59,5 +59,6 @@ void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
     f.setItemIndex(QStringLiteral("SortCombo"), 0);
     window.SortComboChange();
     f.setText(QStringLiteral("HeaderEdit"), QString());
+    window.KeepOutputFormEffects();
     window.SetPage(PrintNamesPage::PrintControl);
 }

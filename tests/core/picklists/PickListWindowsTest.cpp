@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Error.h"
 #include "support/Controls.h"
+#include "support/MemoryPickListStore.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -28,22 +29,6 @@ using qel::test::control;
 using qel::test::ScriptedPrompts;
 
 namespace {
-
-class MemoryStore final : public PickListStore {
-public:
-    QString ReadMemo(PickListId id) override { return memos.value(id); }
-    void WriteMemo(PickListId id, const QString& memo) override
-    {
-        if (failWrites)
-            throw qel::db::DatabaseError("You do not have rights to change the pick lists.", "5171");
-        memos[id] = memo;
-        ++writes;
-    }
-
-    QMap<PickListId, QString> memos;
-    bool failWrites = false;
-    int writes = 0;
-};
 
 // The user lists are named after the captions of the user fields.
 void setUserCaptions()
@@ -71,7 +56,7 @@ protected:
     void click(const char* button) { control<QPushButton>(form, button)->click(); }
 
     ScriptedPrompts prompts;
-    MemoryStore store;
+    qel::test::MemoryPickListStore store;
     TEditMenusForm form{store};
 };
 
@@ -270,7 +255,7 @@ TEST_F(EditMenusTest, MovingTheFocusOffTheRowsRunsTheCheck)
 TEST_F(EditMenusTest, ADatabaseErrorOnSaveIsShownByTheButtonAndThrownByTheCall)
 {
     open(PickListId::Joining, "Baptism");
-    store.failWrites = true;
+    store.writeError = QStringLiteral("You do not have rights to change the pick lists.");
     click("SaveButton");
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(prompts.lastText(), "You do not have rights to change the pick lists.");

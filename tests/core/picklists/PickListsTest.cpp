@@ -3,7 +3,7 @@
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListText.h"
 
-#include "platform/db/Error.h"
+#include "support/MemoryPickListStore.h"
 
 #include <QMap>
 
@@ -87,24 +87,9 @@ TEST(PickListNamesTest, MemoNamesAndEditorNumbersFollowTheTable)
     EXPECT_EQ(&OfficePositionsList, &PickListItems(PickListId::OfficesPosition));
 }
 
-// The PickLists row in memory.
-class MemoryStore final : public PickListStore {
-public:
-    QString ReadMemo(PickListId id) override
-    {
-        if (failOn == id)
-            throw qel::db::DatabaseError("read failed", "driver");
-        return memos.value(id);
-    }
-    void WriteMemo(PickListId id, const QString& memo) override { memos[id] = memo; }
-
-    QMap<PickListId, QString> memos;
-    std::optional<PickListId> failOn;
-};
-
 TEST(LoadPickListsTest, ReplacesEveryListByItsMemo)
 {
-    MemoryStore store;
+    qel::test::MemoryPickListStore store;
     for (PickListId id : AllPickLists())
         store.memos[id] = PickListMemoName(id) + "\r\n\r\nlast\r\n";
     store.memos[PickListId::Titles] = "Mr\rMrs";
@@ -121,9 +106,9 @@ TEST(LoadPickListsTest, ReplacesEveryListByItsMemo)
 
 TEST(LoadPickListsTest, AFailedReadLeavesEveryListAsItWas)
 {
-    MemoryStore store;
+    qel::test::MemoryPickListStore store;
     store.memos[PickListId::MemStat] = "new";
-    store.failOn = PickListId::ifMaterials;
+    store.failReadOf = PickListId::ifMaterials;
     MemStatPickList = QStringList{"old"};
 
     EXPECT_THROW(LoadPickLists(store), qel::db::DatabaseError);
@@ -132,7 +117,7 @@ TEST(LoadPickListsTest, AFailedReadLeavesEveryListAsItWas)
 
 TEST(SavePickListTest, WritesTheListJoinedByCrLf)
 {
-    MemoryStore store;
+    qel::test::MemoryPickListStore store;
     JoiningPickList = QStringList{"Baptism", "", "Transfer/Letter"};
     SavePickList(store, PickListId::Joining);
     EXPECT_EQ(store.memos.value(PickListId::Joining), "Baptism\r\n\r\nTransfer/Letter");

@@ -6,6 +6,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 
+#include "support/ActiveWindow.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -214,9 +215,7 @@ TEST_F(PreferencesFormTest, LeavingTheLineShadeBoxChecksItAndKeepsTheFocus)
 {
     ScriptedPrompts prompts;
     auto form = openForm(TPreferencesForm::LineShadingPage);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(qel::test::showActive(*form));
     QLineEdit* shade = edit(*form, "LineShade");
     shade->setFocus();
     shade->setText(QStringLiteral("101"));

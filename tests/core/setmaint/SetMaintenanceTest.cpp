@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/zip/ZipArchive.h"
 
+#include "support/ActiveWindow.h"
 #include "support/DataSetFixture.h"
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -296,9 +297,7 @@ TEST_F(SetMaintenanceTest, EnterInTheDescriptionIsTheWindowsOkNeverGetPath)
     addSets({"Main"});
     TReconstructConfigForm create(table);
     create.SetTag(TReconstructConfigForm::CreateMode);
-    create.show();
-    create.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&create));
+    ASSERT_TRUE(qel::test::showActive(create));
     // Having had the focus does not make "Get path" the default either.
     create.btnGetPath->setFocus();
     create.edDescription->setFocus();
@@ -316,9 +315,7 @@ TEST_F(SetMaintenanceTest, EnterInTheDescriptionIsTheWindowsOkNeverGetPath)
     TDM dm(none);
     TConfigUpdateForm update(table, dm);
     update.ShowSet(QStringLiteral("Main"));
-    update.show();
-    update.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&update));
+    ASSERT_TRUE(qel::test::showActive(update));
     update.edDescription->setFocus();
     QTest::keyClick(update.edDescription, Qt::Key_Return);
     EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Folder).size(), 1u);

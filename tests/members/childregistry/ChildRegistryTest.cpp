@@ -11,6 +11,7 @@
 #include "platform/report/ReportRun.h"
 
 #include "../MembersSet.h"
+#include "support/ActiveWindow.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 
@@ -144,9 +145,7 @@ TEST_P(ChildRegistryTest, ASchoolIsTypedFromThePlusButtonAndEnterClosesNothing)
     qel::db::Table schools(data.db, *schema::findTable("Schools"));
     schools.open();
     TSchoolsListForm form(schools);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     QTest::mouseClick(form.Navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
     // Each key where the focus is, as a keyboard's would go.
     for (const QChar c : QStringLiteral("Hill School"))

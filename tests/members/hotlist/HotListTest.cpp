@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 
+#include "support/ActiveWindow.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -186,9 +187,7 @@ TEST_P(HotListTest, AnEntryIsTypedFromThePlusButtonThroughItsFirstPhone)
         ++lookups;
         return std::optional<IndividualLookupResult>();
     };
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     // The navigator's + and the entry typed from the category on, each key where the focus is.
     QTest::mouseClick(form.wwDBNavigator1->button(RecordNavigator::nbInsert), Qt::LeftButton);
     for (const QString typed : {"Plumber", "Emergency", "Pat O'Brien"}) {

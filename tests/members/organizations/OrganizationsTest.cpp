@@ -434,6 +434,20 @@ TEST_P(OrgFormTest, ClosingSavesWhatWasTyped)
 }
 
 
+TEST_P(OrgFormTest, TwoDigitEntryYearsLieBehind)
+{
+    // An organization came in on a day behind: "45" is 1945 in the record and in the criteria.
+    const int thisYear = QDate::currentDate().year();
+    const int year45 = thisYear - (thisYear - 45) % 100;  // the last year ending in 45, never one to come
+    for (const char* name : {"OrgEntryDateEdit", "EntryFromEdit", "EntryToEdit"}) {
+        auto* box = form->findChild<qel::ui::DateEdit*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->lineEdit()->setText("3/5/45");
+        ASSERT_TRUE(box->commit()) << name;
+        EXPECT_EQ(box->date(), QDate(year45, 3, 5)) << name;
+    }
+}
+
 TEST_P(OrgFormTest, TabGoesDownTheLeftColumnThenTheRight)
 {
     // The stops Tab visits from the name box, as Qt walks them, each by its box's name.

@@ -11,6 +11,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 
+#include "support/ActiveWindow.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -55,9 +56,7 @@ namespace {
 // The window on screen and active, so that the keyboard focus really moves.
 void showActive(QWidget& window)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(qel::test::showActive(window));
 }
 
 void doubleClick(QWidget* w)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::db;
 
 namespace {
@@ -284,6 +286,124 @@ TEST_P(TableWindowTest, RollbacksAndOtherProgramsChangesLeaveTheWindowsInStep)
     EXPECT_EQ(u.recordCount(), int(now.size()));
     EXPECT_EQ(walkIds(u), now);
     EXPECT_EQ(walkBack(u), now);
+}
+
+// A post or a search that lands far from both ends of a long set numbers the rows it stands on
+// only when a number is asked for. Every way of asking gets the true number, and every move from
+// there (across the edges of the rows placed) agrees with the whole order.
+TEST_P(TableWindowTest, RowsPlacedFarFromTheEndsAreNumberedTrulyWhenAsked)
+{
+    struct Placement {
+        const char* what;
+        std::function<qint64(Table&)> place; // returns the id the cursor must stand on
+    };
+    const Placement placements[] = {
+        {"post", [](Table& t) {
+             t.moveTo(10);
+             const qint64 moved = id(t);
+             t.edit();
+             t.setValue(QStringLiteral("Last Name"), QStringLiteral("N0700x"));
+             t.post();
+             return moved;
+         }},
+        {"search", [&](Table& t) {
+             EXPECT_TRUE(t.findNearest({QStringLiteral("N0600")}));
+             return wholeOrder(kByName)[600];
+         }},
+    };
+    struct Ask {
+        const char* what;
+        std::function<void(Table&, const QList<qint64>&, int)> check; // the order now, the row's true number
+    };
+    const Ask asks[] = {
+        {"position", [](Table& t, const QList<qint64>& now, int at) { EXPECT_EQ(t.position(), at); }},
+        {"steps on past the rows placed",
+         [](Table& t, const QList<qint64>& now, int at) {
+             for (int i = 1; i <= 100; ++i) {
+                 t.next();
+                 ASSERT_EQ(id(t), now[at + i]) << i;
+             }
+             EXPECT_EQ(t.position(), at + 100);
+         }},
+        {"steps back past the rows placed",
+         [](Table& t, const QList<qint64>& now, int at) {
+             for (int i = 1; i <= 100; ++i) {
+                 t.prior();
+                 ASSERT_EQ(id(t), now[at - i]) << i;
+             }
+             EXPECT_EQ(t.position(), at - 100);
+         }},
+        {"a far move", [](Table& t, const QList<qint64>& now, int at) { EXPECT_EQ(t.moveBy(-300), -300); EXPECT_EQ(id(t), now[at - 300]); }},
+        {"grid rows",
+         [](Table& t, const QList<qint64>& now, int at) {
+             for (const int row : {at, at + 5, at - 1, 3, Rows - 2})
+                 EXPECT_EQ(t.valueAt(row, 0).toLongLong(), now[row]) << row;
+             EXPECT_EQ(id(t), now[at]);
+         }},
+        {"first, then a jump",
+         [](Table& t, const QList<qint64>& now, int at) {
+             t.first();
+             EXPECT_EQ(id(t), now[0]);
+             EXPECT_EQ(t.position(), 0);
+             EXPECT_TRUE(t.moveTo(900));
+             EXPECT_EQ(id(t), now[900]);
+         }},
+        {"a jump to a row numbered like the current one",
+         [](Table& t, const QList<qint64>& now, int at) {
+             EXPECT_TRUE(t.moveTo(at + 1));
+             EXPECT_EQ(id(t), now[at + 1]);
+             t.last();
+             EXPECT_EQ(id(t), now.last());
+         }},
+        {"a view told of an edit",
+         [](Table& t, const QList<qint64>& now, int at) {
+             std::optional<int> told;
+             QObject::connect(&t, &Dataset::rowChanged, [&](int row) { told = row; });
+             t.edit();
+             EXPECT_EQ(told, at);
+             t.cancel();
+         }},
+        {"a delete",
+         [](Table& t, const QList<qint64>& now, int at) {
+             t.deleteRecord();
+             EXPECT_EQ(id(t), now[at + 1]);
+             EXPECT_EQ(t.position(), at);
+             EXPECT_EQ(t.recordCount(), Rows - 1);
+         }},
+        {"another index and back",
+         [](Table& t, const QList<qint64>& now, int at) {
+             t.setIndexName(kByBirth);
+             t.setIndexName(kByName);
+             EXPECT_EQ(id(t), now[at]);
+             EXPECT_EQ(t.position(), at);
+         }},
+        {"a rollback",
+         [](Table& t, const QList<qint64>& now, int at) {
+             {
+                 Transaction work(t.connection());
+                 t.edit();
+                 t.setValue(QStringLiteral("Last Name"), QStringLiteral("N0500x"));
+                 t.post();
+                 work.rollback();
+             }
+             EXPECT_EQ(id(t), now[at]);
+             EXPECT_EQ(t.position(), at);
+         }},
+    };
+    for (const Placement& placement : placements) {
+        for (const Ask& ask : asks) {
+            SCOPED_TRACE(std::string(placement.what) + ", then " + ask.what);
+            Transaction undo(c()); // each case starts from the same rows
+            Table t(c(), qel::test::peopleDef());
+            t.open();
+            const qint64 placed = placement.place(t);
+            ASSERT_EQ(id(t), placed);
+            const QList<qint64> now = wholeOrder(kByName);
+            ask.check(t, now, int(now.indexOf(placed)));
+            t.close();
+            undo.rollback();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableWindowTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);

@@ -10,6 +10,7 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/MemoryPickListStore.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
@@ -295,23 +296,6 @@ TEST_F(AttendanceSelectTest, MissingDatesKeepTheDialogOpenAndChoicesStayAfterCan
 
 // ---- members list -------------------------------------------------------------------------------
 
-namespace {
-
-class MemoryStore final : public PickListStore {
-public:
-    QString ReadMemo(PickListId id) override { return memos.value(id); }
-    void WriteMemo(PickListId id, const QString& memo) override
-    {
-        if (failWrites)
-            throw qel::db::DatabaseError("The pick lists are in use at another workstation.", "7008");
-        memos[id] = memo;
-    }
-    QMap<PickListId, QString> memos;
-    bool failWrites = false;
-};
-
-} // namespace
-
 class MembersListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -320,7 +304,7 @@ protected:
         MembersPickList = {QStringLiteral("Member")};
     }
     ScriptedPrompts prompts;
-    MemoryStore store;
+    qel::test::MemoryPickListStore store;
 };
 
 TEST_F(MembersListTest, PicksAreAddedOnceAndOkWritesTheListInItsOrder)
@@ -354,7 +338,7 @@ TEST_F(MembersListTest, PicksAreAddedOnceAndOkWritesTheListInItsOrder)
 
 TEST_F(MembersListTest, AListThatCannotBeWrittenIsNotChangedInMemoryEither)
 {
-    store.failWrites = true;
+    store.writeError = QStringLiteral("The pick lists are in use at another workstation.");
     TPickMultipleMemStatForm pick(store);
     pick.PickList()->item(2)->setSelected(true);
     pick.AddPicks();

@@ -122,6 +122,51 @@ TEST_F(SetupDialogsTest, AMarginThatIsNoNumberStopsOkAndStoresNoMargin)
     EXPECT_EQ(saves, 0);
 }
 
+TEST_F(SetupDialogsTest, MarginsThatLeaveNoRoomToPrintStopOkAndStoreNothing)
+{
+    struct Case {
+        const char* what;
+        const char* layout;  // the columns and orientation buttons to click
+        std::array<const char*, 4> margins;  // top, bottom, left, right
+        const char* refusedField;  // nothing when OK takes them
+    };
+    const Case cases[] = {
+        {"wider than the sheet", "rbPortrait", {"0.5", "0.5", "9", "0.5"}, "LeftEdit"},
+        {"a sliver across", "rbPortrait", {"0.5", "0.5", "4", "3"}, "LeftEdit"},
+        {"two inches across", "rbPortrait", {"0.5", "0.5", "3.5", "3"}, nullptr},
+        {"a sliver across a column of two", "rbTwoColumns", {"0.5", "0.5", "1.5", "1"}, "LeftEdit"},
+        {"taller than the page", "rbPortrait", {"12", "0.5", "0.5", "0.5"}, "TopEdit"},
+        {"nothing left down a folded page", "rbLandscape", {"3.5", "3.5", "0.5", "0.5"}, "TopEdit"},
+        {"the same down a portrait page", "rbPortrait", {"3.5", "3.5", "0.5", "0.5"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        parms.SetDefaults();
+        saves = 0;
+        TPageSetupForm dialog(parms, save());
+        dialog.show();
+        control<QRadioButton>(dialog, c.layout)->click();
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit* field = control<QLineEdit>(dialog, TPageSetupForm::MarginEdits[i]);
+            field->clear();
+            typeInto(field, QString::fromLatin1(c.margins[i]));
+        }
+        const int warnings = prompts.count(ScriptedPrompts::Kind::Warning);
+        if (!c.refusedField) {
+            EXPECT_TRUE(dialog.OKButtonClick());
+            EXPECT_EQ(saves, 1);
+            continue;
+        }
+        EXPECT_FALSE(dialog.OKButtonClick());
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), warnings + 1);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("no room to print")));
+        EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, c.refusedField));
+        EXPECT_DOUBLE_EQ(parms.MarginTop(), 0.5);
+        EXPECT_DOUBLE_EQ(parms.MarginLeft(), 0.5);
+        EXPECT_EQ(saves, 0);
+    }
+}
+
 TEST_F(SetupDialogsTest, UseDefaultsWithoutOkKeepsOnlyThePageNumbersSwitchedOff)
 {
     parms.setOddPageNumber(2);

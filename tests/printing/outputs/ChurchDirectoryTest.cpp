@@ -5,10 +5,8 @@
 #include "core/Core.h"
 #include "platform/report/ReportDump.h"
 
-#include "../PrintRequests.h"
-#include "../PrintingSet.h"
+#include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
-#include "support/ScriptedPrompts.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -24,11 +22,13 @@ using qel::report::ReportDocument;
 
 // The print-names set with everyone in the directory, markers for members and visitors, and a
 // few homes whose phones are written in other ways.
-class ChurchDirectoryTest : public qel::test::BackendTest {
+class ChurchDirectoryTest : public PrintRunTest {
 protected:
     void SetUp() override
     {
-        QEL_REQUIRE_BACKEND();
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
         data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
         data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone\" = ? WHERE \"Family ID Num\" = ?"),
                      {QStringLiteral("612 555 1234"), data.browns});
@@ -38,7 +38,6 @@ protected:
                      {QStringLiteral("6125550000"), data.whites});
         savedStatuses = MemStatPickList;
         MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
-        parms.SetDefaults();
         parms.setOutputForm(20);
         parms.setMemStatMarker(0, QStringLiteral("m"));
         parms.setMemStatMarker(1, QStringLiteral("v"));
@@ -48,7 +47,6 @@ protected:
         parms.setDirectoryPhone(2, true);  // cell
         parms.setOddPageNumber(3);
         parms.setEvenPageNumber(1);
-        driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
     }
     void TearDown() override { MemStatPickList = savedStatuses; }
 
@@ -56,17 +54,9 @@ protected:
     {
         PrintRequest r = ListRequest(20, parms, QStringLiteral("Grace Church Directory"));
         r.choices.printTotals = true;  // the directory prints no totals line
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
-        static const ReportDocument none;
-        return driver.lastDocument() ? *driver.lastDocument() : none;
+        return PrintRunTest::print(r);
     }
 
-    PrintingSet data{GetParam()};
-    qel::test::ScriptedPrompts prompts;
-    tPrintParms parms;
-    PrintStatusDisplay display;
-    PrintRunDriver driver{data.db, display};
     QStringList savedStatuses;
 };
 

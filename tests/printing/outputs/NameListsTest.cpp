@@ -4,10 +4,8 @@
 
 #include "platform/report/ReportDump.h"
 
-#include "../PrintRequests.h"
-#include "../PrintingSet.h"
+#include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
-#include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +14,13 @@ namespace {
 using qel::report::ReportDocument;
 
 // Runs a request to the screen preview and keeps the pages.
-class NameListsTest : public qel::test::BackendTest {
+class NameListsTest : public PrintRunTest {
 protected:
-    void SetUp() override
-    {
-        QEL_REQUIRE_BACKEND();
-        parms.SetDefaults();
-        driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
-    }
-
     PrintRequest request(int form) { return ListRequest(form, parms, QStringLiteral("Church Directory")); }
-
-    const ReportDocument& print(const PrintRequest& r)
-    {
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
-        static const ReportDocument none;
-        return driver.lastDocument() ? *driver.lastDocument() : none;
-    }
 
     static QStringList texts(const ReportDocument& doc) { return PageTexts(doc); }
 
     static int countOf(const QStringList& texts, const QString& text) { return int(texts.count(text)); }
-
-    PrintingSet data{GetParam()};
-    qel::test::ScriptedPrompts prompts;
-    tPrintParms parms;
-    PrintStatusDisplay display;
-    PrintRunDriver driver{data.db, display};
 };
 
 } // namespace
@@ -105,6 +82,45 @@ TEST_P(NameListsTest, NamePhoneKeepsEveryoneAWifeWithoutHerHusbandWouldLose)
     EXPECT_EQ(countOf(all, QStringLiteral("Pat Young")), 1);
     EXPECT_TRUE(all.contains(QStringLiteral("    john@example.org")));
     qel::test::expectGolden(QStringLiteral("printing/golden/NamePhone.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    struct Case {
+        const char* what;
+        int form;
+        NameOnlyLayout layout;
+    };
+    const Case cases[] = {{"name, address and phone", 4, NameOnlyLayout::List},
+                          {"name and phone", 5, NameOnlyLayout::List},
+                          {"names in columns", 6, NameOnlyLayout::List},
+                          {"3-up labels", 6, NameOnlyLayout::MailLabels}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintRequest r = request(c.form);
+        r.choices.nameOnlyLayout = c.layout;
+        r.choices.oneEntryPerCouple = false;
+        const auto labelled = [](const QStringList& texts) {
+            return texts.filter(QStringLiteral("The Smith Family")).size();
+        };
+        const QStringList all = texts(print(r));
+        // John, Mary and Tommy share the household's label: one entry names it.
+        EXPECT_EQ(labelled(all), 1);
+        EXPECT_TRUE(all.join(QLatin1Char('|')).contains(QStringLiteral("Robert")));  // others keep their names
+        r.choices.useLabelText = false;
+        EXPECT_EQ(labelled(texts(print(r))), 0);
+    }
+
+    // A sign-in sheet names everyone on a line of their own, whatever the label text.
+    PrintRequest r = request(6);
+    r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
+    r.choices.oneEntryPerCouple = false;
+    const QStringList sheet = texts(print(r));
+    EXPECT_TRUE(sheet.filter(QStringLiteral("The Smith Family")).isEmpty());
+    for (const char* name : {"John", "Mary", "Thomas"})
+        EXPECT_EQ(sheet.filter(QString::fromLatin1(name) + QStringLiteral(" Smith")).size(), 1) << name;
 }
 
 TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)

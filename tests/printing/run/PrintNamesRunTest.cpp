@@ -10,6 +10,8 @@
 #include "members/MembersDataModule.h"
 #include "support/Controls.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -125,6 +127,51 @@ TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
     EXPECT_EQ(texts().first(), QStringLiteral("Names"));
     EXPECT_TRUE(texts().filter(QStringLiteral("Anderson")).isEmpty());
     EXPECT_TRUE(texts().filter(QStringLiteral("Names Printed")).isEmpty());
+}
+
+TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(18);  // "ASCII Export"
+    control<QAbstractButton>(form, "ASCIISetAllButton")->click();
+    control<QAbstractButton>(form, "ASCIIClearAllButton")->click();
+    control<QAbstractButton>(form, "ASCIIField6")->click();   // Last Name
+    control<QAbstractButton>(form, "ASCIIField3")->click();   // First Name
+    control<QAbstractButton>(form, "cbFieldsHeader")->click(); // no header line
+    emit control<QComboBox>(form, "DelimiterCombo")->activated(1);  // a value to a line
+    qel::test::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("names.csv"));
+    prompts.thenChooseSaveFile(path);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    const QStringList lines = QString::fromLatin1(qel::test::readFile(path)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 3) << prompts.lastText().toStdString();
+    // The fields in list order, each on its own line.
+    EXPECT_TRUE(QStringList({QStringLiteral("\"Robert\""), QStringLiteral("\"Mary\""), QStringLiteral("\"Thomas\"")})
+                    .contains(lines.at(0)))
+        << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(1), QStringLiteral("\"Anderson\""));
+    EXPECT_EQ(lines.size(), 2 * 6 + 1);
+}
+
+TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)
+{
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(0);  // "Mailing Labels"
+    control<QAbstractButton>(form, "rbLaser2Up")->click();
+    control<QAbstractButton>(form, "rbScreen")->click();
+    auto* start = control<QLineEdit>(form, "StartingLabelEdit");
+    start->setText(QStringLiteral("25"));
+    emit start->textEdited(QStringLiteral("25"));
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    EXPECT_EQ(start->text(), QStringLiteral("20"));
+    // The first label is the last of the first sheet, the others on the next sheet.
+    EXPECT_EQ(previewed->texts(0).size(), 3u);
+    EXPECT_GT(previewed->pageCount(), 1);
 }
 
 TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)

@@ -249,8 +249,8 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(14)).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Zip Code Breakdown\" is not built yet."));
-    EXPECT_EQ(driver.BeginPrinting(parms, request(17)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name Count Only\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(25)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Phone Tree\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
 

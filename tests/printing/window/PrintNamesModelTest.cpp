@@ -130,6 +130,35 @@ TEST_F(PrintNamesModelTest, DiskGivesWayToPrinterAndDirectoryFormatsDecideTheDis
     EXPECT_TRUE(f().controlEnabled(QStringLiteral("PhoneSetupButton")));
 }
 
+TEST_F(PrintNamesModelTest, AFormOnlyPassedOverLeavesNothingBehind)
+{
+    // Arrowing down the list from "Dates" to "Name & E-mail" passes "Mail-merge" (disk only),
+    // "Zip Code Breakdown" (zip order) and "Attendance Grid" (weekly).
+    chooseForm(ofDates);
+    f().click(QStringLiteral("rbScreen"));
+    f().setItemIndex(QStringLiteral("GridIntervalCombo"), 1);
+    for (int form = ofDates + 1; form <= ofNameEMail; ++form)
+        chooseForm(form);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbScreen")));
+    EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 0);
+    EXPECT_EQ(f().itemIndex(QStringLiteral("GridIntervalCombo")), 1);
+
+    // Passing the phone lists leaves "Include Spouse" as it was; stopping on one ticks it.
+    chooseForm(ofFullInformation);
+    chooseForm(ofNameAddressPhone);
+    chooseForm(ofNamePhone);
+    EXPECT_TRUE(f().checked(QStringLiteral("cbIncludeSpouse")));
+    chooseForm(ofIndividualNameOnly);
+    EXPECT_FALSE(f().checked(QStringLiteral("cbIncludeSpouse")));
+
+    // The form finally chosen keeps its rules; a choice the user made on it stays when moving on.
+    chooseForm(ofZipCodeBreakdown);
+    EXPECT_EQ(f().comboText(QStringLiteral("SortCombo")), QStringLiteral("Zip/Postal Code"));
+    choose(QStringLiteral("SortCombo"), 1);
+    chooseForm(ofDates);
+    EXPECT_EQ(f().itemIndex(QStringLiteral("SortCombo")), 1);
+}
+
 TEST_F(PrintNamesModelTest, CoupleBoxFollowsTheOutputForm)
 {
     f().setChecked(QStringLiteral("cbIncludeSpouse"), false);

@@ -6,6 +6,7 @@
 #include "platform/ui/ModalShow.h"
 
 #include "printing/window/PrintNamesSetTest.h"
+#include "support/ActiveWindow.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -113,6 +114,27 @@ TEST_P(TPrintNamesFormTest, ARadioGroupShowsNoneCheckedWhenTheRecordSaysSo)
     EXPECT_FALSE(byFamily->isChecked());
 }
 
+TEST_P(TPrintNamesFormTest, ArrowingDownTheOutputFormsKeepsOnlyTheLastFormsRules)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    auto* forms = control<QComboBox>(form, "OutputFormCombo");
+    emit forms->activated(ofDates);
+    control<QRadioButton>(form, "rbScreen")->click();
+    forms->setFocus();
+    // Down from "Dates" past "Mail-merge" and "Zip Code Breakdown" to "Name & E-mail".
+    for (int i = ofDates; i < ofNameEMail; ++i)
+        QTest::keyClick(forms, Qt::Key_Down);
+    ASSERT_EQ(forms->currentIndex(), ofNameEMail);
+    EXPECT_EQ(control<QStackedWidget>(form, "SetupNotebook")->currentWidget()->objectName(), QStringLiteral("Page8"));
+    EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Alphabetical"));
+    EXPECT_TRUE(control<QRadioButton>(form, "rbScreen")->isChecked());
+    QTest::keyClick(forms, Qt::Key_Up);
+    QTest::keyClick(forms, Qt::Key_Up);
+    ASSERT_EQ(forms->currentIndex(), ofZipCodeBreakdown);
+    EXPECT_EQ(control<QComboBox>(form, "SortCombo")->currentText(), QStringLiteral("Zip/Postal Code"));
+}
+
 TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
 {
     TPrintNamesForm form(db);
@@ -212,9 +234,7 @@ TEST_P(TPrintNamesFormTest, QuickListModeOffersTheCategoriesAndKeepsItsChoiceOnT
 TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
 {
     TPrintNamesForm form(db);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     control<QAbstractButton>(form, "cbAgeGroup")->click();
     auto* from = control<QLineEdit>(form, "AgeFromEdit");
     auto* to = control<QLineEdit>(form, "AgeToEdit");
@@ -235,9 +255,7 @@ TEST_P(TPrintNamesFormTest, TypingGoesOnInTheNextFieldAfterAnAgeIsLeft)
 TEST_P(TPrintNamesFormTest, TabGoesFromEachCriterionBoxToItsInputAndOnToTheNextBox)
 {
     TPrintNamesForm form(db);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(qel::test::showActive(form));
     control<QAbstractButton>(form, "cbCity")->click();
     control<QAbstractButton>(form, "cbAgeGroup")->click();
     struct Step {

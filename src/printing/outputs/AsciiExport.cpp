@@ -1,0 +1,169 @@
+// The ASCII export: any of 54 fields of each name, quoted, a name to a line or a value to a line.
+#include "printing/outputs/ExportFile.h"
+#include "printing/outputs/Exports.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/db/Connection.h"
+#include "platform/text/CsvField.h"
+#include "platform/text/ShortDate.h"
+
+#include <QSqlQuery>
+
+#include <iterator>
+
+using qel::text::CsvField;
+
+const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions{
+    "Formal Name", "Informal Name", "Title", "First Name", "Middle Name", "Goes By", "Last Name", "Suffix",
+    "Label Text", "Quick Comments", "ID Number", "Address 1", "Address 2", "City", "State", "Zip",
+    "Map Coordinate", "E-Mail Address", "Home Phone", "Work Phone", "Fax", "Cell", "Pager", "Other Phone",
+    "Membership Status", "SS Class/Division", "Offices", "Talents", "Activities", "User 1", "User 2",
+    "User 3 Field", "User 4 Field", "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
+    "Family Status", "Gender", "Occupation", "Retired", "Gets Newsletter", "Include in Directory",
+    "Regular Attender", "Birth Date", "Anniversary", "Baptism Date", "Joining Date", "Date of Last Visit",
+    "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Family ID"};
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+// The person's fields the name lookups do not keep, with the family's label text.
+const char* const DetailColumns[] = {"Quick Comments", "ID Num", "Membership Status", "SS Dept", "User 3", "User 4",
+                                     "Joining Method", "Joining Specifics", "Affiliation", "Marital Status",
+                                     "Gender", "Occupation", "Retired", "Get Newsletter", "Include in Directory",
+                                     "Regular Attender"};
+constexpr int DetailCount = int(std::size(DetailColumns));
+
+struct PersonDetails {
+    QHash<QString, QVariant> values;
+    QString text(const char* column) const { return values.value(QLatin1String(column)).toString().trimmed(); }
+    bool flag(const char* column) const { return values.value(QLatin1String(column)).toInt() != 0; }
+};
+
+std::optional<PersonDetails> readDetails(qel::db::Connection& connection, qint32 personId)
+{
+    QStringList columns;
+    for (const char* column : DetailColumns)
+        columns << QStringLiteral("i.\"%1\"").arg(QLatin1String(column));
+    columns << QStringLiteral("f.\"Label Text\"");
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" i LEFT JOIN \"FamilyRecords\" f "
+                                                 "ON f.\"Family ID Num\" = i.\"Family ID Num\" WHERE i.\"Indiv ID Num\" = ?")
+                                      .arg(columns.join(QStringLiteral(", "))),
+                                  {personId});
+    if (!q.next())
+        return std::nullopt;
+    PersonDetails d;
+    for (int i = 0; i < DetailCount; ++i)
+        d.values.insert(QLatin1String(DetailColumns[i]), q.value(i));
+    d.values.insert(QStringLiteral("Label Text"), q.value(DetailCount));
+    return d;
+}
+
+QString yesNo(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+// The value of entry `field` of the current name.
+QString fieldValue(int field, PrintRunContext& run, const PersonRow& p, const PersonDetails& d,
+                   const CoupleMergeTexts& names)
+{
+    using List = PersonLookups::DetailList;
+    const PersonNameRecord& n = p.name;
+    const auto& a = run.CurrentAddress;
+    const auto items = [&](List list) {
+        return run.lookups().detailItems(list, n.personId).join(QStringLiteral(", "));
+    };
+    const auto date = [&](int index) { return qel::text::shortDateText(p.dates[size_t(index)]); };
+    switch (field) {
+    case 0: return names.formalName;
+    case 1: return names.informalName;
+    case 2: return names.title;
+    case 3: return names.firstNames;
+    case 4: return n.middleName;
+    case 5: return names.goesBy;
+    case 6: return n.lastName;
+    case 7: return n.suffix;
+    case 8: return d.text("Label Text");
+    case 9: return d.text("Quick Comments");
+    case 10: return d.text("ID Num");
+    case 11: return a.address1;
+    case 12: return a.address2;
+    case 13: return a.city;
+    case 14: return a.state;
+    case 15: return a.zip;
+    case 16: return a.mapCode;
+    case 17: return n.email;
+    case 18: {
+        const FamilyAddressRow* family = run.lookups().family(n.familyId);
+        return family ? family->homePhone : QString();
+    }
+    case 19: return n.workPhone;
+    case 20: return n.fax;
+    case 21: return n.cell;
+    case 22: return n.pager;
+    case 23: return n.otherPhone;
+    case 24: return d.text("Membership Status");
+    case 25: return d.text("SS Dept");
+    case 26: return items(List::Offices);
+    case 27: return items(List::Talents);
+    case 28: return items(List::Activities);
+    case 29: return items(List::User1);
+    case 30: return items(List::User2);
+    case 31: return d.text("User 3");
+    case 32: return d.text("User 4");
+    case 33: return d.text("Joining Method");
+    case 34: return d.text("Joining Specifics");
+    case 35: return d.text("Affiliation");
+    case 36: return d.text("Marital Status");
+    case 37: return n.familyStatus;
+    case 38: return d.text("Gender");
+    case 39: return d.text("Occupation");
+    case 40: return d.flag("Retired") ? QStringLiteral("Retired") : QStringLiteral("Not Retired");
+    case 41: return yesNo(d.flag("Get Newsletter"));
+    case 42: return yesNo(d.flag("Include in Directory"));
+    case 43: return yesNo(d.flag("Regular Attender"));
+    default: break;
+    }
+    if (field >= 44 && field <= 52)
+        return date(field - 44);
+    if (field == 53)
+        return QString::number(n.familyId);
+    return {};
+}
+
+// The values of a line: separated by commas with the line end after the last, or each on its own
+// line.
+QString laidOut(const QStringList& values, bool linePerValue)
+{
+    if (values.isEmpty())
+        return {};
+    return linePerValue ? values.join(LineEnd) + LineEnd : values.join(QLatin1Char(',')) + LineEnd;
+}
+
+} // namespace
+
+void ExportASCIIFields(PrintRunContext& run)
+{
+    QList<int> fields;
+    for (int field : run.choices().asciiFields)
+        if (field >= 0 && field < AsciiFieldCount)
+            fields << field;
+    const bool linePerValue = run.choices().asciiLinePerValue;
+    QStringList header;
+    if (run.choices().asciiHeader)
+        for (int field : fields)
+            header << CsvField(QString::fromLatin1(AsciiFieldCaptions.at(size_t(field))));
+
+    WriteExport(run, laidOut(header, linePerValue), [&] {
+        const qint32 personId = run.RowInt(QStringLiteral("Indiv ID Num"));
+        const PersonRow* person = run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), personId);
+        const std::optional<PersonDetails> details = readDetails(run.connection(), personId);
+        if (!person || !details)
+            return QString();
+        const CoupleMergeTexts names = CoupleMergeNames(run);
+        run.BuildAddressLines();
+        QStringList values;
+        for (int field : fields)
+            values << CsvField(fieldValue(field, run, *person, *details, names));
+        return laidOut(values, linePerValue);
+    });
+}

@@ -1,0 +1,125 @@
+#include "printing/outputs/BulkMailLabels.h"
+
+#include "printing/outputs/MailingLabels.h"
+#include "printing/presort/AdcTable.h"
+#include "printing/presort/BulkMailPresort.h"
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/Prompts.h"
+#include "printing/window/PrintNamesModel.h"
+
+using namespace qel::core;
+using qel::report::ReportCanvas;
+
+namespace {
+
+// The names of the selection that have a street address, each once: a couple named on one label
+// is not printed again for the other spouse, nor a household named by its label text.
+std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
+{
+    run.OneEntryPerCouple = run.choices().oneEntryPerCouple || run.choices().includeSpouse;
+    if (run.OneEntryPerCouple)
+        run.CollectCoupleFamilies();
+    run.ResetNamesPrinted();
+    run.display().setStatusText(QStringLiteral("  Scanning file..."));
+    std::vector<BulkMailRecord> records;
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned();
+        const bool mailing = !run.RowText(QStringLiteral("mailAddress1")).isEmpty();
+        if (!mailing && run.RowText(QStringLiteral("resAddress1")).isEmpty())
+            continue;
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
+            continue;
+        run.CountName();
+        run.BuildLabelNameLine();
+        const auto field = [&](const char* name, int width) {
+            return run.RowText(QLatin1String(mailing ? "mail" : "res") + QLatin1String(name)).left(width);
+        };
+        BulkMailRecord r;
+        r.nameLine = run.CurrentNameLine.left(40);
+        r.address1 = field("Address1", 40);
+        r.address2 = field("Address2", 40);
+        r.city = field("City", 20);
+        r.state = field("State", 4);
+        r.zip = field("Zip", 10);
+        r.deliveryPoint = field("DPBC", 4);
+        records.push_back(r);
+    }
+    return records;
+}
+
+QStringList recordLines(const BulkMailRecord& r, bool upper)
+{
+    QStringList lines{r.address1};
+    if (!r.address2.isEmpty())
+        lines << r.address2;
+    if (!r.city.isEmpty())
+        lines << r.city + QLatin1Char(' ') + r.state + QLatin1Char(' ') + r.zip;
+    if (upper)
+        for (QString& line : lines)
+            line = UpperAtoZ(line);
+    return QStringList{r.nameLine} + lines;
+}
+
+QString passStatus(PresortLabel::Pass pass)
+{
+    switch (pass) {
+    case PresortLabel::Pass::FiveDigit: return QStringLiteral("  Printing \"5\" Bundles");
+    case PresortLabel::Pass::ThreeDigit: return QStringLiteral("  Printing \"3\" Bundles");
+    case PresortLabel::Pass::Adc: return QStringLiteral("  Printing ADC Bundles");
+    case PresortLabel::Pass::MixedAdc: return QStringLiteral("  Printing Mixed ADC's");
+    case PresortLabel::Pass::Leftovers: return QStringLiteral("  Printing Leftovers");
+    }
+    return {};
+}
+
+} // namespace
+
+void PrintBulkMailLabels(PrintRunContext& run)
+{
+    QString why;
+    const std::optional<AdcTable> table = AdcTable::Load(&why);
+    if (!table) {
+        qel::ui::prompts().error(PrintNamesCaption, why + QStringLiteral("\r\rNo labels were printed."));
+        return;
+    }
+    // The workstation's label offsets serve the bulk labels too: they are the ones the labels
+    // page sets and saves, and the same sheets go through the same printer.
+    ReportCanvas& canvas = run.canvas();
+    LabelSheet sheet = StartLabelSheets(run);
+
+    std::vector<BulkMailRecord> records = scanBulkMailNames(run);
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, *table);
+    run.NamesPrinted = 0;
+    run.display().setProgressMaximum(int(records.size()));
+    run.display().setCountText(QStringLiteral("  0"));
+    const bool upper = run.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
+    std::optional<PresortLabel::Pass> pass;
+    for (const PresortLabel& label : labels) {
+        if (!run.StillRunning())
+            break;
+        if (pass != label.pass) {
+            pass = label.pass;
+            run.display().setStatusText(passStatus(label.pass));
+        }
+        if (label.isMarker()) {
+            canvas.setBold(true);
+            sheet.PrintLabel(canvas, label.marker);
+            canvas.setBold(false);
+            continue;
+        }
+        run.CountName();
+        if (run.NamesPrinted % 20 == 0)
+            run.display().setProgress(run.NamesPrinted);
+        sheet.PrintLabel(canvas, recordLines(records[size_t(label.record)], upper));
+    }
+    if (run.PrintRunActive && run.choices().printTotals) {
+        canvas.println();
+        canvas.println();
+        run.PrintNamesTotal();
+    }
+    run.display().setProgress(int(records.size()));
+    run.display().setStatusText(QStringLiteral("  Names Printed"));
+    run.display().setCountText(QStringLiteral("  %1").arg(run.NamesPrinted));
+}

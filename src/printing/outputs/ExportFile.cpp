@@ -1,0 +1,104 @@
+#include "printing/outputs/ExportFile.h"
+
+#include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/text/Ansi.h"
+#include "platform/ui/Prompts.h"
+#include "printing/run/PrintRunContext.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace qel::core;
+
+QString ExportFile::StartFolder()
+{
+    for (const QString& folder : {GlobalLocalPreferences.MergePath(), DataPath.str()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
+std::optional<QString> ExportFile::Choose()
+{
+    qel::ui::Prompts& prompts = qel::ui::prompts();
+    const std::optional<QString> chosen = prompts.chooseSaveFile(QStringLiteral("Save Merge File As..."), StartFolder(),
+                                                                 QStringLiteral("CSV files (*.csv *.CSV)"));
+    if (!chosen)
+        return std::nullopt;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
+        if (QFileInfo::exists(path)
+            && !prompts.askYesNo(QStringLiteral("Save Merge File As..."),
+                                 QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 qel::ui::MessageKind::Warning))
+            return std::nullopt;
+    }
+    return path;
+}
+
+ExportFile::ExportFile(const QString& path) : file_(path) {}
+
+bool ExportFile::open()
+{
+    failed_ = !file_.open(QIODevice::WriteOnly);
+    return !failed_;
+}
+
+void ExportFile::write(const QString& text)
+{
+    const QByteArray bytes = qel::text::toAnsi(text);
+    if (!failed_ && file_.write(bytes) != bytes.size())
+        failed_ = true;
+}
+
+bool ExportFile::commit()
+{
+    if (failed_) {
+        file_.cancelWriting();
+        file_.commit();
+        return false;
+    }
+    failed_ = !file_.commit();
+    return !failed_;
+}
+
+QString ExportFile::failureMessage() const
+{
+    return QStringLiteral("The file %1 could not be written: %2\rAny file of that name was left as it was.")
+        .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString());
+}
+
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record)
+{
+    const std::optional<QString> path = ExportFile::Choose();
+    if (!path) {
+        // Nothing was begun: the panels show the window at rest again.
+        run.display().setStatusText(QStringLiteral(" Printing Status"));
+        run.display().setCountText(QStringLiteral(" Idle"));
+        return;
+    }
+    ExportFile file(*path);
+    if (!file.open()) {
+        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
+        return;
+    }
+    run.ResetNamesPrinted();
+    file.write(header);
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned();
+        if (!run.NamePassesFilters())
+            continue;
+        run.CountName();
+        file.write(record());
+    }
+    run.ProgressToEnd();
+    // An aborted export leaves no half file behind.
+    if (!run.PrintRunActive)
+        return;
+    if (!file.commit())
+        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The file an export of the print-names window writes: chosen in the save dialog, written in the
+// ANSI code page (Windows-1252) with CR LF line ends into a temporary file that replaces the
+// chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
+class ExportFile {
+public:
+    // The save dialog "Save Merge File As..." for CSV files, opened in the workstation's merge
+    // folder (the data folder when it has none, the home folder when neither is there). A name
+    // without an extension gets ".csv", and replacing a file of that name is asked first, as the
+    // dialog asks for the name it was given. Nothing when the user cancels or declines.
+    static std::optional<QString> Choose();
+    // The folder the dialog opens in.
+    static QString StartFolder();
+
+    explicit ExportFile(const QString& path);
+    ExportFile(const ExportFile&) = delete;
+    ExportFile& operator=(const ExportFile&) = delete;
+
+    bool open();
+    void write(const QString& text);
+    // Replaces the chosen file with what was written; false when anything failed.
+    bool commit();
+    // "The file ... could not be written: ..." after a failed open or commit.
+    QString failureMessage() const;
+
+private:
+    QSaveFile file_;
+    bool failed_ = false;
+};
+
+class PrintRunContext;
+
+// The row loop of an export: asks for the file, writes `header` (when not empty), then the text
+// `record` gives for each name that passes the filters (with its line ends), and replaces the
+// file only when the run ended and everything was written; a failure is told to the user.
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record);

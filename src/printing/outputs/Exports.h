@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class PrintRunContext;
+
+// The output forms that write a file or only count: "Mail-merge", "ASCII Export" and "Name Count
+// Only" run without the report; "Name & E-mail" prints a list.
+
+void ExportMailMerge(PrintRunContext& run);
+void ExportASCIIFields(PrintRunContext& run);
+void CountNames(PrintRunContext& run);
+void PrintNameEMail(PrintRunContext& run);
+
+// The title, first names and goes-by names of the current name for the exports: with "Include
+// Spouse", a husband, wife or partner whose family holds the other one names both ("Mr. & Mrs.",
+// "John and Mary"), the husband or the current partner first; otherwise the person's own.
+struct CoupleMergeTexts {
+    QString title, firstNames, goesBy;
+    // The whole names, formal and informal: "John and Mary Smith"; "Robert Brown and Susan Jones"
+    // when the last names differ.
+    QString formalName, informalName;
+};
+CoupleMergeTexts CoupleMergeNames(PrintRunContext& run);
+
+// The columns of the mail-merge file, by merge check box: each box's column names (the address
+// box gives two columns).
+inline constexpr std::array<const char*, 13> MergeFieldColumns{
+    "Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address 1\nAddress 2",
+    "City", "State", "Zip", "Home Phone", "Birth", "Anniversary"};
+
+// The entries of the ASCII field list, by index (0 to 53), as the header line names them.
+inline constexpr int AsciiFieldCount = 54;
+extern const std::array<const char*, AsciiFieldCount> AsciiFieldCaptions;

@@ -1,0 +1,64 @@
+#include "printing/outputs/LabelSheet.h"
+
+#include "platform/report/ReportCanvas.h"
+
+#include <algorithm>
+
+namespace {
+
+OrgLabelStock stockOf(int labelType)
+{
+    switch (labelType) {
+    case 0: return OrgLabelStock::TwoUp;
+    case 2: return OrgLabelStock::DotMatrix;
+    default: return OrgLabelStock::ThreeUp;
+    }
+}
+
+} // namespace
+
+int LabelSheet::FirstPosition(int labelType, int startingLabel)
+{
+    const OrgLabelGeometry g = LabelGeometry(stockOf(labelType));
+    if (g.columns == 1)
+        return 1;
+    return std::clamp(startingLabel, 1, g.columns * g.rows);
+}
+
+LabelSheet::LabelSheet(int labelType, int startingLabel, double offsetLeft, double offsetTop)
+    : geometry_(LabelGeometry(stockOf(labelType))), offsetLeft_(offsetLeft), offsetTop_(offsetTop)
+{
+    const int first = FirstPosition(labelType, startingLabel) - 1;
+    column_ = first / geometry_.rows;
+    row_ = first % geometry_.rows;
+}
+
+void LabelSheet::Place(qel::report::ReportCanvas& canvas)
+{
+    if (sheetPending_) {
+        canvas.newPage();
+        sheetPending_ = false;
+    }
+    canvas.setOrigin(column_ * geometry_.columnStep + geometry_.firstX + offsetLeft_,
+                     row_ * geometry_.rowStep + geometry_.firstY + offsetTop_);
+    canvas.home();
+}
+
+void LabelSheet::PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines)
+{
+    Place(canvas);
+    for (const QString& line : lines)
+        canvas.println(QLatin1Char('\t') + line);
+    Advance();
+}
+
+void LabelSheet::Advance()
+{
+    if (++row_ < geometry_.rows)
+        return;
+    row_ = 0;
+    if (++column_ < geometry_.columns)
+        return;
+    column_ = 0;
+    sheetPending_ = true;
+}

@@ -1,0 +1,103 @@
+// The mail-merge file and the couple names both exports share.
+#include "printing/outputs/ExportFile.h"
+#include "printing/outputs/Exports.h"
+
+#include "printing/run/NameLines.h"
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/text/CsvField.h"
+#include "platform/text/ShortDate.h"
+
+using qel::text::CsvField;
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString joined(const QString& a, const QString& b, const QString& separator, int width)
+{
+    return (a + separator + b).left(width);
+}
+
+} // namespace
+
+CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
+{
+    const qint32 familyId = run.RowInt(QStringLiteral("Family ID Num"));
+    const qint32 personId = run.RowInt(QStringLiteral("Indiv ID Num"));
+    const PersonRow* self = run.lookups().person(familyId, personId);
+    if (!self)
+        return {};
+    const PersonNameRecord& me = self->name;
+    const QString blank = QStringLiteral(" ");
+    const CoupleMergeTexts own{me.title, me.firstName, me.goesBy, me.firstName + blank + me.lastName,
+                               me.goesBy + blank + me.lastName};
+    if (!run.choices().includeSpouse)
+        return own;
+    QString wanted;
+    if (me.familyStatus == FamilyStatus::Husband)
+        wanted = FamilyStatus::Wife;
+    else if (me.familyStatus == FamilyStatus::Wife)
+        wanted = FamilyStatus::Husband;
+    else if (me.familyStatus == FamilyStatus::Partner)
+        wanted = FamilyStatus::Partner;
+    else
+        return own;
+    // The other one is found by number: a partner of the same first name is still the other one.
+    const PersonNameRecord* other = nullptr;
+    for (const PersonRow& member : run.lookups().familyMembers(familyId)) {
+        if (member.name.familyStatus == wanted && member.name.personId != me.personId) {
+            other = &member.name;
+            break;
+        }
+    }
+    if (!other)
+        return own;
+    const PersonNameRecord& first = me.familyStatus == FamilyStatus::Wife ? *other : me;
+    const PersonNameRecord& second = me.familyStatus == FamilyStatus::Wife ? me : *other;
+    CoupleMergeTexts couple;
+    if (!first.title.isEmpty() && !second.title.isEmpty())
+        couple.title = joined(first.title, second.title, QStringLiteral(" & "), 23);
+    couple.firstNames = joined(first.firstName, second.firstName, QStringLiteral(" and "), 45);
+    couple.goesBy = joined(first.goesBy, second.goesBy, QStringLiteral(" and "), 45);
+    if (first.lastName == second.lastName) {
+        couple.formalName = couple.firstNames + blank + me.lastName;
+        couple.informalName = couple.goesBy + blank + me.lastName;
+    } else {
+        // Each keeps the last name: "Robert and Susan Jones" would misname Robert.
+        const QString both = QStringLiteral("%1 %2 and %3 %4");
+        couple.formalName = both.arg(first.firstName, first.lastName, second.firstName, second.lastName);
+        couple.informalName = both.arg(first.goesBy, first.lastName, second.goesBy, second.lastName);
+    }
+    return couple;
+}
+
+void ExportMailMerge(PrintRunContext& run)
+{
+    const auto& ticked = run.choices().mergeFields;
+    QStringList header;
+    for (size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i])
+            for (const QString& column : QString::fromLatin1(MergeFieldColumns[i]).split(QLatin1Char('\n')))
+                header << CsvField(column);
+
+    WriteExport(run, header.join(QLatin1Char(',')) + LineEnd, [&run, &ticked] {
+        const PersonRow* person =
+            run.lookups().person(run.RowInt(QStringLiteral("Family ID Num")), run.RowInt(QStringLiteral("Indiv ID Num")));
+        const PersonRow none;
+        const PersonRow& p = person ? *person : none;
+        const CoupleMergeTexts names = CoupleMergeNames(run);
+        run.BuildAddressLines();
+        const auto& a = run.CurrentAddress;
+        const QStringList values[] = {{names.title}, {names.firstNames}, {names.goesBy}, {p.name.middleName},
+                                      {p.name.lastName}, {p.name.suffix}, {a.address1, a.address2}, {a.city},
+                                      {a.state}, {a.zip}, {run.RowText(QStringLiteral("Home Phone"))},
+                                      {qel::text::shortDateText(p.dates[0])}, {qel::text::shortDateText(p.dates[1])}};
+        QStringList fields;
+        for (size_t i = 0; i < ticked.size(); ++i)
+            if (ticked[i])
+                for (const QString& value : values[i])
+                    fields << CsvField(value);
+        return fields.join(QLatin1Char(',')) + LineEnd;
+    });
+}

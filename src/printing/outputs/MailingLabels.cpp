@@ -1,0 +1,92 @@
+#include "printing/outputs/MailingLabels.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "core/settings/TLocalPreferences.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "platform/report/ReportCanvas.h"
+
+using namespace qel::core;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+// The labels' common loop: the names that pass the filters and the couple rule and are not sent
+// by e-mail, each with its name line and address built; `label` draws one. A household named by
+// its label text gets that one label.
+template <typename Label>
+void labelLoop(PrintRunContext& run, Label label)
+{
+    run.OneEntryPerCouple = run.choices().oneEntryPerCouple;
+    if (run.OneEntryPerCouple)
+        run.CollectCoupleFamilies();
+    run.ResetNamesPrinted();
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned();
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
+            continue;
+        run.CountName();
+        if (run.DivertedToEMail())
+            continue;
+        run.BuildLabelNameLine();
+        run.BuildAddressLines();
+        label();
+    }
+}
+
+} // namespace
+
+LabelSheet StartLabelSheets(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    canvas.setMargins(0, 0, 0.15, 0);
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(canvas.sectionLeft(), 3.75));
+    return LabelSheet(run.choices().labelType, run.choices().startingLabel, GlobalLocalPreferences.LabelOffsetLeft(),
+                      GlobalLocalPreferences.LabelOffsetTop());
+}
+
+void PrintMailingLabels(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    LabelSheet sheet = StartLabelSheets(run);
+    labelLoop(run, [&] {
+        QStringList lines;
+        if (!run.headline.isEmpty())
+            lines << run.headline;
+        lines << run.CurrentNameLine << run.AddressLines();
+        sheet.PrintLabel(canvas, lines);
+    });
+    run.EndOfRun();
+}
+
+void PrintDymoLabels(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    const auto size = run.choices().labelSize == 0 ? AddressLabelSize::ThreeQuarterByTwo
+                                                   : AddressLabelSize::OneEighthByThreeHalf;
+    canvas.setPageSetup(AddressLabelPage(size));
+    canvas.clearTabs();
+    bool printed = false;
+    labelLoop(run, [&] {
+        if (printed)
+            canvas.newPage();
+        printed = true;
+        FamilyAddressRow::Address& a = run.CurrentAddress;
+        const bool secondStreetLine = run.DomesticAddress && !a.address2.isEmpty();
+        // The small label has room for one street line: the second one, which holds the box or
+        // suite the mail goes to.
+        if (size == AddressLabelSize::ThreeQuarterByTwo && secondStreetLine) {
+            a.address1 = a.address2;
+            a.address2.clear();
+        }
+        DrawAddressLabel(canvas, size, QStringList{run.CurrentNameLine} + run.AddressLines(), secondStreetLine);
+    });
+    // The totals have a label of their own: below the last address they would run off it.
+    if (run.PrintRunActive && run.choices().printTotals && printed) {
+        canvas.newPage();
+        DrawAddressLabel(canvas, size, {QString(), QStringLiteral("Names Printed : %1").arg(run.NamesPrinted)}, false);
+    }
+    run.ProgressToEnd();
+}

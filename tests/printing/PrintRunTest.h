@@ -1,0 +1,37 @@
+#pragma once
+
+// The fixture of the print-run tests: the small congregation of PrintingSet on one engine, the
+// record's defaults, scripted prompts and a driver whose preview only keeps the pages.
+
+#include "PrintRequests.h"
+#include "PrintingSet.h"
+
+#include "core/settings/TLocalPreferences.h"
+#include "support/ScriptedPrompts.h"
+
+class PrintRunTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        parms.SetDefaults();
+        qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0);
+        qel::core::GlobalLocalPreferences.setLabelOffsetTop(0);
+        driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    }
+
+    // Runs a report request; its pages (none when nothing was delivered).
+    const qel::report::ReportDocument& print(const PrintRequest& r)
+    {
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+        static const qel::report::ReportDocument none;
+        return driver.lastDocument() ? *driver.lastDocument() : none;
+    }
+
+    PrintingSet data{GetParam()};
+    qel::test::ScriptedPrompts prompts;
+    tPrintParms parms;
+    PrintStatusDisplay display;
+    PrintRunDriver driver{data.db, display};
+};

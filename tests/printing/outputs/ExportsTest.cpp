@@ -1,0 +1,247 @@
+#include "printing/outputs/ExportFile.h"
+#include "printing/outputs/Exports.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRunTest.h"
+#include "support/GoldenFile.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::report::ReportDocument;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// The congregation of the printouts with a household whose texts a CSV reader trips over
+// (quotes, commas, accents) and two partners of one first name.
+class ExportsTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        const qint32 mullers = data.addFamily(QStringLiteral("Müller"),
+                                              {{"resAddress1", QStringLiteral("5 Elm St, Apt \"B\"")},
+                                               {"resCity", QStringLiteral("Québec")}, {"resState", "QC"},
+                                               {"resZip", "G1R 4P5"}, {"Home Phone", "418-555-0101"},
+                                               {"Label Text", QStringLiteral("The \"Müller\" Family")}});
+        jose = data.addPerson(mullers, 1, QStringLiteral("Müller"), QStringLiteral("José"), QStringLiteral("Pepe"),
+                              {{"Title", "Mr."}, {"Family Status", "Husband"}, {"Birth", "1970-04-03"},
+                               {"Retired", 1}, {"Get Newsletter", 1}});
+        data.addPerson(mullers, 2, QStringLiteral("Müller"), QStringLiteral("Zoë"), QStringLiteral("Zo \"Z\""),
+                       {{"Title", "Mrs."}, {"Family Status", "Wife"}});
+        data.office(jose, QStringLiteral("Usher"));
+        data.office(jose, QStringLiteral("Elder, retired"));
+        const qint32 kims = data.addFamily(QStringLiteral("Kim"), {{"resAddress1", "3 Ash Ln"}, {"resCity", "Fairview"},
+                                                                  {"resState", "OH"}, {"resZip", "44101"}});
+        data.addPerson(kims, 1, QStringLiteral("Kim"), QStringLiteral("Sam"), QStringLiteral("Sammy"),
+                       {{"Family Status", "Partner"}});
+        data.addPerson(kims, 2, QStringLiteral("Kim"), QStringLiteral("Sam"), QStringLiteral("Sasha"),
+                       {{"Family Status", "Partner"}});
+    }
+
+    PrintRequest request(int form)
+    {
+        PrintRequest r = ListRequest(form, parms, QString());
+        r.choices.includeSpouse = true;
+        r.choices.mergeFields = {};
+        return r;
+    }
+
+    // Runs an export into `name` of the work folder; the file's bytes (empty when none).
+    QByteArray exportTo(const PrintRequest& r, const QString& name = QStringLiteral("export.csv"))
+    {
+        const QString path = folder.file(name);
+        prompts.thenChooseSaveFile(path);
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
+        return qel::test::readFile(path);
+    }
+
+    qel::test::TempFolder folder;
+    qint32 jose = 0;
+};
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString());  // the last line ends too
+    return lines;
+}
+
+} // namespace
+
+TEST_P(ExportsTest, MailMergeFileByteForByte)
+{
+    PrintRequest r = request(13);
+    for (int field : {0, 1, 4, 6, 7, 9, 11})  // Title, First Name, Last Name, Address, City, Zip, Birth
+        r.choices.mergeFields[size_t(field)] = true;
+    const QByteArray bytes = exportTo(r);
+    const QStringList lines = linesOf(bytes);
+    EXPECT_EQ(lines.first(), QStringLiteral("\"Title\",\"First Name\",\"Last Name\",\"Address 1\",\"Address 2\",\"City\","
+                                            "\"Zip\",\"Birth\""));
+    // Windows-1252, quotes inside a value doubled, the couple named husband first on both records.
+    EXPECT_TRUE(bytes.contains("\"Mr. & Mrs.\",\"Jos\xe9 and Zo\xeb\",\"M\xfcller\",\"5 Elm St, Apt \"\"B\"\"\",\"\","
+                               "\"Qu\xe9" "bec\",\"G1R 4P5\",\"4/3/1970\"\r\n"));
+    EXPECT_EQ(lines.size(), 19);
+    qel::test::expectGoldenBytes(QStringLiteral("printing/golden/MailMerge.csv"), bytes);
+}
+
+TEST_P(ExportsTest, AsciiExportByteForByte)
+{
+    PrintRequest r = request(18);
+    r.choices.asciiFields = {0, 1, 2, 5, 6, 8, 11, 13, 17, 18, 26, 40, 41, 44};
+    const QByteArray bytes = exportTo(r);
+    const QStringList lines = linesOf(bytes);
+    EXPECT_EQ(lines.first(), QStringLiteral("\"Formal Name\",\"Informal Name\",\"Title\",\"Goes By\",\"Last Name\","
+                                            "\"Label Text\",\"Address 1\",\"City\",\"E-Mail Address\",\"Home Phone\","
+                                            "\"Offices\",\"Retired\",\"Gets Newsletter\",\"Birth Date\""));
+    // Each partner names itself first, although both are called Sam.
+    EXPECT_EQ(bytes.count("\"Sam and Sam Kim\",\"Sammy and Sasha Kim\""), 1);
+    EXPECT_EQ(bytes.count("\"Sam and Sam Kim\",\"Sasha and Sammy Kim\""), 1);
+    // A couple of two last names keeps each one's.
+    EXPECT_EQ(bytes.count("\"Robert Brown and Susan Jones\",\"Bob Brown and Sue Jones\",\"Dr. & Ms.\""), 2);
+    // No offices and no birth date: empty quoted values; not retired.
+    EXPECT_TRUE(bytes.contains("\"\",\"Not Retired\",\"No\",\"\"\r\n"));
+    EXPECT_TRUE(bytes.contains("\"Elder, retired, Usher\",\"Retired\",\"Yes\",\"4/3/1970\"\r\n"));
+    EXPECT_EQ(lines.size(), 19);
+    qel::test::expectGoldenBytes(QStringLiteral("printing/golden/AsciiExport.csv"), bytes);
+}
+
+TEST_P(ExportsTest, AsciiValueALineWithAndWithoutHeader)
+{
+    PrintRequest r = request(18);
+    r.choices.asciiFields = {3, 6, 53};
+    r.choices.asciiLinePerValue = true;
+    QStringList lines = linesOf(exportTo(r));
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{QStringLiteral("\"First Name\""), QStringLiteral("\"Last Name\""),
+                                            QStringLiteral("\"Family ID\"")}));
+    EXPECT_EQ(lines.size(), 3 * 19);
+    r.choices.asciiHeader = false;
+    lines = linesOf(exportTo(r, QStringLiteral("second.csv")));
+    EXPECT_EQ(lines.size(), 3 * 18);
+    EXPECT_EQ(lines.at(2), QStringLiteral("\"%1\"").arg(data.browns));
+}
+
+TEST_P(ExportsTest, ARunWithoutFieldsIsRefused)
+{
+    for (const int form : {13, 18}) {
+        prompts.clear();
+        EXPECT_EQ(driver.BeginPrinting(parms, request(form)).kind, PrintOutcome::Kind::Refused);
+        ASSERT_EQ(prompts.count(Kind::Warning), 1) << form;
+        EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You must select the fields you wish to")));
+        EXPECT_EQ(prompts.count(Kind::SaveFile), 0);
+    }
+}
+
+TEST_P(ExportsTest, TheSaveDialogStartsInTheMergeFolderAndMayBeCancelled)
+{
+    qel::core::GlobalLocalPreferences.SetDefaultLocalPreferences();
+    PrintRequest r = request(18);
+    r.choices.asciiFields = {0};
+    prompts.thenChooseSaveFile(std::nullopt);
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Exported);
+    // A new workstation's merge folder is the home folder.
+    ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
+    EXPECT_EQ(QDir(prompts.shown(Kind::SaveFile).front().start), QDir::home());
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).front().caption, QStringLiteral("Save Merge File As..."));
+    // Cancelled: no file, no message.
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    // A merge folder that is not there (a path of another system) gives way to the data folder.
+    qel::core::GlobalLocalPreferences.setMergePath(QStringLiteral("C:\\"));
+    EXPECT_EQ(ExportFile::StartFolder(), qel::core::DataPath.str());
+}
+
+TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
+{
+    PrintRequest r = request(18);
+    r.choices.asciiFields = {6};
+    const QString old = folder.file(QStringLiteral("names.csv"));
+    ASSERT_TRUE(qel::test::writeFile(old, "old"));
+    // Named without its extension: the dialog did not see the file it would replace, so the
+    // program asks.
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("names")));
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("already exists"));
+    driver.BeginPrinting(parms, r);
+    EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("names")));
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("already exists"));
+    driver.BeginPrinting(parms, r);
+    EXPECT_TRUE(qel::test::readFile(old).startsWith("\"Last Name\"\r\n"));
+
+    // A file that cannot be written is told; nothing else is touched.
+    prompts.clear();
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/names.csv")));
+    driver.BeginPrinting(parms, r);
+    ASSERT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
+}
+
+namespace {
+
+// "&Abort Printing" clicked while the first name is counted.
+class AbortingDisplay : public PrintStatusDisplay {
+public:
+    PrintRunDriver* driver = nullptr;
+    void setCountText(const QString& text) override
+    {
+        if (text == QLatin1String("  1") && driver)
+            driver->AbortPrinting();
+    }
+};
+
+} // namespace
+
+TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
+{
+    AbortingDisplay aborting;
+    PrintRunDriver abortable(data.db, aborting);
+    aborting.driver = &abortable;
+    PrintRequest r = request(13);
+    r.choices.mergeFields[4] = true;
+    const QString old = folder.file(QStringLiteral("merge.csv"));
+    ASSERT_TRUE(qel::test::writeFile(old, "old"));
+    prompts.thenChooseSaveFile(old);
+    const PrintOutcome outcome = abortable.BeginPrinting(parms, r);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("merge.csv")});
+}
+
+TEST_P(ExportsTest, NameCountAndTheEMailList)
+{
+    EXPECT_EQ(driver.BeginPrinting(parms, request(17)).names, 18);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 18"));
+    PrintRequest nobody = request(17);
+    nobody.choices.criteria.offices = {QStringLiteral("No such office")};
+    driver.BeginPrinting(parms, nobody);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Name count for your list = 0"));
+
+    PrintRequest list = request(16);
+    list.choices.includeSpouse = false;
+    list.choices.eMailNames = 2;  // names without an address
+    ASSERT_EQ(driver.BeginPrinting(parms, list).kind, PrintOutcome::Kind::Delivered);
+    const QStringList texts = PageTexts(*driver.lastDocument());
+    EXPECT_FALSE(texts.contains(QStringLiteral("John Smith")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mary Smith")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 16")));
+    list.choices.eMailNames = 1;
+    driver.BeginPrinting(parms, list);
+    EXPECT_EQ(PageTexts(*driver.lastDocument()),
+              (QStringList{QStringLiteral("Susan Jones"), QStringLiteral("sue@example.org"), QStringLiteral("John Smith"),
+                           QStringLiteral("john@example.org"), QStringLiteral("Names Printed : 2")}));
+}
+
+QEL_ON_EVERY_BACKEND(ExportsTest);

@@ -1,0 +1,155 @@
+#include "printing/outputs/LabelSheet.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRunTest.h"
+#include "support/GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::report::ReportDocument;
+
+class MailingLabelsTest : public PrintRunTest {
+protected:
+    PrintRequest labels(int labelType, int start)
+    {
+        PrintRequest r = ListRequest(0, parms, QString());
+        r.choices.labelType = labelType;
+        r.choices.startingLabel = start;
+        r.choices.oneEntryPerCouple = false;
+        return r;
+    }
+
+    // Every text of every page lies on its page.
+    static void expectAllOnTheirPages(const ReportDocument& doc)
+    {
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const auto& setup = doc.page(p).setup;
+            for (const auto* item : doc.texts(p)) {
+                EXPECT_GE(item->x, 0) << item->text.toStdString();
+                EXPECT_LT(item->x, setup.width()) << item->text.toStdString();
+                EXPECT_LT(item->y, setup.height()) << "page " << p + 1 << ": " << item->text.toStdString();
+            }
+            EXPECT_FALSE(doc.texts(p).empty()) << "page " << p + 1 << " is blank";
+        }
+    }
+};
+
+} // namespace
+
+TEST(LabelSheetTest, StartingLabelsStayOnTheSheet)
+{
+    struct Case {
+        int labelType, start, column, row;
+    };
+    // Down each column first; a start beyond the sheet is its last label, never below it.
+    const Case cases[] = {{1, 1, 0, 0},  {1, 7, 0, 6},   {1, 12, 1, 1}, {1, 21, 2, 0}, {1, 30, 2, 9},
+                          {1, 31, 2, 9}, {1, 0, 0, 0},   {0, 11, 1, 0}, {0, 20, 1, 9}, {0, 21, 1, 9},
+                          {0, 30, 1, 9}, {2, 5, 0, 0},   {2, 1, 0, 0}};
+    for (const Case& c : cases) {
+        const LabelSheet sheet(c.labelType, c.start, 0, 0);
+        EXPECT_EQ(sheet.column(), c.column) << "type " << c.labelType << " start " << c.start;
+        EXPECT_EQ(sheet.row(), c.row) << "type " << c.labelType << " start " << c.start;
+    }
+}
+
+TEST_P(MailingLabelsTest, ThreeUpSheetFromLabelSeven)
+{
+    const ReportDocument& doc = print(labels(1, 7));
+    ASSERT_EQ(doc.pageCount(), 1);
+    // The first label is the seventh down the first column: 0.5 + 6 + 0.2 inches from the top.
+    const auto first = doc.texts(0).front();
+    EXPECT_NEAR(first->x, 0.3, 0.001);
+    EXPECT_GT(first->y, 6.7);
+    EXPECT_LT(first->y, 7.0);
+    // Nobody has an e-mail box ticked: every name has its label, Garcia's with her lines abroad.
+    const QStringList texts = PageTexts(doc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("28013 Madrid")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 14")));
+    expectAllOnTheirPages(doc);
+    qel::test::expectGolden(QStringLiteral("printing/golden/MailingLabels3UpStart7.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(MailingLabelsTest, TwoUpSheetFromLabelTwenty)
+{
+    const ReportDocument& doc = print(labels(0, 20));
+    // The last label of the first sheet, then a new sheet from its top.
+    ASSERT_EQ(doc.pageCount(), 2);
+    const auto first = doc.texts(0).front();
+    EXPECT_NEAR(first->x, 0.25 + 4.15 + 0.15, 0.001);
+    EXPECT_GT(first->y, 9.7);
+    EXPECT_NEAR(doc.texts(1).front()->x, 0.4, 0.001);
+    expectAllOnTheirPages(doc);
+    qel::test::expectGolden(QStringLiteral("printing/golden/MailingLabels2UpStart20.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(MailingLabelsTest, AFullLastSheetLeavesNoBlankPage)
+{
+    data.addFillers(16);  // 30 names: one 3-up sheet exactly
+    PrintRequest r = labels(1, 1);
+    r.choices.printTotals = false;
+    EXPECT_EQ(print(r).pageCount(), 1);
+    data.addFillers(1);  // the 31st starts a second sheet
+    EXPECT_EQ(print(r).pageCount(), 2);
+}
+
+TEST_P(MailingLabelsTest, CouplesAndEMailTakeNoLabelOfTheirOwn)
+{
+    PrintRequest r = labels(1, 1);
+    r.choices.oneEntryPerCouple = true;
+    r.choices.addressEMail = true;
+    const ReportDocument& doc = print(r);
+    const QStringList texts = PageTexts(doc);
+    // John has an address he may be mailed at: he and Mary go by e-mail, and no label is left
+    // empty for them; the Browns get one label at Robert's place.
+    EXPECT_FALSE(texts.contains(QStringLiteral("John & Mary Smith")));
+    EXPECT_EQ(qel::core::EMailAddressList, QStringList{QStringLiteral("john@example.org")});
+    EXPECT_EQ(texts.count(QStringLiteral("Robert Brown/Susan Jones")), 1);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Susan Jones")));
+    // The labels follow one another: the second label is the second down the first column.
+    const auto items = doc.texts(0);
+    EXPECT_EQ(items.at(0)->text, QStringLiteral("Robert Brown/Susan Jones"));
+    EXPECT_GT(items.at(3)->y - items.at(0)->y, 0.9);
+    EXPECT_LT(items.at(3)->y - items.at(0)->y, 1.1);
+}
+
+TEST_P(MailingLabelsTest, AHouseholdsLabelTextMakesOneLabel)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    for (const int labelType : {1, 2}) {
+        PrintRequest r = labels(labelType, 1);
+        const QStringList texts = PageTexts(print(r));
+        EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1) << labelType;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith"))) << labelType;
+        r.choices.useLabelText = false;
+        EXPECT_TRUE(PageTexts(print(r)).contains(QStringLiteral("Thomas Smith"))) << labelType;
+    }
+}
+
+TEST_P(MailingLabelsTest, RollLabelsOnTheLabelPrinter)
+{
+    PrintRequest r = labels(2, 1);
+    r.choices.labelSize = 0;  // 3/4 x 2 inches: one street line
+    const ReportDocument& small = print(r);
+    EXPECT_EQ(small.page(0).setup.paperName, QStringLiteral("30330 Return Address"));
+    const QStringList smallTexts = PageTexts(small);
+    // The Smiths' mailing address has no second line; the street of the residence is not used.
+    EXPECT_TRUE(smallTexts.contains(QStringLiteral("PO Box 9")));
+    expectAllOnTheirPages(small);
+
+    r.choices.labelSize = 1;
+    const ReportDocument& large = print(r);
+    // One label per name and one for the totals, each a page of the stock.
+    EXPECT_EQ(large.pageCount(), 15);
+    EXPECT_EQ(large.page(0).setup.paperName, QStringLiteral("30252 Address"));
+    expectAllOnTheirPages(large);
+    qel::test::expectGolden(QStringLiteral("printing/golden/MailingLabelsRoll.txt"), qel::report::dumpDocument(large));
+}
+
+QEL_ON_EVERY_BACKEND(MailingLabelsTest);

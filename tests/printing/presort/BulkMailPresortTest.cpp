@@ -1,0 +1,243 @@
+#include "printing/presort/AdcTable.h"
+#include "printing/presort/BulkMailPresort.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRunTest.h"
+#include "support/GoldenFile.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pass = PresortLabel::Pass;
+using qel::report::ReportDocument;
+
+QString shippedTablePath()
+{
+    return QDir(qel::test::testSourceDir()).filePath(QStringLiteral("../src/printing/presort/QELPresortADC.txt"));
+}
+
+AdcTable shippedTable()
+{
+    return AdcTable::Parse(QString::fromLatin1(qel::test::readFile(shippedTablePath()))).value_or(AdcTable());
+}
+
+// The markers of a presort as (pass, names in the bundle, last marker line).
+struct Bundle {
+    Pass pass;
+    int names;
+    QString labeledAs;
+    friend bool operator==(const Bundle&, const Bundle&) = default;
+};
+
+std::vector<Bundle> bundlesOf(const std::vector<PresortLabel>& labels)
+{
+    std::vector<Bundle> bundles;
+    for (const PresortLabel& label : labels) {
+        if (label.isMarker())
+            bundles.push_back({label.pass, 0, label.marker.last()});
+        else if (!bundles.empty())
+            ++bundles.back().names;
+    }
+    return bundles;
+}
+
+std::vector<BulkMailRecord> recordsOf(const std::vector<std::pair<const char*, int>>& zips)
+{
+    std::vector<BulkMailRecord> records;
+    for (const auto& [zip, count] : zips)
+        for (int i = 0; i < count; ++i) {
+            BulkMailRecord r;
+            r.nameLine = QStringLiteral("Name %1").arg(records.size() + 1);
+            r.zip = QString::fromLatin1(zip);
+            records.push_back(r);
+        }
+    return records;
+}
+
+} // namespace
+
+TEST(BulkMailPresortTest, BundlesOfEachKind)
+{
+    const AdcTable table = shippedTable();
+    const QString five = QStringLiteral("as a \"5\" bundle.");
+    const QString three = QStringLiteral("as a \"3\" bundle.");
+    const QString mixed = QStringLiteral("as \"X\", or Mixed ADC Names.");
+    const QString left = QStringLiteral("incorrectly.");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> zips;
+        std::vector<Bundle> bundles;
+    };
+    const Case cases[] = {
+        {"ten of one ZIP, also last in the list", {{"44101", 3}, {"44102", 10}},
+         {{Pass::FiveDigit, 10, five}, {Pass::Leftovers, 3, left}}},
+        {"ZIP+4 groups by its first five digits", {{"44101-1111", 6}, {"44101-2222", 4}},
+         {{Pass::FiveDigit, 10, five}}},
+        {"nine of one ZIP join their prefix", {{"44101", 9}, {"44199", 1}}, {{Pass::ThreeDigit, 10, three}}},
+        {"nine and nine of one prefix", {{"44101", 9}, {"44102", 9}}, {{Pass::ThreeDigit, 18, three}}},
+        {"an ADC of several prefixes", {{"01001", 4}, {"01201", 3}, {"01701", 3}},
+         {{Pass::Adc, 10, QStringLiteral("as ADC SPRINGFIELD MA 010.")}}},
+        {"an ADC without a destination line", {{"07001", 5}, {"08801", 5}},
+         {{Pass::Adc, 10, QStringLiteral("as ADC 07099.")}}},
+        {"what no bundle takes but an ADC knows", {{"01001", 2}, {"02101", 1}, {"99501", 1}},
+         {{Pass::MixedAdc, 4, mixed}}},
+        {"empty and foreign ZIPs are left over, however many", {{"", 12}, {"K1A 0B1", 10}, {"99801", 1}},
+         {{Pass::Leftovers, 23, left}}},
+        {"five-digit bundles first, then three, ADC, mixed, leftovers",
+         {{"", 1}, {"01001", 10}, {"01201", 1}, {"44101", 10}, {"44102", 5}, {"44103", 5}, {"46301", 1}},
+         {{Pass::FiveDigit, 10, five}, {Pass::FiveDigit, 10, five}, {Pass::ThreeDigit, 10, three},
+          {Pass::MixedAdc, 2, mixed}, {Pass::Leftovers, 1, left}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<BulkMailRecord> records = recordsOf(c.zips);
+        const std::vector<PresortLabel> labels = PresortBulkMail(records, table);
+        EXPECT_EQ(bundlesOf(labels), c.bundles) << c.name;
+        // Every name is printed once.
+        EXPECT_EQ(int(labels.size() - c.bundles.size()), int(records.size())) << c.name;
+    }
+}
+
+TEST(BulkMailPresortTest, ABundleKeepsTheOrderOfTheList)
+{
+    std::vector<BulkMailRecord> records = recordsOf({{"44102", 5}, {"44101", 10}, {"44102", 5}});
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedTable());
+    QStringList names;
+    for (const PresortLabel& label : labels)
+        names << (label.isMarker() ? QStringLiteral("marker") : records[size_t(label.record)].nameLine);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 6"), QStringLiteral("Name 7")}));
+    EXPECT_EQ(names.mid(11, 4), (QStringList{QStringLiteral("marker"), QStringLiteral("Name 1"), QStringLiteral("Name 2"),
+                                             QStringLiteral("Name 3")}));
+    EXPECT_EQ(names.mid(16, 2), (QStringList{QStringLiteral("Name 5"), QStringLiteral("Name 16")}));
+}
+
+TEST(BulkMailPresortTest, AListOfMoreThan32767Names)
+{
+    std::vector<BulkMailRecord> records = recordsOf({{"44101", 20000}, {"01001", 15000}, {"", 5000}});
+    const std::vector<PresortLabel> labels = PresortBulkMail(records, shippedTable());
+    EXPECT_EQ(bundlesOf(labels), (std::vector<Bundle>{{Pass::FiveDigit, 15000, QStringLiteral("as a \"5\" bundle.")},
+                                                      {Pass::FiveDigit, 20000, QStringLiteral("as a \"5\" bundle.")},
+                                                      {Pass::Leftovers, 5000, QStringLiteral("incorrectly.")}}));
+    EXPECT_EQ(labels.back().record, 39999);
+    EXPECT_EQ(labels.size(), records.size() + 3);
+}
+
+namespace {
+
+class BulkMailLabelsTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The table a user keeps in the work folder is the one the run reads.
+        ASSERT_TRUE(QFile::copy(shippedTablePath(), QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName))));
+    }
+
+    void addNames(const char* zip, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString n = QString::number(++added).rightJustified(2, QLatin1Char('0'));
+            const qint32 f = data.addFamily(QStringLiteral("Bulk ") + n, {{"resAddress1", QStringLiteral("%1 Post Rd").arg(n)},
+                                                                         {"resCity", "Town"}, {"resState", "ST"},
+                                                                         {"resZip", QString::fromLatin1(zip)}});
+            data.addPerson(f, 1, QStringLiteral("Bulk"), QStringLiteral("Name ") + n, QStringLiteral("N") + n,
+                           {{"Family Status", "Single Adult"}});
+        }
+    }
+
+    PrintRequest bulk()
+    {
+        PrintRequest r = ListRequest(0, parms, QString());
+        r.choices.bulkMail = true;
+        r.choices.labelType = 1;
+        r.choices.startingLabel = 1;
+        r.choices.oneEntryPerCouple = false;
+        return r;
+    }
+
+    int added = 0;
+};
+
+} // namespace
+
+TEST_P(BulkMailLabelsTest, PresortedSheetsWithTheirMarkers)
+{
+    // With the congregation's own names (44101 three times, 44102 twice by the Smiths' mailing
+    // address, 44103, 44110, three without a ZIP): a "5" bundle of 44101, a "3" bundle of 441, an
+    // ADC bundle of 010, two names for the mixed ADC bundle and five left over.
+    addNames("44101", 7);
+    addNames("44105", 6);
+    addNames("01001", 4);
+    addNames("01201", 3);
+    addNames("01501", 3);
+    addNames("07001", 2);
+    addNames("02101", 1);
+    addNames("K1A 0B1", 1);
+    addNames("99999", 1);
+    PrintRequest r = bulk();
+    r.choices.includeSpouse = true;  // couples named on one label, which is printed once
+    const ReportDocument& doc = print(r);
+    const QStringList texts = PageTexts(doc);
+    EXPECT_EQ(texts.count(QStringLiteral("John & Mary Smith")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("Robert Brown/Susan Jones")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("Alex & Samuel Lee")), 1);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Samuel & Alex Lee")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("as ADC SPRINGFIELD MA 010.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The following 3 names should")));  // mixed ADC
+    EXPECT_TRUE(texts.contains(QStringLiteral("The following 5 name(s) are")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Names Printed : 38")));
+    qel::test::expectGolden(QStringLiteral("printing/golden/BulkMailPresort.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(BulkMailLabelsTest, AHouseholdNamedByItsLabelTextIsOnePiece)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    const QStringList texts = PageTexts(print(bulk()));
+    EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith")));
+}
+
+TEST_P(BulkMailLabelsTest, TheWorkstationsLabelOffsetsPlaceTheLabels)
+{
+    // The offsets of the labels page, as every other label printout of this workstation uses them;
+    // the set's shared offsets are not the ones that were set for this printer.
+    qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0.1);
+    qel::core::GlobalLocalPreferences.setLabelOffsetTop(0.25);
+    qel::core::GlobalPreferences.setLabelOffsetLeft(1.0);
+    qel::core::GlobalPreferences.setLabelOffsetTop(1.0);
+    const ReportDocument& doc = print(bulk());
+    const auto first = doc.texts(0).front();
+    EXPECT_NEAR(first->x, 0.4, 0.001);
+    EXPECT_NEAR(first->y, 1.102, 0.001);
+    qel::core::GlobalPreferences.setLabelOffsetLeft(0);
+    qel::core::GlobalPreferences.setLabelOffsetTop(0);
+}
+
+TEST_P(BulkMailLabelsTest, ADamagedOrMissingTableIsToldAndNothingPrinted)
+{
+    const QString table = QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
+    ASSERT_TRUE(qel::test::writeFile(table, "[Prefixes]\n441 1\n"));
+    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Line 2"))) << prompts.lastText().toStdString();
+
+    // None in the work folder and none beside the test program.
+    ASSERT_TRUE(QFile::remove(table));
+    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 2);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be read"))) << prompts.lastText().toStdString();
+}
+
+QEL_ON_EVERY_BACKEND(BulkMailLabelsTest);
