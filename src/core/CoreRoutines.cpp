@@ -1,5 +1,8 @@
 #include "core/CoreRoutines.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/text/ShortDate.h"
 
 #include <QStringList>
@@ -128,6 +131,18 @@ QString AddTrailingBackslash(const QString& path)
 QString FileInFolder(const QString& folder, const QString& name)
 {
     return AddTrailingBackslash(folder) + name;
+}
+
+QString ExistingFileInFolder(const QString& folder, const QString& name)
+{
+    const QString exact = FileInFolder(folder, name);
+    if (folder.isEmpty() || QFileInfo::exists(exact))
+        return exact;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : names)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return FileInFolder(folder, entry);
+    return exact;
 }
 
 } // namespace qel::core

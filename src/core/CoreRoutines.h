@@ -55,5 +55,8 @@ QString RemoveApostrophes(const QString& text);
 QString AddTrailingBackslash(const QString& path);
 // The file `name` in `folder`, whether or not the folder ends in a separator.
 QString FileInFolder(const QString& folder, const QString& name);
+// The file of the folder whose name is `name` without regard to case (a data folder copied from
+// another system keeps its upper-case names); FileInFolder when there is none.
+QString ExistingFileInFolder(const QString& folder, const QString& name);
 
 } // namespace qel::core

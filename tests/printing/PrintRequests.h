@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // A request of one output form with the record's choices, dated 1 March 2009.
 inline PrintRequest ListRequest(int form, const tPrintParms& parms, const QString& headline)
 {
@@ -29,4 +31,14 @@ inline QStringList PageTexts(const qel::report::ReportDocument& doc, std::option
         for (const auto* item : doc.texts(p))
             texts << qel::report::StyleCodes::strip(item->text);
     return texts;
+}
+
+// Runs a request (to the driver's preview hook) and gives its pages; none when nothing came.
+inline const qel::report::ReportDocument& PrintedDocument(PrintRunDriver& driver, const tPrintParms& parms,
+                                                          const PrintRequest& r)
+{
+    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered) << outcome.message.toStdString();
+    static const qel::report::ReportDocument none;
+    return driver.lastDocument() ? *driver.lastDocument() : none;
 }

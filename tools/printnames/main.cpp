@@ -2,6 +2,9 @@
 // compare (page, kind, position to 0.001 inch, font, text).
 //   printnames <data folder> [--form 4] [--layout list|file|mail|signin] [--columns N]
 //              [--spouse] [--date YYYY-MM-DD] [--headline TEXT] [--pdf FILE] [--dump FILE] [--preview]
+// Postcards (--form 1): [--stock 0|1|2] [--feed 0|1|2] [--response]; envelopes (--form 2) use the
+// envelope layout of the program folder; both print the return address [--return "line|line|line"].
+// Full information (--form 3): [--by-individual] [--all-options] (child lists and comments).
 // Mailing labels (--form 0): [--label-type 0|1|2] (2-up, 3-up, the label printer) [--start N]
 //              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
@@ -9,6 +12,7 @@
 
 #include "core/Core.h"
 #include "core/schema/SchemaCatalogue.h"
+#include "core/settings/tEnvDef.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PdfOutput.h"
 #include "platform/report/ReportDump.h"
@@ -60,6 +64,16 @@ int main(int argc, char** argv)
                                       QStringLiteral("folder"));
     const QCommandLineOption markers(QStringLiteral("markers"), QStringLiteral("Status markers: status=marker,..."),
                                      QStringLiteral("list"));
+    const QCommandLineOption stock(QStringLiteral("stock"), QStringLiteral("Postcard stock."), QStringLiteral("N"),
+                                   QStringLiteral("0"));
+    const QCommandLineOption feed(QStringLiteral("feed"), QStringLiteral("Postcard feed."), QStringLiteral("N"),
+                                  QStringLiteral("0"));
+    const QCommandLineOption response(QStringLiteral("response"), QStringLiteral("Response postcards."));
+    const QCommandLineOption byIndividual(QStringLiteral("by-individual"), QStringLiteral("Full information by individual."));
+    const QCommandLineOption allOptions(QStringLiteral("all-options"),
+                                        QStringLiteral("Full information with child lists and comments."));
+    const QCommandLineOption returnAddress(QStringLiteral("return"), QStringLiteral("The return address, lines split by |."),
+                                           QStringLiteral("lines"));
     const QCommandLineOption labelType(QStringLiteral("label-type"), QStringLiteral("Labels: 0 2-up, 1 3-up, 2 roll."),
                                        QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Labels: the starting label."),
@@ -68,7 +82,8 @@ int main(int argc, char** argv)
     const QCommandLineOption labelSize(QStringLiteral("label-size"), QStringLiteral("Roll labels: 0 small, 1 large."),
                                        QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
-                       bold, invert, pictures, markers, labelType, start, bulk, labelSize});
+                       bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress,
+                       labelType, start, bulk, labelSize});
     parser.process(app);
     if (parser.positionalArguments().size() != 1 || (!parser.isSet(pdf) && !parser.isSet(dump) && !parser.isSet(preview))) {
         err << parser.helpText();
@@ -100,9 +115,23 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(pictures))
         PicturesFolder = parser.value(pictures);
+    parms.setPostcardSize(qint16(parser.value(stock).toInt()));
+    parms.setPostcardFeed(qint16(parser.value(feed).toInt()));
+    parms.setPostcardStyle(parser.isSet(response) ? 1 : 0);
+    parms.setEnvelopeReturnAddress(true);
+    parms.setFullInfoOption(7, parser.isSet(byIndividual));
+    parms.setFullInfoOption(8, !parser.isSet(byIndividual));
+    for (int option = 0; option < 7; ++option)
+        parms.setFullInfoOption(option, parser.isSet(allOptions));
     PrintRequest request;
     request.selection.outputForm = parser.value(form).toInt();
+    request.selection.fullInfoByFamily = !parser.isSet(byIndividual);
     request.choices = PrintRunChoices::FromPrintParms(parms);
+    GlobalEnvDef.LoadEnvDef();
+    request.choices.envelopeLayout = GlobalEnvDef;
+    const QStringList returnLines = parser.value(returnAddress).split(QLatin1Char('|'));
+    for (int line = 0; line < 4; ++line)
+        request.choices.returnAddress[size_t(line)] = returnLines.value(line);
     request.choices.listColumns = parser.value(columns).toInt();
     request.choices.includeSpouse = parser.isSet(spouse);
     request.choices.headline = parser.value(headline);

@@ -72,6 +72,11 @@ void DrawEnvelope(ReportCanvas& canvas, const tEnvDef& layout, const std::option
     stylesOff(canvas);
 }
 
+void DrawReturnAddress(ReportCanvas& canvas, const tEnvDef& layout, const ReturnAddress& returnAddress)
+{
+    drawReturnBlock(canvas, layout, QStringList(returnAddress.begin(), returnAddress.end()));
+}
+
 void DrawTestEnvelope(ReportCanvas& canvas, const tEnvDef& layout)
 {
     if (layout.PrintReturnAddress()) {

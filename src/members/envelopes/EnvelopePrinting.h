@@ -30,6 +30,11 @@ qel::report::PageSetup EnvelopePage(const qel::core::tEnvDef& layout);
 void DrawEnvelope(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
                   const std::optional<ReturnAddress>& returnAddress, const QStringList& delivery);
 
+// The return address alone at the return position: its first line in the return name font, the
+// others in the return address font (blank envelopes of the church's stationery).
+void DrawReturnAddress(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
+                       const ReturnAddress& returnAddress);
+
 // The test envelope of the layout editor (return address only when the layout prints one).
 void DrawTestEnvelope(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout);
 

@@ -9,27 +9,27 @@ using namespace qel::core;
 namespace {
 
 QStringList block(const QString& line1, const QString& line2, const QString& city, const QString& state,
-                  const QString& zip)
+                  const QString& zip, const QString& beforeZip)
 {
     QStringList lines{line1};
     if (!line2.isEmpty())
         lines << line2;
-    lines << city + QStringLiteral(", ") + state + QLatin1Char(' ') + zip;
+    lines << city + QStringLiteral(", ") + state + beforeZip + zip;
     return lines;
 }
 
 } // namespace
 
-QStringList HouseholdAddress::ResidenceBlock() const
+QStringList HouseholdAddress::ResidenceBlock(const QString& beforeZip) const
 {
-    return block(resAddress1, resAddress2, resCity, resState, resZip);
+    return block(resAddress1, resAddress2, resCity, resState, resZip, beforeZip);
 }
 
-QStringList HouseholdAddress::MailBlock() const
+QStringList HouseholdAddress::MailBlock(const QString& beforeZip) const
 {
     if (mailAddress1.isEmpty())
-        return ResidenceBlock();
-    return block(mailAddress1, mailAddress2, mailCity, mailState, mailZip);
+        return ResidenceBlock(beforeZip);
+    return block(mailAddress1, mailAddress2, mailCity, mailState, mailZip, beforeZip);
 }
 
 bool HouseholdAddress::MailBlockHasSecondLine() const

@@ -17,10 +17,11 @@ struct HouseholdAddress {
     QString resAddress1, resAddress2, resCity, resState, resZip;
     QString mailAddress1, mailAddress2, mailCity, mailState, mailZip;
 
-    // "resAddress1" (also when empty), "resAddress2" when there is one, "City, ST Zip".
-    QStringList ResidenceBlock() const;
+    // "resAddress1" (also when empty), "resAddress2" when there is one, "City, ST Zip" (with
+    // `beforeZip` between the state and the ZIP).
+    QStringList ResidenceBlock(const QString& beforeZip = QStringLiteral(" ")) const;
     // The mailing address when "mailAddress1" is filled in, else the residence block.
-    QStringList MailBlock() const;
+    QStringList MailBlock(const QString& beforeZip = QStringLiteral(" ")) const;
     // Whether the block MailBlock() gives has a second street line (label placement).
     bool MailBlockHasSecondLine() const;
 };

@@ -1,13 +1,12 @@
 #include "platform/report/RtfWriter.h"
 
-#include <QHash>
 #include <QSaveFile>
-#include <QStringList>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/report/FlowLines.h"
+#include "platform/report/RtfCodec.h"
 
 namespace qel::report {
 
@@ -20,54 +19,14 @@ int twips(double inches)
     return static_cast<int>(std::lround(inches * kTwipsPerInch));
 }
 
-// RTF is 7-bit: markup characters are escaped, everything beyond ASCII goes as \u with a '?'
-// for readers that do not know it.
-void appendEscaped(QByteArray& out, const QString& text)
+RtfRun runOf(const Primitive& item, const ReportFont& font, bool afterTab)
 {
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
-        if (code == u'\\' || code == u'{' || code == u'}') {
-            out += '\\';
-            out += static_cast<char>(code);
-        } else if (code == u'\t') {
-            out += "\\tab ";
-        } else if (code >= 0x20 && code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code >= 0x80) {
-            out += "\\u" + QByteArray::number(static_cast<qint16>(code)) + '?';
-        }
-    }
-}
-
-struct FontTable {
-    QStringList names;
-    QHash<QString, int> index;
-
-    int of(const QString& name)
-    {
-        const auto found = index.constFind(name);
-        if (found != index.constEnd())
-            return found.value();
-        names.append(name);
-        index.insert(name, static_cast<int>(names.size()) - 1);
-        return static_cast<int>(names.size()) - 1;
-    }
-};
-
-void appendRun(QByteArray& out, const Primitive& item, const ReportFont& font, int fontNumber)
-{
-    out += "{\\f" + QByteArray::number(fontNumber) + "\\fs" + QByteArray::number(std::lround(font.pointSize * 2));
-    if (font.bold)
-        out += "\\b";
-    if (font.italic)
-        out += "\\i";
-    if (font.underline)
-        out += "\\ul";
-    if (font.superscript)
-        out += "\\super";
-    out += ' ';
-    appendEscaped(out, item.text);
-    out += '}';
+    RtfRun run;
+    run.text = afterTab ? QLatin1Char('\t') + item.text : item.text;
+    run.font = font.name;
+    run.pointSize = font.pointSize;
+    run.style = {font.bold, font.italic, font.underline, font.superscript};
+    return run;
 }
 
 } // namespace
@@ -75,9 +34,10 @@ void appendRun(QByteArray& out, const Primitive& item, const ReportFont& font, i
 QByteArray documentRtf(const ReportDocument& document)
 {
     double leftEdge = std::numeric_limits<double>::max();
-    FontTable fonts;
+    RtfText text;
     for (const ReportFont& font : document.fonts())
-        fonts.of(font.name);
+        if (!text.fonts.contains(font.name))
+            text.fonts << font.name;
     for (const ReportPage& page : document.pages()) {
         for (const Primitive& item : page.items) {
             if (item.kind == PrimitiveKind::Text)
@@ -88,63 +48,52 @@ QByteArray documentRtf(const ReportDocument& document)
         leftEdge = 0.5;
 
     const PageSetup setup = document.pageCount() > 0 ? document.page(0).setup : PageSetup();
-    QByteArray body;
+    RtfPage page;
+    page.width = twips(setup.width());
+    page.height = twips(setup.height());
+    page.marginLeft = twips(leftEdge);
+    page.marginRight = page.marginTop = page.marginBottom = 720;
+    page.landscape = setup.orientation == Orientation::Landscape;
+    text.page = page;
+
     for (int p = 0; p < document.pageCount(); ++p) {
-        if (p > 0)
-            body += "\\page\n";
+        const size_t firstOfPage = text.paragraphs.size();
         const std::vector<FlowLine> lines = flowLines(document.page(p));
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) {
                 for (int blank = blankLinesBetween(lines[i - 1], lines[i]); blank > 0; --blank)
-                    body += "\\pard\\par\n";
+                    text.paragraphs.emplace_back();
             }
             // Each piece of text that does not continue the one before gets a tab stop at its
             // anchor, except a left-justified piece at the left margin.
-            QByteArray stops;
-            QByteArray text;
+            RtfParagraph paragraph;
             int lastStop = 0;
             const Primitive* previous = nullptr;
             for (const Primitive* item : lines[i].items) {
-                const bool continues = previous && continuesRun(*previous, *item);
-                if (!continues) {
+                bool afterTab = false;
+                if (!(previous && continuesRun(*previous, *item))) {
                     const int stop = twips(item->anchor - leftEdge);
                     const bool atMargin = item->justify == Justify::Left && stop <= 0 && previous == nullptr;
                     if (!atMargin) {
                         if (stop > lastStop) {
-                            if (item->justify == Justify::Center)
-                                stops += "\\tqc";
-                            else if (item->justify == Justify::Right)
-                                stops += "\\tqr";
-                            stops += "\\tx" + QByteArray::number(stop);
+                            paragraph.tabs.push_back({stop, item->justify});
                             lastStop = stop;
                         }
-                        text += "\\tab ";
+                        afterTab = true;
                     }
                 }
-                appendRun(text, *item, document.font(item->font), fonts.of(document.font(item->font).name));
+                paragraph.runs.push_back(runOf(*item, document.font(item->font), afterTab));
                 previous = item;
             }
-            body += "\\pard" + stops + ' ' + text + "\\par\n";
+            text.paragraphs.push_back(std::move(paragraph));
+        }
+        if (p > 0) {
+            if (text.paragraphs.size() == firstOfPage)
+                text.paragraphs.emplace_back();
+            text.paragraphs[firstOfPage].pageBreakBefore = true;
         }
     }
-
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
-    if (fonts.names.isEmpty())
-        fonts.of(QStringLiteral("Arial"));
-    for (qsizetype i = 0; i < fonts.names.size(); ++i) {
-        out += "{\\f" + QByteArray::number(i) + "\\fnil ";
-        appendEscaped(out, fonts.names[i]);
-        out += ";}";
-    }
-    out += "}\n";
-    out += "\\paperw" + QByteArray::number(twips(setup.width())) + "\\paperh" + QByteArray::number(twips(setup.height()));
-    out += "\\margl" + QByteArray::number(twips(leftEdge)) + "\\margr720\\margt720\\margb720";
-    if (setup.orientation == Orientation::Landscape)
-        out += "\\landscape";
-    out += '\n';
-    out += body;
-    out += "}\n";
-    return out;
+    return writeRtf(text);
 }
 
 OutputResult writeRtfFile(const ReportDocument& document, const QString& path)

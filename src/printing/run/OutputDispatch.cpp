@@ -2,9 +2,12 @@
 
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/ChurchDirectory.h"
+#include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/FullInformation.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
+#include "printing/outputs/Postcards.h"
 
 #include <QHash>
 
@@ -55,6 +58,18 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
 {
     switch (outputForm) {
     case 0: return {mailingLabels(choices, road)};
+    case 1:
+        // The RTF writer prints every stock as 4 x 6 cards.
+        if (road == DispatchRoad::Rtf)
+            return {PrintPostcards};
+        switch (choices.postcards.stock) {
+        case PostcardStock::FourBySix: return {PrintPostcards};
+        case PostcardStock::ThreeHalfByFiveHalf: return {PrintPostcards35};
+        case PostcardStock::PreStamped: return {PrintPrestampedPostcards};
+        }
+        break;
+    case 2: return {PrintEnvelopes};
+    case 3: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
     case 4: return {PrintNameAddressPhone};
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);

@@ -21,7 +21,7 @@ enum class DispatchRoad { Report, Rtf, Iterative };
 std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road);
 
 // Output forms printed by routines of their own register here (by index of the output-form list);
-// the name lists and the church directory are built in.
+// postcards, envelopes, full information, the name lists and the church directory are built in.
 void RegisterOutputRoutine(int outputForm, std::function<OutputRoutine(const PrintRunChoices&, DispatchRoad)> chooser);
 
 // The output forms that write their own files and never go through the report: "Mail-merge",

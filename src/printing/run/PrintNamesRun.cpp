@@ -58,7 +58,9 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.labelSource = comboIndex(f, r.selection.outputForm == 24 ? "LabelSourceCombo" : "alLabelSourceCombo");
     r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
     r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
-    r.choices.envelopeLandscape = GlobalEnvDef.Orientation() == 1;
+    r.choices.envelopeLayout = GlobalEnvDef;
+    for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
+        r.choices.returnAddress[line] = ReturnAddressLines[line];
     r.choices.attendanceGridDates = model.GridDates().Values();
     r.choices.rotaryCopies = model.RotaryCopies();
     r.choices.directoryWithPictures = model.DirectoryWithPictures;

@@ -26,6 +26,24 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     c.phoneSet = parms.PhoneSet() == 1 ? 1 : 0;
     c.includeEMail = parms.IncludeEMail();
     c.labelType = std::min<int>(parms.LabelType(), 2);
+    c.postcards.stock = PostcardStock(std::clamp<int>(parms.PostcardSize(), 0, 2));
+    c.postcards.feed = PostcardFeed(std::clamp<int>(parms.PostcardFeed(), 0, 2));
+    c.postcards.response = parms.PostcardStyle() == 1;
+    c.postcards.returnAddress = parms.PostcardReturnAddress();
+    c.envelopeReturnAddress = parms.EnvelopeReturnAddress();
+    c.envelopeSingleFeed = parms.EnvelopeFeed() == 0;
+    // The options in the record's order: offices, talents, activities, User 1, User 2, comments
+    // of individuals and of the family, by individuals, by family, one per page.
+    FullInfoChoices& f = c.fullInfo;
+    f.offices = parms.FullInfoOption(0);
+    f.talents = parms.FullInfoOption(1);
+    f.activities = parms.FullInfoOption(2);
+    f.user1 = parms.FullInfoOption(3);
+    f.user2 = parms.FullInfoOption(4);
+    f.personComments = parms.FullInfoOption(5);
+    f.familyComments = parms.FullInfoOption(6);
+    f.byFamily = parms.FullInfoOption(8);
+    f.onePerPage = parms.FullInfoOption(9);
     c.bulkMail = parms.BulkMail();
     for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
         c.mergeFields[size_t(i)] = parms.MergeField(i);

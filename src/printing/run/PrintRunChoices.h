@@ -3,6 +3,8 @@
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PrintTextHelpers.h"
 
+#include "core/settings/tEnvDef.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -67,6 +69,25 @@ struct DirectoryChoices {
     int evenPageNumber = 0;
 };
 
+// "Postcards": the stock and feed combos and the postcard page's choices.
+enum class PostcardStock { FourBySix = 0, ThreeHalfByFiveHalf = 1, PreStamped = 2 };
+enum class PostcardFeed { Center = 0, Left = 1, Right = 2 };
+struct PostcardChoices {
+    PostcardStock stock = PostcardStock::FourBySix;
+    PostcardFeed feed = PostcardFeed::Center;
+    bool response = false;           // "Response postcard"
+    bool returnAddress = true;       // "Print return address"
+};
+
+// "Full Information": the check boxes and radio buttons of its page.
+struct FullInfoChoices {
+    bool offices = false, talents = false, activities = false, user1 = false, user2 = false;
+    bool personComments = false;     // "Comments for individuals"
+    bool familyComments = false;     // "Comments for family"
+    bool byFamily = true;            // "By Family", else "By Individuals"
+    bool onePerPage = true;          // "One individual/family per page"
+};
+
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
     bool printDate = true;           // "Print Today's Date"
@@ -106,7 +127,16 @@ struct PrintRunChoices {
 
     // What the orientation of other output forms depends on.
     int visitationCardStock = 0;     // VisCardCombo
-    bool envelopeLandscape = false;
+
+    // Postcards and envelopes: the return address of the run (the window's return-address list)
+    // and the envelope layout (its orientation turns the envelopes' pages).
+    PostcardChoices postcards;
+    bool envelopeReturnAddress = false;  // "Print return address" of the envelope page
+    bool envelopeSingleFeed = false;     // "Single Feed": a question before each envelope
+    std::array<QString, 4> returnAddress;
+    qel::core::tEnvDef envelopeLayout;
+
+    FullInfoChoices fullInfo;
 
     // "ASCII Export": the ticked fields (0 to 53), each value on a line of its own ("CR/LF") or
     // the values of a name on one line ("Comma"), after a line of captions when asked for.
@@ -125,7 +155,8 @@ struct PrintRunChoices {
     SecondaryCriteria criteria;
 
     // The choices the record keeps: titles, inverted names, spouse, label text, e-mail, dates and
-    // totals, case, area codes, address priority, couples, phones, label type and the font.
+    // totals, case, area codes, address priority, couples, phones, label type, postcards,
+    // envelopes, full information and the font.
     static PrintRunChoices FromPrintParms(const tPrintParms& parms);
 };
 

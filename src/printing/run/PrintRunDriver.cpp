@@ -65,8 +65,8 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
     bool landscape = false;
     switch (outputForm) {
     case 0: landscape = choices.labelType == 2; break;
-    case 1: landscape = parms.PostcardSize() == 2; break;
-    case 2: landscape = choices.envelopeLandscape; break;
+    case 1: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
+    case 2: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
     case 9: landscape = parms.VisitationReport() == 1; break;
     case 15: landscape = choices.attendanceGridDates.size() > 15; break;
     case 19: landscape = parms.RotaryStock() == 1; break;

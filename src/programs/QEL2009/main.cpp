@@ -27,6 +27,9 @@
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
 #include "printing/run/PrintNamesRun.h"
+#include "printing/stationery/TPrintRetEnvForm.h"
+#include "printing/stationery/TPrintReturnLabelsForm.h"
+#include "printing/stationery/TResponseCardsForm.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include <QApplication>
@@ -85,6 +88,13 @@ void installPrintingWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("nPrintNames"),
                            [&mainForm] { OpenPrintNames(mainForm.QELDatabase(), &mainForm); });
     InstallPrintNamesRun(mainForm.QELDatabase());
+    mainForm.InstallWindow(QStringLiteral("uPrintReturnLabels"), [&mainForm] {
+        LaunchModal(std::make_unique<TPrintReturnLabelsForm>(mainForm.QELDatabase(), &mainForm));
+    });
+    mainForm.InstallWindow(QStringLiteral("uPrintRetEnv"),
+                           [&mainForm] { LaunchModal(std::make_unique<TPrintRetEnvForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("uResponseCards"),
+                           [&mainForm] { LaunchModal(std::make_unique<TResponseCardsForm>(&mainForm)); });
 }
 
 // The windows of contributions that the main window opens.

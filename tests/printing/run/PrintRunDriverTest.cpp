@@ -247,8 +247,8 @@ TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
 
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
-    EXPECT_EQ(driver.BeginPrinting(parms, request(3)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Full Information\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(14)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Zip Code Breakdown\" is not built yet."));
     EXPECT_EQ(driver.BeginPrinting(parms, request(25)).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Phone Tree\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);

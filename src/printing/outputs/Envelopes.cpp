@@ -1,0 +1,55 @@
+#include "printing/outputs/Envelopes.h"
+
+#include "printing/run/PrintRunContext.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include "members/envelopes/EnvelopePrinting.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/Prompts.h"
+
+using qel::ui::Answer;
+
+void PrintEnvelopes(PrintRunContext& run)
+{
+    const PrintRunChoices& choices = run.choices();
+    run.OneEntryPerCouple = choices.oneEntryPerCouple;
+    if (run.OneEntryPerCouple)
+        run.CollectCoupleFamilies();
+    run.ResetNamesPrinted();
+    const std::optional<ReturnAddress> returnAddress =
+        choices.envelopeReturnAddress ? std::optional<ReturnAddress>(choices.returnAddress) : std::nullopt;
+
+    bool printedBefore = false;
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned(20);
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+            continue;
+        if (choices.envelopeSingleFeed) {
+            const Answer answer = qel::ui::prompts().confirm(
+                PrintNamesCaption,
+                QStringLiteral("Print envelope for ") + run.RowText(QStringLiteral("First Name")) + QLatin1Char(' ')
+                    + run.RowText(QStringLiteral("Last Name")),
+                qel::ui::Buttons::YesNoCancel);
+            if (answer == Answer::Cancel) {
+                run.Abort();
+                break;
+            }
+            if (answer != Answer::Yes)
+                continue;
+        }
+        run.CountName();
+        if (run.DivertedToEMail())
+            continue;
+        if (printedBefore)
+            run.canvas().newPage();
+        printedBefore = true;
+        run.BuildLabelNameLine();
+        run.BuildAddressLines();
+        QStringList delivery;
+        if (!run.headline.isEmpty())
+            delivery << run.headline;
+        delivery << run.CurrentNameLine << run.AddressLines();
+        DrawEnvelope(run.canvas(), choices.envelopeLayout, returnAddress, delivery);
+    }
+    run.ProgressToEnd();
+}

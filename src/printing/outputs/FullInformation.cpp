@@ -1,0 +1,343 @@
+#include "printing/outputs/FullInformation.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/report/MemoBuffer.h"
+#include "platform/report/ReportCanvas.h"
+#include "core/CoreRoutines.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <initializer_list>
+#include <optional>
+
+using namespace qel::core;
+using qel::report::MemoBuffer;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+constexpr double MemoRight = 8.0;
+constexpr double OnePerPageBottom = 10.45;
+
+QString text(const QSqlRecord& row, const char* field)
+{
+    return row.value(QLatin1String(field)).toString().trimmed();
+}
+
+QString tabbed(std::initializer_list<QString> cells)
+{
+    QString line;
+    for (const QString& cell : cells)
+        line += QLatin1Char('\t') + cell;
+    return line;
+}
+
+void setFamilyStops(ReportCanvas& canvas)
+{
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.5, 2.75));
+    canvas.addTab(TabStop::at(0.65, 3.05));
+    canvas.addTab(TabStop::at(4.15, 1.2));
+    for (double width : {1.35, 0.65, 1.0})
+        canvas.addTab(TabStop::following(width));
+}
+
+// The person stops; the date lines have their fifth stop further left.
+void setPersonStops(ReportCanvas& canvas, bool dates)
+{
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.5, 1.75));
+    canvas.addTab(TabStop::at(0.65, 0.75));
+    canvas.addTab(TabStop::at(1.45, 1.0));
+    canvas.addTab(TabStop::at(3.1, 0.35));
+    canvas.addTab(dates ? TabStop::at(4.1, 0.75) : TabStop::at(3.65, 0.75));
+    canvas.addTab(TabStop::at(4.95, 0.85));
+    canvas.addTab(TabStop::at(5.8, 1.5));
+}
+
+// The columns of a catalogued table but its pictures, which a printout of text has no use for
+// and which may be large.
+QString columnsWithoutPictures(const QString& table)
+{
+    QStringList columns;
+    if (const qel::db::TableDef* def = schema::findTable(table))
+        for (const qel::db::FieldDef& field : def->fields)
+            if (field.type != qel::db::FieldType::Binary)
+                columns << qel::db::Dialect::quote(field.name);
+    return columns.join(QStringLiteral(", "));
+}
+
+std::optional<QSqlRecord> familyRow(qel::db::Connection& connection, qint32 familyId)
+{
+    static const QString columns = columnsWithoutPictures(QStringLiteral("FamilyRecords"));
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(columns), {familyId});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+QList<QSqlRecord> personRows(qel::db::Connection& connection, const char* key, qint32 id)
+{
+    static const QString columns = columnsWithoutPictures(QStringLiteral("Individuals"));
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"%2\" = ? "
+                                                 "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
+                                      .arg(columns, QLatin1String(key)),
+                                  {id});
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+class FullInfo {
+public:
+    FullInfo(PrintRunContext& run, bool byFamily) : run_(run), canvas_(run.canvas()), byFamily_(byFamily) {}
+
+    void print()
+    {
+        const FullInfoChoices& options = run_.choices().fullInfo;
+        canvas_.setMargins(0.5, 0.65, 0.5, canvas_.rightMargin());
+        run_.PrintFirstHeadline();
+        run_.First();
+        QSet<qint32> printedFamilies;
+        bool printedBefore = false;
+        while (run_.Continues()) {
+            run_.RowScanned(40);
+            const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
+            // By family, a family is printed once, however many of its members the query holds and
+            // wherever they stand; families of the same name are told apart by their number.
+            if (!run_.NamePassesFilters() || (byFamily_ && printedFamilies.contains(familyId))) {
+                run_.Next();
+                continue;
+            }
+            if (printedBefore && options.onePerPage) {
+                run_.NewPageWithHeadline();
+                canvas_.setSectionBottom(OnePerPageBottom);
+            }
+            printedBefore = true;
+            setFamilyStops(canvas_);
+            run_.CountName();
+            const std::optional<QSqlRecord> family = familyRow(run_.connection(), familyId);
+            QList<QSqlRecord> people;
+            QString heading;
+            if (byFamily_) {
+                printedFamilies.insert(familyId);
+                heading = run_.RowText(QStringLiteral("Family Name"));
+                people = personRows(run_.connection(), "Family ID Num", familyId);
+            } else {
+                people = personRows(run_.connection(), "Indiv ID Num", run_.RowInt(QStringLiteral("Indiv ID Num")));
+                if (!people.isEmpty())
+                    heading = FullInfoFormalName(people.first());
+            }
+            if (family)
+                familyBlock(heading, *family);
+            for (const QSqlRecord& person : people)
+                personBlock(person);
+            if (byFamily_ && family && options.familyComments)
+                comments(text(*family, "Family Comments"));
+            if (!options.onePerPage) {
+                canvas_.println();
+                run_.CheckPageBreak();
+            }
+            run_.Next();
+        }
+        run_.ProgressToEnd();
+    }
+
+private:
+    void line(const QString& text)
+    {
+        canvas_.println(text);
+        run_.CheckPageBreak();
+    }
+
+    void familyBlock(const QString& heading, const QSqlRecord& family)
+    {
+        canvas_.setBold(true);
+        canvas_.print(QLatin1Char('\t') + heading);
+        canvas_.setBold(false);
+        QString rest = tabbed({QString(), QStringLiteral("Home Phone"), text(family, "Home Phone")});
+        if (!text(family, "resMap").isEmpty())
+            rest += QStringLiteral("\tMap: ") + text(family, "resMap");
+        line(rest);
+
+        QStringList address;
+        if (!text(family, "Label Text").isEmpty())
+            address << text(family, "Label Text") + QStringLiteral(" (Label)");
+        address << text(family, "resAddress1");
+        if (!text(family, "resAddress2").isEmpty())
+            address << text(family, "resAddress2");
+        address << text(family, "resCity") + QLatin1Char(' ') + text(family, "resState") + QLatin1Char(' ')
+                       + text(family, "resZip");
+        const QString pairs[4][2] = {
+            {QStringLiteral("Alt Phone"), text(family, "alt Home Phone")},
+            {QStringLiteral("Addrs Format"), text(family, "Address Format")},
+            {QStringLiteral("Inc in Ch Dir"), FullInfoYesNo(family, QStringLiteral("Include Family in Directory"))},
+            {QStringLiteral("Address for Dir"), text(family, "Address for Directory")},
+        };
+        for (int i = 0; i < 4; ++i)
+            line(tabbed({QString(), address.value(i), pairs[i][0], pairs[i][1]}));
+        line(QString());
+
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.65, 0.85));
+        canvas_.addTab(TabStop::following(6.0));
+        const bool mail = otherAddress(family, "mail", QStringLiteral("Mail Addrs:"));
+        const bool alt = otherAddress(family, "alt", QStringLiteral("Alt Addrs:"));
+        if (mail || alt)
+            line(QString());
+    }
+
+    bool otherAddress(const QSqlRecord& family, const char* kind, const QString& caption)
+    {
+        const auto field = [&](const char* name) { return family.value(QLatin1String(kind) + QLatin1String(name)).toString().trimmed(); };
+        if (field("Address1").isEmpty())
+            return false;
+        QString address = field("Address1") + QStringLiteral(", ");
+        if (!field("Address2").isEmpty())
+            address += field("Address2") + QStringLiteral(", ");
+        address += field("City") + QStringLiteral(", ") + field("State") + QLatin1Char(' ') + field("Zip") + QStringLiteral(". ");
+        if (!field("Map").isEmpty())
+            address += QStringLiteral("Map: ") + field("Map");
+        line(tabbed({caption, address}));
+        return true;
+    }
+
+    void personBlock(const QSqlRecord& p)
+    {
+        const FullInfoChoices& options = run_.choices().fullInfo;
+        const auto caption = [](int field) { return GlobalPreferences.UserFieldCaptions(field); };
+        const auto date = [&p](const char* field) { return FullInfoDate(p, QLatin1String(field)); };
+        const auto yesNo = [&p](const char* field) { return FullInfoYesNo(p, QLatin1String(field)); };
+        setPersonStops(canvas_, false);
+        canvas_.setUnderline(true);
+        canvas_.print(QLatin1Char('\t') + (byFamily_ ? FullInfoFormalName(p) : QStringLiteral("Personal & Church-related Info")));
+        canvas_.setUnderline(false);
+        line(tabbed({QString(), QString(), QStringLiteral("Age"), FullInfoAge(p, run_.choices().today),
+                     QStringLiteral("Mem Stat"), text(p, "Membership Status")}));
+        const auto row = [&](const QString& a, const QString& av, const QString& b, const QString& bv,
+                             const QString& c, const QString& cv) { line(tabbed({QString(), a, av, b, bv, c, cv})); };
+        row(QStringLiteral("Goes By"), text(p, "Goes By"), QStringLiteral("Sex"), text(p, "Gender"),
+            QStringLiteral("E-Mail"), text(p, "EMail Address"));
+        row(QStringLiteral("Work"), text(p, "Work Phone"), QStringLiteral("Mar"), text(p, "Marital Status"),
+            QStringLiteral("QComm"), text(p, "Quick Comments"));
+        row(QStringLiteral("Fax"), text(p, "Fax"), QStringLiteral("Fam"), text(p, "Family Status"),
+            QStringLiteral("ID Num"), text(p, "ID Num"));
+        row(QStringLiteral("Cell"), text(p, "Cell"), QStringLiteral("News"), yesNo("Get Newsletter"),
+            QStringLiteral("Join Meth"), text(p, "Joining Method"));
+        row(QStringLiteral("Pager"), text(p, "Pager"), QStringLiteral("Dir"), yesNo("Include in Directory"),
+            QStringLiteral("Join Spec"), text(p, "Joining Specifics"));
+        row(text(p, "Other Phone Label"), text(p, "Other Phone"), QStringLiteral("RegAtt"), yesNo("Regular Attender"),
+            QStringLiteral("Affiliation"), text(p, "Affiliation"));
+        setPersonStops(canvas_, true);
+        const QString retired = p.value(QStringLiteral("Retired")).toBool() ? QStringLiteral(" (R)") : QString();
+        row(QStringLiteral("Birth"), date("Birth"), caption(TPreferences::ufUserDate1), date("User Date 1"),
+            QStringLiteral("SS Class"), text(p, "SS Dept"));
+        row(QStringLiteral("Anniv"), date("Anniversary"), caption(TPreferences::ufUserDate2), date("User Date 2"),
+            QStringLiteral("Occupation"), text(p, "Occupation") + retired);
+        row(QStringLiteral("Bapt"), date("Baptism"), caption(TPreferences::ufUserDate3), date("User Date 3"),
+            caption(TPreferences::ufUser3), text(p, "User 3"));
+        row(QStringLiteral("Join"), date("Joining"), caption(TPreferences::ufUserDate4), date("User Date 4"),
+            caption(TPreferences::ufUser4), text(p, "User 4"));
+        line(tabbed({QString(), QString(), QString(), QStringLiteral("Last Visit"), date("Last Visit"),
+                     QStringLiteral("Last Upd"), date("Last Update")}));
+
+        using List = PersonLookups::DetailList;
+        const struct {
+            bool ticked;
+            List list;
+            QString caption;
+        } lists[] = {
+            {options.offices, List::Offices, QStringLiteral("Offices:")},
+            {options.talents, List::Talents, QStringLiteral("Talents:")},
+            {options.activities, List::Activities, QStringLiteral("Activities:")},
+            {options.user1, List::User1, caption(TPreferences::ufUser1) + QLatin1Char(':')},
+            {options.user2, List::User2, caption(TPreferences::ufUser2) + QLatin1Char(':')},
+        };
+        const qint32 personId = p.value(QStringLiteral("Indiv ID Num")).toInt();
+        for (const auto& list : lists) {
+            if (!list.ticked)
+                continue;
+            const QStringList items = run_.lookups().detailItems(list.list, personId);
+            if (items.isEmpty())
+                continue;
+            run_.CheckPageBreak();
+            canvas_.print(QStringLiteral("\t\t") + list.caption);
+            // The items are joined whole: a long list is never cut.
+            MemoBuffer memo(items.join(QStringLiteral(", ")), 1.7, MemoRight);
+            printAcrossPages(memo);
+        }
+        line(QString());
+        if (options.personComments)
+            comments(text(p, "Comments"));
+    }
+
+    // The comments as a memo; what does not fit on the page goes on after a page break and an
+    // empty line. The text is printed whole, however long.
+    void comments(const QString& comments)
+    {
+        if (comments.isEmpty())
+            return;
+        run_.CheckPageBreak();
+        MemoBuffer memo(comments, 0.65, MemoRight);
+        printAcrossPages(memo);
+        line(QString());
+    }
+
+    void printAcrossPages(MemoBuffer& memo)
+    {
+        while (canvas_.memoLinesLeft(memo) > canvas_.linesLeft()) {
+            canvas_.printMemo(memo, canvas_.linesLeft());
+            run_.NewPageWithHeadline();
+            canvas_.println();
+        }
+        canvas_.printMemo(memo);
+    }
+
+    PrintRunContext& run_;
+    ReportCanvas& canvas_;
+    const bool byFamily_;
+};
+
+} // namespace
+
+QString FullInfoFormalName(const QSqlRecord& person)
+{
+    QString name;
+    if (!text(person, "Title").isEmpty())
+        name += text(person, "Title") + QLatin1Char(' ');
+    name += text(person, "First Name") + QLatin1Char(' ');
+    if (!text(person, "Middle Name").isEmpty())
+        name += text(person, "Middle Name") + QLatin1Char(' ');
+    name += text(person, "Last Name");
+    if (!text(person, "Suffix").isEmpty())
+        name += QLatin1Char(' ') + text(person, "Suffix");
+    return name;
+}
+
+QString FullInfoAge(const QSqlRecord& person, const QDate& today)
+{
+    return AgeInYears(StoredDate(person.value(QStringLiteral("Birth"))), today.startOfDay());
+}
+
+QString FullInfoDate(const QSqlRecord& person, const QString& field)
+{
+    return DateToDisplayText(StoredDate(person.value(field)));
+}
+
+QString FullInfoYesNo(const QSqlRecord& person, const QString& field)
+{
+    return person.value(field).toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void PrintFullInfoByFamily(PrintRunContext& run) { FullInfo(run, true).print(); }
+void PrintFullInfoByIndividual(PrintRunContext& run) { FullInfo(run, false).print(); }

@@ -1,0 +1,113 @@
+#include "printing/outputs/Postcards.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/report/ReportCanvas.h"
+
+#include <QStringList>
+
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+// The address lines of a card: on postcards the city line is printed also without a city.
+QStringList cardAddressLines(const PrintRunContext& run, bool withInternational)
+{
+    if (!run.DomesticAddress)
+        return withInternational ? run.AddressLines() : QStringList();
+    const auto& a = run.CurrentAddress;
+    QStringList lines{a.address1};
+    if (!a.address2.isEmpty())
+        lines << a.address2;
+    lines << a.city + QLatin1Char(' ') + a.state + QLatin1Char(' ') + a.zip;
+    return lines;
+}
+
+// The block at the vertical origin `origin`, each line after `tabs` (so at T1 or T2).
+void printBlock(ReportCanvas& canvas, double origin, const QString& tabs, const QStringList& lines)
+{
+    canvas.setOriginY(origin);
+    canvas.home();
+    for (const QString& line : lines)
+        canvas.println(tabs + line);
+}
+
+void postcards(PrintRunContext& run, PostcardStock stock)
+{
+    const PostcardChoices& choices = run.choices().postcards;
+    const PostcardLayout layout = PostcardLayoutOf(stock, choices.feed);
+    const bool preStamped = stock == PostcardStock::PreStamped;
+    ReportCanvas& canvas = run.canvas();
+    const QStringList returnLines(run.choices().returnAddress.begin(), run.choices().returnAddress.end());
+
+    run.OneEntryPerCouple = run.choices().oneEntryPerCouple;
+    if (run.OneEntryPerCouple)
+        run.CollectCoupleFamilies();
+    run.PrintFirstHeadline();
+    canvas.setMargins(0, 0, 0, 0);
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(layout.returnStop, layout.returnWidth));
+    canvas.addTab(TabStop::at(layout.deliveryStop, layout.deliveryWidth));
+
+    int card = 0;  // places used on the page
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned(layout.progressEvery);
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+            continue;
+        run.CountName();
+        if (run.DivertedToEMail())
+            continue;
+        // A new page only when another card comes, so that a full last page is not followed by
+        // an empty one.
+        if (card == layout.cardsPerPage) {
+            canvas.newPage();
+            card = 0;
+        }
+        run.BuildLabelNameLine();
+        run.BuildAddressLines();
+        QStringList addressee;
+        if (!run.headline.isEmpty())
+            addressee << run.headline;
+        addressee << run.CurrentNameLine << cardAddressLines(run, !preStamped);
+
+        const double returnOrigin = layout.returnOrigins[size_t(card)];
+        const double deliveryOrigin = layout.deliveryOrigins[size_t(card)];
+        if (choices.response) {
+            printBlock(canvas, returnOrigin, QStringLiteral("\t"), addressee);
+            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), returnLines);
+        } else {
+            if (choices.returnAddress)
+                printBlock(canvas, returnOrigin, QStringLiteral("\t"), returnLines);
+            printBlock(canvas, deliveryOrigin, QStringLiteral("\t\t"), addressee);
+        }
+        ++card;
+    }
+    run.ProgressToEnd();
+}
+
+} // namespace
+
+PostcardLayout PostcardLayoutOf(PostcardStock stock, PostcardFeed feed)
+{
+    const int f = int(feed);  // Center, Left, Right
+    switch (stock) {
+    case PostcardStock::FourBySix: {
+        static constexpr double returnStops[] = {1.5, 0.5, 2.75}, deliveryStops[] = {3.75, 2.75, 5.0};
+        return {returnStops[f], 3.75, deliveryStops[f], 4.0, 2, {1.75, 5.75, 0}, {3.625, 7.625, 0}, 50};
+    }
+    case PostcardStock::ThreeHalfByFiveHalf: {
+        static constexpr double returnStops[] = {1.65, 0.45, 3.15}, deliveryStops[] = {4.0, 2.5, 5.5};
+        return {returnStops[f], 3.75, deliveryStops[f], 4.0, 3, {0.68, 4.19, 7.7}, {2.25, 5.75, 9.25}, 50};
+    }
+    case PostcardStock::PreStamped: {
+        static constexpr double returnOrigins[] = {2.65, 0.38, 5.15}, deliveryOrigins[] = {4.25, 2.0, 6.7};
+        return {0.4, 0.75, 2.5, 1.5, 1, {returnOrigins[f], 0, 0}, {deliveryOrigins[f], 0, 0}, 10};
+    }
+    }
+    return PostcardLayoutOf(PostcardStock::FourBySix, feed);
+}
+
+void PrintPostcards(PrintRunContext& run) { postcards(run, PostcardStock::FourBySix); }
+void PrintPostcards35(PrintRunContext& run) { postcards(run, PostcardStock::ThreeHalfByFiveHalf); }
+void PrintPrestampedPostcards(PrintRunContext& run) { postcards(run, PostcardStock::PreStamped); }

@@ -1,0 +1,25 @@
+#include "printing/stationery/ReturnAddressList.h"
+
+#include "core/settings/TPreferences.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+using qel::core::GlobalPreferences;
+
+void FillReturnAddressList(QComboBox& list)
+{
+    list.clear();
+    for (int address = 0; address < 3; ++address)
+        list.addItem(GlobalPreferences.ReturnAddresses(address, 0));
+    list.setCurrentIndex(0);
+}
+
+ReturnAddress ReturnAddressOf(int index)
+{
+    ReturnAddress lines;
+    for (int line = 0; line < 4; ++line)
+        lines[size_t(line)] = GlobalPreferences.ReturnAddresses(std::clamp(index, 0, 2), line);
+    return lines;
+}

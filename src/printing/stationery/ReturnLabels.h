@@ -1,0 +1,55 @@
+#pragma once
+
+// Whole sheets of return-address labels: the same four lines on every label of a 2-up or 3-up
+// laser sheet, shifted by the offsets kept in "Offsets.QEL" of the data folder.
+
+#include "core/settings/tFontSpec.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace qel::report {
+class ReportCanvas;
+}
+
+inline constexpr const char* LabelOffsetsFileName = "Offsets.QEL";
+
+// Inches; the file holds two little-endian float64 values, from the left first.
+struct LabelOffsets {
+    double fromLeft = 0;
+    double fromTop = 0;
+    friend bool operator==(const LabelOffsets&, const LabelOffsets&) = default;
+};
+
+// The offsets of the data folder's file (its name matched without regard to case); 0 and 0 when
+// it is missing or cannot be read.
+LabelOffsets ReadLabelOffsets(const QString& dataFolder);
+// Replaces the file; the reason when it could not be written.
+std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets);
+
+enum class ReturnLabelSheet { TwoUp, ThreeUp };
+
+struct ReturnLabelJob {
+    ReturnLabelSheet sheet = ReturnLabelSheet::TwoUp;
+    int pages = 1;
+    LabelOffsets offsets;
+    std::array<QString, 4> lines;
+    bool firstLineBold = true;
+    qel::core::tFontSpec font{QStringLiteral("Times New Roman"), 12, 0};
+};
+
+// The label positions: columns from the left edge of the page, rows from its top.
+struct ReturnLabelGeometry {
+    double firstColumn, columnPitch;
+    int columns;
+    int labelsPerPage;
+    double rowTop(int row) const;
+    double fromTop;
+};
+ReturnLabelGeometry ReturnLabelGeometryOf(ReturnLabelSheet sheet, const LabelOffsets& offsets);
+
+// Labels fill a column from top to bottom, then the next column; a page is started only for a
+// label that comes after a full one. No page for 0 or fewer pages.
+void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& job);

@@ -1,0 +1,157 @@
+#include "printing/stationery/TPrintRetEnvForm.h"
+
+#include "printing/stationery/PrinterFontBox.h"
+#include "printing/stationery/ReturnAddressList.h"
+
+#include "core/preferences/TPreferencesForm.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+
+using namespace qel::core;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Return Address on Envelopes");
+constexpr int ReturnAddressPage = 7;
+
+} // namespace
+
+void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const tEnvDef& layout, const ReturnAddress& address,
+                          int count)
+{
+    for (int envelope = 0; envelope < count; ++envelope) {
+        if (envelope > 0)
+            canvas.newPage();
+        DrawReturnAddress(canvas, layout, address);
+    }
+}
+
+TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrintRetEnvForm"));
+    setWindowTitle(Caption);
+    EditReturnAddresses = [](QWidget* owner) {
+        TPreferencesForm preferences(owner);
+        preferences.SetTag(ReturnAddressPage);
+        qel::ui::showModal(preferences);
+    };
+
+    RetAddCombo = named(new QComboBox(this), "RetAddCombo");
+    RetAddCombo->installEventFilter(this);
+    NumToPrintEdit = named(new QLineEdit(QStringLiteral("1"), this), "NumToPrintEdit");
+    QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("&Envelope Preferences"));
+    QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"), QStringLiteral("Add/edit return address"));
+    Printer = new PrinterFontBox(QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false, this);
+    Destination = new OutputDestinationBox(this);
+    PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
+    PrintButton->setDefault(true);
+    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    help->setEnabled(false);
+
+    const auto guarded = [this](auto handler) {
+        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(prefs, &QPushButton::clicked, this, guarded(&TPrintRetEnvForm::EnvelopePrefsClick));
+    connect(addresses, &QPushButton::clicked, this, [this] { EditReturnAddresses(this); });
+    connect(PrintButton, &QPushButton::clicked, this, guarded(&TPrintRetEnvForm::PrintEnvelopesClick));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Select Return Address"), RetAddCombo);
+    form->addRow(QStringLiteral("Number of envelopes to print :"), NumToPrintEdit);
+    form->addRow(QStringLiteral("Send to"), Destination);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(prefs);
+    middle->addWidget(addresses);
+    middle->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(middle);
+    layout->addWidget(Printer);
+    layout->addLayout(buttons);
+}
+
+void TPrintRetEnvForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+bool TPrintRetEnvForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RetAddCombo && event->type() == QEvent::MouseButtonDblClick)
+        EditReturnAddresses(this);
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPrintRetEnvForm::FormActivate()
+{
+    FillReturnAddressList(*RetAddCombo);
+    Printer->ShowPrinter();
+    Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 12, 0});
+    const SettingsResult read = GlobalEnvDef.LoadEnvDef();
+    if (!read.message.isEmpty())
+        qel::ui::prompts().warning(Caption, read.message);
+}
+
+void TPrintRetEnvForm::EnvelopePrefsClick()
+{
+    TEnvelopeDefinitionForm editor(this);
+    qel::ui::showModal(editor);
+}
+
+std::optional<int> TPrintRetEnvForm::EnvelopeCount() const
+{
+    bool ok = false;
+    const int count = NumToPrintEdit->text().trimmed().toInt(&ok);
+    if (!ok) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("Invalid number of envelopes to print!"));
+        return std::nullopt;
+    }
+    return count;
+}
+
+ReturnAddress TPrintRetEnvForm::ChosenReturnAddress() const
+{
+    return ReturnAddressOf(RetAddCombo->currentIndex());
+}
+
+void TPrintRetEnvForm::PrintEnvelopesClick()
+{
+    const std::optional<int> count = EnvelopeCount();
+    if (!count)
+        return;
+    const ReturnAddress address = ChosenReturnAddress();
+    const tEnvDef layout = GlobalEnvDef;
+    if (*count > 0)
+        Destination->Run(Caption, QStringLiteral("Return address envelopes"), EnvelopePage(layout),
+                         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                             PrintReturnEnvelopes(canvas, layout, address, *count);
+                         });
+    PrintButton->setFocus();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// "Print Return Address on Envelopes": one of the church's return addresses on a number of blank
+// envelopes, in the return position and fonts of the envelope layout.
+
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/EnvelopePrinting.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class OutputDestinationBox;
+class PrinterFontBox;
+class QComboBox;
+class QLineEdit;
+
+class TPrintRetEnvForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrintRetEnvForm(QWidget* parent = nullptr);
+
+    // Opens the preferences window on its return-address page (tests replace it).
+    std::function<void(QWidget* owner)> EditReturnAddresses;
+
+    // Once, when the window opens: the return addresses, the printer, the font and the layout.
+    void FormActivate();
+    void EnvelopePrefsClick();
+    void PrintEnvelopesClick();
+
+    // The envelope count, when the box holds a whole number (else the warning was shown).
+    std::optional<int> EnvelopeCount() const;
+    ReturnAddress ChosenReturnAddress() const;
+
+    QComboBox* RetAddCombo = nullptr;
+    QLineEdit* NumToPrintEdit = nullptr;
+    PrinterFontBox* Printer = nullptr;
+    OutputDestinationBox* Destination = nullptr;
+    QPushButton* PrintButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool activated_ = false;
+};
+
+// The envelopes: each on its own page, the return address alone.
+void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
+                          const ReturnAddress& address, int count);

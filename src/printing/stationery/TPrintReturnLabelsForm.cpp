@@ -1,0 +1,294 @@
+#include "printing/stationery/TPrintReturnLabelsForm.h"
+
+#include "printing/stationery/PrinterFontBox.h"
+#include "printing/stationery/ReturnAddressList.h"
+
+#include "core/Core.h"
+#include "members/envelopes/HouseholdAddress.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace qel::core;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Return Address Labels");
+
+std::optional<double> realNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The focus goes back to an edit whose text was refused, once the message has closed.
+void refocus(QLineEdit* edit)
+{
+    QTimer::singleShot(0, edit, [edit] {
+        edit->setFocus();
+        edit->selectAll();
+    });
+}
+
+} // namespace
+
+TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintReturnLabelsForm"));
+    setWindowTitle(Caption);
+    ChoosePerson = []() -> std::optional<ChosenPerson> {
+        if (!IndividualNameLookupForm || IndividualNameLookupForm->Execute() == QDialog::Rejected)
+            return std::nullopt;
+        return ChosenPerson{LookupIndivID, LookupFamilyID};
+    };
+
+    auto* select = new QGroupBox(QStringLiteral(" Select Return Address "), this);
+    RetAddCombo = named(new QComboBox(select), "RetAddCombo");
+    rbReturnAddress = named(new QRadioButton(QStringLiteral("Return address"), select), "rbReturnAddress");
+    rbNameFromFile = named(new QRadioButton(QStringLiteral("Name from file"), select), "rbNameFromFile");
+    rbReturnAddress->setChecked(true);
+    QPushButton* getName = namedButton(select, QStringLiteral("GetNameButton"), QStringLiteral("Get name"));
+    AddressMemo = named(new QPlainTextEdit(select), "AddressMemo");
+    AddressMemo->setFixedHeight(90);
+    cbUseMailing = named(new QCheckBox(QStringLiteral("Use mailing address if available"), select), "cbUseMailing");
+    cbUseMailing->setChecked(true);
+    auto* selectLayout = new QGridLayout(select);
+    selectLayout->addWidget(rbReturnAddress, 0, 0);
+    selectLayout->addWidget(RetAddCombo, 0, 1);
+    selectLayout->addWidget(rbNameFromFile, 1, 0);
+    selectLayout->addWidget(getName, 1, 1, Qt::AlignLeft);
+    selectLayout->addWidget(AddressMemo, 2, 0, 1, 2);
+    selectLayout->addWidget(cbUseMailing, 3, 0, 1, 2);
+
+    auto* type = new QGroupBox(QStringLiteral(" Label Type "), this);
+    rb2Up = named(new QRadioButton(QStringLiteral("Laser/Inkjet 2 Up (Avery #5161/5261)"), type), "rb2Up");
+    rb3Up = named(new QRadioButton(QStringLiteral("Laser/Inkjet 3 Up (Avery #5160/5260)"), type), "rb3Up");
+    auto* typeLayout = new QVBoxLayout(type);
+    typeLayout->addWidget(rb2Up);
+    typeLayout->addWidget(rb3Up);
+
+    auto* offsets = new QGroupBox(QStringLiteral(" Label Offsets in Inches "), this);
+    FromTopEdit = named(new QLineEdit(offsets), "FromTopEdit");
+    FromLeftEdit = named(new QLineEdit(offsets), "FromLeftEdit");
+    for (QLineEdit* edit : {FromTopEdit, FromLeftEdit}) {
+        edit->setMaxLength(6);
+        edit->installEventFilter(this);
+    }
+    QPushButton* saveOffsets = namedButton(offsets, QStringLiteral("SaveOffsetsButton"), QStringLiteral("&Save offsets"));
+    auto* offsetsLayout = new QGridLayout(offsets);
+    offsetsLayout->addWidget(new QLabel(QStringLiteral("From Top"), offsets), 0, 0);
+    offsetsLayout->addWidget(FromTopEdit, 0, 1);
+    offsetsLayout->addWidget(new QLabel(QStringLiteral("From Left"), offsets), 1, 0);
+    offsetsLayout->addWidget(FromLeftEdit, 1, 1);
+    offsetsLayout->addWidget(saveOffsets, 2, 0, 1, 2);
+
+    auto* pages = new QGroupBox(QStringLiteral(" Pages to Print "), this);
+    NumPagesEdit = named(new QLineEdit(pages), "NumPagesEdit");
+    NumPagesEdit->setMaxLength(3);
+    NumPagesEdit->installEventFilter(this);
+    (new QVBoxLayout(pages))->addWidget(NumPagesEdit);
+    cbFirstLineBold = named(new QCheckBox(QStringLiteral("1st Line in Bold"), this), "cbFirstLineBold");
+    cbFirstLineBold->setChecked(true);
+
+    Printer = new PrinterFontBox(QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), true, this);
+    Destination = new OutputDestinationBox(this);
+    PrintingLabel = named(new QLabel(QStringLiteral("Printing..."), this), "PrintingLabel");
+    PrintingLabel->hide();
+    PrintButton = named(new QPushButton(QStringLiteral("&Print labels"), this), "PrintLabelsButton");
+    PrintButton->setDefault(true);
+    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
+    help->setEnabled(false);
+
+    const auto guarded = [this](auto handler) {
+        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(getName, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::GetNameClick));
+    connect(saveOffsets, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::SaveOffsetsClick));
+    connect(PrintButton, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::PrintLabelsClick));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(type);
+    right->addWidget(offsets);
+    right->addWidget(pages);
+    right->addWidget(cbFirstLineBold);
+    auto* top = new QHBoxLayout;
+    top->addWidget(select, 1);
+    top->addLayout(right);
+    auto* send = new QHBoxLayout;
+    send->addWidget(new QLabel(QStringLiteral("Send to"), this));
+    send->addWidget(Destination, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PrintingLabel);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Printer);
+    layout->addLayout(send);
+    layout->addLayout(buttons);
+}
+
+void TPrintReturnLabelsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TPrintReturnLabelsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == FromLeftEdit)
+            FromLeftEditExit();
+        else if (watched == FromTopEdit)
+            FromTopEditExit();
+        else if (watched == NumPagesEdit)
+            NumPagesEditExit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPrintReturnLabelsForm::FormShow()
+{
+    FillReturnAddressList(*RetAddCombo);
+    rb2Up->setChecked(true);
+    NumPagesEdit->setText(QStringLiteral("1"));
+    offsets_ = ReadLabelOffsets(DataPath);
+    FromLeftEdit->setText(QString::number(offsets_.fromLeft, 'g', 7));
+    FromTopEdit->setText(QString::number(offsets_.fromTop, 'g', 7));
+    Printer->ShowPrinter();
+    Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 12, 0});
+}
+
+bool TPrintReturnLabelsForm::offsetExit(QLineEdit* edit, const char* caption, double& offset)
+{
+    if (const std::optional<double> value = realNumber(edit->text())) {
+        offset = *value;
+        return true;
+    }
+    qel::ui::prompts().information(
+        Caption, QStringLiteral("You must enter a valid real number in the \"%1\"\r"
+                                "edit box. Use a leading 0 if the number is less than 1.\r\r"
+                                "Examples:   0.125      1.25      0.05      2.215")
+                     .arg(QLatin1String(caption)));
+    refocus(edit);
+    return false;
+}
+
+bool TPrintReturnLabelsForm::FromLeftEditExit() { return offsetExit(FromLeftEdit, "From Left", offsets_.fromLeft); }
+bool TPrintReturnLabelsForm::FromTopEditExit() { return offsetExit(FromTopEdit, "From Top", offsets_.fromTop); }
+
+bool TPrintReturnLabelsForm::NumPagesEditExit()
+{
+    if (wholeNumber(NumPagesEdit->text()))
+        return true;
+    qel::ui::prompts().information(Caption, QStringLiteral("You must enter a valid integer in the \"Number to Print\"\r"
+                                                           "edit box between 1 and 999."));
+    refocus(NumPagesEdit);
+    return false;
+}
+
+void TPrintReturnLabelsForm::SaveOffsetsClick()
+{
+    if (const std::optional<QString> problem = WriteLabelOffsets(DataPath, offsets_))
+        qel::ui::prompts().error(Caption, *problem);
+}
+
+void TPrintReturnLabelsForm::GetNameClick()
+{
+    const std::optional<ChosenPerson> person = ChoosePerson();
+    if (person)
+        ShowPersonAddress(person->indivId, person->familyId);
+}
+
+void TPrintReturnLabelsForm::ShowPersonAddress(qint32 indivId, qint32 familyId)
+{
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT \"First Name\", \"Last Name\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"), {indivId});
+    const std::optional<HouseholdAddress> address = LoadHouseholdAddress(connection_, familyId);
+    if (!q.next() || !address)
+        return;
+    QStringList lines{q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed()};
+    const QString beforeZip = QStringLiteral("  ");
+    lines << (cbUseMailing->isChecked() ? address->MailBlock(beforeZip) : address->ResidenceBlock(beforeZip));
+    AddressMemo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+std::optional<ReturnLabelJob> TPrintReturnLabelsForm::Job() const
+{
+    const std::optional<int> pages = wholeNumber(NumPagesEdit->text());
+    if (!pages) {
+        qel::ui::prompts().error(Caption, QStringLiteral("'%1' is not a valid integer value").arg(NumPagesEdit->text()));
+        return std::nullopt;
+    }
+    ReturnLabelJob job;
+    job.sheet = rb3Up->isChecked() ? ReturnLabelSheet::ThreeUp : ReturnLabelSheet::TwoUp;
+    job.pages = *pages;
+    job.offsets = offsets_;
+    job.firstLineBold = cbFirstLineBold->isChecked();
+    job.font = Printer->PrinterFont();
+    if (rbReturnAddress->isChecked()) {
+        job.lines = ReturnAddressOf(RetAddCombo->currentIndex());
+        for (size_t line = 0; line < job.lines.size(); ++line)
+            ReturnAddressLines[line] = job.lines[line];
+    } else {
+        const QStringList lines = AddressMemo->toPlainText().split(QLatin1Char('\n'));
+        for (int line = 0; line < 4; ++line)
+            job.lines[size_t(line)] = lines.value(line);
+    }
+    return job;
+}
+
+void TPrintReturnLabelsForm::PrintLabelsClick()
+{
+    // An offset typed and not yet left counts.
+    if (!FromLeftEditExit() || !FromTopEditExit())
+        return;
+    const std::optional<ReturnLabelJob> job = Job();
+    if (!job)
+        return;
+    PrintingLabel->show();
+    Destination->Run(Caption, QStringLiteral("Return address labels"), qel::report::PageSetup(),
+                     [&job](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { PrintReturnLabels(canvas, *job); });
+    PrintingLabel->hide();
+    PrintButton->setFocus();
+}

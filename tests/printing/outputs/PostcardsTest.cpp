@@ -1,0 +1,231 @@
+#include "printing/outputs/Postcards.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRequests.h"
+#include "../PrintingSet.h"
+#include "support/GoldenFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+
+namespace {
+
+using qel::report::ReportDocument;
+using qel::ui::Answer;
+
+const std::array<QString, 4> Church{QStringLiteral("First Church"), QStringLiteral("100 Church St"),
+                                    QStringLiteral("Fairview, OH 44101"), QStringLiteral("")};
+
+// Postcards and envelopes of the print-names set, from the preview.
+class PostcardsTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        parms.SetDefaults();
+        driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        driver.hooks.setClipboardText = [this](const QString& text) { clipboard = text; };
+        GlobalLocalPreferences.setEMailDestination(1);
+    }
+
+    PrintRequest request(int form, const QString& headline = QString())
+    {
+        PrintRequest r = ListRequest(form, parms, headline);
+        r.choices.returnAddress = Church;
+        return r;
+    }
+
+    // The request for the chosen people only.
+    PrintRequest people(int form, QList<qint64> ids)
+    {
+        PrintRequest r = request(form);
+        r.selection.firstStep = FirstStep::Individuals;
+        driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
+        return r;
+    }
+
+    const ReportDocument& print(const PrintRequest& r) { return PrintedDocument(driver, parms, r); }
+
+    // The x and baseline of the first text item that reads `text`.
+    static std::optional<std::pair<double, double>> placeOf(const ReportDocument& doc, int page, const QString& text)
+    {
+        for (const auto* item : doc.texts(page))
+            if (qel::report::StyleCodes::strip(item->text) == text)
+                return std::pair{item->x, item->y};
+        return std::nullopt;
+    }
+
+    QString clipboard;
+    PrintingSet data{GetParam()};
+    qel::test::ScriptedPrompts prompts;
+    tPrintParms parms;
+    PrintStatusDisplay display;
+    PrintRunDriver driver{data.db, display};
+};
+
+} // namespace
+
+TEST_P(PostcardsTest, OneCardOfEachStockAndFeed)
+{
+    static const char* const stocks[] = {"FourBySix", "ThreeHalf", "PreStamped"};
+    static const char* const feeds[] = {"Center", "Left", "Right"};
+    for (int stock = 0; stock < 3; ++stock) {
+        for (int feed = 0; feed < 3; ++feed) {
+            PrintRequest r = people(1, {data.robert});
+            r.choices.postcards.stock = PostcardStock(stock);
+            r.choices.postcards.feed = PostcardFeed(feed);
+            const ReportDocument& doc = print(r);
+            ASSERT_EQ(doc.pageCount(), 1);
+            // Sheets move the stops with the feed; the pre-stamped card moves the blocks.
+            const PostcardLayout layout = PostcardLayoutOf(PostcardStock(stock), PostcardFeed(feed));
+            const auto name = placeOf(doc, 0, QStringLiteral("Robert Brown"));
+            const auto church = placeOf(doc, 0, QStringLiteral("First Church"));
+            ASSERT_TRUE(name && church);
+            EXPECT_NEAR(name->first, layout.deliveryStop, 0.001);
+            EXPECT_NEAR(church->first, layout.returnStop, 0.001);
+            EXPECT_GT(name->second, layout.deliveryOrigins[0]);
+            EXPECT_LT(name->second, layout.deliveryOrigins[0] + 0.3);
+            qel::test::expectGolden(QStringLiteral("printing/golden/Postcard%1%2.txt")
+                                        .arg(QLatin1String(stocks[stock]), QLatin1String(feeds[feed])),
+                                    qel::report::dumpDocument(doc));
+        }
+    }
+}
+
+TEST_P(PostcardsTest, CardsFillThePageAndAFullLastPageHasNoEmptyOneAfterIt)
+{
+    PrintRequest r = request(1);
+    r.choices.oneEntryPerCouple = false;
+    r.choices.postcards.stock = PostcardStock::ThreeHalfByFiveHalf;
+    // As many names as fill whole pages.
+    const int names = driver.BeginPrinting(parms, r).names;
+    if (names % 3 != 0)
+        data.addFillers(3 - names % 3);
+    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(outcome.names % 3, 0);
+    const ReportDocument& doc = *driver.lastDocument();
+    ASSERT_GT(outcome.names, 6);
+    EXPECT_EQ(doc.pageCount(), (outcome.names + 2) / 3);
+    for (int page = 0; page < doc.pageCount(); ++page)
+        EXPECT_EQ(PageTexts(doc, page).count(QStringLiteral("First Church")), std::min(3, outcome.names - 3 * page))
+            << page;
+}
+
+TEST_P(PostcardsTest, ResponseCardGoesBackToTheChurchEvenWithoutReturnAddressTicked)
+{
+    PrintRequest r = people(1, {data.john});
+    r.choices.postcards.response = true;
+    r.choices.postcards.returnAddress = false;
+    r.choices.postcards.stock = PostcardStock::FourBySix;
+    const ReportDocument& doc = print(r);
+    const PostcardLayout layout = PostcardLayoutOf(PostcardStock::FourBySix, PostcardFeed::Center);
+    const auto church = placeOf(doc, 0, QStringLiteral("First Church"));
+    const auto name = placeOf(doc, 0, QStringLiteral("John Smith"));
+    ASSERT_TRUE(church && name);
+    EXPECT_NEAR(church->first, layout.deliveryStop, 0.001);
+    EXPECT_NEAR(name->first, layout.returnStop, 0.001);
+    EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("PO Box 9")));
+    qel::test::expectGolden(QStringLiteral("printing/golden/PostcardResponse.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(PostcardsTest, HeadlineOnTheFirstPageAndOnEveryCardCityLineAlsoWithoutACity)
+{
+    const qint32 noCity = data.addFamily(QStringLiteral("Nocity"), {{"resAddress1", "Rural Route 2"}, {"resZip", "44999"}});
+    const qint32 person = data.addPerson(noCity, 1, QStringLiteral("Nocity"), QStringLiteral("Nora"), QStringLiteral("Nora"));
+    PrintRequest r = people(1, {person, data.robert});
+    r.choices.headline = QStringLiteral("Picnic");
+    const ReportDocument& doc = print(r);
+    const QStringList texts = PageTexts(doc);
+    EXPECT_EQ(texts.count(QStringLiteral("Picnic")), 3);  // the page headline and one per card
+    EXPECT_TRUE(texts.contains(QStringLiteral("3/1/2009")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("  44999")));
+}
+
+TEST_P(PostcardsTest, AnAddressAbroadStandsInTheBlockExceptOnThePreStampedCard)
+{
+    for (const PostcardStock stock : {PostcardStock::FourBySix, PostcardStock::PreStamped}) {
+        PrintRequest r = people(1, {data.ana});
+        r.choices.postcards.stock = stock;
+        const ReportDocument& doc = print(r);
+        const auto city = placeOf(doc, 0, QStringLiteral("28013 Madrid"));
+        if (stock == PostcardStock::PreStamped) {
+            EXPECT_FALSE(city);
+            EXPECT_TRUE(placeOf(doc, 0, QStringLiteral("Ana Garcia")));
+        } else {
+            ASSERT_TRUE(city);
+            EXPECT_NEAR(city->first, PostcardLayoutOf(stock, PostcardFeed::Center).deliveryStop, 0.001);
+        }
+    }
+}
+
+TEST_P(PostcardsTest, ANameDivertedToEMailTakesNoCardPlace)
+{
+    PrintRequest r = people(1, {data.john, data.robert});
+    r.choices.addressEMail = true;
+    r.choices.oneEntryPerCouple = false;
+    const ReportDocument& doc = print(r);
+    EXPECT_FALSE(PageTexts(doc).contains(QStringLiteral("John Smith")));
+    // Robert takes the first card.
+    const auto robert = placeOf(doc, 0, QStringLiteral("Robert Brown"));
+    ASSERT_TRUE(robert);
+    EXPECT_LT(robert->second, 4.0);
+    EXPECT_EQ(clipboard, QStringLiteral("john@example.org"));
+}
+
+TEST_P(PostcardsTest, EnvelopeInTheLayoutsPositionsAndFonts)
+{
+    PrintRequest r = people(2, {data.robert});
+    r.choices.envelopeReturnAddress = true;
+    r.choices.envelopeSingleFeed = false;
+    r.choices.envelopeLayout.FillDefaults();
+    r.choices.envelopeLayout.setReturnNameFont(tFontSpec{QStringLiteral("Arial"), 14, tFontSpec::fsBold});
+    const ReportDocument& doc = print(r);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto name = placeOf(doc, 0, QStringLiteral("Robert Brown"));
+    ASSERT_TRUE(name);
+    EXPECT_NEAR(name->first, r.choices.envelopeLayout.DeliveryLeft(), 0.001);
+    qel::test::expectGolden(QStringLiteral("printing/golden/Envelope.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(PostcardsTest, SingleFeedAsksBeforeEachEnvelopeAlsoForANameThenSentByEMail)
+{
+    PrintRequest r = people(2, {data.john, data.robert, data.alex});
+    r.choices.envelopeSingleFeed = true;
+    r.choices.addressEMail = true;
+    r.choices.oneEntryPerCouple = false;
+    r.choices.envelopeLayout.FillDefaults();
+    prompts.thenAnswer(Answer::No, QStringLiteral("Print envelope for Robert Brown"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Print envelope for Alex Lee"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Print envelope for John Smith"));
+    const ReportDocument& doc = print(r);
+    // John goes by e-mail, Robert was refused: one envelope.
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("Alex Lee")));
+    EXPECT_EQ(clipboard, QStringLiteral("john@example.org"));
+}
+
+TEST_P(PostcardsTest, CancelInTheSingleFeedQuestionKeepsTheEnvelopesPrinted)
+{
+    PrintRequest r = people(2, {data.robert, data.alex, data.john});
+    r.choices.envelopeSingleFeed = true;
+    r.choices.oneEntryPerCouple = false;
+    r.choices.envelopeLayout.FillDefaults();
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Robert Brown"));
+    prompts.thenAnswer(Answer::Cancel, QStringLiteral("Alex Lee"));
+    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(outcome.aborted);
+    ASSERT_TRUE(driver.lastDocument());
+    EXPECT_EQ(driver.lastDocument()->pageCount(), 1);
+    EXPECT_FALSE(PageTexts(*driver.lastDocument()).contains(QStringLiteral("John Smith")));
+}
+
+QEL_ON_EVERY_BACKEND(PostcardsTest);
