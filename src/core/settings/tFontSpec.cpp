@@ -11,6 +11,26 @@ constexpr int styleOffset = 48;
 
 } // namespace
 
+QFont tFontSpec::ToFont(int fallbackSize) const
+{
+    QFont font(Name, PointSize > 0 ? PointSize : fallbackSize);
+    font.setBold(Style & fsBold);
+    font.setItalic(Style & fsItalic);
+    font.setUnderline(Style & fsUnderline);
+    font.setStrikeOut(Style & fsStrikeOut);
+    return font;
+}
+
+tFontSpec tFontSpec::FromFont(const QFont& font)
+{
+    tFontSpec spec;
+    spec.Name = font.family().left(nameCapacity);
+    spec.PointSize = qRound(font.pointSizeF());
+    spec.Style = quint8((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0)
+                        | (font.strikeOut() ? fsStrikeOut : 0));
+    return spec;
+}
+
 tFontSpec tFontSpec::Read(const qel::text::FixedRecord& record, int offset)
 {
     tFontSpec font;

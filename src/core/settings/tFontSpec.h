@@ -2,6 +2,7 @@
 
 #include "platform/text/FixedRecord.h"
 
+#include <QFont>
 #include <QString>
 
 namespace qel::core {
@@ -20,6 +21,10 @@ struct tFontSpec {
     QString Name;
     qint32 PointSize = 0;
     quint8 Style = 0;
+
+    // As the font dialog and the screen take it; a record without a size gives `fallbackSize`.
+    QFont ToFont(int fallbackSize = 12) const;
+    static tFontSpec FromFont(const QFont& font);
 
     static tFontSpec Read(const qel::text::FixedRecord& record, int offset);
     void Write(qel::text::FixedRecord& record, int offset) const;

@@ -279,22 +279,11 @@ void TEnvelopeDefinitionForm::SelectPrinterButtonClick()
 
 void TEnvelopeDefinitionForm::ChooseFont(int which)
 {
-    const tFontSpec stored = storedFont(which);
-    QFont preset(stored.Name, stored.PointSize > 0 ? stored.PointSize : 12);
-    preset.setBold(stored.Style & tFontSpec::fsBold);
-    preset.setItalic(stored.Style & tFontSpec::fsItalic);
-    preset.setUnderline(stored.Style & tFontSpec::fsUnderline);
-    preset.setStrikeOut(stored.Style & tFontSpec::fsStrikeOut);
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, preset, this, QStringLiteral("Select font"));
+    const QFont font = QFontDialog::getFont(&ok, storedFont(which).ToFont(), this, QStringLiteral("Select font"));
     if (!ok)
         return;
-    tFontSpec chosen;
-    chosen.Name = font.family().left(40);
-    chosen.PointSize = qRound(font.pointSizeF());
-    chosen.Style = quint8((font.bold() ? tFontSpec::fsBold : 0) | (font.italic() ? tFontSpec::fsItalic : 0)
-                          | (font.underline() ? tFontSpec::fsUnderline : 0)
-                          | (font.strikeOut() ? tFontSpec::fsStrikeOut : 0));
+    const tFontSpec chosen = tFontSpec::FromFont(font);
     storeFont(which, chosen);
     ShowFonts();
 }

@@ -13,24 +13,36 @@
 using qel::ui::named;
 using qel::ui::namedButton;
 
-PrinterFontBox::PrinterFontBox(QWidget* parent) : QGroupBox(QStringLiteral(" Printer "), parent)
+PrinterFontBox::PrinterFontBox(QWidget* parent, const QString& title, const QString& selectCaption, bool withFonts)
+    : QGroupBox(title, parent)
 {
     setObjectName(QStringLiteral("PrinterFontBox"));
+    ChooseFont = [this](const QFont& current) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current, this);
+        return ok ? std::optional<QFont>(font) : std::nullopt;
+    };
     PrinterEdit = named(new QLineEdit(this), "PrinterEdit");
     FontEdit = named(new QLineEdit(this), "FontEdit");
     PrinterEdit->setReadOnly(true);
     FontEdit->setReadOnly(true);
     // The whole caption of a styled font shows.
     FontEdit->setMinimumWidth(FontEdit->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman, 12pt Bold Italic")));
-    QPushButton* selectPrinter = namedButton(this, QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"));
-    QPushButton* selectFont = namedButton(this, QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"));
+    QPushButton* selectPrinter = namedButton(this, QStringLiteral("PrinterSelectButton"), selectCaption);
     connect(selectPrinter, &QPushButton::clicked, this, &PrinterFontBox::PrinterSelectButtonClick);
-    connect(selectFont, &QPushButton::clicked, this, &PrinterFontBox::FontSelectButtonClick);
     grid_ = new QGridLayout(this);
     grid_->addWidget(PrinterEdit, 0, 0);
     grid_->addWidget(selectPrinter, 0, 1);
-    grid_->addWidget(FontEdit, 1, 0);
-    grid_->addWidget(selectFont, 1, 1);
+    if (withFonts) {
+        QPushButton* selectFont = namedButton(this, QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"));
+        connect(selectFont, &QPushButton::clicked, this, &PrinterFontBox::FontSelectButtonClick);
+        grid_->addWidget(FontEdit, 1, 0);
+        grid_->addWidget(selectFont, 1, 1);
+    } else {
+        FontEdit->hide();
+    }
+    grid_->setColumnStretch(0, 1);
+    ShowPrinter();
     SetFont(QFont(QStringLiteral("Times New Roman"), 12));
 }
 
@@ -48,13 +60,13 @@ void PrinterFontBox::ShowPrinter()
 
 void PrinterFontBox::PrinterSelectButtonClick()
 {
+    // The font is the box's own, so a printer change leaves its size as chosen.
     qel::report::choosePrinterForSession(this);
     ShowPrinter();
 }
 
 void PrinterFontBox::FontSelectButtonClick()
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, font_, this);
-    SetFont(ok ? font : font_);
+    if (const std::optional<QFont> chosen = ChooseFont(font_))
+        SetFont(*chosen);
 }

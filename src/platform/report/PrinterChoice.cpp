@@ -31,7 +31,10 @@ QString currentPrinterName()
 QString currentPrinterText()
 {
     const QString name = currentPrinterName();
-    return name.isEmpty() ? QStringLiteral("No printers installed!") : name;
+    if (name.isEmpty())
+        return QStringLiteral("No printers installed!");
+    const QString location = QPrinterInfo::printerInfo(name).location();
+    return location.isEmpty() ? name : QStringLiteral("%1 on %2").arg(name, location);
 }
 
 PrinterChoiceGuard::PrinterChoiceGuard(const PrinterChoice& choice)

@@ -29,7 +29,8 @@ void selectPrinter(const PrinterChoice& choice);
 // The name of the printer that printing uses now: the chosen one, else the system's default
 // printer; empty when no printer is installed.
 QString currentPrinterName();
-// The printer as report windows show it: its name, or "No printers installed!".
+// The printer as report windows show it: "<name> on <where it is>" (the name alone where the
+// system knows no place), or "No printers installed!".
 QString currentPrinterText();
 
 class PrinterChoiceGuard {

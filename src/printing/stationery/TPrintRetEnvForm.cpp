@@ -1,11 +1,11 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 
-#include "printing/stationery/PrinterFontBox.h"
 #include "printing/stationery/ReturnAddressList.h"
 
 #include "core/preferences/TPreferencesForm.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
@@ -57,7 +57,7 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : QDialog(parent)
     NumToPrintEdit = named(new QLineEdit(QStringLiteral("1"), this), "NumToPrintEdit");
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("&Envelope Preferences"));
     QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"), QStringLiteral("Add/edit return address"));
-    Printer = new PrinterFontBox(QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false, this);
+    Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false);
     Destination = new OutputDestinationBox(this);
     PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
     PrintButton->setDefault(true);
@@ -113,7 +113,7 @@ void TPrintRetEnvForm::FormActivate()
 {
     FillReturnAddressList(*RetAddCombo);
     Printer->ShowPrinter();
-    Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 12, 0});
+    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     const SettingsResult read = GlobalEnvDef.LoadEnvDef();
     if (!read.message.isEmpty())
         qel::ui::prompts().warning(Caption, read.message);

@@ -1,12 +1,12 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "printing/stationery/PrinterFontBox.h"
 #include "printing/stationery/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -123,7 +123,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     cbFirstLineBold = named(new QCheckBox(QStringLiteral("1st Line in Bold"), this), "cbFirstLineBold");
     cbFirstLineBold->setChecked(true);
 
-    Printer = new PrinterFontBox(QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), true, this);
+    Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"));
     Destination = new OutputDestinationBox(this);
     PrintingLabel = named(new QLabel(QStringLiteral("Printing..."), this), "PrintingLabel");
     PrintingLabel->hide();
@@ -196,7 +196,7 @@ void TPrintReturnLabelsForm::FormShow()
     FromLeftEdit->setText(QString::number(offsets_.fromLeft, 'g', 7));
     FromTopEdit->setText(QString::number(offsets_.fromTop, 'g', 7));
     Printer->ShowPrinter();
-    Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 12, 0});
+    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
 }
 
 bool TPrintReturnLabelsForm::offsetExit(QLineEdit* edit, const char* caption, double& offset)
@@ -265,7 +265,7 @@ std::optional<ReturnLabelJob> TPrintReturnLabelsForm::Job() const
     job.pages = *pages;
     job.offsets = offsets_;
     job.firstLineBold = cbFirstLineBold->isChecked();
-    job.font = Printer->PrinterFont();
+    job.font = tFontSpec::FromFont(Printer->Font());
     if (rbReturnAddress->isChecked()) {
         job.lines = ReturnAddressOf(RetAddCombo->currentIndex());
         for (size_t line = 0; line < job.lines.size(); ++line)

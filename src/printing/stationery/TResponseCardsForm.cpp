@@ -1,12 +1,12 @@
 #include "printing/stationery/TResponseCardsForm.h"
 
 #include "printing/stationery/MessageFile.h"
-#include "printing/stationery/PrinterFontBox.h"
 #include "printing/stationery/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/report/PageSetup.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -121,8 +121,8 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
         messageButtons->addWidget(button);
     messageLayout->addLayout(messageButtons);
 
-    Printer = new PrinterFontBox(QStringLiteral(" Printer "), QStringLiteral("&Select"), true, this);
-    Printer->SetPrinterFont(tFontSpec{QStringLiteral("Times New Roman"), 11, 0});
+    Printer = new PrinterFontBox(this);
+    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 11));
     Destination = new OutputDestinationBox(this);
     Destination->SetDestination(qel::report::Destination::Preview);
 
@@ -159,7 +159,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
 void TResponseCardsForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Printer->SetPrinterFont(Printer->PrinterFont());
+    Printer->SetFont(Printer->Font());
     AddressButton->setFocus();
 }
 
@@ -171,7 +171,7 @@ void TResponseCardsForm::RetAddComboChange()
 
 void TResponseCardsForm::DrawCards(qel::report::ReportCanvas& canvas, Mode mode) const
 {
-    const CardFont font{Printer->PrinterFont().Name, double(Printer->PrinterFont().PointSize)};
+    const CardFont font{Printer->Font().family(), double(Printer->Font().pointSize())};
     const auto feed = PostcardFeed(std::clamp(PCFeedCombo->currentIndex(), 0, 2));
     if (mode == Mode::Message) {
         const QStringList lines = MessageMemo->toPlainText().split(QLatin1Char('\n'));

@@ -1,4 +1,4 @@
-#include "printing/stationery/PrinterFontBox.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
