@@ -23,12 +23,12 @@ QFont tFontSpec::ToFont(int fallbackSize) const
 
 tFontSpec tFontSpec::FromFont(const QFont& font)
 {
-    tFontSpec spec;
-    spec.Name = font.family().left(nameCapacity);
-    spec.PointSize = qRound(font.pointSizeF());
-    spec.Style = quint8((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0)
+    tFontSpec stored;
+    stored.Name = font.family().left(nameCapacity);
+    stored.PointSize = qRound(font.pointSizeF());
+    stored.Style = quint8((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0)
                         | (font.strikeOut() ? fsStrikeOut : 0));
-    return spec;
+    return stored;
 }
 
 tFontSpec tFontSpec::Read(const qel::text::FixedRecord& record, int offset)
