@@ -36,7 +36,7 @@ protected:
         auto form = std::make_unique<TAttendanceUpdateForm>(db);
         form->PresetAffiliation();
         form->SetForAllNames();
-        form->FormActivate();
+        form->FormShow();
         form->DateEdit->setDate(Sunday);
         form->EventCombo->setEditText(Church);
         return form;

@@ -125,7 +125,7 @@ TEST_P(AttendanceReportsTest, TotalsCountDuplicatesTwiceAndKeepDatesWithoutTheAf
 TEST_P(AttendanceReportsTest, TheReportWindowsRefuseAMissingDateOrEvent)
 {
     TPrintAttTotalsForm form(db);
-    form.FormActivate();
+    form.FormShow();
     form.StartDateEdit->setDate(QDate());
     form.PrintButtonClick();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You must have a starting and ending date!"));
@@ -141,7 +141,7 @@ TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheShare
     GlobalLocalPreferences.setLineShade(5);
     attend(patMarys, QStringLiteral("2009-03-08"), QStringLiteral("Church"));
     TPrintAttTotalsForm totals(db);
-    totals.FormActivate();
+    totals.FormShow();
     totals.StartDateEdit->setDate(March1);
     totals.EndDateEdit->setDate(March15);
     totals.EventCombo->setEditText(QStringLiteral("Church"));
@@ -153,7 +153,7 @@ TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheShare
     EXPECT_EQ(report.shadePercent, 20);
 
     TPrintVisitorAttendanceForm visitors(db);
-    visitors.FormActivate();
+    visitors.FormShow();
     visitors.StartDateEdit->setDate(March1);
     visitors.EndDateEdit->setDate(March15);
     visitors.EventCombo->setEditText(Breakfast);

@@ -13,7 +13,6 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
@@ -42,7 +41,7 @@ QString nameLineOf(const qel::db::Dataset& names)
 } // namespace
 
 TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QWidget* parent)
-    : QDialog(parent)
+    : ActivatedDialog(parent)
     , connection_(connection)
     , names_(connection)
     , printer_(qel::report::currentPrinterChoice())
@@ -89,29 +88,15 @@ QString TAttendanceUpdateForm::LayoutFile()
     return QString(DataPath) + QStringLiteral("AttUpdateGrid.Ini");
 }
 
-void TAttendanceUpdateForm::done(int result)
+bool TAttendanceUpdateForm::FormClose()
 {
     if (NamesList->dataModel())
         qel::ui::saveGridLayout(*NamesList, *NamesList->dataModel(), LayoutFile(), GridSection);
-    QDialog::done(result);
+    return true;
 }
 
-void TAttendanceUpdateForm::showEvent(QShowEvent* event)
+void TAttendanceUpdateForm::FormShow()
 {
-    QDialog::showEvent(event);
-    // Once: the dialogs and messages opened from the window leave its choices alone.
-    if (!activated_)
-        FormActivate();
-}
-
-bool TAttendanceUpdateForm::guarded(const std::function<void()>& action)
-{
-    return qel::ui::runShowingErrors(Caption, action);
-}
-
-void TAttendanceUpdateForm::FormActivate()
-{
-    activated_ = true;
     guarded([this] {
         qel::db::Table& people = *DM->tbIndivInfo;
         people.removeMasterLink();

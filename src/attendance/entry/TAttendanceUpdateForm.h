@@ -12,10 +12,9 @@
 
 #include "attendance/entry/AttendanceGroups.h"
 #include "attendance/entry/MarkedNames.h"
+#include "members/widgets/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -35,7 +34,7 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TAttendanceUpdateForm : public QDialog {
+class TAttendanceUpdateForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 
@@ -58,9 +57,10 @@ public:
 
     // Shows the affiliation remembered in AffiliationChoiceIndex, or "No Selection".
     void PresetAffiliation();
-    // The set-up of the window when it is first shown; the main window's launch runs it as well
-    // (through showEvent), tests call it directly.
-    void FormActivate();
+    // The set-up of the window when it is first shown (tests call it directly).
+    void FormShow() override;
+    // Keeps the names grid's layout.
+    bool FormClose() override;
 
     // The groups: each reads its names into the names list (groups 2 to 13 with the item chosen
     // in ListItems) and clears the marked list.
@@ -116,11 +116,6 @@ public:
     QRadioButton* rbTagOnly = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildWindow();
     void wire();
@@ -133,7 +128,6 @@ private:
     void rerunGroup();
     void refuseScan(const QString& text);
     void focusSearch();
-    bool guarded(const std::function<void()>& action);
 
     qel::db::Connection& connection_;
     qel::db::Query names_;
@@ -142,5 +136,4 @@ private:
     qel::report::PrinterChoiceGuard printer_;
     // The affiliation box's text the names list was last filtered by.
     QString shownAffiliation_;
-    bool activated_ = false;
 };

@@ -6,7 +6,6 @@
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -31,9 +30,8 @@ constexpr int HelpContents = 1;
 } // namespace
 
 AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, const QString& caption, QWidget* parent)
-    : QDialog(parent)
+    : ActivatedDialog(parent)
     , connection_(connection)
-    , caption_(caption)
 {
     setWindowTitle(caption);
 
@@ -86,16 +84,8 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
 
 AttendanceReportForm::~AttendanceReportForm() = default;
 
-void AttendanceReportForm::showEvent(QShowEvent* event)
+void AttendanceReportForm::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!activated_)
-        FormActivate();
-}
-
-void AttendanceReportForm::FormActivate()
-{
-    activated_ = true;
     StartDateEdit->setDate(QDate::currentDate());
     EndDateEdit->setDate(QDate::currentDate());
     for (auto [box, items] : {std::pair{EventCombo, &AttendanceEventsPickList}, {AffiliationCombo, &AffiliationPickList}}) {
@@ -141,20 +131,20 @@ void AttendanceReportForm::PrintButtonClick()
         if (box->holdsUntakenText() && !box->commit())
             return;
     if (StartDate().isNull() || EndDate().isNull()) {
-        qel::ui::prompts().information(caption_, QStringLiteral("You must have a starting and ending date!"));
+        qel::ui::prompts().information(windowTitle(), QStringLiteral("You must have a starting and ending date!"));
         return;
     }
     if (Event().isEmpty()) {
-        qel::ui::prompts().information(caption_, QStringLiteral("You must specify an Attendance Event!"));
+        qel::ui::prompts().information(windowTitle(), QStringLiteral("You must specify an Attendance Event!"));
         return;
     }
     DatedCountReport report;
-    if (!qel::ui::runShowingErrors(caption_, [&] { report = BuildReport(); }))
+    if (!guarded([&] { report = BuildReport(); }))
         return;
     report.fontName = PrinterFont().family();
     report.fontSize = PrinterFont().pointSizeF();
     Destination->SetFileTitle(QStringLiteral("VisAttRpt"));
-    LastRun = Destination->Run(caption_, QStringLiteral("Visitor Attendance Report Preview"), qel::report::PageSetup(),
+    LastRun = Destination->Run(windowTitle(), QStringLiteral("Visitor Attendance Report Preview"), qel::report::PageSetup(),
                                [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                                    DrawDatedCountReport(canvas, report);
                                });

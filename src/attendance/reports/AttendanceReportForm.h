@@ -6,9 +6,9 @@
 // of the window that derives from this one and sends it.
 
 #include "attendance/reports/DatedCountReport.h"
+#include "members/widgets/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
-#include <QDialog>
 #include <QFont>
 
 #include <optional>
@@ -26,7 +26,7 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class AttendanceReportForm : public QDialog {
+class AttendanceReportForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
 
@@ -35,7 +35,7 @@ public:
 
     // Both dates today, the boxes filled from the pick lists and emptied, the printer shown, the
     // font Times New Roman of 12 points. Run when the window is first shown.
-    void FormActivate();
+    void FormShow() override;
     void PrintButtonClick();
 
     // What the boxes hold: the event text, and the affiliation when one is typed or chosen.
@@ -62,13 +62,9 @@ public:
 
 protected:
     AttendanceReportForm(qel::db::Connection& connection, const QString& caption, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     qel::db::Connection& connection() const { return connection_; }
-    QString caption() const { return caption_; }
 
 private:
     qel::db::Connection& connection_;
-    QString caption_;
     PrinterFontBox* printer_ = nullptr;
-    bool activated_ = false;
 };

@@ -7,7 +7,6 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -42,7 +41,7 @@ void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const tEnvDef& layo
     }
 }
 
-TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : QDialog(parent)
+TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("PrintRetEnvForm"));
     setWindowTitle(Caption);
@@ -65,12 +64,9 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : QDialog(parent)
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     help->setEnabled(false);
 
-    const auto guarded = [this](auto handler) {
-        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
-    };
-    connect(prefs, &QPushButton::clicked, this, guarded(&TPrintRetEnvForm::EnvelopePrefsClick));
+    connect(prefs, &QPushButton::clicked, this, [this] { guarded([this] { EnvelopePrefsClick(); }); });
     connect(addresses, &QPushButton::clicked, this, [this] { EditReturnAddresses(this); });
-    connect(PrintButton, &QPushButton::clicked, this, guarded(&TPrintRetEnvForm::PrintEnvelopesClick));
+    connect(PrintButton, &QPushButton::clicked, this, [this] { guarded([this] { PrintEnvelopesClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
@@ -93,23 +89,14 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-void TPrintRetEnvForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        FormActivate();
-    }
-}
-
 bool TPrintRetEnvForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RetAddCombo && event->type() == QEvent::MouseButtonDblClick)
         EditReturnAddresses(this);
-    return QDialog::eventFilter(watched, event);
+    return ActivatedDialog::eventFilter(watched, event);
 }
 
-void TPrintRetEnvForm::FormActivate()
+void TPrintRetEnvForm::FormShow()
 {
     FillReturnAddressList(*RetAddCombo);
     Printer->ShowPrinter();

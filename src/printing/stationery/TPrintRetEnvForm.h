@@ -5,8 +5,7 @@
 
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
-
-#include <QDialog>
+#include "members/widgets/ActivatedDialog.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +15,7 @@ class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 
-class TPrintRetEnvForm : public QDialog {
+class TPrintRetEnvForm : public ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);
@@ -25,7 +24,7 @@ public:
     std::function<void(QWidget* owner)> EditReturnAddresses;
 
     // Once, when the window opens: the return addresses, the printer, the font and the layout.
-    void FormActivate();
+    void FormShow() override;
     void EnvelopePrefsClick();
     void PrintEnvelopesClick();
 
@@ -40,11 +39,7 @@ public:
     QPushButton* PrintButton = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool activated_ = false;
 };
 
 // The envelopes: each on its own page, the return address alone.

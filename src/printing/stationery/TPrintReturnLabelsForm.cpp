@@ -8,7 +8,6 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -65,7 +64,7 @@ void refocus(QLineEdit* edit)
 } // namespace
 
 TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent)
-    : QDialog(parent), connection_(connection)
+    : ActivatedDialog(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("PrintReturnLabelsForm"));
     setWindowTitle(Caption);
@@ -133,12 +132,9 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     help->setEnabled(false);
 
-    const auto guarded = [this](auto handler) {
-        return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
-    };
-    connect(getName, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::GetNameClick));
-    connect(saveOffsets, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::SaveOffsetsClick));
-    connect(PrintButton, &QPushButton::clicked, this, guarded(&TPrintReturnLabelsForm::PrintLabelsClick));
+    connect(getName, &QPushButton::clicked, this, [this] { guarded([this] { GetNameClick(); }); });
+    connect(saveOffsets, &QPushButton::clicked, this, [this] { guarded([this] { SaveOffsetsClick(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { guarded([this] { PrintLabelsClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
@@ -165,15 +161,6 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     layout->addLayout(buttons);
 }
 
-void TPrintReturnLabelsForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
 bool TPrintReturnLabelsForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -184,7 +171,7 @@ bool TPrintReturnLabelsForm::eventFilter(QObject* watched, QEvent* event)
         else if (watched == NumPagesEdit)
             NumPagesEditExit();
     }
-    return QDialog::eventFilter(watched, event);
+    return ActivatedDialog::eventFilter(watched, event);
 }
 
 void TPrintReturnLabelsForm::FormShow()

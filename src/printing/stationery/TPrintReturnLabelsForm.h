@@ -3,9 +3,8 @@
 // "Print Return Address Labels": whole sheets of 2-up or 3-up labels carrying one of the church's
 // return addresses or a person's address, shifted by the offsets of "Offsets.QEL".
 
+#include "members/widgets/ActivatedDialog.h"
 #include "printing/stationery/ReturnLabels.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <optional>
@@ -22,7 +21,7 @@ namespace qel::db {
 class Connection;
 }
 
-class TPrintReturnLabelsForm : public QDialog {
+class TPrintReturnLabelsForm : public ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
@@ -35,7 +34,7 @@ public:
     std::function<std::optional<ChosenPerson>()> ChoosePerson;
 
     // Fills the return addresses, the offsets of the data folder, the printer and the font.
-    void FormShow();
+    void FormShow() override;
     // Leaving an offset or the pages edit: false, after the message, when the text is no number.
     bool FromLeftEditExit();
     bool FromTopEditExit();
@@ -66,7 +65,6 @@ public:
     QPushButton* PrintButton = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,5 +72,4 @@ private:
 
     qel::db::Connection& connection_;
     LabelOffsets offsets_;
-    bool shown_ = false;
 };

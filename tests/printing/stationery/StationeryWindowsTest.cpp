@@ -129,7 +129,7 @@ TEST_P(StationeryWindowsTest, GetNameTakesTheMailingAddressWhenThereIsOneAndKeep
 TEST_P(StationeryWindowsTest, ReturnEnvelopesCountAndTheAddressesEditedFromTheWindow)
 {
     TPrintRetEnvForm window;
-    window.FormActivate();
+    window.FormShow();
     EXPECT_EQ(window.RetAddCombo->count(), 3);
     window.NumToPrintEdit->setText(QStringLiteral("x3"));
     EXPECT_FALSE(window.EnvelopeCount());
@@ -150,7 +150,7 @@ TEST_P(StationeryWindowsTest, ReturnEnvelopesCountAndTheAddressesEditedFromTheWi
     window.EditReturnAddresses = [](QWidget*) { setReturnAddress(1, {QStringLiteral("New Office")}); };
     window.EditReturnAddresses(&window);
     TPrintRetEnvForm next;
-    next.FormActivate();
+    next.FormShow();
     EXPECT_EQ(next.RetAddCombo->count(), 3);
     EXPECT_EQ(next.RetAddCombo->itemText(1), QStringLiteral("New Office"));
 }
