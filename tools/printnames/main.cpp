@@ -19,6 +19,8 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
+#include "StandardErrorPrompts.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -31,9 +33,16 @@ using namespace qel::core;
 
 int main(int argc, char** argv)
 {
+    // Without a display the tool still prints, to files: it never shows a window then.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Messages go to standard error; no box waits for an answer.
+    StandardErrorPrompts prompts(err);
+    const qel::ui::PromptsOverride noBoxes(prompts);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prints a name list or the church directory of a data-file set."));
@@ -152,6 +161,10 @@ int main(int argc, char** argv)
     if (!parser.isSet(preview))
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(parms, request);
+    if (prompts.failed()) {
+        err << "The run failed.\n";
+        return 1;
+    }
     if (outcome.kind != PrintOutcome::Kind::Delivered || !driver.lastDocument()) {
         err << "Nothing was printed. " << outcome.message << "\n";
         return 1;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/Prompts.h"
+
+#include <QTextStream>
+
+// The prompt service of a command-line run: no box ever waits for a user. Messages go to standard
+// error; a question takes its default button (and says so there); a file or folder choice and a
+// text question are cancelled.
+class StandardErrorPrompts final : public qel::ui::Prompts {
+public:
+    explicit StandardErrorPrompts(QTextStream& err) : err_(err) {}
+
+    // A warning or an error was shown: the run failed.
+    bool failed() const { return failed_; }
+
+    void warning(const QString& caption, const QString& text) override;
+    void information(const QString& caption, const QString& text) override;
+    void error(const QString& caption, const QString& text) override;
+    qel::ui::Answer confirm(const QString& caption, const QString& text, qel::ui::Buttons buttons,
+                            qel::ui::MessageKind icon, int helpContext) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
+    std::optional<QString> chooseOpenFile(const QString& caption, const QString& startFolder,
+                                          const QString& filters) override;
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& start,
+                                          const QString& filters) override;
+    std::optional<QString> askText(const QString& caption, const QString& label, const QString& initial) override;
+
+private:
+    void write(const char* kind, const QString& text);
+
+    QTextStream& err_;
+    bool failed_ = false;
+};
