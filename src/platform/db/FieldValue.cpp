@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
 #include "platform/db/UnicodeFold.h"
+#include "platform/text/Blanks.h"
 
 #include <QDate>
 #include <QTime>
@@ -10,14 +11,6 @@
 namespace qel::db {
 
 namespace {
-
-QString rightTrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 bool isNumericType(FieldType type)
 {
@@ -48,7 +41,7 @@ QVariant FieldValue::fromDatabase(const FieldDef& field, const QVariant& stored)
     switch (field.type) {
     case FieldType::Text:
     case FieldType::Memo: {
-        QString text = rightTrimmed(stored.toString());
+        QString text = qel::text::withoutTrailingBlanks(stored.toString());
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case FieldType::AutoInc:
@@ -113,7 +106,7 @@ QVariant FieldValue::fromInput(const FieldDef& field, const QVariant& input)
             if (text.back().isHighSurrogate())
                 text.chop(1); // never half a character
         }
-        text = rightTrimmed(text);
+        text = qel::text::withoutTrailingBlanks(text);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case FieldType::AutoInc:

@@ -5,6 +5,7 @@
 #include "printing/run/PrintRunContext.h"
 
 #include "platform/db/Connection.h"
+#include "platform/text/Blanks.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
 
@@ -37,7 +38,10 @@ constexpr int DetailCount = int(std::size(DetailColumns));
 
 struct PersonDetails {
     QHash<QString, QVariant> values;
-    QString text(const char* column) const { return values.value(QLatin1String(column)).toString().trimmed(); }
+    QString text(const char* column) const
+    {
+        return qel::text::withoutTrailingBlanks(values.value(QLatin1String(column)).toString());
+    }
     bool flag(const char* column) const { return values.value(QLatin1String(column)).toInt() != 0; }
 };
 

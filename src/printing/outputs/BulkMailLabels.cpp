@@ -5,9 +5,13 @@
 #include "printing/presort/BulkMailPresort.h"
 #include "printing/run/PrintRunContext.h"
 
+#include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 #include "printing/window/PrintNamesModel.h"
+
+#include <QDir>
+#include <QScopeGuard>
 
 using namespace qel::core;
 using qel::report::ReportCanvas;
@@ -23,6 +27,16 @@ std::vector<BulkMailRecord> scanBulkMailNames(PrintRunContext& run)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
     run.display().setStatusText(QStringLiteral("  Scanning file..."));
+    // The selection hides the rows without a residence address; a household mailed at its
+    // mailing address only is mailed all the same.
+    auto* query = dynamic_cast<qel::db::Query*>(&run.pnSQL());
+    const bool hiding = query && query->isFiltered();
+    if (hiding)
+        query->setFiltered(false);
+    const auto restore = qScopeGuard([&] {
+        if (hiding)
+            query->setFiltered(true);
+    });
     std::vector<BulkMailRecord> records;
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
@@ -62,17 +76,24 @@ QStringList recordLines(const BulkMailRecord& r, bool upper)
     return QStringList{r.nameLine} + lines;
 }
 
-QString passStatus(PresortLabel::Pass pass)
+// What the status panel shows as each pass begins; the "5" pass keeps the scan's text.
+QStringList passStatuses(PresortLabel::Pass pass)
 {
     switch (pass) {
-    case PresortLabel::Pass::FiveDigit: return QStringLiteral("  Printing \"5\" Bundles");
-    case PresortLabel::Pass::ThreeDigit: return QStringLiteral("  Printing \"3\" Bundles");
-    case PresortLabel::Pass::Adc: return QStringLiteral("  Printing ADC Bundles");
-    case PresortLabel::Pass::MixedAdc: return QStringLiteral("  Printing Mixed ADC's");
-    case PresortLabel::Pass::Leftovers: return QStringLiteral("  Printing Leftovers");
+    case PresortLabel::Pass::FiveDigit: return {};
+    case PresortLabel::Pass::ThreeDigit: return {QStringLiteral("  Printing \"3\" Bundles")};
+    case PresortLabel::Pass::Adc:
+        return {QStringLiteral("  Prepping ADC Bundles"), QStringLiteral("  Sorting..."),
+                QStringLiteral("  Printing ADC Bundles")};
+    case PresortLabel::Pass::MixedAdc: return {QStringLiteral("  Sorting..."), QStringLiteral("  Printing Mixed ADC's")};
+    case PresortLabel::Pass::Leftovers: return {QStringLiteral("  Printing Leftovers")};
     }
     return {};
 }
+
+constexpr PresortLabel::Pass Passes[] = {PresortLabel::Pass::FiveDigit, PresortLabel::Pass::ThreeDigit,
+                                         PresortLabel::Pass::Adc, PresortLabel::Pass::MixedAdc,
+                                         PresortLabel::Pass::Leftovers};
 
 } // namespace
 
@@ -95,31 +116,53 @@ void PrintBulkMailLabels(PrintRunContext& run)
     run.display().setProgressMaximum(int(records.size()));
     run.display().setCountText(QStringLiteral("  0"));
     const bool upper = run.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
-    std::optional<PresortLabel::Pass> pass;
-    for (const PresortLabel& label : labels) {
+    auto label = labels.begin();
+    for (const PresortLabel::Pass pass : Passes) {
         if (!run.StillRunning())
             break;
-        if (pass != label.pass) {
-            pass = label.pass;
-            run.display().setStatusText(passStatus(label.pass));
+        for (const QString& status : passStatuses(pass))
+            run.display().setStatusText(status);
+        for (; label != labels.end() && label->pass == pass && run.StillRunning(); ++label) {
+            if (label->isMarker()) {
+                canvas.setBold(true);
+                sheet.PrintLabel(canvas, label->marker);
+                canvas.setBold(false);
+                continue;
+            }
+            run.CountName();
+            if (run.NamesPrinted % 20 == 0)
+                run.display().setProgress(run.NamesPrinted);
+            sheet.PrintLabel(canvas, recordLines(records[size_t(label->record)], upper));
         }
-        if (label.isMarker()) {
-            canvas.setBold(true);
-            sheet.PrintLabel(canvas, label.marker);
-            canvas.setBold(false);
-            continue;
-        }
-        run.CountName();
-        if (run.NamesPrinted % 20 == 0)
-            run.display().setProgress(run.NamesPrinted);
-        sheet.PrintLabel(canvas, recordLines(records[size_t(label.record)], upper));
     }
-    if (run.PrintRunActive && run.choices().printTotals) {
-        canvas.println();
-        canvas.println();
+    if (run.StillRunning() && run.choices().printTotals) {
+        // Below the last label when the page has room for the totals, else on the next label.
+        if (sheet.RoomBelow(canvas, 4)) {
+            canvas.println();
+            canvas.println();
+        } else {
+            sheet.Place(canvas);
+        }
         run.PrintNamesTotal();
     }
     run.display().setProgress(int(records.size()));
     run.display().setStatusText(QStringLiteral("  Names Printed"));
     run.display().setCountText(QStringLiteral("  %1").arg(run.NamesPrinted));
+}
+
+bool BulkMailTableAccepted()
+{
+    const std::optional<AdcTable> table = AdcTable::Load();
+    // A table that cannot be read is reported by the run itself.
+    if (!table || !table->isShipped())
+        return true;
+    return qel::ui::prompts().confirm(
+               PrintNamesCaption,
+               QStringLiteral("The ZIP-to-ADC table \"%1\" is the partial one shipped with the program: it maps %2 of "
+                              "the 1000 three-digit ZIP prefixes, so most names will be printed with the leftovers "
+                              "until it is replaced with the Postal Service's current list.\r\rPrint the bulk-mail "
+                              "labels anyway?")
+                   .arg(QDir::toNativeSeparators(AdcTable::FilePath()), QString::number(table->prefixCount())),
+               qel::ui::Buttons::YesNo, qel::ui::MessageKind::Warning)
+        == qel::ui::Answer::Yes;
 }

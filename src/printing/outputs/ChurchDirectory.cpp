@@ -380,7 +380,8 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
         break;
     }
     default: {
-        const bool homeLine = !home.number.isEmpty() && format_ != NamesOnly;
+        // "Names only" keeps the home phone printed before the name; the lines after it go.
+        const bool homeLine = !home.number.isEmpty();
         if (homeLine && d_.homePhoneFirst)
             lines << tab + home.prefix + home.number;
         lines << tab + name;

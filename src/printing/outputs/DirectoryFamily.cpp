@@ -58,10 +58,12 @@ QString superscript(const QString& marker)
     return marker.isEmpty() ? QString() : StyleCodes::superscriptOn() + marker + StyleCodes::superscriptOff();
 }
 
-// The last name, bold when asked for; inverted lines put it first: "Smith, ".
+// The last name; inverted lines put it first ("Smith, "), in bold when asked for.
 QString lastName(const QString& last, const DirectoryNameStyle& style, bool styled)
 {
-    const QString text = style.invert ? last + QStringLiteral(", ") : last;
+    if (!style.invert)
+        return last;
+    const QString text = last + QStringLiteral(", ");
     return styled && style.lastNameBold ? StyleCodes::boldOn() + text + StyleCodes::boldOff() : text;
 }
 

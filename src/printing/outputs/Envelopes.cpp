@@ -22,7 +22,8 @@ void PrintEnvelopes(PrintRunContext& run)
     bool printedBefore = false;
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned(20);
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        // A household named by its label text gets one, as on the labels.
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         if (choices.envelopeSingleFeed) {
             const Answer answer = qel::ui::prompts().confirm(

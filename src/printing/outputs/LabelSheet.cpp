@@ -62,3 +62,8 @@ void LabelSheet::Advance()
     column_ = 0;
     sheetPending_ = true;
 }
+
+bool LabelSheet::RoomBelow(const qel::report::ReportCanvas& canvas, int lines)
+{
+    return canvas.originY() + canvas.lineTop() + lines * canvas.lineHeight() <= canvas.pageHeight();
+}

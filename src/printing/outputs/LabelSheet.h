@@ -31,6 +31,8 @@ public:
     void PrintLabel(qel::report::ReportCanvas& canvas, const QStringList& lines);
     // The label is used: on to the next one (the next sheet is pending after the last).
     void Advance();
+    // Whether `lines` more lines fit on the page below the cursor.
+    static bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines);
 
 private:
     OrgLabelGeometry geometry_;

@@ -8,6 +8,8 @@
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
 
+#include <optional>
+
 using qel::text::CsvField;
 
 namespace {
@@ -28,26 +30,32 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
     const PersonRow* self = run.lookups().person(familyId, personId);
     if (!self)
         return {};
-    const PersonNameRecord& me = self->name;
     const QString blank = QStringLiteral(" ");
-    const CoupleMergeTexts own{me.title, me.firstName, me.goesBy, me.firstName + blank + me.lastName,
-                               me.goesBy + blank + me.lastName};
-    if (!run.choices().includeSpouse)
-        return own;
+    const auto ownTexts = [&blank](const PersonNameRecord& p) {
+        return CoupleMergeTexts{p.title, p.firstName, p.goesBy, p.firstName + blank + p.lastName,
+                                p.goesBy + blank + p.lastName};
+    };
+    const QString& status = self->name.familyStatus;
     QString wanted;
-    if (me.familyStatus == FamilyStatus::Husband)
+    if (status == FamilyStatus::Husband)
         wanted = FamilyStatus::Wife;
-    else if (me.familyStatus == FamilyStatus::Wife)
+    else if (status == FamilyStatus::Wife)
         wanted = FamilyStatus::Husband;
-    else if (me.familyStatus == FamilyStatus::Partner)
+    else if (status == FamilyStatus::Partner)
         wanted = FamilyStatus::Partner;
-    else
-        return own;
+    if (!run.choices().includeSpouse || wanted.isEmpty())
+        return ownTexts(self->name);
+    // The couple's names are written in the case chosen, as the printed couple lines are.
+    const PrintCaseMode caseMode = run.choices().caseMode;
+    PersonNameRecord me = self->name;
+    ApplyNameCase(me, caseMode);
+    const CoupleMergeTexts own = ownTexts(me);
     // The other one is found by number: a partner of the same first name is still the other one.
-    const PersonNameRecord* other = nullptr;
+    std::optional<PersonNameRecord> other;
     for (const PersonRow& member : run.lookups().familyMembers(familyId)) {
         if (member.name.familyStatus == wanted && member.name.personId != me.personId) {
-            other = &member.name;
+            other = member.name;
+            ApplyNameCase(*other, caseMode);
             break;
         }
     }

@@ -30,7 +30,8 @@ void setPhoneListFrame(PrintRunContext& run)
         canvas.addTab(TabStop::following(width));
 }
 
-// The phone lists' common loop; `entry` draws one name.
+// The phone lists' common loop; `entry` draws one name. A list names every person with their
+// own numbers: a household's label text names the household on labels and envelopes only.
 template <typename Entry>
 void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
 {
@@ -40,12 +41,13 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
     run.PrintFirstHeadline();
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
         const RowPhoneTexts phones = LoadRowPhoneTexts(run.pnSQL(), run.choices().areaCodeMode,
                                                        GlobalPreferences.DefaultAreaCode());
         run.CountName();
-        run.BuildLabelNameLine();
+        run.SpouseFirstName.clear();
+        run.BuildNameLine();
         if (withAddress)
             run.BuildAddressLines();
         entry(BuildPhoneLines(run, phones));

@@ -53,7 +53,8 @@ void postcards(PrintRunContext& run, PostcardStock stock)
     int card = 0;  // places used on the page
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned(layout.progressEvery);
-        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
+        // A household named by its label text gets one, as on the labels.
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule() || run.FamilyLabelTextPrinted())
             continue;
         run.CountName();
         if (run.DivertedToEMail())

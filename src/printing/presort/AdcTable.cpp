@@ -5,6 +5,7 @@
 #include "platform/text/Ansi.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,6 +28,12 @@ std::optional<int> prefixOf(const QString& text)
     if (!prefix.match(text).hasMatch())
         return std::nullopt;
     return text.toInt();
+}
+
+// The build knows the shipped file by its SHA-256.
+bool isShippedText(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == QByteArrayLiteral(QEL_SHIPPED_ADC_SHA256);
 }
 
 } // namespace
@@ -99,7 +106,10 @@ std::optional<AdcTable> AdcTable::Load(QString* error)
         return std::nullopt;
     }
     QString why;
-    std::optional<AdcTable> table = Parse(qel::text::fromAnsi(file.readAll()), &why);
+    const QByteArray bytes = file.readAll();
+    std::optional<AdcTable> table = Parse(qel::text::fromAnsi(bytes), &why);
+    if (table)
+        table->shipped_ = isShippedText(bytes);
     if (!table && error)
         *error = QStringLiteral("The ZIP-to-ADC table \"%1\" is damaged.\r%2").arg(path, why);
     return table;

@@ -38,8 +38,11 @@ public:
     QString LabelLine(const QString& code) const;
 
     int prefixCount() const;
+    // The table is the partial one shipped with the program, unchanged.
+    bool isShipped() const { return shipped_; }
 
 private:
     std::array<QString, 1000> codes_;
     QHash<QString, QString> lines_;
+    bool shipped_ = false;
 };

@@ -1,6 +1,7 @@
 #include "printing/run/PersonLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/text/Blanks.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,7 +12,7 @@ namespace {
 
 QString text(const QSqlQuery& q, int column, int width)
 {
-    return q.value(column).toString().trimmed().left(width);
+    return qel::text::withoutTrailingBlanks(q.value(column).toString()).left(width);
 }
 
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
@@ -133,7 +134,7 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
                                    {personId});
     QStringList items;
     while (q.next())
-        items << q.value(0).toString().trimmed();
+        items << qel::text::withoutTrailingBlanks(q.value(0).toString());
     return items;
 }
 

@@ -94,6 +94,7 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     for (const char* box : {"cbHomePh", "cbWorkPh", "cbFaxPh", "cbCellPh", "cbPagerPh", "cbOtherPh"})
         s.phone.kinds[size_t(kind++)] = ticked(f, box);
 
+    r.criteria = model.CriteriaInForce();
     r.destination = PrintDestination(std::min<int>(parms.Destination(), 2));
     if (r.selection.firstStep == FirstStep::IterativeReport) {
         r.iterativeItems = model.IterativeItems;

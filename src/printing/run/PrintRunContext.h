@@ -100,7 +100,8 @@ public:
 
     // The label text names the whole household: with "Use Label field info if available", once a
     // family's label text has been printed in this pass its other members are passed over (each
-    // would repeat the same name line). True for such a member.
+    // would repeat the same name line). True for such a member. Labels, postcards and envelopes
+    // use it; lists name every person.
     bool FamilyLabelTextPrinted() const;
 
     // Name and address of the current row.

@@ -1,5 +1,6 @@
 #include "printing/run/PrintRunDriver.h"
 
+#include "printing/outputs/BulkMailLabels.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
@@ -88,22 +89,35 @@ qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices
     return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
 
-void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks)
+void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
+                           bool nothingPrinted)
 {
     if (addresses.isEmpty())
         return;
+    const auto toClipboard = [&](const QString& separator) {
+        const QString text = addresses.join(separator);
+        if (hooks.setClipboardText)
+            hooks.setClipboardText(text);
+        else
+            QGuiApplication::clipboard()->setText(text);
+    };
+    const QString sentToClipboard =
+        QStringLiteral("The e-mail addressese for %1 names have been sent to clipboard.").arg(addresses.size());
     if (destination == 0) {
-        if (!OpenNewMailMessageToBlindCopies(addresses))
-            qel::ui::prompts().warning(Caption, QStringLiteral("The mail program could not be opened."));
+        // Addresses the mail program did not take go to the clipboard rather than nowhere.
+        if (!OpenNewMailMessageToBlindCopies(addresses)) {
+            toClipboard(QStringLiteral(", "));
+            qel::ui::prompts().warning(Caption, QStringLiteral("The mail program could not be opened.\r") + sentToClipboard);
+        } else if (nothingPrinted) {
+            qel::ui::prompts().information(
+                Caption, QStringLiteral("The e-mail addresses for %1 names have been put in a new mail message.\r"
+                                        "No name was left to print.")
+                             .arg(addresses.size()));
+        }
         return;
     }
-    const QString text = addresses.join(destination == 2 ? QStringLiteral("; ") : QStringLiteral(", "));
-    if (hooks.setClipboardText)
-        hooks.setClipboardText(text);
-    else
-        QGuiApplication::clipboard()->setText(text);
-    qel::ui::prompts().information(Caption, QStringLiteral("The e-mail addressese for %1 names have been sent to clipboard.")
-                                                .arg(addresses.size()));
+    toClipboard(destination == 2 ? QStringLiteral("; ") : QStringLiteral(", "));
+    qel::ui::prompts().information(Caption, sentToClipboard);
 }
 
 PrintRunDriver::PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display)
@@ -127,6 +141,16 @@ void PrintRunDriver::AbortPrinting()
 }
 
 PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)
+{
+    const PrintOutcome outcome = beginPrinting(parms, given);
+    const bool ran = outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty
+                     || outcome.kind == PrintOutcome::Kind::Exported;
+    if (ran && !outcome.aborted && !given.criteria.isEmpty())
+        display_.setStatusText(QStringLiteral("  Names Printed, selected by: ") + given.criteria.join(QStringLiteral(", ")));
+    return outcome;
+}
+
+PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const PrintRequest& given)
 {
     PrintRequest request = given;
     const int form = request.selection.outputForm;
@@ -167,6 +191,8 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
         labelPrinter.emplace(PrintNamesLabelPrinter(request.choices));
     if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
         return {};
+    if (form == 0 && request.choices.bulkMail && request.choices.labelType != 2 && !BulkMailTableAccepted())
+        return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
 
     if (request.selection.firstStep == FirstStep::IterativeReport && !request.iterativeItems.isEmpty())
         request.selection.iterativeItem = request.iterativeItems.first();
@@ -212,8 +238,10 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
                                                                                 : qel::report::Destination::Preview;
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);
-        if (outcome.kind == PrintOutcome::Kind::Delivered)
-            DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks);
+        // The addresses gathered go out also when every name went by e-mail and no page was drawn.
+        if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
+            DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
+                                  outcome.kind == PrintOutcome::Kind::Empty);
         return outcome;
     } catch (const qel::db::Error& error) {
         qel::ui::showError(Caption, error);
@@ -300,6 +328,9 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
     const QString headline = request.choices.headline.trimmed().left(50);
     SelectionOptions options = request.selection;
     for (int i = 0; i < items.size(); ++i) {
+        // "&Abort Printing" ends the whole run, not only the item under way.
+        if (!context.StillRunning())
+            break;
         if (i > 0) {
             canvas.newPage();
             options.iterativeItem = items.at(i);

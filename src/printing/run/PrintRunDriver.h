@@ -38,6 +38,9 @@ struct PrintRequest {
     // section is the run's headline and the item (1), the item alone (2) or the headline (0).
     QStringList iterativeItems;
     int iterativeHeadlineMode = 0;
+    // The captions of the criteria the names were selected by; the status panel names them after
+    // the run, so that a shortened list never surprises.
+    QStringList criteria;
 };
 
 // What became of a run.
@@ -78,8 +81,10 @@ qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices
 bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
 
 // The addresses gathered instead of printing go to the mail program as blind copies (0) or to
-// the clipboard joined by ", " (1) or "; " (2), with a message.
-void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks);
+// the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
+// no name was left to print, or when it could not be opened: then the clipboard takes them).
+void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
+                           bool nothingPrinted = false);
 
 // "Begin &Printing" of the print-names window: checks the request, prepares the printer, opens the
 // selection and runs it through the export routine, the RTF writer or the report system
@@ -103,6 +108,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
 
 private:
+    PrintOutcome beginPrinting(const tPrintParms& parms, const PrintRequest& request);
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
     PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 using namespace qel::core;
 using qel::ui::named;
@@ -65,7 +66,7 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     help->setEnabled(false);
 
     connect(prefs, &QPushButton::clicked, this, [this] { guarded([this] { EnvelopePrefsClick(); }); });
-    connect(addresses, &QPushButton::clicked, this, [this] { EditReturnAddresses(this); });
+    connect(addresses, &QPushButton::clicked, this, [this] { EditReturnAddressClick(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { guarded([this] { PrintEnvelopesClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -92,7 +93,7 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
 bool TPrintRetEnvForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RetAddCombo && event->type() == QEvent::MouseButtonDblClick)
-        EditReturnAddresses(this);
+        EditReturnAddressClick();
     return ActivatedDialog::eventFilter(watched, event);
 }
 
@@ -104,6 +105,14 @@ void TPrintRetEnvForm::FormShow()
     const SettingsResult read = GlobalEnvDef.LoadEnvDef();
     if (!read.message.isEmpty())
         qel::ui::prompts().warning(Caption, read.message);
+}
+
+void TPrintRetEnvForm::EditReturnAddressClick()
+{
+    EditReturnAddresses(this);
+    const int chosen = RetAddCombo->currentIndex();
+    FillReturnAddressList(*RetAddCombo);
+    RetAddCombo->setCurrentIndex(std::max(chosen, 0));
 }
 
 void TPrintRetEnvForm::EnvelopePrefsClick()

@@ -27,6 +27,9 @@ public:
     void FormShow() override;
     void EnvelopePrefsClick();
     void PrintEnvelopesClick();
+    // "Add/edit return address" (and a double-click on the list): the editor, then the list
+    // shows the addresses as they now are, the same one chosen.
+    void EditReturnAddressClick();
 
     // The envelope count, when the box holds a whole number (else the warning was shown).
     std::optional<int> EnvelopeCount() const;

@@ -124,7 +124,11 @@ void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& row,
     record.anniversary = dateOf(row, "Anniversary");
     record.baptism = dateOf(row, "Baptism");
     record.joining = dateOf(row, "Joining");
+    ApplyNameCase(record, caseMode);
+}
 
+void ApplyNameCase(PersonNameRecord& record, PrintCaseMode caseMode)
+{
     switch (caseMode) {
     case PrintCaseMode::AsIs: break;
     case PrintCaseMode::LastNameUpper: record.lastName = UpperAtoZ(record.lastName); break;

@@ -57,6 +57,8 @@ void ClearPersonNameRecord(PersonNameRecord& record);
 // name parts.
 void FillPersonNameRecord(PersonNameRecord& record, const qel::db::Dataset& individual,
                           PrintCaseMode caseMode);
+// The case choice on the name parts: the last name in capitals (mode 1), or every part (2 and 3).
+void ApplyNameCase(PersonNameRecord& record, PrintCaseMode caseMode);
 
 // A person with the residence details of the family, for the visitation reports.
 struct PersonDetailRecord {

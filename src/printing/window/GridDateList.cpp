@@ -28,11 +28,19 @@ GridDateList::GridDateList()
 {
 }
 
-QString GridDateList::TooManyDatesMessage(int count)
+QString GridDateList::TooManyDatesMessage(const QString& kept)
 {
     return QStringLiteral("You cannot select more than 30 dates for an\rattendance grid. Either fill the dates list "
-                          "again,\ror remove some individual dates from the list.\r\rCurrent count is %1.")
-        .arg(count);
+                          "again,\ror remove some individual dates from the list.\r\r")
+        + kept;
+}
+
+QString GridDateList::FirstDatesKept(const char* source, qint64 count)
+{
+    return QStringLiteral("The %1 holds %2 dates: the first %3 are in the list.")
+        .arg(QLatin1String(source))
+        .arg(count)
+        .arg(MaxDates);
 }
 
 QList<QDate> GridDateList::Values() const
@@ -64,7 +72,7 @@ std::optional<QString> GridDateList::GridFillButtonClick(Interval interval)
     for (qint64 i = 0; i < qMin<qint64>(count, MaxDates); ++i)
         dates_ << qel::text::shortDateText(from_.addDays(i * step));
     if (count > MaxDates)
-        return TooManyDatesMessage(int(qMin<qint64>(count, 99999)));
+        return TooManyDatesMessage(FirstDatesKept("range", count));
     return std::nullopt;
 }
 
@@ -73,7 +81,7 @@ std::optional<QString> GridDateList::DateAddButtonClick()
     if (!from_.isValid())
         return std::nullopt;
     if (dates_.size() >= MaxDates)
-        return TooManyDatesMessage(int(dates_.size()) + 1);
+        return TooManyDatesMessage(QStringLiteral("The list holds its %1 dates: the date was not added.").arg(MaxDates));
     dates_ << qel::text::shortDateText(from_);
     saveCaption_ = Save;
     return std::nullopt;
@@ -125,7 +133,7 @@ std::optional<GridDateList::Notice> GridDateList::RetrieveFromFile(const QString
     }
     std::optional<Notice> notice;
     if (read.size() > MaxDates) {
-        notice = Notice{TooManyDatesMessage(int(read.size())), false};
+        notice = Notice{TooManyDatesMessage(FirstDatesKept("file", read.size())), false};
         read = read.mid(0, MaxDates);
     }
     dates_ = read;

@@ -31,7 +31,7 @@ public:
     void GridIntervalComboChange(Interval interval);
     // "Fill": the list becomes the first date and every 7th ("Weekly") or every ("Daily") day
     // after it up to the last date, the first date always; "Custom" adds nothing. A range of more
-    // than 30 dates gives its first 30 and the message for the user.
+    // than 30 dates gives its first 30 and the message for the user, which says so.
     std::optional<QString> GridFillButtonClick(Interval interval);
     // "Add": the first picker's date, unless the list is full (then the message).
     std::optional<QString> DateAddButtonClick();
@@ -51,9 +51,12 @@ public:
     // choice changes nothing. Failures are shown to the user.
     void GridSaveButtonClick();
 
-    static QString TooManyDatesMessage(int count);
+    // The message when more dates were offered than a grid takes, ending in what was kept.
+    static QString TooManyDatesMessage(const QString& kept);
 
 private:
+    static QString FirstDatesKept(const char* source, qint64 count);
+
     QStringList dates_;
     QDate from_;
     QDate to_;

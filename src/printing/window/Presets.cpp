@@ -51,6 +51,7 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     form_.setChecked(QStringLiteral("rbScreen"), true);
     KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
+    PresetApplied = true;
 }
 
 void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
@@ -82,6 +83,7 @@ void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
         DirectoryWithPictures = true;
     KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
+    PresetApplied = true;
 }
 
 void PrintNamesModel::plNewsAlphaClick()
@@ -116,4 +118,5 @@ void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
     form_.setText(Header, QString());
     KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
+    PresetApplied = true;
 }

@@ -102,7 +102,8 @@ public:
     // file; the message when a text is no number (nothing is then stored) or the file fails.
     std::optional<QString> SaveOffsets();
     // The user's change of page (PageControl1Change). The choices of the Selection page stay,
-    // a preset's included, so that the user can look at them and add to them.
+    // except the first change after a preset, which clears the selection choices: a preset's
+    // criteria serve its own list, never silently a later one.
     void SetPage(PrintNamesPage page);
 
     // --- presets ---
@@ -115,6 +116,8 @@ public:
     // The dates criterion's values (the "Dates" box, flag 37, turns it on).
     DateCriterion DatesCriterion;
     bool DirectoryWithPictures = false;
+    // A preset set the window up; the next change of page clears its choices.
+    bool PresetApplied = false;
 
     // --- printer, labels and grid dates ---
     // The label-printer panels' "Save": the label size and source and the printer name into
@@ -166,6 +169,8 @@ public:
     // with the Selection page and the criterion's input brought up; nothing when every ticked
     // criterion has a value.
     std::optional<QString> CriterionWithoutValue();
+    // The captions of the ticked criterion boxes a run selects by ("Dates", "Newsletter list").
+    QStringList CriteriaInForce() const;
 
     static constexpr int SelectionFlagCount = 39;
     // The "to" age of an age group whose "to" field is empty.

@@ -372,6 +372,17 @@ void PrintNamesModel::ClearSelectionChoices()
         form_.setChecked(QStringLiteral("rbMultiField"), true);
 }
 
+QStringList PrintNamesModel::CriteriaInForce() const
+{
+    QStringList captions;
+    if (FirstStepMode() != FirstStep::FieldBased)
+        return captions;
+    for (const QString& box : CriterionBoxes())
+        if (form_.checked(box))
+            captions << form_.button(box).caption;
+    return captions;
+}
+
 void PrintNamesModel::ResetSelectionControls()
 {
     clearCriteria(true);

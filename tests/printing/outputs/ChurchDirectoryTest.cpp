@@ -122,6 +122,35 @@ TEST_P(ChurchDirectoryTest, BoldLastNamesAndSuperscriptMarkersInOneLine)
     EXPECT_TRUE(doc.font(marker->font).superscript);
 }
 
+TEST_P(ChurchDirectoryTest, AHomePhoneBeforeTheNameIsPrintedInFormatBAndNamesOnly)
+{
+    parms.setHomePhonePosition(1);
+    for (const int format : {1, 8}) {
+        SCOPED_TRACE(format);
+        parms.setDirectoryFormat(qint16(format));
+        const QStringList all = PageTexts(print());
+        // The Smiths' phone stands on the line above their name.
+        const auto phone = all.indexOf(QStringLiteral("(555) 123-4567"));
+        const auto name = all.indexOf(QStringLiteral("Smith, "));
+        ASSERT_GE(phone, 0) << all.join(QLatin1Char('|')).toStdString();
+        EXPECT_LT(phone, name);
+    }
+}
+
+TEST_P(ChurchDirectoryTest, LastNamesAreBoldOnlyInTheInvertedForms)
+{
+    parms.setDirectoryFormat(1);
+    for (const bool invert : {true, false}) {
+        SCOPED_TRACE(invert);
+        parms.setInvertName(invert);
+        const ReportDocument& doc = print();
+        bool anyBold = false;
+        for (const auto* t : doc.texts(0))
+            anyBold = anyBold || (doc.font(t->font).bold && t->text.contains(QStringLiteral("Smith")));
+        EXPECT_EQ(anyBold, invert);
+    }
+}
+
 TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
 {
     QTemporaryDir pictures;

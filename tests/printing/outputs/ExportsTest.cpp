@@ -118,6 +118,35 @@ TEST_P(ExportsTest, AsciiExportByteForByte)
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/AsciiExport.csv"), bytes);
 }
 
+TEST_P(ExportsTest, CoupleNamesTakeTheCaseChoiceAndValuesKeepTheirLeadingBlanks)
+{
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Occupation\" = ? WHERE \"Indiv ID Num\" = ?"),
+                 {QStringLiteral("  sings bass"), data.robert});
+    struct Case {
+        PrintCaseMode mode;
+        const char* couple;  // Formal Name, Informal Name, Title, First Name, Goes By of Robert's line
+    };
+    const Case cases[] = {
+        {PrintCaseMode::AsIs, "\"Robert Brown and Susan Jones\",\"Bob Brown and Sue Jones\",\"Dr. & Ms.\",\"Robert and Susan\",\"Bob and Sue\""},
+        {PrintCaseMode::LastNameUpper, "\"Robert BROWN and Susan JONES\",\"Bob BROWN and Sue JONES\",\"Dr. & Ms.\",\"Robert and Susan\",\"Bob and Sue\""},
+        {PrintCaseMode::NameAndAddressUpper, "\"ROBERT BROWN and SUSAN JONES\",\"BOB BROWN and SUE JONES\",\"DR. & MS.\",\"ROBERT and SUSAN\",\"BOB and SUE\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        PrintRequest ascii = request(18);
+        ascii.choices.caseMode = c.mode;
+        ascii.choices.asciiFields = {0, 1, 2, 3, 5, 39};
+        const QByteArray bytes = exportTo(ascii);
+        EXPECT_TRUE(bytes.contains(QByteArray(c.couple) + ",\"  sings bass\"\r\n")) << bytes.toStdString();
+    }
+    // The mail merge's couple texts follow the same choice.
+    PrintRequest merge = request(13);
+    merge.choices.caseMode = PrintCaseMode::FullNameUpper;
+    for (int field : {0, 1, 2})  // Title, First Name, Goes By
+        merge.choices.mergeFields[size_t(field)] = true;
+    EXPECT_TRUE(exportTo(merge, QStringLiteral("merge.csv")).contains("\"DR. & MS.\",\"ROBERT and SUSAN\",\"BOB and SUE\"\r\n"));
+}
+
 TEST_P(ExportsTest, AsciiValueALineWithAndWithoutHeader)
 {
     PrintRequest r = request(18);

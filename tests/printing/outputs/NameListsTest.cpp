@@ -93,9 +93,7 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
         int form;
         NameOnlyLayout layout;
     };
-    const Case cases[] = {{"name, address and phone", 4, NameOnlyLayout::List},
-                          {"name and phone", 5, NameOnlyLayout::List},
-                          {"names in columns", 6, NameOnlyLayout::List},
+    const Case cases[] = {{"names in columns", 6, NameOnlyLayout::List},
                           {"3-up labels", 6, NameOnlyLayout::MailLabels}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +119,28 @@ TEST_P(NameListsTest, AFamilysLabelTextIsPrintedOnceNotOnEveryMember)
     EXPECT_TRUE(sheet.filter(QStringLiteral("The Smith Family")).isEmpty());
     for (const char* name : {"John", "Mary", "Thomas"})
         EXPECT_EQ(sheet.filter(QString::fromLatin1(name) + QStringLiteral(" Smith")).size(), 1) << name;
+}
+
+TEST_P(NameListsTest, PhoneListsNameEveryMemberOfALabelledHouseholdWithTheirOwnNumbers)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    for (const int form : {4, 5}) {
+        SCOPED_TRACE(form);
+        PrintRequest r = request(form);
+        r.choices.oneEntryPerCouple = false;
+        r.choices.includeSpouse = false;
+        ASSERT_TRUE(r.choices.useLabelText);
+        const QStringList all = texts(print(r));
+        EXPECT_TRUE(all.filter(QStringLiteral("The Smith Family")).isEmpty());
+        for (const char* name : {"John Smith", "Mary Smith", "Thomas Smith"})
+            EXPECT_EQ(all.count(QString::fromLatin1(name)), 1) << name;
+        // Each with their own numbers.
+        EXPECT_EQ(all.count(QStringLiteral("555-222-1000")), 1);
+        EXPECT_EQ(all.count(QStringLiteral("555-222-2000")), 1);
+        // Every one of the 14 people counts.
+        EXPECT_TRUE(all.contains(QStringLiteral("Names Printed : 14")));
+    }
 }
 
 TEST_P(NameListsTest, OfficeCriterionMatchesWholeItems)

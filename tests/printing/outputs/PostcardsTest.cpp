@@ -228,4 +228,46 @@ TEST_P(PostcardsTest, CancelInTheSingleFeedQuestionKeepsTheEnvelopesPrinted)
     EXPECT_FALSE(PageTexts(*driver.lastDocument()).contains(QStringLiteral("John Smith")));
 }
 
+TEST_P(PostcardsTest, AHouseholdsLabelTextMakesOneCardAndOneEnvelope)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Label Text\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("The Smith Family"), data.smiths});
+    for (const int form : {1, 2}) {
+        SCOPED_TRACE(form);
+        PrintRequest r = people(form, {data.john, data.mary, data.tommy, data.robert});
+        r.choices.oneEntryPerCouple = false;
+        r.choices.envelopeSingleFeed = false;
+        r.choices.envelopeLayout.FillDefaults();
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+        const QStringList texts = PageTexts(*driver.lastDocument());
+        EXPECT_EQ(texts.count(QStringLiteral("The Smith Family")), 1);
+        EXPECT_FALSE(texts.contains(QStringLiteral("Thomas Smith")));
+        EXPECT_EQ(texts.count(QStringLiteral("Robert Brown")), 1);
+        r.choices.useLabelText = false;
+        EXPECT_TRUE(PageTexts(print(r)).contains(QStringLiteral("Thomas Smith")));
+    }
+}
+
+TEST_P(PostcardsTest, WhenEveryNameGoesByEMailTheAddressesStillGoWhereTheSetUpSays)
+{
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"EMail Address\" = ?, \"EMail OK\" = 1 WHERE \"Indiv ID Num\" = ?"),
+                 {QStringLiteral("bob@example.org"), data.robert});
+    for (const int form : {0, 1, 2}) {
+        SCOPED_TRACE(form);
+        clipboard.clear();
+        PrintRequest r = people(form, {data.john, data.robert});
+        r.choices.addressEMail = true;
+        r.choices.oneEntryPerCouple = false;
+        r.choices.printTotals = false;
+        r.choices.envelopeSingleFeed = false;
+        r.choices.envelopeLayout.FillDefaults();
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        // Nothing is drawn, yet the run is no empty one: both addresses are delivered and counted.
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
+        EXPECT_EQ(clipboard, QStringLiteral("bob@example.org, john@example.org"));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addressese for 2 names have been sent to clipboard."));
+    }
+}
+
 QEL_ON_EVERY_BACKEND(PostcardsTest);

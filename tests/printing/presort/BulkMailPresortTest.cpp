@@ -140,8 +140,9 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        // The table a user keeps in the work folder is the one the run reads.
-        ASSERT_TRUE(QFile::copy(shippedTablePath(), QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName))));
+        // The table a user keeps in the work folder is the one the run reads: the shipped rows,
+        // kept by the office as its own.
+        ASSERT_TRUE(qel::test::writeFile(workTablePath(), qel::test::readFile(shippedTablePath()) + "# Our office's copy\n"));
     }
 
     void addNames(const char* zip, int count)
@@ -166,7 +167,19 @@ protected:
         return r;
     }
 
+    static QString workTablePath()
+    {
+        return QDir(qel::core::SystemDir.str()).filePath(QString::fromLatin1(AdcTable::FileName));
+    }
+
     int added = 0;
+};
+
+// The status panel's texts as a run shows them.
+class RecordedStatuses : public PrintStatusDisplay {
+public:
+    void setStatusText(const QString& text) override { texts << text; }
+    QStringList texts;
 };
 
 } // namespace
@@ -238,6 +251,88 @@ TEST_P(BulkMailLabelsTest, ADamagedOrMissingTableIsToldAndNothingPrinted)
     EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Empty);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 2);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be read"))) << prompts.lastText().toStdString();
+}
+
+TEST_P(BulkMailLabelsTest, AHouseholdWithAMailingAddressOnlyIsMailed)
+{
+    const qint32 box = data.addFamily(QStringLiteral("Boxholder"), {{"mailAddress1", "PO Box 77"}, {"mailCity", "Town"},
+                                                                    {"mailState", "ST"}, {"mailZip", "44109"}});
+    data.addPerson(box, 1, QStringLiteral("Boxholder"), QStringLiteral("Bea"), QStringLiteral("Bea"),
+                   {{"Family Status", "Single Adult"}});
+    PrintRequest r = bulk();
+    ASSERT_FALSE(r.selection.includeNoAddress);
+    const QStringList texts = PageTexts(print(r));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Bea Boxholder")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("PO Box 77")));
+}
+
+TEST_P(BulkMailLabelsTest, TheStatusPanelFollowsThePasses)
+{
+    addNames("44105", 10);
+    RecordedStatuses statuses;
+    PrintRunDriver recorded(data.db, statuses);
+    recorded.hooks = driver.hooks;
+    ASSERT_EQ(recorded.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Delivered);
+    const QStringList expected{QStringLiteral("  Gathering information..."), QStringLiteral("  Printing List..."),
+                               QStringLiteral("  Names Printed"), QStringLiteral("  Scanning file..."),
+                               QStringLiteral("  Printing \"3\" Bundles"), QStringLiteral("  Prepping ADC Bundles"),
+                               QStringLiteral("  Sorting..."), QStringLiteral("  Printing ADC Bundles"),
+                               QStringLiteral("  Sorting..."), QStringLiteral("  Printing Mixed ADC's"),
+                               QStringLiteral("  Printing Leftovers"), QStringLiteral("  Names Printed")};
+    EXPECT_EQ(statuses.texts, expected);
+}
+
+TEST_P(BulkMailLabelsTest, TheTotalsLineGoesWhereThereIsRoom)
+{
+    // How many labels the run takes, markers included.
+    PrintRequest r = bulk();
+    const PrintOutcome counted = driver.BeginPrinting(parms, r);
+    ASSERT_TRUE(driver.lastDocument());
+    const int labels = counted.names + int(PageTexts(*driver.lastDocument()).filter(QStringLiteral("The following")).size());
+    ASSERT_LT(labels, 20);
+    // The start that puts the last label on the bottom row of a column.
+    const int bottom = (labels + 9) / 10 * 10 - labels + 1;
+    for (const int start : {bottom, bottom == 1 ? 2 : bottom - 1}) {
+        SCOPED_TRACE(start);
+        r.choices.startingLabel = start;
+        const ReportDocument& doc = print(r);
+        ASSERT_EQ(doc.pageCount(), 1);
+        const auto texts = doc.texts(0);
+        ASSERT_GE(texts.size(), 2u);
+        const auto* total = texts.back();
+        const auto* lastLine = texts.at(texts.size() - 2);
+        ASSERT_TRUE(total->text.contains(QStringLiteral("Names Printed")));
+        EXPECT_LT(total->y + 0.2, 11.0);
+        // Below the last label where the page has room; else on the next label, at the next column's top.
+        if (start == bottom) {
+            EXPECT_GT(total->x, lastLine->x + 2.0);
+            EXPECT_LT(total->y, 1.5);
+        } else {
+            EXPECT_NEAR(total->x, lastLine->x, 0.01);
+            EXPECT_GT(total->y, lastLine->y);
+        }
+    }
+}
+
+TEST_P(BulkMailLabelsTest, TheShippedPartialTableIsToldBeforeTheRun)
+{
+    ASSERT_TRUE(QFile::remove(workTablePath()));
+    ASSERT_TRUE(QFile::copy(shippedTablePath(), workTablePath()));
+    const int prefixes = shippedTable().prefixCount();
+    prompts.thenAnswer(qel::ui::Answer::No, QStringLiteral("partial one shipped with the program"));
+    EXPECT_EQ(driver.BeginPrinting(parms, bulk()).kind, PrintOutcome::Kind::Cancelled);
+    const QString question = prompts.lastText();
+    EXPECT_TRUE(question.contains(QDir::toNativeSeparators(workTablePath())));
+    EXPECT_TRUE(question.contains(QStringLiteral("maps %1 of the 1000").arg(prefixes)));
+    EXPECT_TRUE(question.contains(QStringLiteral("leftovers")));
+
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("partial one shipped with the program"));
+    EXPECT_TRUE(PageTexts(print(bulk())).contains(QStringLiteral("John Smith")));
+    // Labels that are not presorted do not need the table.
+    PrintRequest plain = bulk();
+    plain.choices.bulkMail = false;
+    print(plain);
+    EXPECT_FALSE(prompts.pending());
 }
 
 QEL_ON_EVERY_BACKEND(BulkMailLabelsTest);

@@ -170,12 +170,36 @@ TEST_P(PrintRunDriverTest, AbortStopsWithinTheRunAndShowsWhatWasDrawn)
     qel::test::expectGolden(QStringLiteral("printing/golden/AbortedRun.txt"), qel::report::dumpDocument(*previewed));
 }
 
+TEST_P(PrintRunDriverTest, AbortInAnIterativeRunEndsTheRun)
+{
+    PrintRequest r = request(6);
+    r.selection.firstStep = FirstStep::IterativeReport;
+    r.selection.iterativeField = IterativeField::MembershipStatus;
+    r.iterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor"), QStringLiteral("Guest")};
+    r.iterativeHeadlineMode = 2;
+    display.abortAt = 2;
+    const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(outcome.aborted);
+    // The first item's page only: no page of headline alone for the items left.
+    EXPECT_EQ(previewed->pageCount(), 1);
+    EXPECT_EQ(pageTexts(*previewed, 0).first(), QStringLiteral("Member"));
+}
+
 TEST_P(PrintRunDriverTest, StatusTextsOfARun)
 {
     ASSERT_EQ(driver.BeginPrinting(parms, request(5)).kind, PrintOutcome::Kind::Delivered);
     EXPECT_EQ(display.statuses.mid(0, 3), (QStringList{"  Gathering information...", "  Printing List...",
                                                        "  Names Printed"}));
     EXPECT_EQ(display.abortStates, (QList<bool>{true, false}));
+}
+
+TEST_P(PrintRunDriverTest, TheStatusPanelNamesTheCriteriaInForce)
+{
+    PrintRequest r = request(5);
+    r.criteria = {QStringLiteral("Dates"), QStringLiteral("Newsletter list")};
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(display.statuses.last(), QStringLiteral("  Names Printed, selected by: Dates, Newsletter list"));
 }
 
 TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
@@ -243,6 +267,19 @@ TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
 
     DeliverEMailAddresses({}, 1, hooks);  // nothing gathered: nothing delivered, no message
     EXPECT_EQ(int(prompts.shown().size()), shown);
+
+    // When no name was left to print, the user is told where the addresses went.
+    SetMailOpener([](const QUrl&) { return true; });
+    DeliverEMailAddresses(addresses, 0, hooks, true);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 2 names have been put in a new mail "
+                                                 "message.\rNo name was left to print."));
+    // A mail program that cannot be opened leaves them on the clipboard.
+    clipboard.clear();
+    SetMailOpener([](const QUrl&) { return false; });
+    DeliverEMailAddresses(addresses, 0, hooks);
+    SetMailOpener({});
+    EXPECT_EQ(clipboard, QStringLiteral("john@example.org, a&b@example.org"));
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("have been sent to clipboard.")));
 }
 
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -146,9 +147,15 @@ TEST_P(StationeryWindowsTest, ReturnEnvelopesCountAndTheAddressesEditedFromTheWi
     EXPECT_EQ(qel::report::StyleCodes::strip(doc.texts(2).at(0)->text), QStringLiteral("First Church"));
     EXPECT_NEAR(doc.texts(2).at(0)->x, layout.ReturnLeft(), 0.001);
 
-    // The list shows the edited addresses the next time the window opens, still three.
+    // "Add/edit return address": the list shows the new first lines at once, the same one chosen.
+    window.RetAddCombo->setCurrentIndex(1);
     window.EditReturnAddresses = [](QWidget*) { setReturnAddress(1, {QStringLiteral("New Office")}); };
-    window.EditReturnAddresses(&window);
+    window.findChild<QPushButton*>(QStringLiteral("EditReturnAddressButton"))->click();
+    EXPECT_EQ(window.RetAddCombo->count(), 3);
+    EXPECT_EQ(window.RetAddCombo->itemText(1), QStringLiteral("New Office"));
+    EXPECT_EQ(window.RetAddCombo->currentIndex(), 1);
+    EXPECT_EQ(window.ChosenReturnAddress()[0], QStringLiteral("New Office"));
+    // And the next time the window opens, still three.
     TPrintRetEnvForm next;
     next.FormShow();
     EXPECT_EQ(next.RetAddCombo->count(), 3);

@@ -81,7 +81,9 @@ TEST(GridDateListTest, FillAddsTheRangeUpToThirtyDatesAndTellsWhenTheRangeHoldsM
         ASSERT_EQ(message.has_value(), c.rangeCount.has_value());
         if (message) {
             EXPECT_TRUE(message->startsWith(QStringLiteral("You cannot select more than 30 dates for an\rattendance grid.")));
-            EXPECT_TRUE(message->endsWith(QStringLiteral("\r\rCurrent count is %1.").arg(*c.rangeCount)));
+            // It says how many dates it kept.
+            EXPECT_TRUE(message->endsWith(
+                QStringLiteral("\r\rThe range holds %1 dates: the first 30 are in the list.").arg(*c.rangeCount)));
         }
     }
 }
@@ -95,7 +97,8 @@ TEST(GridDateListTest, AddRemoveAndClearKeepTheLimitAndTheButtonsCaption)
     EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Save"));
     const std::optional<QString> full = list.DateAddButtonClick();
     ASSERT_TRUE(full);
-    EXPECT_TRUE(full->endsWith(QStringLiteral("Current count is 31.")));
+    // Add stops at the limit Fill keeps to, and says the list holds it.
+    EXPECT_TRUE(full->endsWith(QStringLiteral("The list holds its 30 dates: the date was not added.")));
     EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
 
     list.DateRemoveButtonClick(-1);  // nothing chosen
@@ -171,7 +174,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     const auto notice = list.RetrieveFromFile(long_);
     ASSERT_TRUE(notice);
     EXPECT_FALSE(notice->error);
-    EXPECT_TRUE(notice->text.endsWith(QStringLiteral("Current count is 35.")));
+    EXPECT_TRUE(notice->text.endsWith(QStringLiteral("The file holds 35 dates: the first 30 are in the list.")));
     EXPECT_EQ(list.Dates().size(), GridDateList::MaxDates);
     EXPECT_EQ(list.Dates().last(), text(Sunday.addDays(29)));
 }

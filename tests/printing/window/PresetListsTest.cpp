@@ -143,11 +143,27 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
             EXPECT_TRUE(checked("cbIncludeSpouse"));
             EXPECT_FALSE(checked("cbInvertName"));
         }
-        // Looking at the Selection page afterwards keeps the preset's choices.
+        // The run names the criteria it selects by.
+        EXPECT_EQ(model.CriteriaInForce(),
+                  c.news ? QStringList{QStringLiteral("Newsletter list")}
+                  : c.dateField ? QStringList{QStringLiteral("Dates")}
+                                : QStringList{QStringLiteral("Directory")});
+        // Going to the Selection page and back clears the preset's criteria: the next list is not
+        // shortened by them.
         model.SetPage(PrintNamesPage::Selection);
-        EXPECT_EQ(model.ToSelectionOptions().criteria.newsletterList, c.news);
-        EXPECT_EQ(model.SelectionFlags()[37], c.dateField.has_value());
-        EXPECT_EQ(model.ToSelectionOptions().criteria.directory.has_value(), c.directoryFormat.has_value());
+        model.SetPage(PrintNamesPage::PrintControl);
+        EXPECT_FALSE(model.ToSelectionOptions().criteria.newsletterList);
+        EXPECT_FALSE(model.SelectionFlags()[37]);
+        EXPECT_FALSE(checked("cbDates1"));
+        EXPECT_FALSE(model.ToSelectionOptions().criteria.date.has_value());
+        EXPECT_FALSE(model.ToSelectionOptions().criteria.directory.has_value());
+        EXPECT_TRUE(model.CriteriaInForce().isEmpty());
+        // Criteria the user ticks afterwards stay from page to page.
+        f().click(QStringLiteral("cbNews"));
+        model.SetPage(PrintNamesPage::Selection);
+        model.SetPage(PrintNamesPage::PrintControl);
+        EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
+        f().click(QStringLiteral("cbNews"));
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
