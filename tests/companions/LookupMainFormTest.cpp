@@ -7,6 +7,7 @@
 #include "companions/lookup/TluAttendanceForm.h"
 #include "companions/lookup/TluChildRegistryForm.h"
 #include "companions/lookup/TluVisitationForm.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "members/comments/CommentsForm.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/popups/DateOrder.h"
@@ -173,6 +174,61 @@ TEST_P(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonN
     EXPECT_EQ(form->NamePages->currentIndex(), 2);
     EXPECT_EQ(shownPerson(), tim);
     EXPECT_FALSE(form->IndividualFinder()->table().isOpen());
+}
+
+TEST_P(LookupMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneSaysSoAndShowsNoOtherMember)
+{
+    // Left behind when the household was removed, at rank 2: Amy stands at tab 2 of the Bakers.
+    const qint32 orphan = data.addPerson(9999, 2, QStringLiteral("Zane"), QStringLiteral("Zed"), QStringLiteral("Zed"));
+    start();
+    showFamily(QStringLiteral("Baker"));
+    ASSERT_EQ(shownPerson(), bob);
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
+        finder.FormActivate();
+        EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {orphan}));
+        finder.CallButtonClick();
+        return int(QDialog::Accepted);
+    });
+    form->FindIndividualButtonClick();
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("This person's household is no longer in the data file.")))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+    EXPECT_EQ(shownPerson(), bob);
+}
+
+TEST_P(LookupMainFormTest, AVisitsViewerMeetingADatabaseErrorSaysSoAndTheProgramGoesOn)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    // The table cannot be read, as when the server went away.
+    data.db.exec(QStringLiteral("DROP TABLE \"Visits\""));
+    int shown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog&) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    form->FlexButtonClick(1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_P(LookupMainFormTest, UserAdministrationHelpOpensTheLookupsOwnTopic)
+{
+    start();
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
+        return int(QDialog::Rejected);
+    });
+    form->pUserAdminClick();
+    // No help pages are installed here: the message names the page asked for.
+    const QString page = TUseHTMLHelp::TopicUrl(HTMLHelp().HelpFile(),
+                                                TUseHTMLHelp::Translate(TUseHTMLHelp::HELP_CONTEXT, 13))
+                             .toLocalFile();
+    EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
 }
 
 TEST_P(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)

@@ -76,7 +76,6 @@ public:
     void fLogoutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void zTimerApplicationIdle() override;
     void hAboutClick();
 
     bool LimitedPhones() const { return limitedPhones_; }
@@ -127,6 +126,8 @@ private:
     void installRecordRules();
     void familyBeforePost(qel::db::Refusal& refusal);
     void familyPosted();
+    // The tracked values of the family on screen, the true home phone included.
+    qel::core::tFamilyAddressCopy familyAddress() const;
 
     // Phone boxes of the limited mode, filled from the shown copies.
     void showFamilyPhones();
@@ -134,10 +135,14 @@ private:
     void showPicture();
 
     // Settles a pending change before the data is left: posts it, or on refusal asks whether to
-    // discard it (when `mayAsk`); false keeps the change and the data.
-    bool settlePending(bool mayAsk);
-    void logOut();
-    bool logIn();
+    // discard it; false keeps the change and the data.
+    bool settlePending();
+    // An unattended desk never stays logged in: a change that cannot be saved is dropped, and the
+    // next login says what was dropped.
+    void settleForIdleLogout() override;
+    void logOut() override;
+    bool logIn() override;
+    QAction* logoutItem() const override;
     void openTables();
     void closeTables() override;
     std::optional<qint32> currentIndivId() const;
@@ -152,6 +157,7 @@ private:
     std::optional<HistoryList> history_;
     qel::core::tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
+    QStringList droppedOnIdle_; // what the idle logout dropped, told at the next login
     bool addressChanged_ = false;
     bool rebuilding_ = false;
     bool limitedPhones_ = false;
