@@ -1,4 +1,5 @@
 #include "support/Backends.h"
+#include "CompanionUser.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionEnvelope.h"
@@ -8,7 +9,6 @@
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/login/TUserAdminForm.h"
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"
@@ -441,15 +441,9 @@ TEST_P(FrontDeskMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneLetsNob
     const qint32 orphan = data.addPerson(9999, 2, QStringLiteral("Zane"), QStringLiteral("Zed"), QStringLiteral("Zed"));
     start(QStringLiteral("full"));
     ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
-        finder.FormActivate();
-        EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {orphan}));
-        finder.CallButtonClick();
-        return int(QDialog::Accepted);
-    });
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, orphan); });
     form->FindIndButtonClick();
-    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("This person's household is no longer in the data file.")));
+    EXPECT_TRUE(prompts.lastText().startsWith(HouseholdGoneText));
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
     EXPECT_EQ(form->tbInd().value(QStringLiteral("Indiv ID Num")).toInt(), bob);
 }
@@ -473,14 +467,9 @@ TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHa
 TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)
 {
     start(QStringLiteral("full"));
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
-        return int(QDialog::Rejected);
-    });
+    qel::ui::ModalShowOverride user([](QDialog& dialog) { return ClickHelp(dialog); });
     form->pUserAdminClick();
-    const QString page = TUseHTMLHelp::TopicUrl(HTMLHelp().HelpFile(),
-                                                TUseHTMLHelp::Translate(TUseHTMLHelp::HELP_CONTEXT, 11))
-                             .toLocalFile();
+    const QString page = HelpPageOf(11);
     EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
     LoginRequired = false;
     UserGroup.clear();

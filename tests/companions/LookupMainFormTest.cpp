@@ -1,4 +1,5 @@
 #include "support/Backends.h"
+#include "CompanionUser.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionFinders.h"
@@ -7,7 +8,6 @@
 #include "companions/lookup/TluAttendanceForm.h"
 #include "companions/lookup/TluChildRegistryForm.h"
 #include "companions/lookup/TluVisitationForm.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "members/comments/CommentsForm.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "members/popups/DateOrder.h"
@@ -161,13 +161,7 @@ TEST_P(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonN
     EXPECT_EQ(shownPerson(), lastOfCrowd);
 
     // Tim's rank is 7 in a family of three: the finder's choice shows his tab, the third.
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
-        finder.FormActivate();
-        EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {tim}));
-        finder.CallButtonClick();
-        return int(QDialog::Accepted);
-    });
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, tim); });
     form->FindIndividualButtonClick();
     EXPECT_EQ(LookupRankOrder, 7);
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
@@ -183,15 +177,9 @@ TEST_P(LookupMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneSaysSoAndS
     start();
     showFamily(QStringLiteral("Baker"));
     ASSERT_EQ(shownPerson(), bob);
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
-        finder.FormActivate();
-        EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {orphan}));
-        finder.CallButtonClick();
-        return int(QDialog::Accepted);
-    });
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, orphan); });
     form->FindIndividualButtonClick();
-    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("This person's household is no longer in the data file.")))
+    EXPECT_TRUE(prompts.lastText().startsWith(HouseholdGoneText))
         << prompts.lastText().toStdString();
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
@@ -219,15 +207,9 @@ TEST_P(LookupMainFormTest, AVisitsViewerMeetingADatabaseErrorSaysSoAndTheProgram
 TEST_P(LookupMainFormTest, UserAdministrationHelpOpensTheLookupsOwnTopic)
 {
     start();
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
-        return int(QDialog::Rejected);
-    });
+    qel::ui::ModalShowOverride user([](QDialog& dialog) { return ClickHelp(dialog); });
     form->pUserAdminClick();
-    // No help pages are installed here: the message names the page asked for.
-    const QString page = TUseHTMLHelp::TopicUrl(HTMLHelp().HelpFile(),
-                                                TUseHTMLHelp::Translate(TUseHTMLHelp::HELP_CONTEXT, 13))
-                             .toLocalFile();
+    const QString page = HelpPageOf(13);
     EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
 }
 

@@ -432,7 +432,7 @@ void TFrontDeskMainForm::fSendEMailToClipboardClick()
 
 // ---- logging out and in ----------------------------------------------------------------------
 
-bool TFrontDeskMainForm::settlePending()
+bool TFrontDeskMainForm::settleEach(const std::function<bool(Table&, const qel::db::Error&)>& refused)
 {
     for (Table* table : {tbInd_.get(), tbFam_.get()}) {
         if (!table->isOpen() || !table->isEditing())
@@ -440,33 +440,37 @@ bool TFrontDeskMainForm::settlePending()
         try {
             table->checkBrowseMode();
         } catch (const qel::db::Error& e) {
-            const auto answer = qel::ui::prompts().confirm(
-                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
-                qel::ui::Buttons::YesNo);
-            if (answer != qel::ui::Answer::Yes)
+            if (!refused(*table, e))
                 return false;
-            table->cancel();
         }
     }
     return true;
 }
 
+bool TFrontDeskMainForm::settlePending()
+{
+    return settleEach([](Table& table, const qel::db::Error& e) {
+        const auto answer = qel::ui::prompts().confirm(
+            Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
+            qel::ui::Buttons::YesNo);
+        if (answer != qel::ui::Answer::Yes)
+            return false;
+        table.cancel();
+        return true;
+    });
+}
+
 void TFrontDeskMainForm::settleForIdleLogout()
 {
-    for (Table* table : {tbInd_.get(), tbFam_.get()}) {
-        if (!table->isOpen() || !table->isEditing())
-            continue;
-        try {
-            table->checkBrowseMode();
-        } catch (const qel::db::Error& e) {
-            table->cancel();
-            // Named as stored: the change itself may have emptied the name.
-            const QString whose = table == tbFam_.get()
-                ? QStringLiteral("the family \"%1\"").arg(table->value("Family Name").toString())
-                : QStringLiteral("%1 %2").arg(table->value("Goes By").toString(), table->value("Last Name").toString());
-            droppedOnIdle_ << QStringLiteral("The changes to %1: %2").arg(whose, qel::ui::errorText(e).value_or(QString()));
-        }
-    }
+    settleEach([this](Table& table, const qel::db::Error& e) {
+        table.cancel();
+        // Named as stored: the change itself may have emptied the name.
+        const QString whose = &table == tbFam_.get()
+            ? QStringLiteral("the family \"%1\"").arg(table.value("Family Name").toString())
+            : QStringLiteral("%1 %2").arg(table.value("Goes By").toString(), table.value("Last Name").toString());
+        droppedOnIdle_ << QStringLiteral("The changes to %1: %2").arg(whose, qel::ui::errorText(e).value_or(QString()));
+        return true;
+    });
 }
 
 void TFrontDeskMainForm::logOut()

@@ -36,6 +36,7 @@ class TQELLoginForm;
 }
 
 namespace qel::db {
+class Error;
 class Refusal;
 class Table;
 } // namespace qel::db
@@ -134,6 +135,9 @@ private:
     void showMemberPhones();
     void showPicture();
 
+    // Posts the pending changes of the member, then of the family; a refused one goes to
+    // `refused`, which settles it (true) or keeps it and the data (false, the result).
+    bool settleEach(const std::function<bool(qel::db::Table&, const qel::db::Error&)>& refused);
     // Settles a pending change before the data is left: posts it, or on refusal asks whether to
     // discard it; false keeps the change and the data.
     bool settlePending();
