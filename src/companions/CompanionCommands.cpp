@@ -96,7 +96,8 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption)
         qel::ui::showError(caption, e);
     }
     if (!found)
-        qel::ui::prompts().information(caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+        qel::ui::prompts().information(caption, QStringLiteral("This person's household is no longer in the data file.\r\r"
+                                                               "Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
                                                     .arg(LookupFamilyID)
                                                     .arg(LookupIndivID)
                                                     .arg(LookupRankOrder));

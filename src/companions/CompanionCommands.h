@@ -39,7 +39,8 @@ void RunLogoutTimerDialog(IdleLogoutTimer& timer, TLogoutTimerForm::HelpTopics h
 // Moves `families` to the family the family finder chose; the name order is put back.
 void ShowFinderFamily(qel::db::Table& families, qint32 familyId, const QString& nameOrder);
 // Moves `families` to the family of the person the individual finder chose (LookupFamilyID);
-// false, after the "Locate failed." message, when it is not there.
+// false, after saying that the person's household is missing, when it is not there. The family on
+// screen then stays, and so do its tabs: another member must never stand in for the person.
 bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption);
 
 // Rebuilds `tabs` for the family on `families`' current row and positions `people` on the tab

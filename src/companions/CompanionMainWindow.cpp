@@ -104,6 +104,35 @@ void CompanionMainWindow::armIdleTimer()
     zTimer_->setEnabled(true);
 }
 
+void CompanionMainWindow::zTimerApplicationIdle()
+{
+    // A login already asking is left alone: a second one never starts while its window is open.
+    if (login_.LoginInProgress())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != famFinder_ && modal != loginForm_) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        QTimer::singleShot(0, this, &CompanionMainWindow::zTimerApplicationIdle);
+        return;
+    }
+    settleForIdleLogout();
+    const bool finderShown = famFinder_ && famFinder_->isVisible();
+    if (isActiveApplication_()) {
+        logOut();
+        if (!logIn())
+            return;
+        if (finderShown)
+            guarded([&] { famFinder_->table().open(); });
+        return;
+    }
+    if (finderShown)
+        famFinder_->reject();
+    logOut();
+    logoutItem()->setText(QStringLiteral("&Log in"));
+    activateWindow();
+}
+
 void CompanionMainWindow::hContentsClick()
 {
     ShowHelpContext(1);

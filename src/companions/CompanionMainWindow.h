@@ -36,6 +36,12 @@ public:
     CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
     QAction* Action(const QString& name) const;
 
+    // The idle event of the timer, alike in both programs. Windows other than the family finder
+    // hold tables of the connection: they close first, and the logout follows once their own
+    // closing has run. While the program is the active application it logs out and in again at
+    // once and the family finder stays usable; otherwise it stays logged out until "&Log in".
+    void zTimerApplicationIdle();
+
     // Tests answer the login without a dialog, observe the end of the program and tell whether
     // the program is the active application.
     void SetLoginPrompt(qel::core::LoginPrompt prompt) { login_.SetLoginPrompt(std::move(prompt)); }
@@ -60,8 +66,14 @@ protected:
     void closeFinderTables();
     // Reads the workstation's logout interval and arms the idle timer.
     void armIdleTimer();
-    // The idle event of the timer.
-    virtual void zTimerApplicationIdle() = 0;
+    // Leaves the data: the tables and the connection close, the member tabs empty.
+    virtual void logOut() = 0;
+    // Connects, logs in and shows the first family; false when the login did not happen.
+    virtual bool logIn() = 0;
+    // Run before an idle logout leaves the data, when nobody may be there to answer.
+    virtual void settleForIdleLogout() {}
+    // The File menu item that reads "&Log out" or "&Log in".
+    virtual QAction* logoutItem() const = 0;
     // The Help menu: contents, and the help kind chosen and shown ticked.
     void hContentsClick();
     void hHelpTypeClick(int helpKind);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QTest>
 
 using namespace qel::core;
@@ -142,6 +143,33 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
     EXPECT_EQ(attendanceRows(quinn), 1);
     EXPECT_EQ(form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt(), 1);
     EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+TEST_P(AttendanceEntryTest, EnterMarksOnlyFromTheSearchBoxAndTheNamesListAndElsewhereMovesOn)
+{
+    const auto form = openForm();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto marked = [this] { return stored(QStringLiteral("SELECT COUNT(*) FROM \"Attendance\""), {}).toInt(); };
+    const int before = marked();
+    for (QWidget* box : {static_cast<QWidget*>(form->EventCombo), static_cast<QWidget*>(form->ChurchAffCombo),
+                         static_cast<QWidget*>(form->GroupCombo), static_cast<QWidget*>(form->ListItems)}) {
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(marked(), before) << qPrintable(box->objectName());
+        EXPECT_FALSE(box->hasFocus()) << qPrintable(box->objectName()) << " keeps the focus";
+    }
+    EXPECT_EQ(form->EventCombo->currentText(), Church);
+
+    form->NamesList->setFocus();
+    const qint32 highlighted = form->SQLAttIndivInfo().value(QStringLiteral("Indiv ID Num")).toInt();
+    QTest::keyClick(form->NamesList, Qt::Key_Return);
+    EXPECT_EQ(attendanceRows(highlighted), 1);
+    ASSERT_NE(highlighted, patMarys);
+    QTest::keyClicks(form->SearchEdit, QString::number(patMarys));
+    QTest::keyClick(form->SearchEdit, Qt::Key_Return);
+    EXPECT_EQ(attendanceRows(patMarys), 1);
 }
 
 TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkNobody)

@@ -112,6 +112,45 @@ TEST_P(CompanionPreferencesTest, TheEnvelopeOpensTheWindowOnTheReturnAddressesAn
     EXPECT_EQ(GlobalPreferences.ReturnAddresses(0, 0), QStringLiteral("Grace Chapel"));
 }
 
+TEST_P(CompanionPreferencesTest, ReturnAddressesEditedAndClosedPrintOnTheEnvelopeAndStayOffTheFile)
+{
+    const qint32 family = data.addFamily(QStringLiteral("Smith"));
+    const qint32 john = data.addPerson(family, 1, QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("John"));
+    const TPreferences before = onFile();
+    QStringList firstLines;
+    std::optional<ReturnAddress> printed;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        if (auto* envelope = dynamic_cast<TPrintSingleEnvForm*>(&dialog)) {
+            envelope->FormActivate();
+            envelope->RetAddCombo->setCurrentIndex(1);
+            QTest::mouseDClick(envelope->RetAddCombo->lineEdit(), Qt::LeftButton);
+            for (int i = 0; i < envelope->RetAddCombo->count(); ++i)
+                firstLines << envelope->RetAddCombo->itemText(i);
+            envelope->cbPrintReturnAddress->setChecked(true);
+            printed = envelope->ChosenReturnAddress();
+            return int(QDialog::Rejected);
+        }
+        auto& window = dynamic_cast<TPreferencesForm&>(dialog);
+        window.Activate();
+        auto* line1 = window.findChild<QLineEdit*>(QStringLiteral("ReturnLine1"));
+        window.ShowReturnAddress(1);
+        line1->setText(QStringLiteral("Grace Chapel Annex"));
+        window.ShowReturnAddress(2);
+        line1->setText(QStringLiteral("Parsonage")); // still in the boxes when Close is pressed
+        window.findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click();
+        return dialog.result();
+    });
+    PrintCompanionEnvelope(data.db, john, nullptr, FrontDeskEnvelopeHelp);
+    ASSERT_EQ(firstLines.size(), 3);
+    EXPECT_EQ(firstLines[1], QStringLiteral("Grace Chapel Annex"));
+    EXPECT_EQ(firstLines[2], QStringLiteral("Parsonage"));
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ((*printed)[0], QStringLiteral("Grace Chapel Annex"));
+    EXPECT_EQ(GlobalPreferences.ReturnAddresses(2, 0), QStringLiteral("Parsonage"));
+    EXPECT_EQ(onFile().ReturnAddresses(1, 0), before.ReturnAddresses(1, 0));
+    EXPECT_EQ(onFile().ReturnAddresses(2, 0), before.ReturnAddresses(2, 0));
+}
+
 TEST_P(CompanionPreferencesTest, OnlyGroupsThatMayChangeSharedSettingsOpenTheWindow)
 {
     LoginRequired = true;

@@ -1,4 +1,5 @@
 #include "support/Backends.h"
+#include "CompanionUser.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionEnvelope.h"
@@ -12,6 +13,7 @@
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
+#include "members/widgets/SearchingList.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
@@ -21,6 +23,7 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,7 +70,7 @@ protected:
         form->SetLoginPrompt([user]() -> std::optional<LoginCredentials> {
             return LoginCredentials{user, QStringLiteral("secret")};
         });
-        form->SetActiveApplicationTest([] { return true; });
+        form->SetActiveApplicationTest([this] { return active; });
         form->FormActivate();
         ASSERT_TRUE(form->IsLoggedIn());
     }
@@ -86,9 +89,17 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    void showActive()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     LookupSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     std::unique_ptr<TFrontDeskMainForm> form;
+    bool active = true;
     int ended = 0;
     qint32 baker = 0, bob = 0, carter = 0;
 };
@@ -203,6 +214,12 @@ TEST_P(FrontDeskMainFormTest, AnAddressChangeStampsLastUpdateAndIsLogged)
                              {baker})
                   .toString(),
               QStringLiteral("Springfield"));
+    // The limited user never saw the confidential number; the log still keeps it.
+    EXPECT_EQ(data.db.scalar(QStringLiteral("SELECT \"Home Phone\" FROM \"AddressChanges\" WHERE \"Family ID Num\" = ?"),
+                             {baker})
+                  .toString(),
+              QStringLiteral("555-0101"));
+    EXPECT_TRUE(form->FamilyPhoneEdits[0]->text().isEmpty());
     // The city typed is offered by the drop-downs from now on.
     EXPECT_GE(form->CityCombos[1]->findText(QStringLiteral("Shelbyville")), 0);
 }
@@ -367,7 +384,7 @@ TEST_P(FrontDeskMainFormTest, UserAdministrationOffersTheSevenGroupsAndRefusesWh
 
 namespace {
 
-TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCannotBeSaved)
+TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndDropsOneThatCannotBeSavedSayingSoAtTheNextLogin)
 {
     start(QStringLiteral("full"));
     type(form->FamilyNameEdit, QStringLiteral("Baker-Lee"));
@@ -375,16 +392,87 @@ TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndKeepsOneThatCanno
     EXPECT_TRUE(form->IsLoggedIn());
     EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
               QStringLiteral("Baker-Lee"));
+    EXPECT_EQ(prompts.shown().size(), 0u);
 
+    // A cleared family name cannot be stored: an unattended desk logs out all the same.
+    active = false;
     form->FamilyNameEdit->setFocus();
     form->FamilyNameEdit->selectAll();
     QTest::keyClick(form->FamilyNameEdit, Qt::Key_Delete);
     ASSERT_TRUE(form->tbFam().isEditing());
     form->zTimerApplicationIdle();
-    EXPECT_TRUE(form->IsLoggedIn());
-    EXPECT_TRUE(form->tbFam().isEditing());
+    EXPECT_FALSE(form->IsLoggedIn());
     EXPECT_EQ(prompts.count(Kind::Confirmation), 0);
-    form->tbFam().cancel();
+    EXPECT_EQ(prompts.shown().size(), 0u);
+    EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+              QStringLiteral("Baker-Lee"));
+    // Whoever logs in next hears what was dropped, once.
+    form->fLogoutClick();
+    ASSERT_TRUE(form->IsLoggedIn());
+    ASSERT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("the family \"Baker-Lee\""))) << prompts.lastText().toStdString();
+    form->fLogoutClick();
+    form->fLogoutClick();
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+}
+
+TEST_P(FrontDeskMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
+{
+    start(QStringLiteral("full"));
+    CompanionFamilyFinder* finder = form->FamilyFinder();
+    ASSERT_NE(finder, nullptr);
+    bool reopened = false;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        dialog.show();
+        form->zTimerApplicationIdle();
+        reopened = finder->table().isOpen();
+        finder->searchList()->SearchEdit()->setText(QStringLiteral("Car"));
+        finder->CallButtonClick();
+        return dialog.result();
+    });
+    form->FindFamButtonClick();
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Carter"));
+}
+
+TEST_P(FrontDeskMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneLetsNobodyElseBeEdited)
+{
+    data.addPerson(baker, 2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Ann"));
+    const qint32 orphan = data.addPerson(9999, 2, QStringLiteral("Zane"), QStringLiteral("Zed"), QStringLiteral("Zed"));
+    start(QStringLiteral("full"));
+    ASSERT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, orphan); });
+    form->FindIndButtonClick();
+    EXPECT_TRUE(prompts.lastText().startsWith(HouseholdGoneText));
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+    EXPECT_EQ(form->tbInd().value(QStringLiteral("Indiv ID Num")).toInt(), bob);
+}
+
+TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHasTheFocus)
+{
+    start(QStringLiteral("full"));
+    showActive();
+    EXPECT_EQ(QApplication::focusWidget(), form->FindFamButton);
+    for (QWidget* box : {static_cast<QWidget*>(form->FamilyNameEdit), static_cast<QWidget*>(form->CityCombos[0]),
+                         static_cast<QWidget*>(form->FindFamButton)}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_FALSE(form->isVisible()) << qPrintable(box->objectName());
+        EXPECT_EQ(stored(QStringLiteral("FamilyRecords"), QStringLiteral("Family Name"), baker).toString(),
+                  QStringLiteral("Baker"));
+        showActive();
+    }
+}
+
+TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)
+{
+    start(QStringLiteral("full"));
+    qel::ui::ModalShowOverride user([](QDialog& dialog) { return ClickHelp(dialog); });
+    form->pUserAdminClick();
+    const QString page = HelpPageOf(11);
+    EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
+    LoginRequired = false;
+    UserGroup.clear();
 }
 
 

@@ -1,4 +1,5 @@
 #include "support/Backends.h"
+#include "CompanionUser.h"
 #include "LookupSet.h"
 
 #include "companions/CompanionFinders.h"
@@ -160,19 +161,56 @@ TEST_P(LookupMainFormTest, MemberTabsHoldEveryMemberAndTheFinderChoosesByPersonN
     EXPECT_EQ(shownPerson(), lastOfCrowd);
 
     // Tim's rank is 7 in a family of three: the finder's choice shows his tab, the third.
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
-        finder.FormActivate();
-        EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {tim}));
-        finder.CallButtonClick();
-        return int(QDialog::Accepted);
-    });
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, tim); });
     form->FindIndividualButtonClick();
     EXPECT_EQ(LookupRankOrder, 7);
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
     EXPECT_EQ(form->NamePages->currentIndex(), 2);
     EXPECT_EQ(shownPerson(), tim);
     EXPECT_FALSE(form->IndividualFinder()->table().isOpen());
+}
+
+TEST_P(LookupMainFormTest, FindIndividualOnAPersonWhoseHouseholdIsGoneSaysSoAndShowsNoOtherMember)
+{
+    // Left behind when the household was removed, at rank 2: Amy stands at tab 2 of the Bakers.
+    const qint32 orphan = data.addPerson(9999, 2, QStringLiteral("Zane"), QStringLiteral("Zed"), QStringLiteral("Zed"));
+    start();
+    showFamily(QStringLiteral("Baker"));
+    ASSERT_EQ(shownPerson(), bob);
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) { return CallIndividual(dialog, orphan); });
+    form->FindIndividualButtonClick();
+    EXPECT_TRUE(prompts.lastText().startsWith(HouseholdGoneText))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(form->NamePages->currentIndex(), 0);
+    EXPECT_EQ(shownPerson(), bob);
+}
+
+TEST_P(LookupMainFormTest, AVisitsViewerMeetingADatabaseErrorSaysSoAndTheProgramGoesOn)
+{
+    start();
+    showFamily(QStringLiteral("Baker"));
+    // The table cannot be read, as when the server went away.
+    data.db.exec(QStringLiteral("DROP TABLE \"Visits\""));
+    int shown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog&) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    form->FlexButtonClick(1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_P(LookupMainFormTest, UserAdministrationHelpOpensTheLookupsOwnTopic)
+{
+    start();
+    qel::ui::ModalShowOverride user([](QDialog& dialog) { return ClickHelp(dialog); });
+    form->pUserAdminClick();
+    const QString page = HelpPageOf(13);
+    EXPECT_TRUE(prompts.lastText().endsWith(page)) << prompts.lastText().toStdString();
 }
 
 TEST_P(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)

@@ -37,4 +37,25 @@ TEST(MemberTabs, APersonIsFoundByNumberThenByPositionThenTheFirstTab)
     EXPECT_EQ(MemberTabToShow(many, 21, std::nullopt), 20);
 }
 
+TEST(MemberTabs, ANewMemberTakesTheRankPastTheHighest)
+{
+    struct Case {
+        QList<int> ranks;
+        int next;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{1, 2, 3}, 4},
+        {{1, 3, 7}, 8}, // gaps after members left: never the count plus one
+        {{5}, 6},
+        {{7, 1}, 8},    // rows need not stand in rank order
+    };
+    for (const Case& c : cases) {
+        QList<MemberTab> tabs;
+        for (int rank : c.ranks)
+            tabs.append({rank, QString::number(rank), rank});
+        EXPECT_EQ(NextRankAfter(tabs), c.next) << c.ranks.size();
+    }
+}
+
 } // namespace

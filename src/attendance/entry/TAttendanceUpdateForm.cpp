@@ -18,6 +18,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,6 +68,15 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     showNoAffiliation();
     DateEdit->setDate(QDate::currentDate());
     wire();
+}
+
+void TAttendanceUpdateForm::keyPressEvent(QKeyEvent* event)
+{
+    // The search box and the names list mark on Enter themselves; a focused button clicks itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        focusNextChild();
+    else
+        ActivatedDialog::keyPressEvent(event);
 }
 
 TAttendanceUpdateForm::~TAttendanceUpdateForm()

@@ -116,6 +116,11 @@ public:
     QRadioButton* rbTagOnly = nullptr;
     QPushButton* CloseButton = nullptr;
 
+protected:
+    // Enter marks the highlighted name only from the search box and the names list (wired with
+    // the window); elsewhere (the date, the event, the lists of the left side) it moves on.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildWindow();
     void wire();

@@ -5,6 +5,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/EnterKey.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
@@ -106,8 +107,8 @@ void TAttendanceUpdateForm::buildWindow()
     NamesList->setColumnWidthChars(0, 20);
     NamesList->setColumnWidthChars(1, 20);
     NamesList->setColumnWidthChars(2, 6);
+    // Not the default button: Enter in the event box must never mark whoever is highlighted.
     SaveButton = named(new QPushButton(QStringLiteral("&Mark name present"), this), "SaveButton");
-    SaveButton->setDefault(true);
     AddButton = named(new QToolButton(this), "AddButton");
     AddButton->setText(QStringLiteral("Add  "));
     AddButton->setPopupMode(QToolButton::InstantPopup);
@@ -160,6 +161,8 @@ void TAttendanceUpdateForm::wire()
     connect(GetListButton, &QPushButton::clicked, this, [this] { GetListButtonClick(); });
     connect(EditEventsButton, &QPushButton::clicked, this, [this] { EditEventsList(); });
     connect(NamesList, &DatasetGrid::chosen, this, [this] { SaveButtonClick(); });
+    for (QWidget* box : {static_cast<QWidget*>(SearchEdit), static_cast<QWidget*>(NamesList)})
+        qel::ui::runOnEnter(box, [this] { SaveButtonClick(); });
     connect(NamesList, &DatasetGrid::rightButtonReleased, this, [this] { ShowFamilyOfCurrentName(); });
     connect(MarkedNamesList, &QListWidget::customContextMenuRequested, this, [this] { RemoveMarkedName(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -26,5 +26,22 @@ void AddShownPhones(qel::db::Table& table, const std::array<PhoneFieldNames, N>&
     };
 }
 
+QString AddressLogPhoneName()
+{
+    return QStringLiteral("Logged Home Phone");
+}
+
+void AddAddressLogPhone(qel::db::Table& families)
+{
+    const char* const number = FamilyPhoneFields[0].number;
+    const qel::db::FieldDef& stored = families.definition().fields.at(families.requireField(QLatin1String(number)));
+    families.addCalculatedField({AddressLogPhoneName(), qel::db::FieldType::Text, stored.width});
+    families.events().onCalcFields = [shown = families.events().onCalcFields, number](qel::db::CalcRow& row) {
+        if (shown)
+            shown(row);
+        row.setValue(AddressLogPhoneName(), row.value(QLatin1String(number)));
+    };
+}
+
 template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 2>&);
 template void AddShownPhones(qel::db::Table&, const std::array<PhoneFieldNames, 5>&);

@@ -41,3 +41,9 @@ QString ShownPhoneField(const char* number);
 // Adds the shown copies of `phones` to `table` as calculated fields (before it opens).
 template <std::size_t N>
 void AddShownPhones(qel::db::Table& table, const std::array<PhoneFieldNames, N>& phones);
+
+// The address-change log keeps the true former home phone, also when a limited user changes the
+// address: the family table carries a copy of the stored number that only the program reads,
+// never a box. The name of that calculated field, and its adding (after AddShownPhones).
+QString AddressLogPhoneName();
+void AddAddressLogPhone(qel::db::Table& families);

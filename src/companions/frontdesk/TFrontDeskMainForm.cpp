@@ -20,11 +20,11 @@
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,7 +40,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace qel::core;
@@ -71,6 +71,7 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
     tbFam_->setIndexName(FamilyNameOrder);
     AddShownPhones(*tbFam_, FamilyPhoneFields);
+    AddAddressLogPhone(*tbFam_);
     tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
     tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
     tbInd_->setMasterLink(*tbFam_, FamilyIdField);
@@ -80,7 +81,7 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
 
     connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
         if (tbFam_->isOpen() && !tbFam_->isEmpty()) {
-            addressCopy_ = ReadFamilyAddress(*tbFam_);
+            addressCopy_ = familyAddress();
             addressCopyFamilyID_ = qint32(tbFam_->value(FamilyIdField).toLongLong());
         }
         showFamilyPhones();
@@ -114,6 +115,23 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     setCentralWidget(central);
     SetToFullAccess();
     resize(1000, 720);
+
+    // Ctrl+X is Exit, in a text box too, where it would cut.
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        boxes << box;
+    for (QComboBox* box : findChildren<QComboBox*>())
+        boxes << box; // an editable one hands its keys to its text box directly
+    for (QWidget* box : std::as_const(boxes))
+        qel::ui::watchEvents(box, [this](QEvent* event) {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_X || key->modifiers() != Qt::ControlModifier)
+                return false;
+            Action(QStringLiteral("fExit"))->trigger();
+            return true;
+        });
 }
 
 TFrontDeskMainForm::~TFrontDeskMainForm()
@@ -285,8 +303,16 @@ void TFrontDeskMainForm::familyBeforePost(qel::db::Refusal& refusal)
     }
     addressChanged_ = addressCopyFamilyID_ == qint32(family.value(FamilyIdField).toLongLong())
         && family.value("Track Address Changes").toBool()
-        && TrackedAddressDiffers(addressCopy_, ReadFamilyAddress(family));
+        && TrackedAddressDiffers(addressCopy_, familyAddress());
     family.setValue("Last Update", QDate::currentDate());
+}
+
+tFamilyAddressCopy TFrontDeskMainForm::familyAddress() const
+{
+    tFamilyAddressCopy copy = ReadFamilyAddress(*tbFam_);
+    // Read by the program whatever the user's group may see.
+    copy.HomePhone = tbFam_->value(AddressLogPhoneName()).toString();
+    return copy;
 }
 
 void TFrontDeskMainForm::familyPosted()
@@ -299,7 +325,7 @@ void TFrontDeskMainForm::familyPosted()
         fillHistory();
     }
     const tFamilyAddressCopy former = addressCopy_;
-    addressCopy_ = ReadFamilyAddress(*tbFam_);
+    addressCopy_ = familyAddress();
     if (!addressChanged_)
         return;
     addressChanged_ = false;
@@ -374,7 +400,10 @@ void TFrontDeskMainForm::FindIndButtonClick()
         const QScopedValueRollback<bool> quiet(rebuilding_, true);
         found = ShowFinderPersonFamily(*tbFam_, Caption);
     }
-    GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
+    if (!found)
+        return;
+    // By the person's number: ranks have gaps once members were deleted or moved away.
+    GetFamilyMembers(1, LookupIndivID);
 }
 
 void TFrontDeskMainForm::fPrintEnvelopeClick()
@@ -403,7 +432,7 @@ void TFrontDeskMainForm::fSendEMailToClipboardClick()
 
 // ---- logging out and in ----------------------------------------------------------------------
 
-bool TFrontDeskMainForm::settlePending(bool mayAsk)
+bool TFrontDeskMainForm::settleEach(const std::function<bool(Table&, const qel::db::Error&)>& refused)
 {
     for (Table* table : {tbInd_.get(), tbFam_.get()}) {
         if (!table->isOpen() || !table->isEditing())
@@ -411,17 +440,37 @@ bool TFrontDeskMainForm::settlePending(bool mayAsk)
         try {
             table->checkBrowseMode();
         } catch (const qel::db::Error& e) {
-            if (!mayAsk)
+            if (!refused(*table, e))
                 return false;
-            const auto answer = qel::ui::prompts().confirm(
-                Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
-                qel::ui::Buttons::YesNo);
-            if (answer != qel::ui::Answer::Yes)
-                return false;
-            table->cancel();
         }
     }
     return true;
+}
+
+bool TFrontDeskMainForm::settlePending()
+{
+    return settleEach([](Table& table, const qel::db::Error& e) {
+        const auto answer = qel::ui::prompts().confirm(
+            Caption, QStringLiteral("Your changes could not be saved:\n%1\n\nDiscard them?").arg(qel::ui::errorText(e).value_or(QString())),
+            qel::ui::Buttons::YesNo);
+        if (answer != qel::ui::Answer::Yes)
+            return false;
+        table.cancel();
+        return true;
+    });
+}
+
+void TFrontDeskMainForm::settleForIdleLogout()
+{
+    settleEach([this](Table& table, const qel::db::Error& e) {
+        table.cancel();
+        // Named as stored: the change itself may have emptied the name.
+        const QString whose = &table == tbFam_.get()
+            ? QStringLiteral("the family \"%1\"").arg(table.value("Family Name").toString())
+            : QStringLiteral("%1 %2").arg(table.value("Goes By").toString(), table.value("Last Name").toString());
+        droppedOnIdle_ << QStringLiteral("The changes to %1: %2").arg(whose, qel::ui::errorText(e).value_or(QString()));
+        return true;
+    });
 }
 
 void TFrontDeskMainForm::logOut()
@@ -439,15 +488,28 @@ bool TFrontDeskMainForm::logIn()
     openTables();
     guarded([&] { tbFam_->first(); });
     GetFamilyMembers(1);
-    Action(QStringLiteral("fLogout"))->setText(QStringLiteral("&Log out"));
+    logoutItem()->setText(QStringLiteral("&Log out"));
+    if (!droppedOnIdle_.isEmpty()) {
+        const QString dropped = droppedOnIdle_.join(QLatin1Char('\r'));
+        droppedOnIdle_.clear();
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("When the program logged out after being left idle, changes that could not be "
+                                    "saved were dropped:\r\r%1")
+                         .arg(dropped));
+    }
     return true;
+}
+
+QAction* TFrontDeskMainForm::logoutItem() const
+{
+    return Action(QStringLiteral("fLogout"));
 }
 
 void TFrontDeskMainForm::fLogoutClick()
 {
-    QAction* item = Action(QStringLiteral("fLogout"));
+    QAction* item = logoutItem();
     if (loggedIn_) {
-        if (!settlePending(true))
+        if (!settlePending())
             return;
         logOut();
         item->setText(QStringLiteral("&Log in"));
@@ -457,32 +519,6 @@ void TFrontDeskMainForm::fLogoutClick()
         FindFamButton->setFocus();
 }
 
-void TFrontDeskMainForm::zTimerApplicationIdle()
-{
-    if (login_.LoginInProgress())
-        return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != famFinder_ && modal != indFinder_ && modal != loginForm_) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        QTimer::singleShot(0, this, &TFrontDeskMainForm::zTimerApplicationIdle);
-        return;
-    }
-    // A change that cannot be saved is kept: nobody is there to answer, so the data stays open.
-    if (!settlePending(false))
-        return;
-    for (auto* finder : std::initializer_list<NameLookupForm*>{famFinder_, indFinder_})
-        if (finder && finder->isVisible())
-            finder->reject();
-    logOut();
-    if (isActiveApplication_()) {
-        logIn();
-        return;
-    }
-    Action(QStringLiteral("fLogout"))->setText(QStringLiteral("&Log in"));
-    activateWindow();
-}
-
 // ---- menus -----------------------------------------------------------------------------------
 
 void TFrontDeskMainForm::pUserAdminClick()
@@ -490,6 +526,9 @@ void TFrontDeskMainForm::pUserAdminClick()
     TUserAdminForm window(DictionaryPath, this);
     window.SetCompanionGroups();
     window.setProperty(TUseHTMLHelp::HelpContextProperty, 12);
+    for (QPushButton* button : {window.HelpBtn, window.CloseBtn, window.SavePasswordBtn, window.AddUserBtn,
+                                window.RemoveUserBtn})
+        button->setProperty(TUseHTMLHelp::HelpContextProperty, 11);
     qel::ui::showModal(window);
 }
 
@@ -507,7 +546,7 @@ void TFrontDeskMainForm::hAboutClick()
 void TFrontDeskMainForm::closeEvent(QCloseEvent* event)
 {
     // A pending change is saved, or dropped only when the user says so.
-    if (loggedIn_ && !settlePending(true)) {
+    if (loggedIn_ && !settlePending()) {
         event->ignore();
         return;
     }

@@ -36,6 +36,7 @@ class TQELLoginForm;
 }
 
 namespace qel::db {
+class Error;
 class Refusal;
 class Table;
 } // namespace qel::db
@@ -76,7 +77,6 @@ public:
     void fLogoutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void zTimerApplicationIdle() override;
     void hAboutClick();
 
     bool LimitedPhones() const { return limitedPhones_; }
@@ -127,17 +127,26 @@ private:
     void installRecordRules();
     void familyBeforePost(qel::db::Refusal& refusal);
     void familyPosted();
+    // The tracked values of the family on screen, the true home phone included.
+    qel::core::tFamilyAddressCopy familyAddress() const;
 
     // Phone boxes of the limited mode, filled from the shown copies.
     void showFamilyPhones();
     void showMemberPhones();
     void showPicture();
 
+    // Posts the pending changes of the member, then of the family; a refused one goes to
+    // `refused`, which settles it (true) or keeps it and the data (false, the result).
+    bool settleEach(const std::function<bool(qel::db::Table&, const qel::db::Error&)>& refused);
     // Settles a pending change before the data is left: posts it, or on refusal asks whether to
-    // discard it (when `mayAsk`); false keeps the change and the data.
-    bool settlePending(bool mayAsk);
-    void logOut();
-    bool logIn();
+    // discard it; false keeps the change and the data.
+    bool settlePending();
+    // An unattended desk never stays logged in: a change that cannot be saved is dropped, and the
+    // next login says what was dropped.
+    void settleForIdleLogout() override;
+    void logOut() override;
+    bool logIn() override;
+    QAction* logoutItem() const override;
     void openTables();
     void closeTables() override;
     std::optional<qint32> currentIndivId() const;
@@ -152,6 +161,7 @@ private:
     std::optional<HistoryList> history_;
     qel::core::tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
+    QStringList droppedOnIdle_; // what the idle logout dropped, told at the next login
     bool addressChanged_ = false;
     bool rebuilding_ = false;
     bool limitedPhones_ = false;

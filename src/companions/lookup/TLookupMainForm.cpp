@@ -30,7 +30,6 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
@@ -39,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,7 +46,6 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -315,8 +314,10 @@ void TLookupMainForm::FindIndividualButtonClick()
         const QScopedValueRollback<bool> quiet(rebuilding_, true);
         found = ShowFinderPersonFamily(*tbFam_, Caption);
     }
+    if (!found)
+        return;
     // By the person's number: ranks have gaps once members were deleted or moved away.
-    GetFamilyMembers(LookupRankOrder, found ? std::optional<qint32>(LookupIndivID) : std::nullopt);
+    GetFamilyMembers(1, LookupIndivID);
 }
 
 // ---- viewers ---------------------------------------------------------------------------------
@@ -371,8 +372,8 @@ void TLookupMainForm::FlexButtonClick(int item)
     }
     case 1: {
         TluVisitationForm viewer(*connection_, *tbInd_, this);
-        viewer.FormActivate();
-        qel::ui::showModal(viewer);
+        if (viewer.FormActivate())
+            qel::ui::showModal(viewer);
         break;
     }
     case 2: {
@@ -494,34 +495,9 @@ void TLookupMainForm::fLogOutClick()
         FindFamilyButton->setFocus();
 }
 
-void TLookupMainForm::zTimerApplicationIdle()
+QAction* TLookupMainForm::logoutItem() const
 {
-    // A login already asking is left alone: a second one never starts while its window is open.
-    if (login_.LoginInProgress())
-        return;
-    // Windows other than the family finder hold tables of the connection: they close first, and
-    // the logout follows once their own closing has run.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != famFinder_ && modal != loginForm_) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        QTimer::singleShot(0, this, &TLookupMainForm::zTimerApplicationIdle);
-        return;
-    }
-    const bool finderShown = famFinder_ && famFinder_->isVisible();
-    if (isActiveApplication_()) {
-        logOut();
-        if (!logIn())
-            return;
-        if (finderShown)
-            guarded([&] { famFinder_->table().open(); });
-        return;
-    }
-    if (finderShown)
-        famFinder_->reject();
-    logOut();
-    Action(QStringLiteral("fLogOut"))->setText(QStringLiteral("&Log in"));
-    activateWindow();
+    return Action(QStringLiteral("fLogOut"));
 }
 
 // ---- menus -----------------------------------------------------------------------------------
@@ -532,6 +508,8 @@ void TLookupMainForm::pUserAdminClick()
         userAdmin_ = new TUserAdminForm(DictionaryPath, this);
         userAdmin_->SetCompanionGroups();
         userAdmin_->setProperty(TUseHTMLHelp::HelpContextProperty, 13);
+        userAdmin_->UsersList->setProperty(TUseHTMLHelp::HelpContextProperty, 11);
+        userAdmin_->CloseBtn->setProperty(TUseHTMLHelp::HelpContextProperty, 12);
     }
     qel::ui::showModal(*userAdmin_);
     userAdmin_->hide();

@@ -97,8 +97,6 @@ public:
     void fLogOutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    // The idle event of the logout timer.
-    void zTimerApplicationIdle() override;
     void hAboutClick();
 
     qel::db::Connection& LookupDB() const { return *connection_; }
@@ -153,8 +151,9 @@ private:
     void setUserCaptions();
 
     // Logging out and in (menu and idle logout).
-    void logOut();
-    bool logIn();
+    void logOut() override;
+    bool logIn() override;
+    QAction* logoutItem() const override;
     void closeTables() override;
     void refreshCommentsCaption();
     void refreshLinks();

@@ -6,6 +6,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -64,6 +65,10 @@ bool TluVisitationForm::FormActivate()
             table().open();
     } catch (const qel::db::RightsError&) {
         qel::ui::prompts().warning(windowTitle(), QStringLiteral("You do not have rights to use Visitation."));
+        return false;
+    } catch (const qel::db::Error& e) {
+        // A dropped server connection, say: the program goes on.
+        qel::ui::showError(windowTitle(), e);
         return false;
     }
     setWindowTitle(QStringLiteral("Visitation records for ") + MemberName());

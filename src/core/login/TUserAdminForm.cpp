@@ -109,7 +109,11 @@ TUserAdminForm::TUserAdminForm(const QString& dictionaryPath, QWidget* parent)
     connect(SavePasswordBtn, &QPushButton::clicked, this, &TUserAdminForm::SavePassword);
     connect(RemoveUserBtn, &QPushButton::clicked, this, &TUserAdminForm::RemoveUser);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(UserAdminHelp); });
+    // The button's own topic, else the window's: each program gives the window its own topics.
+    connect(HelpBtn, &QPushButton::clicked, this, [this] {
+        const QVariant own = HelpBtn->property(TUseHTMLHelp::HelpContextProperty);
+        ShowHelpContext((own.isValid() ? own : property(TUseHTMLHelp::HelpContextProperty)).toInt());
+    });
 
     // Enter in a box does that box's own work rather than clicking whichever button is the default
     // (it opened the help, or saved an empty password for the user picked in the list).

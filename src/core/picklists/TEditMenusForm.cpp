@@ -27,19 +27,22 @@ namespace qel::core {
 
 namespace {
 
-// Row editors take at most 30 characters.
+// Row editors take at most `width` characters (the form's, which may change after creation).
 class ItemDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ItemDelegate(const int& width, QObject* parent) : QStyledItemDelegate(parent), width_(width) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(TEditMenusForm::ItemWidth);
+            line->setMaxLength(width_);
         return editor;
     }
+
+private:
+    const int& width_;
 };
 
 QPushButton* addButton(QWidget* parent, QVBoxLayout* column, const QString& name, const QString& text)
@@ -79,7 +82,7 @@ TEditMenusForm::TEditMenusForm(std::unique_ptr<PickListStore> owned, PickListSto
     editor_->horizontalHeader()->hide();
     editor_->horizontalHeader()->setStretchLastSection(true);
     editor_->setSelectionMode(QAbstractItemView::SingleSelection);
-    editor_->setItemDelegate(new ItemDelegate(editor_));
+    editor_->setItemDelegate(new ItemDelegate(typedWidth_, editor_));
     editor_->setCurrentCell(0, 0);
 
     auto* buttons = new QVBoxLayout;
@@ -129,6 +132,7 @@ void TEditMenusForm::SetCompanionLists()
     if (auto* restore = findChild<QPushButton*>(QStringLiteral("RestoreButton")))
         restore->hide();
     setProperty(TUseHTMLHelp::HelpContextProperty, 464);
+    typedWidth_ = CompanionTypedWidth;
 }
 
 int TEditMenusForm::Execute(int listNumber)
@@ -253,8 +257,15 @@ void TEditMenusForm::InsertLine()
         return;
     QStringList& items = PickListItems(*currentList());
     const int row = std::max(0, editor_->currentRow());
-    // A full list has no room for another row: nothing may go beyond the last row.
-    if (row < items.size() && items.size() < RowCount)
+    // A full list has no room for another row: its last item would be pushed out of the rows.
+    if (items.size() >= RowCount) {
+        qel::ui::prompts().information(windowTitle(), QStringLiteral("The list is full: it holds %1 items.\r"
+                                                                     "Delete a line before inserting one.")
+                                                          .arg(RowCount));
+        editor_->setFocus();
+        return;
+    }
+    if (row < items.size())
         items.insert(row, QString());
     FillEditor();
     editor_->setCurrentCell(row, 0);

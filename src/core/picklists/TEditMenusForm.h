@@ -27,6 +27,8 @@ class TEditMenusForm : public QDialog {
 public:
     static constexpr int RowCount = 300;
     static constexpr int ItemWidth = 30;
+    // What a row takes when typed into the companion programs' editor.
+    static constexpr int CompanionTypedWidth = 20;
 
     // On the PickLists row of the data module `DM`.
     explicit TEditMenusForm(QWidget* parent = nullptr);
@@ -35,7 +37,7 @@ public:
     ~TEditMenusForm() override;
 
     // The companion programs' editor: the first fifteen lists only, no "Restore defaults", help
-    // topic 464.
+    // topic 464, at most 20 characters typed into a row (a longer item loaded keeps its 30).
     void SetCompanionLists();
 
     // Edits list `listNumber` (1 to 18) in a modal window; returns when the window closes.
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<PickListStore> ownedStore_;
     PickListStore& store_;
     int listNumber_ = 0;
+    int typedWidth_ = ItemWidth;
     QTableWidget* editor_ = nullptr;
     QMenu* selectMenu_ = nullptr;
     QStringList savedRows_;

@@ -458,6 +458,23 @@ void TPreferencesForm::KeepReturnAddressLines()
         returnLines_[currentReturnAddress_ * 4 + line] = returnLineEdits_[line]->text();
 }
 
+void TPreferencesForm::StoreReturnAddressLines()
+{
+    KeepReturnAddressLines();
+    for (int address = 0; address < 3; ++address)
+        for (int line = 0; line < 4; ++line)
+            preferences_.setReturnAddresses(address, line, returnLines_[address * 4 + line]);
+}
+
+void TPreferencesForm::done(int result)
+{
+    // The companions' envelope prints from the record in memory: return addresses edited and left
+    // with Close print there for the rest of the run, without reaching the file.
+    if (result == QDialog::Rejected && companion_ && activated_)
+        StoreReturnAddressLines();
+    QDialog::done(result);
+}
+
 void TPreferencesForm::ShowReturnAddress(int index)
 {
     if (index < 0 || index > 2)
@@ -628,10 +645,7 @@ bool TPreferencesForm::SavePreferences()
     preferences_.setLabelOffsetTop(labelOffsetTop_->value());
     preferences_.setLabelOffsetLeft(labelOffsetLeft_->value());
 
-    KeepReturnAddressLines();
-    for (int address = 0; address < 3; ++address)
-        for (int line = 0; line < 4; ++line)
-            preferences_.setReturnAddresses(address, line, returnLines_[address * 4 + line]);
+    StoreReturnAddressLines();
 
     if (companion_) {
         preferences_.setBackupPath(backupPath_->text());

@@ -111,6 +111,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -129,6 +130,8 @@ private:
     // The folder browser's choice into a path box (cancelling keeps it).
     void TakeChosenFolder(QLineEdit* box, const QString& title);
     void KeepReturnAddressLines();
+    // The lines of all three return addresses into the record in memory.
+    void StoreReturnAddressLines();
     void PageChanged(int index);
 
     TPreferences& preferences_;

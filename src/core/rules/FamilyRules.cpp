@@ -138,7 +138,9 @@ void RecordRules::personNewRecord(Table& person)
         person.setValue("Membership Status", GlobalPreferences.NewMembershipStatus());
         person.setValue("SS Dept", GlobalPreferences.NewSSDept());
         person.setValue("Marital Status", GlobalPreferences.NewMaritalStatus());
-        person.setValue("Gender", GlobalPreferences.NewGender());
+        // The default shows as an item of the gender list, or not at all ("Unknown/Undefined" is no gender).
+        const QString gender = GlobalPreferences.NewGender();
+        person.setValue("Gender", GenderList.contains(gender) ? gender : QString());
         person.setValue("User 4", GlobalPreferences.NewUser4());
         person.setValue("Affiliation", GlobalPreferences.NewAffiliation());
         person.setValue("Include in Directory", GlobalPreferences.NewIncludeInDirectory());

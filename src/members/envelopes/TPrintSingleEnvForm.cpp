@@ -168,6 +168,7 @@ bool TPrintSingleEnvForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RetAddCombo->lineEdit() && event->type() == QEvent::MouseButtonDblClick && defineReturnAddresses_) {
         defineReturnAddresses_(this);
+        fillReturnAddresses(); // the lines may have changed
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -176,9 +177,7 @@ bool TPrintSingleEnvForm::eventFilter(QObject* watched, QEvent* event)
 void TPrintSingleEnvForm::FormActivate()
 {
     RetAddCombo->clear();
-    for (int address = 0; address < 3; ++address)
-        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
-    RetAddCombo->setCurrentIndex(0);
+    fillReturnAddresses();
     // The companions keep no layout in memory: it is read from its file at each opening.
     if (envelopeOnly_)
         showSettingsProblem(GlobalEnvDef.LoadEnvDef());
@@ -191,6 +190,15 @@ void TPrintSingleEnvForm::FormActivate()
     rbUseLabelText->setText(QString(address_.labelText).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (QWidget* print = findChild<QWidget*>(QStringLiteral("PrintButton")))
         print->setFocus();
+}
+
+void TPrintSingleEnvForm::fillReturnAddresses()
+{
+    const int chosen = RetAddCombo->currentIndex();
+    RetAddCombo->clear();
+    for (int address = 0; address < 3; ++address)
+        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+    RetAddCombo->setCurrentIndex(qMax(0, chosen));
 }
 
 QString TPrintSingleEnvForm::NameLine() const

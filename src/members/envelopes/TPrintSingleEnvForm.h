@@ -73,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The return addresses' first lines, keeping the one chosen.
+    void fillReturnAddresses();
+
     qel::db::Connection& connection_;
     EnvelopeNames names_;
     HouseholdAddress address_;

@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+#include <algorithm>
+
 QList<MemberTab> ReadMemberTabs(const qel::db::Dataset& people)
 {
     QList<MemberTab> tabs;
@@ -9,11 +11,21 @@ QList<MemberTab> ReadMemberTabs(const qel::db::Dataset& people)
         return tabs;
     const int idField = people.requireField(QStringLiteral("Indiv ID Num"));
     const int goesBy = people.requireField(QStringLiteral("Goes By"));
+    const int rank = people.requireField(QStringLiteral("Family Rank Order"));
     const int count = people.recordCount();
     tabs.reserve(count);
     for (int row = 0; row < count; ++row)
-        tabs.append({qint32(people.valueAt(row, idField).toLongLong()), people.valueAt(row, goesBy).toString()});
+        tabs.append({qint32(people.valueAt(row, idField).toLongLong()), people.valueAt(row, goesBy).toString(),
+                     people.valueAt(row, rank).toInt()});
     return tabs;
+}
+
+int NextRankAfter(const QList<MemberTab>& tabs)
+{
+    int highest = 0;
+    for (const MemberTab& tab : tabs)
+        highest = std::max(highest, tab.rank);
+    return highest + 1;
 }
 
 int MemberTabToShow(const QList<MemberTab>& tabs, std::optional<int> position, std::optional<qint32> indivId)

@@ -55,6 +55,18 @@ int HouseholdMemberCount(qel::db::Connection& connection, qint32 familyId)
         .toInt();
 }
 
+int NextHouseholdRank(qel::db::Connection& connection, qint32 familyId)
+{
+    return connection
+               .scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2 WHERE %3 = ?")
+                           .arg(qel::db::Dialect::quote(QStringLiteral("Family Rank Order")),
+                                qel::db::Dialect::quote(QStringLiteral("Individuals")),
+                                qel::db::Dialect::quote(QStringLiteral("Family ID Num"))),
+                       {familyId})
+               .toInt()
+           + 1;
+}
+
 void RefreshSharedTables(std::initializer_list<qel::db::Table*> tables)
 {
     for (qel::db::Table* table : tables)

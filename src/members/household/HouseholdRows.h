@@ -30,6 +30,9 @@ qint64 AppendRow(qel::db::Table& table, const FieldValues& values);
 
 // Members of the household counted in the table itself.
 int HouseholdMemberCount(qel::db::Connection& connection, qint32 familyId);
+// The rank a new member of the household takes: one past the highest rank stored (ranks keep
+// their gaps once members were deleted or moved away), 1 for a household without members.
+int NextHouseholdRank(qel::db::Connection& connection, qint32 familyId);
 
 // After the stored rows changed behind them: open shared tables re-read their rows, each keeping its
 // current row where it still exists. Tables with pending edits are left alone.

@@ -130,7 +130,7 @@ qint32 SaveQuickEntry(qel::db::Connection& connection, const QuickEntry& entry, 
         auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
         if (!families->findKey({*familyId}))
             throw qel::db::ValidationError(FamilyGoneMessage);
-        rank = HouseholdMemberCount(connection, *familyId) + 1;
+        rank = NextHouseholdRank(connection, *familyId);
     } else {
         auto families = OpenOwnTable(connection, QStringLiteral("FamilyRecords"), QStringLiteral("FAMILY ID NUM ORDER"));
         familyId = qint32(AppendRow(*families, QuickEntryFamilyRow(entry, preferences, today)));
@@ -149,10 +149,13 @@ FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesB
         {"Member Household", preferences.NewMemberHousehold()},
         {"Include Family in Directory", preferences.NewIncludeFamilyInDirectory()},
     };
-    if (oldFamily)
-        for (const QString& field : KeptAddressFields)
-            row.append({field, oldFamily->value(field)});
     row += newFamilyDefaults(preferences, today);
+    if (oldFamily)
+        for (const QString& field : KeptAddressFields) {
+            // A kept value takes the place of its default.
+            row.removeIf([&field](const auto& value) { return value.first == field; });
+            row.append({field, oldFamily->value(field)});
+        }
     return row;
 }
 

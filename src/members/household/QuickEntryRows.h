@@ -48,13 +48,15 @@ FieldValues QuickEntryPersonRow(const QuickEntry& entry, const qel::core::TPrefe
 qint32 SaveQuickEntry(qel::db::Connection& connection, const QuickEntry& entry, std::optional<qint32> familyId,
                       const qel::core::TPreferences& preferences, const QDate& today = QDate::currentDate());
 
-// The residence address and home phone a member takes into a new household.
-inline const QStringList KeptAddressFields = {"resAddress1", "resAddress2", "resCity", "resState", "resZip",
-                                              "resDPBC",     "resMap",      "Home Phone"};
+// The residence address and home phone a member takes into a new household; an unlisted number
+// stays unlisted.
+inline const QStringList KeptAddressFields = {"resAddress1", "resAddress2", "resCity",    "resState",
+                                              "resZip",      "resDPBC",     "resMap",     "Home Phone",
+                                              "Home Phone Confidential"};
 
 // The household made for a member: "Family Name" is the person's last name, comma and blank, Goes
 // By; the new-family defaults; and, when `oldFamily` is given, its residence address and home
-// phone (not its country).
+// phone with its "Confidential" flag (not its country).
 FieldValues NewFamilyFromMemberRow(const QString& lastName, const QString& goesBy,
                                    const std::optional<QVariantMap>& oldFamily, const qel::core::TPreferences& preferences,
                                    const QDate& today);

@@ -1,8 +1,10 @@
 #include "members/organizations/TOrgNonTopForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +32,26 @@ TOrgNonTopForm::TOrgNonTopForm(const std::vector<OrgRow>& rows, QWidget* parent)
         NamesList->addItem(row.name);
     NamesList->setCurrentRow(0);
     connect(SearchEdit, &QLineEdit::textChanged, this, &TOrgNonTopForm::SearchEditChange);
+    // The list's moving keys work from the search box, as in the other lookups.
+    qel::ui::watchEvents(SearchEdit, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            QKeyEvent moved(QEvent::KeyPress, key->key(), Qt::NoModifier);
+            QCoreApplication::sendEvent(NamesList, &moved);
+            return true;
+        }
+        default:
+            return false;
+        }
+    });
     connect(NamesList, &QListWidget::itemDoubleClicked, this, &TOrgNonTopForm::CallOrgButtonClick);
 
     QPushButton* call = qel::ui::named(new QPushButton(QStringLiteral("Call organization"), this), "CallOrgButton");

@@ -181,6 +181,26 @@ QString FixedListMessage(PickBox box)
     return QString();
 }
 
+std::optional<QString> FixedListItem(const QStringList& items, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QString();
+    for (const QString& item : items)
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
+            return item;
+    for (const QString& item : items)
+        if (item.startsWith(text, Qt::CaseInsensitive))
+            return item;
+    return std::nullopt;
+}
+
+QString NotAFixedItemMessage(PickBox box, const QString& typed, const QStringList& items)
+{
+    const QString field = box == PickBox::Gender ? QStringLiteral("Gender") : QStringLiteral("Family Status");
+    return QStringLiteral("\"%1\" is not a %2.\rChoose one of: %3.").arg(typed, field, items.join(QStringLiteral(", ")));
+}
+
 QString AgeText(const QDate& birth, const QDateTime& now)
 {
     const QString years = AgeInYears(birth, now);

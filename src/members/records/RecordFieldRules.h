@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,6 +61,11 @@ bool DropsDownOnEnter(PickBox box, const QString& text, const qel::core::TPrefer
 std::optional<int> PickListOfBox(PickBox box);
 // The message a double-click on a fixed list shows.
 QString FixedListMessage(PickBox box);
+// Family Status and Gender take only their fixed items: the item a typed text stands for (the item
+// itself in any capitals, else the first item it begins), an empty text for an empty one, nothing
+// for any other text. The couple rules of the printouts read these fields.
+std::optional<QString> FixedListItem(const QStringList& items, const QString& typed);
+QString NotAFixedItemMessage(PickBox box, const QString& typed, const QStringList& items);
 
 // Whole years of age as "Age 10"; empty without a birth date.
 QString AgeText(const QDate& birth, const QDateTime& now = QDateTime::currentDateTime());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QToolButton>
 
 using qel::db::DatasetState;
@@ -81,7 +82,28 @@ void RecordNavigator::setVisibleButtons(std::initializer_list<Button> visible)
 
 void RecordNavigator::setHint(Button button, const QString& hint)
 {
-    buttons_[button]->setToolTip(hint);
+    hints_[button] = hint;
+    showHint(button);
+}
+
+void RecordNavigator::setShortcut(Button button, const QKeySequence& keys)
+{
+    delete shortcuts_[button];
+    shortcuts_[button] = new QShortcut(keys, this);
+    connect(shortcuts_[button], &QShortcut::activated, this, [this, button] {
+        if (buttons_[button]->isEnabled())
+            BtnClick(button);
+    });
+    showHint(button);
+    updateButtons();
+}
+
+void RecordNavigator::showHint(Button button)
+{
+    const QShortcut* shortcut = shortcuts_[button];
+    buttons_[button]->setToolTip(shortcut ? QStringLiteral("%1 (%2)").arg(
+                                                hints_[button], shortcut->key().toString(QKeySequence::NativeText))
+                                          : hints_[button]);
 }
 
 void RecordNavigator::updateButtons()
@@ -107,6 +129,10 @@ void RecordNavigator::updateButtons()
     buttons_[nbPost]->setEnabled(editing);
     buttons_[nbCancel]->setEnabled(editing);
     buttons_[nbRefresh]->setEnabled(open);
+    // A key whose button is off is left to the window (Escape closes it).
+    for (int i = 0; i < ButtonCount; ++i)
+        if (shortcuts_[i])
+            shortcuts_[i]->setEnabled(buttons_[i]->isEnabled() && !buttons_[i]->isHidden());
 }
 
 void RecordNavigator::BtnClick(Button which)

@@ -5,12 +5,14 @@
 // navigator's own work). Failures of the table are shown through qel::ui::showError; a question the
 // user declined (delete this record?) shows nothing.
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
+class QShortcut;
 class QToolButton;
 
 namespace qel::db {
@@ -30,6 +32,9 @@ public:
     // Shows only the given buttons.
     void setVisibleButtons(std::initializer_list<Button> buttons);
     void setHint(Button button, const QString& hint);
+    // A key of the button's window that does what the button does while the button is enabled;
+    // the hint names it.
+    void setShortcut(Button button, const QKeySequence& keys);
     // Runs before each action; false stops it.
     void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
 
@@ -43,7 +48,11 @@ public:
 private:
     void updateButtons();
 
+    void showHint(Button button);
+
     std::array<QToolButton*, ButtonCount> buttons_{};
+    std::array<QString, ButtonCount> hints_;
+    std::array<QShortcut*, ButtonCount> shortcuts_{};
     QPointer<qel::db::Table> table_;
     std::function<bool(Button)> beforeAction_;
 };

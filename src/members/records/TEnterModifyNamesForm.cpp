@@ -302,6 +302,7 @@ void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::opt
     try {
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         NextFamilyRank = 1;
+        QList<MemberTab> tabs;
         while (NamePages->count() > 0)
             NamePages->removeTab(0);
         memberIDs_.clear();
@@ -314,7 +315,8 @@ void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::opt
             NamePages->setEnabled(true);
             AddLabel->hide();
             // Read from the rows themselves: the cursor stays where it is until a member is chosen.
-            const QList<MemberTab> tabs = hasFamilyId(*DM->tbFamilyInfo) ? ReadMemberTabs(person) : QList<MemberTab>();
+            if (hasFamilyId(*DM->tbFamilyInfo))
+                tabs = ReadMemberTabs(person);
             for (const MemberTab& member : tabs) {
                 NamePages->addTab(member.goesBy);
                 memberIDs_ << member.indivId;
@@ -325,7 +327,7 @@ void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::opt
                 locateMember(tab);
             }
         }
-        NextFamilyRank = count + 1;
+        NextFamilyRank = NextRankAfter(tabs);
     } catch (...) {
         // The tabs may be incomplete; the window stays usable.
     }

@@ -191,6 +191,8 @@ private:
     void familyNameExit();
     void adviseOnFamilyName();
     void pickBoxEnter(QComboBox* box);
+    // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
+    void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
     void dropDown(QComboBox* box);
     void setTabCaption(const QString& caption);
@@ -200,6 +202,8 @@ private:
     bool closing_ = false;
     bool rebuilding_ = false;
     QString familyNameOnEntry_; // the family name when the box was entered or the family shown
+    QString pickBoxOnEntry_;    // the text of the pick box last entered,
+    QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
     QList<qint32> memberIDs_;
 

@@ -212,6 +212,8 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     auto* dpbc = lineEdit(page, name("DPBCEdit"));
     auto* map = lineEdit(page, name("MapEdit"));
     map->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, map));
+    // A city such as "Upper Arlington" shows whole.
+    sizeByCharacters(city, 16);
     state->setMaximumWidth(70);
     dpbc->setMaximumWidth(60);
     map->setMaximumWidth(110);
@@ -279,6 +281,7 @@ QWidget* TEnterModifyNamesForm::buildFamilyButtons()
                                "Refresh data"};
     for (int i = 0; i < RecordNavigator::ButtonCount; ++i)
         FamilyNavBar->setHint(static_cast<RecordNavigator::Button>(i), hints[i]);
+    FamilyNavBar->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
 
     FindFamilyButton = named(new QPushButton(QStringLiteral("Find &family"), bar), "FindFamilyButton");
     FindIndividualButton = named(new QPushButton(QStringLiteral("Find &individual"), bar), "FindIndividualButton");
@@ -549,6 +552,9 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
     DBNavigator1->setHint(RecordNavigator::nbPost, QStringLiteral("Save changes for individual"));
     DBNavigator1->setHint(RecordNavigator::nbCancel, QStringLiteral("Cancel changes for individual"));
     DBNavigator1->setHint(RecordNavigator::nbRefresh, QStringLiteral("Refresh data"));
+    // Escape closes the window only while no person is being changed.
+    DBNavigator1->setShortcut(RecordNavigator::nbPost, QKeySequence(QStringLiteral("Ctrl+S")));
+    DBNavigator1->setShortcut(RecordNavigator::nbCancel, QKeySequence(Qt::Key_Escape));
 
     // Buttons whose windows come with later units start disabled.
     sbMoveFamilyMember = speedButton(bar, "sbMoveFamilyMember", QStringLiteral("Order"), QStringLiteral("Reorder tabs"));
@@ -690,16 +696,17 @@ void TEnterModifyNamesForm::orderTabStops()
     order << FindFamilyButton << FindIndividualButton << FamilyPictureButton << HotListButton << VideoButton
           << AddFamilyMemberButton << NamePages;
 
+    // The person: the name as it is read, then down each column of boxes before the next one.
     const auto confidential = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
     order << TitleEdit << FirstNameEdit << MiddleNameEdit << LastNameEdit << SuffixEdit << GoesByEdit << EMailEdit
-          << cbEMailOK << IDNumEdit
-          << WorkPhoneEdit << confidential("cbWorkPhoneConfidential") << MaritalStatusCombo
-          << FaxEdit << confidential("cbFaxConfidential") << FamilyStatusCombo
-          << CellEdit << confidential("cbCellConfidential") << GenderCombo
-          << PagerEdit << confidential("cbPagerConfidential") << MembershipStatusCombo
-          << OthPhoneLabelEdit << OthPhoneEdit << confidential("cbOthPhoneConfidential") << SSCombo
-          << AffiliationCombo << OccupationEdit << cbRetired << User3Edit << User4Combo << QuickCommentsEdit
-          << JoiningMethodCombo << JoiningSpecificsEdit << cbNewsletter << cbIncludeInDir << cbRegularAttender;
+          << cbEMailOK << IDNumEdit;
+    order << WorkPhoneEdit << FaxEdit << CellEdit << PagerEdit << OthPhoneLabelEdit << OthPhoneEdit
+          << confidential("cbWorkPhoneConfidential") << confidential("cbFaxConfidential")
+          << confidential("cbCellConfidential") << confidential("cbPagerConfidential")
+          << confidential("cbOthPhoneConfidential");
+    order << MaritalStatusCombo << FamilyStatusCombo << GenderCombo << MembershipStatusCombo << SSCombo;
+    order << AffiliationCombo << User3Edit << QuickCommentsEdit << JoiningMethodCombo << OccupationEdit << User4Combo
+          << JoiningSpecificsEdit << cbRetired << cbNewsletter << cbIncludeInDir << cbRegularAttender;
     order << BirthEdit << AnnivEdit << BaptismEdit << JoinEdit << UserDateEdits[0] << UserDateEdits[1]
           << UserDateEdits[2] << UserDateEdits[3] << LastVisitEdit;
     order << OfficesButton << TalentsButton << ActivitiesButton << User1Button << User2Button << FieldsTable;

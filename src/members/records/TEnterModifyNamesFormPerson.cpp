@@ -166,6 +166,8 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             familyNameExit();
         else if (watched == FieldsTable)
             FieldsTableExit();
+        else if (watched == FamilyStatusCombo || watched == GenderCombo)
+            fixedListExit(static_cast<QComboBox*>(watched));
         else if (auto* edit = qobject_cast<QLineEdit*>(watched))
             phoneExit(edit);
         break;
@@ -597,8 +599,31 @@ void TEnterModifyNamesForm::adviseOnFamilyName()
 
 void TEnterModifyNamesForm::pickBoxEnter(QComboBox* box)
 {
+    pickBoxOnEntry_ = box->currentText();
+    pickBoxPerson_ = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
     if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
         dropDown(box);
+}
+
+void TEnterModifyNamesForm::fixedListExit(QComboBox* box)
+{
+    const QString text = box->currentText();
+    const QVariant person = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+    if (text == pickBoxOnEntry_ || person != pickBoxPerson_)
+        return; // what was stored stays, whatever it is
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    if (const std::optional<QString> item = FixedListItem(items, text)) {
+        if (*item != text)
+            box->setEditText(*item);
+        return;
+    }
+    box->setEditText(pickBoxOnEntry_);
+    // Once the focus has arrived where it was going.
+    QTimer::singleShot(0, this, [message = NotAFixedItemMessage(pickBoxes_.value(box), text, items)] {
+        prompts().warning(WindowCaption, message);
+    });
 }
 
 void TEnterModifyNamesForm::pickBoxDblClick(QComboBox* box)

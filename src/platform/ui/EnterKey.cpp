@@ -4,11 +4,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace qel::ui {
 
-void runOnEnter(QLineEdit* box, std::function<void()> action)
+void runOnEnter(QWidget* box, std::function<void()> action)
 {
     watchEvents(box, [action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-class QLineEdit;
+class QWidget;
 
 namespace qel::ui {
 
 // Enter (or Return) in `box` runs `action` and nothing else: the window's default button, which
 // belongs to another part of the window, is not pressed as well.
-void runOnEnter(QLineEdit* box, std::function<void()> action);
+void runOnEnter(QWidget* box, std::function<void()> action);
 
 } // namespace qel::ui

@@ -109,6 +109,27 @@ TEST_F(EditMenusTest, LongItemsAreCutToThirtyCharacters)
     EXPECT_EQ(store.memos.value(PickListId::Offices), "Elder\r\n" + QString(30, u'x'));
 }
 
+TEST_F(EditMenusTest, TheCompanionEditorTakesTwentyCharactersTypedIntoARowTheMainOneThirty)
+{
+    struct Case {
+        bool companion;
+        int width;
+    };
+    for (const Case c : {Case{false, 30}, Case{true, 20}}) {
+        TEditMenusForm editor(store);
+        if (c.companion)
+            editor.SetCompanionLists();
+        editor.SelectList(*EditorNumberOfPickList(PickListId::Titles));
+        auto* table = control<QTableWidget>(editor, "MenuEditor");
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Mr")));
+        table->openPersistentEditor(table->item(0, 0));
+        auto* line = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(0, 0)));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->maxLength(), c.width) << c.companion;
+        table->closePersistentEditor(table->item(0, 0));
+    }
+}
+
 struct LineCase {
     const char* name;
     const char* button;
@@ -163,6 +184,10 @@ TEST_F(EditMenusTest, AFullListTakesNoFurtherLineAndShowsOnlyThreeHundredRows)
     form.InsertLine();
     EXPECT_EQ(TalentsPickList.size(), 300);
     EXPECT_EQ(TalentsPickList.first(), "1");
+    EXPECT_EQ(TalentsPickList.last(), "300");
+    // Saying so: the last item would have been pushed out of the rows unseen.
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith("The list is full: it holds 300 items.")) << prompts.lastText().toStdString();
 
     form.SaveChanges();
     EXPECT_EQ(MemoToLines(store.memos.value(PickListId::Talents)).size(), 300);

@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         NewRowCase{"personInRecordsWindow", amNamesEntry, [](TDM& d) -> Table& { return *d.tbIndivInfo; },
                    {{"Membership Status", "Pending Member"}, {"SS Dept", "Adult"}, {"Other Phone Label", "OtherPh"},
                     {"Include in Directory", "false"}, {"Regular Attender", "true"},
-                    {"Interest File Name", "false"}, {"EMail OK", "false"}, {"Family ID Num", "1"}},
+                    {"Interest File Name", "false"}, {"EMail OK", "false"}, {"Family ID Num", "1"},
+                    {"Gender", "Undefined"}},
                    1},
         NewRowCase{"personInInterestFile", amInterestFile, [](TDM& d) -> Table& { return *d.tbIndivInfo; },
                    {{"Membership Status", "Interest File Name"}, {"SS Dept", ""}, {"Family Status", ""},
@@ -199,6 +200,18 @@ QString refusalOf(const ScriptedPrompts& prompts, Operation operation)
     }
     ADD_FAILURE() << "the operation went through";
     return {};
+}
+
+TEST_P(RulesTest, ANewPersonsGenderIsAnItemOfTheListOrNothing)
+{
+    ActiveModule = amNamesEntry;
+    for (const auto& [preference, shown] : {std::pair{"Female", "Female"}, std::pair{"Unknown", "Unknown"},
+                                            std::pair{"Unknown/Undefined", ""}, std::pair{"", ""}}) {
+        GlobalPreferences.setNewGender(preference);
+        person().append();
+        EXPECT_EQ(person().value("Gender").toString(), shown) << preference;
+        person().cancel();
+    }
 }
 
 TEST_P(RulesTest, AFamilyWithABlankNameIsRefusedWithItsMessage)

@@ -58,7 +58,8 @@ protected:
         jones = data.addFamily("Jones, Bill and Mary",
                                {{"resAddress1", "9 Main St"}, {"resCity", "Salem"}, {"resState", "OR"},
                                 {"resZip", "97301"}, {"resCountry", "USA"}, {"resDPBC", "12"}, {"resMap", "C4"},
-                                {"Home Phone", "503-555-0199"}, {"Member Household", true}});
+                                {"Home Phone", "503-555-0199"}, {"Home Phone Confidential", true},
+                                {"Member Household", true}});
         data.addPerson(jones, 1, "Jones", "William", "Bill");
         mary = data.addPerson(jones, 2, "Jones", "Mary Ann", "Mary");
         data.addPerson(jones, 3, "Jones", "Peter", "Pete");
@@ -315,6 +316,8 @@ TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
         EXPECT_EQ(family(own, "resAddress1").toString(), "9 Main St");
         EXPECT_EQ(family(own, "resDPBC").toString(), "12");
         EXPECT_EQ(family(own, "Home Phone").toString(), "503-555-0199");
+        // An unlisted number stays unlisted in the new household.
+        EXPECT_EQ(family(own, "Home Phone Confidential").toInt(), 1);
         EXPECT_TRUE(family(own, "resCountry").isNull());
     }
     // The others stay where they were, with their ranks.
@@ -332,6 +335,22 @@ TEST_P(QuickEntryTest, NewFamilyFromAMemberMovesOnlyThatMember)
     bare.CreateNewFamButtonClick();
     EXPECT_TRUE(family(bare.NewFamilyID, "resAddress1").isNull());
     EXPECT_TRUE(family(bare.NewFamilyID, "Home Phone").isNull());
+    EXPECT_EQ(family(bare.NewFamilyID, "Home Phone Confidential").toInt(), 0);
+}
+
+TEST_P(QuickEntryTest, ANewMemberTakesTheRankPastTheHighestNeverTheCountPlusOne)
+{
+    // Ranks 1, 3 and 7 after members left: a count of three would give a fourth 4, then a second 4.
+    data.db.exec("UPDATE \"Individuals\" SET \"Family Rank Order\" = 7 WHERE \"First Name\" = 'Peter'");
+    data.db.exec("UPDATE \"Individuals\" SET \"Family Rank Order\" = 3 WHERE \"Indiv ID Num\" = ?", {mary});
+    QuickEntry ruth;
+    ruth.firstName = "Ruth";
+    ruth.lastName = "Jones";
+    const qint32 first = SaveQuickEntry(data.db, ruth, jones, GlobalPreferences);
+    const qint32 second = SaveQuickEntry(data.db, ruth, jones, GlobalPreferences);
+    EXPECT_EQ(person(first, "Family Rank Order").toInt(), 8);
+    EXPECT_EQ(person(second, "Family Rank Order").toInt(), 9);
+    EXPECT_EQ(NextHouseholdRank(data.db, data.addFamily("Empty")), 1);
 }
 
 // Last name, comma and first name may reach 42 characters; a family name holds 40. Both windows that

@@ -153,6 +153,30 @@ TEST_P(RecordsWindowHouseholdTest, ReassignANameMovesThePersonIntoTheFamilyOnScr
     expectRecordsSetUp();
 }
 
+TEST_P(RecordsWindowHouseholdTest, NewMembersTakeTheRankPastTheHighestAfterAGap)
+{
+    // Tom (rank 3) moved up to 7: the household's ranks are 1, 2 and 7.
+    db.exec(R"(UPDATE "Individuals" SET "Family Rank Order" = 7 WHERE "First Name" = 'Thomas')");
+    person().refresh();
+    form->GetFamilyMembers(1);
+    ASSERT_EQ(tabCaptions(), QStringList({"Bob", "Mary", "Tom"}));
+    EXPECT_EQ(NextFamilyRank, 8);
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& window = dynamic_cast<TReassignNameForm&>(dialog);
+        EXPECT_EQ(window.ReassignRank, 8);
+        QTest::keyClicks(window.NamesSearch()->SearchEdit(), "Carter");
+        window.ReassignButton->click();
+        return dialog.result();
+    });
+    form->ReassignNameChoice->trigger();
+    EXPECT_EQ(db.scalar(R"(SELECT "Family Rank Order" FROM "Individuals" WHERE "Indiv ID Num" = 6)").toInt(), 8);
+    form->AddFamilyMember(QStringLiteral("Minor Child"), 4);
+    EXPECT_EQ(person().value("Family Rank Order").toInt(), 9);
+    EXPECT_EQ(db.scalar(R"(SELECT COUNT(DISTINCT "Family Rank Order") FROM "Individuals" WHERE "Family ID Num" = 1)")
+                  .toInt(),
+              5);
+}
+
 TEST_P(RecordsWindowHouseholdTest, ReassigningIntoANewFamilySavesTheFamilyFirst)
 {
     form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();

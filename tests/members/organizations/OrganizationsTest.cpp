@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace qel::core;
 
@@ -365,6 +366,34 @@ TEST_P(OrgFormTest, StartDialogPicksTheFirstOrganizationAndCancelPrintsNothing)
     form->PrintButtonClick();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(prompts.count(Kind::SaveFile), 0);
+}
+
+TEST_P(OrgFormTest, TheStartSearchBoxPassesTheListsMovingKeysOn)
+{
+    std::vector<OrgRow> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(org(QStringLiteral("Org %1").arg(i, 2, 10, QLatin1Char('0'))));
+    TOrgNonTopForm start(rows);
+    start.show();
+    start.SearchEdit->setFocus();
+    struct Case {
+        Qt::Key key;
+        int row; // where the list stands afterwards
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 39}, {Qt::Key_Home, 0},
+        {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(start.SearchEdit, c.key);
+        if (c.row >= 0)
+            EXPECT_EQ(start.StartRow(), c.row) << c.key;
+        else
+            EXPECT_GT(start.StartRow(), 1) << "a page down";
+        EXPECT_TRUE(start.SearchEdit->text().isEmpty());
+    }
+    QTest::keyClicks(start.SearchEdit, "org 2");
+    EXPECT_EQ(start.StartRow(), 20);
 }
 
 TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)

@@ -217,6 +217,95 @@ TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
     EXPECT_EQ(member(2, "Work Phone"), "555-1234");
 }
 
+TEST_P(RecordsWindowTest, AFamilyIsAddedAndAPersonSavedAndCancelledByKeysTheHintsName)
+{
+    using Nav = RecordNavigator;
+    EXPECT_EQ(form->FamilyNavBar->button(Nav::nbInsert)->toolTip(), "Add new family (Ctrl+N)");
+    EXPECT_EQ(form->DBNavigator1->button(Nav::nbPost)->toolTip(), "Save changes for individual (Ctrl+S)");
+    EXPECT_EQ(form->DBNavigator1->button(Nav::nbCancel)->toolTip(), "Cancel changes for individual (Esc)");
+    showActive(*form);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    };
+    press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(family().state(), DatasetState::Insert);
+    form->FamilyNameEdit->setFocus();
+    QTest::keyClicks(form->FamilyNameEdit, "Keys, Kim");
+    memberItem(0)->trigger(); // what the member button's menu does, opened with the space bar
+    form->FirstNameEdit->setFocus();
+    QTest::keyClicks(form->FirstNameEdit, "Kim");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(person().isEditing());
+    const QVariant kim = person().value("Indiv ID Num");
+    EXPECT_EQ(stored(R"(SELECT "Goes By" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {kim}).toString(), "Kim");
+
+    // A change given up with Escape; the window stays open.
+    form->QuickCommentsEdit->setFocus();
+    QTest::keyClicks(form->QuickCommentsEdit, "typo");
+    ASSERT_TRUE(person().isEditing());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(person().isEditing());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {kim})
+                    .toString()
+                    .isEmpty());
+    EXPECT_EQ(form->QuickCommentsEdit->text(), "");
+}
+
+TEST_P(RecordsWindowTest, FamilyStatusAndGenderTakeOnlyTheirItems)
+{
+    struct Case {
+        QComboBox* box;
+        const char* field;
+        const char* typed;
+        const char* stored; // afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {form->FamilyStatusCombo, "Family Status", "wife", "Wife", false},
+        {form->FamilyStatusCombo, "Family Status", "Single P", "Single Parent", false},
+        {form->FamilyStatusCombo, "Family Status", "Hubby", "Single Parent", true},
+        {form->FamilyStatusCombo, "Family Status", "", "", false},
+        {form->GenderCombo, "Gender", "fem", "Female", false},
+        {form->GenderCombo, "Gender", "F", "Female", false},
+        {form->GenderCombo, "Gender", "Woman", "Female", true},
+    };
+    for (const Case& c : cases) {
+        const int warnings = prompts.count(Kind::Warning);
+        focusIn(c.box);
+        c.box->lineEdit()->selectAll();
+        if (QString(c.typed).isEmpty())
+            QTest::keyClick(c.box->lineEdit(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(c.box->lineEdit(), c.typed);
+        focusOut(c.box);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(person().value(c.field).toString(), c.stored) << c.typed;
+        EXPECT_EQ(c.box->currentText(), c.stored) << c.typed;
+        EXPECT_EQ(prompts.count(Kind::Warning), warnings + (c.refused ? 1 : 0)) << c.typed;
+    }
+    EXPECT_TRUE(prompts.lastText().startsWith("\"Woman\" is not a Gender.")) << prompts.lastText().toStdString();
+    // A stored text from before is left alone when the box is only passed through.
+    person().setValue("Gender", "Unknown/Un");
+    focusIn(form->GenderCombo);
+    focusOut(form->GenderCombo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(person().value("Gender").toString(), "Unknown/Un");
+    person().cancel();
+}
+
+TEST_P(RecordsWindowTest, ANewPersonsGenderDefaultShowsAsItsItemOrNotAtAllAndACityShowsWhole)
+{
+    GlobalPreferences.setNewGender("Unknown/Undefined");
+    memberItem(3)->trigger();
+    EXPECT_EQ(form->GenderCombo->currentText(), "");
+    person().cancel();
+    showActive(*form);
+    auto* city = form->findChild<QComboBox*>("rCityEdit");
+    EXPECT_GE(city->lineEdit()->width(), city->fontMetrics().horizontalAdvance("Upper Arlington") + 4);
+}
+
 TEST_P(RecordsWindowTest, CancellingAFamilyKeepsOrBringsBackItsMemberTabs)
 {
     // Cancelled changes to the family leave the member shown.
@@ -424,7 +513,7 @@ TEST_P(FindAfterDelete, FindIndividualSelectsThePersonNotTheRankPosition)
     EXPECT_EQ(form->NamePages->currentIndex(), 1);
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), 3);
     EXPECT_EQ(form->FirstNameEdit->text(), "Thomas");
-    EXPECT_EQ(NextFamilyRank, 3);
+    EXPECT_EQ(NextFamilyRank, 4) << "one past the highest rank, never the count plus one";
 }
 
 TEST_P(FindAfterDelete, FamilyNotFoundReportsAndKeepsTheWindowAsItWas)
@@ -1087,7 +1176,7 @@ QString stopName(QWidget* focused)
     return focused ? focused->objectName() : QString();
 }
 
-TEST_P(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPass)
+TEST_P(RecordsWindowTest, TabGoesDownEachColumnOfBoxesAndDroppedListsLetItPass)
 {
     for (QComboBox* box : {form->TitleEdit, form->MaritalStatusCombo, form->MembershipStatusCombo, form->SSCombo,
                            form->AffiliationCombo, form->User4Combo, form->JoiningMethodCombo}) {
@@ -1115,13 +1204,15 @@ TEST_P(RecordsWindowTest, TabReachesEveryBoxInReadingOrderAndDroppedListsLetItPa
             break;
     }
     const QStringList personStops = {
+        // The name as it is read, then down each column of boxes: phones, their Confidential boxes,
+        // statuses, the lower rows column by column, the flags, the dates.
         "NamePages", "TitleEdit(dropped)", "FirstNameEdit", "MiddleNameEdit", "LastNameEdit", "SuffixEdit",
-        "GoesByEdit", "EMailEdit", "cbEMailOK", "IDNumEdit", "WorkPhoneEdit", "cbWorkPhoneConfidential",
-        "MaritalStatusCombo(dropped)", "FaxEdit", "cbFaxConfidential", "FamilyStatusCombo", "CellEdit",
-        "cbCellConfidential", "GenderCombo", "PagerEdit", "cbPagerConfidential", "MembershipStatusCombo",
-        "OthPhoneLabelEdit", "OthPhoneEdit", "cbOthPhoneConfidential", "SSCombo(dropped)", "AffiliationCombo(dropped)",
-        "OccupationEdit", "cbRetired", "User3Edit", "User4Combo(dropped)", "QuickCommentsEdit",
-        "JoiningMethodCombo(dropped)", "JoiningSpecificsEdit", "cbNewsletter", "cbIncludeInDir", "cbRegularAttender",
+        "GoesByEdit", "EMailEdit", "cbEMailOK", "IDNumEdit", "WorkPhoneEdit", "FaxEdit", "CellEdit", "PagerEdit",
+        "OthPhoneLabelEdit", "OthPhoneEdit", "cbWorkPhoneConfidential", "cbFaxConfidential", "cbCellConfidential",
+        "cbPagerConfidential", "cbOthPhoneConfidential", "MaritalStatusCombo(dropped)", "FamilyStatusCombo",
+        "GenderCombo", "MembershipStatusCombo", "SSCombo(dropped)", "AffiliationCombo(dropped)", "User3Edit",
+        "QuickCommentsEdit", "JoiningMethodCombo(dropped)", "OccupationEdit", "User4Combo(dropped)",
+        "JoiningSpecificsEdit", "cbRetired", "cbNewsletter", "cbIncludeInDir", "cbRegularAttender",
         "BirthEdit", "AnnivEdit", "BaptismEdit", "JoinEdit", "UserDate1Edit", "UserDate2Edit", "UserDate3Edit",
         "UserDate4Edit", "LastVisitEdit", "OfficesButton", "TalentsButton", "ActivitiesButton", "User1Button",
         "User2Button", "FieldsTable", "HelpButton"}; // the buttons of windows not linked here are off

@@ -1,0 +1,40 @@
+#pragma once
+
+// What a user does in the companion programs' dialogs, for tests of both programs.
+
+#include "companions/CompanionFinders.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Table.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+// In the individual finder: chooses person `indivId` and calls it. A modal result.
+inline int CallIndividual(QDialog& dialog, qint32 indivId)
+{
+    auto& finder = dynamic_cast<CompanionIndividualFinder&>(dialog);
+    finder.FormActivate();
+    EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
+    finder.CallButtonClick();
+    return int(QDialog::Accepted);
+}
+
+// Clicks the dialog's Help button. A modal result.
+inline int ClickHelp(QDialog& dialog)
+{
+    dialog.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
+    return int(QDialog::Rejected);
+}
+
+// The help page of `topic`: no pages are installed for tests, so the message shown names it.
+inline QString HelpPageOf(int topic)
+{
+    using qel::core::TUseHTMLHelp;
+    return TUseHTMLHelp::TopicUrl(qel::core::HTMLHelp().HelpFile(),
+                                  TUseHTMLHelp::Translate(TUseHTMLHelp::HELP_CONTEXT, topic))
+        .toLocalFile();
+}
+
+// The message said of a person whose household is gone.
+inline const QString HouseholdGoneText = QStringLiteral("This person's household is no longer in the data file.");
