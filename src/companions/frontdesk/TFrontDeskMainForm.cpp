@@ -24,6 +24,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QtDebug>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -118,7 +119,12 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
 
 TFrontDeskMainForm::~TFrontDeskMainForm()
 {
-    closeTables();
+    // Nothing may leave a destructor, also when the server went away.
+    try {
+        closeTables();
+    } catch (const std::exception& e) {
+        qWarning() << "closing the tables failed:" << e.what();
+    }
 }
 
 // ---- start-up and login ----------------------------------------------------------------------
