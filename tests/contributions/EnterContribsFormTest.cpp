@@ -5,6 +5,8 @@
 #include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "members/widgets/DatasetGrid.h"
+#include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/MembersDataModule.h"
@@ -125,6 +127,8 @@ TEST_P(EnterContribsFormTest, TheSessionsDepositAndDateCarryToTheNextGiftCutTo15
     QTest::keyClicks(form->ConDateEdit->lineEdit(), QStringLiteral("12/13/26"));
     form->ConDateEditExit();
     EXPECT_EQ(SessionDate.date(), QDate(2026, 12, 13));
+    form->ConGridEnter();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
     ASSERT_TRUE(form->SaveButtonClick());
     EXPECT_FALSE(form->IsEntering());
     EXPECT_EQ(count("ContribRecords", R"("Deposit" = ?)", {QStringLiteral("Advent Sunday e")}), 1);
@@ -146,6 +150,8 @@ TEST_P(EnterContribsFormTest, ACheckWordComesBackSelectedInTheNextGiftUntilAReal
     QTest::keyClicks(form->CheckNumEdit, QStringLiteral("cash"));
     form->CheckNumEditExit();
     EXPECT_EQ(form->LastCheckWord(), QStringLiteral("CASH"));
+    form->ConGridEnter();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
     ASSERT_TRUE(form->SaveButtonClick());
 
     form->DoConEntry();
@@ -155,6 +161,8 @@ TEST_P(EnterContribsFormTest, ACheckWordComesBackSelectedInTheNextGiftUntilAReal
     QTest::keyClicks(form->CheckNumEdit, QStringLiteral("1234"));
     form->CheckNumEditExit();
     EXPECT_EQ(form->LastCheckWord(), QString());
+    form->ConGridEnter();
+    typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
     ASSERT_TRUE(form->SaveButtonClick());
     EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("1234")}), 1);
     EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("CASH")}), 1);
@@ -168,6 +176,8 @@ TEST_P(EnterContribsFormTest, ABlankCheckNumberIsCashOnlyWhenAskedFor)
         form->CheckNumEditEnter();
         form->CheckNumEditExit();
         EXPECT_EQ(gifts().value(QStringLiteral("Check Number")).toString(), assumeCash ? QStringLiteral("CASH") : QString());
+        form->ConGridEnter();
+        typeSplit(QStringLiteral("Tithe"), QStringLiteral("10"));
         ASSERT_TRUE(form->SaveButtonClick());
     }
 }
@@ -239,12 +249,76 @@ TEST_P(EnterContribsFormTest, AFailedSaveOfTheGiftKeepsTheEntryAndStoresNothing)
     const int before = count("ContribRecords");
     form->DoConEntry();
     qel::test::refuseStatements(db, "full disk", "INSERT", "ContribRecords", "database or disk is full");
-    EXPECT_FALSE(form->SaveButtonClick());
+    form->ConGridEnter(); // where the gift is posted
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(gifts().state(), DatasetState::Insert);
     form->AbortButtonClick();
     EXPECT_FALSE(form->IsEntering());
     EXPECT_EQ(count("ContribRecords"), before);
+}
+
+TEST_P(EnterContribsFormTest, AGiftIsNeverStoredWithoutItsSplits)
+{
+    const int before = count("ContribRecords");
+    form->DoConEntry();
+    EXPECT_FALSE(form->SaveButtonClick()); // nothing posted yet
+    EXPECT_EQ(prompts.lastText(), TEnterContribsForm::NoSplitsMessage);
+    EXPECT_TRUE(form->IsEntering());
+    form->ConGridEnter(); // the gift is posted, its first split not yet
+    ASSERT_FALSE(currentGift().isNull());
+    EXPECT_FALSE(form->SaveButtonClick());
+    EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(count("ContribRecords"), before + 1);
+    // Closing the window then takes the empty gift away.
+    form->FormClose();
+    form.reset();
+    EXPECT_EQ(count("ContribRecords"), before);
+}
+
+TEST_P(EnterContribsFormTest, AGiftLeftWithoutSplitsByACrashIsRemovedWithAMessageAtTheNextOpening)
+{
+    form->FormClose();
+    form.reset();
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit") VALUES (?, ?, ?))",
+            {1, 1, QStringLiteral("crashed")});
+    form = std::make_unique<TEnterContribsForm>();
+    form->FormShow();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    EXPECT_EQ(prompts.lastText(), removedGiftsMessage(1));
+    EXPECT_EQ(count("ContribRecords", R"("Deposit" = ?)", {QStringLiteral("crashed")}), 0);
+    EXPECT_EQ(count("ContribRecords"), 2);
+}
+
+TEST_P(EnterContribsFormTest, AGiftChosenInTheGiversListOpensForEditingInAnyState)
+{
+    chooseGiver("Anderson", "Bob");
+    ASSERT_EQ(currentGift().toInt(), 1);
+    // A fresh window: nothing started, the boxes grey.
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    EXPECT_TRUE(form->ConGrid->isEnabled());
+    EXPECT_FALSE(form->SearchEdit->isEnabled());
+    EXPECT_EQ(form->ConGrid->currentIndex().row(), 0);
+    EXPECT_EQ(form->ConGrid->fieldOfColumn(form->ConGrid->currentIndex().column()), QStringLiteral("Amount"));
+    splits().edit();
+    splits().setValue(QStringLiteral("Amount"), QStringLiteral("70"));
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(95).raw());
+    EXPECT_EQ(storedSplitSum(1), Currency::fromUnits(95).raw());
+
+    // After a save, and after an abort of a new gift.
+    form->AllContribsListChoose();
+    EXPECT_TRUE(form->IsEntering());
+    ASSERT_TRUE(form->SaveButtonClick());
+    form->DoConEntry();
+    form->AbortButtonClick();
+    ASSERT_TRUE(gifts().locate({QStringLiteral("Con ID Num")}, {1}));
+    form->AllContribsListChoose();
+    EXPECT_TRUE(form->IsEntering());
+    EXPECT_EQ(currentGift().toInt(), 1);
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(count("ContribRecords"), 2);
 }
 
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
@@ -415,7 +489,12 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Each key to whatever has the focus then: the first key of a cell opens its editor.
+    static void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
     // Through the window, as the keyboard does: shortcuts and mnemonics take part.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -476,6 +555,29 @@ TEST_P(EnterContribsKeyboardTest, GiftsByEnvelopeNumberSpreadOverAccountsWithout
     EXPECT_EQ(count("ContribRecords"), before + 3);
     EXPECT_EQ(count("ContribRecords", R"("Check Number" = ?)", {QStringLiteral("CASH")}), 1);
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The treasurer corrects an old gift in a freshly opened window: Tab to the giver's gifts, Enter
+// on the gift, the amount typed over, Enter, save. Every key goes where the focus is shown.
+TEST_P(EnterContribsKeyboardTest, AnOldGiftCorrectedInAFreshWindowByKeyboard)
+{
+    chooseGiver("Anderson", "Bob");
+    const int before = count("ContribRecords");
+    form->AllContribsList->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->AllContribsList);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_TRUE(form->ConGrid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form->ConGrid);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("70"));
+    press(Qt::Key_Return);
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_FALSE(form->IsEntering()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(count("ContribRecords"), before);
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(95).raw());
+    EXPECT_EQ(storedSplitSum(1), Currency::fromUnits(95).raw());
+    EXPECT_EQ(form->SearchEdit->text(), QString());
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
 QEL_ON_EVERY_BACKEND(EnterContribsKeyboardTest);

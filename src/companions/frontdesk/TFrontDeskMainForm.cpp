@@ -25,6 +25,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QtDebug>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -136,7 +138,12 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
 
 TFrontDeskMainForm::~TFrontDeskMainForm()
 {
-    closeTables();
+    // Nothing may leave a destructor, also when the server went away.
+    try {
+        closeTables();
+    } catch (const std::exception& e) {
+        qWarning() << "closing the tables failed:" << e.what();
+    }
 }
 
 // ---- start-up and login ----------------------------------------------------------------------

@@ -30,6 +30,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QtDebug>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
@@ -137,7 +139,12 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
 
 TLookupMainForm::~TLookupMainForm()
 {
-    closeTables();
+    // Nothing may leave a destructor, also when the server went away.
+    try {
+        closeTables();
+    } catch (const std::exception& e) {
+        qWarning() << "closing the tables failed:" << e.what();
+    }
 }
 
 void TLookupMainForm::SetLinks(Links links)

@@ -10,6 +10,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/rules/GiftTotals.h"
 #include "core/rules/RecordRules.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/family/TShowFamilyForm.h"
@@ -21,7 +22,9 @@
 #include "platform/db/Currency.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/db/TableLock.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HistoryLists.h"
@@ -55,6 +58,9 @@ const QString TEnterContribsForm::Caption = QStringLiteral("Enter/modify/delete 
 const QString TEnterContribsForm::NoSuchEnvelopeMessage = QStringLiteral("No such envelope number found!");
 const QString TEnterContribsForm::HusbandWifeMessage =
     QStringLiteral("You can assign Husband/Wife here only\rif the person is a husband or a wife!");
+const QString TEnterContribsForm::NoSplitsMessage =
+    QStringLiteral("A contribution is saved with its splits: enter an account and an amount, or abort the "
+                   "contribution.");
 const QString TEnterContribsForm::NotebookGridSection = QStringLiteral("Contrib Entry Notebook");
 const QString TEnterContribsForm::DataGridSection = QStringLiteral("Contrib Data Grid");
 const QString TEnterContribsForm::AllContribsGridSection = QStringLiteral("Contrib All Contribs Grid");
@@ -119,6 +125,17 @@ void TEnterContribsForm::wire()
     connect(EnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnterNewButtonClick);
     connect(NamesList, &DatasetGrid::chosen, this, &TEnterContribsForm::EnterNewButtonClick);
     connect(NamesList, &DatasetGrid::rightButtonReleased, this, &TEnterContribsForm::ShowFamilyOfCurrentGiver);
+    connect(AllContribsList, &DatasetGrid::chosen, this, &TEnterContribsForm::AllContribsListChoose);
+    // Enter in the giver's gifts opens the gift there, never the window's default button.
+    qel::ui::watchEvents(AllContribsList, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        AllContribsListChoose();
+        return true;
+    });
     connect(EnvEnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnvEnterNewButtonClick);
     connect(EntryNotebook, &QTabWidget::currentChanged, this, &TEnterContribsForm::EntryNotebookChange);
     connect(SaveButton, &QPushButton::clicked, this, &TEnterContribsForm::SaveButtonClick);
@@ -185,6 +202,10 @@ void TEnterContribsForm::FormShow()
         if (!people().isOpen())
             people().open();
         people().first();
+        GiftEntryHold entry = holdGiftEntry(*DM);
+        entryHold_ = std::move(entry.hold);
+        if (entry.removed > 0)
+            prompts().information(Caption, removedGiftsMessage(entry.removed));
         gifts().setIndexName(GiftsNewestFirst);
         gifts().setMasterLink(people(), schema::IndivIdField);
         gifts().open();
@@ -213,7 +234,7 @@ bool TEnterContribsForm::FormClose()
             splits().cancel();
             if (gifts().state() == DatasetState::Insert)
                 gifts().cancel();
-            else
+            else if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
                 RefreshTotal();
         });
         entering_ = false;
@@ -226,6 +247,7 @@ bool TEnterContribsForm::FormClose()
     }
     splits().close();
     gifts().close();
+    entryHold_.reset();
     qel::ui::runShowingErrors(Caption, [this] {
         if (people().isEditing())
             people().post();
@@ -265,8 +287,6 @@ void TEnterContribsForm::DoConEntry()
 {
     if (entering_ || !people().hasRecord())
         return;
-    setFindersEnabled(false);
-    DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
     const bool started = guarded([this] {
         Table& gift = gifts();
         gift.append();
@@ -277,12 +297,9 @@ void TEnterContribsForm::DoConEntry()
     });
     if (!started) {
         gifts().cancel();
-        endEntry();
         return;
     }
-    entering_ = true;
-    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
-        w->setEnabled(true);
+    beginEntry();
     switch (StartOnCombo->currentIndex()) {
     case soDate: ConDateEdit->setFocus(); break;
     case soCheckNumber: CheckNumEdit->setFocus(); break;
@@ -375,12 +392,44 @@ bool TEnterContribsForm::SaveButtonClick()
     qel::ui::commitOpenEditor(*ConGrid);
     if (!settleSplit())
         return false;
-    if (gifts().isEditing() && !guarded([] { gifts().post(); }))
+    if (gifts().state() == DatasetState::Insert || splits().isEmpty()) {
+        prompts().information(Caption, NoSplitsMessage);
+        if (!ConGrid->isAncestorOf(QApplication::focusWidget()))
+            ConGrid->setFocus();
         return false;
+    }
     if (!guarded([this] { RefreshTotal(); }))
         return false;
     endEntry();
     return true;
+}
+
+void TEnterContribsForm::AllContribsListChoose()
+{
+    if (!entering_) {
+        if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
+            return;
+        beginEntry();
+    }
+    // On the first split's amount; a gift without splits starts one.
+    if (splits().isEmpty()) {
+        ConGrid->setFocus();
+        ConGrid->AppendSplit();
+        return;
+    }
+    guarded([] { splits().first(); });
+    const auto* model = ConGrid->dataModel();
+    ConGrid->setCurrentIndex(model->index(0, model->columnOf(QStringLiteral("Amount"))));
+    ConGrid->setFocus();
+}
+
+void TEnterContribsForm::beginEntry()
+{
+    entering_ = true;
+    setFindersEnabled(false);
+    DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
+    for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
+        w->setEnabled(true);
 }
 
 void TEnterContribsForm::AbortButtonClick()

@@ -32,6 +32,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+namespace qel::db {
+class TableLock;
+} // namespace qel::db
+
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
@@ -46,6 +50,7 @@ public:
     static const QString Caption;
     static const QString NoSuchEnvelopeMessage;
     static const QString HusbandWifeMessage;
+    static const QString NoSplitsMessage;
     enum StartOn { soDepositID, soDate, soCheckNumber, soAccountAmount };
     enum Page { NamePage, EnvelopePage };
 
@@ -68,8 +73,12 @@ public:
     // The envelope page's button: the giver by the typed envelope number.
     void EnvEnterNewButtonClick();
     void EntryNotebookChange(int page);
-    // False when the gift or a split could not be saved; the entry then goes on.
+    // False when the gift or a split could not be saved, or the gift has no split yet; the entry
+    // then goes on. A gift is kept only with its splits.
     bool SaveButtonClick();
+    // A gift chosen in the giver's list (double click or Enter) is opened for editing: its splits
+    // take the focus on the first amount, so that what is typed corrects it.
+    void AllContribsListChoose();
     void AbortButtonClick();
     void ContributorsOnlyClick();
     void DisplayAddressClick();
@@ -152,6 +161,8 @@ private:
     bool within(const QWidget* area, const QWidget* widget) const;
     // The controls of browsing (finders on) or of an entry (finders off).
     void setFindersEnabled(bool enabled);
+    // The controls of an entry: finders off, the gift's boxes, its splits and the abort button on.
+    void beginEntry();
     // Back to browsing after a save or an abort: finders on, the page's box focused.
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
@@ -163,6 +174,7 @@ private:
 
     std::optional<qel::db::TableStateGuard> peopleAsFound_;
     std::optional<qel::db::TableStateGuard> familiesAsFound_;
+    std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
     qel::ui::FieldBinder* giftBinder_ = nullptr;
     qel::ui::FieldBinder* giverBinder_ = nullptr;

@@ -5,6 +5,8 @@
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
 
+#include <QtDebug>
+
 namespace qel::core {
 
 using qel::db::Error;
@@ -125,12 +127,19 @@ TDM::~TDM()
 {
     // An edit still pending when the program ends is dropped, never posted: posting could be refused
     // by a record rule, and nothing may throw out of the destructor.
+    // A server gone away makes closing fail too (a detail re-reads as its master closes): the
+    // tables are closed as far as they can be, and the failure goes to the log.
     const auto tables = AllTables();
     for (Table* t : tables)
         if (t->isEditing())
             t->cancel();
-    for (Table* t : tables)
-        t->close();
+    for (Table* t : tables) {
+        try {
+            t->close();
+        } catch (const std::exception& e) {
+            qWarning() << "closing" << t->name() << "failed:" << e.what();
+        }
+    }
     if (DM == this)
         DM = nullptr;
 }

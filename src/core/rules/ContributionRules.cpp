@@ -2,6 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "core/rules/ContributionValues.h"
+#include "core/rules/GiftTotals.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
@@ -44,13 +45,13 @@ void RecordRules::installContributionRules()
         if (text(split, "Account").isEmpty() && !split.fieldByName("Amount").asCurrency().isZero())
             refusal.refuse(BlankAccountMessage);
     };
-    // The total follows the splits after every post, and after a delete as well.
-    for (auto signal : {&Table::afterPost, &Table::afterDelete}) {
-        rules::onSignal(splits, signal, this, [this] {
-            if (ActiveModule != amScanAccounts)
-                RefreshTotal();
-        });
-    }
+    // The total follows the splits in the transaction of every post and delete, and a split is
+    // written only while its gift exists.
+    splits->events().withWrite = [this](Table& split, const QVector<QVariant>& row) {
+        if (ActiveModule != amScanAccounts
+            && !settleGiftTotal(dm_, row.value(split.requireField(QStringLiteral("Con ID Num")))))
+            throw qel::db::ValidationError(GiftDeletedMessage);
+    };
 
     pledges->events().onNewRecord = [](Table& pledge) {
         pledge.setValue("Pledge Year", CurrentYear());
@@ -72,21 +73,12 @@ void RecordRules::installContributionRules()
 void RecordRules::RefreshTotal()
 {
     Table& gift = *dm_.tbConRecs;
-    if (!gift.isOpen() || gift.isEmpty())
+    if (!gift.isOpen() || gift.isEmpty() || gift.state() == qel::db::DatasetState::Insert)
         return;
-    const QVariant conId = gift.value("Con ID Num");
-    if (conId.isNull())
-        return;
-    const Currency total = qel::db::RowSet(gift.connection(), dm_.tbConSplits->definition(),
-                                           qel::db::Filter::where("Con ID Num", qel::db::Op::Equal, conId))
-                               .sumAmount("Amount");
-    if (!gift.isEditing()) {
-        if (gift.fieldByName("Total").asCurrency() == total)
-            return;
-        gift.edit();
-    }
-    gift.fieldByName("Total").setCurrency(total);
-    gift.post();
+    if (gift.isEditing())
+        gift.post();
+    if (!settleGiftTotal(dm_, gift.value("Con ID Num")))
+        throw qel::db::ValidationError(GiftDeletedMessage);
 }
 
 } // namespace qel::core

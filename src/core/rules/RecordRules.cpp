@@ -96,9 +96,12 @@ void RecordRules::deleteWithDetails(Table& master, Table& detail, Refusal& refus
     qel::db::Connection& db = master.connection();
     try {
         // The details and the row itself, or nothing; open cursors follow.
+        // The row first: on a server its lock makes a detail posted meanwhile elsewhere either
+        // wait and find it gone, or be committed in time for the second statement to take it.
         qel::db::Transaction work(db);
-        RowSet(db, detail.definition(), Filter::where(link->field, Op::Equal, master.value(masterField))).remove();
+        const QVariant masterValue = master.value(masterField);
         RowSet(db, master.definition(), Filter::where(keyField, Op::Equal, master.value(keyField))).remove();
+        RowSet(db, detail.definition(), Filter::where(link->field, Op::Equal, masterValue)).remove();
         work.commit();
     } catch (const qel::db::Error& error) {
         refusal.refuse(error.userMessage());

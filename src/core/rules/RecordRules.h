@@ -40,7 +40,8 @@ public:
     const tFamilyAddressCopy& AddressCopy() const { return addressCopy_; }
     qint32 AddressCopyFamilyID() const { return addressCopyFamilyID_; }
 
-    // Writes the sum of the current gift's split amounts into its "Total" and posts the gift.
+    // Posts the current gift when it is being changed and writes the sum of its split amounts
+    // into its "Total"; a gift not yet posted has none. Throws when the gift was deleted elsewhere.
     void RefreshTotal();
 
 private:

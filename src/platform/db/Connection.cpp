@@ -3,10 +3,12 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QtDebug>
@@ -33,10 +35,38 @@ Connection::~Connection()
     close();
 }
 
+namespace {
+
+// A program that died while saving leaves its journal beside the file; the engine rolls the
+// interrupted save back at the next read, but only through a connection that may write. A
+// read-only opening has that done first by a connection of its own, which reads nothing else.
+void rollBackInterruptedSave(const QString& databaseFile)
+{
+    if (QFileInfo(databaseFile + QStringLiteral("-journal")).size() <= 0)
+        return;
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Dialect::sqlite().qtDriver, name);
+        db.setDatabaseName(databaseFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+                qWarning() << "an interrupted save could not be rolled back:" << query.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
 void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
 {
     close();
     dialect_ = &Dialect::sqlite();
+    if (mode == OpenMode::ReadOnly)
+        rollBackInterruptedSave(databaseFile);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
         db.setDatabaseName(databaseFile);
@@ -84,22 +114,72 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
         db.setDatabaseName(address.database);
         db.setUserName(address.user);
         db.setPassword(address.password);
+        // A server that does not answer is reported after a while rather than waited for.
+        QString options = QStringLiteral("connect_timeout=10");
         if (!address.sslMode.isEmpty())
-            db.setConnectOptions(QStringLiteral("sslmode=") + address.sslMode);
+            options += QStringLiteral(";sslmode=") + address.sslMode;
+        db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connectionName_);
-            throw DatabaseError(QStringLiteral("The database server \"%1\" could not be reached.").arg(address.host),
-                                driver);
+            throw UnreachableError(serverFailureMessage(address.host, address.user, address.database, driver), driver);
         }
     }
     databaseFile_.clear();
     dataFolder_.clear();
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
+    lost_ = false;
     if (mode == OpenMode::ReadOnly)
         exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+}
+
+void Connection::throwLost(const QString& driverText, const QString& sql) const
+{
+    lost_ = true;
+    transactionDepth_ = 0;
+    lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
+    throw UnreachableError(connectionLostMessage(openedOn_.server->host), driverText, sql);
+}
+
+void Connection::reconnect() const
+{
+    const QString host = openedOn_.server->host;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - lastReconnectTry_ < ReconnectPauseMs)
+        throw UnreachableError(stillUnreachableMessage(host), QStringLiteral("waiting before connecting again"));
+    lastReconnectTry_ = now;
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    db.close();
+    if (!db.open())
+        throw UnreachableError(stillUnreachableMessage(host), db.lastError().text());
+    lost_ = false;
+    transactionDepth_ = 0;
+    qWarning().noquote() << "connected again to the database server" << host;
+    try {
+        if (mode_ == OpenMode::ReadOnly)
+            exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        for (const SessionLock& lock : sessionLocks_) {
+            QSqlQuery taken = exec(lock.retake, {lock.key});
+            if (!taken.next() || !taken.value(0).toBool())
+                qWarning() << "a lock of the session could not be taken again:" << lock.key;
+        }
+    } catch (const Error& e) {
+        // Lost again at once: the next statement tries once more.
+        qWarning() << "setting up the session again failed:" << e.what();
+    }
+}
+
+int Connection::addSessionLock(QString retake, qint64 key) const
+{
+    sessionLocks_.append({++nextSessionLock_, std::move(retake), key});
+    return nextSessionLock_;
+}
+
+void Connection::removeSessionLock(int id) const
+{
+    sessionLocks_.removeIf([id](const SessionLock& lock) { return lock.id == id; });
 }
 
 void Connection::reopen(const OpenedOn& target)
@@ -126,6 +206,7 @@ void Connection::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     transactionDepth_ = 0;
+    lost_ = false;
     mode_ = OpenMode::ReadWrite;
 }
 
@@ -136,8 +217,17 @@ bool Connection::isOpen() const
 
 QSqlDatabase Connection::database() const
 {
-    if (!isOpen())
-        throw UsageError(QStringLiteral("The database is not open."));
+    if (!isOpen()) {
+        const bool broken = openedOn_.server && QSqlDatabase::contains(connectionName_);
+        if (!broken)
+            throw UsageError(QStringLiteral("The database is not open."));
+        if (!lost_) {
+            // Found broken before a statement failed (the client library noticed first).
+            lost_ = true;
+            transactionDepth_ = 0;
+        }
+        reconnect();
+    }
     return QSqlDatabase::database(connectionName_, false);
 }
 
@@ -145,18 +235,26 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
+    const auto fail = [&](const QString& userMessage) {
+        const QString driver = query.lastError().text();
+        if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
+            throwLost(driver, sql);
+        if (isBusy(driver))
+            throw DatabaseError(BusyMessage, driver, sql);
+        throw DatabaseError(userMessage, driver, sql);
+    };
     if (values.isEmpty()) {
         // Servers prepare only data statements; without values there is nothing to bind anyway.
         if (!query.exec(sql))
-            throw DatabaseError(QStringLiteral("A database statement failed."), query.lastError().text(), sql);
+            fail(QStringLiteral("A database statement failed."));
         return query;
     }
     if (!query.prepare(sql))
-        throw DatabaseError(QStringLiteral("A database statement could not be prepared."), query.lastError().text(), sql);
+        fail(QStringLiteral("A database statement could not be prepared."));
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw DatabaseError(QStringLiteral("A database statement failed."), query.lastError().text(), sql);
+        fail(QStringLiteral("A database statement failed."));
     return query;
 }
 

@@ -3,6 +3,11 @@
 // One open database of a data-file set. Every statement goes through exec() with bound values;
 // failures throw DatabaseError carrying the driver's message and the statement.
 //
+// A server connection that breaks (the server stopped, the network went) throws UnreachableError
+// once with what happened; every later statement first tries to connect again (at most every
+// ReconnectPause) and throws UnreachableError while the server stays away. The server rolled back
+// whatever transaction was open; the session's settings and locks are taken again on reconnect.
+//
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).
 
@@ -63,6 +68,9 @@ public:
     const OpenedOn& openedOn() const { return openedOn_; }
     void close();
     bool isOpen() const;
+    // The server connection broke and has not been made again yet.
+    bool isLost() const { return lost_; }
+    static constexpr int ReconnectPauseMs = 2000;
     bool isReadOnly() const { return mode_ == OpenMode::ReadOnly; }
 
     const Dialect& dialect() const { return *dialect_; }
@@ -96,6 +104,11 @@ public:
     void storedRowsChanged(const QString& table);
     bool inTransaction() const { return transactionDepth_ > 0; }
 
+    // A session-level lock of the server, taken again by `retake` after a reconnect; the returned
+    // id drops it from the list.
+    int addSessionLock(QString retake, qint64 key) const;
+    void removeSessionLock(int id) const;
+
     // The rights hook; null means everything is allowed.
     void setAccessPolicy(std::shared_ptr<const AccessPolicy> policy) { policy_ = std::move(policy); }
     const AccessPolicy* accessPolicy() const { return policy_.get(); }
@@ -106,6 +119,10 @@ private:
     void commitLevel();
     void rollbackLevel();
     void resyncDatasets(const QString& table);
+    // The server connection broke: the transaction is gone with it.
+    [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
+    // Connects the broken server connection again; throws UnreachableError while it cannot.
+    void reconnect() const;
 
     const Dialect* dialect_;
     QString connectionName_;
@@ -114,7 +131,16 @@ private:
     std::shared_ptr<const AccessPolicy> policy_;
     OpenMode mode_ = OpenMode::ReadWrite;
     OpenedOn openedOn_;
-    int transactionDepth_ = 0;
+    mutable int transactionDepth_ = 0;
+    mutable bool lost_ = false;
+    mutable qint64 lastReconnectTry_ = 0; // msecs since the epoch
+    struct SessionLock {
+        int id;
+        QString retake;
+        qint64 key;
+    };
+    mutable QList<SessionLock> sessionLocks_;
+    mutable int nextSessionLock_ = 0;
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
 };

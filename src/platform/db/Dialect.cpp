@@ -84,6 +84,7 @@ const Dialect& Dialect::postgres()
         p.insertReturning = true;
         p.maxIdentifierLength = 63;
         p.beginStatement = QStringLiteral("BEGIN");
+        p.rowLockClause = QStringLiteral(" FOR UPDATE");
         p.keySequenceReset = [](const QString& table, const QString& column) {
             return Statement{QStringLiteral("SELECT setval(pg_get_serial_sequence(quote_ident(?), ?), 1, false)"),
                              {table, column}};

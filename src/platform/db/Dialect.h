@@ -64,6 +64,9 @@ struct Dialect {
     int maxIdentifierLength = 0;    // 0: no limit
 
     QString beginStatement;         // starts a transaction that may write
+    // Appended to a SELECT inside a transaction: the rows read stay locked against other writers
+    // until it ends. Empty where the transaction's start already excludes every other writer.
+    QString rowLockClause;
 
     // The counter of `table`'s auto-increment `column`: back to the start after the table was
     // emptied, and past the highest key after rows were written with explicit keys (null where

@@ -47,6 +47,12 @@ public:
         : Error(ErrorKind::Database, userMessage, driverMessage, sql) {}
 };
 
+// The server could not be reached, or the connection to it broke; the message says which and why.
+class UnreachableError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A post found its row changed by another user since the edit began; nothing was written and
 // the edit buffer is kept.
 class ConflictError : public DatabaseError {

@@ -170,6 +170,22 @@ int RowSet::remove() const
     return rows;
 }
 
+int RowSet::lock() const
+{
+    if (!connection_->inTransaction())
+        throw UsageError(QStringLiteral("Rows of %1 can be locked only inside a transaction.").arg(table_.name));
+    checkOpen();
+    QVariantList values;
+    const QString where = condition(values);
+    QSqlQuery query = connection_->exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(Dialect::quote(table_.name), where)
+                                            + connection_->dialect().rowLockClause,
+                                        values);
+    int rows = 0;
+    while (query.next())
+        ++rows;
+    return rows;
+}
+
 int RowSet::copyTo(const TableDef& target, const QStringList& fields, const Assignments& constants,
                    const QStringList& targetFields) const
 {

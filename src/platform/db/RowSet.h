@@ -45,6 +45,9 @@ public:
     // checks them (width, type, required).
     int update(const Assignments& assignments) const;
     int remove() const;
+    // Inside the caller's transaction: keeps other writers off these rows until it ends (a change
+    // of theirs waits, and then finds what this one wrote); returns how many rows there are.
+    int lock() const;
     // Appends to `target` one row per row here, `fields` copied by name (or `targetFields` in
     // order when given) and `constants` set on each; returns how many rows were added.
     int copyTo(const TableDef& target, const QStringList& fields, const Assignments& constants = {},

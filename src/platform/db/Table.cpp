@@ -297,7 +297,7 @@ void Table::removeMasterLink()
 
 void Table::onMasterMoved()
 {
-    if (!isOpen())
+    if (!isOpen() || writing_)
         return;
     const auto value = link_.masterValue();
     const bool same = value.has_value() == shownMasterValue_.has_value()
@@ -385,10 +385,17 @@ QString Table::orderBy(bool reverse) const
 
 void Table::reload()
 {
-    loadFirstPage();
+    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
+    if (link_.isAttached() && !shownMasterValue_) {
+        // No master row (it closed, or has none): nothing to show, and nothing to ask the engine.
+        keys_ = emptyKeys();
+        base_ = visibleCount_ = 0;
+        numbered_ = true;
+    } else {
+        loadFirstPage();
+    }
     otherOrder_.reset();
     cache_.clear();
-    shownMasterValue_ = link_.isAttached() ? link_.masterValue() : std::nullopt;
 }
 
 // ---- reading rows ----------------------------------------------------------------------------

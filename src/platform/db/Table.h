@@ -37,7 +37,8 @@
 //   the fields it changes still hold what edit() read: otherwise another user changed them
 //   meanwhile, the post throws ConflictError and the row stays in edit with its changes.
 //   A row appended with an explicit auto-increment key moves the key counter past it. A failure of the write runs
-//   onPostError, which may replace the message; the row stays in edit. cancel() drops the
+//   onPostError, which may replace the message; the row stays in edit. withWrite shares the
+//   write's transaction. cancel() drops the
 //   buffer and sends afterCancel, then afterScroll when it left a new row. deleteRecord() runs beforeDelete (may refuse), deletes the
 //   row, stands on the row that followed (or the new last row), sends afterDelete and
 //   afterScroll.
@@ -105,6 +106,11 @@ struct TableEvents {
     // Receives the failure of a post's write; a returned text replaces its user message.
     std::function<std::optional<QString>(Table&, const Error&)> onPostError;
     std::function<void(CalcRow&)> onCalcFields;
+    // Runs in one transaction with the statement of a post or a delete, right after it, with the
+    // values of the row written or deleted: the checks that must hold when the row is written and
+    // the rows that change with it. A throw undoes the write: a posted row stays in edit, a deleted
+    // one stays.
+    std::function<void(Table&, const QVector<QVariant>& row)> withWrite;
 };
 
 class Table : public Dataset {
@@ -265,7 +271,8 @@ private:
     void onMasterMoved();
     void ensureExclusive(const char* operation) const;
     void startInsert(bool atEnd);
-    void writeBuffer();
+    // Writes the edit buffer's row; returns its id. The cursor is placed on it afterwards.
+    qint64 writeBuffer();
     // The WHERE terms that hold while the changed fields still store what edit() read.
     QString unchangedCondition(QVariantList& values) const;
     void raiseKeySequence();
@@ -318,6 +325,9 @@ private:
     mutable QHash<qint64, QVector<QVariant>> cache_;
     int autoIncField_ = -1;
     bool appending_ = false;
+    // A post or delete is writing its row: a master that moves meanwhile (its rows re-read after
+    // a rollback) does not post or re-read this table in the middle of it.
+    bool writing_ = false;
 };
 
 } // namespace qel::db

@@ -6,6 +6,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/Transaction.h"
 
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 
 namespace qel::db {
@@ -112,7 +113,7 @@ void Table::setValue(int field, const QVariant& value)
 
 void Table::checkBrowseMode()
 {
-    if (!isEditing())
+    if (!isEditing() || writing_)
         return;
     if (buffer_.isModified())
         post();
@@ -130,8 +131,14 @@ void Table::post()
         events_.beforePost(*this, refusal);
     if (refusal.isRefused())
         throwRefusal(refusal);
+    const QScopedValueRollback writing(writing_, true);
+    std::optional<Transaction> work;
+    if (events_.withWrite)
+        work.emplace(connection_);
+    const std::optional<int> previousRow = currentPosition();
+    qint64 id = 0;
     try {
-        writeBuffer();
+        id = writeBuffer();
     } catch (const Error& error) {
         if (events_.onPostError) {
             if (const auto replacement = events_.onPostError(*this, error))
@@ -139,10 +146,15 @@ void Table::post()
         }
         throw;
     }
+    if (work) {
+        events_.withWrite(*this, buffer_.values());
+        work->commit();
+    }
+    placePostedRow(id, previousRow);
     emit afterPost();
 }
 
-void Table::writeBuffer()
+qint64 Table::writeBuffer()
 {
     const bool inserting = state() == DatasetState::Insert;
     QStringList changed;
@@ -169,7 +181,6 @@ void Table::writeBuffer()
         values << FieldValue::toDatabase(def_.fields[i], buffer_.value(i));
     }
 
-    const std::optional<int> previousRow = currentPosition();
     qint64 id = 0;
     if (inserting) {
         const bool explicitKey = autoIncField_ >= 0 && !buffer_.value(autoIncField_).isNull();
@@ -210,7 +221,7 @@ void Table::writeBuffer()
             }
         }
     }
-    placePostedRow(id, previousRow);
+    return id;
 }
 
 QString Table::unchangedCondition(QVariantList& values) const
@@ -356,8 +367,19 @@ void Table::deleteRecord()
         if (const auto refused = policy->refuseDelete(def_.name))
             throw RightsError(*refused);
     }
+    const QScopedValueRollback writing(writing_, true);
+    std::optional<Transaction> work;
+    QVector<QVariant> doomed;
+    if (events_.withWrite) {
+        doomed = rowValues(*row);
+        work.emplace(connection_);
+    }
     const QSqlQuery removal = connection_.exec(
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn), {id});
+    if (work) {
+        events_.withWrite(*this, doomed);
+        work->commit();
+    }
     // A handler may have deleted it already, and re-read the rows: then they are in step.
     const bool removedNow = removal.numRowsAffected() > 0;
     const auto shown = keys_.rowOf(id);

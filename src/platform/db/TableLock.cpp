@@ -58,9 +58,14 @@ std::map<HeldKey, HeldHere>& heldHere()
 class AdvisoryLock final : public TableLock {
 public:
     AdvisoryLock(const Connection& connection, qint64 key, LockMode mode)
-        : connection_(connection), key_(key), mode_(mode) {}
+        : connection_(connection), key_(key), mode_(mode),
+          sessionLock_(connection.addSessionLock(mode == LockMode::Exclusive
+                                                     ? QStringLiteral("SELECT pg_try_advisory_lock(?)")
+                                                     : QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"),
+                                                 key)) {}
     ~AdvisoryLock() override
     {
+        connection_.removeSessionLock(sessionLock_);
         {
             const std::lock_guard guard(heldMutex());
             auto found = heldHere().find({&connection_, key_});
@@ -74,7 +79,7 @@ public:
             }
         }
         try {
-            if (connection_.isOpen())
+            if (connection_.isOpen() && !connection_.isLost())
                 connection_.exec(mode_ == LockMode::Exclusive ? QStringLiteral("SELECT pg_advisory_unlock(?)")
                                                               : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
                                  {key_});
@@ -86,6 +91,7 @@ private:
     const Connection& connection_;
     qint64 key_;
     LockMode mode_;
+    int sessionLock_;
 };
 
 // Opens (making it when missing) a lock file that every user of the data folder can open again.

@@ -168,9 +168,16 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return {};
-    const auto stored = storedRow(index.row());
-    const QVariant value = stored ? dataset_->valueAt(*stored, field)
-                                  : (dataset_->canRead(field) ? dataset_->value(field) : QVariant());
+    QVariant value;
+    try {
+        const auto stored = storedRow(index.row());
+        value = stored ? dataset_->valueAt(*stored, field) : (dataset_->canRead(field) ? dataset_->value(field) : QVariant());
+    } catch (const db::Error& e) {
+        // Asked while the grid paints: a cell that cannot be read stays empty (a server gone
+        // away), and the user hears of it from the next action, not from every cell.
+        db::logError(e);
+        return {};
+    }
     if (def.type == FieldType::Logical) {
         if (role == Qt::CheckStateRole)
             return value.toBool() ? Qt::Checked : Qt::Unchecked;

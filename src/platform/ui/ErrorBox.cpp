@@ -1,5 +1,8 @@
 #include "platform/ui/ErrorBox.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
 namespace qel::ui {
 
 std::optional<QString> errorText(const db::Error& error)
@@ -12,11 +15,32 @@ std::optional<QString> errorText(const db::Error& error)
     return error.userMessage();
 }
 
+namespace {
+
+// One outage of the server is told once: the failures that come while its box is up, or just
+// after it (the rest of the same action), go to the log only.
+constexpr qint64 OutageQuietMs = 500;
+bool outageBoxUp = false;
+QElapsedTimer sinceOutageBox;
+
+} // namespace
+
 void showError(const QString& caption, const db::Error& error, MessageKind kind)
 {
     const std::optional<QString> text = errorText(error);
     if (!text)
         return;
+    if (dynamic_cast<const db::UnreachableError*>(&error)) {
+        if (outageBoxUp || (sinceOutageBox.isValid() && sinceOutageBox.elapsed() < OutageQuietMs))
+            return;
+        outageBoxUp = true;
+        const auto done = qScopeGuard([] {
+            outageBoxUp = false;
+            sinceOutageBox.start();
+        });
+        prompts().error(caption, *text);
+        return;
+    }
     switch (kind) {
     case MessageKind::Warning: prompts().warning(caption, *text); break;
     case MessageKind::Information: prompts().information(caption, *text); break;

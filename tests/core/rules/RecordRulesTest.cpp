@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/rules/ContributionValues.h"
+#include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
@@ -249,6 +250,7 @@ TEST_P(SplitRefusalTest, ABlankAccountIsRefusedOnlyWithAnAmount)
     ActiveModule = c.code;
     Table& split = *dm->tbConSplits;
     split.append();
+    split.setValue("Con ID Num", 1); // a split is stored only with its gift
     split.setValue("Account", QString::fromLatin1(c.account));
     split.fieldByName("Amount").setCurrency(qel::db::Currency::fromCents(c.cents));
     if (c.refused) {
@@ -496,6 +498,87 @@ TEST_P(ContributionRulesTest, AFailedGiftDeleteLeavesTheGiftAndItsSplits)
     EXPECT_EQ(count("ContribRecords"), 2);
     EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {1}), 2);
     EXPECT_EQ(splits().recordCount(), 2);
+}
+
+TEST_P(ContributionRulesTest, ASplitAndTheGiftsTotalAreWrittenTogetherOrNotAtAll)
+{
+    using qel::db::Currency;
+    // The total cannot be written: the split posted or deleted with it is undone and stays in edit.
+    qel::test::refuseStatements(db, "keep totals", "UPDATE", "ContribRecords", "disk I/O error");
+    splits().append();
+    splits().setValue("Account", "Flowers");
+    splits().fieldByName("Amount").setCurrency(Currency::fromCents(505));
+    EXPECT_THROW(splits().post(), qel::db::DatabaseError);
+    EXPECT_EQ(splits().state(), qel::db::DatasetState::Insert);
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {1}), 2);
+    splits().cancel();
+
+    splits().first();
+    splits().edit();
+    splits().fieldByName("Amount").setCurrency(Currency::fromCents(1));
+    EXPECT_THROW(splits().post(), qel::db::DatabaseError);
+    EXPECT_EQ(splits().state(), qel::db::DatasetState::Edit);
+    splits().cancel();
+
+    EXPECT_THROW(splits().deleteRecord(), qel::db::DatabaseError);
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {1}), 2);
+    EXPECT_EQ(splits().recordCount(), 2);
+    EXPECT_EQ(storedTotal(1), Currency::fromCents(12500));
+    EXPECT_EQ(db.scalar(R"(SELECT SUM("Amount") FROM "ContribSplits" WHERE "Con ID Num" = ?)", {1}).toLongLong(),
+              Currency::fromCents(12500).raw());
+}
+
+TEST_P(ContributionRulesTest, ASplitOfAGiftDeletedAtAnotherWorkstationIsRefusedAndNotStored)
+{
+    using qel::db::Currency;
+    splits().append(); // the treasurer starts a split of gift 1 ...
+    splits().setValue("Account", "Flowers");
+    splits().fieldByName("Amount").setCurrency(Currency::fromCents(505));
+    {
+        // ... while the gift and its splits are deleted at another workstation.
+        qel::db::Connection other;
+        set.open(other);
+        other.exec(R"(DELETE FROM "ContribRecords" WHERE "Con ID Num" = ?)", {1});
+        other.exec(R"(DELETE FROM "ContribSplits" WHERE "Con ID Num" = ?)", {1});
+    }
+    try {
+        splits().post();
+        ADD_FAILURE() << "the split was posted";
+    } catch (const qel::db::Error& e) {
+        EXPECT_EQ(e.userMessage(), GiftDeletedMessage);
+    }
+    EXPECT_EQ(splits().state(), qel::db::DatasetState::Insert);
+    EXPECT_EQ(count("ContribSplits", R"("Con ID Num" = ?)", {1}), 0);
+    EXPECT_EQ(count("ContribSplits", R"(NOT EXISTS (SELECT 1 FROM "ContribRecords" g WHERE g."Con ID Num" = "ContribSplits"."Con ID Num"))"),
+              0);
+    splits().cancel();
+}
+
+TEST_P(ContributionRulesTest, GiftsLeftWithoutSplitsAreRemovedWhenNoOtherEntryIsOpen)
+{
+    using qel::db::Currency;
+    {
+        // Another workstation is entering gifts: a gift without splits might be one of theirs.
+        qel::db::Connection other;
+        set.open(other);
+        TDM theirs(other);
+        const GiftEntryHold entry = holdGiftEntry(theirs);
+        ASSERT_TRUE(entry.hold);
+        // Gift 3 was left by a crash between the gift and its first split; gift 4 is an old one
+        // without splits but with a total, which no entry leaves: it stays.
+        db.exec(R"(INSERT INTO "ContribRecords" ("Con ID Num", "Indiv ID Num", "Family ID Num", "Deposit") VALUES (?, ?, ?, ?))",
+                {3, 1, 1, "crash"});
+        db.exec(R"(INSERT INTO "ContribRecords" ("Con ID Num", "Indiv ID Num", "Family ID Num", "Total") VALUES (?, ?, ?, ?))",
+                {4, 1, 1, qlonglong(Currency::fromUnits(9).raw())});
+        EXPECT_EQ(holdGiftEntry(*dm).removed, 0);
+        EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {3}), 1);
+    }
+    const GiftEntryHold entry = holdGiftEntry(*dm);
+    EXPECT_EQ(entry.removed, 1);
+    EXPECT_TRUE(entry.hold);
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {3}), 0);
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" IN (1, 2, 4))"), 3);
+    EXPECT_EQ(count("ContribSplits"), 3);
 }
 
 TEST_P(ContributionRulesTest, TheContributorsFamilyFollowsThePersonWhenAddressesAreShown)

@@ -2,9 +2,11 @@
 
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,43 @@ TEST(ReadOnlyConnection, EngineRefusesEveryWrite)
     EXPECT_FALSE(reader.isReadOnly());
 }
 
+// A workstation that died in the middle of a save left the file half written and its journal
+// beside it. The lookup program's read-only opening has the engine roll the save back and then
+// reads what was there before it, with every write still refused.
+TEST(ReadOnlyConnection, OpensASetLeftByACrashMidSaveAsItWasBeforeTheSave)
+{
+    qel::test::TempFolder folder;
+    qel::test::TempFolder crashed;
+    const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+    Connection writer;
+    writer.openSqlite(file);
+    writer.createTable(peopleDef());
+    {
+        Transaction work(writer);
+        for (int i = 0; i < 3000; ++i)
+            writer.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\", \"Goes By\") VALUES (?, ?)"),
+                        {QStringLiteral("Adams"), QStringLiteral("Number %1").arg(i)});
+        work.commit();
+    }
+    // A save too large for the page cache writes into the file before it ends; the copy taken then
+    // is what a crash leaves.
+    writer.exec(QStringLiteral("PRAGMA cache_size = 10"));
+    Transaction save(writer);
+    writer.exec(QStringLiteral("UPDATE \"People\" SET \"Last Name\" = ?"), {QStringLiteral("Zeller-Worthington")});
+    const QString image = crashed.file(QStringLiteral("QEL2009.ADD"));
+    ASSERT_TRUE(QFile::copy(file + QStringLiteral("-journal"), image + QStringLiteral("-journal")));
+    ASSERT_TRUE(QFile::copy(file, image));
+    ASSERT_GT(QFileInfo(image + QStringLiteral("-journal")).size(), 0);
+
+    Connection lookup;
+    ASSERT_NO_THROW(lookup.openSqlite(image, OpenMode::ReadOnly));
+    EXPECT_EQ(lookup.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\" WHERE \"Last Name\" = ?"), {QStringLiteral("Adams")})
+                  .toInt(),
+              3000);
+    EXPECT_THROW(lookup.exec(QStringLiteral("DELETE FROM \"People\"")), DatabaseError);
+    EXPECT_FALSE(QFileInfo(image + QStringLiteral("-journal")).size() > 0);
+}
+
 class ConnectionTest : public ::testing::TestWithParam<Backend> {};
 
 TEST_P(ConnectionTest, CreatedTablesSortTextKeysWithoutCase)
@@ -243,3 +282,92 @@ INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::ValuesIn(qel::test:
                          qel::test::backendName);
 
 } // namespace
+
+// ---- what a user is told when the engine cannot do its work --------------------------------------
+
+TEST(ServerMessages, EachFailureOfTheServerIsToldApart)
+{
+    const struct {
+        const char* driver;
+        const char* says;
+    } cases[] = {
+        {"could not translate host name \"churchserver\" to address: Name or service not known", "was not found"},
+        {"connection to server at \"10.0.0.9\", port 5432 failed: Connection refused", "could not be reached"},
+        {"FATAL:  password authentication failed for user \"secretary\"", "refused the login of \"secretary\""},
+        {"fe_sendauth: no password supplied", "refused the login"},
+        {"FATAL:  no pg_hba.conf entry for host \"10.0.0.5\", user \"secretary\"", "refused the login"},
+        {"FATAL:  role \"secretary\" does not exist", "refused the login"},
+        {"FATAL:  database \"qel_church\" does not exist", "has no database \"qel_church\""},
+        {"server does not support SSL, but SSL was required", "secure (TLS) connection"},
+        {"SSL error: certificate verify failed", "secure (TLS) connection"},
+        {"timeout expired", "did not answer in time"},
+    };
+    for (const auto& c : cases) {
+        const QString message = serverFailureMessage(QStringLiteral("churchserver"), QStringLiteral("secretary"),
+                                                     QStringLiteral("qel_church"), QString::fromLatin1(c.driver));
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << c.driver << " -> " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"churchserver\""))) << c.driver;
+    }
+    EXPECT_TRUE(isConnectionLost(QStringLiteral("server closed the connection unexpectedly")));
+    EXPECT_TRUE(isConnectionLost(QStringLiteral("FATAL:  terminating connection due to administrator command")));
+    EXPECT_FALSE(isConnectionLost(QStringLiteral("ERROR:  syntax error at or near \"FROM\"")));
+}
+
+// The real server refuses a wrong password, a closed port and a secure connection it cannot give, each
+// with its own message.
+TEST(ServerMessages, TheServerSaysWhyItCouldNotBeUsed)
+{
+    const std::optional<ServerAddress> server = qel::test::testServer();
+    if (!server)
+        GTEST_SKIP() << qel::test::NoTestServer;
+    ServerAddress wrongPassword = *server;
+    wrongPassword.password = QStringLiteral("not-the-password");
+    ServerAddress closedPort = *server;
+    closedPort.port = 1;
+    ServerAddress secure = *server;
+    secure.sslMode = QStringLiteral("require");
+    const struct {
+        ServerAddress address;
+        const char* says;
+    } cases[] = {
+        {wrongPassword, "refused the login"},
+        {closedPort, "could not be reached"},
+        {secure, "secure (TLS) connection"},
+    };
+    const QByteArray password = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD"); // the wrong password must be the one offered
+    for (const auto& c : cases) {
+        Connection connection;
+        try {
+            connection.openServer(c.address);
+            ADD_FAILURE() << "opened: " << c.says;
+        } catch (const UnreachableError& e) {
+            EXPECT_TRUE(e.userMessage().contains(QString::fromLatin1(c.says)))
+                << c.says << " -> " << e.userMessage().toStdString() << " / " << e.driverMessage().toStdString();
+        }
+    }
+    qputenv("PGPASSWORD", password);
+}
+
+// A write on a shared local set that another workstation holds past the wait says so, and that
+// nothing was saved.
+TEST(ServerMessages, ALocalSetHeldTooLongByAnotherWorkstation)
+{
+    qel::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+    Connection other;
+    other.openSqlite(file);
+    other.createTable(peopleDef());
+    Transaction holding(other);
+    other.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Adams")});
+
+    Connection mine;
+    mine.openSqlite(file);
+    try {
+        mine.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Baker")});
+        ADD_FAILURE() << "written while another workstation held the set";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.userMessage(), BusyMessage);
+        EXPECT_TRUE(isBusy(e.driverMessage())) << e.driverMessage().toStdString();
+    }
+}

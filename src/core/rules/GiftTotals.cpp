@@ -1,0 +1,111 @@
+#include "core/rules/GiftTotals.h"
+
+#include "core/data/TDM.h"
+#include "platform/db/Error.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Table.h"
+#include "platform/db/TableLock.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace qel::core {
+
+using qel::db::Dialect;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::RowSet;
+
+const QString GiftDeletedMessage =
+    QStringLiteral("This contribution was deleted at another workstation, so the change was not saved.");
+
+namespace {
+
+const QString ConIdField = QStringLiteral("Con ID Num");
+// The name of the hold every open contribution entry shares (a lock file of the data folder).
+const QString GiftEntryLock = QStringLiteral("ContribEntry");
+
+RowSet giftRow(TDM& dm, const QVariant& conId)
+{
+    return RowSet(dm.tbConRecs->connection(), dm.tbConRecs->definition(), Filter::where(ConIdField, Op::Equal, conId));
+}
+
+RowSet splitRows(TDM& dm, const QVariant& conId)
+{
+    return RowSet(dm.tbConSplits->connection(), dm.tbConSplits->definition(), Filter::where(ConIdField, Op::Equal, conId));
+}
+
+} // namespace
+
+bool settleGiftTotal(TDM& dm, const QVariant& conId)
+{
+    if (conId.isNull())
+        return false;
+    qel::db::Transaction work(dm.tbConRecs->connection());
+    const RowSet gift = giftRow(dm, conId);
+    // Locked before the sum is read: a split posted meanwhile elsewhere is in it.
+    if (gift.lock() == 0) {
+        work.commit(); // nothing was written: nothing to roll back and re-read
+        return false;
+    }
+    gift.update({{QStringLiteral("Total"), qlonglong(splitRows(dm, conId).sumAmount(QStringLiteral("Amount")).raw())}});
+    work.commit();
+    return true;
+}
+
+bool removeGiftWithoutSplits(TDM& dm, const QVariant& conId)
+{
+    if (conId.isNull())
+        return false;
+    qel::db::Transaction work(dm.tbConRecs->connection());
+    const RowSet gift = giftRow(dm, conId);
+    if (gift.lock() == 0 || splitRows(dm, conId).count() > 0) {
+        work.commit();
+        return false;
+    }
+    const bool removed = gift.remove() > 0;
+    work.commit();
+    return removed;
+}
+
+GiftEntryHold holdGiftEntry(TDM& dm)
+{
+    qel::db::Connection& db = dm.tbConRecs->connection();
+    GiftEntryHold entry;
+    try {
+        const auto sole = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Exclusive);
+        const QString gifts = Dialect::quote(dm.tbConRecs->definition().name);
+        const QString splits = Dialect::quote(dm.tbConSplits->definition().name);
+        const QString id = Dialect::quote(ConIdField);
+        const QString total = Dialect::quote(QStringLiteral("Total"));
+        QSqlQuery left = db.exec(QStringLiteral("SELECT g.%1 FROM %2 g WHERE (g.%3 IS NULL OR g.%3 = 0) AND NOT EXISTS "
+                                                "(SELECT 1 FROM %4 s WHERE s.%1 = g.%1)")
+                                     .arg(id, gifts, total, splits),
+                                 {});
+        QVariantList found;
+        while (left.next())
+            found << left.value(0);
+        for (const QVariant& conId : std::as_const(found))
+            entry.removed += removeGiftWithoutSplits(dm, conId) ? 1 : 0;
+    } catch (const qel::db::LockError&) {
+        // Another workstation is entering gifts: what was left waits for a later opening.
+    }
+    try {
+        entry.hold = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Shared);
+    } catch (const qel::db::LockError&) {
+        // Another workstation is looking for gifts left without splits this very moment.
+    }
+    return entry;
+}
+
+QString removedGiftsMessage(int removed)
+{
+    return removed == 1
+               ? QStringLiteral("A contribution without splits, left by an entry that was interrupted (a crash or a "
+                                "lost connection), was found and removed.")
+               : QStringLiteral("%1 contributions without splits, left by entries that were interrupted (a crash or "
+                                "a lost connection), were found and removed.")
+                     .arg(removed);
+}
+
+} // namespace qel::core

@@ -1,0 +1,79 @@
+#include "platform/db/ServerMessages.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace qel::db {
+
+namespace {
+
+bool mentions(const QString& text, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts)
+        if (text.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+const QString BusyMessage =
+    QStringLiteral("Another workstation held the data too long, so this was not done and nothing was saved. "
+                   "Please try again in a moment.");
+
+QString serverFailureMessage(const QString& host, const QString& user, const QString& database, const QString& driverText)
+{
+    if (mentions(driverText, {"could not translate host name", "Name or service not known",
+                              "nodename nor servname", "Temporary failure in name resolution"}))
+        return QStringLiteral("The database server \"%1\" was not found: no computer of that name is known on the "
+                              "network. Check the server named in \"QEL Server.txt\".")
+            .arg(host);
+    if (mentions(driverText, {"SSL", "TLS", "certificate", "GSSAPI encryption"}))
+        return QStringLiteral("A secure (TLS) connection to the database server \"%1\" could not be made: the server "
+                              "and this workstation do not agree on encryption or the server's certificate.")
+            .arg(host);
+    if (driverText.contains(QLatin1String("database \"")) && driverText.contains(QLatin1String("does not exist")))
+        return QStringLiteral("The database server \"%1\" has no database \"%2\".").arg(host, database);
+    if (mentions(driverText, {"password authentication failed", "no password supplied", "authentication failed",
+                              "pg_hba.conf", "role \"", "permission denied"}))
+        return QStringLiteral("The database server \"%1\" refused the login of \"%2\": the user name or the password "
+                              "is wrong, or the server does not let this workstation in.")
+            .arg(host, user);
+    if (mentions(driverText, {"timeout expired", "timed out"}))
+        return QStringLiteral("The database server \"%1\" did not answer in time: it may be overloaded, or the "
+                              "network to it is down.")
+            .arg(host);
+    return QStringLiteral("The database server \"%1\" could not be reached: it is not running, or the network or a "
+                          "firewall stops the connection.")
+        .arg(host);
+}
+
+QString connectionLostMessage(const QString& host)
+{
+    return QStringLiteral("The connection to the database server \"%1\" was lost: the server stopped or the network "
+                          "to it went down. What was being saved was not saved. The program connects again as soon "
+                          "as the server answers.")
+        .arg(host);
+}
+
+QString stillUnreachableMessage(const QString& host)
+{
+    return QStringLiteral("The database server \"%1\" could not be reached, so this was not done. The program "
+                          "connects again as soon as the server answers.")
+        .arg(host);
+}
+
+bool isConnectionLost(const QString& driverText)
+{
+    return mentions(driverText, {"server closed the connection", "no connection to the server",
+                                 "terminating connection", "could not send data", "could not receive data",
+                                 "connection to server was lost", "Connection reset", "Broken pipe"});
+}
+
+bool isBusy(const QString& driverText)
+{
+    return mentions(driverText, {"database is locked", "database table is locked", "SQLITE_BUSY"});
+}
+
+} // namespace qel::db

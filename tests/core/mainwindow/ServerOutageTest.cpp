@@ -1,0 +1,147 @@
+// The database server stopped in the middle of a session: one message that names the server and
+// says what happened, no run of boxes while it is away, the session carrying on as soon as it is
+// back, and File > Exit ending cleanly while it is away. The test's own server, since it is stopped.
+
+#include "core/Core.h"
+#include "core/config/Configuration.h"
+#include "core/config/TConfigurationTable.h"
+#include "core/data/TDM.h"
+#include "core/login/TQELLoginForm.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/users/DataSetUsers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
+
+#include "support/DataSetFixture.h"
+#include "support/PrivateServer.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qel::core;
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+class ServerOutageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.create())
+            GTEST_SKIP() << qPrintable(server.error());
+        // Sets of this program go to the server of its own.
+        qputenv("QEL_TEST_PG", server.testServerName().toUtf8());
+        set = std::make_unique<qel::test::DataSetFixture>(qel::test::Backend::PostgreSQL);
+        ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
+        ASSERT_TRUE(set->seedSmallCongregation()) << qPrintable(set->error());
+        {
+            qel::db::Connection db;
+            set->open(db);
+            DataSetUsers(db).setLoginRequired(false);
+        }
+        SystemDir = system.path();
+        CreateConfigurationTable();
+        ConfigurationTable().Open();
+        ConfigurationRow row;
+        row.FileRank = 1;
+        row.FileDescription = QStringLiteral("Sample Church");
+        row.ServerConnection = set->serverConnection();
+        row.DataFilesPath = set->dataPath();
+        ConfigurationTable().Append(row);
+        ConfigurationTable().Close();
+        {
+            ScriptedPrompts quiet;
+            OpenConfiguration();
+        }
+        ASSERT_TRUE(ConfigOK);
+        form = std::make_unique<TQELMainForm>(&login);
+        dataModule = std::make_unique<TDM>(form->QELDatabase());
+        form->SetProgramEnder([this] { ++ended; });
+        GlobalLocalPreferences.setStartupFunction(0);
+        form->FormActivate();
+        ASSERT_EQ(ended, 0);
+        ASSERT_TRUE(DM->tbFamilyInfo->isOpen());
+    }
+
+    void TearDown() override
+    {
+        dataModule.reset();
+        form.reset();
+        ConfigurationTable().Close();
+        set.reset();
+        qel::test::dropServerTemplate();
+    }
+
+    // A user's action: whatever fails is shown as the windows show it.
+    bool act(const std::function<void()>& action) { return qel::ui::runShowingErrors(QStringLiteral("Records"), action); }
+    void renameFirstFamily(const QString& name)
+    {
+        qel::db::Table& family = *DM->tbFamilyInfo;
+        family.first();
+        family.edit();
+        family.setValue(QStringLiteral("Family Name"), name);
+        family.post();
+    }
+
+    qel::test::PrivateServer server;
+    std::unique_ptr<qel::test::DataSetFixture> set;
+    qel::test::TempFolder system;
+    TQELLoginForm login;
+    std::unique_ptr<TQELMainForm> form;
+    std::unique_ptr<TDM> dataModule;
+    ScriptedPrompts prompts;
+    int ended = 0;
+};
+
+TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsBack)
+{
+    ASSERT_TRUE(server.stop());
+    // The action that meets the outage, and the failures right behind it: one box.
+    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    EXPECT_FALSE(act([&] { renameFirstFamily(QStringLiteral("Lost")); }));
+    DM->tbFamilyInfo->cancel();
+    EXPECT_FALSE(act([&] { DM->tbIndivInfo->refresh(); }));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"127.0.0.1\""))) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
+
+    // A later action while it is away says so, once.
+    QThread::msleep(600);
+    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be reached"))) << qPrintable(prompts.lastText());
+
+    // Back: the next action connects again and works, writes included.
+    ASSERT_TRUE(server.start());
+    QThread::msleep(qel::db::Connection::ReconnectPauseMs);
+    EXPECT_TRUE(act([&] { DM->tbFamilyInfo->refresh(); }));
+    EXPECT_TRUE(act([&] { renameFirstFamily(QStringLiteral("Back")); }));
+    EXPECT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());
+    qel::db::Connection other;
+    set->open(other);
+    EXPECT_EQ(other.scalar(R"(SELECT COUNT(*) FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Back")}).toInt(), 1);
+}
+
+TEST_F(ServerOutageTest, ExitEndsCleanlyWhileTheServerIsAway)
+{
+    DM->tbFamilyInfo->first();
+    DM->tbFamilyInfo->edit();
+    DM->tbFamilyInfo->setValue(QStringLiteral("Family Name"), QStringLiteral("Pending"));
+    ASSERT_TRUE(server.stop());
+    QAction* exit = form->findChild<QAction*>(QStringLiteral("fExit"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_NO_THROW(exit->trigger());
+    EXPECT_LE(prompts.shown().size(), 1u);
+    EXPECT_NO_THROW(dataModule.reset());
+    EXPECT_NO_THROW(form.reset());
+}
+
+} // namespace
