@@ -1,6 +1,6 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 
-#include "printing/stationery/ReturnAddressList.h"
+#include "members/envelopes/ReturnAddressList.h"
 
 #include "core/preferences/TPreferencesForm.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"

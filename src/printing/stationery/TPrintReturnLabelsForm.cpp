@@ -1,6 +1,6 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "printing/stationery/ReturnAddressList.h"
+#include "members/envelopes/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "members/envelopes/HouseholdAddress.h"

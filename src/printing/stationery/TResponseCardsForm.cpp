@@ -1,7 +1,7 @@
 #include "printing/stationery/TResponseCardsForm.h"
 
 #include "printing/stationery/MessageFile.h"
-#include "printing/stationery/ReturnAddressList.h"
+#include "members/envelopes/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
