@@ -104,7 +104,7 @@ void TStatementsForm::FormShow()
 void TStatementsForm::LoadStatementParms()
 {
     // A file that is missing or short keeps the window's choices; nothing is written by loading.
-    const tStatementsPrintParms::LoadResult loaded = StatementsPrintParms.Load(DataPath.str());
+    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str());
     if (loaded.loaded())
         StatementParmsToForm(StatementsPrintParms);
     else if (!loaded.message.isEmpty())
@@ -177,7 +177,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 bool TStatementsForm::SaveStatementParms()
 {
     FormToStatementParms(StatementsPrintParms);
-    const tStatementsPrintParms::SaveResult saved = StatementsPrintParms.Save(DataPath.str());
+    const ParmsSaveResult saved = StatementsPrintParms.Save(DataPath.str());
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
     return bool(saved);

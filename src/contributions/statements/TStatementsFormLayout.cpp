@@ -3,6 +3,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
@@ -161,16 +162,13 @@ void TStatementsForm::buildLayout()
         buttons->addWidget(button);
     buttons->addStretch(1);
 
-    PrintStatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), this), "PrintStatusPanel");
-    PrintCountPanel = named(new QLabel(QStringLiteral("  Idle"), this), "PrintCountPanel");
-    ProgBar = named(new QProgressBar(this), "ProgBar");
+    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
+    PrintStatusPanel = status.status;
+    PrintCountPanel = status.count;
+    ProgBar = status.progress;
     ProgBar->setValue(0);
     for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
         panel->setFrameShape(QFrame::StyledPanel);
-    auto* status = new QHBoxLayout;
-    status->addWidget(PrintStatusPanel, 2);
-    status->addWidget(PrintCountPanel, 1);
-    status->addWidget(ProgBar, 2);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
@@ -185,7 +183,7 @@ void TStatementsForm::buildLayout()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status);
+    layout->addLayout(status.layout);
 
     connect(StatementsCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::StatementsComboChange);
     connect(EnvTypeCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::EnvTypeComboChange);

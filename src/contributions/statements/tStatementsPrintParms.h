@@ -4,6 +4,7 @@
 // in "QELStatementsPrintParms.ZRV" of the data folder. The record is held as raw bytes so that
 // the reserved bytes round-trip.
 
+#include "core/settings/ParmsFile.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -16,23 +17,9 @@ public:
 
     tStatementsPrintParms() : r_(RecordSize) {}
 
-    enum class LoadOutcome { Loaded, Missing, Damaged, Unreadable };
-    struct LoadResult {
-        LoadOutcome outcome = LoadOutcome::Loaded;
-        QString message;  // empty unless the user should hear of it
-        bool loaded() const { return outcome == LoadOutcome::Loaded; }
-    };
-    struct SaveResult {
-        bool ok = true;
-        QString message;
-        explicit operator bool() const { return ok; }
-    };
-
-    // Takes the file of `folder` only when it holds a whole record (a longer file gives its first
-    // one); otherwise the record stays as it was and the file is neither created nor emptied.
-    LoadResult Load(const QString& folder);
-    // Replaces the file only once the whole record is written; a failure keeps the old file.
-    SaveResult Save(const QString& folder) const;
+    // The file of `folder`, by the rule of ParmsFile.h.
+    qel::core::ParmsLoadResult Load(const QString& folder);
+    qel::core::ParmsSaveResult Save(const QString& folder) const;
 
     const qel::text::FixedRecord& record() const { return r_; }
 
