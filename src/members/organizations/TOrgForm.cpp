@@ -13,6 +13,7 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/EntryWidgets.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/db/Query.h"
@@ -371,14 +372,12 @@ QWidget* TOrgForm::buildPrintPage()
     PrinterEdit = printer->PrinterEdit;
     FontEdit = printer->FontEdit;
 
-    PrintStatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), page), "PrintStatusPanel");
-    PrintCountPanel = named(new QLabel(QStringLiteral("  Idle"), page), "PrintCountPanel");
-    ProgressBar = named(new QProgressBar(page), "ProgressBar");
+    const PrintStatusRow statusRow = MakePrintStatusRow(page, "ProgressBar");
+    PrintStatusPanel = statusRow.status;
+    PrintCountPanel = statusRow.count;
+    ProgressBar = statusRow.progress;
     ProgressBar->setRange(1, 1);
-    auto* status = new QHBoxLayout;
-    status->addWidget(PrintStatusPanel, 2);
-    status->addWidget(PrintCountPanel, 1);
-    status->addWidget(ProgressBar, 3);
+    QHBoxLayout* status = statusRow.layout;
 
     auto* right = new QVBoxLayout;
     right->addWidget(control);

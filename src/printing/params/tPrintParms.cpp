@@ -80,17 +80,7 @@ tPrintParms::LoadResult tPrintParms::Load(const QString& folder, const QString& 
     const auto title = FileTitleFor(name);
     if (!title)
         return {LoadOutcome::BadName, badNameMessage(name)};
-    const QString path = QDir(folder).filePath(*title);
-    switch (r_.load(path)) {
-    case qel::text::RecordLoad::Loaded: return {LoadOutcome::Loaded, {}};
-    case qel::text::RecordLoad::Missing: return {LoadOutcome::Missing, {}};
-    case qel::text::RecordLoad::TooShort: return {LoadOutcome::Damaged, {}};
-    case qel::text::RecordLoad::Unreadable: break;
-    }
-    return {LoadOutcome::Unreadable,
-            QStringLiteral("The print parameter file\r%1\rcannot be read. The current choices stay "
-                           "in use.")
-                .arg(QDir::toNativeSeparators(path))};
+    return LoadParmsRecord(r_, QDir(folder).filePath(*title));
 }
 
 tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name) const
@@ -98,8 +88,7 @@ tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& 
     const auto title = FileTitleFor(name);
     if (!title)
         return {false, badNameMessage(name)};
-    const auto saved = r_.save(QDir(folder).filePath(*title));
-    return {saved.ok, saved.error};
+    return SaveParmsRecord(r_, QDir(folder).filePath(*title));
 }
 
 std::optional<double> tPrintParms::TabSpaceOfFormat(int format) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/ParmsFile.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -28,17 +29,9 @@ public:
     // stored name reaches a file elsewhere.
     static std::optional<QString> FileTitleFor(const QString& name);
 
-    enum class LoadOutcome { Loaded, Missing, Damaged, Unreadable, BadName };
-    struct LoadResult {
-        LoadOutcome outcome = LoadOutcome::Loaded;
-        QString message;  // empty unless the user should hear of it
-        bool loaded() const { return outcome == LoadOutcome::Loaded; }
-    };
-    struct SaveResult {
-        bool ok = true;
-        QString message;
-        explicit operator bool() const { return ok; }
-    };
+    using LoadOutcome = qel::core::ParmsLoadOutcome;
+    using LoadResult = qel::core::ParmsLoadResult;
+    using SaveResult = qel::core::ParmsSaveResult;
 
     // Reads `folder` + the file of `name`. Only a whole record is taken: a missing, short or
     // unreadable file leaves the record as it was, and the file itself is never created, emptied

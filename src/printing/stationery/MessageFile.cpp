@@ -1,11 +1,9 @@
 #include "printing/stationery/MessageFile.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/PlainText.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,14 +17,7 @@ namespace {
 // A plain text file: UTF-8 when it is valid UTF-8, else the ANSI code page.
 RtfText plainText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = qel::text::fromAnsi(bytes);
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(breaks);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = qel::text::plainTextLines(qel::text::decodePlainText(bytes));
     RtfText result;
     for (const QString& line : lines) {
         RtfParagraph paragraph;

@@ -1,8 +1,7 @@
 #include "printing/stationery/TPrintRetEnvForm.h"
 
-#include "printing/stationery/ReturnAddressList.h"
-
 #include "core/preferences/TPreferencesForm.h"
+#include "members/envelopes/ReturnAddressList.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"

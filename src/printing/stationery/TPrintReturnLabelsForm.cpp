@@ -1,9 +1,8 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 
-#include "printing/stationery/ReturnAddressList.h"
-
 #include "core/Core.h"
 #include "members/envelopes/HouseholdAddress.h"
+#include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"

@@ -1,10 +1,10 @@
 #include "printing/stationery/TResponseCardsForm.h"
 
 #include "printing/stationery/MessageFile.h"
-#include "printing/stationery/ReturnAddressList.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
+#include "members/envelopes/ReturnAddressList.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/report/PageSetup.h"

@@ -2,6 +2,7 @@
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/statements/TStatementsForm.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -106,6 +107,11 @@ void installContributionsWindows(TQELMainForm& mainForm)
         // The people-to-family rule of contribution entry ends with the window.
         steps.moduleAfter = amMainWindow;
         LaunchModal(std::make_unique<TEnterContribsForm>(&mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("conStatements"), [&mainForm] {
+        LaunchSteps<TStatementsForm> steps;
+        steps.variable = &StatementsForm;
+        LaunchModal(std::make_unique<TStatementsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),
                            [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });

@@ -160,7 +160,7 @@ TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedT
     dialog.show();
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_FALSE(person().masterLink());
-    EXPECT_EQ(control<QPushButton>(dialog, "ModeButton")->text(), QStringLiteral("Use First Name"));
+    EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use First Name"));
 
     typeInto(dialog.Names()->SearchEdit(), QStringLiteral("baker"));
     EXPECT_EQ(dialog.Names()->SearchEdit()->text(), QStringLiteral("BAKER"));
@@ -182,7 +182,7 @@ TEST_P(SelectIndividualsTest, NamesAreFoundByTypingAndChosenInOrderTwiceIfAddedT
 
     dialog.ModeButtonClick();
     EXPECT_FALSE(GlobalPreferences.PickersUseGoesBy());
-    EXPECT_EQ(control<QPushButton>(dialog, "ModeButton")->text(), QStringLiteral("Use Goes By"));
+    EXPECT_EQ(control<QPushButton>(dialog, "SwapNameButton")->text(), QStringLiteral("Use Goes By"));
     typeInto(dialog.Names()->SearchEdit(), QStringLiteral("ANDERSON"));
     dialog.AddNameButtonClick();
     EXPECT_EQ(dialog.SelectedNames()->item(2)->text(), QStringLiteral("Anderson, Mary"));

@@ -1,4 +1,4 @@
-#include "printing/stationery/ReturnAddressList.h"
+#include "members/envelopes/ReturnAddressList.h"
 
 #include "core/settings/TPreferences.h"
 

@@ -1,0 +1,36 @@
+#include "contributions/statements/StatementChoices.h"
+
+EnvelopePlacement PlacementOfEnvelope(int envelopeType)
+{
+    switch (envelopeType) {
+    case 1: return {0.75, 2.475};
+    case 2: return {0.75, 2.5};
+    default: return {0.5, 2.55};
+    }
+}
+
+StatementTypeEffects EffectsOfStatementType(int statementType)
+{
+    return {statementType >= FirstPledgeStatement, statementType == AllDonationsSummary,
+            statementType > FirstPledgeStatement};
+}
+
+namespace {
+
+// Menu item of each position, in position order.
+constexpr std::array<int, 3> MenuItems = {1, 2, 0};
+
+} // namespace
+
+int MessageMenuItemOf(int messagePosition)
+{
+    return messagePosition >= 0 && messagePosition < int(MenuItems.size()) ? MenuItems[size_t(messagePosition)] : -1;
+}
+
+int MessagePositionOfMenuItem(int item)
+{
+    for (size_t position = 0; position < MenuItems.size(); ++position)
+        if (MenuItems[position] == item)
+            return int(position);
+    return -1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The free-text messages printed on statements, each a plain text file of the data folder:
+// "QELContribMessage.ZRV", "QELContribPledgeMessage.ZRV" and "QELMultiYearPledgeMessage.ZRV".
+// Lines end in CR LF and are written in the ANSI code page; a file is read as UTF-8 when it is
+// valid UTF-8, else as ANSI. A missing file is an empty message.
+
+#include <QString>
+
+#include <optional>
+
+enum class StatementMessage { Contribution, Pledge, MultiYearPledge };
+
+QString MessageFileName(StatementMessage message);
+// The message editor's caption for it.
+QString MessageEditorCaption(StatementMessage message);
+
+// The text of the message file in `folder`, its lines joined by "\n"; empty when the file does
+// not exist. Nothing when it exists but cannot be read, with the reason in `error`.
+std::optional<QString> ReadStatementMessage(const QString& folder, StatementMessage message, QString* error);
+// Replaces the file only once the whole text is written; the reason when it could not be.
+std::optional<QString> WriteStatementMessage(const QString& folder, StatementMessage message, const QString& text);

@@ -1,0 +1,88 @@
+#include "contributions/statements/TEditMessageForm.h"
+
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/LimitedTextEdit.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+// The help's contents page: the message editor has no topic of its own.
+constexpr int HelpContents = 1;
+
+} // namespace
+
+TEditMessageForm::TEditMessageForm(StatementMessage message, const QString& folder, QWidget* parent)
+    : QDialog(parent)
+    , message_(message)
+    , folder_(folder)
+{
+    setObjectName(QStringLiteral("EditMessageForm"));
+    setWindowTitle(MessageEditorCaption(message));
+    MessageMemo = named(new qel::ui::LimitedTextEdit(MaxTypedLength, this), "MessageMemo");
+    MessageMemo->setTabChangesFocus(true);
+    QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* clear = namedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"));
+    connect(ok, &QPushButton::clicked, this, &TEditMessageForm::OKButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(clear, &QPushButton::clicked, this, &TEditMessageForm::ClearButtonClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(help);
+    buttons->addWidget(clear);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MessageMemo, 1);
+    layout->addLayout(buttons);
+    resize(560, 320);
+}
+
+bool TEditMessageForm::LoadMessage()
+{
+    QString error;
+    const std::optional<QString> text = ReadStatementMessage(folder_, message_, &error);
+    MessageMemo->setPlainText(text.value_or(QString()));
+    if (!text)
+        qel::ui::prompts().error(windowTitle(), error);
+    return text.has_value();
+}
+
+QString TEditMessageForm::MessageText() const
+{
+    return MessageMemo->toPlainText();
+}
+
+void TEditMessageForm::OKButtonClick()
+{
+    if (const std::optional<QString> failed = WriteStatementMessage(folder_, message_, MessageText())) {
+        qel::ui::prompts().error(windowTitle(), *failed);
+        return;
+    }
+    accept();
+}
+
+void TEditMessageForm::ClearButtonClick()
+{
+    MessageMemo->clear();
+    MessageMemo->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QString> EditStatementMessage(StatementMessage message, QWidget* owner)
+{
+    TEditMessageForm editor(message, qel::core::DataPath.str(), owner);
+    if (!editor.LoadMessage())
+        return std::nullopt;
+    qel::ui::showModal(editor);
+    return editor.MessageText();
+}

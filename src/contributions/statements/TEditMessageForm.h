@@ -1,0 +1,42 @@
+#pragma once
+
+// The editor of one statement message: at most 600 characters typed, OK (which saves the file and
+// closes), Help and "Clear". The caller loads the message, shows the editor and takes its text
+// however it was closed; the file changes only through OK, and closing by the frame leaves it.
+
+#include "contributions/statements/StatementMessages.h"
+
+#include <QDialog>
+
+namespace qel::ui {
+class LimitedTextEdit;
+}
+
+class TEditMessageForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TEditMessageForm)
+
+public:
+    static constexpr int MaxTypedLength = 600;
+
+    // `folder` is the data folder that holds the message files.
+    TEditMessageForm(StatementMessage message, const QString& folder, QWidget* parent = nullptr);
+
+    // Reads the message file into the memo; a missing file leaves it empty. False (and said)
+    // when the file cannot be read: the memo is then empty and OK would replace the file.
+    bool LoadMessage();
+    QString MessageText() const;
+
+    void OKButtonClick();
+    void ClearButtonClick();
+
+    qel::ui::LimitedTextEdit* MessageMemo = nullptr;
+
+private:
+    StatementMessage message_;
+    QString folder_;
+};
+
+// Shows the editor of `message` on the data folder's file and returns its text as it was closed,
+// or nothing when the file could not be read (the caller keeps its text).
+std::optional<QString> EditStatementMessage(StatementMessage message, QWidget* owner);

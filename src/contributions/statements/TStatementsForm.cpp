@@ -1,0 +1,303 @@
+#include "contributions/statements/TStatementsForm.h"
+
+#include "contributions/library/ContribDates.h"
+#include "contributions/statements/RefreshTotals.h"
+#include "contributions/statements/StatementChoices.h"
+#include "contributions/statements/StatementOptions.h"
+#include "contributions/statements/StatementRun.h"
+#include "contributions/statements/TEditMessageForm.h"
+#include "contributions/statements/TSelectIndivsForConPrintingForm.h"
+#include "contributions/statements/tStatementsPrintParms.h"
+#include "core/Core.h"
+#include "members/envelopes/ReturnAddressList.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+
+using namespace qel::core;
+
+TStatementsForm* StatementsForm = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Print Contributions Statements");
+
+QString inches(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("StatementsForm"));
+    setWindowTitle(Caption);
+    buildLayout();
+
+    const QDate today = QDate::currentDate();
+    ReportDateEdit->setDate(today);
+    FromEdit->setDate(FirstOfThisMonth(today));
+    ToEdit->setDate(LastOfThisMonth(today));
+    PriorEdit->setDate(FirstOfThisYear(today));
+    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    StatementsCombo->setCurrentIndex(0);
+    SortCombo->setCurrentIndex(0);
+    EnvTypeCombo->setCurrentIndex(0);
+    TopMarginEdit->setText(inches(TopMargin));
+    BottomMarginEdit->setText(inches(BottomMargin));
+    rbPrinter->setChecked(true);
+    IDTextEdit->setText(QStringLiteral("Statement #"));
+
+    PledgerMode = 0;
+    NonPledgerAlternative = 2;
+    ShowNonPledgeGiving = false;
+
+    FillReturnAddressList(*RetAddCombo);
+    RetAddComboChange();
+    loadMessages();
+}
+
+TStatementsForm::~TStatementsForm() = default;
+
+const QFont& TStatementsForm::StatementFont() const
+{
+    return printer_->Font();
+}
+
+void TStatementsForm::loadMessages()
+{
+    for (auto [message, text] : {std::pair{StatementMessage::Contribution, &MessageMemo},
+                                 std::pair{StatementMessage::Pledge, &PledgeMessageMemo}}) {
+        QString error;
+        if (const std::optional<QString> read = ReadStatementMessage(DataPath.str(), message, &error))
+            *text = *read;
+        else
+            qel::ui::prompts().error(Caption, error);
+    }
+}
+
+void TStatementsForm::FormShow()
+{
+    LoadStatementParms();
+    enableForType();
+    PrintButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TStatementsForm::LoadStatementParms()
+{
+    // A file that is missing or short keeps the window's choices; nothing is written by loading.
+    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str());
+    if (loaded.loaded())
+        StatementParmsToForm(StatementsPrintParms);
+    else if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(Caption, loaded.message);
+}
+
+void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
+{
+    {
+        // The saved font size stands, not that of the type's rule.
+        const QSignalBlocker quiet(StatementsCombo);
+        StatementsCombo->setCurrentIndex(std::clamp<int>(parms.StatementType(), 0, StatementsCombo->count() - 1));
+    }
+    PledgerMode = parms.PledgerMode();
+    NonPledgerAlternative = parms.NonPledgerAlternative();
+    ShowNonPledgeGiving = parms.ShowNonPledgeGiving();
+    UnpaidBalanceWording = parms.UnpaidBalanceWording();
+    SortCombo->setCurrentIndex(std::clamp<int>(parms.SortOrder(), 0, SortCombo->count() - 1));
+    {
+        // The saved margins stand, not those of the envelope's rule.
+        const QSignalBlocker quiet(EnvTypeCombo);
+        EnvTypeCombo->setCurrentIndex(std::clamp<int>(parms.EnvelopeType(), 0, EnvTypeCombo->count() - 1));
+    }
+    cbIndividualStatement->setChecked(parms.IndividualStatements());
+    cbPrintEnvNum->setChecked(parms.PrintEnvelopeNumber());
+    TopMargin = parms.TopMargin();
+    BottomMargin = parms.BottomMargin();
+    NameAddressTop = parms.NameAddressTop();
+    TopMarginEdit->setText(inches(TopMargin));
+    BottomMarginEdit->setText(inches(BottomMargin));
+    if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
+        MessagePositionClick(item);
+    // A run to disk has no target here: it opens as a run to the printer.
+    (parms.Destination() == 1 ? rbScreen : rbPrinter)->setChecked(true);
+    QFont font = printer_->Font();
+    if (!parms.FontName().isEmpty())
+        font.setFamily(parms.FontName());
+    if (parms.FontSize() > 0)
+        font.setPointSize(parms.FontSize());
+    printer_->SetFont(font);
+}
+
+void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
+{
+    TakeMargins();
+    parms.setStatementType(qint16(StatementsCombo->currentIndex()));
+    parms.setPledgerMode(quint8(PledgerMode));
+    parms.setNonPledgerAlternative(quint8(NonPledgerAlternative));
+    parms.setShowNonPledgeGiving(ShowNonPledgeGiving);
+    parms.setUnpaidBalanceWording(UnpaidBalanceWording);
+    parms.setSortOrder(qint16(SortCombo->currentIndex()));
+    parms.setEnvelopeType(qint16(EnvTypeCombo->currentIndex()));
+    parms.setIndividualStatements(cbIndividualStatement->isChecked());
+    parms.setPrintEnvelopeNumber(cbPrintEnvNum->isChecked());
+    if (MessageBefore || MessageAfter || NoMessage)
+        parms.setMessagePosition(MessageBefore ? 0 : MessageAfter ? 1 : 2);
+    if (rbPrinter->isChecked())
+        parms.setDestination(0);
+    else if (rbScreen->isChecked())
+        parms.setDestination(1);
+    else if (rbDisk->isChecked())
+        parms.setDestination(2);
+    parms.setFontName(printer_->Font().family());
+    parms.setFontSize(qint16(printer_->Font().pointSize()));
+    parms.setTopMargin(TopMargin);
+    parms.setBottomMargin(BottomMargin);
+    parms.setNameAddressTop(NameAddressTop);
+}
+
+bool TStatementsForm::SaveStatementParms()
+{
+    FormToStatementParms(StatementsPrintParms);
+    const ParmsSaveResult saved = StatementsPrintParms.Save(DataPath.str());
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    return bool(saved);
+}
+
+void TStatementsForm::enableForType()
+{
+    const StatementTypeEffects effects = EffectsOfStatementType(StatementsCombo->currentIndex());
+    PledgeSetupButton->setEnabled(effects.pledgeOptions);
+    cbIncludeNonGivers->setEnabled(effects.includeNonGivers);
+}
+
+void TStatementsForm::StatementsComboChange()
+{
+    enableForType();
+    if (EffectsOfStatementType(StatementsCombo->currentIndex()).smallFont) {
+        QFont font = printer_->Font();
+        font.setPointSize(PledgeStatementFontSize);
+        printer_->SetFont(font);
+    }
+}
+
+void TStatementsForm::EnvTypeComboChange()
+{
+    const EnvelopePlacement placement = PlacementOfEnvelope(EnvTypeCombo->currentIndex());
+    TopMargin = placement.topMargin;
+    NameAddressTop = placement.nameAddressTop;
+    showTopMargin();
+}
+
+void TStatementsForm::showTopMargin()
+{
+    TopMarginEdit->setText(inches(TopMargin));
+}
+
+void TStatementsForm::RetAddComboChange()
+{
+    const ReturnAddress lines = ReturnAddressOf(RetAddCombo->currentIndex());
+    for (size_t line = 0; line < lines.size(); ++line)
+        ReturnAddressLines[line] = lines[line];
+}
+
+void TStatementsForm::TakeMargins()
+{
+    // A field left empty or unreadable keeps the last value and shows it again.
+    for (auto [edit, value] : {std::pair{TopMarginEdit, &TopMargin}, std::pair{BottomMarginEdit, &BottomMargin}}) {
+        bool ok = false;
+        const double typed = QLocale().toDouble(edit->text().trimmed(), &ok);
+        if (ok)
+            *value = typed;
+        edit->setText(inches(*value));
+    }
+}
+
+QAction* TStatementsForm::messageItem(int item) const
+{
+    switch (item) {
+    case 0: return DontUseMessageItem;
+    case 1: return BeforeFinancialsItem;
+    case 2: return AfterFinancialsItem;
+    default: return nullptr;
+    }
+}
+
+void TStatementsForm::MessagePositionClick(int item)
+{
+    for (int i = 0; i < 3; ++i)
+        messageItem(i)->setChecked(i == item);
+    NoMessage = item == 0;
+    MessageBefore = item == 1;
+    MessageAfter = item == 2;
+}
+
+void TStatementsForm::EditStatementsMessageClick()
+{
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Contribution, this))
+        MessageMemo = *text;
+}
+
+void TStatementsForm::EditPledgeMessageClick()
+{
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Pledge, this))
+        PledgeMessageMemo = *text;
+}
+
+void TStatementsForm::RefreshTotalsButtonClick()
+{
+    PrintCountPanel->clear();
+    ProgBar->setValue(0);
+    qel::ui::runShowingErrors(Caption, [this] {
+        RefreshGiftTotals(connection_, [this](int done, int total) {
+            ProgBar->setMaximum(total);
+            ProgBar->setValue(done);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    });
+    ProgBar->setValue(0);
+}
+
+void TStatementsForm::PrintButtonClick()
+{
+    TakeMargins();
+    if (cbIndividualStatement->isChecked()) {
+        bool chosen = false;
+        qel::ui::runShowingErrors(Caption, [&] { chosen = ChooseStatementGivers(connection_, this); });
+        if (!chosen)
+            return;
+    }
+    ContinuePrinting = true;
+    AbortPrintingButton->setEnabled(true);
+    RunStatements(*this, connection_,
+                  rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
+    ContinuePrinting = false;
+    AbortPrintingButton->setEnabled(false);
+}
+
+void TStatementsForm::AbortPrintingButtonClick()
+{
+    ContinuePrinting = false;
+    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
+    PrintCountPanel->setText(QStringLiteral(" Idle"));
+    AbortPrintingButton->setEnabled(false);
+}

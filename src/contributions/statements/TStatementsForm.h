@@ -1,0 +1,127 @@
+#pragma once
+
+// "Print Contributions Statements": the choices of a statement run (type, dates, envelope and
+// margins, return address, printer and font, messages, numbering, titles, the givers), saved for
+// every workstation of the set in tStatementsPrintParms; "Refresh totals" mends the gifts' totals
+// from their splits; "&Begin printing" hands the choices to the statement run. The window reads
+// the set through queries of its own and leaves the data module's shared tables as they are.
+
+#include "members/widgets/ActivatedDialog.h"
+
+#include <QFont>
+#include <QString>
+
+class PrinterFontBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class tStatementsPrintParms;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class TStatementsForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TStatementsForm)
+
+public:
+    TStatementsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TStatementsForm() override;
+
+    // Applies the saved choices and gets ready to print (once, when the window first shows).
+    void FormShow() override;
+
+    // The saved record and the window, both ways.
+    void LoadStatementParms();
+    void StatementParmsToForm(const tStatementsPrintParms& parms);
+    void FormToStatementParms(tStatementsPrintParms& parms);
+    // Saves the window's choices; a failure is shown and the old file kept.
+    bool SaveStatementParms();
+
+    void StatementsComboChange();
+    void EnvTypeComboChange();
+    void RetAddComboChange();
+    // The margin fields into TopMargin and BottomMargin (also done when they lose the focus).
+    void TakeMargins();
+    // The message menu: 0 "&Don't use message", 1 "&Before financials", 2 "&After financials".
+    void MessagePositionClick(int item);
+    void EditStatementsMessageClick();
+    void EditPledgeMessageClick();
+    void RefreshTotalsButtonClick();
+    void PrintButtonClick();
+    void AbortPrintingButtonClick();
+
+    const QFont& StatementFont() const;
+
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    qel::ui::DateEdit* FromEdit = nullptr;
+    qel::ui::DateEdit* ToEdit = nullptr;
+    qel::ui::DateEdit* PriorEdit = nullptr;
+    QComboBox* StatementsCombo = nullptr;
+    QComboBox* SortCombo = nullptr;
+    QComboBox* RetAddCombo = nullptr;
+    QComboBox* EnvTypeCombo = nullptr;
+    QLineEdit* TopMarginEdit = nullptr;
+    QLineEdit* BottomMarginEdit = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QPushButton* PledgeSetupButton = nullptr;
+    QPushButton* StatementMessageButton = nullptr;
+    QAction* DontUseMessageItem = nullptr;
+    QAction* BeforeFinancialsItem = nullptr;
+    QAction* AfterFinancialsItem = nullptr;
+    QPushButton* RefreshTotalsButton = nullptr;
+    QCheckBox* cbAutoNum = nullptr;
+    QSpinBox* StatementStartEdit = nullptr;
+    QLineEdit* IDTextEdit = nullptr;
+    QCheckBox* cbUseTitles = nullptr;
+    QCheckBox* cbIndividualStatement = nullptr;
+    QCheckBox* cbPrintEnvNum = nullptr;
+    QCheckBox* cbIncludeNonGivers = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QPushButton* SaveParmsButton = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgBar = nullptr;
+
+    // Inches, as saved.
+    double TopMargin = 0.5;
+    double BottomMargin = 0.7;
+    double NameAddressTop = 2.55;
+    // Where the message goes; none is set until the user or the saved record chooses.
+    bool MessageBefore = false;
+    bool MessageAfter = false;
+    bool NoMessage = false;
+    // The texts the statements print.
+    QString MessageMemo;
+    QString PledgeMessageMemo;
+    // Cleared by "&Abort printing"; the run stops when it finds it cleared.
+    bool ContinuePrinting = false;
+
+private:
+    void buildLayout();
+    void enableForType();
+    QAction* messageItem(int item) const;
+    void showTopMargin();
+    void loadMessages();
+
+    qel::db::Connection& connection_;
+    PrinterFontBox* printer_ = nullptr;
+};
+
+// The window's program-wide variable while it is open.
+extern TStatementsForm* StatementsForm;

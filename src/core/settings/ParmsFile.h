@@ -1,0 +1,32 @@
+#pragma once
+
+// The file rule of the report windows' saved choices (print names, statements, ...): one
+// fixed-size record in a file of the data folder. Loading takes only a whole record (a longer
+// file gives its first one); a missing, short or unreadable file leaves the record as it was and
+// the file is never created, emptied or truncated by loading. Saving replaces the file only once
+// the whole record is written.
+
+#include "platform/text/FixedRecord.h"
+
+#include <QString>
+
+namespace qel::core {
+
+enum class ParmsLoadOutcome { Loaded, Missing, Damaged, Unreadable, BadName };
+
+struct ParmsLoadResult {
+    ParmsLoadOutcome outcome = ParmsLoadOutcome::Loaded;
+    QString message;  // empty unless the user should hear of it
+    bool loaded() const { return outcome == ParmsLoadOutcome::Loaded; }
+};
+
+struct ParmsSaveResult {
+    bool ok = true;
+    QString message;
+    explicit operator bool() const { return ok; }
+};
+
+ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path);
+ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path);
+
+} // namespace qel::core

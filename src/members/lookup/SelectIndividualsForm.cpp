@@ -1,0 +1,176 @@
+#include "members/lookup/SelectIndividualsForm.h"
+
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/settings/TPreferences.h"
+#include "members/widgets/EntryWidgets.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/HistoryLists.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace qel::core;
+
+namespace {
+
+const QString Caption = QStringLiteral("Select individuals for printing");
+const QString GoesByOrder = QStringLiteral("Last Name and Goes By Order");
+const QString FirstNameOrder = QStringLiteral("Last Name and First Name Order");
+
+} // namespace
+
+SelectIndividualsForm::SelectIndividualsForm(qel::db::Table& individuals, QStringList& chosen,
+                                             const QString& gridSection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , individuals_(individuals)
+    , chosen_(chosen)
+    , gridSection_(gridSection)
+{
+    setWindowTitle(Caption);
+    names_ = new SearchingList(QStringLiteral("Search"), this);
+    names_->SearchEdit()->setValidator(new UpperCaseValidator(names_->SearchEdit()));
+    connect(names_->NamesList(), &DatasetGrid::chosen, this, &SelectIndividualsForm::AddNameButtonClick);
+    selected_ = qel::ui::named(new QListWidget(this), "SelectedList");
+
+    QPushButton* add = qel::ui::namedButton(this, QStringLiteral("AddNameButton"), QStringLiteral("&Add name to list"));
+    add->setDefault(true);
+    connect(add, &QPushButton::clicked, this, &SelectIndividualsForm::AddNameButtonClick);
+    QPushButton* remove =
+        qel::ui::namedButton(this, QStringLiteral("RemoveNameButton"), QStringLiteral("&Remove name from list"));
+    connect(remove, &QPushButton::clicked, this, &SelectIndividualsForm::RemoveNameButtonClick);
+    modeButton_ = qel::ui::namedButton(this, QStringLiteral("SwapNameButton"), QString());
+    connect(modeButton_, &QPushButton::clicked, this, &SelectIndividualsForm::ModeButtonClick);
+    printButton_ =
+        qel::ui::namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print list of Individuals"));
+    connect(printButton_, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(names_, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Selected names"), this));
+    right->addWidget(selected_, 1);
+    grid->addLayout(right, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addWidget(modeButton_);
+    buttons->addStretch();
+    buttons->addWidget(printButton_);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    resize(860, 520);
+}
+
+void SelectIndividualsForm::FormShow()
+{
+    chosen_.clear();
+    selected_->clear();
+    useGoesBy_ = GlobalPreferences.PickersUseGoesBy();
+    guarded([this] {
+        individuals_.checkBrowseMode();
+        // The print-names window has the link removed already; a caller that has not gets it back.
+        link_ = individuals_.masterLink();
+        if (link_)
+            individuals_.removeMasterLink();
+        individuals_.setIndexName(useGoesBy_ ? GoesByOrder : FirstNameOrder);
+        if (!individuals_.isOpen())
+            individuals_.open();
+        individuals_.first();
+    });
+    names_->setTable(individuals_, {});
+    applyMode();
+    if (!gridSection_.isEmpty() && !layoutFile().isEmpty())
+        qel::ui::loadGridLayout(*names_->NamesList(), *names_->NamesList()->dataModel(), layoutFile(), gridSection_);
+    {
+        const QSignalBlocker quiet(names_->SearchEdit());
+        names_->SearchEdit()->clear();
+    }
+    names_->FocusSearch();
+}
+
+void SelectIndividualsForm::applyMode()
+{
+    modeButton_->setText(useGoesBy_ ? QStringLiteral("Use First Name") : QStringLiteral("Use Goes By"));
+    names_->NamesList()->setColumns({QStringLiteral("Last Name"),
+                                     useGoesBy_ ? QStringLiteral("Goes By") : QStringLiteral("First Name"),
+                                     QStringLiteral("Title"), QStringLiteral("Suffix")});
+    const int widths[] = {18, 18, 10, 6};
+    for (int i = 0; i < 4; ++i)
+        names_->NamesList()->setColumnWidthChars(i, widths[i]);
+    names_->NamesList()->horizontalHeader()->setStretchLastSection(true);
+}
+
+void SelectIndividualsForm::AddNameButtonClick()
+{
+    if (!individuals_.isOpen() || !individuals_.position())
+        return;
+    const QString first = individuals_.value(useGoesBy_ ? QStringLiteral("Goes By") : QStringLiteral("First Name")).toString();
+    selected_->addItem(individuals_.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + first);
+    chosen_ << QString::number(individuals_.value(QStringLiteral("Indiv ID Num")).toLongLong());
+    guarded([this] { individuals_.next(); });
+    {
+        const QSignalBlocker quiet(names_->SearchEdit());
+        names_->SearchEdit()->clear();
+    }
+    names_->FocusSearch();
+}
+
+void SelectIndividualsForm::RemoveNameButtonClick()
+{
+    const int row = selected_->currentRow();
+    if (row < 0 || !selected_->item(row)->isSelected()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("You must click on a name on the Selected Names list."));
+        selected_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    delete selected_->takeItem(row);
+    chosen_.removeAt(row);
+    printButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void SelectIndividualsForm::ModeButtonClick()
+{
+    useGoesBy_ = !useGoesBy_;
+    guarded([this] { individuals_.setIndexName(useGoesBy_ ? GoesByOrder : FirstNameOrder); });
+    applyMode();
+    GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
+    const SettingsResult saved = GlobalPreferences.SavePreferences();
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    names_->FocusSearch();
+}
+
+QString SelectIndividualsForm::layoutFile() const
+{
+    return SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName);
+}
+
+bool SelectIndividualsForm::FormClose()
+{
+    if (!gridSection_.isEmpty() && !layoutFile().isEmpty() && names_->NamesList()->dataModel())
+        qel::ui::saveGridLayout(*names_->NamesList(), *names_->NamesList()->dataModel(), layoutFile(), gridSection_);
+    if (link_ && link_->master)
+        guarded([this] { individuals_.setMasterLink(*link_->master, link_->masterField, link_->detailField); });
+    return true;
+}
+
+void SelectIndividualsForm::done(int result)
+{
+    // Printing nobody is no run.
+    ActivatedDialog::done(chosen_.isEmpty() ? int(QDialog::Rejected) : result);
+}

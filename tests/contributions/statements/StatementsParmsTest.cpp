@@ -1,0 +1,270 @@
+// The statements window's saved record (its bytes and the rules of loading and saving it) and the
+// window's choices: the envelope rule, the message menu, the statement types and their font size.
+
+#include "contributions/statements/StatementChoices.h"
+#include "contributions/statements/StatementOptions.h"
+#include "contributions/statements/TStatementsForm.h"
+#include "contributions/statements/tStatementsPrintParms.h"
+#include "core/Core.h"
+#include "platform/db/Connection.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "support/Typing.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+
+namespace {
+
+// What an untouched window saves: Detail statement, summary for non-pledgers, standard envelope,
+// Times New Roman 12, margins 0.5 and 0.7, the name block at 2.55 inches.
+const QByteArray DefaultRecord = QByteArray::fromHex(
+    "000000020000000000000000000000000f54696d6573204e657720526f6d616e00000000000000000000000000000000"
+    "0c00000000000000000000000000e03f666666666666e63f6666666666660440");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(StatementChoices, TheEnvelopeRulePlacesTheMarginAndTheNameBlock)
+{
+    const struct {
+        int type;
+        double top;
+        double name;
+    } cases[] = {{0, 0.5, 2.55}, {1, 0.75, 2.475}, {2, 0.75, 2.5}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(c.type).topMargin, c.top) << c.type;
+        EXPECT_DOUBLE_EQ(PlacementOfEnvelope(c.type).nameAddressTop, c.name) << c.type;
+    }
+}
+
+TEST(StatementChoices, TheMessageMenuMapsBothWays)
+{
+    // Saved position -> checked item: before 0 -> item 1, after 1 -> item 2, none 2 -> item 0.
+    const int items[] = {1, 2, 0};
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_EQ(MessageMenuItemOf(position), items[position]);
+        EXPECT_EQ(MessagePositionOfMenuItem(items[position]), position);
+    }
+    EXPECT_EQ(MessageMenuItemOf(3), -1);
+    EXPECT_EQ(MessageMenuItemOf(-1), -1);
+    EXPECT_EQ(MessagePositionOfMenuItem(3), -1);
+}
+
+TEST(StatementChoices, EachTypeTurnsOnItsControls)
+{
+    for (int type = 0; type < int(StatementTypeTexts.size()); ++type) {
+        const StatementTypeEffects effects = EffectsOfStatementType(type);
+        EXPECT_EQ(effects.pledgeOptions, type >= 5) << type;
+        EXPECT_EQ(effects.includeNonGivers, type == 4) << type;
+        EXPECT_EQ(effects.smallFont, type >= 6) << type;
+    }
+}
+
+TEST(StatementsPrintParms, EveryFieldLandsAtItsOffsetAndTheReservedBytesStay)
+{
+    qel::test::TempFolder data;
+    const QString path = data.file(QString::fromLatin1(tStatementsPrintParms::FileName));
+    QByteArray reserved(80, '\0');
+    for (int offset : {10, 15, 47, 50, 51, 52, 53, 54, 55})
+        reserved[offset] = char(0xA0 + offset);
+    writeBytes(path, reserved);
+    tStatementsPrintParms parms;
+    ASSERT_TRUE(parms.Load(data.path()).loaded());
+
+    parms.setStatementType(7);
+    parms.setPledgerMode(1);
+    parms.setNonPledgerAlternative(4);
+    parms.setShowNonPledgeGiving(true);
+    parms.setUnpaidBalanceWording(true);
+    parms.setSortOrder(2);
+    parms.setEnvelopeType(1);
+    parms.setIndividualStatements(true);
+    parms.setPrintEnvelopeNumber(true);
+    parms.setMessagePosition(1);
+    parms.setDestination(1);
+    parms.setFontName(QStringLiteral("A Face Name Longer Than Thirty Letters"));
+    parms.setFontSize(10);
+    parms.setTopMargin(0.75);
+    parms.setBottomMargin(0.7);
+    parms.setNameAddressTop(2.475);
+    ASSERT_TRUE(parms.Save(data.path()));
+
+    const QByteArray bytes = fileBytes(path);
+    ASSERT_EQ(bytes.size(), 80);
+    EXPECT_EQ(bytes.mid(0, 16).toHex(), QByteArray("07000104010102000100aa01010101af"));
+    EXPECT_EQ(quint8(bytes[16]), 30);
+    EXPECT_EQ(bytes.mid(17, 30), QByteArray("A Face Name Longer Than Thirty"));
+    EXPECT_EQ(parms.FontName(), QStringLiteral("A Face Name Longer Than Thirty"));
+    EXPECT_EQ(bytes.mid(48, 2).toHex(), QByteArray("0a00"));
+    EXPECT_EQ(bytes.mid(56, 8).toHex(), QByteArray("000000000000e83f"));
+    EXPECT_DOUBLE_EQ(parms.NameAddressTop(), 2.475);
+    for (int offset : {10, 15, 47, 50, 55})
+        EXPECT_EQ(quint8(bytes[offset]), 0xA0 + offset) << offset;
+}
+
+class StatementsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataPath = data.path() + QLatin1Char('/');
+        StatementsPrintParms = tStatementsPrintParms();
+        UnpaidBalanceWording = false;
+    }
+    void TearDown() override { DataPath = QString(); }
+    QString recordPath() const { return data.file(QString::fromLatin1(tStatementsPrintParms::FileName)); }
+
+    qel::test::TempFolder data;
+    qel::test::ScriptedPrompts prompts;
+    qel::db::Connection connection;
+};
+
+TEST_F(StatementsWindowTest, AnUntouchedWindowSavesTheDefaultRecord)
+{
+    TStatementsForm form(connection);
+    form.FormShow();
+    EXPECT_FALSE(QFile::exists(recordPath()));  // loading creates nothing
+    EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
+    EXPECT_FALSE(form.MessageBefore || form.MessageAfter || form.NoMessage);
+    ASSERT_TRUE(form.SaveStatementParms());
+    EXPECT_EQ(fileBytes(recordPath()).toHex(), DefaultRecord.toHex());
+}
+
+TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
+{
+    {
+        TStatementsForm form(connection);
+        form.FormShow();
+        form.StatementsCombo->setCurrentIndex(3);
+        form.EnvTypeCombo->setCurrentIndex(1);
+        EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.75"));
+        EXPECT_DOUBLE_EQ(form.NameAddressTop, 2.475);
+        qel::test::typeInto(form.BottomMarginEdit, QStringLiteral("0.9"));
+        form.AfterFinancialsItem->trigger();
+        form.cbPrintEnvNum->setChecked(true);
+        form.rbScreen->setChecked(true);
+        ASSERT_TRUE(form.SaveStatementParms());
+    }
+    TStatementsForm again(connection);
+    again.FormShow();
+    EXPECT_EQ(again.StatementsCombo->currentIndex(), 3);
+    EXPECT_EQ(again.EnvTypeCombo->currentIndex(), 1);
+    EXPECT_EQ(again.TopMarginEdit->text(), QStringLiteral("0.75"));
+    EXPECT_EQ(again.BottomMarginEdit->text(), QStringLiteral("0.90"));
+    EXPECT_DOUBLE_EQ(again.NameAddressTop, 2.475);
+    EXPECT_TRUE(again.AfterFinancialsItem->isChecked());
+    EXPECT_FALSE(again.BeforeFinancialsItem->isChecked() || again.DontUseMessageItem->isChecked());
+    EXPECT_TRUE(again.MessageAfter);
+    EXPECT_TRUE(again.cbPrintEnvNum->isChecked());
+    EXPECT_TRUE(again.rbScreen->isChecked());
+}
+
+TEST_F(StatementsWindowTest, TheEnvelopeRuleLeavesTheBottomMarginAndTheTypeSetsTheFont)
+{
+    TStatementsForm form(connection);
+    form.FormShow();
+    qel::test::typeInto(form.BottomMarginEdit, QStringLiteral("1.1"));
+    form.EnvTypeCombo->setCurrentIndex(1);
+    form.EnvTypeCombo->setCurrentIndex(0);
+    EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
+    EXPECT_DOUBLE_EQ(form.NameAddressTop, 2.55);
+    EXPECT_DOUBLE_EQ(form.BottomMargin, 1.1);
+
+    form.StatementsCombo->setCurrentIndex(4);
+    EXPECT_TRUE(form.cbIncludeNonGivers->isEnabled());
+    EXPECT_FALSE(form.PledgeSetupButton->isEnabled());
+    EXPECT_EQ(form.StatementFont().pointSize(), 12);
+    form.StatementsCombo->setCurrentIndex(5);
+    EXPECT_TRUE(form.PledgeSetupButton->isEnabled());
+    EXPECT_EQ(form.StatementFont().pointSize(), 12);
+    form.StatementsCombo->setCurrentIndex(6);
+    EXPECT_EQ(form.StatementFont().pointSize(), 10);
+    EXPECT_EQ(form.FontEdit->text(), QStringLiteral("Times New Roman, 10pt "));
+    EXPECT_FALSE(form.cbIncludeNonGivers->isEnabled());
+}
+
+TEST_F(StatementsWindowTest, ASavedDiskDestinationOpensAsPrinterAndNoMessageChecksDontUse)
+{
+    tStatementsPrintParms saved;
+    saved.setDestination(2);
+    saved.setMessagePosition(2);
+    saved.setFontName(QStringLiteral("Arial"));
+    saved.setFontSize(14);
+    ASSERT_TRUE(saved.Save(data.path()));
+    TStatementsForm form(connection);
+    form.FormShow();
+    EXPECT_TRUE(form.rbPrinter->isChecked());
+    EXPECT_TRUE(form.DontUseMessageItem->isChecked());
+    EXPECT_TRUE(form.NoMessage);
+    EXPECT_EQ(form.FontEdit->text(), QStringLiteral("Arial, 14pt "));
+}
+
+TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeftAlone)
+{
+    tStatementsPrintParms full;
+    full.setStatementType(2);
+    full.setTopMargin(1.25);
+    const QByteArray record = full.record().bytes();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int expectedType;
+    } cases[] = {
+        {"empty", QByteArray(), 0},
+        {"short", record.left(40), 0},
+        {"long", record + QByteArray("trailing"), 2},
+    };
+    for (const auto& c : cases) {
+        StatementsPrintParms = tStatementsPrintParms();
+        writeBytes(recordPath(), c.bytes);
+        TStatementsForm form(connection);
+        form.FormShow();
+        EXPECT_EQ(form.StatementsCombo->currentIndex(), c.expectedType) << c.what;
+        EXPECT_EQ(form.TopMarginEdit->text(), c.expectedType ? QStringLiteral("1.25") : QStringLiteral("0.50")) << c.what;
+        EXPECT_EQ(fileBytes(recordPath()), c.bytes) << c.what;
+    }
+    EXPECT_EQ(prompts.shown().size(), 0u);
+
+    // A read-only file loads as it is.
+    QFile::remove(recordPath());
+    writeBytes(recordPath(), record);
+    QFile::setPermissions(recordPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    TStatementsForm readOnly(connection);
+    readOnly.FormShow();
+    EXPECT_EQ(readOnly.StatementsCombo->currentIndex(), 2);
+}
+
+TEST_F(StatementsWindowTest, AFileThatCannotBeReadOrWrittenIsSaidAndKept)
+{
+    ASSERT_TRUE(QDir(data.path()).mkdir(QString::fromLatin1(tStatementsPrintParms::FileName)));
+    TStatementsForm form(connection);
+    form.FormShow();
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_EQ(form.StatementsCombo->currentIndex(), 0);
+    EXPECT_FALSE(form.SaveStatementParms());
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(QFileInfo(recordPath()).isDir());
+}
