@@ -34,7 +34,7 @@ struct YesNoField {
 };
 
 // In the order of the field box.
-constexpr std::array<YesNoField, 4> Fields{{
+constexpr std::array<YesNoField, 4> Choices{{
     {"Include Family in Directory field", "FamilyRecords", "Include Family in Directory", true},
     {"Get Newsletter field", "Individuals", "Get Newsletter", false},
     {"Regular Attender field", "Individuals", "Regular Attender", false},
@@ -51,7 +51,7 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     setWindowTitle(Caption);
     FieldCombo = named(new QComboBox(this), "FieldCombo");
     FieldCombo->setEditable(true);
-    for (const YesNoField& field : Fields)
+    for (const YesNoField& field : Choices)
         FieldCombo->addItem(QString::fromLatin1(field.item));
     auto* actions = new QGroupBox(QStringLiteral(" Action to take... "), this);
     rbCheck = named(new QRadioButton(QStringLiteral("Check all"), actions), "rbCheck");
@@ -93,7 +93,7 @@ void TGlobalChangesForm::MakeChangesButtonClick()
     const int index = ChosenItem(*FieldCombo);
     if (index < 0)
         return; // a typed text names no field
-    const YesNoField& chosen = Fields[size_t(index)];
+    const YesNoField& chosen = Choices[size_t(index)];
     const QString table = QString::fromLatin1(chosen.table);
     const QString field = QString::fromLatin1(chosen.field);
     const bool check = rbCheck->isChecked();
