@@ -91,16 +91,7 @@ TEST_P(FixApostropheTest, AFailureMidwayChangesNothing)
     addItem(QStringLiteral("Offices"), QStringLiteral("Office"), 3, QStringLiteral("Usher's Aide"));
     addItem(QStringLiteral("Offices"), QStringLiteral("Office"), 5, QStringLiteral("Greeter's Aide"));
     // The second row written fails.
-    if (&db.dialect() == &qel::db::Dialect::postgres()) {
-        db.exec(QStringLiteral("CREATE FUNCTION \"refuse_usher\"() RETURNS trigger LANGUAGE plpgsql AS "
-                               "$$BEGIN IF NEW.\"Office\" = 'Ushers Aide' THEN RAISE EXCEPTION 'disk full'; END IF; "
-                               "RETURN NEW; END$$"));
-        db.exec(QStringLiteral("CREATE TRIGGER \"refuse_usher\" BEFORE UPDATE ON \"Offices\" FOR EACH ROW "
-                               "EXECUTE FUNCTION \"refuse_usher\"()"));
-    } else {
-        db.exec(QStringLiteral("CREATE TRIGGER \"refuse_usher\" BEFORE UPDATE ON \"Offices\" "
-                               "WHEN NEW.\"Office\" = 'Ushers Aide' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    }
+    refuseWriting(QStringLiteral("Offices"), QStringLiteral("Office"), QStringLiteral("Ushers Aide"));
     TFixApostropheForm form(db);
     form.FieldCombo->setCurrentIndex(3);
     prompts.thenAnswer(Answer::Yes, QStringLiteral("3 values"));

@@ -5,7 +5,6 @@
 #include "maintenance/global/TGlobalChangesForm.h"
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 #include "support/Controls.h"
-#include "support/EngineStatements.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -174,16 +173,7 @@ TEST_P(GlobalChangesTest, AFailureMidwayChangesNothingAndIsShown)
 {
     // The match ticks Carter, then fails while unticking Baker.
     db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Include Family in Directory\" = 0 WHERE \"Family ID Num\" = 2"));
-    if (&db.dialect() == &qel::db::Dialect::postgres()) {
-        db.exec(QStringLiteral("CREATE FUNCTION \"refuse_untick\"() RETURNS trigger LANGUAGE plpgsql AS "
-                               "$$BEGIN IF NEW.\"Member Household\" = 0 THEN RAISE EXCEPTION 'disk full'; END IF; "
-                               "RETURN NEW; END$$"));
-        db.exec(QStringLiteral("CREATE TRIGGER \"refuse_untick\" BEFORE UPDATE ON \"FamilyRecords\" FOR EACH ROW "
-                               "EXECUTE FUNCTION \"refuse_untick\"()"));
-    } else {
-        db.exec(QStringLiteral("CREATE TRIGGER \"refuse_untick\" BEFORE UPDATE ON \"FamilyRecords\" "
-                               "WHEN NEW.\"Member Household\" = 0 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    }
+    refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("Member Household"), QStringLiteral("0"));
     TMemberHouseholdSetupForm form(db);
     prompts.thenAnswer(Answer::Yes);
     form.SetButtonClick();

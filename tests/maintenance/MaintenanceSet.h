@@ -58,6 +58,24 @@ protected:
         insert(table, key, {{QStringLiteral("Indiv ID Num"), indivId}, {field, value}});
     }
 
+    // A fault midway: every write of `value` into `field` of `table` fails, as a full disk would.
+    void refuseWriting(const QString& table, const QString& field, const QString& value)
+    {
+        if (&db.dialect() == &qel::db::Dialect::postgres()) {
+            db.exec(QStringLiteral("CREATE FUNCTION \"refuse_value\"() RETURNS trigger LANGUAGE plpgsql AS "
+                                   "$$BEGIN IF CAST(NEW.\"%1\" AS TEXT) = '%2' THEN RAISE EXCEPTION 'disk full'; END IF; "
+                                   "RETURN NEW; END$$")
+                        .arg(field, value));
+            db.exec(QStringLiteral("CREATE TRIGGER \"refuse_value\" BEFORE UPDATE ON \"%1\" FOR EACH ROW "
+                                   "EXECUTE FUNCTION \"refuse_value\"()")
+                        .arg(table));
+        } else {
+            db.exec(QStringLiteral("CREATE TRIGGER \"refuse_value\" BEFORE UPDATE ON \"%1\" WHEN CAST(NEW.\"%2\" AS TEXT) "
+                                   "= '%3' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                        .arg(table, field, value));
+        }
+    }
+
     QDate lastUpdate(qint32 indivId)
     {
         return QDate::fromString(

@@ -1,8 +1,8 @@
 #include "maintenance/global/TGlobalChangesForm.h"
 
-#include "core/help/TUseHTMLHelp.h"
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
+#include "maintenance/frame/HelpAndClose.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -61,8 +61,6 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     actionRows->addWidget(rbCheck);
     actionRows->addWidget(rbUncheck);
     MakeChangesButton = namedButton(this, QStringLiteral("MakeChangesButton"), QStringLiteral("&Make changes"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
     ProgBar = named(new QProgressBar(this), "ProgBar");
     ProgBar->setRange(0, 1);
     ProgBar->setValue(0);
@@ -73,14 +71,11 @@ TGlobalChangesForm::TGlobalChangesForm(qel::db::Connection& connection, QWidget*
     layout->addWidget(actions);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeChangesButton);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    AddHelpAndClose(*this, *buttons, HelpContext);
     layout->addLayout(buttons);
     layout->addWidget(ProgBar);
 
     connect(MakeChangesButton, &QPushButton::clicked, this, [this] { MakeChangesButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TGlobalChangesForm::FormShow()

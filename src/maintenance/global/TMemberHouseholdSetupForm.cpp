@@ -1,7 +1,7 @@
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 
-#include "core/help/TUseHTMLHelp.h"
 #include "maintenance/frame/BulkChange.h"
+#include "maintenance/frame/HelpAndClose.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QGroupBox>
@@ -43,8 +43,6 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     optionRows->addWidget(rbCheckAll);
     optionRows->addWidget(rbUncheckAll);
     SetButton = namedButton(this, QStringLiteral("SetButton"), QStringLiteral("&Set field"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
     Label1 = named(new QLabel(QStringLiteral("Working..."), this), "Label1");
     Label1->hide();
 
@@ -52,14 +50,11 @@ TMemberHouseholdSetupForm::TMemberHouseholdSetupForm(qel::db::Connection& connec
     layout->addWidget(options);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SetButton);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    AddHelpAndClose(*this, *buttons, HelpContext);
     layout->addLayout(buttons);
     layout->addWidget(Label1);
 
     connect(SetButton, &QPushButton::clicked, this, [this] { SetButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TMemberHouseholdSetupForm::SetButtonClick()

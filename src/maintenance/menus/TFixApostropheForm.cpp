@@ -1,9 +1,9 @@
 #include "maintenance/menus/TFixApostropheForm.h"
 
-#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
 #include "maintenance/frame/BulkChange.h"
 #include "maintenance/frame/ComboChoice.h"
+#include "maintenance/frame/HelpAndClose.h"
 #include "maintenance/frame/MenuFields.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -58,8 +58,6 @@ TFixApostropheForm::TFixApostropheForm(qel::db::Connection& connection, QWidget*
     MenuList = named(new QListWidget(this), "MenuList");
     OKButton = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("Remove apostrophes"));
     OKButton->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select menu field to fix:"), this));
@@ -67,14 +65,11 @@ TFixApostropheForm::TFixApostropheForm(qel::db::Connection& connection, QWidget*
     layout->addWidget(MenuList);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OKButton);
-    buttons->addWidget(help);
-    buttons->addWidget(close);
+    AddHelpAndClose(*this, *buttons, HelpContext);
     layout->addLayout(buttons);
 
     connect(FieldCombo, &QComboBox::currentTextChanged, this, [this] { FillMenuList(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     FormActivate();
 }
 

@@ -1,10 +1,10 @@
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 
 #include "core/data/TDM.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListCaptions.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "maintenance/frame/BulkChange.h"
+#include "maintenance/frame/HelpAndClose.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -146,13 +146,10 @@ void TGlobalMenuChangesForm::buildWindow()
     clearRow->addWidget(ClearDataButton);
 
     EditMenusButton = namedButton(this, QStringLiteral("EditMenusButton"), QStringLiteral("Edit Menus"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(EditMenusButton);
     buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
+    CloseButton = AddHelpAndClose(*this, *buttons, HelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(replaceBox);
@@ -174,8 +171,6 @@ void TGlobalMenuChangesForm::buildWindow()
     connect(RemoveItemButton, &QPushButton::clicked, this, [this] { RemoveItemButtonClick(); });
     connect(ClearDataButton, &QPushButton::clicked, this, [this] { ClearDataButtonClick(); });
     connect(EditMenusButton, &QPushButton::clicked, this, [this] { EditMenusButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContext); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TGlobalMenuChangesForm::FormShow()
