@@ -45,6 +45,8 @@ enum TModuleCode : quint8 {
     amInterestDeleteFamily = 23,
     amLearning = 24,
     amScanAccountsDone = 25,
+    // The Utilities windows that change many rows: only a person's "Last Update" acts.
+    amMaintenance = 30,
 };
 
 // Folders. SystemDir is the folder current at start; the others come from the configuration row

@@ -324,20 +324,21 @@ void TDM::clearGuardedTables()
 
 void TDM::ClearAllDataFiles()
 {
-    {
-        // Sole use of every plain table first: a table held elsewhere stops the run here, before
-        // anything is emptied. Then all of them go in one transaction.
-        std::vector<std::unique_ptr<ExclusiveUse>> held;
-        for (Table* t : plainClearTables()) {
-            held.push_back(std::make_unique<ExclusiveUse>(*t));
-            t->open();
-        }
-        qel::db::Transaction work(db_);
-        for (Table* t : plainClearTables())
-            t->emptyTable();
-        work.commit();
-    }
+    ClearTablesTogether(plainClearTables());
     clearGuardedTables();
+}
+
+void TDM::ClearTablesTogether(const QList<Table*>& tables)
+{
+    std::vector<std::unique_ptr<ExclusiveUse>> held;
+    for (Table* t : tables) {
+        held.push_back(std::make_unique<ExclusiveUse>(*t));
+        t->open();
+    }
+    qel::db::Transaction work(db_);
+    for (Table* t : tables)
+        t->emptyTable();
+    work.commit();
 }
 
 void TDM::ResetPickLists(const PickListMemos& defaults)

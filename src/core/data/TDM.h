@@ -102,6 +102,10 @@ public:
     // follow, each on its own. The pick lists are the caller's to reset (`ResetPickLists`): the
     // user may choose to keep their own menus.
     void ClearAllDataFiles();
+    // Empties `tables` all or nothing: sole use of every one is taken first, so a table held by
+    // another user stops the work before anything is emptied; then all go in one transaction. The
+    // tables are left closed and shared.
+    void ClearTablesTogether(const QList<qel::db::Table*>& tables);
 
     // Writes the given texts into the one PickLists row; the lists not given keep their contents
     // (of the defaults: "OfficesPositionPickList" and "CastRolesPickList").

@@ -186,6 +186,63 @@ int RowSet::lock() const
     return rows;
 }
 
+int RowSet::rewrite(const QString& fieldName, const ValueChange& change, const Assignments& alsoSet) const
+{
+    const FieldDef& target = field(fieldName);
+    QStringList names{target.name};
+    QStringList sets{Dialect::quote(target.name) + QStringLiteral(" = ?")};
+    QVariantList constants;
+    for (const auto& [name, value] : alsoSet) {
+        const FieldDef& other = field(name);
+        names << other.name;
+        sets << Dialect::quote(other.name) + QStringLiteral(" = ?");
+        constants << storedValue(other, value);
+    }
+    checkOpen();
+    if (const AccessPolicy* policy = connection_->accessPolicy()) {
+        refuseIf(policy->refuseRead(table_.name, target.name));
+        refuseIf(policy->refusePost(table_.name, names));
+    }
+    const QString rowId = connection_->dialect().rowIdColumn;
+    QVariantList values;
+    const QString where = condition(values);
+    Transaction work(*connection_);
+    // Read whole before the first write, so that no write moves the rows still to be read.
+    QList<std::pair<QVariant, QVariant>> rewrites;
+    {
+        QSqlQuery rows = connection_->exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                                               .arg(rowId, Dialect::quote(target.name), Dialect::quote(table_.name), where),
+                                           values);
+        while (rows.next()) {
+            const QVariant before = FieldValue::fromDatabase(target, rows.value(1));
+            const QVariant after = FieldValue::fromInput(target, change(before));
+            if (after != before)
+                rewrites.append({rows.value(0), FieldValue::toDatabase(target, after)});
+        }
+    }
+    if (rewrites.isEmpty())
+        return 0;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(Dialect::quote(table_.name), sets.join(QStringLiteral(", ")), rowId);
+    QSqlQuery write(connection_->database());
+    if (!write.prepare(sql))
+        throw DatabaseError(QStringLiteral("A database statement could not be prepared."), write.lastError().text(), sql);
+    for (const auto& [id, value] : std::as_const(rewrites)) {
+        int column = 0;
+        write.bindValue(column++, value);
+        for (const QVariant& constant : std::as_const(constants))
+            write.bindValue(column++, constant);
+        write.bindValue(column, id);
+        if (!write.exec())
+            throw DatabaseError(QStringLiteral("A record of %1 could not be changed.").arg(table_.name),
+                                write.lastError().text(), sql);
+    }
+    write.finish();
+    work.commit();
+    changed(table_.name);
+    return int(rewrites.size());
+}
+
 int RowSet::copyTo(const TableDef& target, const QStringList& fields, const Assignments& constants,
                    const QStringList& targetFields) const
 {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 
 namespace qel::db {
@@ -48,6 +49,11 @@ public:
     // Inside the caller's transaction: keeps other writers off these rows until it ends (a change
     // of theirs waits, and then finds what this one wrote); returns how many rows there are.
     int lock() const;
+    // Reads `field` of every row once and writes back, by row through one prepared statement, the
+    // value `change` makes of it, with `alsoSet` on the same rows; a row whose value stays as it
+    // is, is not written. One transaction; returns how many rows changed.
+    using ValueChange = std::function<QVariant(const QVariant& value)>;
+    int rewrite(const QString& field, const ValueChange& change, const Assignments& alsoSet = {}) const;
     // Appends to `target` one row per row here, `fields` copied by name (or `targetFields` in
     // order when given) and `constants` set on each; returns how many rows were added.
     int copyTo(const TableDef& target, const QStringList& fields, const Assignments& constants = {},

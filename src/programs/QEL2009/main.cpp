@@ -16,6 +16,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
+#include "maintenance/MaintenanceWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
     installContributionsWindows(mainForm);
+    qel::maintenance::InstallMaintenanceWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

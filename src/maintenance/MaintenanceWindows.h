@@ -1,0 +1,26 @@
+#pragma once
+
+// The Utilities windows of data maintenance that the main window's menu opens.
+
+namespace qel::core {
+class TQELMainForm;
+}
+
+namespace qel::maintenance {
+
+class TGlobalChangesForm;
+class TMemberHouseholdSetupForm;
+class TGlobalMenuChangesForm;
+class TMenuScansForm;
+class TFixApostropheForm;
+
+// The windows' program-wide variables: set while the window is up, nothing otherwise.
+extern TGlobalChangesForm* GlobalChangesForm;
+extern TMemberHouseholdSetupForm* MemberHouseholdSetupForm;
+extern TGlobalMenuChangesForm* GlobalMenuChangesForm;
+extern TMenuScansForm* MenuScansForm;
+extern TFixApostropheForm* FixApostropheForm;
+
+void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::maintenance

@@ -1,0 +1,120 @@
+#include "maintenance/frame/BulkChange.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/ErrorBox.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace qel::maintenance {
+
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+const QString PersonTable = QStringLiteral("Individuals");
+const QString LastUpdateField = QStringLiteral("Last Update");
+
+// What the person rule stamps on every person posted.
+qel::db::Assignments stamped(const QString& table, qel::db::Assignments assignments)
+{
+    if (table.compare(PersonTable, Qt::CaseInsensitive) == 0)
+        assignments.append({LastUpdateField, QDate::currentDate()});
+    return assignments;
+}
+
+} // namespace
+
+QString CountText(qint64 count)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+}
+
+QString CountOf(qint64 count, const QString& one, const QString& many)
+{
+    return CountText(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+}
+
+BulkChange::BulkChange(db::Connection& connection)
+    : connection_(connection)
+{
+}
+
+db::RowSet BulkChange::rowsOf(const QString& table, const Filter& where) const
+{
+    const db::TableDef* def = qel::core::schema::findTable(table);
+    if (!def)
+        throw db::UsageError(QStringLiteral("There is no table %1.").arg(table));
+    return db::RowSet(connection_, *def, where);
+}
+
+void BulkChange::update(const QString& table, const Filter& where, const db::Assignments& assignments)
+{
+    Filter differs;
+    for (const auto& [field, value] : assignments) {
+        const Filter one = Filter::where(field, Op::NotEqual, value);
+        differs = differs.isEmpty() ? one : (differs || one);
+    }
+    steps_.push_back({Step::Kind::Update, rowsOf(table, where).where(differs), stamped(table, assignments), {}, {}});
+}
+
+void BulkChange::remove(const QString& table, const Filter& where)
+{
+    steps_.push_back({Step::Kind::Remove, rowsOf(table, where), {}, {}, {}});
+}
+
+void BulkChange::rewrite(const QString& table, const Filter& where, const QString& field, db::RowSet::ValueChange change)
+{
+    steps_.push_back({Step::Kind::Rewrite, rowsOf(table, where), stamped(table, {}), field, std::move(change)});
+}
+
+qint64 BulkChange::count() const
+{
+    qint64 total = 0;
+    for (const Step& step : steps_)
+        total += step.rows.count();
+    return total;
+}
+
+int BulkChange::apply(const Step& step) const
+{
+    switch (step.kind) {
+    case Step::Kind::Update:
+        return step.rows.update(step.assignments);
+    case Step::Kind::Remove:
+        return step.rows.remove();
+    case Step::Kind::Rewrite:
+        return step.rows.rewrite(step.field, step.change, step.assignments);
+    }
+    return 0;
+}
+
+BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<QString(qint64)>& question,
+                                    qel::ui::Buttons buttons)
+{
+    changed_ = 0;
+    qint64 rows = 0;
+    if (!qel::ui::runShowingErrors(caption, [&] { rows = count(); }))
+        return Outcome::Failed;
+    if (rows == 0)
+        return Outcome::NothingToDo;
+    if (qel::ui::prompts().confirm(caption, question(rows), buttons) != qel::ui::Answer::Yes)
+        return Outcome::Declined;
+    int written = 0;
+    const bool done = qel::ui::runShowingErrors(caption, [&] {
+        db::Transaction work(connection_);
+        for (const Step& step : steps_)
+            written += apply(step);
+        work.commit();
+    });
+    if (!done)
+        return Outcome::Failed;
+    changed_ = written;
+    return Outcome::Done;
+}
+
+} // namespace qel::maintenance

@@ -1,0 +1,79 @@
+#pragma once
+
+// One change of a Utilities window to many rows, made of set-based steps on the connection and run
+// as one unit: the rows it will change are counted first, the user answers a question that shows
+// that count, and every step goes in one transaction. A failure rolls back and is shown: then
+// nothing has changed. Only rows whose value changes are written, and each person written gets
+// today's "Last Update" (the per-row rules of the data module do not run for set-based work).
+//
+//     BulkChange change(db);
+//     change.update(QStringLiteral("Individuals"), Filter::where("Get Newsletter", Op::Equal, true),
+//                   {{QStringLiteral("Get Newsletter"), false}});
+//     change.run(caption, [](qint64 n) { return "Uncheck \"Get Newsletter\" for " + CountText(n) + " people?"; });
+
+#include "platform/db/Filter.h"
+#include "platform/db/RowSet.h"
+#include "platform/ui/Prompts.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace qel::db {
+class Connection;
+}
+
+namespace qel::maintenance {
+
+// A count as the questions show it: "1,234".
+QString CountText(qint64 count);
+// The count with its noun: "1 person", "1,234 people".
+QString CountOf(qint64 count, const QString& one, const QString& many);
+
+class BulkChange {
+public:
+    enum class Outcome {
+        NothingToDo, // no row needs the change: nothing was asked or written
+        Declined,    // the user answered No
+        Done,
+        Failed,      // shown to the user; nothing changed
+    };
+
+    explicit BulkChange(db::Connection& connection);
+
+    // Sets `assignments` on the rows of `table` that pass `where` and hold another value in one
+    // of the assigned fields.
+    void update(const QString& table, const db::Filter& where, const db::Assignments& assignments);
+    // Deletes the rows of `table` that pass `where`.
+    void remove(const QString& table, const db::Filter& where);
+    // Gives `field` of each row that passes `where` the value `change` computes from it; the rows
+    // are read once and written back by key. `where` selects the rows that `change` alters, so
+    // that the count is theirs.
+    void rewrite(const QString& table, const db::Filter& where, const QString& field, db::RowSet::ValueChange change);
+
+    // The rows the steps will change, counted before any of them runs. Throws on a failed count.
+    qint64 count() const;
+    // Counts, asks `question` (given the count) under `caption`, and makes the change.
+    Outcome run(const QString& caption, const std::function<QString(qint64 count)>& question,
+                qel::ui::Buttons buttons = qel::ui::Buttons::YesNo);
+    // Rows changed by the last run.
+    int changed() const { return changed_; }
+
+private:
+    struct Step {
+        enum class Kind { Update, Remove, Rewrite } kind;
+        db::RowSet rows;
+        db::Assignments assignments;
+        QString field;
+        db::RowSet::ValueChange change;
+    };
+    db::RowSet rowsOf(const QString& table, const db::Filter& where) const;
+    int apply(const Step& step) const;
+
+    db::Connection& connection_;
+    std::vector<Step> steps_;
+    int changed_ = 0;
+};
+
+} // namespace qel::maintenance

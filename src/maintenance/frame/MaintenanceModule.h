@@ -1,0 +1,22 @@
+#pragma once
+
+// While a Utilities window that changes many rows is open, the data module's rules act as under
+// no window: only a person's "Last Update". Held by the window; its end gives back the code found,
+// so a code left by a window already closed never acts on the rows changed here.
+
+#include "core/Core.h"
+
+namespace qel::maintenance {
+
+class MaintenanceModule {
+public:
+    MaintenanceModule();
+    ~MaintenanceModule();
+    MaintenanceModule(const MaintenanceModule&) = delete;
+    MaintenanceModule& operator=(const MaintenanceModule&) = delete;
+
+private:
+    qel::core::TModuleCode found_;
+};
+
+} // namespace qel::maintenance

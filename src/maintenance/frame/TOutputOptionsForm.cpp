@@ -1,0 +1,42 @@
+#include "maintenance/frame/TOutputOptionsForm.h"
+
+#include "members/widgets/OutputDestinationBox.h"
+#include "platform/ui/ModalShow.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+
+namespace qel::maintenance {
+
+using qel::report::Destination;
+
+TOutputOptionsForm::TOutputOptionsForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OutputOptionsForm"));
+    setWindowTitle(QStringLiteral("Output Options"));
+    Destination = new OutputDestinationBox(this);
+    Destination->SetDestination(Destination::Preview);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Send to:"), Destination);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent, const QString& fileTitle,
+                                                                const qel::report::PageSetup& page,
+                                                                const qel::report::ReportRun::Body& body)
+{
+    TOutputOptionsForm options(parent);
+    if (qel::ui::showModal(options) != QDialog::Accepted)
+        return std::nullopt;
+    OutputDestinationBox& box = *options.Destination;
+    box.SetFileTitle(fileTitle);
+    const QString title = box.Destination() == Destination::Preview ? QStringLiteral("Report Preview")
+                                                                     : QStringLiteral("ReportPrinter Report");
+    return box.Run(parent ? parent->windowTitle() : title, title, page, body);
+}
+
+} // namespace qel::maintenance

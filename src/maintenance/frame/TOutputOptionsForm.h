@@ -1,0 +1,32 @@
+#pragma once
+
+// "Output Options": where a printout of the Utilities windows goes (the printer, the screen
+// preview or a PDF file), asked before it is drawn.
+
+#include "platform/report/ReportRun.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class OutputDestinationBox;
+
+namespace qel::maintenance {
+
+class TOutputOptionsForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TOutputOptionsForm)
+
+public:
+    explicit TOutputOptionsForm(QWidget* parent = nullptr);
+
+    OutputDestinationBox* Destination = nullptr;
+
+    // Asks for the destination and draws `body` there on `page`; `fileTitle` names the PDF file
+    // offered. Nothing is drawn when the user cancels.
+    static std::optional<qel::report::RunResult> Print(QWidget* parent, const QString& fileTitle,
+                                                       const qel::report::PageSetup& page,
+                                                       const qel::report::ReportRun::Body& body);
+};
+
+} // namespace qel::maintenance
