@@ -3,6 +3,7 @@
 
 #include "contributions/breakdown/GiverBreakdown.h"
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
+#include "GiftRows.h"
 #include "members/MembersDataModule.h"
 
 #include <QLabel>
@@ -12,16 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
-using qel::db::Currency;
-
-namespace {
-
-Currency money(const char* text)
-{
-    return *Currency::parse(QString::fromLatin1(text));
-}
-
-} // namespace
 
 class GiverBreakdownTest : public MembersDataModuleTest {
 protected:
@@ -39,25 +30,6 @@ protected:
         MembersDataModuleTest::TearDown();
     }
 
-    void addGift(qint32 indivId, const QDate& date, const QList<std::pair<QString, const char*>>& splits)
-    {
-        qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
-        gift.open();
-        gift.append();
-        gift.setValue(QStringLiteral("Indiv ID Num"), indivId);
-        gift.setValue(QStringLiteral("Con Date"), date);
-        gift.post();
-        qel::db::Table split(db, *db.catalogueTable(QStringLiteral("ContribSplits")));
-        split.open();
-        for (const auto& [account, amount] : splits) {
-            split.append();
-            split.setValue(QStringLiteral("Con ID Num"), gift.value(QStringLiteral("Con ID Num")));
-            split.setValue(QStringLiteral("Indiv ID Num"), indivId);
-            split.setValue(QStringLiteral("Account"), account);
-            split.setValue(QStringLiteral("Amount"), QString::fromLatin1(amount));
-            split.post();
-        }
-    }
 
     static QStringList linesOf(const QList<tAccountTotal>& lines)
     {
@@ -71,13 +43,13 @@ protected:
 TEST_P(GiverBreakdownTest, OneSumPerAccountOfThePeriod)
 {
     const QDate today(2026, 5, 15);
-    addGift(6, QDate(2026, 4, 10), {{"Tithe", "50.00"}, {"Missions", "10.00"}});
-    addGift(6, QDate(2026, 6, 10), {{"TITHE", "25.00"}});                  // next month, other capitals
-    addGift(6, QDate(2025, 12, 31), {{"Building Fund", "7.00"}});          // last day of last year
-    addGift(6, QDate(2026, 2, 1), {{"Coffee", "3.00"}, {"", "2.00"}});      // off the list, blank
-    addGift(6, QDate(2026, 3, 1), {{"building fund", "-4.00"}});           // a refund
-    addGift(6, QDate(2024, 1, 1), {{"Missions", "1.00"}});
-    addGift(5, QDate(2026, 4, 10), {{"Tithe", "500.00"}});                 // someone else
+    addGift(db, 6, QDate(2026, 4, 10), {{"Tithe", "50.00"}, {"Missions", "10.00"}});
+    addGift(db, 6, QDate(2026, 6, 10), {{"TITHE", "25.00"}});                  // next month, other capitals
+    addGift(db, 6, QDate(2025, 12, 31), {{"Building Fund", "7.00"}});          // last day of last year
+    addGift(db, 6, QDate(2026, 2, 1), {{"Coffee", "3.00"}, {"", "2.00"}});      // off the list, blank
+    addGift(db, 6, QDate(2026, 3, 1), {{"building fund", "-4.00"}});           // a refund
+    addGift(db, 6, QDate(2024, 1, 1), {{"Missions", "1.00"}});
+    addGift(db, 5, QDate(2026, 4, 10), {{"Tithe", "500.00"}});                 // someone else
 
     const QStringList& accounts = ContribAccountsPickList;
     EXPECT_EQ(linesOf(GiverBreakdown(db, 6, accounts, tBreakdownPeriod::CurrentYear, today)),
@@ -92,9 +64,9 @@ TEST_P(GiverBreakdownTest, OneSumPerAccountOfThePeriod)
 TEST_P(GiverBreakdownTest, TheWindowShowsTheLinesLargestFirstAndTheirTotal)
 {
     const int year = QDate::currentDate().year();
-    addGift(5, QDate(year, 1, 4), {{"Tithe", "50.00"}, {"Missions", "10.00"}});
-    addGift(5, QDate(year, 1, 11), {{"Tithe", "25.00"}});
-    addGift(5, QDate(year - 1, 12, 31), {{"Building Fund", "5.00"}});
+    addGift(db, 5, QDate(year, 1, 4), {{"Tithe", "50.00"}, {"Missions", "10.00"}});
+    addGift(db, 5, QDate(year, 1, 11), {{"Tithe", "25.00"}});
+    addGift(db, 5, QDate(year - 1, 12, 31), {{"Building Fund", "5.00"}});
     TContribShowBreakdownForm form(5);
     form.FormShow();
     EXPECT_TRUE(form.CurrentYearButton->isChecked());

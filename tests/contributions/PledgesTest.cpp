@@ -5,6 +5,7 @@
 #include "contributions/pledges/PledgeProgress.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "core/rules/ContributionValues.h"
+#include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "members/records/RecordNavigator.h"
 
@@ -19,11 +20,6 @@ using qel::db::Currency;
 using qel::test::ScriptedPrompts;
 
 namespace {
-
-Currency money(const char* text)
-{
-    return *Currency::parse(QString::fromLatin1(text));
-}
 
 const QLocale American(QLocale::English, QLocale::UnitedStates);
 
@@ -126,26 +122,6 @@ protected:
         MembersDataModuleTest::TearDown();
     }
 
-    // A gift of the giver with its splits (account, amount); the record rules take no part.
-    void addGift(qint32 indivId, const QDate& date, const QList<std::pair<QString, const char*>>& splits)
-    {
-        qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
-        gift.open();
-        gift.append();
-        gift.setValue(QStringLiteral("Indiv ID Num"), indivId);
-        gift.setValue(QStringLiteral("Con Date"), date);
-        gift.post();
-        qel::db::Table split(db, *db.catalogueTable(QStringLiteral("ContribSplits")));
-        split.open();
-        for (const auto& [account, amount] : splits) {
-            split.append();
-            split.setValue(QStringLiteral("Con ID Num"), gift.value(QStringLiteral("Con ID Num")));
-            split.setValue(QStringLiteral("Indiv ID Num"), indivId);
-            split.setValue(QStringLiteral("Account"), account);
-            split.setValue(QStringLiteral("Amount"), QString::fromLatin1(amount));
-            split.post();
-        }
-    }
 };
 
 TEST_P(PledgesTest, GivenIsTheGiversSplitsToTheAccountWithinThePeriod)
@@ -153,11 +129,11 @@ TEST_P(PledgesTest, GivenIsTheGiversSplitsToTheAccountWithinThePeriod)
     const int year = QDate::currentDate().year();
     const QDateTime now = QDateTime::currentDateTime();
     const QDate jan2(year, 1, 2);
-    addGift(1, jan2, {{"Building Fund", "100.00"}, {"Tithe", "50.00"}, {"Mom's Fund", "20.00"}});
-    addGift(1, jan2, {{"Building Fund", "15.50"}});
-    addGift(1, QDate(year - 1, 12, 31), {{"Building Fund", "30.00"}, {"Mom's Fund", "7.00"}});
-    addGift(1, QDate(year + 1, 1, 1), {{"Building Fund", "900.00"}});
-    addGift(2, jan2, {{"Building Fund", "999.00"}}); // the spouse's own gift
+    addGift(db, 1, jan2, {{"Building Fund", "100.00"}, {"Tithe", "50.00"}, {"Mom's Fund", "20.00"}});
+    addGift(db, 1, jan2, {{"Building Fund", "15.50"}});
+    addGift(db, 1, QDate(year - 1, 12, 31), {{"Building Fund", "30.00"}, {"Mom's Fund", "7.00"}});
+    addGift(db, 1, QDate(year + 1, 1, 1), {{"Building Fund", "900.00"}});
+    addGift(db, 2, jan2, {{"Building Fund", "999.00"}}); // the spouse's own gift
 
     const struct {
         const char* account;
@@ -179,7 +155,7 @@ TEST_P(PledgesTest, GivenIsTheGiversSplitsToTheAccountWithinThePeriod)
 TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
 {
     const int year = QDate::currentDate().year();
-    addGift(1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
+    addGift(db, 1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
     goToPerson(1, 1);
     TPledgesDefinitionForm form;
     PledgesDefinitionForm = &form;

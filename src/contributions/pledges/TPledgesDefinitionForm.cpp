@@ -64,12 +64,27 @@ QString amountText(const QVariant& stored)
     return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + (negative ? -amount : amount).toString(true);
 }
 
-QLabel* amountLabel(QWidget* parent, const char* name)
+struct Figure {
+    QString caption;
+    const char* name;
+    QLabel** label;
+};
+
+// A group of captioned amounts, each shown right-aligned and starting at $0.00.
+QGroupBox* figuresGroup(QWidget* parent, const QString& title, std::initializer_list<Figure> figures)
 {
-    auto* label = named(new QLabel(ZeroText, parent), name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
-    return label;
+    auto* group = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(group);
+    int row = 0;
+    for (const Figure& figure : figures) {
+        auto* label = named(new QLabel(ZeroText, group), figure.name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(90);
+        *figure.label = label;
+        grid->addWidget(new QLabel(figure.caption, group), row, 0);
+        grid->addWidget(label, row++, 1);
+    }
+    return group;
 }
 
 } // namespace
@@ -134,29 +149,14 @@ void TPledgesDefinitionForm::buildLayout()
     infoGrid->addWidget(UpdateProgressButton, 5, 1, Qt::AlignLeft);
     infoGrid->addWidget(PledgesNavigator, 6, 0, 1, 2);
 
-    auto* actual = new QGroupBox(QStringLiteral(" Actual "), this);
-    aPledge = amountLabel(actual, "aPledge");
-    aGiven = amountLabel(actual, "aGiven");
-    aBalance = amountLabel(actual, "aBalance");
-    auto* actualGrid = new QGridLayout(actual);
-    actualGrid->addWidget(new QLabel(QStringLiteral("Pledge Amount"), actual), 0, 0);
-    actualGrid->addWidget(aPledge, 0, 1);
-    actualGrid->addWidget(new QLabel(QStringLiteral("Given YTD"), actual), 1, 0);
-    actualGrid->addWidget(aGiven, 1, 1);
-    actualGrid->addWidget(new QLabel(QStringLiteral("Pledge Balance"), actual), 2, 0);
-    actualGrid->addWidget(aBalance, 2, 1);
-
-    auto* suggested = new QGroupBox(QStringLiteral(" Suggested "), this);
-    DonatedYTDLabel = amountLabel(suggested, "DonatedYTDLabel");
-    SuggYTDLabel = amountLabel(suggested, "SuggYTDLabel");
-    AheadLabel = amountLabel(suggested, "AheadLabel");
-    auto* suggestedGrid = new QGridLayout(suggested);
-    suggestedGrid->addWidget(new QLabel(QStringLiteral("Given YTD"), suggested), 0, 0);
-    suggestedGrid->addWidget(DonatedYTDLabel, 0, 1);
-    suggestedGrid->addWidget(new QLabel(QStringLiteral("Suggested YTD"), suggested), 1, 0);
-    suggestedGrid->addWidget(SuggYTDLabel, 1, 1);
-    suggestedGrid->addWidget(new QLabel(QStringLiteral("Ahead  (Behind)"), suggested), 2, 0);
-    suggestedGrid->addWidget(AheadLabel, 2, 1);
+    QGroupBox* actual = figuresGroup(this, QStringLiteral(" Actual "),
+                                     {{QStringLiteral("Pledge Amount"), "aPledge", &aPledge},
+                                      {QStringLiteral("Given YTD"), "aGiven", &aGiven},
+                                      {QStringLiteral("Pledge Balance"), "aBalance", &aBalance}});
+    QGroupBox* suggested = figuresGroup(this, QStringLiteral(" Suggested "),
+                                        {{QStringLiteral("Given YTD"), "DonatedYTDLabel", &DonatedYTDLabel},
+                                         {QStringLiteral("Suggested YTD"), "SuggYTDLabel", &SuggYTDLabel},
+                                         {QStringLiteral("Ahead  (Behind)"), "AheadLabel", &AheadLabel}});
 
     PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print pledge info"));
     PrintButton->setEnabled(false);
