@@ -35,7 +35,7 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     SetAllButton = named(new QRadioButton(QStringLiteral("Set &all names to be marked as Regular Contributors"), this),
                          "SetAllButton");
     SetByPeriodButton = named(
-        new QRadioButton(QStringLiteral("Set all names who have &contributed within specified"), this), "SetByPeriodButton");
+        new QRadioButton(QStringLiteral("Set all names &who have contributed within specified"), this), "SetByPeriodButton");
     ClearAllButton->setChecked(true);
     FromDateEdit = DatePicker(this, "FromDateEdit");
     ToDateEdit = DatePicker(this, "ToDateEdit");
@@ -51,7 +51,7 @@ TRegularContributorSetupForm::TRegularContributorSetupForm(QWidget* parent) : Ac
     period->addSpacing(24);
     auto* from = new QLabel(QStringLiteral("&From"), this);
     from->setBuddy(FromDateEdit);
-    auto* to = new QLabel(QStringLiteral("thru"), this);
+    auto* to = new QLabel(QStringLiteral("&thru"), this);
     to->setBuddy(ToDateEdit);
     period->addWidget(from);
     period->addWidget(FromDateEdit);
