@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ using qel::test::ScriptedPrompts;
 namespace {
 
 const QLocale American(QLocale::English, QLocale::UnitedStates);
+
+// The year typed into the box as a user types it.
+void typeYear(TPledgesDefinitionForm& form, const QString& text)
+{
+    QLineEdit* edit = form.PledgeYearCombo->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
 
 } // namespace
 
@@ -201,6 +211,18 @@ TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
                     {year}),
               1);
 
+    // A new pledge given up and started again keeps the current year: the year shown for the
+    // pledge in between is never taken into it.
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+    EXPECT_EQ(form.PledgeYearCombo->currentText(), QString::number(year));
+    form.PledgeAccountCombo->setCurrentText(QStringLiteral("Tithe"));
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Year\" = ? AND \"Pledge Account\" = 'Tithe'"),
+                    {year}),
+              1);
+
     // Moving back to the first pledge recalculates it.
     form.PledgesNavigator->BtnClick(RecordNavigator::nbFirst);
     EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
@@ -215,7 +237,7 @@ TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
     TPledgesDefinitionForm form;
     form.FormShow();
     for (const char* typed : {"20x9", "", "2009.5"}) {
-        form.PledgeYearCombo->setEditText(QString::fromLatin1(typed));
+        typeYear(form, QString::fromLatin1(typed));
         EXPECT_FALSE(form.PledgeYearExit()) << typed;
         EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1) << typed;
         prompts.clear();
@@ -224,7 +246,7 @@ TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
         EXPECT_FALSE(form.FormClose()) << typed;
         prompts.clear();
     }
-    form.PledgeYearCombo->setEditText(QStringLiteral("2010"));
+    typeYear(form, QStringLiteral("2010"));
     ASSERT_TRUE(form.PledgeYearExit());
     form.PledgeAmountEdit->setText(QStringLiteral("twelve"));
     form.PledgeAmountEdit->setModified(true);
@@ -242,7 +264,7 @@ TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
     // Yes saves it.
     TPledgesDefinitionForm again;
     again.FormShow();
-    again.PledgeYearCombo->setEditText(QStringLiteral("2011"));
+    typeYear(again, QStringLiteral("2011"));
     prompts.thenAnswer(qel::ui::Answer::Yes, TPledgesDefinitionForm::SaveQuestion);
     EXPECT_TRUE(again.FormClose());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Pledge Year\" FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 1")).toInt(), 2011);

@@ -220,6 +220,9 @@ void TPledgesDefinitionForm::wire()
         return event->type() == QEvent::FocusOut && !refusing_
                && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     };
+    // Only what the user typed or picked is taken: a year shown for another row never is.
+    connect(PledgeYearCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { yearTyped_ = true; });
+    connect(PledgeYearCombo, &QComboBox::activated, this, [this] { yearTyped_ = true; });
     qel::ui::watchEvents(PledgeYearCombo, [this, left](QEvent* event) {
         if (left(event))
             PledgeYearExit();
@@ -329,6 +332,7 @@ void TPledgesDefinitionForm::showTyped()
     const bool row = pledge.isOpen() && pledge.hasRecord();
     const QVariant year = row ? pledge.value(YearField) : QVariant();
     PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
+    yearTyped_ = false;
     const QVariant amount = row ? pledge.value(AmountField) : QVariant();
     PledgeAmountEdit->setText(amountText(amount));
     PledgeAmountEdit->setModified(false);
@@ -340,7 +344,7 @@ void TPledgesDefinitionForm::showTyped()
 bool TPledgesDefinitionForm::yearUntaken() const
 {
     const Table& pledge = pledges();
-    if (!pledge.isOpen())
+    if (!pledge.isOpen() || !yearTyped_)
         return false;
     const QVariant year = pledge.hasRecord() ? pledge.value(YearField) : QVariant();
     return PledgeYearCombo->currentText().trimmed() != (year.isNull() ? QString() : QString::number(year.toInt()));
@@ -374,11 +378,13 @@ bool TPledgesDefinitionForm::PledgeYearExit()
         PledgeYearCombo->lineEdit()->selectAll();
         return false;
     }
-    return guarded([year] {
+    const bool taken = guarded([year] {
         if (!pledges().isEditing())
             pledges().edit();
         pledges().setValue(YearField, year);
     });
+    yearTyped_ = !taken;
+    return taken;
 }
 
 bool TPledgesDefinitionForm::PledgeAmountExit()

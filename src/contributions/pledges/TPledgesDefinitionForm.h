@@ -88,6 +88,7 @@ private:
     void dropDownWhenBlank(QComboBox* box);
 
     qel::ui::FieldBinder* binder_ = nullptr;
+    bool yearTyped_ = false; // the year box holds what the user typed or picked, not yet taken
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
 };
 
