@@ -1,10 +1,13 @@
 #include "contributions/entry/TEnterContribsForm.h"
 
 #include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/breakdown/TContribShowBreakdownForm.h"
 #include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/ContribEntryColors.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/library/StatementNames.h"
+#include "contributions/pledges/TPledgesDefinitionForm.h"
+#include "contributions/setup/TRegularContributorSetupForm.h"
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/OpenEditor.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RightButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +116,7 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(false);
     // The windows these open are not part of the program yet.
-    for (QPushButton* b : {PledgesButton, ListEnvNumsButton, BreakdownButton, DepositRegisterButton})
+    for (QPushButton* b : {ListEnvNumsButton, DepositRegisterButton})
         b->setEnabled(false);
 
     wire();
@@ -166,6 +170,9 @@ void TEnterContribsForm::wire()
         ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
     });
     connect(HotListButton, &QPushButton::clicked, this, [this] { OpenHotList(this); });
+    connect(PledgesButton, &QPushButton::clicked, this, &TEnterContribsForm::PledgesButtonClick);
+    connect(BreakdownButton, &QPushButton::clicked, this, &TEnterContribsForm::BreakdownButtonClick);
+    qel::ui::onRightButtonDown(RegularContributorCheck, [this] { RegularContributorRightClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ColorsButton->menu(), &QMenu::aboutToShow, this, [this] {
@@ -476,6 +483,7 @@ void TEnterContribsForm::setFindersEnabled(bool enabled)
     EnterNewButton->setEnabled(enabled);
     AllContribsList->setEnabled(enabled);
     ContribsNavigator->setEnabled(enabled);
+    BreakdownButton->setEnabled(enabled);
 }
 
 void TEnterContribsForm::keyPressEvent(QKeyEvent* event)
@@ -585,6 +593,37 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
     TShowFamilyForm::Execute(DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
                              people().value(schema::IndivIdField).toInt(), this);
     NameSearch->ClearSearch();
+    NameSearch->FocusSearch();
+}
+
+void TEnterContribsForm::PledgesButtonClick()
+{
+    if (!guarded([] {
+            if (people().isEditing())
+                people().post();
+        }))
+        return;
+    LaunchSteps<TPledgesDefinitionForm> steps;
+    steps.variable = &PledgesDefinitionForm;
+    steps.moduleAfter = amContributions;
+    LaunchModal(std::make_unique<TPledgesDefinitionForm>(this), steps);
+}
+
+void TEnterContribsForm::BreakdownButtonClick()
+{
+    if (people().hasRecord())
+        LaunchModal(std::make_unique<TContribShowBreakdownForm>(people().value(schema::IndivIdField).toInt(), this));
+}
+
+void TEnterContribsForm::RegularContributorRightClick()
+{
+    // The giver's own change is saved first: the set-up rewrites the flags of the whole file.
+    if (!guarded([] {
+            if (people().isEditing())
+                people().post();
+        }))
+        return;
+    LaunchModal(std::make_unique<TRegularContributorSetupForm>(this));
     NameSearch->FocusSearch();
 }
 

@@ -87,6 +87,10 @@ public:
     void AddNameClick(bool newFamily);
     void ShowFamilyOfCurrentGiver();
     void ColorMenuClick(int code);
+    // The giver's pledges, what the giver gave by account, and the regular-contributor set-up.
+    void PledgesButtonClick();
+    void BreakdownButtonClick();
+    void RegularContributorRightClick();
     // "Address to" chosen: Husband/Wife only for a husband or a wife.
     void AddressToChange(const QString& choice);
 

@@ -32,3 +32,31 @@ qel::db::Currency SuggestedYTDPayment(const QString& pledgeInterval, qel::db::Cu
 {
     return paymentPerPeriod * PledgeIntervalsPassed(pledgeInterval, now).value_or(0);
 }
+
+const QString NotEnoughInformationText = QStringLiteral("Not enough information to calculate");
+const QString UnableToCalculateText = QStringLiteral("Unable to calculate");
+
+std::optional<int> PledgeIntervalsPerYear(const QString& pledgeInterval)
+{
+    static const QList<std::pair<QString, int>> perYear = {
+        {QStringLiteral("Weekly"), 52},   {QStringLiteral("Bi-weekly"), 26}, {QStringLiteral("Monthly"), 12},
+        {QStringLiteral("Bi-monthly"), 6}, {QStringLiteral("Quarterly"), 4}, {QStringLiteral("Bi-annual"), 2},
+        {QStringLiteral("Annual"), 1},
+    };
+    for (const auto& [interval, count] : perYear)
+        if (interval == pledgeInterval)
+            return count;
+    return std::nullopt;
+}
+
+tSuggestedPayment CalculateSuggestedPayment(const QString& pledgeInterval, qel::db::Currency pledgeAmount,
+                                            const QLocale& locale)
+{
+    if (pledgeInterval.isEmpty() || pledgeAmount.isZero())
+        return {std::nullopt, NotEnoughInformationText};
+    const std::optional<int> perYear = PledgeIntervalsPerYear(pledgeInterval);
+    if (!perYear)
+        return {std::nullopt, UnableToCalculateText};
+    const qel::db::Currency perPeriod = pledgeAmount.dividedHalfEven(*perYear);
+    return {perPeriod, perPeriod.toCurrencyText(locale)};
+}

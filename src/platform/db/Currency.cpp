@@ -24,6 +24,20 @@ std::int64_t roundedDivide(std::int64_t numerator, std::int64_t divisor)
     return quotient;
 }
 
+// The same with halves to the even quotient.
+std::int64_t roundedDivideHalfEven(std::int64_t numerator, std::int64_t divisor)
+{
+    if (divisor < 0) {
+        numerator = -numerator;
+        divisor = -divisor;
+    }
+    const std::int64_t quotient = numerator / divisor;
+    const std::int64_t twice = 2 * std::llabs(numerator % divisor);
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0))
+        return quotient + (numerator < 0 ? -1 : 1);
+    return quotient;
+}
+
 QString groupDigits(const QString& digits)
 {
     QString grouped;
@@ -154,6 +168,13 @@ Currency Currency::operator/(std::int64_t divisor) const
     if (divisor == 0)
         throw UsageError(QStringLiteral("An amount cannot be divided by zero."));
     return Currency(roundedDivide(value_, divisor));
+}
+
+Currency Currency::dividedHalfEven(std::int64_t divisor) const
+{
+    if (divisor == 0)
+        throw UsageError(QStringLiteral("An amount cannot be divided by zero."));
+    return Currency(roundedDivideHalfEven(value_, divisor));
 }
 
 } // namespace qel::db

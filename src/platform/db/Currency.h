@@ -43,6 +43,9 @@ public:
     // Divided and rounded to the nearest ten-thousandth, halves away from zero; a zero divisor
     // throws UsageError.
     Currency operator/(std::int64_t divisor) const;
+    // Divided and rounded to the nearest ten-thousandth, halves to the even neighbour (so that
+    // many roundings do not all lean one way); a zero divisor throws UsageError.
+    Currency dividedHalfEven(std::int64_t divisor) const;
     Currency& operator+=(Currency other) { value_ += other.value_; return *this; }
     Currency& operator-=(Currency other) { value_ -= other.value_; return *this; }
 

@@ -3,6 +3,7 @@
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/statements/TStatementsForm.h"
+#include "contributions/setup/TRegularContributorSetupForm.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -116,6 +117,8 @@ void installContributionsWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),
                            [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("conRegularContributors"),
+                           [&mainForm] { LaunchModal(std::make_unique<TRegularContributorSetupForm>(&mainForm)); });
 }
 
 } // namespace

@@ -93,4 +93,20 @@ TEST(Currency, ArithmeticIsExact)
     EXPECT_THROW(Currency::fromUnits(1) / 0, qel::db::UsageError);
 }
 
+TEST(Currency, DividingHalfEvenSendsHalvesToTheEvenNeighbour)
+{
+    const struct {
+        std::int64_t raw, divisor, halfEven, awayFromZero;
+    } cases[] = {
+        {5, 2, 2, 3},   {15, 2, 8, 8},     {-5, 2, -2, -3}, {-15, 2, -8, -8}, {5, -2, -2, -3},
+        {7, 2, 4, 4},   {6, 4, 2, 2},      {10, 4, 2, 3},   {11, 4, 3, 3},    {9, 4, 2, 2},
+        {0, 7, 0, 0},   {10000000, 52, 192308, 192308},     {-10000000, 52, -192308, -192308},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Currency::fromRaw(c.raw).dividedHalfEven(c.divisor).raw(), c.halfEven) << c.raw << "/" << c.divisor;
+        EXPECT_EQ((Currency::fromRaw(c.raw) / c.divisor).raw(), c.awayFromZero) << c.raw << "/" << c.divisor;
+    }
+    EXPECT_THROW(Currency::fromUnits(1).dividedHalfEven(0), qel::db::UsageError);
+}
+
 } // namespace

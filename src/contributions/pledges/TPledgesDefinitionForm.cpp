@@ -1,0 +1,441 @@
+#include "contributions/pledges/TPledgesDefinitionForm.h"
+
+#include "contributions/library/SuggestedPayment.h"
+#include "contributions/pledges/PledgeProgress.h"
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListNames.h"
+#include "core/rules/ContributionValues.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Table.h"
+#include "platform/ui/EventWatcher.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::db::Currency;
+using qel::db::Table;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+TPledgesDefinitionForm* PledgesDefinitionForm = nullptr;
+
+const QString TPledgesDefinitionForm::Caption = QStringLiteral("Pledge Definition");
+const QString TPledgesDefinitionForm::SaveQuestion =
+    QStringLiteral("Do you want to save the pledge\rinformation you have entered?");
+const QString TPledgesDefinitionForm::YearMessage =
+    QStringLiteral("'%1' is not a pledge year.\rType the year as a whole number, such as %2.");
+const QString TPledgesDefinitionForm::AmountMessage =
+    QStringLiteral("'%1' is not an amount.\rType the pledge as a number, such as 1200 or 1,200.00.");
+
+namespace {
+
+const QString YearField = QStringLiteral("Pledge Year");
+const QString AccountField = QStringLiteral("Pledge Account");
+const QString AmountField = QStringLiteral("Pledge Amount");
+const QString IntervalField = QStringLiteral("Pledge Interval");
+const QString ZeroText = QStringLiteral("$0.00");
+
+Table& pledges() { return *DM->tbConPledges; }
+
+// The pledge amount as its box shows it.
+QString amountText(const QVariant& stored)
+{
+    if (stored.isNull())
+        return QString();
+    const Currency amount = Currency::fromRaw(stored.toLongLong());
+    const bool negative = amount < Currency();
+    return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + (negative ? -amount : amount).toString(true);
+}
+
+struct Figure {
+    QString caption;
+    const char* name;
+    QLabel** label;
+};
+
+// A group of captioned amounts, each shown right-aligned and starting at $0.00.
+QGroupBox* figuresGroup(QWidget* parent, const QString& title, std::initializer_list<Figure> figures)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(group);
+    int row = 0;
+    for (const Figure& figure : figures) {
+        auto* label = named(new QLabel(ZeroText, group), figure.name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(90);
+        *figure.label = label;
+        grid->addWidget(new QLabel(figure.caption, group), row, 0);
+        grid->addWidget(label, row++, 1);
+    }
+    return group;
+}
+
+} // namespace
+
+TPledgesDefinitionForm::TPledgesDefinitionForm(QWidget* parent) : ActivatedDialog(parent)
+{
+    setObjectName(QStringLiteral("PledgesDefinitionForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    buildLayout();
+
+    binder_ = new qel::ui::FieldBinder(pledges(), this);
+    binder_->bind(PledgeAccountCombo, AccountField, qel::ui::ComboValue::Text);
+    binder_->bind(PledgeIntervalCombo, IntervalField, qel::ui::ComboValue::Text);
+    PledgesNavigator->setTable(&pledges());
+    wire();
+}
+
+TPledgesDefinitionForm::~TPledgesDefinitionForm() = default;
+
+void TPledgesDefinitionForm::buildLayout()
+{
+    auto* info = new QGroupBox(QStringLiteral(" Pledge Information "), this);
+    PledgeYearCombo = named(new QComboBox(info), "PledgeYearCombo");
+    PledgeYearCombo->setEditable(true);
+    PledgeYearCombo->setInsertPolicy(QComboBox::NoInsert);
+    PledgeYearCombo->lineEdit()->setMaxLength(6);
+    const int thisYear = CurrentYear();
+    for (int year = thisYear - YearsBack; year <= thisYear + YearsAhead; ++year)
+        PledgeYearCombo->addItem(QString::number(year));
+    PledgeAccountCombo = named(new qel::ui::PickListComboBox(info), "PledgeAccountCombo");
+    PledgeAmountEdit = named(new QLineEdit(info), "PledgeAmountEdit");
+    PledgeAmountEdit->setAlignment(Qt::AlignRight);
+    PledgeAmountEdit->setMaxLength(14);
+    PledgeIntervalCombo = named(new qel::ui::PickListComboBox(info), "PledgeIntervalCombo");
+    PledgeIntervalCombo->addItems({QStringLiteral("Unspecified"), QStringLiteral("Weekly"), QStringLiteral("Bi-weekly"),
+                                   QStringLiteral("Monthly"), QStringLiteral("Bi-monthly"), QStringLiteral("Quarterly"),
+                                   QStringLiteral("Bi-annual"), QStringLiteral("Annual")});
+    PaymentLabel = named(new QLabel(info), "PaymentLabel");
+    PaymentLabel->setMinimumWidth(220);
+    UpdateProgressButton = namedButton(info, QStringLiteral("UpdateProgressButton"), QStringLiteral("Update progress"));
+    PledgesNavigator = named(new RecordNavigator(info), "PledgesNavigator");
+    PledgesNavigator->setVisibleButtons({RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
+                                         RecordNavigator::nbLast, RecordNavigator::nbInsert, RecordNavigator::nbDelete,
+                                         RecordNavigator::nbPost, RecordNavigator::nbCancel});
+    PledgesNavigator->setHint(RecordNavigator::nbInsert, QStringLiteral("New pledge (Insert)"));
+    PledgesNavigator->setHint(RecordNavigator::nbDelete, QStringLiteral("Delete this pledge (Ctrl+Delete)"));
+
+    auto* infoGrid = new QGridLayout(info);
+    const auto row = [&](int r, const QString& caption, QWidget* box) {
+        auto* label = new QLabel(caption, info);
+        label->setBuddy(box);
+        infoGrid->addWidget(label, r, 0);
+        infoGrid->addWidget(box, r, 1);
+    };
+    row(0, QStringLiteral("Pledge &Year"), PledgeYearCombo);
+    row(1, QStringLiteral("Pledge A&ccount"), PledgeAccountCombo);
+    row(2, QStringLiteral("Pledge A&mount"), PledgeAmountEdit);
+    row(3, QStringLiteral("Donation &Interval"), PledgeIntervalCombo);
+    infoGrid->addWidget(new QLabel(QStringLiteral("Suggested Pmt"), info), 4, 0);
+    infoGrid->addWidget(PaymentLabel, 4, 1);
+    infoGrid->addWidget(UpdateProgressButton, 5, 1, Qt::AlignLeft);
+    infoGrid->addWidget(PledgesNavigator, 6, 0, 1, 2);
+
+    QGroupBox* actual = figuresGroup(this, QStringLiteral(" Actual "),
+                                     {{QStringLiteral("Pledge Amount"), "aPledge", &aPledge},
+                                      {QStringLiteral("Given YTD"), "aGiven", &aGiven},
+                                      {QStringLiteral("Pledge Balance"), "aBalance", &aBalance}});
+    QGroupBox* suggested = figuresGroup(this, QStringLiteral(" Suggested "),
+                                        {{QStringLiteral("Given YTD"), "DonatedYTDLabel", &DonatedYTDLabel},
+                                         {QStringLiteral("Suggested YTD"), "SuggYTDLabel", &SuggYTDLabel},
+                                         {QStringLiteral("Ahead  (Behind)"), "AheadLabel", &AheadLabel}});
+
+    PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Print pledge info"));
+    PrintButton->setEnabled(false);
+    HelpButton = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(actual);
+    figures->addWidget(suggested);
+    figures->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(info, 1);
+    top->addLayout(figures);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addStretch(1);
+    buttons->addWidget(HelpButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    setTabOrder(PledgeYearCombo, PledgeAccountCombo);
+    setTabOrder(PledgeAccountCombo, PledgeAmountEdit);
+    setTabOrder(PledgeAmountEdit, PledgeIntervalCombo);
+    setTabOrder(PledgeIntervalCombo, UpdateProgressButton);
+    setTabOrder(UpdateProgressButton, HelpButton);
+    setTabOrder(HelpButton, CloseButton);
+}
+
+void TPledgesDefinitionForm::wire()
+{
+    connect(UpdateProgressButton, &QPushButton::clicked, this, &TPledgesDefinitionForm::UpdateProgressButtonClick);
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
+            [](const QString& message) { prompts().error(Caption, message); });
+
+    // The record rules ask for the figures while this window is the active module.
+    connect(&RuleRequests(), &RecordRulesNotifier::PledgeScrolled, this, [this] {
+        CalculateSuggestedPayment();
+        UpdateProgress();
+        PledgeYearCombo->setFocus();
+    });
+    connect(&RuleRequests(), &RecordRulesNotifier::PledgePosted, this, [this] {
+        CalculateSuggestedPayment();
+        UpdateProgress();
+    });
+    for (auto signal : {&Table::afterScroll, &Table::afterCancel, &Table::afterPost, &Table::rowsReset,
+                        &Table::afterOpen, &Table::afterClose})
+        connect(&pledges(), signal, this, &TPledgesDefinitionForm::showTyped);
+    connect(&pledges(), &Table::fieldChanged, this, [this] { aPledge->setText(amountText(pledges().value(AmountField))); });
+
+    // A move, a save or a new pledge first takes what the box being left holds; a box that
+    // refused its text keeps the pledge as it is until it is mended (Cancel gives it all up).
+    PledgesNavigator->setBeforeAction([this](RecordNavigator::Button button) {
+        return button == RecordNavigator::nbCancel || (!yearUntaken() && !amountUntaken());
+    });
+    // Leaving for the box's own list, or for the refusal message, takes nothing.
+    const auto left = [this](QEvent* event) {
+        return event->type() == QEvent::FocusOut && !refusing_
+               && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    };
+    // Only what the user typed or picked is taken: a year shown for another row never is.
+    connect(PledgeYearCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { yearTyped_ = true; });
+    connect(PledgeYearCombo, &QComboBox::activated, this, [this] { yearTyped_ = true; });
+    qel::ui::watchEvents(PledgeYearCombo, [this, left](QEvent* event) {
+        if (left(event))
+            PledgeYearExit();
+        return false;
+    });
+    qel::ui::watchEvents(PledgeAmountEdit, [this, left](QEvent* event) {
+        if (left(event))
+            PledgeAmountExit();
+        return false;
+    });
+    for (QComboBox* box : {PledgeAccountCombo, PledgeIntervalCombo})
+        qel::ui::watchEvents(box, [this, box](QEvent* event) {
+            if (event->type() == QEvent::FocusIn)
+                dropDownWhenBlank(box);
+            return false;
+        });
+}
+
+void TPledgesDefinitionForm::FormShow()
+{
+    ActiveModule = amPledges;
+    {
+        // Filling the list is no choice of the user's: nothing is written.
+        const QSignalBlocker quiet(PledgeAccountCombo);
+        PledgeAccountCombo->clear();
+        PledgeAccountCombo->addItems(ContribAccountsList);
+    }
+    binder_->refresh();
+    guarded([] {
+        pledges().setIndexName(QStringLiteral("Indiv Pledge Year Order"));
+        pledges().open(); // its first pledge becomes current, and the rules ask for the figures
+    });
+    PledgeYearCombo->setFocus();
+}
+
+bool TPledgesDefinitionForm::FormClose()
+{
+    if (!PledgeYearExit() || !PledgeAmountExit())
+        return false;
+    Table& pledge = pledges();
+    if (pledge.isEditing()) {
+        if (prompts().askYesNo(Caption, SaveQuestion)) {
+            if (!guarded([&] { pledge.post(); }))
+                return false;
+        } else {
+            pledge.cancel();
+        }
+    }
+    pledge.close();
+    return true;
+}
+
+tPledgeValues TPledgesDefinitionForm::currentPledge() const
+{
+    const Table& pledge = pledges();
+    tPledgeValues values;
+    if (!pledge.isOpen() || !pledge.hasRecord())
+        return values;
+    if (const QVariant year = pledge.value(YearField); !year.isNull())
+        values.Year = year.toInt();
+    values.Account = pledge.value(AccountField).toString();
+    values.Amount = Currency::fromRaw(pledge.value(AmountField).toLongLong());
+    values.Interval = pledge.value(IntervalField).toString();
+    return values;
+}
+
+void TPledgesDefinitionForm::CalculateSuggestedPayment()
+{
+    const tPledgeValues pledge = currentPledge();
+    const tSuggestedPayment payment = ::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
+    if (payment.PerPeriod)
+        PledgePaymentPerPeriod = *payment.PerPeriod;
+    PaymentLabel->setText(payment.Text);
+}
+
+void TPledgesDefinitionForm::UpdateProgress()
+{
+    const tPledgeValues pledge = currentPledge();
+    const QDateTime now = QDateTime::currentDateTime();
+    const tPledgePeriod period = PledgePeriod(pledge.Year, now);
+    Currency given;
+    const bool ok = guarded([&] {
+        if (pledges().hasRecord())
+            given = GivenToPledge(DM->QELDatabase(), DM->tbIndivInfo->value(schema::IndivIdField).toInt(),
+                                  pledge.Account, period);
+    });
+    if (ok) {
+        const tPledgeProgress progress = ::UpdateProgress(pledge, PledgePaymentPerPeriod, given, period, now);
+        DonatedYTDLabel->setText(progress.Given.toCurrencyText());
+        aGiven->setText(progress.Given.toCurrencyText());
+        aBalance->setText(progress.Balance.toCurrencyText());
+        SuggYTDLabel->setText(progress.SuggestedYTD.toCurrencyText());
+        AheadLabel->setText(progress.Ahead.toCurrencyText());
+    }
+    CloseButton->setFocus();
+}
+
+void TPledgesDefinitionForm::UpdateProgressButtonClick()
+{
+    CalculateSuggestedPayment();
+    UpdateProgress();
+}
+
+void TPledgesDefinitionForm::showTyped()
+{
+    const Table& pledge = pledges();
+    const bool row = pledge.isOpen() && pledge.hasRecord();
+    const QVariant year = row ? pledge.value(YearField) : QVariant();
+    PledgeYearCombo->setEditText(year.isNull() ? QString() : QString::number(year.toInt()));
+    yearTyped_ = false;
+    const QVariant amount = row ? pledge.value(AmountField) : QVariant();
+    PledgeAmountEdit->setText(amountText(amount));
+    PledgeAmountEdit->setModified(false);
+    aPledge->setText(row ? amountText(amount) : ZeroText);
+    for (QWidget* w : {static_cast<QWidget*>(PledgeYearCombo), static_cast<QWidget*>(PledgeAmountEdit)})
+        w->setEnabled(pledge.isOpen());
+}
+
+bool TPledgesDefinitionForm::yearUntaken() const
+{
+    const Table& pledge = pledges();
+    if (!pledge.isOpen() || !yearTyped_)
+        return false;
+    const QVariant year = pledge.hasRecord() ? pledge.value(YearField) : QVariant();
+    return PledgeYearCombo->currentText().trimmed() != (year.isNull() ? QString() : QString::number(year.toInt()));
+}
+
+bool TPledgesDefinitionForm::amountUntaken() const
+{
+    const Table& pledge = pledges();
+    if (!pledge.isOpen() || !PledgeAmountEdit->isModified())
+        return false;
+    const auto typed = Currency::parse(PledgeAmountEdit->text());
+    const QVariant stored = pledge.hasRecord() ? pledge.value(AmountField) : QVariant();
+    if (PledgeAmountEdit->text().trimmed().isEmpty())
+        return !stored.isNull();
+    return !typed || stored.isNull() || typed->raw() != stored.toLongLong();
+}
+
+bool TPledgesDefinitionForm::PledgeYearExit()
+{
+    if (!yearUntaken())
+        return true;
+    const QString typed = PledgeYearCombo->currentText().trimmed();
+    bool whole = false;
+    const int year = typed.toInt(&whole);
+    if (!whole) {
+        // Never a year 0 in place of what was meant: the box keeps the text to be mended.
+        refusing_ = true;
+        prompts().warning(Caption, YearMessage.arg(typed).arg(CurrentYear()));
+        refusing_ = false;
+        PledgeYearCombo->setFocus();
+        PledgeYearCombo->lineEdit()->selectAll();
+        return false;
+    }
+    const bool taken = guarded([year] {
+        if (!pledges().isEditing())
+            pledges().edit();
+        pledges().setValue(YearField, year);
+    });
+    yearTyped_ = !taken;
+    return taken;
+}
+
+bool TPledgesDefinitionForm::PledgeAmountExit()
+{
+    if (!amountUntaken())
+        return true;
+    const QString typed = PledgeAmountEdit->text().trimmed();
+    const auto amount = Currency::parse(typed);
+    if (!typed.isEmpty() && !amount) {
+        refusing_ = true;
+        prompts().warning(Caption, AmountMessage.arg(typed));
+        refusing_ = false;
+        PledgeAmountEdit->setFocus();
+        PledgeAmountEdit->selectAll();
+        return false;
+    }
+    const bool taken = guarded([&] {
+        if (!pledges().isEditing())
+            pledges().edit();
+        pledges().setValue(AmountField, amount ? QVariant(qlonglong(amount->raw())) : QVariant());
+    });
+    if (taken) {
+        PledgeAmountEdit->setText(amountText(pledges().value(AmountField)));
+        PledgeAmountEdit->setModified(false);
+    }
+    return taken;
+}
+
+void TPledgesDefinitionForm::dropDownWhenBlank(QComboBox* box)
+{
+    if (!box->currentText().isEmpty() || !box->isVisible())
+        return;
+    // After the focus change has settled, and only while the user is still in the box.
+    QMetaObject::invokeMethod(
+        box,
+        [box] {
+            if (box->hasFocus() && box->currentText().isEmpty())
+                box->showPopup();
+        },
+        Qt::QueuedConnection);
+}
+
+void TPledgesDefinitionForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+        PledgesNavigator->BtnClick(RecordNavigator::nbDelete);
+        return;
+    }
+    ActivatedDialog::keyPressEvent(event);
+}

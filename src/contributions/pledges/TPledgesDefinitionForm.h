@@ -1,0 +1,96 @@
+#pragma once
+
+// "Pledge Definition": the yearly pledges of the giver current in contribution entry, one per
+// year and account, with the payment per interval that keeps the giver on track and how far along
+// the year's giving is. Works on the data module's pledges table, a detail of the people table;
+// the record rules call back (PledgeScrolled, PledgePosted) while the module code is amPledges.
+//
+// The year and amount boxes take what was typed when they are left: a year that is not a whole
+// number or an amount that is no amount is refused there, and the pledge keeps its stored value.
+
+#include "members/widgets/ActivatedDialog.h"
+
+#include <QDateTime>
+
+class RecordNavigator;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qel::ui {
+class FieldBinder;
+}
+
+struct tPledgeValues;
+
+class TPledgesDefinitionForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TPledgesDefinitionForm)
+
+public:
+    static constexpr int HelpContext = 1; // no topic of its own yet: the contents
+    static const QString Caption;
+    static const QString SaveQuestion;
+    static const QString YearMessage;
+    static const QString AmountMessage;
+    // Years offered around the current one; any whole year may be typed.
+    static constexpr int YearsBack = 5;
+    static constexpr int YearsAhead = 3;
+
+    explicit TPledgesDefinitionForm(QWidget* parent = nullptr);
+    ~TPledgesDefinitionForm() override;
+
+    // Module code, the accounts, the giver's pledges opened on the first one.
+    void FormShow() override;
+    // Takes what the boxes hold, asks whether to save a pledge being changed, closes the pledges.
+    // False (the window stays) when a box or the save was refused.
+    bool FormClose() override;
+
+    // PledgePaymentPerPeriod and PaymentLabel for the current pledge.
+    void CalculateSuggestedPayment();
+    // The five progress figures for the current pledge; the focus goes to Close.
+    void UpdateProgress();
+    void UpdateProgressButtonClick();
+
+    // What leaving the year and amount boxes does: false when the text was refused.
+    bool PledgeYearExit();
+    bool PledgeAmountExit();
+
+    QComboBox* PledgeYearCombo = nullptr;
+    QComboBox* PledgeAccountCombo = nullptr;
+    QLineEdit* PledgeAmountEdit = nullptr;
+    QComboBox* PledgeIntervalCombo = nullptr;
+    QLabel* PaymentLabel = nullptr;
+    QPushButton* UpdateProgressButton = nullptr;
+    RecordNavigator* PledgesNavigator = nullptr;
+    QLabel* aPledge = nullptr;
+    QLabel* aGiven = nullptr;
+    QLabel* aBalance = nullptr;
+    QLabel* DonatedYTDLabel = nullptr;
+    QLabel* SuggYTDLabel = nullptr;
+    QLabel* AheadLabel = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLayout();
+    void wire();
+    tPledgeValues currentPledge() const;
+    // The year and amount boxes from the current row.
+    void showTyped();
+    bool yearUntaken() const;
+    bool amountUntaken() const;
+    void dropDownWhenBlank(QComboBox* box);
+
+    qel::ui::FieldBinder* binder_ = nullptr;
+    bool yearTyped_ = false; // the year box holds what the user typed or picked, not yet taken
+    bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
+};
+
+// The window's program-wide variable while it is up.
+extern TPledgesDefinitionForm* PledgesDefinitionForm;

@@ -1,0 +1,40 @@
+#pragma once
+
+// Gifts written straight into a set for the contribution tests, past the record rules.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+#include "platform/db/Table.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+inline qel::db::Currency money(const char* text)
+{
+    return *qel::db::Currency::parse(QString::fromLatin1(text));
+}
+
+// A gift of the giver dated `date`, with its splits (account, amount).
+inline void addGift(qel::db::Connection& db, qint32 indivId, const QDate& date,
+                    const QList<std::pair<QString, const char*>>& splits)
+{
+    qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
+    gift.open();
+    gift.append();
+    gift.setValue(QStringLiteral("Indiv ID Num"), indivId);
+    gift.setValue(QStringLiteral("Con Date"), date);
+    gift.post();
+    qel::db::Table split(db, *db.catalogueTable(QStringLiteral("ContribSplits")));
+    split.open();
+    for (const auto& [account, amount] : splits) {
+        split.append();
+        split.setValue(QStringLiteral("Con ID Num"), gift.value(QStringLiteral("Con ID Num")));
+        split.setValue(QStringLiteral("Indiv ID Num"), indivId);
+        split.setValue(QStringLiteral("Account"), account);
+        split.setValue(QStringLiteral("Amount"), QString::fromLatin1(amount));
+        split.post();
+    }
+}

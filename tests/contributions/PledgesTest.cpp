@@ -1,0 +1,273 @@
+// Pledges: the payment per interval, the period and progress of a pledge year, the sum given to a
+// pledge's account, and the pledge window over the data module's pledges.
+
+#include "contributions/library/SuggestedPayment.h"
+#include "contributions/pledges/PledgeProgress.h"
+#include "contributions/pledges/TPledgesDefinitionForm.h"
+#include "core/rules/ContributionValues.h"
+#include "GiftRows.h"
+#include "members/MembersDataModule.h"
+#include "members/records/RecordNavigator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+using qel::db::Currency;
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+const QLocale American(QLocale::English, QLocale::UnitedStates);
+
+// The year typed into the box as a user types it.
+void typeYear(TPledgesDefinitionForm& form, const QString& text)
+{
+    QLineEdit* edit = form.PledgeYearCombo->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+TEST(CalculateSuggestedPayment, ThePledgeSpreadOverItsIntervals)
+{
+    const struct {
+        const char* interval;
+        const char* amount;
+        std::optional<qint64> perPeriod; // ten-thousandths
+        QString text;
+    } cases[] = {
+        {"Weekly", "5200.00", 1000000, QStringLiteral("$100.00")},
+        {"Bi-weekly", "5200.00", 2000000, QStringLiteral("$200.00")},
+        {"Monthly", "1000.00", 833333, QStringLiteral("$83.33")},
+        {"Monthly", "1200", 1000000, QStringLiteral("$100.00")},
+        {"Bi-monthly", "600", 1000000, QStringLiteral("$100.00")},
+        {"Annual", "250.00", 2500000, QStringLiteral("$250.00")},
+        // 1,000,010 / 4 = 250,002.5 and 1,000,030 / 4 = 250,007.5: halves go to the even neighbour.
+        {"Quarterly", "100.0010", 250002, QStringLiteral("$25.00")},
+        {"Quarterly", "100.0030", 250008, QStringLiteral("$25.00")},
+        {"Bi-annual", "0.0005", 2, QStringLiteral("$0.00")},
+        {"", "1200.00", std::nullopt, NotEnoughInformationText},
+        {"Weekly", "0", std::nullopt, NotEnoughInformationText},
+        {"Unspecified", "0", std::nullopt, NotEnoughInformationText},
+        {"Unspecified", "1200.00", std::nullopt, UnableToCalculateText},
+        {"Fortnightly", "1200.00", std::nullopt, UnableToCalculateText},
+        {"weekly", "1200.00", std::nullopt, UnableToCalculateText},
+    };
+    for (const auto& c : cases) {
+        const tSuggestedPayment payment =
+            CalculateSuggestedPayment(QString::fromLatin1(c.interval), money(c.amount), American);
+        EXPECT_EQ(payment.PerPeriod ? std::optional<qint64>(payment.PerPeriod->raw()) : std::nullopt, c.perPeriod)
+            << c.interval << " " << c.amount;
+        EXPECT_EQ(payment.Text, c.text) << c.interval << " " << c.amount;
+    }
+    EXPECT_EQ(CalculateSuggestedPayment(QStringLiteral("Weekly"), money("5200"), QLocale(QLocale::German, QLocale::Germany)).Text,
+              QStringLiteral("100,00\u00A0\u20AC"));
+}
+
+TEST(PledgeProgress, ThePeriodAndTheFiguresOfAPledgeYear)
+{
+    const QDateTime now(QDate(2026, 5, 15), QTime(9, 0));
+    const struct {
+        std::optional<int> year;
+        QDate from, to;
+        bool current;
+    } periods[] = {
+        {2026, QDate(2026, 1, 1), QDate(2026, 5, 15), true},
+        {2025, QDate(2025, 1, 1), QDate(2025, 12, 31), false},
+        {2027, QDate(2027, 1, 1), QDate(2027, 12, 31), false},
+        {0, QDate(2026, 5, 15), QDate(2026, 5, 15), true},
+        {-4, QDate(2026, 5, 15), QDate(2026, 5, 15), true},
+        {10000, QDate(2026, 5, 15), QDate(2026, 5, 15), true},
+        {std::nullopt, QDate(2026, 5, 15), QDate(2026, 5, 15), true},
+    };
+    for (const auto& p : periods) {
+        const tPledgePeriod period = PledgePeriod(p.year, now);
+        EXPECT_EQ(period.From, p.from) << p.year.value_or(-1);
+        EXPECT_EQ(period.To, p.to) << p.year.value_or(-1);
+        EXPECT_EQ(period.CurrentYear, p.current) << p.year.value_or(-1);
+    }
+
+    // This year: four months finished of a monthly 100.00, so 400.00 expected by 15 May.
+    const tPledgeValues monthly{2026, QStringLiteral("Building Fund"), money("1200"), QStringLiteral("Monthly")};
+    tPledgeProgress progress =
+        UpdateProgress(monthly, money("100"), money("250"), PledgePeriod(monthly.Year, now), now);
+    EXPECT_EQ(progress.Given, money("250"));
+    EXPECT_EQ(progress.Balance, money("950"));
+    EXPECT_EQ(progress.SuggestedYTD, money("400"));
+    EXPECT_EQ(progress.Ahead, money("-150"));
+    EXPECT_EQ(progress.Ahead.toCurrencyText(American), QStringLiteral("($150.00)"));
+    // Last year is measured against the whole pledge.
+    const tPledgeValues lastYear{2025, QStringLiteral("Building Fund"), money("1200"), QStringLiteral("Monthly")};
+    progress = UpdateProgress(lastYear, money("100"), money("1300"), PledgePeriod(lastYear.Year, now), now);
+    EXPECT_EQ(progress.SuggestedYTD, money("1200"));
+    EXPECT_EQ(progress.Ahead, money("100"));
+    EXPECT_EQ(progress.Balance, money("-100"));
+    // Year 0 counts as this year: the suggested payments so far.
+    const tPledgeValues noYear{0, QStringLiteral("Tithe"), money("520"), QStringLiteral("Quarterly")};
+    progress = UpdateProgress(noYear, money("130"), Currency(), PledgePeriod(noYear.Year, now), now);
+    EXPECT_EQ(progress.SuggestedYTD, money("130"));
+    EXPECT_EQ(progress.Ahead, money("-130"));
+}
+
+class PledgesTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QLocale::setDefault(American);
+        ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund"), QStringLiteral("Mom's Fund")};
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        MembersDataModuleTest::TearDown();
+    }
+
+};
+
+TEST_P(PledgesTest, GivenIsTheGiversSplitsToTheAccountWithinThePeriod)
+{
+    const int year = QDate::currentDate().year();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate jan2(year, 1, 2);
+    addGift(db, 1, jan2, {{"Building Fund", "100.00"}, {"Tithe", "50.00"}, {"Mom's Fund", "20.00"}});
+    addGift(db, 1, jan2, {{"Building Fund", "15.50"}});
+    addGift(db, 1, QDate(year - 1, 12, 31), {{"Building Fund", "30.00"}, {"Mom's Fund", "7.00"}});
+    addGift(db, 1, QDate(year + 1, 1, 1), {{"Building Fund", "900.00"}});
+    addGift(db, 2, jan2, {{"Building Fund", "999.00"}}); // the spouse's own gift
+
+    const struct {
+        const char* account;
+        std::optional<int> pledgeYear;
+        const char* given;
+    } cases[] = {
+        {"Building Fund", year, "115.50"},  {"Building Fund", year - 1, "30.00"}, {"Mom's Fund", year, "20.00"},
+        {"Mom's Fund", year - 1, "7.00"},   {"Tithe", year - 1, "0"},             {"Missions", year, "0"},
+        {"Building Fund", year + 1, "900.00"},
+    };
+    for (const QLocale& locale : {American, QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        QLocale::setDefault(locale); // the figures never depend on the workstation's date form
+        for (const auto& c : cases)
+            EXPECT_EQ(GivenToPledge(db, 1, QString::fromLatin1(c.account), PledgePeriod(c.pledgeYear, now)), money(c.given))
+                << c.account << " " << c.pledgeYear.value_or(0) << " " << qPrintable(locale.name());
+    }
+}
+
+TEST_P(PledgesTest, TheWindowShowsTheGiversPledgesAndTakesANewOne)
+{
+    const int year = QDate::currentDate().year();
+    addGift(db, 1, QDate(year, 1, 2), {{"Building Fund", "40.00"}});
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    PledgesDefinitionForm = &form;
+    form.FormShow();
+    EXPECT_EQ(ActiveModule, amPledges);
+    ASSERT_TRUE(dm->tbConPledges->isOpen());
+
+    // The 2009 pledge of 1,200.00 monthly to the building fund: 25.00 given that year.
+    EXPECT_EQ(form.PledgeYearCombo->currentText(), QStringLiteral("2009"));
+    EXPECT_EQ(form.PledgeAccountCombo->currentText(), QStringLiteral("Building Fund"));
+    EXPECT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
+    EXPECT_EQ(form.PaymentLabel->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(PledgePaymentPerPeriod, money("100"));
+    EXPECT_EQ(form.aPledge->text(), QStringLiteral("$1,200.00"));
+    EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
+    EXPECT_EQ(form.DonatedYTDLabel->text(), QStringLiteral("$25.00"));
+    EXPECT_EQ(form.aBalance->text(), QStringLiteral("$1,175.00"));
+    EXPECT_EQ(form.SuggYTDLabel->text(), QStringLiteral("$1,200.00"));
+    EXPECT_EQ(form.AheadLabel->text(), QStringLiteral("($1,175.00)"));
+
+    // A new pledge: this year, nothing to calculate until amount and interval are there.
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+    EXPECT_EQ(form.PledgeYearCombo->currentText(), QString::number(year));
+    EXPECT_EQ(form.PaymentLabel->text(), NotEnoughInformationText);
+    EXPECT_EQ(PledgePaymentPerPeriod, Currency());
+    form.PledgeAccountCombo->setCurrentText(QStringLiteral("Building Fund"));
+    form.PledgeAmountEdit->setText(QStringLiteral("1200"));
+    form.PledgeAmountEdit->setModified(true);
+    ASSERT_TRUE(form.PledgeAmountExit());
+    EXPECT_EQ(form.PledgeAmountEdit->text(), QStringLiteral("$1,200.00"));
+    form.PledgeIntervalCombo->setCurrentText(QStringLiteral("Monthly"));
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+    EXPECT_FALSE(dm->tbConPledges->isEditing());
+    EXPECT_EQ(form.PaymentLabel->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(form.aGiven->text(), QStringLiteral("$40.00"));
+    EXPECT_EQ(form.aBalance->text(), QStringLiteral("$1,160.00"));
+    const Currency suggested = money("100") * (QDate::currentDate().month() - 1);
+    EXPECT_EQ(form.SuggYTDLabel->text(), suggested.toCurrencyText());
+    EXPECT_EQ(form.AheadLabel->text(), (money("40") - suggested).toCurrencyText());
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"),
+                    QStringLiteral("\"Indiv ID Num\" = 1 AND \"Family ID Num\" = 1 AND \"Pledge Year\" = ? AND "
+                                   "\"Pledge Amount\" = 12000000 AND \"Pledge Interval\" = 'Monthly'"),
+                    {year}),
+              1);
+
+    // A new pledge given up and started again keeps the current year: the year shown for the
+    // pledge in between is never taken into it.
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbCancel);
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbInsert);
+    EXPECT_EQ(form.PledgeYearCombo->currentText(), QString::number(year));
+    form.PledgeAccountCombo->setCurrentText(QStringLiteral("Tithe"));
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Year\" = ? AND \"Pledge Account\" = 'Tithe'"),
+                    {year}),
+              1);
+
+    // Moving back to the first pledge recalculates it.
+    form.PledgesNavigator->BtnClick(RecordNavigator::nbFirst);
+    EXPECT_EQ(form.aGiven->text(), QStringLiteral("$25.00"));
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_FALSE(dm->tbConPledges->isOpen());
+    PledgesDefinitionForm = nullptr;
+}
+
+TEST_P(PledgesTest, AYearThatIsNoWholeNumberIsRefusedAndNeverStoredAsZero)
+{
+    goToPerson(1, 1);
+    TPledgesDefinitionForm form;
+    form.FormShow();
+    for (const char* typed : {"20x9", "", "2009.5"}) {
+        typeYear(form, QString::fromLatin1(typed));
+        EXPECT_FALSE(form.PledgeYearExit()) << typed;
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1) << typed;
+        prompts.clear();
+        // Nothing moves or closes while the box holds the refused text.
+        form.PledgesNavigator->BtnClick(RecordNavigator::nbPost);
+        EXPECT_FALSE(form.FormClose()) << typed;
+        prompts.clear();
+    }
+    typeYear(form, QStringLiteral("2010"));
+    ASSERT_TRUE(form.PledgeYearExit());
+    form.PledgeAmountEdit->setText(QStringLiteral("twelve"));
+    form.PledgeAmountEdit->setModified(true);
+    EXPECT_FALSE(form.PledgeAmountExit());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
+    form.PledgeAmountEdit->setText(QStringLiteral("1,500"));
+    ASSERT_TRUE(form.PledgeAmountExit());
+
+    // Closing asks; No leaves the stored pledge as it was.
+    prompts.thenAnswer(qel::ui::Answer::No, TPledgesDefinitionForm::SaveQuestion);
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Pledge Year\" FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 1")).toInt(), 2009);
+    EXPECT_EQ(count(QStringLiteral("ContribPledges"), QStringLiteral("\"Pledge Year\" = 0 OR \"Pledge Year\" IS NULL")), 0);
+
+    // Yes saves it.
+    TPledgesDefinitionForm again;
+    again.FormShow();
+    typeYear(again, QStringLiteral("2011"));
+    prompts.thenAnswer(qel::ui::Answer::Yes, TPledgesDefinitionForm::SaveQuestion);
+    EXPECT_TRUE(again.FormClose());
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Pledge Year\" FROM \"ContribPledges\" WHERE \"Indiv ID Num\" = 1")).toInt(), 2011);
+}
+
+QEL_ON_EVERY_BACKEND(PledgesTest);
