@@ -2,6 +2,7 @@
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/utilities/ContribUtilities.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -109,6 +110,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("conDefineAccounts"),
                            [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
+    InstallContributionUtilities(mainForm);
 }
 
 } // namespace
