@@ -67,7 +67,7 @@ TEST_P(AttendanceCleanupTest, DuplicatesAreCountedOnOpeningAndGoOnlyAfterYes)
     TAttElimDupesForm form(db);
     const QString question = "Delete 3 duplicate attendance rows?";
     prompts.thenAnswer(Answer::No, question);
-    form.FormShow();
+    form.Run();
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(form.lblStatus->text(), "Nothing was deleted.");
 
@@ -108,7 +108,7 @@ TEST_P(AttendanceCleanupTest, OrphansBesideLivingPeopleGoAfterYes)
     TRemoveAttOrphansForm form(db);
     const QString question = "Delete 7 attendance rows of people no longer on file?";
     prompts.thenAnswer(Answer::No, question);
-    form.FormShow();
+    form.Run();
     EXPECT_EQ(rows(), before);
 
     prompts.thenAnswer(Answer::Yes, question);

@@ -16,8 +16,10 @@
 #include "core/users/GroupRightsPolicy.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
+#include "support/GoldenFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -356,15 +358,6 @@ TEST_P(ContribRepairsTest, BlankAccountScanDeletesEmptySplitsAndListsTheRest)
     form.ScanClick();
     EXPECT_EQ(items(*form.lbNames), QStringList({"Anderson, Bob  7/5/2009", "12 (not on file)  7/12/2009"}));
     EXPECT_EQ(count("ContribSplits", "\"Account\" IS NULL"), 2);
-
-    qel::report::ReportCanvas canvas;
-    DrawPlainList(canvas, "Names with Blank Accounts", items(*form.lbNames));
-    QStringList printed;
-    for (const auto& page : canvas.document().pages())
-        for (const auto& item : page.items)
-            printed << item.text;
-    printed.removeAll(QString());
-    EXPECT_EQ(printed, QStringList({"Names with Blank Accounts", "Anderson, Bob  7/5/2009", "12 (not on file)  7/12/2009"}));
 }
 
 TEST_P(ContribRepairsTest, AccountSpellingsAreListedOnceEachAndRenamedExactly)
@@ -431,3 +424,15 @@ TEST_P(ContribRepairsTest, AReadOnlyGroupIsRefusedBeforeAnythingIsCounted)
 }
 
 QEL_ON_EVERY_BACKEND(ContribRepairsTest);
+
+TEST(PlainListPrintoutTest, ALineThatNoLongerFitsStartsANewPageWithoutAHeading)
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("%1    Account %1").arg(i);
+    qel::report::ReportCanvas canvas;
+    DrawPlainList(canvas, QStringLiteral("Accounts List"), lines);
+    EXPECT_EQ(canvas.document().pages().size(), 2u);
+    qel::test::expectGolden(QStringLiteral("contributions/golden/AccountsList.txt"),
+                            qel::report::dumpDocument(canvas.document()));
+}

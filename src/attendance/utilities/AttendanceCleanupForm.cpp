@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using qel::ui::countOf;
@@ -30,7 +31,8 @@ AttendanceCleanupForm::AttendanceCleanupForm(qel::db::Connection& connection, Cl
 
 void AttendanceCleanupForm::FormShow()
 {
-    Run();
+    // Once the window is up, so that the question stands in front of it.
+    QTimer::singleShot(0, this, &AttendanceCleanupForm::Run);
 }
 
 void AttendanceCleanupForm::Run()

@@ -21,7 +21,7 @@ class AttendanceCleanupForm : public ActivatedDialog {
 
 public:
     void FormShow() override;
-    // The count, the question and the removal; also what FormShow runs.
+    // The count, the question and the removal: what the window does as soon as it is up.
     void Run();
 
     QLabel* lblStatus = nullptr;

@@ -125,6 +125,10 @@ QString existsSql(const Node& node, const ColumnResolver& columns, const QString
         return std::make_pair(*outer, ColumnRef{alias + QLatin1Char('.') + Dialect::quote(inner->name), *inner});
     };
     QStringList terms;
+    // One key compared with another table's column is asked as a set membership: the engine then
+    // reads that column once rather than once a row. Empty values match nothing either way.
+    std::optional<std::pair<QString, QString>> member;
+    bool memberNeverEmpty = false;
     for (const QString& name : node.fields) {
         auto [outer, inner] = pair(name);
         QString a = inner.sql;
@@ -136,11 +140,20 @@ QString existsSql(const Node& node, const ColumnResolver& columns, const QString
         // A key on either side is never empty: the plain comparison keeps the engine on its index.
         const bool keyed = inner.field.type == FieldType::AutoInc || outer.field.type == FieldType::AutoInc
                         || inner.field.required || outer.field.required;
+        if (keyed && node.fields.size() == 1 && node.field.isEmpty()) {
+            member = std::make_pair(a, b);
+            memberNeverEmpty = inner.field.type == FieldType::AutoInc || inner.field.required;
+        }
         terms << (keyed ? a + QStringLiteral(" = ") + b : dialect.sameValue(inner.field, a, b));
     }
     if (!node.field.isEmpty()) {
         auto [outer, inner] = pair(node.field);
         terms << inner.sql + QStringLiteral(" < ") + outer.sql;
+    }
+    if (member) {
+        terms.clear();
+        if (!memberNeverEmpty) // an empty value in the set would make "not in it" unknown
+            terms << member->first + QStringLiteral(" IS NOT NULL");
     }
     if (node.otherWhere) {
         const ColumnResolver otherColumns = [&](const QString& name) -> std::optional<ColumnRef> {
@@ -152,10 +165,11 @@ QString existsSql(const Node& node, const ColumnResolver& columns, const QString
                                             dialect, values)
                      + QLatin1Char(')');
     }
-    if (terms.isEmpty())
-        terms << QStringLiteral("1 = 1");
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE %3)")
-        .arg(Dialect::quote(other.name), alias, terms.join(QStringLiteral(" AND ")));
+    const QString from = Dialect::quote(other.name) + QLatin1Char(' ') + alias
+                       + (terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")));
+    if (member)
+        return QStringLiteral("(%1 IS NOT NULL AND %1 IN (SELECT %2 FROM %3))").arg(member->second, member->first, from);
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(from);
 }
 
 QString nodeSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
