@@ -2,6 +2,7 @@
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
 #include "attendance/reports/TPrintAttTotalsForm.h"
+#include "attendance/utilities/AttendanceUtilities.h"
 #include "attendance/visitors/TVisitorAttendanceForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
@@ -34,4 +35,5 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
         steps.variable = &PrintAttTotalsForm;
         LaunchModal(std::make_unique<TPrintAttTotalsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
+    InstallAttendanceUtilities(mainForm);
 }

@@ -46,6 +46,13 @@ protected:
     qel::db::Table& family() { return *dm->tbFamilyInfo; }
     qel::db::Table& person() { return *dm->tbIndivInfo; }
 
+    // What another window may leave on the shared people table: a filter that hides most of them.
+    void leavePeopleFiltered()
+    {
+        person().setFilter(qel::db::Filter::where(QStringLiteral("Last Name"), qel::db::Op::Equal, QStringLiteral("Baker")));
+        person().setFiltered(true);
+    }
+
     void goToPerson(qint32 familyId, qint32 indivId)
     {
         ASSERT_TRUE(family().findKey({familyId}));

@@ -26,6 +26,17 @@ inline void refuseStatements(db::Connection& connection, const QString& name, co
                         .arg(name, event, table, message));
 }
 
+// Ends the fault that refuseStatements made.
+inline void allowStatements(db::Connection& connection, const QString& name, const QString& table)
+{
+    if (&connection.dialect() == &db::Dialect::postgres()) {
+        connection.exec(QStringLiteral("DROP TRIGGER \"%1\" ON \"%2\"").arg(name, table));
+        connection.exec(QStringLiteral("DROP FUNCTION \"%1\"()").arg(name));
+        return;
+    }
+    connection.exec(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
+}
+
 // Sets the key counter of `table` so that the next key it gives out is `last` + 1.
 inline void setKeyCounter(db::Connection& connection, const QString& table, const QString& column, qint64 last)
 {

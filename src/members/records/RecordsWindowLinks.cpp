@@ -34,16 +34,19 @@
 
 using namespace qel::core;
 
+std::optional<IndividualLookupResult> ChooseIndividualInLookup()
+{
+    TIndividualNameLookupForm* lookup = IndividualNameLookup();
+    if (!lookup || lookup->Execute() == QDialog::Rejected)
+        return std::nullopt;
+    return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
+}
+
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
     RecordsWindowLinks links;
     links.FindFamily = ChooseFamilyInLookup;
-    links.FindIndividual = []() -> std::optional<IndividualLookupResult> {
-        TIndividualNameLookupForm* lookup = IndividualNameLookup();
-        if (!lookup || lookup->Execute() == QDialog::Rejected)
-            return std::nullopt;
-        return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
-    };
+    links.FindIndividual = ChooseIndividualInLookup;
     links.EditPickList = [](int listNumber) {
         TEditMenusForm editor(QApplication::activeWindow());
         editor.Execute(listNumber);

@@ -18,6 +18,9 @@ struct IndividualLookupResult {
     qint32 RankOrder = 0;
 };
 
+// The individual lookup of the run, shown modally: the choice, nothing on Cancel or without a lookup.
+std::optional<IndividualLookupResult> ChooseIndividualInLookup();
+
 struct RecordsWindowLinks {
     // The family lookup: the chosen "Family ID Num", nothing on Cancel.
     std::function<std::optional<qint32>()> FindFamily;

@@ -39,6 +39,7 @@ const Dialect& Dialect::sqlite()
         s.keySequenceReset = [](const QString& table, const QString&) {
             return Statement{QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table}};
         };
+        s.sameValue = [](const FieldDef&, const QString& a, const QString& b) { return a + QStringLiteral(" IS ") + b; };
         s.idListCondition = QStringLiteral("%1 IN (SELECT value FROM json_each(?))");
         s.positionFunction = QStringLiteral("instr(%1, %2)");
         s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -96,6 +97,24 @@ const Dialect& Dialect::postgres()
                                             "FROM (SELECT pg_get_serial_sequence(quote_ident(?), ?)::regclass AS s) q")
                                  .arg(quote(table), quote(column)),
                              {table, column}};
+        };
+        // IS NOT DISTINCT FROM would rule out hash joins: empty stands in for null instead. Text,
+        // dates and times are never stored empty, and no number is stored as -(2^63 - 1).
+        p.sameValue = [](const FieldDef& field, const QString& a, const QString& b) {
+            QString empty;
+            switch (field.type) {
+            case FieldType::Text:
+            case FieldType::Memo:
+            case FieldType::Date:
+            case FieldType::Time: empty = QStringLiteral("''"); break;
+            case FieldType::AutoInc:
+            case FieldType::Int16:
+            case FieldType::Int32:
+            case FieldType::Money:
+            case FieldType::Logical: empty = QStringLiteral("-9223372036854775807"); break;
+            default: return QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b);
+            }
+            return QStringLiteral("COALESCE(%1, %3) = COALESCE(%2, %3)").arg(a, b, empty);
         };
         p.idListCondition = QStringLiteral("%1 IN (SELECT CAST(jsonb_array_elements_text(CAST(? AS jsonb)) AS BIGINT))");
         p.positionFunction = QStringLiteral("strpos(%1, %2)");

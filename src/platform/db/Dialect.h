@@ -54,6 +54,10 @@ struct Dialect {
     bool sensitiveMatchIsGlob = false; // the pattern uses * rather than %
     QString insensitiveMatch;
 
+    // Whether two columns of a field's type hold the same value, empty (null) matching empty, in a
+    // form the engine still joins on fast.
+    QString (*sameValue)(const FieldDef& field, const QString& a, const QString& b) = nullptr;
+
     // %1 holds one of the whole numbers of a bound JSON array text ("[1,2,3]").
     QString idListCondition;
     // The 1-based position of %2 in %1, 0 when absent.

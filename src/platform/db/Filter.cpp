@@ -8,8 +8,11 @@
 namespace qel::db {
 
 struct Filter::Node {
-    enum class Kind { Condition, And, Or, Not } kind = Kind::Condition;
+    enum class Kind { Condition, And, Or, Not, Exists } kind = Kind::Condition;
     QString field;
+    std::optional<TableDef> other; // Exists: the table searched, `fields` equal and `field` lower
+    QStringList fields;
+    std::shared_ptr<const Node> otherWhere;
     Op op = Op::Equal;
     QVariant value;
     TextCase textCase = TextCase::Sensitive;
@@ -104,12 +107,79 @@ QString conditionSql(const Node& node, const ColumnResolver& columns, const QStr
     return QStringLiteral("%1 %2 %3").arg(lhs, op, param);
 }
 
+// Correlated through the outer row's qualified columns; the searched table gets an alias of its
+// own, so that a table searching itself still tells its two rows apart.
+QString nodeSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
+                QVariantList& values);
+
+QString existsSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
+                  QVariantList& values)
+{
+    const TableDef& other = *node.other;
+    const QString alias = QStringLiteral("\"qel_other\"");
+    const auto pair = [&](const QString& name) {
+        const auto outer = columns(name);
+        const FieldDef* inner = other.field(name);
+        if (!outer || !inner)
+            throw UsageError(QStringLiteral("%1 and %2 do not both have the field \"%3\".").arg(what, other.name, name));
+        return std::make_pair(*outer, ColumnRef{alias + QLatin1Char('.') + Dialect::quote(inner->name), *inner});
+    };
+    QStringList terms;
+    // One key compared with another table's column is asked as a set membership: the engine then
+    // reads that column once rather than once a row. Empty values match nothing either way.
+    std::optional<std::pair<QString, QString>> member;
+    bool memberNeverEmpty = false;
+    for (const QString& name : node.fields) {
+        auto [outer, inner] = pair(name);
+        QString a = inner.sql;
+        QString b = outer.sql;
+        if (isTextType(inner.field.type) && node.textCase == TextCase::Insensitive) {
+            a = dialect.fold(a);
+            b = dialect.fold(b);
+        }
+        // A key on either side is never empty: the plain comparison keeps the engine on its index.
+        const bool keyed = inner.field.type == FieldType::AutoInc || outer.field.type == FieldType::AutoInc
+                        || inner.field.required || outer.field.required;
+        if (keyed && node.fields.size() == 1 && node.field.isEmpty()) {
+            member = std::make_pair(a, b);
+            memberNeverEmpty = inner.field.type == FieldType::AutoInc || inner.field.required;
+        }
+        terms << (keyed ? a + QStringLiteral(" = ") + b : dialect.sameValue(inner.field, a, b));
+    }
+    if (!node.field.isEmpty()) {
+        auto [outer, inner] = pair(node.field);
+        terms << inner.sql + QStringLiteral(" < ") + outer.sql;
+    }
+    if (member) {
+        terms.clear();
+        if (!memberNeverEmpty) // an empty value in the set would make "not in it" unknown
+            terms << member->first + QStringLiteral(" IS NOT NULL");
+    }
+    if (node.otherWhere) {
+        const ColumnResolver otherColumns = [&](const QString& name) -> std::optional<ColumnRef> {
+            if (const FieldDef* field = other.field(name))
+                return ColumnRef{alias + QLatin1Char('.') + Dialect::quote(field->name), *field};
+            return std::nullopt;
+        };
+        terms << QLatin1Char('(') + nodeSql(*node.otherWhere, otherColumns, QStringLiteral("The table ") + other.name,
+                                            dialect, values)
+                     + QLatin1Char(')');
+    }
+    const QString from = Dialect::quote(other.name) + QLatin1Char(' ') + alias
+                       + (terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")));
+    if (member)
+        return QStringLiteral("(%1 IS NOT NULL AND %1 IN (SELECT %2 FROM %3))").arg(member->second, member->first, from);
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1)").arg(from);
+}
+
 QString nodeSql(const Node& node, const ColumnResolver& columns, const QString& what, const Dialect& dialect,
                 QVariantList& values)
 {
     switch (node.kind) {
     case Node::Kind::Condition:
         return conditionSql(node, columns, what, dialect, values);
+    case Node::Kind::Exists:
+        return existsSql(node, columns, what, dialect, values);
     case Node::Kind::Not:
         return QStringLiteral("NOT (") + nodeSql(*node.children.front(), columns, what, dialect, values) + QLatin1Char(')');
     case Node::Kind::And:
@@ -125,9 +195,18 @@ QString nodeSql(const Node& node, const ColumnResolver& columns, const QString& 
 
 void collectFields(const Node& node, QStringList& names)
 {
+    const auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    };
     if (node.kind == Node::Kind::Condition) {
-        if (!names.contains(node.field, Qt::CaseInsensitive))
-            names << node.field;
+        add(node.field);
+        return;
+    }
+    if (node.kind == Node::Kind::Exists) {
+        for (const QString& name : node.fields)
+            add(name);
+        add(node.field);
         return;
     }
     for (const auto& child : node.children)
@@ -143,6 +222,19 @@ Filter Filter::where(const QString& field, Op op, const QVariant& value, TextCas
     node->op = op;
     node->value = value;
     node->textCase = textCase;
+    return Filter(std::move(node));
+}
+
+Filter Filter::exists(const TableDef& table, const QStringList& sameFields, const QString& lowerField, TextCase textCase,
+                      const Filter& otherWhere)
+{
+    auto node = std::make_shared<Node>();
+    node->kind = Node::Kind::Exists;
+    node->other = table;
+    node->fields = sameFields;
+    node->field = lowerField;
+    node->textCase = textCase;
+    node->otherWhere = otherWhere.node_;
     return Filter(std::move(node));
 }
 
@@ -190,7 +282,8 @@ QString Filter::toSql(const TableDef& table, const Dialect& dialect, QVariantLis
 {
     const ColumnResolver columns = [&table](const QString& name) -> std::optional<ColumnRef> {
         if (const FieldDef* field = table.field(name))
-            return ColumnRef{Dialect::quote(field->name), *field};
+            // Qualified, so that a condition searching another row of the table still names this one.
+            return ColumnRef{Dialect::quote(table.name) + QLatin1Char('.') + Dialect::quote(field->name), *field};
         return std::nullopt;
     };
     return toSql(columns, QStringLiteral("The table ") + table.name, dialect, values);

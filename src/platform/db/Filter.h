@@ -48,6 +48,14 @@ public:
 
     static Filter where(const QString& field, Op op, const QVariant& value = {},
                         TextCase textCase = TextCase::Sensitive);
+    // "There is a row of `table` (the filtered table itself, or another) whose `sameFields` hold
+    // this row's values, whose `lowerField`, when named, is below this row's, and that passes
+    // `otherWhere` (on `table`'s fields)." Both tables have the named fields. Empty values match
+    // each other; text compares as `textCase` says, whatever order the tables' indexes keep.
+    // Negate it for "no such row": orphans, gifts without splits. No cursor's filter or link
+    // plays a part.
+    static Filter exists(const TableDef& table, const QStringList& sameFields, const QString& lowerField = {},
+                         TextCase textCase = TextCase::Sensitive, const Filter& otherWhere = {});
 
     Filter operator&&(const Filter& other) const;
     Filter operator||(const Filter& other) const;

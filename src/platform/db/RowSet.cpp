@@ -102,6 +102,23 @@ void RowSet::changed(const QString& table) const
     connection_->storedRowsChanged(table);
 }
 
+void RowSet::checkUpdate(const QStringList& fields) const
+{
+    checkOpen();
+    QStringList names;
+    for (const QString& name : fields)
+        names << field(name).name;
+    if (const AccessPolicy* policy = connection_->accessPolicy())
+        refuseIf(policy->refusePost(table_.name, names));
+}
+
+void RowSet::checkRemove() const
+{
+    checkOpen();
+    if (const AccessPolicy* policy = connection_->accessPolicy())
+        refuseIf(policy->refuseDelete(table_.name));
+}
+
 qint64 RowSet::count() const
 {
     checkOpen();
@@ -132,6 +149,32 @@ Currency RowSet::sumAmount(const QString& fieldName) const
         throw UsageError(QStringLiteral("\"%1\" of %2 is not an amount.").arg(fieldName, table_.name));
     const QVariant total = sum(fieldName);
     return Currency::fromRaw(total.isNull() ? 0 : total.toLongLong());
+}
+
+QList<QVariantList> RowSet::distinct(const QStringList& fields) const
+{
+    checkOpen();
+    QList<FieldDef> read;
+    QStringList columns;
+    for (const QString& name : fields) {
+        read << field(name);
+        columns << Dialect::quote(read.last().name);
+        if (const AccessPolicy* policy = connection_->accessPolicy())
+            refuseIf(policy->refuseRead(table_.name, read.last().name));
+    }
+    QVariantList values;
+    const QString where = condition(values);
+    QSqlQuery query = connection_->exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3")
+                                            .arg(columns.join(QStringLiteral(", ")), Dialect::quote(table_.name), where),
+                                        values);
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < read.size(); ++i)
+            row << FieldValue::fromDatabase(read[i], query.value(i));
+        rows << row;
+    }
+    return rows;
 }
 
 int RowSet::update(const Assignments& assignments) const

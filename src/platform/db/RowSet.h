@@ -38,10 +38,18 @@ public:
     // The order copyTo() appends in (and so gives out new keys in).
     RowSet orderedBy(const QStringList& fields) const;
 
+    // Throw the RightsError that update() or remove() would, without touching a row: a tool asks
+    // before it counts what it would change.
+    void checkUpdate(const QStringList& fields) const;
+    void checkRemove() const;
+
     qint64 count() const;
     // The sum of a numeric field in its in-memory form (null when no row); sumAmount for money.
     QVariant sum(const QString& field) const;
     Currency sumAmount(const QString& field) const;
+    // Each different combination of the fields' values once, in their in-memory form, in no
+    // particular order.
+    QList<QVariantList> distinct(const QStringList& fields) const;
     // Sets fields of every row; returns how many rows changed. Values are checked as a post
     // checks them (width, type, required).
     int update(const Assignments& assignments) const;

@@ -4,6 +4,7 @@
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
+#include "contributions/utilities/ContribUtilities.h"
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
@@ -119,6 +120,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
                            [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
     mainForm.InstallWindow(QStringLiteral("conRegularContributors"),
                            [&mainForm] { LaunchModal(std::make_unique<TRegularContributorSetupForm>(&mainForm)); });
+    InstallContributionUtilities(mainForm);
 }
 
 } // namespace

@@ -77,6 +77,10 @@ const NameCall NameCalls[] = {
     // Filter, RowSet, BulkAppend
     {"where", 0, Kind::Field, 2},
     {"orderedBy", 0, Kind::Field},
+    {"exists", 1, Kind::Field, 2, 5, "Filter"},
+    {"exists", 2, Kind::Field, 3, 5, "Filter"},
+    {"distinct", 0, Kind::Field, 1, 1, nullptr, true},
+    {"checkUpdate", 0, Kind::Field, 1, 1, nullptr, true},
     {"sum", 0, Kind::Field, 1, 1, nullptr, true},
     {"sumAmount", 0, Kind::Field},
     {"update", 0, Kind::Assignments, 1, 1},

@@ -133,6 +133,37 @@ TEST_P(RowSetTest, TheAccessPolicyIsAskedOncePerCall)
     EXPECT_EQ(people().count(), 5);
 }
 
+// The existence condition: orphans, duplicates with empty values and exact or folded text, and
+// a condition on the other table's rows.
+TEST_P(RowSetTest, FindsRowsByWhetherAMatchingRowExists)
+{
+    const QString insert = QStringLiteral("INSERT INTO \"People\" (\"Family ID Num\", \"Last Name\", \"Goes By\", "
+                                          "\"Birth Date\") VALUES (?, ?, ?, ?)");
+    const QVariant noText(QMetaType::fromType<QString>());
+    c().exec(insert, {9, QStringLiteral("Orphan"), QStringLiteral("Olly"), noText});
+    c().exec(insert, {2, QStringLiteral("Adams"), QStringLiteral("Ann"), noText});  // "adams" differs in case only
+    c().exec(insert, {1, QStringLiteral("Carter"), QStringLiteral("Jim"), QStringLiteral("1970-05-01")});
+    c().exec(insert, {1, QStringLiteral("Carter"), noText, noText});
+    c().exec(insert, {1, QStringLiteral("Carter"), noText, noText});
+    const TableDef families = qel::test::familiesDef();
+    const TableDef peopleTable = qel::test::peopleDef();
+    const QStringList same = {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Birth Date")};
+    const QString id = QStringLiteral("Indiv ID Num");
+
+    EXPECT_EQ(people(!Filter::exists(families, {QStringLiteral("Family ID Num")})).count(), 1);
+    EXPECT_EQ(people(Filter::exists(peopleTable, same, id)).count(), 2);
+    EXPECT_EQ(people(Filter::exists(peopleTable, same, id, TextCase::Insensitive)).count(), 3);
+    const Filter zoesFamily = Filter::exists(peopleTable, {QStringLiteral("Family ID Num")}, {}, TextCase::Sensitive,
+                                             Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("Zoe")));
+    EXPECT_EQ(RowSet(c(), families, zoesFamily).distinct({QStringLiteral("Family Name")}),
+              QList<QVariantList>({{QStringLiteral("Carter")}}));
+
+    // Of each group the lowest number stays.
+    EXPECT_EQ(people(Filter::exists(peopleTable, same, id)).remove(), 2);
+    EXPECT_EQ(people(Filter::where(QStringLiteral("Last Name"), Op::Equal, QStringLiteral("Carter"))).count(), 3);
+    EXPECT_EQ(people(Filter::exists(peopleTable, same, id)).count(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowSetTest, ::testing::ValuesIn(qel::test::allBackends()), qel::test::backendName);
 
 } // namespace

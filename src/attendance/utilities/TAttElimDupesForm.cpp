@@ -1,0 +1,13 @@
+#include "attendance/utilities/TAttElimDupesForm.h"
+
+#include "attendance/utilities/AttendanceRepairs.h"
+
+TAttElimDupesForm::TAttElimDupesForm(qel::db::Connection& connection, QWidget* parent)
+    : AttendanceCleanupForm(connection,
+                            {QStringLiteral("Eliminate attendance duplicates"), attendancerepairs::CountDuplicates,
+                             attendancerepairs::RemoveDuplicates, QStringLiteral("No duplicate attendance rows were found."),
+                             QStringLiteral("duplicate attendance row"), QStringLiteral("duplicate attendance rows")},
+                            parent)
+{
+    setObjectName(QStringLiteral("AttElimDupesForm"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// "Change Attendance Event/Date": every date and event of the attendance rows once; the chosen
+// pair's rows get another date and event in one update after a question that counts them.
+
+#include "attendance/utilities/AttendanceRepairs.h"
+#include "members/widgets/ActivatedDialog.h"
+
+#include <optional>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace qel::ui {
+class DateEdit;
+}
+
+class TChangeAttEventNameForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TChangeAttEventNameForm)
+
+public:
+    explicit TChangeAttEventNameForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    void FormShow() override;
+    void FillPairsList();
+    void PairsListClick(int row);
+    void MakeChangesClick();
+
+    QListWidget* lbPairs = nullptr;
+    qel::ui::DateEdit* dtNewDate = nullptr;
+    QComboBox* cbNewEvent = nullptr;
+    QPushButton* btnMakeChanges = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnClose = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+    QList<attendancerepairs::EventPair> pairs_; // as stored, in the list's order
+    std::optional<attendancerepairs::EventPair> chosen_;
+};

@@ -1,0 +1,457 @@
+#include "contributions/utilities/ContribRepairs.h"
+
+#include "core/CoreRoutines.h"
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldValue.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <set>
+
+using qel::core::schema::FamilyIdField;
+using qel::core::schema::IndivIdField;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::RowSet;
+using qel::db::Select;
+using qel::db::TableDef;
+using qel::db::Transaction;
+
+namespace contribrepairs {
+
+const QString BlankAccountMessage = QStringLiteral("You cannot save a blank account name!");
+
+namespace {
+
+const QString GiftsTable = QStringLiteral("ContribRecords");
+const QString SplitsTable = QStringLiteral("ContribSplits");
+const QString PledgesTable = QStringLiteral("ContribPledges");
+const QString PeopleTable = QStringLiteral("Individuals");
+
+const QString ConIdField = QStringLiteral("Con ID Num");
+const QString DepositField = QStringLiteral("Deposit");
+const QString ConDateField = QStringLiteral("Con Date");
+const QString AccountField = QStringLiteral("Account");
+const QString AmountField = QStringLiteral("Amount");
+const QString PledgeYearField = QStringLiteral("Pledge Year");
+const QString EnvNumField = QStringLiteral("Env Num");
+const QString AddressToField = QStringLiteral("Address Statement To");
+const QString LastUpdateField = QStringLiteral("Last Update");
+const QString LastNameField = QStringLiteral("Last Name");
+const QString GoesByField = QStringLiteral("Goes By");
+
+const TableDef& table(const QString& name)
+{
+    return *qel::core::schema::findTable(name);
+}
+
+RowSet gifts(Connection& c, const Filter& where = {}) { return RowSet(c, table(GiftsTable), where); }
+RowSet splits(Connection& c, const Filter& where = {}) { return RowSet(c, table(SplitsTable), where); }
+RowSet pledges(Connection& c, const Filter& where = {}) { return RowSet(c, table(PledgesTable), where); }
+RowSet people(Connection& c, const Filter& where = {}) { return RowSet(c, table(PeopleTable), where); }
+
+// "The contribution of this split exists (and passes `giftWhere`)."
+Filter ofGift(const Filter& giftWhere = {})
+{
+    return Filter::exists(table(GiftsTable), {ConIdField}, {}, qel::db::TextCase::Sensitive, giftWhere);
+}
+
+Filter noAmount()
+{
+    return Filter::where(AmountField, Op::IsEmpty) || Filter::where(AmountField, Op::Equal, 0);
+}
+
+Filter hasAmount() { return !noAmount(); }
+
+Filter inYear(int year)
+{
+    return Filter::where(ConDateField, Op::GreaterOrEqual, QDate(year, 1, 1))
+        && Filter::where(ConDateField, Op::LessOrEqual, QDate(year, 12, 31));
+}
+
+Filter ofPerson(qint32 indivId) { return Filter::where(IndivIdField, Op::Equal, indivId); }
+
+// Rows of a statement of the catalogue's tables, each value in its in-memory form.
+QList<QVariantList> rowsOf(Connection& connection, const Select& select)
+{
+    QVariantList values;
+    QSqlQuery query = connection.exec(select.statement(connection.dialect(), values), values);
+    QList<QVariantList> rows;
+    const auto& fields = select.resultFields();
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < fields.size(); ++i)
+            row << qel::db::FieldValue::fromDatabase(fields[i], query.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+// Splits with their contribution and person, both maybe missing.
+Select splitsWithGiftAndPerson(Connection& connection)
+{
+    Select select(connection, SplitsTable, QStringLiteral("s"));
+    select.join(GiftsTable, QStringLiteral("r"), ConIdField, QStringLiteral("s.Con ID Num"), Select::Join::Left)
+        .join(PeopleTable, QStringLiteral("i"), IndivIdField, QStringLiteral("s.Indiv ID Num"), Select::Join::Left)
+        .column(QStringLiteral("s.Con ID Num"))
+        .column(QStringLiteral("s.Split ID Num"))
+        .column(QStringLiteral("s.Indiv ID Num"))
+        .column(QStringLiteral("r.Con Date"))
+        .column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Person"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Goes By"));
+    return select;
+}
+
+enum SplitColumn { SplitGift, SplitKey, SplitPerson, SplitDate, PersonKey, PersonLast, PersonGoesBy };
+
+QString listedName(const QVariantList& row)
+{
+    return ListedName(row[SplitPerson].toInt(), row[PersonLast], row[PersonGoesBy], !row[PersonKey].isNull());
+}
+
+void sortBy(QList<QVariantList>& rows, std::initializer_list<int> columns)
+{
+    std::stable_sort(rows.begin(), rows.end(), [columns](const QVariantList& a, const QVariantList& b) {
+        for (int column : columns) {
+            const qint64 x = a[column].toLongLong();
+            const qint64 y = b[column].toLongLong();
+            if (x != y)
+                return x < y;
+        }
+        return false;
+    });
+}
+
+} // namespace
+
+QString ListedName(qint32 indivId, const QVariant& lastName, const QVariant& goesBy, bool onFile)
+{
+    if (!onFile)
+        return QString::number(indivId) + QStringLiteral(" (not on file)");
+    return lastName.toString() + QStringLiteral(", ") + goesBy.toString();
+}
+
+// ---- Deposit identifiers
+
+QStringList DepositIds(Connection& connection)
+{
+    QStringList ids;
+    for (const QVariantList& row : gifts(connection, Filter::where(DepositField, Op::IsNotEmpty)).distinct({DepositField}))
+        ids << row.first().toString();
+    std::sort(ids.begin(), ids.end(), std::greater<QString>());
+    return ids;
+}
+
+namespace {
+
+// The rows whose text field reads one value exactly: what a rename changes.
+struct Spelling {
+    RowSet rows;
+    QString field;
+
+    qint64 count() const
+    {
+        rows.checkUpdate({field});
+        return rows.count();
+    }
+    int rename(const QString& to) const { return rows.update({{field, to}}); }
+};
+
+Spelling deposit(Connection& connection, const QString& id)
+{
+    return {gifts(connection, Filter::where(DepositField, Op::Equal, id)), DepositField};
+}
+
+Spelling account(Connection& connection, const QString& name)
+{
+    return {splits(connection, Filter::where(AccountField, Op::Equal, name)), AccountField};
+}
+
+} // namespace
+
+qint64 DepositCount(Connection& connection, const QString& id)
+{
+    return deposit(connection, id).count();
+}
+
+int RenameDeposit(Connection& connection, const QString& id, const QString& newId)
+{
+    return deposit(connection, id).rename(newId);
+}
+
+// ---- Clearing contributions data
+
+ClearCounts CountClear(Connection& connection, const ClearChoice& choice)
+{
+    ClearCounts counts;
+    if (choice.contributions) {
+        gifts(connection).checkRemove();
+        splits(connection).checkRemove();
+        counts.gifts = gifts(connection).count();
+        counts.splits = splits(connection).count();
+    }
+    if (choice.pledges) {
+        pledges(connection).checkRemove();
+        counts.pledges = pledges(connection).count();
+    }
+    if (choice.envelopes) {
+        people(connection).checkUpdate({EnvNumField, LastUpdateField});
+        counts.envelopes = people(connection, Filter::where(EnvNumField, Op::IsNotEmpty)).count();
+    }
+    if (choice.addressees) {
+        people(connection).checkUpdate({AddressToField, LastUpdateField});
+        counts.addressees = people(connection, Filter::where(AddressToField, Op::IsNotEmpty)).count();
+    }
+    return counts;
+}
+
+ClearCounts Clear(Connection& connection, const ClearChoice& choice)
+{
+    ClearCounts done;
+    Transaction work(connection);
+    if (choice.contributions) {
+        done.splits = splits(connection).remove();
+        done.gifts = gifts(connection).remove();
+    }
+    if (choice.pledges)
+        done.pledges = pledges(connection).remove();
+    const QDate today = QDate::currentDate();
+    if (choice.envelopes)
+        done.envelopes = people(connection, Filter::where(EnvNumField, Op::IsNotEmpty))
+                             .update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
+    if (choice.addressees)
+        done.addressees = people(connection, Filter::where(AddressToField, Op::IsNotEmpty))
+                              .update({{AddressToField, QVariant()}, {LastUpdateField, today}});
+    work.commit();
+    return done;
+}
+
+// ---- One year's contributions
+
+QList<int> ContributionYears(Connection& connection)
+{
+    std::set<int> years;
+    for (const QVariantList& row : gifts(connection, Filter::where(ConDateField, Op::IsNotEmpty)).distinct({ConDateField}))
+        years.insert(row.first().toDate().year());
+    for (const QVariantList& row : pledges(connection, Filter::where(PledgeYearField, Op::IsNotEmpty)).distinct({PledgeYearField}))
+        years.insert(row.first().toInt());
+    return QList<int>(years.begin(), years.end());
+}
+
+YearCounts CountYear(Connection& connection, int year)
+{
+    gifts(connection).checkRemove();
+    splits(connection).checkRemove();
+    pledges(connection).checkRemove();
+    YearCounts counts;
+    counts.gifts = gifts(connection, inYear(year)).count();
+    counts.splits = splits(connection, ofGift(inYear(year))).count();
+    counts.pledges = pledges(connection, Filter::where(PledgeYearField, Op::Equal, year)).count();
+    return counts;
+}
+
+YearCounts ClearYear(Connection& connection, int year)
+{
+    YearCounts done;
+    Transaction work(connection);
+    done.splits = splits(connection, ofGift(inYear(year))).remove(); // while their contributions still say whose
+    done.gifts = gifts(connection, inYear(year)).remove();
+    done.pledges = pledges(connection, Filter::where(PledgeYearField, Op::Equal, year)).remove();
+    work.commit();
+    return done;
+}
+
+// ---- Contributions and splits that do not belong
+
+namespace {
+
+Filter giftWithoutSplits()
+{
+    return !Filter::exists(table(SplitsTable), {ConIdField});
+}
+
+} // namespace
+
+LooseCounts CountLoose(Connection& connection)
+{
+    gifts(connection).checkRemove();
+    splits(connection).checkRemove();
+    LooseCounts counts;
+    counts.giftsWithoutSplits = gifts(connection, giftWithoutSplits()).count();
+    counts.splitsWithoutGift = splits(connection, !ofGift()).count();
+    counts.splitsWithoutAmount = splits(connection, ofGift() && noAmount()).count();
+    return counts;
+}
+
+int RemoveGiftsWithoutSplits(Connection& connection)
+{
+    return gifts(connection, giftWithoutSplits()).remove();
+}
+
+int RemoveLooseSplits(Connection& connection)
+{
+    return splits(connection, !ofGift() || noAmount()).remove();
+}
+
+// ---- Moving one giver's data to another person
+
+namespace {
+
+// The splits of the person's contributions (whoever the split itself names).
+Filter splitsOfGiver(qint32 indivId)
+{
+    return ofGift(ofPerson(indivId));
+}
+
+Filter blankAccount()
+{
+    return Filter::where(AccountField, Op::IsEmpty);
+}
+
+} // namespace
+
+GivingCounts CountGiving(Connection& connection, qint32 fromIndiv)
+{
+    gifts(connection).checkUpdate({IndivIdField, FamilyIdField});
+    splits(connection).checkUpdate({IndivIdField});
+    pledges(connection).checkUpdate({IndivIdField, FamilyIdField});
+    GivingCounts counts;
+    counts.gifts = gifts(connection, ofPerson(fromIndiv)).count();
+    counts.splits = splits(connection, splitsOfGiver(fromIndiv)).count();
+    counts.pledges = pledges(connection, ofPerson(fromIndiv)).count();
+    counts.blankAccountSplits = splits(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count();
+    return counts;
+}
+
+std::optional<qint32> EnvelopeNumber(Connection& connection, qint32 indivId)
+{
+    const auto rows = people(connection, ofPerson(indivId)).distinct({EnvNumField});
+    if (rows.isEmpty() || rows.first().first().isNull())
+        return std::nullopt;
+    const qint32 number = rows.first().first().toInt();
+    if (number <= 0) // -1 and 0 stand for "no envelope" in older data
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QString> PersonName(Connection& connection, qint32 indivId)
+{
+    const auto rows = people(connection, ofPerson(indivId)).distinct({GoesByField, LastNameField});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first()[0].toString() + QLatin1Char(' ') + rows.first()[1].toString();
+}
+
+void MoveGiving(Connection& connection, qint32 fromIndiv, qint32 toIndiv, qint32 toFamily, EnvelopeMove envelope)
+{
+    Transaction work(connection);
+    if (splits(connection, splitsOfGiver(fromIndiv) && blankAccount() && hasAmount()).count() > 0)
+        throw qel::db::ValidationError(BlankAccountMessage);
+    // The splits first: they are found through their contributions' person, who changes next.
+    splits(connection, splitsOfGiver(fromIndiv)).update({{IndivIdField, toIndiv}});
+    gifts(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    pledges(connection, ofPerson(fromIndiv)).update({{FamilyIdField, toFamily}, {IndivIdField, toIndiv}});
+    if (envelope == EnvelopeMove::Move) {
+        if (const auto number = EnvelopeNumber(connection, fromIndiv)) {
+            const QDate today = QDate::currentDate();
+            people(connection, ofPerson(fromIndiv)).update({{EnvNumField, QVariant()}, {LastUpdateField, today}});
+            people(connection, ofPerson(toIndiv)).update({{EnvNumField, *number}, {LastUpdateField, today}});
+        }
+    }
+    work.commit();
+}
+
+QStringList OrphanNumbers(Connection& connection)
+{
+    const Filter orphan = !Filter::exists(table(PeopleTable), {IndivIdField});
+    QStringList numbers;
+    for (const QVariantList& row : gifts(connection, orphan).distinct({IndivIdField}))
+        numbers << (row.first().isNull() ? QString() : QString::number(row.first().toInt()));
+    numbers.removeAll(QString()); // a contribution without a person has no number to give to anyone
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// ---- Accounts of splits
+
+namespace {
+
+Filter emptySplit()
+{
+    return blankAccount() && noAmount();
+}
+
+} // namespace
+
+qint64 CountEmptySplits(Connection& connection)
+{
+    const RowSet rows = splits(connection, emptySplit());
+    rows.checkRemove();
+    return rows.count();
+}
+
+int RemoveEmptySplits(Connection& connection)
+{
+    return splits(connection, emptySplit()).remove();
+}
+
+QStringList BlankAccountLines(Connection& connection)
+{
+    Select select = splitsWithGiftAndPerson(connection);
+    select.where(Filter::where(QStringLiteral("s.Account"), Op::IsEmpty)
+                 && !(Filter::where(QStringLiteral("s.Amount"), Op::IsEmpty)
+                      || Filter::where(QStringLiteral("s.Amount"), Op::Equal, 0)));
+    QList<QVariantList> rows = rowsOf(connection, select);
+    sortBy(rows, {SplitGift, SplitKey});
+    QStringList lines;
+    for (const QVariantList& row : rows)
+        lines << listedName(row) + QStringLiteral("  ") + qel::core::ShortDateText(row[SplitDate].toDate());
+    return lines;
+}
+
+QStringList AccountsUsed(Connection& connection)
+{
+    QStringList accounts;
+    for (const QVariantList& row : splits(connection).distinct({AccountField}))
+        accounts << row.first().toString();
+    accounts.removeDuplicates(); // an empty account and none read alike
+    std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {
+        const int order = QString::compare(a, b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return accounts;
+}
+
+qint64 AccountCount(Connection& connection, const QString& name)
+{
+    return account(connection, name).count();
+}
+
+int RenameAccount(Connection& connection, const QString& name, const QString& newName)
+{
+    return account(connection, name).rename(newName);
+}
+
+QStringList AccountGiverLines(Connection& connection, const QString& account, const QDate& from, const QDate& to)
+{
+    Select select = splitsWithGiftAndPerson(connection);
+    select.where(Filter::where(QStringLiteral("s.Account"), Op::Equal, account)
+                 && Filter::where(QStringLiteral("r.Con Date"), Op::GreaterOrEqual, from)
+                 && Filter::where(QStringLiteral("r.Con Date"), Op::LessOrEqual, to));
+    QList<QVariantList> rows = rowsOf(connection, select);
+    sortBy(rows, {SplitKey});
+    QStringList lines;
+    for (const QVariantList& row : rows)
+        lines << qel::core::ShortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
+    return lines;
+}
+
+} // namespace contribrepairs

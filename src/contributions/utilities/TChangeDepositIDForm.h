@@ -1,0 +1,37 @@
+#pragma once
+
+// "Change Deposit ID": gives every contribution of one deposit identifier a new one, in one
+// update after a question that says how many contributions change.
+
+#include "members/widgets/ActivatedDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+class TChangeDepositIDForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TChangeDepositIDForm)
+
+public:
+    explicit TChangeDepositIDForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    void FormShow() override;
+    void FillDepositList();
+    void MakeChangeClick();
+
+    QComboBox* cbCurrentDeposit = nullptr;
+    QLineEdit* edNewDeposit = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* btnMakeChange = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnClose = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+};

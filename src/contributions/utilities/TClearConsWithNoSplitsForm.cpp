@@ -1,0 +1,97 @@
+#include "contributions/utilities/TClearConsWithNoSplitsForm.h"
+
+#include "contributions/utilities/ContribRepairs.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/CountedChange.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::countOf;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Clear contributions with no splits");
+
+} // namespace
+
+TClearConsWithNoSplitsForm::TClearConsWithNoSplitsForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("ClearConsWithNoSplitsForm"));
+    setWindowTitle(Caption);
+
+    auto* warning = new QLabel(QStringLiteral("Do NOT use these utilities unless directed to do so \n"
+                                              "by Velmora. Please backup data first!"),
+                               this);
+    warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    btnClearNoSplits = namedButton(this, QStringLiteral("btnClearNoSplits"), QStringLiteral("&Clear contribs with no splits"));
+    btnClearBlankSplits = namedButton(this, QStringLiteral("btnClearBlankSplits"),
+                                      QStringLiteral("Clear splits that are blank or without reference"));
+    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(warning);
+    layout->addWidget(btnClearNoSplits);
+    layout->addWidget(btnClearBlankSplits);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnHelp);
+    layout->addLayout(buttons);
+
+    connect(btnClearNoSplits, &QPushButton::clicked, this, &TClearConsWithNoSplitsForm::ClearNoSplitsClick);
+    connect(btnClearBlankSplits, &QPushButton::clicked, this, &TClearConsWithNoSplitsForm::ClearBlankSplitsClick);
+    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
+}
+
+void TClearConsWithNoSplitsForm::ClearNoSplitsClick()
+{
+    contribrepairs::LooseCounts counts;
+    if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
+        return;
+    if (counts.giftsWithoutSplits == 0) {
+        prompts().information(Caption, QStringLiteral("Every contribution has splits: nothing was deleted."));
+        return;
+    }
+    int removed = 0;
+    const QString question = QStringLiteral("Delete %1 without splits?")
+                                 .arg(countOf(counts.giftsWithoutSplits, QStringLiteral("contribution"),
+                                              QStringLiteral("contributions")));
+    if (!qel::ui::confirmAndRun(Caption, question, [&] { removed = contribrepairs::RemoveGiftsWithoutSplits(connection_); }))
+        return;
+    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
+                                       .arg(countOf(removed, QStringLiteral("contribution"), QStringLiteral("contributions"))));
+    accept();
+}
+
+void TClearConsWithNoSplitsForm::ClearBlankSplitsClick()
+{
+    contribrepairs::LooseCounts counts;
+    if (!guarded([&] { counts = contribrepairs::CountLoose(connection_); }))
+        return;
+    if (counts.splitsWithoutGift + counts.splitsWithoutAmount == 0) {
+        prompts().information(Caption, QStringLiteral("Every split belongs to a contribution and has an amount: "
+                                                      "nothing was deleted."));
+        return;
+    }
+    QStringList parts;
+    if (counts.splitsWithoutGift)
+        parts << countOf(counts.splitsWithoutGift, QStringLiteral("split"), QStringLiteral("splits"))
+                     + QStringLiteral(" without a contribution");
+    if (counts.splitsWithoutAmount)
+        parts << countOf(counts.splitsWithoutAmount, QStringLiteral("split"), QStringLiteral("splits"))
+                     + QStringLiteral(" without an amount");
+    int removed = 0;
+    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + qel::ui::listing(parts) + QLatin1Char('?'),
+                                [&] { removed = contribrepairs::RemoveLooseSplits(connection_); }))
+        return;
+    prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
+                                       .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
+    accept();
+}

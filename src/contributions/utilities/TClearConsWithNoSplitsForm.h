@@ -1,0 +1,31 @@
+#pragma once
+
+// "Clear contributions with no splits": deletes contributions that have no split, or splits that
+// belong to no contribution or have no amount, each after a question that counts them.
+
+#include "members/widgets/ActivatedDialog.h"
+
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+class TClearConsWithNoSplitsForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TClearConsWithNoSplitsForm)
+
+public:
+    explicit TClearConsWithNoSplitsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    void FormShow() override {}
+    void ClearNoSplitsClick();
+    void ClearBlankSplitsClick();
+
+    QPushButton* btnClearNoSplits = nullptr;
+    QPushButton* btnClearBlankSplits = nullptr;
+    QPushButton* btnHelp = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+};

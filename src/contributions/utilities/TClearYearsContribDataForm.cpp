@@ -1,0 +1,106 @@
+#include "contributions/utilities/TClearYearsContribDataForm.h"
+
+#include "contributions/utilities/ContribRepairs.h"
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/CountedChange.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::countOf;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Clear specific year's contributions data");
+
+QString describe(const contribrepairs::YearCounts& c, int year)
+{
+    QStringList parts;
+    if (c.gifts || c.splits)
+        parts << QStringLiteral("%1 dated %2 with their %3")
+                     .arg(countOf(c.gifts, QStringLiteral("contribution"), QStringLiteral("contributions")))
+                     .arg(year)
+                     .arg(countOf(c.splits, QStringLiteral("split"), QStringLiteral("splits")));
+    if (c.pledges)
+        parts << QStringLiteral("%1 of %2").arg(countOf(c.pledges, QStringLiteral("pledge"), QStringLiteral("pledges"))).arg(year);
+    return parts.join(QStringLiteral(", and "));
+}
+
+} // namespace
+
+TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("ClearYearsContribDataForm"));
+    setWindowTitle(Caption);
+
+    cbYear = named(new QComboBox(this), "cbYear");
+    cbYear->setEditable(true);
+    cbYear->setInsertPolicy(QComboBox::NoInsert);
+    cbYear->setMaxVisibleItems(11);
+    cbYear->lineEdit()->setValidator(new QIntValidator(1, 9999, cbYear));
+    btnClearData = namedButton(this, QStringLiteral("btnClearData"), QStringLiteral("Clear data"));
+    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
+    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Select the year's contributions\ndata you wish to have cleared:"), this));
+    layout->addWidget(cbYear);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnClearData);
+    buttons->addStretch(1);
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    layout->addLayout(buttons);
+
+    connect(btnClearData, &QPushButton::clicked, this, &TClearYearsContribDataForm::ClearDataClick);
+    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TClearYearsContribDataForm::FormShow()
+{
+    cbYear->clear();
+    guarded([this] {
+        for (int year : contribrepairs::ContributionYears(connection_))
+            cbYear->addItem(QString::number(year));
+    });
+    cbYear->setCurrentIndex(cbYear->count() > 0 ? 0 : -1);
+}
+
+void TClearYearsContribDataForm::ClearDataClick()
+{
+    bool ok = false;
+    const int year = cbYear->currentText().toInt(&ok);
+    if (!ok || year < 1) {
+        prompts().information(Caption, QStringLiteral("You must select the year to be cleared!"));
+        cbYear->setFocus();
+        return;
+    }
+    contribrepairs::YearCounts counts;
+    if (!guarded([&] { counts = contribrepairs::CountYear(connection_, year); }))
+        return;
+    if (counts.total() == 0) {
+        prompts().information(Caption, QStringLiteral("No contributions or pledges of %1 were found.").arg(year));
+        return;
+    }
+    contribrepairs::YearCounts done;
+    if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describe(counts, year) + QLatin1Char('?'), [&] {
+            qel::core::ActiveModule = qel::core::amClearContribYears;
+            done = contribrepairs::ClearYear(connection_, year);
+        }))
+        return;
+    prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describe(done, year) + QLatin1Char('.'));
+    accept();
+}

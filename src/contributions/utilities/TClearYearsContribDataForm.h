@@ -1,0 +1,33 @@
+#pragma once
+
+// "Clear specific year's contributions data": deletes the contributions dated in one year with
+// their splits, and that year's pledges, in one transaction after a question that counts them.
+// The list offers the years the contributions and pledges hold.
+
+#include "members/widgets/ActivatedDialog.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+class TClearYearsContribDataForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TClearYearsContribDataForm)
+
+public:
+    explicit TClearYearsContribDataForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    void FormShow() override;
+    void ClearDataClick();
+
+    QComboBox* cbYear = nullptr;
+    QPushButton* btnClearData = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnHelp = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+};

@@ -1,0 +1,90 @@
+#include "contributions/utilities/TFindBlankContribsForm.h"
+
+#include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/PlainListPrintout.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/CountedChange.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::countOf;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Find blank contributions");
+
+QStringList listed(const QListWidget& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
+}
+
+} // namespace
+
+TFindBlankContribsForm::TFindBlankContribsForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("FindBlankContribsForm"));
+    setWindowTitle(Caption);
+    ListOutput.destination = qel::report::Destination::Printer;
+
+    btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions"));
+    lbNames = named(new QListWidget(this), "lbNames");
+    btnPrint = namedButton(this, QStringLiteral("btnPrint"), QStringLiteral("Print list"));
+    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
+    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(btnScan);
+    layout->addWidget(lbNames, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnPrint);
+    buttons->addStretch(1);
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    layout->addLayout(buttons);
+    resize(460, 420);
+
+    connect(btnScan, &QPushButton::clicked, this, &TFindBlankContribsForm::ScanClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TFindBlankContribsForm::PrintListClick);
+    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFindBlankContribsForm::ScanClick()
+{
+    lbNames->clear();
+    qint64 empty = 0;
+    if (!guarded([&] { empty = contribrepairs::CountEmptySplits(connection_); }))
+        return;
+    if (empty > 0) {
+        int removed = 0;
+        const QString question = QStringLiteral("Delete %1 that %2 neither an account nor an amount?")
+                                     .arg(countOf(empty, QStringLiteral("split"), QStringLiteral("splits")),
+                                          empty == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+        if (qel::ui::confirmAndRun(Caption, question, [&] { removed = contribrepairs::RemoveEmptySplits(connection_); }))
+            prompts().information(Caption, QStringLiteral("Finished.\r\r%1 deleted.")
+                                               .arg(countOf(removed, QStringLiteral("split"), QStringLiteral("splits"))));
+    }
+    QStringList lines;
+    if (!guarded([&] { lines = contribrepairs::BlankAccountLines(connection_); }))
+        return;
+    lbNames->addItems(lines);
+    if (lines.isEmpty())
+        prompts().information(Caption, QStringLiteral("No contribution has an amount without an account."));
+}
+
+void TFindBlankContribsForm::PrintListClick()
+{
+    PrintPlainList(Caption, QStringLiteral("Names with Blank Accounts"), listed(*lbNames), ListOutput);
+}

@@ -1,0 +1,106 @@
+#include "contributions/utilities/TFindOrphanedContribsForm.h"
+
+#include "contributions/utilities/ContribRepairs.h"
+#include "contributions/utilities/GivingMove.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Find orphaned contributions");
+
+} // namespace
+
+TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent), FindIndividual(ChooseIndividualInLookup), connection_(connection)
+{
+    setObjectName(QStringLiteral("FindOrphanedContribsForm"));
+    setWindowTitle(Caption);
+
+    lbOrphans = named(new QListWidget(this), "lbOrphans");
+    btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions data"));
+    lblName = named(new QLabel(this), "lblName");
+    btnGetName = namedButton(this, QStringLiteral("btnGetName"), QStringLiteral("Get Name"));
+    btnExecute = namedButton(this, QStringLiteral("btnExecute"), QStringLiteral("Execute Reassign"));
+    btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
+    btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
+    person_ = std::make_unique<PersonChoice>(connection_, lblName, Caption);
+
+    auto* orphans = new QGroupBox(QStringLiteral("Orphaned Contributions Records"), this);
+    auto* orphansLayout = new QVBoxLayout(orphans);
+    orphansLayout->addWidget(lbOrphans, 1);
+    orphansLayout->addWidget(btnScan);
+    auto* assign = new QGroupBox(QStringLiteral(" Assign selected contributions data to this name... "), this);
+    auto* assignLayout = new QHBoxLayout(assign);
+    assignLayout->addWidget(lblName, 1);
+    assignLayout->addWidget(btnGetName);
+    assignLayout->addWidget(btnExecute);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnHelp);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(orphans, 1);
+    layout->addWidget(assign);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    connect(btnScan, &QPushButton::clicked, this, &TFindOrphanedContribsForm::ScanClick);
+    connect(btnGetName, &QPushButton::clicked, this, &TFindOrphanedContribsForm::GetNameClick);
+    connect(btnExecute, &QPushButton::clicked, this, &TFindOrphanedContribsForm::ExecuteReassignClick);
+    connect(btnHelp, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(0); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFindOrphanedContribsForm::~TFindOrphanedContribsForm() = default;
+
+void TFindOrphanedContribsForm::ScanClick()
+{
+    lbOrphans->clear();
+    QStringList numbers;
+    if (!guarded([&] { numbers = contribrepairs::OrphanNumbers(connection_); }))
+        return;
+    lbOrphans->addItems(numbers);
+    if (numbers.isEmpty())
+        prompts().information(Caption, QStringLiteral("No orphaned contributions were found: every contribution "
+                                                      "belongs to a person on file."));
+}
+
+void TFindOrphanedContribsForm::GetNameClick()
+{
+    person_->Pick(FindIndividual);
+}
+
+void TFindOrphanedContribsForm::ExecuteReassignClick()
+{
+    const QListWidgetItem* selected = lbOrphans->currentItem();
+    if (!selected || !person_->chosen()) {
+        prompts().information(Caption, QStringLiteral("You must select BOTH a name to which the data is\r\n"
+                                                      " currently assigned, and a new name to which the\r"
+                                                      "data will be assigned."));
+        return;
+    }
+    GivingMove move;
+    move.fromIndiv = selected->text().toInt();
+    move.fromName = selected->text();
+    move.toIndiv = person_->IndivID();
+    move.toFamily = person_->FamilyID();
+    move.toName = person_->Name();
+    move.withEnvelope = false;
+    if (!ReassignGiving(Caption, connection_, move))
+        return;
+    person_->Reset();
+    delete lbOrphans->takeItem(lbOrphans->row(selected));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// "Reassign Contributions Data": moves one person's contributions with their splits, pledges and
+// (when asked) envelope number to another person, all or nothing.
+
+#include "contributions/utilities/PersonChoice.h"
+#include "members/widgets/ActivatedDialog.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+class TReassignContribDataForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TReassignContribDataForm)
+
+public:
+    explicit TReassignContribDataForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TReassignContribDataForm() override;
+
+    void FormShow() override;
+    void GetCurrentNameClick();
+    void GetNewNameClick();
+    void ReassignClick();
+
+    // The person lookup; tests answer for it.
+    PersonChoice::Finder FindIndividual;
+
+    QLabel* lblCurrentName = nullptr;
+    QLabel* lblNewName = nullptr;
+    QPushButton* btnGetCurrentName = nullptr;
+    QPushButton* btnGetNewName = nullptr;
+    QPushButton* btnReassign = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    const PersonChoice& CurrentPerson() const { return *current_; }
+    const PersonChoice& NewPerson() const { return *new_; }
+
+private:
+    qel::db::Connection& connection_;
+    std::unique_ptr<PersonChoice> current_;
+    std::unique_ptr<PersonChoice> new_;
+};

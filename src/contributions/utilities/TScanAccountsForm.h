@@ -1,0 +1,50 @@
+#pragma once
+
+// "Scan for Accounts Used": every spelling of an account in the splits, who gave to one of them
+// in a date range (printed), and renaming one spelling in every split after a question that
+// counts them. The split rules of the data module stand aside while it is open.
+
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+namespace qel::ui {
+class DateEdit;
+}
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+class TScanAccountsForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TScanAccountsForm)
+
+public:
+    explicit TScanAccountsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    void FormShow() override;
+    void Scan();
+    void PrintAccountsClick();
+    void PrintNamesClick();
+    void ChangeAccountsClick();
+
+    // Where the lists go: the printer, without a preview.
+    qel::report::RunOptions ListOutput;
+
+    QListWidget* lbAccounts = nullptr;
+    QPushButton* btnPrintAccounts = nullptr;
+    qel::ui::DateEdit* dtFrom = nullptr;
+    qel::ui::DateEdit* dtTo = nullptr;
+    QPushButton* btnPrintNames = nullptr;
+    QLineEdit* edNewAccount = nullptr;
+    QPushButton* btnChangeAccounts = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnClose = nullptr;
+
+private:
+    qel::db::Connection& connection_;
+    QStringList accounts_; // as stored, in the list's order
+};
