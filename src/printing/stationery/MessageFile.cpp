@@ -2,10 +2,7 @@
 
 #include "platform/text/Ansi.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,10 +16,7 @@ namespace {
 // A plain text file: UTF-8 when it is valid UTF-8, else the ANSI code page.
 RtfText plainText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = qel::text::fromAnsi(bytes);
+    const QString text = qel::text::fromUtf8OrAnsi(bytes);
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(breaks);
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -92,22 +86,16 @@ void SetMessageRtf(QTextDocument& message, const RtfText& text)
 
 std::optional<RtfText> ReadMessageFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const qel::text::FileRead file = qel::text::readGuardedFile(path, MessageFileKind);
+    if (!file) {
         if (error)
-            *error = QStringLiteral("The message file \"%1\" could not be read: %2").arg(path, file.errorString());
+            *error = file.message;
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("The message file \"%1\" could not be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (!qel::report::looksLikeRtf(bytes))
-        return plainText(bytes);
+    if (!qel::report::looksLikeRtf(file.bytes))
+        return plainText(file.bytes);
     QString why;
-    std::optional<RtfText> text = qel::report::readRtf(bytes, &why);
+    std::optional<RtfText> text = qel::report::readRtf(file.bytes, &why);
     if (!text && error)
         *error = QStringLiteral("The message file \"%1\" could not be read. %2").arg(path, why);
     return text;
@@ -115,11 +103,5 @@ std::optional<RtfText> ReadMessageFile(const QString& path, QString* error)
 
 std::optional<QString> WriteMessageFile(const QString& path, const QTextDocument& message)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The message file \"%1\" could not be created: %2").arg(path, file.errorString());
-    const QByteArray bytes = qel::report::writeRtf(MessageRtf(message));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The message file \"%1\" could not be written: %2").arg(path, file.errorString());
-    return std::nullopt;
+    return qel::text::replaceGuardedFile(path, qel::report::writeRtf(MessageRtf(message)), MessageFileKind);
 }

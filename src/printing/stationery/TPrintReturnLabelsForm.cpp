@@ -179,7 +179,10 @@ void TPrintReturnLabelsForm::FormShow()
     FillReturnAddressList(*RetAddCombo);
     rb2Up->setChecked(true);
     NumPagesEdit->setText(QStringLiteral("1"));
-    offsets_ = ReadLabelOffsets(DataPath);
+    QString problem;
+    offsets_ = ReadLabelOffsets(DataPath, &problem);
+    if (!problem.isEmpty())
+        qel::ui::prompts().warning(Caption, problem);
     FromLeftEdit->setText(QString::number(offsets_.fromLeft, 'g', 7));
     FromTopEdit->setText(QString::number(offsets_.fromTop, 'g', 7));
     Printer->ShowPrinter();
