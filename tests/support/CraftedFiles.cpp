@@ -72,4 +72,16 @@ void craft(CraftedFile kind, const QString& folder, const QString& name, Crafted
     }
 }
 
+void forEachCraftedFile(const QString& name, const QByteArray& outsideBytes,
+                        const std::function<void(CraftedFile kind, const CraftedSetup& setup)>& check)
+{
+    for (const CraftedFile kind : AllCraftedFiles) {
+        SCOPED_TRACE(craftedName(kind));
+        TempFolder folder;
+        CraftedSetup setup;
+        craft(kind, folder.path(), name, setup, outsideBytes);
+        check(kind, setup);
+    }
+}
+
 } // namespace qel::test

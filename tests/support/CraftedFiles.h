@@ -3,11 +3,9 @@
 // What a crafted shared folder may hold at a file's name, for the tests that every reader and
 // writer of a data or program folder file keeps to itself:
 //
-//     for (const CraftedFile kind : AllCraftedFiles) {
-//         TempFolder folder;
-//         const CraftedSetup s = craft(kind, folder, "Offsets.QEL");
-//         ... read and save, then check s.outsideUnchanged()
-//     }
+//     forEachCraftedFile("Offsets.QEL", outsideBytes, [](CraftedFile kind, const CraftedSetup& s) {
+//         ... read and save s.path, then check s.outsideUnchanged()
+//     });
 
 #include "support/TempFolder.h"
 
@@ -15,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace qel::test {
 
@@ -44,5 +43,10 @@ struct CraftedSetup {
 // Makes `name` in `folder` the crafted kind; the test fails when it cannot.
 void craft(CraftedFile kind, const QString& folder, const QString& name, CraftedSetup& setup,
            const QByteArray& outsideBytes = QByteArray(64, 'X'));
+
+// Runs `check` once for each kind, each time on a fresh folder holding `name` as that kind (traced
+// with the kind's name).
+void forEachCraftedFile(const QString& name, const QByteArray& outsideBytes,
+                        const std::function<void(CraftedFile kind, const CraftedSetup& setup)>& check);
 
 } // namespace qel::test

@@ -162,12 +162,8 @@ TEST_F(HistoryTest, AnUnwritableFileIsReportedAndTheEntriesKept)
 TEST_F(HistoryTest, ACraftedHistoryFileIsToldOnceAndNeverWrittenThrough)
 {
     using qel::test::CraftedFile;
-    for (const CraftedFile kind : qel::test::AllCraftedFiles) {
-        SCOPED_TRACE(qel::test::craftedName(kind));
+    qel::test::forEachCraftedFile(qel::ui::HistoryListsFileName, "[City]\r\n1=Outside\r\n", [](CraftedFile kind, const qel::test::CraftedSetup& setup) {
         qel::test::ScriptedPrompts prompts;
-        qel::test::TempFolder crafted;
-        qel::test::CraftedSetup setup;
-        qel::test::craft(kind, crafted.path(), qel::ui::HistoryListsFileName, setup, "[City]\r\n1=Outside\r\n");
         HistoryComboBox box;
         box.setHistoryFile(setup.path, "City");
         box.setHistoryEnabled(true);
@@ -181,7 +177,7 @@ TEST_F(HistoryTest, ACraftedHistoryFileIsToldOnceAndNeverWrittenThrough)
         const bool replaced = kind == CraftedFile::Link || kind == CraftedFile::Binary;
         EXPECT_EQ(HistoryLists(setup.path).read("City"),
                   replaced ? QStringList({"Riverside", "Springfield"}) : QStringList());
-    }
+    });
 }
 
 } // namespace
