@@ -4,9 +4,7 @@
 #include "core/picklists/PickListText.h"
 #include "platform/db/Error.h"
 #include "platform/text/Ansi.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/ui/FileProblem.h"
 
 #include <array>
 
@@ -48,15 +46,23 @@ std::optional<QString> PickListTextFileStore::path(PickListId id) const
     return name ? std::optional(FileInFolder(folder_, *name)) : std::nullopt;
 }
 
-QString PickListTextFileStore::ReadMemo(PickListId id)
+std::optional<QString> PickListTextFileStore::readFile(PickListId id) const
 {
     const auto file = path(id);
     if (!file)
-        return {};
-    QFile in(*file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    return qel::text::fromAnsi(in.readAll());
+        return std::nullopt;
+    const qel::text::FileRead read = qel::text::readGuardedFile(*file, PickListTextFile);
+    if (!read) {
+        if (!read.missing())
+            qel::ui::showFileProblem(read.message);
+        return std::nullopt;
+    }
+    return qel::text::fromAnsi(read.bytes);
+}
+
+QString PickListTextFileStore::ReadMemo(PickListId id)
+{
+    return readFile(id).value_or(QString());
 }
 
 void PickListTextFileStore::WriteMemo(PickListId id, const QString& memo)
@@ -66,16 +72,14 @@ void PickListTextFileStore::WriteMemo(PickListId id, const QString& memo)
     // An empty list would wipe the data folder's list: the file keeps what it holds.
     if (!file || bytes.isEmpty())
         return;
-    QSaveFile out(*file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw qel::db::DatabaseError(QStringLiteral("The file %1 cannot be written:\r%2").arg(*file, out.errorString()),
-                                     QString());
+    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(*file, bytes, PickListTextFile))
+        throw qel::db::DatabaseError(*problem, QString());
 }
 
 void PickListTextFileStore::LoadPresentFiles()
 {
-    for (PickListId id : AllPickLists()) {
-        if (const auto file = path(id); file && QFile::exists(*file))
-            PickListItems(id) = MemoToLines(ReadMemo(id));
-    }
+    // A file that is missing or refused leaves the program's list as it is.
+    for (PickListId id : AllPickLists())
+        if (const std::optional<QString> memo = readFile(id))
+            PickListItems(id) = MemoToLines(*memo);
 }

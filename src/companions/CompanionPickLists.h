@@ -6,12 +6,16 @@
 // program's pick-list import reads them.
 
 #include "core/picklists/PickListStore.h"
+#include "platform/text/GuardedFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+// A list of a few hundred short items.
+inline constexpr qel::text::FileKind PickListTextFile{"pick list file", 1024 * 1024};
 
 // The file of a list the companion editor edits (the first fifteen lists); nothing for the others.
 std::optional<QString> PickListFileName(qel::core::PickListId id);
@@ -35,6 +39,8 @@ public:
 
 private:
     std::optional<QString> path(qel::core::PickListId id) const;
+    // The file's text; nothing when it is missing or refused (told once).
+    std::optional<QString> readFile(qel::core::PickListId id) const;
 
     QString folder_;
 };

@@ -29,7 +29,10 @@ qint32 ReadLogoutIntervalFile(const QString& path)
     qel::text::FixedRecord record(RecordSize);
     if (record.load(path) != qel::text::RecordLoad::Loaded)
         return 0;
-    return record.int32(0);
+    // Below the shortest choice is no interval anyone chose: it would log out at once after
+    // every login.
+    const qint32 interval = record.int32(0);
+    return interval < LogoutChoices[1].interval ? 0 : interval;
 }
 
 SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval)

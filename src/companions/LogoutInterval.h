@@ -2,7 +2,8 @@
 
 // The idle time after which a companion program leaves the data: one signed 32-bit number of
 // milliseconds, little-endian, alone in "QELLogOutTimer.ZRV" in the program folder. Both companion
-// programs read and write it; 0 (or, in a damaged file, anything below) means never.
+// programs read and write it; 0 means never, and so does anything below the shortest choice (a
+// damaged file).
 
 #include "core/settings/SettingsResult.h"
 
@@ -15,7 +16,7 @@ inline constexpr const char* LogoutTimerFileName = "QELLogOutTimer.ZRV";
 // The interval in force for the run (milliseconds).
 extern qint32 LogoutInterval;
 
-// The interval in the file at `path`; 0 for a missing, short or unreadable file.
+// The interval in the file at `path`; 0 for a missing, short, unreadable or damaged file.
 qint32 ReadLogoutIntervalFile(const QString& path);
 // Writes `interval` as the file's one record; a failure leaves the old file and says why.
 qel::core::SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval);

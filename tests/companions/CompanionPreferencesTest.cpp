@@ -10,11 +10,14 @@
 #include "core/settings/TPreferences.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/db/Error.h"
+#include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -194,6 +197,32 @@ TEST(CompanionPickListFiles, BytesAreAnsiLinesEachEndedByCrLfWithoutTrailingEmpt
     EXPECT_EQ(PickListFileName(PickListId::MarStat), QStringLiteral("MaritalStatusPickList.QEL"));
     EXPECT_EQ(PickListFileName(PickListId::AttendanceEvents), QStringLiteral("AttEventsPickList.QEL"));
     EXPECT_FALSE(PickListFileName(PickListId::CastRoles));
+}
+
+TEST(CompanionPickListFiles, ACraftedFileIsToldOnceLeavesTheListAndIsNeverWrittenThrough)
+{
+    using qel::test::CraftedFile;
+    qel::test::forEachCraftedFile(QStringLiteral("TitlesPickList.QEL"), "Outside\r\n", [](CraftedFile kind, const qel::test::CraftedSetup& setup) {
+        qel::test::ScriptedPrompts prompts;
+        PickListItems(PickListId::Titles) = QStringList{"Dr", "Mr"};
+        PickListTextFileStore store(QFileInfo(setup.path).path() + QLatin1Char('/'));
+        store.LoadPresentFiles();
+        store.LoadPresentFiles();
+        // Binary bytes are items of a sort: the editor shows them for the user to mend.
+        if (kind != CraftedFile::Binary) {
+            EXPECT_EQ(PickListItems(PickListId::Titles), (QStringList{"Dr", "Mr"}));
+            EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+            EXPECT_TRUE(prompts.lastText().contains(setup.path)) << prompts.lastText().toStdString();
+        }
+        bool written = true;
+        try {
+            store.WriteMemo(PickListId::Titles, QStringLiteral("Dr\r\nRev"));
+        } catch (const qel::db::DatabaseError&) {
+            written = false;
+        }
+        EXPECT_EQ(written, kind != CraftedFile::Fifo);
+        EXPECT_TRUE(setup.outsideUnchanged());
+    });
 }
 
 TEST_P(CompanionPreferencesTest, TheEditorOpensOnTheDataFolderFileAndNeverWritesAnEmptyOne)

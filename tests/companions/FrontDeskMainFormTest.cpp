@@ -19,6 +19,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ModalShow.h"
+#include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -320,6 +321,21 @@ TEST(FrontDeskHistoryList, KeepsTheFourNewestEntriesOfEachSectionSorted)
     EXPECT_EQ(history.Items(QStringLiteral("City")), (QStringList{"Avon", "Bath", "Cary", "Erie"}));
     EXPECT_EQ(HistoryList(folder.path() + QStringLiteral("/HistoryList.QEL")).Items(QStringLiteral("State")),
               QStringList{"NY"});
+}
+
+TEST(FrontDeskHistoryList, ACraftedFileIsToldOnceAndNeverWrittenThrough)
+{
+    using qel::test::CraftedFile;
+    qel::test::forEachCraftedFile(QStringLiteral("HistoryList.QEL"), "[City]\r\n0=Outside\r\n", [](CraftedFile kind, const qel::test::CraftedSetup& setup) {
+        qel::test::ScriptedPrompts prompts;
+        HistoryList history(setup.path);
+        EXPECT_TRUE(history.Items(QStringLiteral("City")).isEmpty());
+        history.Add(QStringLiteral("City"), QStringLiteral("Avon"));
+        EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), kind == CraftedFile::Binary ? 0 : 1);
+        EXPECT_TRUE(setup.outsideUnchanged());
+        const bool replaced = kind == CraftedFile::Link || kind == CraftedFile::Binary;
+        EXPECT_EQ(history.Items(QStringLiteral("City")), replaced ? QStringList{"Avon"} : QStringList());
+    });
 }
 
 } // namespace

@@ -51,7 +51,12 @@ TEST_F(LogoutTimerTest, FileHoldsOneLittleEndianIntervalAndAnythingElseMeansNeve
     };
     const Case cases[] = {
         {QByteArray::fromHex("e0930400"), 300000},
-        {QByteArray::fromHex("40e20100"), 123456},
+        {QByteArray::fromHex("801a0600"), 400000},     // no item offers it, yet it is a time
+        // Below the shortest choice is damage: 1 ms would log out after every login.
+        {QByteArray::fromHex("01000000"), 0},
+        {QByteArray::fromHex("40e20100"), 0},
+        {QByteArray::fromHex("ffffffff"), 0},
+        {QByteArray::fromHex("00000080"), 0},
         {QByteArray::fromHex("e0930400ffff"), 300000}, // only the first record counts
         {QByteArray::fromHex("e093"), 0},              // shorter than a record
         {QByteArray(), 0},
@@ -81,13 +86,13 @@ TEST_F(LogoutTimerTest, DialogShowsTheStoredChoiceAndSavesOnlyWhatWasChosen)
     EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("5 minutes"));
 
     // A value no item offers: the design text, nothing selected, and Save writes it back unchanged.
-    LogoutInterval = 123456;
+    LogoutInterval = 400000;
     dialog.FormActivate();
     EXPECT_EQ(dialog.TimerCombo->currentIndex(), -1);
     EXPECT_EQ(dialog.TimerCombo->currentText(), QStringLiteral("No disconnect / not on a network"));
     dialog.SaveButtonClick();
-    EXPECT_EQ(LogoutInterval, 123456);
-    EXPECT_EQ(bytes(), QByteArray::fromHex("40e20100"));
+    EXPECT_EQ(LogoutInterval, 400000);
+    EXPECT_EQ(bytes(), QByteArray::fromHex("801a0600"));
 
     dialog.FormActivate();
     dialog.TimerCombo->setCurrentIndex(6);

@@ -1,16 +1,21 @@
 #include "companions/frontdesk/HistoryList.h"
 
-#include <QSettings>
+#include "platform/text/IniFile.h"
+#include "platform/ui/FileProblem.h"
+#include "platform/ui/HistoryLists.h"
+
+using qel::text::IniFile;
 
 HistoryList::HistoryList(QString fileName) : fileName_(std::move(fileName)) {}
 
 QStringList HistoryList::recent(const QString& section) const
 {
-    QSettings file(fileName_, QSettings::IniFormat);
-    file.beginGroup(section);
+    QString problem;
+    const IniFile file = IniFile::read(fileName_, qel::ui::HistoryListsFile, &problem);
+    qel::ui::showFileProblem(problem);
     QStringList entries;
     for (int i = 0; i < MaxEntries; ++i)
-        if (const QString entry = file.value(QString::number(i)).toString(); !entry.isEmpty())
+        if (const QString entry = file.value(section, QString::number(i)); !entry.isEmpty())
             entries << entry;
     return entries;
 }
@@ -30,9 +35,9 @@ void HistoryList::Add(const QString& section, const QString& entry)
     QStringList entries = recent(section);
     entries.removeAll(kept);
     entries.prepend(kept);
-    QSettings file(fileName_, QSettings::IniFormat);
-    file.beginGroup(section);
-    file.remove(QString());
+    IniFile::Entries numbered;
     for (int i = 0; i < entries.size() && i < MaxEntries; ++i)
-        file.setValue(QString::number(i), entries[i]);
+        numbered.emplace_back(QString::number(i), entries[i]);
+    qel::ui::showFileProblem(
+        IniFile::writeSection(fileName_, qel::ui::HistoryListsFile, section, numbered).value_or(QString()));
 }

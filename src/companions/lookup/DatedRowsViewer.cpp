@@ -5,12 +5,14 @@
 #include "members/popups/DateOrder.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DatasetGrid.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/db/Table.h"
+#include "platform/text/IniFile.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/FileProblem.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QHeaderView>
-#include <QSettings>
 
 using namespace qel::core;
 
@@ -46,10 +48,11 @@ void DatedRowsViewer::UseLayoutFile(const QString& path, const QString& section)
 {
     layoutFile_ = path;
     layoutSection_ = section;
-    QSettings file(layoutFile_, QSettings::IniFormat);
-    file.beginGroup(layoutSection_);
+    QString problem;
+    const qel::text::IniFile file = qel::text::IniFile::read(layoutFile_, qel::ui::GridLayoutFile, &problem);
+    qel::ui::showFileProblem(problem);
     for (int column = 0; column < Grid->model()->columnCount(); ++column) {
-        const int chars = file.value(QStringLiteral("Column%1Width").arg(column + 1), 0).toInt();
+        const int chars = file.number(layoutSection_, QStringLiteral("Column%1Width").arg(column + 1));
         // A damaged or hand-edited value never hides a column or makes it absurdly wide.
         if (chars >= 2 && chars <= 200)
             Grid->setColumnWidthChars(column, chars);
@@ -65,10 +68,13 @@ QString DatedRowsViewer::MemberName() const
 void DatedRowsViewer::done(int result)
 {
     if (!layoutFile_.isEmpty()) {
-        QSettings file(layoutFile_, QSettings::IniFormat);
-        file.beginGroup(layoutSection_);
+        qel::text::IniFile::Entries widths;
         for (int column = 0; column < Grid->model()->columnCount(); ++column)
-            file.setValue(QStringLiteral("Column%1Width").arg(column + 1), Grid->columnWidthChars(column));
+            widths.emplace_back(QStringLiteral("Column%1Width").arg(column + 1),
+                                QString::number(Grid->columnWidthChars(column)));
+        qel::ui::showFileProblem(
+            qel::text::IniFile::writeSection(layoutFile_, qel::ui::GridLayoutFile, layoutSection_, widths)
+                .value_or(QString()));
     }
     if (table_->isOpen())
         table_->close();

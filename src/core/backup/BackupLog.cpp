@@ -1,20 +1,24 @@
 #include "BackupLog.h"
 
+#include "platform/text/GuardedFile.h"
+
 #include <QDateTime>
-#include <QFile>
-#include <QTextStream>
 
 namespace qel::core {
+
+namespace {
+
+// Years of backups, a line each.
+constexpr qel::text::FileKind LogFile{"backup log", 16 * 1024 * 1024};
+
+} // namespace
 
 void BackupLog::line(const QString& text) const
 {
     if (path_.isEmpty())
         return;
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out << QDateTime::currentDateTime().toString(Qt::ISODate) << QLatin1Char(' ') << text << QLatin1Char('\n');
+    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') + text + QLatin1Char('\n');
+    qel::text::appendToGuardedFile(path_, line.toUtf8(), LogFile);
 }
 
 } // namespace qel::core

@@ -2,12 +2,11 @@
 
 #include "core/Core.h"
 #include "platform/db/Error.h"
+#include "platform/text/GuardedFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace qel::core {
 
@@ -17,6 +16,9 @@ using qel::db::ValidationError;
 namespace SetDatabase {
 
 namespace {
+
+// A handful of "name=value" lines.
+constexpr qel::text::FileKind ServerFileKind{"server file", 64 * 1024};
 
 PasswordAsker& passwordPrompt()
 {
@@ -88,13 +90,13 @@ QString ServerFilePath(const QString& dictionaryPath)
 
 ServerAddress ReadServerFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw ValidationError(QStringLiteral("The server file \"%1\" could not be read.").arg(path));
+    const qel::text::FileRead file = qel::text::readGuardedFile(path, ServerFileKind);
+    if (!file)
+        throw ValidationError(file.message);
     ServerAddress address;
     address.host.clear();
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString& raw : QString::fromUtf8(file.bytes).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -126,9 +128,6 @@ ServerAddress ReadServerFile(const QString& path)
 
 void WriteServerFile(const QString& path, const ServerAddress& address)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw ValidationError(QStringLiteral("The server file \"%1\" could not be written.").arg(path));
     QString text = QStringLiteral("# The database server of this data-file set. Passwords belong in the user's\n"
                                   "# password file (~/.pgpass), never here.\n");
     text += QStringLiteral("host=%1\nport=%2\ndatabase=%3\nuser=%4\n")
@@ -137,9 +136,8 @@ void WriteServerFile(const QString& path, const ServerAddress& address)
                 .arg(address.database, address.user);
     if (!address.sslMode.isEmpty())
         text += QStringLiteral("sslmode=%1\n").arg(address.sslMode);
-    file.write(text.toUtf8());
-    if (!file.commit())
-        throw ValidationError(QStringLiteral("The server file \"%1\" could not be written.").arg(path));
+    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(path, text.toUtf8(), ServerFileKind))
+        throw ValidationError(*problem);
 }
 
 bool Exists(const QString& dictionaryPath, const QString& serverConnection)

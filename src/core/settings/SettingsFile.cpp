@@ -1,6 +1,7 @@
 #include "core/settings/SettingsFile.h"
 
 #include "core/CoreRoutines.h"
+#include "platform/text/RecordFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,8 @@ QString freeDamagedCopyName(const QString& path)
 SettingsResult SettingsFile::LoadOrInstallDefaults(FixedRecord& record, const QString& path,
                                                    const std::function<void()>& fillDefaults)
 {
-    const RecordLoad loaded = record.load(path);
+    QString why;
+    const RecordLoad loaded = qel::text::loadRecordFile(record, path, qel::text::SettingsRecordFile, &why);
     if (loaded == RecordLoad::Loaded)
         return {};
 
@@ -47,8 +49,8 @@ SettingsResult SettingsFile::LoadOrInstallDefaults(FixedRecord& record, const QS
     const QString shown = QDir::toNativeSeparators(path);
     if (loaded == RecordLoad::Unreadable) {
         return {false, QStringLiteral("The settings file\r%1\rcannot be read. The default settings "
-                                      "are in use; the file was left as it is.")
-                           .arg(shown)};
+                                      "are in use; the file was left as it is.\r%2")
+                           .arg(shown, why)};
     }
 
     QString notice;

@@ -94,6 +94,13 @@ QChar specialCharacter(const QByteArray& word)
     return {};
 }
 
+// Limits that no document of ours or of a word processor comes near; a damaged or crafted file
+// must not use them to take time or memory without end.
+constexpr size_t MaxGroupDepth = 500;
+constexpr size_t MaxTabStops = 64;
+constexpr double MinPointSize = 1;
+constexpr double MaxPointSize = 1638; // the largest size word processors offer
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes) : in_(bytes) {}
@@ -103,8 +110,13 @@ public:
         if (!looksLikeRtf(in_)) {
             fail(QStringLiteral("The text is not rich text."));
         } else {
-            while (pos_ < in_.size() && !failed_)
+            // Every step takes at least one byte, so that reading ends whatever the bytes are.
+            while (pos_ < in_.size() && !failed_) {
+                const qsizetype before = pos_;
                 step();
+                if (pos_ <= before)
+                    fail(QStringLiteral("The rich text is damaged."));
+            }
             if (!failed_ && !stack_.empty())
                 fail(QStringLiteral("The rich text is damaged: it ends before all its groups are closed."));
         }
@@ -115,9 +127,6 @@ public:
         }
         if (!current_.runs.empty())
             result_.paragraphs.push_back(current_);
-        for (auto it = fontNames_.cbegin(); it != fontNames_.cend(); ++it)
-            if (!result_.fonts.contains(it.value()))
-                result_.fonts << it.value();
         return result_;
     }
 
@@ -142,6 +151,10 @@ private:
         const char c = in_.at(pos_++);
         switch (c) {
         case '{':
+            if (stack_.size() >= MaxGroupDepth) {
+                fail(QStringLiteral("The rich text is damaged: its groups are nested too deeply."));
+                return;
+            }
             stack_.push_back(state_);
             groupStart_ = true;
             return;
@@ -230,7 +243,7 @@ private:
         } else if (word == "deff") {
             defaultFont_ = value;
         } else if (word == "fs") {
-            state_.size = value / 2.0;
+            state_.size = std::clamp(value / 2.0, MinPointSize, MaxPointSize);
         } else if (word == "b") {
             state_.style.bold = value != 0;
         } else if (word == "i") {
@@ -257,7 +270,8 @@ private:
         } else if (word == "tqr") {
             pendingJustify_ = Justify::Right;
         } else if (word == "tx") {
-            current_.tabs.push_back({value, pendingJustify_});
+            if (current_.tabs.size() < MaxTabStops)
+                current_.tabs.push_back({value, pendingJustify_});
             pendingJustify_ = Justify::Left;
         } else if (word == "tab") {
             text(QStringLiteral("\t"));
@@ -271,7 +285,8 @@ private:
             text(QString(QChar(char16_t(value < 0 ? value + 65536 : value))));
             skipFallback();
         } else if (word == "bin") {
-            pos_ += value;
+            // Binary data of the given length follows; a negative length is damage and skips nothing.
+            pos_ += std::clamp<qsizetype>(value, 0, in_.size() - pos_);
         } else if (word == "paperw") {
             page().width = value;
         } else if (word == "paperh") {
@@ -348,22 +363,25 @@ private:
         const int fontNumber = state_.font >= 0 ? state_.font : defaultFont_;
         const QString font = fontNames_.value(fontNumber);
         // Tabs carry no style: they join the run before them, or the run that follows them.
+        const bool tab = characters == QLatin1String("\t");
         if (!current_.runs.empty()) {
             RtfRun& last = current_.runs.back();
-            if (characters == QLatin1String("\t")
-                || (last.font == font && last.pointSize == state_.size && last.style == state_.style)) {
+            if (tab || (last.font == font && last.pointSize == state_.size && last.style == state_.style)) {
                 last.text += characters;
+                lastRunOnlyTabs_ = lastRunOnlyTabs_ && tab;
                 return;
             }
-            if (std::all_of(last.text.cbegin(), last.text.cend(), [](QChar c) { return c == u'\t'; })) {
+            if (lastRunOnlyTabs_) {
                 last.text += characters;
                 last.font = font;
                 last.pointSize = state_.size;
                 last.style = state_.style;
+                lastRunOnlyTabs_ = false;
                 return;
             }
         }
         current_.runs.push_back({characters, font, state_.size, state_.style});
+        lastRunOnlyTabs_ = tab;
     }
 
     void endFontName()
@@ -398,6 +416,7 @@ private:
     QString fontName_;
     Justify pendingJustify_ = Justify::Left;
     RtfParagraph current_;
+    bool lastRunOnlyTabs_ = false; // the last run of current_ holds tabs alone
     RtfText result_;
 };
 
@@ -488,6 +507,11 @@ bool looksLikeRtf(const QByteArray& bytes)
 
 std::optional<RtfText> readRtf(const QByteArray& bytes, QString* error)
 {
+    if (bytes.size() > MaxRtfBytes) {
+        if (error)
+            *error = QStringLiteral("The rich text is larger than %1 bytes.").arg(MaxRtfBytes);
+        return std::nullopt;
+    }
     return Reader(bytes).read(error);
 }
 

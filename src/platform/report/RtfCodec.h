@@ -67,10 +67,15 @@ QByteArray writeRtf(const RtfText& text);
 // Whether the bytes begin as an RTF document does ("{\rtf").
 bool looksLikeRtf(const QByteArray& bytes);
 
+// The largest rich text readRtf reads: far beyond a message or a report, and small enough to read
+// in a moment.
+inline constexpr qsizetype MaxRtfBytes = 4 * 1024 * 1024;
+
 // Reads what writeRtf writes, and the common part of what word processors write: fonts, sizes,
 // bold, italic, underline, superscript, tab stops, tabs, paragraphs and page breaks. Pictures,
-// tables, headers and other groups it does not know are passed over. A text that is not RTF, or
-// whose groups do not close, gives nothing and, when asked for, the reason.
+// tables, headers and other groups it does not know are passed over. A text that is not RTF,
+// whose groups do not close or nest too deeply, or that is larger than MaxRtfBytes gives nothing
+// and, when asked for, the reason. Any bytes are read in time proportional to their length.
 std::optional<RtfText> readRtf(const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace qel::report

@@ -1,20 +1,12 @@
 #include "platform/text/FixedRecord.h"
 
 #include "platform/text/Ansi.h"
+#include "platform/text/RecordFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSysInfo>
 #include <QtEndian>
 
-#include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qel::text {
 
@@ -120,155 +112,46 @@ void FixedRecord::setReal(int offset, double value)
     qToLittleEndian(bits, bytes_.data() + offset);
 }
 
-namespace {
-
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// A descriptor closed when the scope ends.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// Reads up to `size` bytes from the start; false on a read error.
-bool readUpTo(int fd, qint64 size, QByteArray& out)
-{
-    out.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, out.data() + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    out.resize(done);
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// The temporary file of a save by this program on this machine.
-QString temporaryName(const QString& path)
-{
-    return QStringLiteral("%1.%2-%3.tmp").arg(path, QSysInfo::machineHostName()).arg(::getpid());
-}
-
-// Temporary files of saves of `path` on this machine whose program died before renaming them.
-void removeAbandonedTemporaries(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1Char('.') + QSysInfo::machineHostName() + QLatin1Char('-');
-    for (const QString& name : info.dir().entryList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden)) {
-        bool ok = false;
-        const qint64 pid = name.mid(prefix.size()).chopped(4).toLongLong(&ok);
-        if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            QFile::remove(info.dir().filePath(name));
-    }
-}
-
-} // namespace
-
 RecordLoad FixedRecord::load(const QString& path)
 {
-    // Without waiting: something that is not a regular file (a FIFO) at the path is reported, not
-    // read from.
-    Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        return errno == ENOENT ? RecordLoad::Missing : RecordLoad::Unreadable;
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return RecordLoad::Unreadable;
-    QByteArray read;
-    if (!readUpTo(file.fd, bytes_.size(), read))
-        return RecordLoad::Unreadable;
-    if (read.size() < bytes_.size())
-        return RecordLoad::TooShort;
-    bytes_ = read;
-    return RecordLoad::Loaded;
+    return loadRecordFile(*this, path, SettingsRecordFile);
 }
 
 RecordSave FixedRecord::save(const QString& path) const
 {
-    const auto failed = [&path](const QString& why) {
-        return RecordSave{false, QStringLiteral("Cannot write \"%1\": %2").arg(path, why)};
-    };
-    const QByteArray native = QFile::encodeName(path);
+    return saveRecordFile(*this, path, SettingsRecordFile);
+}
 
-    // The old file: what follows the record in a longer file is kept.
-    QByteArray contents = bytes_;
-    Descriptor old{::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (old.fd < 0 && errno != ENOENT)
-        return failed(errnoText());
-    if (old.fd >= 0) {
-        struct stat st {};
-        if (::fstat(old.fd, &st) != 0)
-            return failed(errnoText());
-        if (!S_ISREG(st.st_mode))
-            return failed(QStringLiteral("it is not a regular file"));
-        if (st.st_size > bytes_.size()) {
-            QByteArray whole;
-            if (!readUpTo(old.fd, st.st_size, whole))
-                return failed(errnoText());
-            contents += whole.mid(bytes_.size());
-        }
+RecordLoad loadRecordFile(FixedRecord& record, const QString& path, const FileKind& kind, QString* why)
+{
+    FileRead read = readGuardedFileStart(path, kind, record.size());
+    if (read.missing())
+        return RecordLoad::Missing;
+    if (!read) {
+        if (why)
+            *why = read.message;
+        return RecordLoad::Unreadable;
     }
+    if (read.bytes.size() < record.size())
+        return RecordLoad::TooShort;
+    record.setBytes(read.bytes);
+    return RecordLoad::Loaded;
+}
 
-    // A whole new file renamed over the old one: a reader finds the old record or the new one.
-    removeAbandonedTemporaries(path);
-    const QString temporary = temporaryName(path);
-    const QByteArray temporaryNative = QFile::encodeName(temporary);
-    Descriptor fresh{::open(temporaryNative.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (fresh.fd >= 0) {
-        if (old.fd >= 0) {
-            struct stat st {};
-            if (::fstat(old.fd, &st) == 0)
-                ::fchmod(fresh.fd, st.st_mode & 07777); // the file keeps who may use it
-        }
-        const bool written = writeAll(fresh.fd, contents) && ::fsync(fresh.fd) == 0;
-        const QString why = errnoText();
-        ::close(fresh.fd);
-        fresh.fd = -1;
-        if (!written || ::rename(temporaryNative.constData(), native.constData()) != 0) {
-            const QString renameWhy = errnoText();
-            ::unlink(temporaryNative.constData());
-            return failed(written ? renameWhy : why);
-        }
-        return {};
-    }
-
-    // A shared folder may let a user rewrite the file without making new ones: the record is
-    // written over the old one in place, in one write and never truncated, so the file is never
-    // empty or short, and its tail stays.
-    if (old.fd < 0)
-        return failed(errnoText());
-    Descriptor inPlace{::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (inPlace.fd < 0)
-        return failed(errnoText());
-    if (::pwrite(inPlace.fd, bytes_.constData(), size_t(bytes_.size()), 0) != bytes_.size() || ::fsync(inPlace.fd) != 0)
-        return failed(errnoText());
+RecordSave saveRecordFile(const FixedRecord& record, const QString& path, const FileKind& kind)
+{
+    // What follows the record in a longer file is kept, unless the file is beyond any record's
+    // size (then it is no record, and the record alone replaces it) or is a link (whose target is
+    // never read, and the link itself is replaced).
+    QByteArray contents = record.bytes();
+    const FileRead old = readGuardedFile(path, kind);
+    if (old)
+        contents += old.bytes.mid(record.size());
+    else if (old.refusal == FileRefusal::NotRegular || old.refusal == FileRefusal::Unreadable)
+        return RecordSave{false, old.message};
+    // Written in place, the record keeps the tail and the file is never short.
+    if (const std::optional<QString> error = replaceGuardedFile(path, contents, kind, record.bytes()))
+        return RecordSave{false, *error};
     return {};
 }
 

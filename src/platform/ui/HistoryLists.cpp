@@ -1,12 +1,15 @@
 #include "platform/ui/HistoryLists.h"
 
-#include <QSettings>
+#include "platform/text/IniFile.h"
+#include "platform/ui/FileProblem.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace qel::ui {
+
+using qel::text::IniFile;
 
 HistoryLists::HistoryLists(QString filePath)
     : filePath_(std::move(filePath))
@@ -15,16 +18,15 @@ HistoryLists::HistoryLists(QString filePath)
 
 QStringList HistoryLists::read(const QString& section) const
 {
-    QSettings file(filePath_, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        return {};
-    file.beginGroup(section);
+    QString problem;
+    const IniFile file = IniFile::read(filePath_, HistoryListsFile, &problem);
+    showFileProblem(problem);
     std::vector<std::pair<int, QString>> numbered;
-    for (const QString& key : file.childKeys()) {
+    for (const auto& [key, value] : file.entries(section)) {
         bool isNumber = false;
         const int number = key.toInt(&isNumber);
         if (isNumber && number > 0)
-            numbered.emplace_back(number, file.value(key).toString());
+            numbered.emplace_back(number, value);
     }
     std::sort(numbered.begin(), numbered.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -37,16 +39,13 @@ QStringList HistoryLists::read(const QString& section) const
 
 bool HistoryLists::write(const QString& section, const QStringList& entries) const
 {
-    QSettings file(filePath_, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        return false; // an unreadable file is left as it is rather than replaced
-    file.beginGroup(section);
-    file.remove(QString());
+    IniFile::Entries numbered;
     for (qsizetype i = 0; i < entries.size(); ++i)
-        file.setValue(QString::number(i + 1), entries.at(i));
-    file.endGroup();
-    file.sync();
-    return file.status() == QSettings::NoError;
+        numbered.emplace_back(QString::number(i + 1), entries.at(i));
+    // An unreadable file is left as it is rather than replaced.
+    const std::optional<QString> problem = IniFile::writeSection(filePath_, HistoryListsFile, section, numbered);
+    showFileProblem(problem.value_or(QString()));
+    return !problem;
 }
 
 } // namespace qel::ui

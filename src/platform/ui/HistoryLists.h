@@ -7,6 +7,8 @@
 //     1=Springfield
 //     2=Riverside
 
+#include "platform/text/GuardedFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,8 @@ namespace qel::ui {
 inline const QString HistoryListsFileName = QStringLiteral("HistoryLists.ini");
 // File name of the grids' column layouts, kept in the same folder and the same form.
 inline const QString GridLayoutsFileName = QStringLiteral("GridLayouts.ini");
+// Some fifty lists of a dozen entries each.
+inline constexpr qel::text::FileKind HistoryListsFile{"history file", 256 * 1024};
 
 class HistoryLists {
 public:
@@ -24,11 +28,12 @@ public:
     const QString& filePath() const { return filePath_; }
 
     // The entries of a section in stored order; empty when the file or the section is missing or
-    // cannot be read.
+    // cannot be read. A file refused (a link, a FIFO, too large) is told once (showFileProblem).
     QStringList read(const QString& section) const;
 
-    // Replaces the entries of one section and keeps every other section. False when the file could
-    // not be written.
+    // Replaces the entries of one section and keeps every other section; a link at the file's
+    // name is replaced, never written through. False (and told once) when the file could not be
+    // written.
     bool write(const QString& section, const QStringList& entries) const;
 
 private:

@@ -2,10 +2,11 @@
 
 #include "FileMask.h"
 
+#include "platform/text/GuardedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <zip.h>
@@ -51,6 +52,8 @@ ZipHandle openArchive(const QString& path, int flags, QString* error)
 // Room left on the target volume after an extraction, for the program's own writes.
 constexpr qint64 FreeSpaceReserve = 16 * 1024 * 1024;
 
+constexpr qel::text::FileKind ExtractedFile{"file", 0};
+
 QString baseName(const QString& entryName)
 {
     QString n = entryName;
@@ -59,6 +62,13 @@ QString baseName(const QString& entryName)
 }
 
 } // namespace
+
+qint64 ZipArchive::expansionCapOf(qint64 archiveBytes)
+{
+    if (archiveBytes > (MaxExtractBytes - MinExtractAllowance) / MaxExpansionRatio)
+        return MaxExtractBytes;
+    return MinExtractAllowance + qMax<qint64>(archiveBytes, 0) * MaxExpansionRatio;
+}
 
 bool ZipArchive::isSafeEntryName(const QString& name)
 {
@@ -101,7 +111,10 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
         const QString path = QDir(folder).filePath(name);
         QString failure;
         QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly)) {
+        if (QFileInfo(path).isSymLink()) {
+            // The folder's own files go into the archive, never what a link elsewhere points to.
+            failure = QStringLiteral("It is a link to another file and was left out");
+        } else if (!probe.open(QIODevice::ReadOnly)) {
             failure = probe.errorString();
         } else {
             probe.close();
@@ -196,6 +209,19 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
     qint64 declared = 0;
     for (const Item& item : items)
         declared = declared > INT64_MAX - item.size ? INT64_MAX : declared + item.size;
+    // An archive that declares far more than it could hold compressed is a bomb, not a backup.
+    const qint64 archiveBytes = QFileInfo(archivePath).size();
+    const qint64 expansionCap = expansionCapOf(archiveBytes);
+    if (declared > expansionCap) {
+        result.error = QStringLiteral("The archive %1 declares %2 bytes, more than an archive of %3 bytes can "
+                                      "hold (at most %4 bytes). It is damaged or not a backup; nothing was "
+                                      "unpacked.")
+                           .arg(archivePath)
+                           .arg(declared)
+                           .arg(archiveBytes)
+                           .arg(expansionCap);
+        return result;
+    }
     const QStorageInfo volume(folder);
     qint64 cap = volume.isValid() && volume.bytesAvailable() >= 0 ? volume.bytesAvailable() - FreeSpaceReserve : INT64_MAX;
     if (limits.maxTotalBytes >= 0)
@@ -218,12 +244,13 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
         if (!isSafeEntryName(item.name)) {
             failure = QStringLiteral("Refused: the entry name leaves the target folder");
         } else {
-            QSaveFile out(QDir(folder).filePath(baseName(item.name)));
+            // A link in the folder is replaced by the entry, never written through.
+            qel::text::FileReplacement out(QDir(folder).filePath(baseName(item.name)), ExtractedFile);
             zip_file_t* zf = zip_fopen_index(za.get(), item.index, 0);
             if (!zf) {
                 failure = archiveErrorText(za.get());
-            } else if (!out.open(QIODevice::WriteOnly)) {
-                failure = out.errorString();
+            } else if (!out.isOpen()) {
+                failure = out.error();
                 zip_fclose(zf);
             } else {
                 char buffer[64 * 1024];
@@ -235,8 +262,8 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
                         failure = QStringLiteral("Refused: the entry holds more than its declared %1 bytes").arg(item.size);
                         break;
                     }
-                    if (out.write(buffer, n) != n) {
-                        failure = out.errorString();
+                    if (!out.write(buffer, n)) {
+                        failure = out.error();
                         break;
                     }
                 }
@@ -247,9 +274,9 @@ ZipResult ZipArchive::extract(const QString& archivePath, const QString& folder,
                 zip_fclose(zf);
                 // Without a commit the temporary file is dropped and the old file stays.
                 if (!failure.isEmpty())
-                    out.cancelWriting();
+                    out.cancel();
                 else if (!out.commit())
-                    failure = out.errorString();
+                    failure = out.error();
             }
         }
         if (failure.isEmpty()) {

@@ -36,7 +36,15 @@ struct ZipCallbacks {
     std::function<void(const QString& name, const QString& reason)> itemFailure;
 };
 
-// Bounds on what an extraction may write. Every entry stops at the size its header declares (more
+// What any extraction may write, checked before the first byte: the declared sizes together at
+// most MinExtractAllowance plus MaxExpansionRatio times the archive's own size (a backup's
+// database shrinks some ten times; only a crafted entry shrinks a thousand times), and never more
+// than MaxExtractBytes.
+inline constexpr qint64 MaxExpansionRatio = 200;
+inline constexpr qint64 MinExtractAllowance = 64LL * 1024 * 1024;
+inline constexpr qint64 MaxExtractBytes = 8LL * 1024 * 1024 * 1024;
+
+// Further bounds on what an extraction may write. Every entry stops at the size its header declares (more
 // data is a damaged or hostile entry and fails it), and the declared sizes of all chosen entries
 // together must fit under `maxTotalBytes` and the free space of the target volume, checked before
 // anything is written.
@@ -51,7 +59,7 @@ public:
     enum class Mode { Replace, Add }; // Replace starts a new archive; Add keeps existing entries
 
     // Adds the files of `folder` whose names match any of `masks`, stored by base name (an entry of
-    // the same name is replaced). The archive file itself is never added.
+    // the same name is replaced). The archive file itself is never added; a link is a failed item.
     static ZipResult addFiles(const QString& archivePath, const QString& folder, const QStringList& masks,
                               Mode mode = Mode::Replace, const ZipCallbacks& callbacks = {});
 
@@ -61,10 +69,14 @@ public:
     // Extracts the entries whose names match any of `masks` into `folder`, replacing files there.
     // Each file is written whole to a temporary file first and then renamed, so a failure leaves the
     // old file as it was. Unsafe entry names are refused and reported as failed items.
-    // Fails as a whole (nothing written) when the chosen entries do not fit the limits.
+    // A link in `folder` at an entry's name is replaced, never written through. Fails as a whole
+    // (nothing written) when the chosen entries do not fit the limits above or `limits`.
     static ZipResult extract(const QString& archivePath, const QString& folder,
                              const QStringList& masks = {QStringLiteral("*")}, const ZipCallbacks& callbacks = {},
                              const ExtractLimits& limits = {});
+
+    // The most an archive of `archiveBytes` may unpack to (see MaxExpansionRatio).
+    static qint64 expansionCapOf(qint64 archiveBytes);
 
     // True for an entry name that may be extracted: not absolute, no drive letter, no ".." part and
     // a non-empty base name. A folder part of a safe name is dropped: the file lands in `folder`.

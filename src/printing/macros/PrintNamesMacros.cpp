@@ -250,7 +250,8 @@ std::optional<QString> PrintNamesMacros::DeleteSelected()
     table_->checkBrowseMode();
     if (!table_->hasRecord())
         return QStringLiteral("There is no macro to delete.");
-    const QString file = ParmsFileOf(table_->fieldByName(IdField).asInteger(), table_->fieldByName(FileField).asString());
+    // Only the file of the row's own ID: a stored name may point at another macro's file.
+    const QString file = tPrintParms::MacroFileName(int(table_->fieldByName(IdField).asInteger()));
     table_->deleteRecord();
     const QString path = QDir(DataPath.str()).filePath(file);
     if (QFile::exists(path) && !QFile::remove(path))

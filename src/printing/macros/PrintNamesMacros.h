@@ -15,8 +15,9 @@ class Table;
 
 // Saved selections ("macros") of the print-names window: a row of PrintNamesMacros holds the
 // ticked criteria of the Selection page with their values (the dates criterion included) and the
-// headline, and a parameter file of its own holds the window's print parameters. A row stores exactly what is ticked when it is saved or
-// updated; deleting a row deletes its file.
+// headline, and a parameter file of its own holds the window's print parameters. A row stores
+// exactly what is ticked when it is saved or updated; deleting a row deletes the file named from
+// its ID, never another macro's file that its stored name may point at.
 class PrintNamesMacros {
 public:
     explicit PrintNamesMacros(qel::db::Connection& connection);

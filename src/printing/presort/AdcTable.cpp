@@ -3,10 +3,10 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/GuardedFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -15,6 +15,9 @@
 using namespace qel::core;
 
 namespace {
+
+// The Postal Service's whole list is some thousand lines.
+constexpr qel::text::FileKind TableFile{"ZIP-to-ADC table", 1024 * 1024};
 
 bool isCode(const QString& word)
 {
@@ -99,14 +102,14 @@ QString AdcTable::FilePath()
 std::optional<AdcTable> AdcTable::Load(QString* error)
 {
     const QString path = FilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const qel::text::FileRead file = qel::text::readGuardedFile(path, TableFile);
+    if (!file) {
         if (error)
-            *error = QStringLiteral("The ZIP-to-ADC table \"%1\" could not be read: %2").arg(path, file.errorString());
+            *error = file.message;
         return std::nullopt;
     }
     QString why;
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = file.bytes;
     std::optional<AdcTable> table = Parse(qel::text::fromAnsi(bytes), &why);
     if (table)
         table->shipped_ = isShippedText(bytes);

@@ -2,8 +2,6 @@
 
 #include "platform/text/PlainText.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,22 +81,16 @@ void SetMessageRtf(QTextDocument& message, const RtfText& text)
 
 std::optional<RtfText> ReadMessageFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const qel::text::FileRead file = qel::text::readGuardedFile(path, MessageFileKind);
+    if (!file) {
         if (error)
-            *error = QStringLiteral("The message file \"%1\" could not be read: %2").arg(path, file.errorString());
+            *error = file.message;
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("The message file \"%1\" could not be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (!qel::report::looksLikeRtf(bytes))
-        return plainText(bytes);
+    if (!qel::report::looksLikeRtf(file.bytes))
+        return plainText(file.bytes);
     QString why;
-    std::optional<RtfText> text = qel::report::readRtf(bytes, &why);
+    std::optional<RtfText> text = qel::report::readRtf(file.bytes, &why);
     if (!text && error)
         *error = QStringLiteral("The message file \"%1\" could not be read. %2").arg(path, why);
     return text;
@@ -106,11 +98,5 @@ std::optional<RtfText> ReadMessageFile(const QString& path, QString* error)
 
 std::optional<QString> WriteMessageFile(const QString& path, const QTextDocument& message)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The message file \"%1\" could not be created: %2").arg(path, file.errorString());
-    const QByteArray bytes = qel::report::writeRtf(MessageRtf(message));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The message file \"%1\" could not be written: %2").arg(path, file.errorString());
-    return std::nullopt;
+    return qel::text::replaceGuardedFile(path, qel::report::writeRtf(MessageRtf(message)), MessageFileKind);
 }

@@ -4,9 +4,9 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "platform/report/ReportCanvas.h"
 
-#include <QDataStream>
-#include <QFile>
-#include <QSaveFile>
+#include "platform/text/RecordFile.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -19,35 +19,51 @@ constexpr int RowsPerColumn = 10;
 
 } // namespace
 
-LabelOffsets ReadLabelOffsets(const QString& dataFolder)
+namespace {
+
+// The file: two little-endian float64 values, from the left first, and nothing after them.
+constexpr int OffsetsRecordSize = 16;
+constexpr qel::text::FileKind OffsetsFile{"label offsets file", OffsetsRecordSize};
+// The sheets are letter paper; an offset that moves a label off it is no offset anyone set.
+constexpr double PageWidth = 8.5;
+constexpr double PageHeight = 11;
+
+} // namespace
+
+LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem)
 {
-    QFile file(ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+    const QString path = ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName));
+    qel::text::FixedRecord record(OffsetsRecordSize);
+    QString why;
+    switch (qel::text::loadRecordFile(record, path, OffsetsFile, &why)) {
+    case qel::text::RecordLoad::Loaded: break;
+    case qel::text::RecordLoad::Missing:
+    case qel::text::RecordLoad::TooShort: return {};
+    case qel::text::RecordLoad::Unreadable:
+        if (problem)
+            *problem = why;
         return {};
-    QDataStream in(&file);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    LabelOffsets offsets;
-    in >> offsets.fromLeft >> offsets.fromTop;
+    }
+    const LabelOffsets offsets{record.real(0), record.real(8)};
     // A damaged file must not throw the labels off the sheet.
-    if (in.status() != QDataStream::Ok || !std::isfinite(offsets.fromLeft) || !std::isfinite(offsets.fromTop))
+    if (!(std::abs(offsets.fromLeft) < PageWidth) || !(std::abs(offsets.fromTop) < PageHeight)) {
+        if (problem)
+            *problem = QStringLiteral("The label offsets file \"%1\" is damaged: its offsets lie outside the page. "
+                                      "The offsets are 0 until they are saved again.")
+                           .arg(QDir::toNativeSeparators(path));
         return {};
+    }
     return offsets;
 }
 
 std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets)
 {
-    const QString path = ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file \"%1\" could not be created: %2").arg(path, file.errorString());
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    out << offsets.fromLeft << offsets.fromTop;
-    if (out.status() != QDataStream::Ok || !file.commit())
-        return QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString());
-    return std::nullopt;
+    qel::text::FixedRecord record(OffsetsRecordSize);
+    record.setReal(0, offsets.fromLeft);
+    record.setReal(8, offsets.fromTop);
+    const qel::text::RecordSave saved = qel::text::saveRecordFile(
+        record, ExistingFileInFolder(dataFolder, QLatin1String(LabelOffsetsFileName)), OffsetsFile);
+    return saved ? std::nullopt : std::optional(saved.error);
 }
 
 double ReturnLabelGeometry::rowTop(int row) const

@@ -24,9 +24,11 @@ struct LabelOffsets {
 };
 
 // The offsets of the data folder's file (its name matched without regard to case); 0 and 0 when
-// it is missing or cannot be read.
-LabelOffsets ReadLabelOffsets(const QString& dataFolder);
-// Replaces the file; the reason when it could not be written.
+// it is missing, short, refused (a link, not a regular file) or damaged (an offset off the page).
+// `problem`, when given, gets the message for the last two.
+LabelOffsets ReadLabelOffsets(const QString& dataFolder, QString* problem = nullptr);
+// Replaces the file (a link there is replaced, never written through); the reason when it could
+// not be written.
 std::optional<QString> WriteLabelOffsets(const QString& dataFolder, const LabelOffsets& offsets);
 
 enum class ReturnLabelSheet { TwoUp, ThreeUp };

@@ -178,7 +178,11 @@ void TPrintReturnLabelsForm::FormShow()
     FillReturnAddressList(*RetAddCombo);
     rb2Up->setChecked(true);
     NumPagesEdit->setText(QStringLiteral("1"));
-    offsets_ = ReadLabelOffsets(DataPath);
+    QString problem;
+    offsets_ = ReadLabelOffsets(DataPath, &problem);
+    // Told once the window stands on the screen: a box within its showing would leave it unsized.
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(Caption, problem); });
     FromLeftEdit->setText(QString::number(offsets_.fromLeft, 'g', 7));
     FromTopEdit->setText(QString::number(offsets_.fromTop, 'g', 7));
     Printer->ShowPrinter();

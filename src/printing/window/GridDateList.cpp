@@ -2,13 +2,12 @@
 
 #include "core/Core.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/GuardedFile.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace qel::core;
 
@@ -18,6 +17,8 @@ const QString Caption = QStringLiteral("Print Names");
 const QString Filter = QStringLiteral("Attendance Grid files (*.AGR)");
 const QString Retrieve = QStringLiteral("Retrieve");
 const QString Save = QStringLiteral("Save");
+// An attendance grid file is a few hundred bytes.
+constexpr qel::text::FileKind GridFile{"attendance grid file", 64 * 1024};
 
 } // namespace
 
@@ -101,24 +102,20 @@ void GridDateList::GridClearButtonClick()
 
 std::optional<GridDateList::Notice> GridDateList::SaveToFile(const QString& path)
 {
-    QSaveFile file(path);
     QByteArray text;
     for (const QString& date : dates_)
         text += qel::text::toAnsi(date) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return Notice{QStringLiteral("The dates cannot be written to\r%1\r%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(path, text, GridFile))
+        return Notice{*problem};
     return std::nullopt;
 }
 
 std::optional<GridDateList::Notice> GridDateList::RetrieveFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Notice{QStringLiteral("The dates cannot be read from\r%1\r%2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString())};
-    // An attendance grid file is a few hundred bytes; anything far larger is no such file.
-    const QByteArray bytes = file.read(64 * 1024);
+    const qel::text::FileRead file = qel::text::readGuardedFile(path, GridFile);
+    if (!file)
+        return Notice{file.message};
+    const QByteArray& bytes = file.bytes;
     QStringList read;
     for (const QString& raw : qel::text::fromAnsi(bytes).split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();

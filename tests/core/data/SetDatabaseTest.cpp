@@ -1,6 +1,7 @@
 #include "core/data/SetDatabase.h"
 
 #include "platform/db/Error.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -73,6 +74,33 @@ TEST(SetDatabaseTest, AFaultyServerFileIsRefusedWithItsFault)
         }
     }
     EXPECT_THROW(SetDatabase::ReadServerFile(folder.file(QStringLiteral("missing.txt"))), qel::db::ValidationError);
+
+    // A link, a FIFO or gigabytes in its place are refused at once by name; a save replaces the
+    // folder's own entry.
+    using qel::test::CraftedFile;
+    for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Huge}) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        TempFolder crafted;
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, crafted.path(), SetDatabase::ServerFileName, setup, "host=h\ndatabase=d\nuser=u\n");
+        try {
+            SetDatabase::ReadServerFile(setup.path);
+            ADD_FAILURE() << "read";
+        } catch (const qel::db::ValidationError& e) {
+            EXPECT_TRUE(e.userMessage().contains(setup.path)) << e.userMessage().toStdString();
+        }
+        qel::db::ServerAddress address;
+        address.host = QStringLiteral("office-pc");
+        address.database = QStringLiteral("qel");
+        address.user = QStringLiteral("secretary");
+        if (kind == CraftedFile::Fifo) {
+            EXPECT_THROW(SetDatabase::WriteServerFile(setup.path, address), qel::db::ValidationError);
+        } else {
+            SetDatabase::WriteServerFile(setup.path, address);
+            EXPECT_EQ(SetDatabase::ReadServerFile(setup.path).host, QStringLiteral("office-pc"));
+        }
+        EXPECT_TRUE(setup.outsideUnchanged());
+    }
 }
 
 TEST(SetDatabaseTest, TheSetsServerConnectionChoosesWhereItsTablesAre)

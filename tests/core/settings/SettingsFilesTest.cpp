@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "support/CraftedFiles.h"
 #include "support/TestData.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/TLocalPreferences.h"
@@ -8,8 +9,10 @@
 #include "core/settings/tEnvDef.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -150,6 +153,39 @@ TEST(SettingsFiles, LoadRulesOfEveryRecord)
             if (e.damagedCopy) {
                 EXPECT_EQ(qel::test::readFile(copy), before) << label;
                 EXPECT_TRUE(result.message.contains(QStringLiteral("damaged"))) << label;
+            }
+        }
+    }
+}
+
+TEST(SettingsFiles, ACraftedFileIsRefusedAtOnceAndASaveNeverGoesThroughALink)
+{
+    using qel::test::CraftedFile;
+    for (const RecordKind& kind : allKinds()) {
+        for (const CraftedFile crafted : qel::test::AllCraftedFiles) {
+            const std::string label = std::string(kind.name) + " " + qel::test::craftedName(crafted);
+            SettingsFolder folder;
+            qel::test::CraftedSetup setup;
+            qel::test::craft(crafted, QFileInfo(folder.file(kind.fileName)).path(), kind.fileName, setup,
+                             QByteArray(kind.size, 'O'));
+            const auto [result, record] = kind.load(pattern(kind.size, 'S'));
+            EXPECT_NE(record, QByteArray(kind.size, 'O')) << label << ": nothing of the link's target is read";
+            if (crafted == CraftedFile::Link || crafted == CraftedFile::Fifo) {
+                EXPECT_FALSE(result.ok) << label;
+                EXPECT_TRUE(result.message.contains(setup.path)) << label << ": " << result.message.toStdString();
+            }
+            // A huge file is read up to its record alone, which the save then writes in its place.
+            if (crafted == CraftedFile::Huge) {
+                EXPECT_EQ(record, QByteArray(kind.size, '\0')) << label;
+            }
+            const SettingsResult saved = SettingsFile::Save(qel::text::FixedRecord(kind.size), setup.path);
+            EXPECT_EQ(saved.ok, crafted != CraftedFile::Fifo) << label;
+            EXPECT_TRUE(setup.outsideUnchanged()) << label;
+            if (saved.ok) {
+                EXPECT_TRUE(setup.isRegularFileNow()) << label;
+                // Damaged bytes of a regular file stay after a shorter record; of the rest nothing.
+                const qint64 size = crafted == CraftedFile::Binary ? std::max(kind.size, 1024) : kind.size;
+                EXPECT_EQ(QFileInfo(setup.path).size(), size) << label;
             }
         }
     }

@@ -4,9 +4,12 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/GridLayout.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Backends.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 using namespace qel::db;
+using qel::test::CraftedFile;
+using qel::test::CraftedSetup;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using qel::ui::EditableGrid;
@@ -250,6 +255,38 @@ TEST_P(EditableGridTest, LayoutIsKeptByFieldNameInItsSection)
     emit grid.horizontalHeader()->sectionClicked(2);
     ASSERT_EQ(titles.size(), 1);
     EXPECT_EQ(titles.at(0).at(0).toString(), QStringLiteral("Birth Date"));
+}
+
+TEST_P(EditableGridTest, ACraftedLayoutFileChangesNothingAndIsToldOnce)
+{
+    ScriptedPrompts prompts;
+    // A count far beyond the grid's columns is bounded by them: the layout loads at once.
+    const QString ini = database_.folder().file(QStringLiteral("AttUpdateGrid.Ini"));
+    ASSERT_TRUE(qel::test::writeFile(ini, "[Att Grid]\r\nColumnCount=2000000000\r\nField0=Birth Date\r\n"
+                                          "Width0=2000000000\r\n"));
+    grid.loadLayout(ini, QStringLiteral("Att Grid"));
+    EXPECT_EQ(grid.horizontalHeader()->logicalIndex(0), 2);
+    EXPECT_EQ(grid.columnWidth(2), qel::ui::MaxColumnWidth);
+
+    for (const CraftedFile kind : qel::test::AllCraftedFiles) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        qel::test::TempFolder folder;
+        CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), QStringLiteral("VisAttGrid.Ini"), setup,
+                         "[Att Grid]\r\nColumnCount=3\r\nField0=Goes By\r\n");
+        prompts.clear();
+        EditableGrid other;
+        other.setTable(*people, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Birth Date")});
+        other.loadLayout(setup.path, QStringLiteral("Att Grid"));
+        other.loadLayout(setup.path, QStringLiteral("Att Grid"));
+        EXPECT_EQ(other.horizontalHeader()->logicalIndex(0), 0) << "nothing of the file is used";
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), kind == CraftedFile::Binary ? 0 : 1);
+        if (kind != CraftedFile::Binary) {
+            EXPECT_TRUE(prompts.lastText().contains(setup.path)) << prompts.lastText().toStdString();
+        }
+        other.saveLayout(setup.path, QStringLiteral("Att Grid"));
+        EXPECT_TRUE(setup.outsideUnchanged());
+    }
 }
 
 QEL_ON_EVERY_BACKEND(EditableGridTest);

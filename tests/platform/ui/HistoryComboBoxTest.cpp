@@ -1,6 +1,8 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/HistoryLists.h"
 
+#include "support/CraftedFiles.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -148,11 +150,34 @@ TEST_F(HistoryTest, EditedItemsReplaceTheHistoryAndKeepTheTypedText)
 
 TEST_F(HistoryTest, AnUnwritableFileIsReportedAndTheEntriesKept)
 {
+    qel::test::ScriptedPrompts prompts;
     HistoryComboBox box;
     box.setHistoryFile(folder.path(), "City"); // a folder where the file should be
     box.setHistoryEnabled(true);
     EXPECT_FALSE(box.setHistoryItems({"Springfield"}));
     EXPECT_EQ(box.historyItems(), QStringList{"Springfield"});
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+}
+
+TEST_F(HistoryTest, ACraftedHistoryFileIsToldOnceAndNeverWrittenThrough)
+{
+    using qel::test::CraftedFile;
+    qel::test::forEachCraftedFile(qel::ui::HistoryListsFileName, "[City]\r\n1=Outside\r\n", [](CraftedFile kind, const qel::test::CraftedSetup& setup) {
+        qel::test::ScriptedPrompts prompts;
+        HistoryComboBox box;
+        box.setHistoryFile(setup.path, "City");
+        box.setHistoryEnabled(true);
+        EXPECT_TRUE(box.historyItems().isEmpty()) << "nothing of the file is used";
+        enter(box, "Springfield");
+        enter(box, "Riverside");
+        EXPECT_EQ(box.historyItems(), (QStringList{"Riverside", "Springfield"}));
+        EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), kind == CraftedFile::Binary ? 0 : 1);
+        EXPECT_TRUE(setup.outsideUnchanged());
+        // A link or damaged bytes give way to the folder's own file; a FIFO or gigabytes stay.
+        const bool replaced = kind == CraftedFile::Link || kind == CraftedFile::Binary;
+        EXPECT_EQ(HistoryLists(setup.path).read("City"),
+                  replaced ? QStringList({"Riverside", "Springfield"}) : QStringList());
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -184,4 +185,59 @@ TEST(ZipArchiveTest, ExtractionStopsAtTheDeclaredSizeAndMustFitTheRoomAllowed)
     const auto fits = ZipArchive::extract(archive, work.file("out3"), {QStringLiteral("*")}, {}, small);
     EXPECT_TRUE(fits.ok());
     EXPECT_EQ(QDir(work.file("out3")).entryList(QDir::Files), QStringList{"small.ini"});
+}
+
+TEST(ZipArchiveTest, AnArchiveDeclaringFarMoreThanItCouldHoldIsRefusedBeforeWriting)
+{
+    struct Cap {
+        qint64 archive;
+        qint64 cap;
+    };
+    const Cap caps[] = {
+        {0, qel::zip::MinExtractAllowance},
+        {4 << 20, qel::zip::MinExtractAllowance + (4LL << 20) * qel::zip::MaxExpansionRatio},
+        {1LL << 30, qel::zip::MaxExtractBytes},
+        {INT64_MAX, qel::zip::MaxExtractBytes},
+    };
+    for (const Cap& c : caps)
+        EXPECT_EQ(ZipArchive::expansionCapOf(c.archive), c.cap) << c.archive;
+
+    // A megabyte of zeros shrinks to a kilobyte; declared as two gigabytes it would pass the
+    // free-space check of most disks.
+    qel::test::TempFolder src, work;
+    ASSERT_TRUE(qel::test::writeFile(src.file("QEL2009.ADD"), QByteArray(1 << 20, '\0')));
+    const QString archive = work.file("bomb.zip");
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*")}).ok());
+    declareSize(archive, 2000000000u);
+    const auto refused = ZipArchive::extract(archive, work.file("out"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("2000000000"))) << refused.error.toStdString();
+    EXPECT_TRUE(QDir(work.file("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(ZipArchiveTest, ALinkInTheFoldersPlaceIsReplacedNeverWrittenThroughOrArchived)
+{
+    qel::test::TempFolder src, work, outside;
+    ASSERT_TRUE(qel::test::writeFile(src.file("QELPreferences.ZRV"), "restored"));
+    const QString archive = work.file("backup.zip");
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*.ZRV")}).ok());
+
+    const QString target = outside.file("elsewhere");
+    ASSERT_TRUE(qel::test::writeFile(target, "untouched"));
+    const QString data = work.file("data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QFile::link(target, QDir(data).filePath("QELPreferences.ZRV")));
+    ASSERT_TRUE(ZipArchive::extract(archive, data).ok());
+    EXPECT_EQ(qel::test::readFile(target), QByteArray("untouched"));
+    EXPECT_FALSE(QFileInfo(QDir(data).filePath("QELPreferences.ZRV")).isSymLink());
+    EXPECT_EQ(qel::test::readFile(QDir(data).filePath("QELPreferences.ZRV")), QByteArray("restored"));
+
+    // A backup of a folder holding a link leaves the link's target out and says so.
+    ASSERT_TRUE(QFile::link(target, src.file("Secret.ZRV")));
+    QStringList failed;
+    qel::zip::ZipCallbacks callbacks;
+    callbacks.itemFailure = [&](const QString& name, const QString&) { failed << name; };
+    const auto added = ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*.ZRV")}, ZipArchive::Mode::Replace, callbacks);
+    EXPECT_EQ(failed, QStringList{"Secret.ZRV"});
+    EXPECT_EQ(added.itemsDone, 1);
 }

@@ -296,6 +296,28 @@ TEST_P(PrintNamesMacrosTest, AStoredFileNameNeverReachesAnotherFile)
     QFile::remove(decoy);
 }
 
+TEST_P(PrintNamesMacrosTest, DeletingAMacroTakesOnlyTheFileOfItsOwnId)
+{
+    // A row whose stored name names another macro's file: deleting it leaves that file alone.
+    PrintNamesMacros macros(db);
+    tick("cbNews");
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Kept")));
+    const qint64 kept = macros.Macros().fieldByName(QStringLiteral("Macro ID Num")).asInteger();
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Gone")));
+    const qint64 gone = macros.Macros().fieldByName(QStringLiteral("Macro ID Num")).asInteger();
+    const QString keptFile = dataFile(tPrintParms::MacroFileName(int(kept)));
+    const QString goneFile = dataFile(tPrintParms::MacroFileName(int(gone)));
+    ASSERT_TRUE(QFile::exists(keptFile));
+    db.exec(QStringLiteral("UPDATE \"PrintNamesMacros\" SET \"Print Parms File Name\" = ? WHERE \"Macro ID Num\" = ?"),
+            {tPrintParms::MacroFileName(int(kept)), gone});
+    macros.Macros().refresh();
+    select(macros, QStringLiteral("Gone"));
+    ASSERT_FALSE(macros.DeleteSelected());
+    EXPECT_TRUE(QFile::exists(keptFile));
+    EXPECT_FALSE(QFile::exists(goneFile));
+    EXPECT_EQ(count(QStringLiteral("PrintNamesMacros")), 1);
+}
+
 TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleHolds)
 {
     tick("cbNews");

@@ -1,5 +1,7 @@
 #include "printing/presort/AdcTable.h"
 
+#include "core/Core.h"
+#include "support/CraftedFiles.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -71,4 +73,26 @@ TEST(AdcTableTest, DamagedLinesAreNamed)
     ASSERT_TRUE(table.has_value()) << error.toStdString();
     EXPECT_EQ(table->CodeOfZip(QStringLiteral("44101")).value_or(QString()), QStringLiteral("44199"));
     EXPECT_EQ(table->prefixCount(), 1);
+}
+
+TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
+{
+    using qel::test::CraftedFile;
+    const QString savedSystemDir = qel::core::SystemDir.str();
+    for (const CraftedFile kind : qel::test::AllCraftedFiles) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        qel::test::TempFolder folder;
+        qel::core::SystemDir = folder.path() + QLatin1Char('/');
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), QString::fromLatin1(AdcTable::FileName), setup, "[Prefixes]\n441 441\n");
+        QString error;
+        // None beside the test program either: a FIFO, which the work folder does not offer as a
+        // file, leaves only that.
+        EXPECT_FALSE(AdcTable::Load(&error));
+        EXPECT_FALSE(error.isEmpty());
+        if (kind != CraftedFile::Fifo) {
+            EXPECT_TRUE(error.contains(setup.path)) << error.toStdString();
+        }
+    }
+    qel::core::SystemDir = savedSystemDir;
 }

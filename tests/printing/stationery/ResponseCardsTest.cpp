@@ -6,6 +6,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/StyleCodes.h"
 
+#include "support/CraftedFiles.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -154,6 +155,44 @@ TEST(ResponseCardsTest, AMessageFileThatCannotBeReadLeavesTheMessageAsItWas)
         ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
         EXPECT_TRUE(prompts.lastText().contains(path));
     }
+}
+
+TEST(ResponseCardsTest, ACraftedMessageFileIsRefusedAtOnceAndSavesNeverGoThroughALink)
+{
+    using qel::test::CraftedFile;
+    qel::test::ScriptedPrompts prompts;
+    TResponseCardsForm window;
+    for (const CraftedFile kind : qel::test::AllCraftedFiles) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        qel::test::TempFolder folder;
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), QStringLiteral("Picnic.msg"), setup, "{\\rtf1 Outside\\par}");
+        prompts.clear();
+        window.MessageMemo->setPlainText(QStringLiteral("Keep me"));
+        const bool loaded = window.LoadMessage(setup.path);
+        // Binary bytes are no RTF: they are read as the plain text they are.
+        EXPECT_EQ(loaded, kind == CraftedFile::Binary);
+        if (!loaded) {
+            EXPECT_EQ(window.MessageMemo->toPlainText(), QStringLiteral("Keep me"));
+            ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+            EXPECT_TRUE(prompts.lastText().contains(setup.path)) << prompts.lastText().toStdString();
+        }
+        const std::optional<QString> saved = WriteMessageFile(setup.path, *window.MessageMemo->document());
+        EXPECT_EQ(saved.has_value(), kind == CraftedFile::Fifo);
+        EXPECT_TRUE(setup.outsideUnchanged());
+    }
+
+    // Fifteen bytes that once held the reader for ever, and a message of nothing but paragraph ends.
+    qel::test::TempFolder folder;
+    for (const QByteArray& bytes : {QByteArray("{\\rtf1 \\bin-7 }"), "{\\rtf1 " + QByteArray("\\par ").repeated(200000) + "}"}) {
+        const QString path = folder.file(QStringLiteral("Crafted.msg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        EXPECT_TRUE(window.LoadMessage(path));
+    }
+    EXPECT_EQ(window.MessageMemo->document()->blockCount(), 200000);
 }
 
 TEST(ResponseCardsTest, WindowSavesAndRetrievesAMessageAndAddressesCardsToTheChosenAddress)

@@ -5,11 +5,13 @@
 #include "platform/report/StyleCodes.h"
 
 #include "support/GoldenFile.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
 
 #include <QDataStream>
 #include <QFile>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -134,6 +136,57 @@ TEST(ReturnLabelsTest, ShortOrDamagedOffsetsFileGivesNoOffsets)
     std::memcpy(bytes.data(), &nan, 8);
     write(bytes);
     EXPECT_EQ(ReadLabelOffsets(data), LabelOffsets{});
+}
+
+TEST(ReturnLabelsTest, OffsetsOffThePageAreDamageToldAndTakenAsNone)
+{
+    qel::test::TempFolder folder;
+    const QString data = folder.path() + QLatin1Char('/');
+    const double inf = std::numeric_limits<double>::infinity();
+    const LabelOffsets cases[] = {{1e308, 0}, {0, -1e308}, {8.5, 0}, {0, 11}, {-9, 1}, {0, inf}};
+    for (const LabelOffsets& c : cases) {
+        ASSERT_FALSE(WriteLabelOffsets(data, c));
+        QString problem;
+        EXPECT_EQ(ReadLabelOffsets(data, &problem), LabelOffsets{}) << c.fromLeft << " " << c.fromTop;
+        EXPECT_TRUE(problem.contains(QStringLiteral("outside the page"))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("Offsets.QEL"))) << problem.toStdString();
+    }
+    ASSERT_FALSE(WriteLabelOffsets(data, {-0.5, 10.5}));
+    QString problem;
+    EXPECT_EQ(ReadLabelOffsets(data, &problem), (LabelOffsets{-0.5, 10.5}));
+    EXPECT_TRUE(problem.isEmpty());
+}
+
+TEST(ReturnLabelsTest, ACraftedOffsetsFileIsRefusedAtOnceAndASaveNeverGoesThroughALink)
+{
+    using qel::test::CraftedFile;
+    for (const CraftedFile kind : qel::test::AllCraftedFiles) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        qel::test::TempFolder folder;
+        const QString data = folder.path() + QLatin1Char('/');
+        qel::test::CraftedSetup setup;
+        QByteArray outside(16, '\0');
+        const double one = 1;
+        std::memcpy(outside.data(), &one, 8);
+        qel::test::craft(kind, folder.path(), QStringLiteral("Offsets.QEL"), setup, outside);
+        QString problem;
+        const LabelOffsets read = ReadLabelOffsets(data, &problem);
+        // Binary bytes are offsets on the page or damage; nothing else is read at all.
+        EXPECT_LT(std::abs(read.fromLeft), 8.5);
+        EXPECT_LT(std::abs(read.fromTop), 11);
+        if (kind != CraftedFile::Binary) {
+            EXPECT_EQ(read, LabelOffsets{}) << "nothing outside the folder is read";
+        }
+        if (kind == CraftedFile::Link || kind == CraftedFile::Fifo) {
+            EXPECT_TRUE(problem.contains(setup.path)) << problem.toStdString();
+        }
+        const std::optional<QString> saved = WriteLabelOffsets(data, {0.25, 0.5});
+        EXPECT_EQ(saved.has_value(), kind == CraftedFile::Fifo);
+        EXPECT_TRUE(setup.outsideUnchanged());
+        if (!saved) {
+            EXPECT_EQ(ReadLabelOffsets(data), (LabelOffsets{0.25, 0.5}));
+        }
+    }
 }
 
 TEST(ReturnLabelsTest, SavingIntoAMissingFolderSaysWhy)
