@@ -1,7 +1,5 @@
 #include "platform/text/Ansi.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace qel::text {
@@ -55,13 +53,6 @@ QString fromAnsi(QByteArrayView bytes)
         text.append(u >= 0x80 && u < 0xA0 ? QChar(highControls[u - 0x80]) : QChar(u));
     }
     return text;
-}
-
-QString fromUtf8OrAnsi(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? fromAnsi(bytes) : text;
 }
 
 } // namespace qel::text

@@ -11,7 +11,5 @@ namespace qel::text {
 // Characters the code page lacks become '?', one per character (a surrogate pair is one character).
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
-// A text file that may come from either kind of system: UTF-8 when it is valid UTF-8, else ANSI.
-QString fromUtf8OrAnsi(QByteArrayView bytes);
 
 } // namespace qel::text

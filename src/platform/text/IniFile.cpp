@@ -1,6 +1,6 @@
 #include "platform/text/IniFile.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/PlainText.h"
 
 #include <QHash>
 
@@ -31,7 +31,7 @@ IniFile IniFile::parse(const QByteArray& bytes)
     std::vector<QHash<QString, size_t>> keyIndex;
     Section* current = nullptr;
     QHash<QString, size_t>* currentKeys = nullptr;
-    const QString text = fromUtf8OrAnsi(bytes);
+    const QString text = decodePlainText(bytes);
     for (const QStringView raw : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
