@@ -1,6 +1,5 @@
 #include "contributions/statements/StatementRun.h"
 
-#include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "platform/ui/Prompts.h"

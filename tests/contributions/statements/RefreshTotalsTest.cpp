@@ -79,6 +79,20 @@ TEST_P(RefreshTotalsTest, AFailureMidwayUndoesTheTotalsWrittenBeforeIt)
     EXPECT_EQ(totals(), before);
 }
 
+TEST_P(RefreshTotalsTest, AGroupThatMayNotChangeGiftsChangesNone)
+{
+    struct ReadOnly final : qel::db::AccessPolicy {
+        std::optional<QString> refusePost(const QString&, const QStringList&) const override
+        {
+            return QStringLiteral("Your group may not change records.");
+        }
+    };
+    db.setAccessPolicy(std::make_shared<ReadOnly>());
+    const QList<qint64> before = totals();
+    EXPECT_THROW(RefreshGiftTotals(db), qel::db::RightsError);
+    EXPECT_EQ(totals(), before);
+}
+
 TEST_P(RefreshTotalsTest, TheWindowsButtonMendsTheTotalsQuietly)
 {
     TStatementsForm form(db);
