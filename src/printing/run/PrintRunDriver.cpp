@@ -102,7 +102,7 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
             QGuiApplication::clipboard()->setText(text);
     };
     const QString sentToClipboard =
-        QStringLiteral("The e-mail addressese for %1 names have been sent to clipboard.").arg(addresses.size());
+        QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.").arg(addresses.size());
     if (destination == 0) {
         // Addresses the mail program did not take go to the clipboard rather than nowhere.
         if (!OpenNewMailMessageToBlindCopies(addresses)) {

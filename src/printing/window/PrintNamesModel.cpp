@@ -765,10 +765,8 @@ void PrintNamesModel::DirectoryFormatComboChange()
 
 void PrintNamesModel::SetPage(PrintNamesPage page)
 {
-    if (PresetApplied && page != page_) {
+    if (PresetApplied && page != page_)
         ClearSelectionChoices();
-        PresetApplied = false;
-    }
     page_ = page;
     if (page == PrintNamesPage::Selection) {
         // The chosen first step stays: only field-based selections use the criterion boxes.

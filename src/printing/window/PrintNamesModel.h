@@ -116,7 +116,8 @@ public:
     // The dates criterion's values (the "Dates" box, flag 37, turns it on).
     DateCriterion DatesCriterion;
     bool DirectoryWithPictures = false;
-    // A preset set the window up; the next change of page clears its choices.
+    // A preset set the window up; the next change of page clears its choices. Any clearing of
+    // the selection choices (a saved selection, the wizard, "Clear") ends it.
     bool PresetApplied = false;
 
     // --- printer, labels and grid dates ---

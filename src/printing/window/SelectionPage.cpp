@@ -363,6 +363,7 @@ void PrintNamesModel::clearCriteria(bool disableBoxes)
 
 void PrintNamesModel::ClearSelectionChoices()
 {
+    PresetApplied = false;
     clearCriteria(false);
     ChildFilterNeeded = false;
     ClearSelectionFlags();

@@ -266,7 +266,7 @@ TEST_P(PostcardsTest, WhenEveryNameGoesByEMailTheAddressesStillGoWhereTheSetUpSa
         // Nothing is drawn, yet the run is no empty one: both addresses are delivered and counted.
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
         EXPECT_EQ(clipboard, QStringLiteral("bob@example.org, john@example.org"));
-        EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addressese for 2 names have been sent to clipboard."));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 2 names have been sent to clipboard."));
     }
 }
 

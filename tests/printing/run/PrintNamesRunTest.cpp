@@ -231,6 +231,8 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     // Exactly the two born in March; Mary keeps her entry although her husband was not.
     EXPECT_EQ(all.mid(1), (QStringList{QStringLiteral("Anderson, Mary "), QStringLiteral("Carter, Helen "),
                                        QStringLiteral("Names Printed : 2")}));
+    // The status line names the criterion that shortened the list.
+    EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Names Printed, selected by: Dates"));
     qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdays.txt"), qel::report::dumpDocument(*previewed));
 }
 

@@ -253,7 +253,7 @@ TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
     const QStringList addresses{QStringLiteral("john@example.org"), QStringLiteral("a&b@example.org")};
     DeliverEMailAddresses(addresses, 1, hooks);
     EXPECT_EQ(clipboard, QStringLiteral("john@example.org, a&b@example.org"));
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addressese for 2 names have been sent to clipboard."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 2 names have been sent to clipboard."));
     DeliverEMailAddresses(addresses, 2, hooks);
     EXPECT_EQ(clipboard, QStringLiteral("john@example.org; a&b@example.org"));
 

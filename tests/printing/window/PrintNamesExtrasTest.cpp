@@ -28,8 +28,10 @@ TEST_P(PrintNamesExtrasTest, ThePresetMenuHoldsEveryItemAndAnItemSetsTheWindow)
     control<QAction>(form, "bMarch")->trigger();
     EXPECT_EQ(control<QTabWidget>(form, "PageControl1")->currentIndex(), 1);
     EXPECT_EQ(control<QLineEdit>(form, "HeaderEdit")->text(), QStringLiteral("March Birthday List"));
-    control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
     EXPECT_TRUE(control<QAbstractButton>(form, "cbDates1")->isChecked());
+    // The first change of page after the preset clears its criterion.
+    control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
+    EXPECT_FALSE(control<QAbstractButton>(form, "cbDates1")->isChecked());
     EXPECT_TRUE(prompts.shown().empty());
 }
 

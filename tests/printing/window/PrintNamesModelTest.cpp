@@ -369,11 +369,13 @@ TEST_F(PrintNamesModelTest, FirstStepModesKeepTheirChoiceWhenTheSelectionPageIsS
     model.SetPage(PrintNamesPage::Selection);
     EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
 
-    // A preset's choices stay when the page is looked at; the step shown is then field-based.
+    // A preset's choices go at the first change of page after it, so that they never shorten a
+    // later list unseen; the step shown is then field-based.
     f().click(QStringLiteral("rbAllNames"));
     model.plNewsBulkClick();
-    model.SetPage(PrintNamesPage::Selection);
     EXPECT_TRUE(model.ToSelectionOptions().criteria.newsletterList);
+    model.SetPage(PrintNamesPage::Selection);
+    EXPECT_FALSE(model.ToSelectionOptions().criteria.newsletterList);
     EXPECT_TRUE(f().checked(QStringLiteral("rbMultiField")));
     EXPECT_EQ(model.FirstStepMode(), FirstStep::FieldBased);
 
