@@ -3,10 +3,16 @@
 // What a user does in the companion programs' dialogs, for tests of both programs.
 
 #include "companions/CompanionFinders.h"
+#include "companions/CompanionMainWindow.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ModalShow.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,3 +44,24 @@ inline QString HelpPageOf(int topic)
 
 // The message said of a person whose household is gone.
 inline const QString HouseholdGoneText = QStringLiteral("This person's household is no longer in the data file.");
+
+// Runs `findFamily` (the window's "Find family"); while the family finder is on screen the idle
+// logout comes, then `typed` is searched and the family called. Whether the finder's table was
+// open again right after the logout.
+inline bool FamilyFinderOpenAfterIdleLogout(CompanionMainWindow& window, const QString& typed,
+                                            const std::function<void()>& findFamily)
+{
+    CompanionFamilyFinder* finder = window.FamilyFinder();
+    EXPECT_NE(finder, nullptr);
+    bool reopened = false;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        dialog.show();
+        window.zTimerApplicationIdle();
+        reopened = finder->table().isOpen();
+        finder->searchList()->SearchEdit()->setText(typed);
+        finder->CallButtonClick();
+        return dialog.result();
+    });
+    findFamily();
+    return reopened;
+}

@@ -435,19 +435,7 @@ TEST_P(FrontDeskMainFormTest, TheIdleLogoutSavesAValidChangeAndDropsOneThatCanno
 TEST_P(FrontDeskMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start(QStringLiteral("full"));
-    CompanionFamilyFinder* finder = form->FamilyFinder();
-    ASSERT_NE(finder, nullptr);
-    bool reopened = false;
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        dialog.show();
-        form->zTimerApplicationIdle();
-        reopened = finder->table().isOpen();
-        finder->searchList()->SearchEdit()->setText(QStringLiteral("Car"));
-        finder->CallButtonClick();
-        return dialog.result();
-    });
-    form->FindFamButtonClick();
-    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(FamilyFinderOpenAfterIdleLogout(*form, QStringLiteral("Car"), [this] { form->FindFamButtonClick(); }));
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Carter"));
 }
 

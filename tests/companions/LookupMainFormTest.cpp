@@ -337,19 +337,7 @@ TEST_P(LookupMainFormTest, AViewerOpenAtTheIdleEventClosesBeforeTheConnectionDoe
 TEST_P(LookupMainFormTest, TheFamilyFinderStaysUsableAcrossAnIdleLogout)
 {
     start();
-    CompanionFamilyFinder* finder = form->FamilyFinder();
-    ASSERT_NE(finder, nullptr);
-    bool reopened = false;
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        dialog.show();
-        form->zTimerApplicationIdle();
-        reopened = finder->table().isOpen();
-        finder->searchList()->SearchEdit()->setText(QStringLiteral("Cr"));
-        finder->CallButtonClick();
-        return dialog.result();
-    });
-    form->FindFamilyButtonClick();
-    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(FamilyFinderOpenAfterIdleLogout(*form, QStringLiteral("Cr"), [this] { form->FindFamilyButtonClick(); }));
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Crowd"));
     EXPECT_EQ(form->NamePages->count(), 23);
 }
