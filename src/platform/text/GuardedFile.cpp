@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -125,9 +126,11 @@ FileRead readOpened(const QString& path, const FileKind& kind, qint64 limit, boo
     Descriptor file(std::get<int>(opened));
     if (capped && st.st_size > kind.maxBytes)
         return refused(FileRefusal::TooLarge, kind, path);
-    // One byte beyond the cap tells a file that grew while it was read.
+    // One byte beyond the cap tells a file that grew while it was read; no more than the file
+    // holds is set aside for it.
+    const qint64 wanted = std::min<qint64>(capped ? kind.maxBytes + 1 : limit, qint64(st.st_size) + 1);
     FileRead read;
-    if (!readUpTo(file.fd, capped ? kind.maxBytes + 1 : limit, read.bytes))
+    if (!readUpTo(file.fd, wanted, read.bytes))
         return refused(FileRefusal::Unreadable, kind, path, errno);
     if (capped && read.bytes.size() > kind.maxBytes)
         return refused(FileRefusal::TooLarge, kind, path);
