@@ -119,6 +119,28 @@ TEST_P(RowSetTest, CopiesAndBulkAppendsKeepOrAssignKeys)
               51);
 }
 
+TEST_P(RowSetTest, RewritesComputedValuesOnlyWhereTheyChange)
+{
+    Table cursor(c(), qel::test::peopleDef());
+    cursor.open();
+    const RowSet adams = people(Filter::where(QStringLiteral("Family ID Num"), Op::Equal, 2));
+    // "Ann" becomes "Annabelle-Lee", cut to the field's width; "Bob" stays as he is.
+    const auto change = [](const QVariant& goesBy) {
+        return goesBy.toString() == QLatin1String("Ann") ? QVariant(QStringLiteral("Annabelle-Lee")) : goesBy;
+    };
+    EXPECT_EQ(adams.rewrite(QStringLiteral("Goes By"), change, {{QStringLiteral("Member"), true}}), 1);
+    EXPECT_EQ(people(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("Annabelle-"))).count(), 1);
+    EXPECT_EQ(people(Filter::where(QStringLiteral("Member"), Op::Equal, true)).count(), 1) << "only the row written";
+    cursor.findKey({QStringLiteral("adams"), QStringLiteral("annabelle-")});
+    EXPECT_EQ(cursor.fieldByName(QStringLiteral("Member")).asBoolean(), true);
+
+    // A refused write changes nothing.
+    auto policy = std::make_shared<CountingPolicy>();
+    c().setAccessPolicy(policy);
+    EXPECT_THROW(people().rewrite(QStringLiteral("Comments"), change), RightsError);
+    c().setAccessPolicy(nullptr);
+}
+
 TEST_P(RowSetTest, TheAccessPolicyIsAskedOncePerCall)
 {
     auto policy = std::make_shared<CountingPolicy>();
