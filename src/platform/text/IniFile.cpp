@@ -3,6 +3,7 @@
 #include "platform/text/PlainText.h"
 
 #include <QHash>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -21,6 +22,15 @@ QString oneLine(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// Files written before kept blanks and other signs of a section's name as "%20"-style escapes;
+// a name of ours holds no "%", so those layouts still read back.
+QString sectionName(QStringView written)
+{
+    if (!written.contains(QLatin1Char('%')))
+        return written.toString();
+    return QUrl::fromPercentEncoding(written.toUtf8());
+}
+
 } // namespace
 
 IniFile IniFile::parse(const QByteArray& bytes)
@@ -37,7 +47,7 @@ IniFile IniFile::parse(const QByteArray& bytes)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
+            const QString name = sectionName(line.mid(1, line.size() - 2).trimmed());
             const QString folded = name.toCaseFolded();
             if (!sectionIndex.contains(folded)) {
                 sectionIndex.insert(folded, ini.sections_.size());

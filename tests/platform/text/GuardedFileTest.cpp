@@ -174,6 +174,13 @@ TEST(IniFile, ReadsThePlainFormOfAnySystemAndWritesItBack)
     EXPECT_EQ(again.value(QStringLiteral("Attendance Update Grid"), QStringLiteral("Field1")), QStringLiteral("Caf\u00e9"));
 }
 
+TEST(IniFile, ALayoutSavedBeforeWithEscapedBlanksInItsSectionStillReads)
+{
+    const IniFile ini = IniFile::parse("[Att%20Update%20Grid]\r\nColumnCount=4\r\n");
+    EXPECT_EQ(ini.number(QStringLiteral("Att Update Grid"), QStringLiteral("ColumnCount")), 4);
+    EXPECT_TRUE(IniFile::parse(ini.bytes()).bytes().contains("[Att Update Grid]"));
+}
+
 TEST(IniFile, WritingASectionKeepsTheOthersAndReplacesALink)
 {
     qel::test::TempFolder folder;
