@@ -209,10 +209,6 @@ void TEnterContribsForm::FormShow()
         if (!people().isOpen())
             people().open();
         people().first();
-        GiftEntryHold entry = holdGiftEntry(*DM);
-        entryHold_ = std::move(entry.hold);
-        if (entry.removed > 0)
-            prompts().information(Caption, removedGiftsMessage(entry.removed));
         gifts().setIndexName(GiftsNewestFirst);
         gifts().setMasterLink(people(), schema::IndivIdField);
         gifts().open();
@@ -220,6 +216,15 @@ void TEnterContribsForm::FormShow()
         splits().setMasterLink(gifts(), QStringLiteral("Con ID Num"));
         splits().open();
     });
+    // Gifts an interrupted entry left without splits go before anyone types.
+    int removed = 0;
+    guarded([this, &removed] {
+        GiftEntryHold entry = holdGiftEntry(*DM);
+        entryHold_ = std::move(entry.hold);
+        removed = entry.removed;
+    });
+    if (removed > 0)
+        prompts().information(Caption, removedGiftsMessage(removed));
     ConGrid->setPickColumn(QStringLiteral("Account"), ContribAccountsPickList, true, 16);
     const QString ini = layoutFile();
     if (!ini.isEmpty()) {

@@ -78,8 +78,11 @@ void Table::open()
 {
     if (isOpen())
         return;
-    if (!connection_.isOpen())
-        throw UsageError(QStringLiteral("%1 cannot open: the database is not connected.").arg(name()));
+    if (!connection_.isOpen()) {
+        if (!connection_.openedOn().server)
+            throw UsageError(QStringLiteral("%1 cannot open: the database is not connected.").arg(name()));
+        connection_.database(); // a broken server connection: connected again, or told why not
+    }
     if (const AccessPolicy* policy = connection_.accessPolicy()) {
         if (const auto refusal = policy->refuseOpen(def_.name))
             throw RightsError(*refusal);
