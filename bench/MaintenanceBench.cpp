@@ -46,7 +46,7 @@ void runChange(BulkChange& change)
 {
     qel::test::ScriptedPrompts prompts;
     prompts.thenAnswer(qel::ui::Answer::Yes);
-    if (change.run(QStringLiteral("Bench"), [](qint64 count) { return qel::maintenance::CountText(count); })
+    if (change.run(QStringLiteral("Bench"), [](qint64 count) { return qel::ui::countOf(count, QStringLiteral("row"), QStringLiteral("rows")); })
         != BulkChange::Outcome::Done)
         std::fprintf(stderr, "the change was not made\n");
 }

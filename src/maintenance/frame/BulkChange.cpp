@@ -7,7 +7,6 @@
 #include "platform/ui/ErrorBox.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace qel::maintenance {
 
@@ -28,16 +27,6 @@ qel::db::Assignments stamped(const QString& table, qel::db::Assignments assignme
 }
 
 } // namespace
-
-QString CountText(qint64 count)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
-}
-
-QString CountOf(qint64 count, const QString& one, const QString& many)
-{
-    return CountText(count) + QLatin1Char(' ') + (count == 1 ? one : many);
-}
 
 BulkChange::BulkChange(db::Connection& connection)
     : connection_(connection)

@@ -9,10 +9,11 @@
 //     BulkChange change(db);
 //     change.update(QStringLiteral("Individuals"), Filter::where("Get Newsletter", Op::Equal, true),
 //                   {{QStringLiteral("Get Newsletter"), false}});
-//     change.run(caption, [](qint64 n) { return "Uncheck \"Get Newsletter\" for " + CountText(n) + " people?"; });
+//     change.run(caption, [](qint64 n) { return "Uncheck \"Get Newsletter\" for " + countOf(n, "person", "people") + "?"; });
 
 #include "platform/db/Filter.h"
 #include "platform/db/RowSet.h"
+#include "platform/ui/CountedChange.h"
 #include "platform/ui/Prompts.h"
 
 #include <QString>
@@ -26,10 +27,8 @@ class Connection;
 
 namespace qel::maintenance {
 
-// A count as the questions show it: "1,234".
-QString CountText(qint64 count);
-// The count with its noun: "1 person", "1,234 people".
-QString CountOf(qint64 count, const QString& one, const QString& many);
+// The count with its noun, as every counted question words it: "1 person", "1,234 people".
+using qel::ui::countOf;
 
 class BulkChange {
 public:

@@ -100,8 +100,8 @@ void TGlobalChangesForm::MakeChangesButtonClick()
     const auto outcome = change.run(Caption, [&](qint64 count) {
         return QStringLiteral("%1 \"%2\" for %3?")
             .arg(verb, field,
-                 chosen.family ? CountOf(count, QStringLiteral("family"), QStringLiteral("families"))
-                               : CountOf(count, QStringLiteral("person"), QStringLiteral("people")));
+                 chosen.family ? countOf(count, QStringLiteral("family"), QStringLiteral("families"))
+                               : countOf(count, QStringLiteral("person"), QStringLiteral("people")));
     });
     if (outcome == BulkChange::Outcome::NothingToDo)
         qel::ui::prompts().information(

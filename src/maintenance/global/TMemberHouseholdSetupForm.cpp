@@ -77,7 +77,7 @@ void TMemberHouseholdSetupForm::SetButtonClick()
     Label1->show();
     Label1->repaint();
     const auto outcome = change.run(Caption, [&](qint64 count) {
-        return question.arg(CountOf(count, QStringLiteral("family"), QStringLiteral("families")));
+        return question.arg(countOf(count, QStringLiteral("family"), QStringLiteral("families")));
     });
     if (outcome == BulkChange::Outcome::Declined || outcome == BulkChange::Outcome::Failed) {
         Label1->hide();

@@ -101,7 +101,7 @@ void TFixApostropheForm::OKButtonClick()
                    [](const QVariant& value) { return QVariant(WithoutFirstApostrophe(value.toString())); });
     const auto outcome = change.run(Caption, [&](qint64 count) {
         return QStringLiteral("Remove the first apostrophe from %1 of \"%2\"?")
-            .arg(CountOf(count, QStringLiteral("value"), QStringLiteral("values")), def.name);
+            .arg(countOf(count, QStringLiteral("value"), QStringLiteral("values")), def.name);
     });
     if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo)
         qel::ui::prompts().information(Caption, QStringLiteral("Done."));

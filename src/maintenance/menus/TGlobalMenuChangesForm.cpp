@@ -50,8 +50,8 @@ QComboBox* editableBox(QWidget* parent, const char* name)
 // "for 3 people" or "for 3 entries", as the field keeps its values.
 QString rowsOf(const MenuFieldDef& def, qint64 count)
 {
-    return def.perPerson ? CountOf(count, QStringLiteral("entry"), QStringLiteral("entries"))
-                         : CountOf(count, QStringLiteral("person"), QStringLiteral("people"));
+    return def.perPerson ? countOf(count, QStringLiteral("entry"), QStringLiteral("entries"))
+                         : countOf(count, QStringLiteral("person"), QStringLiteral("people"));
 }
 
 } // namespace
@@ -315,7 +315,7 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
         return;
     if (rows > 0) {
         const QString question =
-            QStringLiteral("%1 will be deleted from %2.\r").arg(CountOf(rows, QStringLiteral("entry"), QStringLiteral("entries")),
+            QStringLiteral("%1 will be deleted from %2.\r").arg(countOf(rows, QStringLiteral("entry"), QStringLiteral("entries")),
                                                                names.join(QStringLiteral(", ")))
             + QStringLiteral("Are you sure? There is no restore feature available\rexcept for restoring from a data "
                              "backup. Proceed?");
