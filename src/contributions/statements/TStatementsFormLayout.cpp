@@ -5,7 +5,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
-#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -71,8 +70,6 @@ void TStatementsForm::buildLayout()
     FromEdit = named(new qel::ui::DateEdit(datesBox), "FromEdit");
     ToEdit = named(new qel::ui::DateEdit(datesBox), "ToEdit");
     PriorEdit = named(new qel::ui::DateEdit(datesBox), "PriorEdit");
-    for (qel::ui::DateEdit* date : {ReportDateEdit, FromEdit, ToEdit, PriorEdit})
-        date->setCenturyStart(qel::text::pastCenturyStart());
     auto* period = new QHBoxLayout;
     period->addWidget(FromEdit);
     period->addWidget(new QLabel(QStringLiteral("to"), datesBox));

@@ -5,6 +5,7 @@
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/statements/tStatementsPrintParms.h"
+#include "platform/ui/DateEdit.h"
 #include "core/Core.h"
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
@@ -180,6 +181,31 @@ TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
     EXPECT_TRUE(again.MessageAfter);
     EXPECT_TRUE(again.cbPrintEnvNum->isChecked());
     EXPECT_TRUE(again.rbScreen->isChecked());
+}
+
+// Statements are dated in the new year as often as in the old: "1/5/27" typed in December is
+// next January, never 1927.
+TEST_F(StatementsWindowTest, ATwoDigitYearTypedIntoTheDatesIsThisCentury)
+{
+    TStatementsForm form(connection);
+    form.FormShow();
+    const struct {
+        qel::ui::DateEdit* box;
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {form.ReportDateEdit, "1/5/27", QDate(2027, 1, 5)},
+        {form.FromEdit, "1/1/26", QDate(2026, 1, 1)},
+        {form.ToEdit, "12/31/26", QDate(2026, 12, 31)},
+        {form.PriorEdit, "1/1/2025", QDate(2025, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* line = c.box->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        qel::test::typeInto(line, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->date(), c.date) << c.typed;
+    }
 }
 
 TEST_F(StatementsWindowTest, TheEnvelopeRuleLeavesTheBottomMarginAndTheTypeSetsTheFont)

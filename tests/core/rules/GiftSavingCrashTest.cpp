@@ -67,11 +67,19 @@ TEST_P(GiftSavingCrashTest, AKilledWorkstationLeavesEveryTotalEqualToItsSplitsAn
     EXPECT_GT(scalar(R"(SELECT COUNT(*) FROM "ContribSplits")"), 3) << "no gift was ever saved";
 
     // A gift killed before its first split is found when contribution entry opens next.
+    // A server sees a killed client go a moment later: until then its entry still holds, and the
+    // opening rightly leaves the gifts alone.
     TDM dm(db);
+    const auto giftsWithoutSplits = [&] {
+        return scalar(R"(SELECT COUNT(*) FROM "ContribRecords" g WHERE NOT EXISTS
+                         (SELECT 1 FROM "ContribSplits" s WHERE s."Con ID Num" = g."Con ID Num"))");
+    };
     holdGiftEntry(dm);
-    EXPECT_EQ(scalar(R"(SELECT COUNT(*) FROM "ContribRecords" g WHERE NOT EXISTS
-                        (SELECT 1 FROM "ContribSplits" s WHERE s."Con ID Num" = g."Con ID Num"))"),
-              0);
+    for (int tries = 0; tries < 50 && giftsWithoutSplits() != 0; ++tries) {
+        QThread::msleep(200);
+        holdGiftEntry(dm);
+    }
+    EXPECT_EQ(giftsWithoutSplits(), 0);
 }
 
 QEL_ON_EVERY_BACKEND(GiftSavingCrashTest);
