@@ -105,7 +105,7 @@ const QList<MainMenuEntry>& MainMenuLayout()
         {"mUtilities", "uPrintReturnLabels", "&Print return address labels", nullptr},
         {"mUtilities", "uPrintRetEnv", "Print return address on en&velopes", nullptr},
         {"mUtilities", "uRemoveApostrophe", "&Remove apostrophe from menu fields", nullptr},
-        {"mUtilities", "uTransferPics", "Transter pictures from QEL data file", nullptr},
+        {"mUtilities", "uTransferPics", "Transfer pictures from QEL data file", nullptr},
         {"mUtilities", "uZipCodeInspect", "&Zip code inspect/clean", nullptr},
 
         {nullptr, "mPreferences", "&Preferences", nullptr, true, -1, 350},
