@@ -282,6 +282,28 @@ TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
     EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("have been sent to clipboard.")));
 }
 
+TEST(EMailDelivery, AListTooLongForAMailLinkGoesToTheClipboard)
+{
+    qel::test::ScriptedPrompts prompts;
+    QString clipboard;
+    PrintRunHooks hooks;
+    hooks.setClipboardText = [&](const QString& text) { clipboard = text; };
+    bool opened = false;
+    SetMailOpener([&](const QUrl&) { return opened = true; });
+    QStringList addresses;
+    for (int i = 0; MailToBlindCopiesUrl(addresses).toEncoded().size() <= MailLinkLimit; ++i)
+        addresses << QStringLiteral("member%1@example.org").arg(i);
+    DeliverEMailAddresses(addresses, 0, hooks);
+    addresses.removeLast();  // one address fewer fits and goes to the mail program
+    DeliverEMailAddresses(addresses, 0, hooks);
+    SetMailOpener({});
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(clipboard.startsWith(QStringLiteral("member0@example.org, member1@example.org, ")));
+    EXPECT_EQ(clipboard.count(QStringLiteral(", ")), addresses.size());
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The list of e-mail addresses is too long")));
+}
+
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(14)).kind, PrintOutcome::Kind::Refused);
