@@ -15,6 +15,10 @@ QUrl MailToUrl(const QString& address);
 // with every address as a blind-copy recipient.
 QUrl MailToBlindCopiesUrl(const QStringList& addresses);
 
+// The longest link handed to the desktop: far below what a desktop passes to a program, above the
+// list of a large congregation. Longer lists take another way.
+constexpr int MailLinkLimit = 32000;
+
 // Hands the address to the desktop's mail program; false when the desktop cannot open it.
 bool OpenNewMailMessage(const QString& address);
 // One new message to the addresses as blind copies; false when the desktop cannot open it.

@@ -104,6 +104,12 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
     const QString sentToClipboard =
         QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.").arg(addresses.size());
     if (destination == 0) {
+        if (MailToBlindCopiesUrl(addresses).toEncoded().size() > MailLinkLimit) {
+            toClipboard(QStringLiteral(", "));
+            qel::ui::prompts().information(
+                Caption, QStringLiteral("The list of e-mail addresses is too long for a new mail message.\r") + sentToClipboard);
+            return;
+        }
         // Addresses the mail program did not take go to the clipboard rather than nowhere.
         if (!OpenNewMailMessageToBlindCopies(addresses)) {
             toClipboard(QStringLiteral(", "));

@@ -82,7 +82,8 @@ bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
 
 // The addresses gathered instead of printing go to the mail program as blind copies (0) or to
 // the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
-// no name was left to print, or when it could not be opened: then the clipboard takes them).
+// no name was left to print, or when it could not be opened: then the clipboard takes them, as
+// it does a list whose mail link would pass MailLinkLimit).
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted = false);
 

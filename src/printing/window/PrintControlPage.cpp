@@ -8,6 +8,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "printing/dialogs/TEMailSetupForm.h"
 #include "printing/dialogs/TPageSetupForm.h"
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
@@ -227,8 +228,7 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
         if (qstrcmp(name, "cbAddressEMail") == 0) {
             // The right mouse button on "Address e-mail if available" sets up the e-mail.
             box->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(box, &QWidget::customContextMenuRequested, this,
-                    [this] { notBuiltYet(QStringLiteral("The \"E-Mail setup\" window")); });
+            connect(box, &QWidget::customContextMenuRequested, this, [this] { OpenEMailSetup(this); });
         }
     }
     middle->addLayout(boxes);

@@ -155,11 +155,6 @@ QPushButton* TPrintNamesForm::push(const QString& name, const QString& caption, 
     return b;
 }
 
-void TPrintNamesForm::notBuiltYet(const QString& what)
-{
-    qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("%1 is not built yet.").arg(what));
-}
-
 void TPrintNamesForm::Refresh()
 {
     const QScopedValueRollback<bool> guard(refreshing_, true);

@@ -98,8 +98,6 @@ private:
     QComboBox* combo(const QString& name, QWidget* parent);
     QLineEdit* lineEdit(const QString& name, QWidget* parent, int maxLength = 0, bool capitals = false);
     QPushButton* push(const QString& name, const QString& caption, QWidget* parent);
-    // Tells the user that the window behind a button belongs to a later part of the program.
-    void notBuiltYet(const QString& what);
     void act(const std::function<void()>& action);
 
     PrintNamesModel model_;

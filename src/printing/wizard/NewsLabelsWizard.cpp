@@ -24,12 +24,6 @@ QString NewsLabelsSummary(const NewsLabelsAnswers& a)
     return text;
 }
 
-void NewsLabelsWizardOpened(PrintNamesModel& window)
-{
-    window.form().setChecked(QStringLiteral("cbNews"), false);
-    window.form().setChecked(QStringLiteral("cbHouseholds"), false);
-}
-
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
 {
     // The labels go to the group the summary names: no criterion of an earlier list narrows it.

@@ -21,9 +21,6 @@ struct NewsLabelsAnswers {
 // The summary of the last page: the phrases of the answers in the wizard's order.
 QString NewsLabelsSummary(const NewsLabelsAnswers& answers);
 
-// What opening the wizard does to the window: "Newsletter list" and "Households" are cleared.
-void NewsLabelsWizardOpened(PrintNamesModel& window);
-
-// "Finish": clears the selection choices, sets the window up for the labels and shows its Print
+// "Finish": clears the selection choices (the window is untouched before, so Cancel leaves it), sets the window up for the labels and shows its Print
 // Control page; printing is left to the user.
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& answers);

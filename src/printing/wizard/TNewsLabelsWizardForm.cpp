@@ -76,7 +76,7 @@ TNewsLabelsWizardForm::TNewsLabelsWizardForm(PrintNamesModel& window, QWidget* p
     connect(next_, &QPushButton::clicked, this, &TNewsLabelsWizardForm::NextButtonClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    NewsLabelsWizardOpened(window_);
+    // The window is left as it is until Finish, so that Cancel changes nothing.
     showPage(0);
     resize(560, 380);
 }

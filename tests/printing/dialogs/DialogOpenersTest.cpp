@@ -118,6 +118,16 @@ TEST_P(DialogOpenersTest, TheDirectorySetUpDialogsSaveTheRecordWithTheWindowsCho
     EXPECT_EQ(stored.DirectoryFormat(), 1);  // the window's own choices go with it
 }
 
+TEST_P(DialogOpenersTest, TheRightButtonOnAddressEMailOpensTheEMailSetup)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    auto* box = control<QAbstractButton>(form, "cbAddressEMail");
+    ASSERT_EQ(box->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit box->customContextMenuRequested({});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("TEMailSetupForm")});
+}
+
 TEST_P(DialogOpenersTest, PreferencesMembersListWritesThePickListRow)
 {
     MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate")};

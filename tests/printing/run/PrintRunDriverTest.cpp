@@ -282,6 +282,35 @@ TEST_P(PrintRunDriverTest, EMailAddressesGoToTheClipboardOrTheMailProgram)
     EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("have been sent to clipboard.")));
 }
 
+TEST(EMailDelivery, AListTooLongForAMailLinkGoesToTheClipboard)
+{
+    qel::test::ScriptedPrompts prompts;
+    QString clipboard;
+    PrintRunHooks hooks;
+    hooks.setClipboardText = [&](const QString& text) { clipboard = text; };
+    bool opened = false;
+    SetMailOpener([&](const QUrl&) { return opened = true; });
+    // Addresses of one length: the link grows by the same step with each, so one more than fits
+    // is worked out from the first two.
+    const auto address = [](int i) { return QStringLiteral("m%1@example.org").arg(i, 5, 10, QLatin1Char('0')); };
+    const qsizetype first = MailToBlindCopiesUrl({address(0)}).toEncoded().size();
+    const qsizetype step = MailToBlindCopiesUrl({address(0), address(1)}).toEncoded().size() - first;
+    QStringList addresses;
+    for (int i = 0; i < (MailLinkLimit - first) / step + 2; ++i)
+        addresses << address(i);
+    ASSERT_GT(MailToBlindCopiesUrl(addresses).toEncoded().size(), MailLinkLimit);
+    DeliverEMailAddresses(addresses, 0, hooks);
+    addresses.removeLast();  // one address fewer fits and goes to the mail program
+    ASSERT_LE(MailToBlindCopiesUrl(addresses).toEncoded().size(), MailLinkLimit);
+    DeliverEMailAddresses(addresses, 0, hooks);
+    SetMailOpener({});
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(clipboard.startsWith(QStringLiteral("m00000@example.org, m00001@example.org, ")));
+    EXPECT_EQ(clipboard.count(QStringLiteral(", ")), addresses.size());
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The list of e-mail addresses is too long")));
+}
+
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(14)).kind, PrintOutcome::Kind::Refused);

@@ -102,14 +102,14 @@ TEST_F(NewsLabelsWizardTest, TheLabelsGoToTheWholeGroupTheSummaryNames)
     EXPECT_EQ(options.firstStep, FirstStep::FieldBased);
 }
 
-TEST_F(NewsLabelsWizardTest, TheWizardWalksItsPagesAndOpeningItClearsTheNewsletterBoxes)
+TEST_F(NewsLabelsWizardTest, TheWizardWalksItsPagesAndCancelLeavesTheWindowAsItWas)
 {
     f().click(QStringLiteral("cbNews"));
     f().click(QStringLiteral("cbHouseholds"));
     {
         TNewsLabelsWizardForm wizard(model);
-        EXPECT_FALSE(checked("cbNews"));
-        EXPECT_FALSE(checked("cbHouseholds"));
+        EXPECT_TRUE(checked("cbNews"));  // opening changes nothing yet
+        EXPECT_TRUE(checked("cbHouseholds"));
         auto* back = wizard.findChild<QPushButton*>(QStringLiteral("BackButton"));
         auto* next = wizard.findChild<QPushButton*>(QStringLiteral("NextButton"));
         EXPECT_FALSE(back->isEnabled());
@@ -134,8 +134,10 @@ TEST_F(NewsLabelsWizardTest, TheWizardWalksItsPagesAndOpeningItClearsTheNewslett
     EXPECT_EQ(model.ToSelectionOptions().criteria.memberHouseholds, true);
     EXPECT_TRUE(checked("cbBulkMail"));
 
-    // Cancel changes nothing further, but the boxes were cleared on opening.
+    // Cancel leaves the labels set up by Finish for the next run.
     TNewsLabelsWizardForm cancelled(model);
     cancelled.reject();
-    EXPECT_FALSE(checked("cbNews"));
+    EXPECT_TRUE(checked("cbNews"));
+    EXPECT_TRUE(checked("cbHouseholds"));
+    EXPECT_EQ(model.ToSelectionOptions().criteria.memberHouseholds, true);
 }

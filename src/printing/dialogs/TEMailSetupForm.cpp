@@ -1,0 +1,58 @@
+#include "printing/dialogs/TEMailSetupForm.h"
+
+#include "core/settings/TLocalPreferences.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::core::GlobalLocalPreferences;
+
+TEMailSetupForm::TEMailSetupForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EMailSetupForm"));
+    setWindowTitle(QStringLiteral("E-Mail setup"));
+    combo_ = qel::ui::named(new QComboBox(this), "EMailSetupCombo");
+    combo_->addItems({QStringLiteral("Outlook e-mail client"), QStringLiteral("Clipboard/comma as delimiter"),
+                      QStringLiteral("Clipboard/semi-colon delimiter")});
+    QPushButton* save = qel::ui::namedButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Save"));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &TEMailSetupForm::SaveButtonClick);
+    QPushButton* cancel = qel::ui::namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(combo_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TEMailSetupForm::FormActivate()
+{
+    combo_->setCurrentIndex(GlobalLocalPreferences.EMailDestination());
+}
+
+void TEMailSetupForm::SaveButtonClick()
+{
+    const int index = combo_->currentIndex();
+    if (index >= 0 && index <= 2)
+        GlobalLocalPreferences.setEMailDestination(quint8(index));
+    if (const qel::core::SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        qel::ui::prompts().error(windowTitle(), saved.message);
+    accept();
+}
+
+void OpenEMailSetup(QWidget* parent)
+{
+    TEMailSetupForm dialog(parent);
+    qel::ui::showModal(dialog);
+}
