@@ -5,13 +5,18 @@
 #include "printing/run/SecondaryFilters.h"
 #include "printing/window/PrintNamesModel.h"
 
+#include "platform/report/ReportDump.h"
+
 #include "core/Core.h"
 
 #include "../PrintRequests.h"
 #include "../PrintingSet.h"
+#include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qel::core;
 
@@ -26,13 +31,21 @@ public:
     void setAbortEnabled(bool) override {}
 };
 
-// The iterative reports dialog answered with the statuses and the item-alone headline.
+// The iterative reports dialog answered with the statuses and the item-alone headline, or with
+// what a test gives it.
 class IterativeDialogs final : public PrintNamesDialogs {
 public:
-    explicit IterativeDialogs(PrintNamesModel& model) : model_(model) {}
+    explicit IterativeDialogs(PrintNamesModel& model, std::function<void(PrintNamesModel&)> answer = {})
+        : model_(model), answer_(std::move(answer))
+    {
+    }
     QStringList PickFromMenu(int) override { return {}; }
     bool IterativeReportsSelection() override
     {
+        if (answer_) {
+            answer_(model_);
+            return true;
+        }
         model_.IterativeReportField = IterativeField::MembershipStatus;
         model_.IterativeItems = {QStringLiteral("Member"), QStringLiteral("Visitor")};
         model_.IterativeHeadlineMode = 2;
@@ -45,6 +58,7 @@ public:
 
 private:
     PrintNamesModel& model_;
+    std::function<void(PrintNamesModel&)> answer_;
 };
 
 class RunFromDialogsTest : public qel::test::BackendTest {
@@ -149,6 +163,41 @@ TEST_P(RunFromDialogsTest, AnIterativeRunTakesTheDialogsHeadlineChoice)
     ASSERT_EQ(previewed->pageCount(), 2);
     EXPECT_EQ(PageTexts(*previewed, 0).first(), QStringLiteral("Member"));
     EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Visitor"));
+}
+
+// Two church offices, each a section headed by its name, of the people of one affiliation; the
+// apostrophe in the affiliation is a plain character of a bound value.
+TEST_P(RunFromDialogsTest, AnIterativeRunOverTwoOfficesOfOneAffiliationPrintsASectionEach)
+{
+    for (const qint32 person : {data.john, data.mary})
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Affiliation\" = ? WHERE \"Indiv ID Num\" = ?"),
+                     {QStringLiteral("St. Mark's"), person});
+    SilentDisplay display;
+    PrintRunDriver driver(data.db, display);
+    std::shared_ptr<const qel::report::ReportDocument> previewed;
+    driver.hooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
+
+    model.form().choose(QStringLiteral("OutputFormCombo"), 6);
+    model.form().setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
+    model.form().setText(QStringLiteral("HeaderEdit"), QStringLiteral("Offices"));
+    IterativeDialogs dialogs(model, [](PrintNamesModel& m) {
+        m.IterativeReportField = IterativeField::Office;
+        m.IterativeItems = {QStringLiteral("Choir"), QStringLiteral("Youth Choir")};
+        m.IterativeAffiliation = QStringLiteral("St. Mark's");
+        m.IterativeHeadlineMode = 2;
+    });
+    model.SetDialogs(&dialogs);
+    model.form().click(QStringLiteral("rbIterativeReports"));
+    PrintRequest r = request();
+    r.destination = PrintDestination::Screen;
+    tPrintParms parms;
+    parms.SetDefaults();
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_EQ(previewed->pageCount(), 2);
+    EXPECT_EQ(PageTexts(*previewed, 0).first(), QStringLiteral("Choir"));
+    EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Youth Choir"));
+    qel::test::expectGolden(QStringLiteral("printing/golden/IterativeOfficesOfOneAffiliation.txt"),
+                            qel::report::dumpDocument(*previewed));
 }
 
 QEL_ON_EVERY_BACKEND(RunFromDialogsTest);
