@@ -4,6 +4,7 @@
 #include "printing/run/PrintRunDriver.h"
 #include "printing/run/SecondaryFilters.h"
 #include "printing/window/PrintNamesModel.h"
+#include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include "platform/report/ReportDump.h"
 
@@ -13,6 +14,9 @@
 #include "../PrintingSet.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,40 @@ TEST_P(RunFromDialogsTest, AnIterativeRunOverTwoOfficesOfOneAffiliationPrintsASe
     EXPECT_EQ(PageTexts(*previewed, 1).first(), QStringLiteral("Youth Choir"));
     qel::test::expectGolden(QStringLiteral("printing/golden/IterativeOfficesOfOneAffiliation.txt"),
                             qel::report::dumpDocument(*previewed));
+}
+
+// The newsletter wizard answered by keyboard with its defaults (all names, 3-up labels, the
+// screen first), then Begin Printing: labels of the names on the newsletter list only.
+TEST_P(RunFromDialogsTest, NewsletterLabelsFromTheWizardGoToTheNewsletterNamesOnly)
+{
+    for (const qint32 person : {data.john, data.ana})
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Get Newsletter\" = ? WHERE \"Indiv ID Num\" = ?"),
+                     {1, person});
+    SilentDisplay display;
+    PrintRunDriver driver(data.db, display);
+    std::shared_ptr<const qel::report::ReportDocument> previewed;
+    driver.hooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
+
+    {
+        TNewsLabelsWizardForm wizard(model);
+        auto* next = wizard.findChild<QPushButton*>(QStringLiteral("NextButton"));
+        ASSERT_NE(next, nullptr);
+        for (int page = 0; page < 4; ++page) {
+            next->setFocus();
+            QTest::keyClick(next, Qt::Key_Space);
+        }
+        ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    }
+    PrintRequest r = request();
+    ASSERT_EQ(r.destination, PrintDestination::Screen);
+    tPrintParms parms;
+    parms.SetDefaults();
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    const QString dump = qel::report::dumpDocument(*previewed);
+    EXPECT_TRUE(dump.contains(QStringLiteral("Jack Smith"))) << qPrintable(dump);
+    EXPECT_TRUE(dump.contains(QStringLiteral("Ana Garcia"))) << qPrintable(dump);
+    EXPECT_FALSE(dump.contains(QStringLiteral("Karen"))) << qPrintable(dump);
+    qel::test::expectGolden(QStringLiteral("printing/golden/NewsletterLabels3Up.txt"), dump);
 }
 
 QEL_ON_EVERY_BACKEND(RunFromDialogsTest);
