@@ -7,11 +7,9 @@
 #include "platform/db/TableLock.h"
 #include "platform/db/Transaction.h"
 
-#include <QSqlQuery>
 
 namespace qel::core {
 
-using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::RowSet;
@@ -74,19 +72,12 @@ GiftEntryHold holdGiftEntry(TDM& dm)
     GiftEntryHold entry;
     try {
         const auto sole = qel::db::TableLock::acquire(db, GiftEntryLock, qel::db::LockMode::Exclusive);
-        const QString gifts = Dialect::quote(dm.tbConRecs->definition().name);
-        const QString splits = Dialect::quote(dm.tbConSplits->definition().name);
-        const QString id = Dialect::quote(ConIdField);
-        const QString total = Dialect::quote(QStringLiteral("Total"));
-        QSqlQuery left = db.exec(QStringLiteral("SELECT g.%1 FROM %2 g WHERE (g.%3 IS NULL OR g.%3 = 0) AND NOT EXISTS "
-                                                "(SELECT 1 FROM %4 s WHERE s.%1 = g.%1)")
-                                     .arg(id, gifts, total, splits),
-                                 {});
-        QVariantList found;
-        while (left.next())
-            found << left.value(0);
-        for (const QVariant& conId : std::as_const(found))
-            entry.removed += removeGiftWithoutSplits(dm, conId) ? 1 : 0;
+        // No other workstation is entering gifts, so no split of these can be on its way: one
+        // statement removes them all.
+        const QString total = QStringLiteral("Total");
+        const Filter leftBehind = (Filter::where(total, Op::IsEmpty) || Filter::where(total, Op::Equal, 0))
+                                  && !Filter::exists(dm.tbConSplits->definition(), {ConIdField});
+        entry.removed = RowSet(db, dm.tbConRecs->definition(), leftBehind).remove();
     } catch (const qel::db::LockError&) {
         // Another workstation is entering gifts: what was left waits for a later opening.
     }
