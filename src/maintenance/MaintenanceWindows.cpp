@@ -4,6 +4,7 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "maintenance/global/TGlobalChangesForm.h"
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
+#include "maintenance/import/ImportWindows.h"
 #include "maintenance/menus/TFixApostropheForm.h"
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 #include "maintenance/menus/TMenuScansForm.h"
@@ -39,6 +40,7 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     install(mainForm, "uGlobalMenuChanges", &GlobalMenuChangesForm);
     install(mainForm, "uMenuScans", &MenuScansForm);
     install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
+    InstallImportWindows(mainForm);
 }
 
 } // namespace qel::maintenance

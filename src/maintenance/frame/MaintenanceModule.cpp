@@ -2,10 +2,10 @@
 
 namespace qel::maintenance {
 
-MaintenanceModule::MaintenanceModule()
+MaintenanceModule::MaintenanceModule(qel::core::TModuleCode code)
     : found_(qel::core::ActiveModule)
 {
-    qel::core::ActiveModule = qel::core::amMaintenance;
+    qel::core::ActiveModule = code;
 }
 
 MaintenanceModule::~MaintenanceModule()

@@ -1,8 +1,9 @@
 #pragma once
 
 // While a Utilities window that changes many rows is open, the data module's rules act as under
-// no window: only a person's "Last Update". Held by the window; its end gives back the code found,
-// so a code left by a window already closed never acts on the rows changed here.
+// no window: only a person's "Last Update" (or as under the code given, such as the importers').
+// Held by the window; its end gives back the code found, so a code left by a window already closed
+// never acts on the rows changed here.
 
 #include "core/Core.h"
 
@@ -10,7 +11,7 @@ namespace qel::maintenance {
 
 class MaintenanceModule {
 public:
-    MaintenanceModule();
+    explicit MaintenanceModule(qel::core::TModuleCode code = qel::core::amMaintenance);
     ~MaintenanceModule();
     MaintenanceModule(const MaintenanceModule&) = delete;
     MaintenanceModule& operator=(const MaintenanceModule&) = delete;

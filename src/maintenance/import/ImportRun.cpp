@@ -1,0 +1,183 @@
+#include "maintenance/import/ImportRun.h"
+
+#include "maintenance/import/OldDataSource.h"
+#include "maintenance/import/SourceCheck.h"
+#include "maintenance/import/SqliteOldData.h"
+
+#include "core/backup/SetSoleUse.h"
+#include "core/data/TDM.h"
+#include "core/picklists/PickListDefaults.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qel::maintenance {
+
+using qel::ui::prompts;
+
+namespace {
+
+// A file of the folder by name, in any letter case.
+bool holdsFile(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString convertedFile(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(QLatin1String(ConvertedFileName), Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+const qel::db::TableDef& declared(const qel::db::Connection& db, const QString& table)
+{
+    const qel::db::TableDef* def = db.catalogueTable(table);
+    if (!def)
+        throw qel::db::UsageError(QStringLiteral("The table %1 is not part of the data-file set.").arg(table));
+    return *def;
+}
+
+} // namespace
+
+ImportRun::ImportRun(qel::core::TDM& dm, const ImportMember& member) : dm_(dm), member_(member) {}
+
+QString ImportRun::caption() const
+{
+    return QString::fromLatin1(member_.caption);
+}
+
+void ImportRun::show(const QString& text) const
+{
+    if (progress.caption)
+        progress.caption(text);
+}
+
+QString ImportRun::Question(const QString& folder)
+{
+    return QStringLiteral("All the data of this data-file set will be replaced by the data in\r%1\r\rAre you sure?")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+ImportRun::Outcome ImportRun::Run(const QString& folder)
+{
+    const QString file = folder.isEmpty() ? QString() : convertedFile(folder);
+    if (file.isEmpty()) {
+        if (!folder.isEmpty() && holdsFile(folder, QString::fromLatin1(member_.testFile))) {
+            prompts().information(caption(),
+                                  QStringLiteral("The QEL %1 data at the path you specified is in its original format,\r"
+                                                 "which this program does not read. Convert its tables first into\r"
+                                                 "one file \"%2\" in the same folder.")
+                                      .arg(QString::fromLatin1(member_.year), QString::fromLatin1(ConvertedFileName)));
+            return Outcome::NotConverted;
+        }
+        prompts().information(caption(), QString::fromLatin1(member_.notFound));
+        return Outcome::NotFound;
+    }
+    std::unique_ptr<SqliteOldData> source;
+    try {
+        source = std::make_unique<SqliteOldData>(file);
+    } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
+        prompts().warning(caption(), QStringLiteral("\"%1\" cannot be read as converted data:\r%2\rNothing has been changed.")
+                                         .arg(QDir::toNativeSeparators(file), e.userMessage()));
+        return Outcome::Refused;
+    }
+    return RunOn(*source, folder);
+}
+
+ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& folder)
+{
+    try {
+        if (const auto problem = SourceProblem(member_, source)) {
+            prompts().warning(caption(), QStringLiteral("The data in\r%1\rcannot be imported: %2\rNothing has been changed.")
+                                             .arg(QDir::toNativeSeparators(folder), *problem));
+            return Outcome::Refused;
+        }
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(caption(), e);
+        return Outcome::Refused;
+    }
+    if (prompts().confirm(caption(), Question(folder), qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+        return Outcome::Declined;
+
+    const qel::ui::HourglassCursor wait;
+    dm_.CloseMainDataFiles();
+    Outcome outcome = Outcome::Done;
+    {
+        const auto sole = qel::core::HoldSoleUse(dm_);
+        if (!sole) {
+            outcome = Outcome::InUse;
+        } else {
+            try {
+                fill(source, folder);
+            } catch (const qel::db::Error& e) {
+                qel::db::logError(e);
+                outcome = Outcome::Failed;
+                show(QString());
+                if (progress.hide)
+                    progress.hide();
+                prompts().error(caption(), qel::ui::errorText(e).value_or(QString())
+                                               + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
+            }
+        }
+    }
+    qel::ui::runShowingErrors(caption(), [this] { dm_.OpenMainDataFiles(); });
+    if (outcome == Outcome::InUse)
+        prompts().information(caption(), QStringLiteral("Another user has this data-file set open. The import needs\r"
+                                                        "sole use of it: try again when no one else is using QEL."));
+    if (outcome == Outcome::Done)
+        show(QStringLiteral("Finished."));
+    return outcome;
+}
+
+void ImportRun::fill(const OldDataSource& source, const QString& folder)
+{
+    qel::db::Connection& db = dm_.QELDatabase();
+    const QList<ImportStep> steps = StepsOn(member_, source);
+    qel::db::Transaction work(db);
+
+    show(QStringLiteral("Clearing out current data..."));
+    for (const QString& table : TablesEmptiedBy(steps))
+        qel::db::RowSet(db, declared(db, table)).remove();
+    qel::db::Assignments defaults;
+    for (const auto& [list, memo] : qel::core::PickListDefaultMemos())
+        defaults.append({list, memo});
+    qel::db::RowSet(db, declared(db, QStringLiteral("PickLists"))).update(defaults);
+
+    for (const ImportStep& step : steps) {
+        if (step.caption)
+            show(QString::fromLatin1(step.caption));
+        switch (step.kind) {
+        case StepKind::Copy:
+            CopyWholeTable(source, db, QString::fromLatin1(step.oldTable), QString::fromLatin1(step.currentTable));
+            break;
+        case StepKind::PickLists:
+            ImportOldPickLists(source, db);
+            break;
+        default:
+            Convert(source, db, ConversionOf(step, member_), progress);
+        }
+    }
+    show(QString::fromLatin1(member_.closingCaption));
+    for (const ClosingStep& step : closingSteps)
+        step(source, folder);
+    work.commit();
+}
+
+} // namespace qel::maintenance

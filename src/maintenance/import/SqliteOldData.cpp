@@ -1,0 +1,102 @@
+#include "maintenance/import/SqliteOldData.h"
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qel::maintenance {
+
+using qel::db::Dialect;
+
+namespace {
+
+class QueryRows : public OldRows {
+public:
+    explicit QueryRows(QSqlQuery query) : query_(std::move(query))
+    {
+        const QSqlRecord record = query_.record();
+        for (int i = 0; i < record.count(); ++i)
+            positions_.insert(record.fieldName(i).toLower(), i);
+    }
+    bool next() override { return query_.next(); }
+    int indexOf(const QString& oldField) const override { return positions_.value(oldField.toLower(), -1); }
+    QVariant at(int position) const override { return query_.value(position); }
+
+private:
+    QSqlQuery query_;
+    QHash<QString, int> positions_;
+};
+
+} // namespace
+
+SqliteOldData::SqliteOldData(const QString& file)
+{
+    connection_.openSqlite(file, qel::db::OpenMode::ReadOnly);
+    for (const QString& name : connection_.database().tables())
+        tables_.insert(name.toLower(), name);
+    if (tables_.isEmpty())
+        throw qel::db::DatabaseError(QStringLiteral("\"%1\" holds no tables of earlier data.").arg(file), QString());
+}
+
+QString SqliteOldData::tableName(const QString& table) const
+{
+    return tables_.value(table.toLower());
+}
+
+bool SqliteOldData::hasTable(const QString& table) const
+{
+    return tables_.contains(table.toLower());
+}
+
+QStringList SqliteOldData::fields(const QString& table) const
+{
+    const QString key = table.toLower();
+    if (!fields_.contains(key)) {
+        QStringList names;
+        const QSqlRecord record = connection_.database().record(tableName(table));
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+        fields_.insert(key, names);
+    }
+    return fields_.value(key);
+}
+
+QString SqliteOldData::fieldName(const QString& table, const QString& field) const
+{
+    for (const QString& name : fields(table))
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return name;
+    return field;
+}
+
+qint64 SqliteOldData::rowCount(const QString& table) const
+{
+    return connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(tableName(table)))).toLongLong();
+}
+
+std::unique_ptr<OldRows> SqliteOldData::rows(const QString& table, const QString& keyField) const
+{
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(Dialect::quote(tableName(table)));
+    if (!keyField.isEmpty())
+        sql += QStringLiteral(" ORDER BY CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
+    return std::make_unique<QueryRows>(connection_.exec(sql));
+}
+
+std::optional<QString> SqliteOldData::repeatedKey(const QString& table, const QString& keyField) const
+{
+    // Keys are compared as the whole numbers they are, whether stored as numbers or as text.
+    const QString key = QStringLiteral("CAST(%1 AS INTEGER)").arg(Dialect::quote(fieldName(table, keyField)));
+    const QString from = Dialect::quote(tableName(table));
+    const QString raw = Dialect::quote(fieldName(table, keyField));
+    if (connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL OR TRIM(%2) = ''").arg(from, raw)).toLongLong() > 0)
+        return QString();
+    const QVariant repeated = connection_.scalar(
+        QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING COUNT(*) > 1").arg(key, from));
+    if (repeated.isNull())
+        return std::nullopt;
+    return repeated.toString();
+}
+
+} // namespace qel::maintenance

@@ -1,0 +1,39 @@
+#pragma once
+
+// The earlier version's tables as converted outside the program into one SQLite file,
+// "QELOldData.sqlite" in the chosen folder: each old table under its file name without extension,
+// with its old field names (the README tells how to make it). It is opened read-only; nothing in
+// the folder is changed.
+
+#include "maintenance/import/OldDataSource.h"
+
+#include "platform/db/Connection.h"
+
+#include <QHash>
+
+namespace qel::maintenance {
+
+inline constexpr const char* ConvertedFileName = "QELOldData.sqlite";
+
+class SqliteOldData : public OldDataSource {
+public:
+    // Opens `file` read-only; throws qel::db::DatabaseError when it cannot be read as a database.
+    explicit SqliteOldData(const QString& file);
+
+    bool hasTable(const QString& table) const override;
+    QStringList fields(const QString& table) const override;
+    qint64 rowCount(const QString& table) const override;
+    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const override;
+    std::optional<QString> repeatedKey(const QString& table, const QString& keyField) const override;
+
+private:
+    // The stored spelling of a table or of one of its fields.
+    QString tableName(const QString& table) const;
+    QString fieldName(const QString& table, const QString& field) const;
+
+    qel::db::Connection connection_;
+    QHash<QString, QString> tables_; // lower case -> stored name
+    mutable QHash<QString, QStringList> fields_;
+};
+
+} // namespace qel::maintenance

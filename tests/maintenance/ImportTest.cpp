@@ -1,0 +1,328 @@
+// Import of earlier yearly data: every member's keys kept with gaps, its field differences, the
+// conditional tables, "DELETE ME" rows kept, and a source refused, declined or failing midway
+// leaving the set exactly as it was.
+#include "ImportSet.h"
+#include "MaintenanceSet.h"
+
+#include "core/picklists/PickListDefaults.h"
+#include "maintenance/import/ImportRun.h"
+#include "maintenance/import/SqliteOldData.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableLock.h"
+
+#include <QFile>
+
+using namespace qel::maintenance;
+using importset::addMemberTables;
+using importset::addRow;
+using qel::test::OldDataFile;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+
+namespace {
+
+const QByteArray PictureBytes("\xFF\xD8\xFF\x00picture\x01\x02", 13);
+
+class ImportTest : public MaintenanceSetTest {
+protected:
+    // Households 2, 5 and 6 (each taking "Front Desk OK" from another old field), their people,
+    // an office, a gift with its split, and a committee, an event and a template named "DELETE ME".
+    void writeSample(OldDataFile& old, const ImportMember& member, bool conditional = true)
+    {
+        addMemberTables(old, member, conditional);
+        const QString families = QStringLiteral("FamilyRecords");
+        addRow(old, families, {{"Family ID Num", 2}, {"Family Name", "Baker"}, {"resCountry", "Canada"},
+                               {"Pic File", "baker.jpg"}, {"Front Desk OK", 1}, {"Kiosk OK", 0},
+                               {"Member Household", 0}, {"Last Update", "2007-03-04"}});
+        addRow(old, families, {{"Family ID Num", "5"}, {"Family Name", "Carter"}, {"Front Desk OK", 0},
+                               {"Kiosk OK", "T"}, {"Member Household", 0}, {"Last Update", ""}});
+        addRow(old, families, {{"Family ID Num", 6}, {"Family Name", "DELETE ME"}, {"Front Desk OK", 0},
+                               {"Kiosk OK", 0}, {"Member Household", 1}});
+        const QString people = QStringLiteral("Individuals");
+        addRow(old, people, {{"Indiv ID Num", 2}, {"Family ID Num", 2}, {"Last Name", "Baker"}, {"First Name", "Hal"},
+                             {"Family Status", "Husband"}, {"Birth", "1960-04-05 00:00:00"}, {"Picture", PictureBytes},
+                             {"Last Update", "2001-01-01"}, {"Env Num", "12"}});
+        addRow(old, people, {{"Indiv ID Num", 5}, {"Family ID Num", 5}, {"Last Name", "Carter"}, {"First Name", "Ann"},
+                             {"Family Status", "husband"}, {"Birth", ""}});
+        addRow(old, people, {{"Indiv ID Num", 6}, {"Family ID Num", 6}, {"Last Name", "DELETE ME"},
+                             {"First Name", "DELETE ME"}, {"Family Status", "Single Parent"}});
+        addRow(old, QStringLiteral("Offices"), {{"Offices ID Num", 3}, {"Indiv ID Num", 5}, {"Office", "Elder"}});
+        if (old.has(QStringLiteral("ContribRecords"))) {
+            addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 4}, {"Indiv ID Num", 5}, {"Family ID Num", 5},
+                                                           {"Deposit", "DELETE ME"}, {"Total", "12.3456"}});
+            addRow(old, QStringLiteral("ContribRecords"), {{"Con ID Num", 1}, {"Indiv ID Num", 2}, {"Total", 7.1}});
+            addRow(old, QStringLiteral("ContribSplits"), {{"Split ID Num", 9}, {"Con ID Num", 4}, {"Indiv ID Num", 5},
+                                                          {"Account", "Tithe"}, {"Amount", "12.3456"}});
+        }
+        if (old.has(QStringLiteral("NomComID")))
+            addRow(old, QStringLiteral("NomComID"), {{"Comm ID Num", 3}, {"Comm Title", "DELETE ME"}});
+        if (old.has(QStringLiteral("WorshipEvents"))) {
+            addRow(old, QStringLiteral("WorshipEvents"), {{"Event ID Num", 2}, {"Event Name", "DELETE ME"},
+                                                          {"Event Date", "2008-05-04"},
+                                                          {"Event Start Time", "1899-12-30 10:30:00"}});
+            addRow(old, QStringLiteral("WorshipTemplates"), {{"Template ID Num", 7}, {"Template Name", "DELETE ME"}});
+        }
+        if (old.has(QStringLiteral("PickLists")))
+            addRow(old, QStringLiteral("PickLists"), {{"TitlesPickList", "Rev.\r\nDr."}});
+        if (old.has(QStringLiteral("GivingBreakdown")))
+            addRow(old, QStringLiteral("GivingBreakdown"), {{"GBRec", 1}, {"Range Display", "0 - 100"}});
+    }
+
+    ImportRun::Outcome runImport(const ImportMember& member, const QString& folder, bool answerYes = true)
+    {
+        if (answerYes)
+            prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+        ImportRun run(*dm, member);
+        return run.Run(folder);
+    }
+
+    QStringList keys(const QString& table, const QString& key)
+    {
+        return column(QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY \"%1\"").arg(key, table));
+    }
+
+    // Every household, person, gift and office as stored, to see that nothing changed.
+    QStringList snapshot()
+    {
+        return keys(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"))
+            + keys(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"))
+            + keys(QStringLiteral("ContribRecords"), QStringLiteral("Con ID Num"))
+            + keys(QStringLiteral("Offices"), QStringLiteral("Offices ID Num"))
+            + column(QStringLiteral("SELECT COALESCE(\"MemStatPickList\", '') FROM \"PickLists\""));
+    }
+
+    qel::test::TempFolder oldFolder;
+};
+
+TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
+{
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const ImportMember& member : ImportMembers()) {
+        SCOPED_TRACE(member.year);
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        const int breakdownBefore = count("GivingBreakdown");
+        ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+
+        // Gaps stay gaps, and a real "DELETE ME" stays.
+        EXPECT_EQ(keys("FamilyRecords", "Family ID Num"), QStringList({"2", "5", "6"}));
+        EXPECT_EQ(keys("Individuals", "Indiv ID Num"), QStringList({"2", "5", "6"}));
+        EXPECT_EQ(stored("SELECT \"Family Name\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 6").toString(), "DELETE ME");
+        // The office copied whole still points at person 5; the old set's offices are gone.
+        EXPECT_EQ(column("SELECT \"Indiv ID Num\" FROM \"Offices\""), QStringList({"5"}));
+        EXPECT_EQ(count("Attendance"), 0);
+        EXPECT_EQ(count("InterestFile"), 0);
+
+        const QString frontDesk = QString::fromLatin1(member.frontDesk == FrontDeskFrom::FrontDeskOK ? "2"
+                                                      : member.frontDesk == FrontDeskFrom::KioskOK ? "5"
+                                                                                                    : "6");
+        EXPECT_EQ(column("SELECT \"Family ID Num\" FROM \"FamilyRecords\" WHERE \"Front Desk OK\" = 1"), QStringList{frontDesk});
+        EXPECT_EQ(stored("SELECT \"resCountry\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").toString(),
+                  member.countries ? "Canada" : "");
+        EXPECT_EQ(stored("SELECT \"Pic File\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").toString(),
+                  member.picFiles ? "baker.jpg" : "");
+        EXPECT_EQ(stored("SELECT \"Interest File Family\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").isNull(),
+                  !member.interestFlags);
+        // A household keeps its date; an empty old date stays empty; every person is changed today.
+        EXPECT_EQ(stored("SELECT \"Last Update\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").toString(), "2007-03-04");
+        EXPECT_TRUE(stored("SELECT \"Last Update\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 5").isNull());
+        EXPECT_EQ(column("SELECT DISTINCT \"Last Update\" FROM \"Individuals\""), QStringList{today});
+        EXPECT_EQ(stored("SELECT \"Birth\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2").toString(), "1960-04-05");
+        EXPECT_TRUE(stored("SELECT \"Birth\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 5").isNull());
+        EXPECT_EQ(stored("SELECT \"Picture\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2").toByteArray(), PictureBytes);
+        EXPECT_EQ(stored("SELECT \"Env Num\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2").toInt(), 12);
+        // "Husband" exactly, "Single Parent": prime addressees; "husband" is not.
+        EXPECT_EQ(column("SELECT \"Indiv ID Num\" FROM \"Individuals\" WHERE \"Prime Addressee\" = 1 ORDER BY 1"),
+                  QStringList({"2", "6"}));
+
+        EXPECT_EQ(keys("ContribRecords", "Con ID Num"), QStringList({"1", "4"}));
+        EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 4").toLongLong(), 123456);
+        EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1").toLongLong(), 71000);
+        EXPECT_EQ(column("SELECT \"Con ID Num\" FROM \"ContribSplits\""), QStringList({"4"}));
+        EXPECT_EQ(column("SELECT \"Comm Title\" FROM \"NomComID\" WHERE \"Comm ID Num\" = 3"), QStringList({"DELETE ME"}));
+        EXPECT_EQ(column("SELECT \"Event Start Time\" FROM \"WorshipEvents\" WHERE \"Event ID Num\" = 2"),
+                  QStringList({"10:30:00"}));
+        EXPECT_EQ(keys("WorshipTemplates", "Template ID Num"), QStringList({"7"}));
+
+        // The 2008 lists come from the old PickLists row; the others are the defaults until their
+        // pick-list files are read.
+        const QString titles = stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString();
+        if (QLatin1String(member.year) == QLatin1String("2008"))
+            EXPECT_EQ(titles, "Rev.\r\nDr.");
+        else
+            EXPECT_EQ(titles, qel::core::PickListDefaultMemo(qel::core::PickListId::Titles).value_or(QString()));
+        // Run after run the giving breakdown is replaced, never doubled; a version without one
+        // leaves the set's own.
+        EXPECT_EQ(count("GivingBreakdown"), old.has("GivingBreakdown") ? 1 : breakdownBefore);
+        EXPECT_FALSE(prompts.pending());
+    }
+}
+
+TEST_P(ImportTest, TablesRunOnlyWhenTheyExistAreSkippedWhenMissing)
+{
+    for (const char* year : {"2008", "2007", "2002/2003"}) {
+        SCOPED_TRACE(year);
+        const ImportMember& member = ImportMemberOf(QString::fromLatin1(year));
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member, false);
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+        EXPECT_EQ(keys("Individuals", "Indiv ID Num"), QStringList({"2", "5", "6"}));
+        EXPECT_EQ(count("PlacesInfo") + count("EventCast") + count("GivingBreakdown"), 0);
+        // 2002/2003 without gifts imports none, and the set's own gifts are gone all the same.
+        EXPECT_EQ(count("ContribRecords"), QLatin1String(year) == QLatin1String("2002/2003") ? 0 : 2);
+    }
+}
+
+struct Refusal {
+    const char* what;
+    const char* year;
+    std::function<void(OldDataFile&)> spoil;
+    const char* message;
+};
+
+TEST_P(ImportTest, AFaultySourceIsRefusedBeforeAnythingChanges)
+{
+    const Refusal refusals[] = {
+        {"unconditional table missing", "2008", [](OldDataFile& old) { old.without("Talents"); },
+         "The table \"Talents\" is missing."},
+        {"field a conversion reads", "2006",
+         [](OldDataFile& old) {
+             QStringList names = old.fields("FamilyRecords");
+             names.removeAll("Kiosk OK");
+             old.table("FamilyRecords", names);
+         },
+         "has no field \"Kiosk OK\""},
+        {"key twice in a converted table", "2004",
+         [](OldDataFile& old) { addRow(old, "Individuals", {{"Indiv ID Num", "5"}, {"Last Name", "Twice"}}); },
+         "\"Individuals\" holds the key \"Indiv ID Num\" 5 more than once"},
+        {"key twice in a copied table", "2008",
+         [](OldDataFile& old) { addRow(old, "Offices", {{"Offices ID Num", 3}, {"Indiv ID Num", 2}}); },
+         "\"Offices\" holds the key \"Offices ID Num\" 3 more than once"},
+        {"row without its key", "2005",
+         [](OldDataFile& old) { addRow(old, "ContribRecords", {{"Con ID Num", ""}, {"Deposit", "x"}}); },
+         "\"ContribRecords\" has a row without its key"},
+    };
+    const QStringList before = snapshot();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        const ImportMember& member = ImportMemberOf(QString::fromLatin1(refusal.year));
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        refusal.spoil(old);
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        prompts.clear();
+        EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
+        EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(refusal.message))) << qPrintable(prompts.lastText());
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_P(ImportTest, OriginalFilesAloneOrNothingAtAllAreRefused)
+{
+    const QStringList before = snapshot();
+    const ImportMember& member2008 = ImportMemberOf(QStringLiteral("2008"));
+    EXPECT_EQ(runImport(member2008, oldFolder.path(), false), ImportRun::Outcome::NotFound);
+    EXPECT_EQ(prompts.lastText(), "QEL 2008 Data files were not\rfound at the path you specified.");
+    EXPECT_EQ(runImport(member2008, QString(), false), ImportRun::Outcome::NotFound);
+
+    for (const auto& [year, file] : {std::pair{"2008", "qel2008.add"}, {"2002/2003", "FAMILYRECORDS.ADT"}}) {
+        QFile original(oldFolder.file(QString::fromLatin1(file)));
+        ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+        original.write("not read");
+        original.close();
+        EXPECT_EQ(runImport(ImportMemberOf(QString::fromLatin1(year)), oldFolder.path(), false),
+                  ImportRun::Outcome::NotConverted);
+        EXPECT_TRUE(prompts.lastText().contains("QELOldData.sqlite")) << qPrintable(prompts.lastText());
+    }
+    // A file of that name that is no database at all.
+    QFile damaged(oldFolder.file(QString::fromLatin1(ConvertedFileName)));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    EXPECT_EQ(runImport(member2008, oldFolder.path(), false), ImportRun::Outcome::Refused);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_P(ImportTest, DeclinedOrInUseChangesNothing)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2005"));
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    const QStringList before = snapshot();
+
+    prompts.thenAnswer(Answer::No, QStringLiteral("will be replaced"));
+    EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Declined);
+    EXPECT_EQ(snapshot(), before);
+
+    // Another workstation has the set open.
+    qel::db::Connection other;
+    set.open(other);
+    {
+        const auto held = qel::db::TableLock::acquire(other, QStringLiteral("FamilyRecords"), qel::db::LockMode::Shared);
+        EXPECT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::InUse);
+        EXPECT_TRUE(prompts.lastText().contains("sole use")) << qPrintable(prompts.lastText());
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+}
+
+// The converted file with one table that breaks when it is read.
+class BreakingSource : public OldDataSource {
+public:
+    BreakingSource(const QString& file, QString breaks) : inner_(file), breaks_(std::move(breaks)) {}
+    bool hasTable(const QString& table) const override { return inner_.hasTable(table); }
+    QStringList fields(const QString& table) const override { return inner_.fields(table); }
+    qint64 rowCount(const QString& table) const override { return inner_.rowCount(table); }
+    std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const override
+    {
+        if (table.compare(breaks_, Qt::CaseInsensitive) == 0)
+            throw qel::db::DatabaseError(QStringLiteral("The old table could not be read."), QStringLiteral("I/O error"));
+        return inner_.rows(table, keyField);
+    }
+    std::optional<QString> repeatedKey(const QString& table, const QString& keyField) const override
+    {
+        return inner_.repeatedKey(table, keyField);
+    }
+
+private:
+    SqliteOldData inner_;
+    QString breaks_;
+};
+
+TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    const QStringList before = snapshot();
+    const QString titles = stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString();
+
+    // A table that cannot be read after households, people and gifts went in.
+    BreakingSource breaking(old.path(), QStringLiteral("Talents"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+    ImportRun run(*dm, member);
+    QStringList captions;
+    run.progress.caption = [&](const QString& text) { captions << text; };
+    EXPECT_EQ(run.RunOn(breaking, oldFolder.path()), ImportRun::Outcome::Failed);
+    EXPECT_TRUE(captions.contains("Importing Talents...")) << qPrintable(captions.join("|"));
+    EXPECT_FALSE(captions.contains("Finished."));
+    EXPECT_TRUE(prompts.lastText().contains("as it was before")) << qPrintable(prompts.lastText());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), titles);
+    EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
+
+    // A value the current field cannot take fails the same way.
+    addRow(old, "ContribRecords", {{"Con ID Num", 8}, {"Total", "twelve"}});
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    EXPECT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Failed);
+    EXPECT_EQ(snapshot(), before);
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(ImportTest);
