@@ -161,9 +161,9 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
 
 TEST_P(ImportTest, TablesRunOnlyWhenTheyExistAreSkippedWhenMissing)
 {
-    for (const char* year : {"2008", "2007", "2002/2003"}) {
-        SCOPED_TRACE(year);
-        const ImportMember& member = ImportMemberOf(QString::fromLatin1(year));
+    for (const ImportMember& member : ImportMembers()) {
+        const QLatin1String year(member.year);
+        SCOPED_TRACE(member.year);
         OldDataFile old(oldFolder.path());
         writeSample(old, member, false);
         ASSERT_TRUE(old.write()) << qPrintable(old.error());
@@ -171,7 +171,7 @@ TEST_P(ImportTest, TablesRunOnlyWhenTheyExistAreSkippedWhenMissing)
         EXPECT_EQ(keys("Individuals", "Indiv ID Num"), QStringList({"2", "5", "6"}));
         EXPECT_EQ(count("PlacesInfo") + count("EventCast") + count("GivingBreakdown"), 0);
         // 2002/2003 without gifts imports none, and the set's own gifts are gone all the same.
-        EXPECT_EQ(count("ContribRecords"), QLatin1String(year) == QLatin1String("2002/2003") ? 0 : 2);
+        EXPECT_EQ(count("ContribRecords"), year == QLatin1String("2002/2003") ? 0 : 2);
     }
 }
 

@@ -90,15 +90,15 @@ QList<FieldCopy> individualCopies(const ImportMember& member)
 
 const QStringList PrimeFamilyStatuses{QStringLiteral("Husband"), QStringLiteral("Single Adult"), QStringLiteral("Single Parent")};
 
-const TableDef& currentTable(const qel::db::Connection& db, const QString& name)
+} // namespace
+
+const TableDef& CurrentTable(const qel::db::Connection& db, const QString& name)
 {
     const TableDef* def = db.catalogueTable(name);
     if (!def)
         throw qel::db::UsageError(QStringLiteral("The table %1 is not part of the data-file set.").arg(name));
     return *def;
 }
-
-} // namespace
 
 QStringList Conversion::oldFields() const
 {
@@ -152,7 +152,7 @@ Conversion ConversionOf(const ImportStep& step, const ImportMember& member)
 
 int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversion& conversion, const ImportProgress& progress)
 {
-    const TableDef& table = currentTable(db, conversion.currentTable);
+    const TableDef& table = CurrentTable(db, conversion.currentTable);
     QStringList targets;
     QList<FieldDef> defs;
     for (const FieldCopy& copy : conversion.copies) {
@@ -210,7 +210,7 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
 
 int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable, const QString& currentTable)
 {
-    const TableDef& table = qel::maintenance::currentTable(db, currentTable);
+    const TableDef& table = CurrentTable(db, currentTable);
     const QStringList oldNames = source.fields(oldTable);
     QStringList targets;
     QList<FieldDef> defs;
@@ -265,7 +265,7 @@ void ImportOldPickLists(const OldDataSource& source, qel::db::Connection& db)
     qel::db::Assignments lists;
     for (const QString& list : ImportedPickLists())
         lists.append({list, rows->named(list)});
-    qel::db::RowSet(db, currentTable(db, QStringLiteral("PickLists"))).update(lists);
+    qel::db::RowSet(db, CurrentTable(db, QStringLiteral("PickLists"))).update(lists);
 }
 
 } // namespace qel::maintenance

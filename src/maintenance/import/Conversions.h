@@ -8,6 +8,8 @@
 
 #include "maintenance/import/ImportMembers.h"
 
+#include "platform/db/Schema.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,9 @@ struct Conversion {
     // The old fields the conversion reads.
     QStringList oldFields() const;
 };
+
+// The declaration of a table of the set on `db`; throws UsageError for a name the set lacks.
+const qel::db::TableDef& CurrentTable(const qel::db::Connection& db, const QString& name);
 
 // The conversion of a converted step (families to worship templates) for `member`.
 Conversion ConversionOf(const ImportStep& step, const ImportMember& member);

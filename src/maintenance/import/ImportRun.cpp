@@ -45,14 +45,6 @@ QString convertedFile(const QString& folder)
     return {};
 }
 
-const qel::db::TableDef& declared(const qel::db::Connection& db, const QString& table)
-{
-    const qel::db::TableDef* def = db.catalogueTable(table);
-    if (!def)
-        throw qel::db::UsageError(QStringLiteral("The table %1 is not part of the data-file set.").arg(table));
-    return *def;
-}
-
 } // namespace
 
 ImportRun::ImportRun(qel::core::TDM& dm, const ImportMember& member) : dm_(dm), member_(member) {}
@@ -154,11 +146,11 @@ void ImportRun::fill(const OldDataSource& source, const QString& folder)
 
     show(QStringLiteral("Clearing out current data..."));
     for (const QString& table : TablesEmptiedBy(steps))
-        qel::db::RowSet(db, declared(db, table)).remove();
+        qel::db::RowSet(db, CurrentTable(db, table)).remove();
     qel::db::Assignments defaults;
     for (const auto& [list, memo] : qel::core::PickListDefaultMemos())
         defaults.append({list, memo});
-    qel::db::RowSet(db, declared(db, QStringLiteral("PickLists"))).update(defaults);
+    qel::db::RowSet(db, CurrentTable(db, QStringLiteral("PickLists"))).update(defaults);
 
     for (const ImportStep& step : steps) {
         if (step.caption)
