@@ -316,6 +316,18 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
     EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), titles);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 
+    // So does a closing step (the earlier version's settings) that fails after every table went in.
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+    ImportRun closing(*dm, member);
+    closing.closingSteps << [](const OldDataSource&, const QString&) {
+        throw qel::db::DatabaseError(QStringLiteral("The settings could not be read."), QString());
+    };
+    captions.clear();
+    closing.progress.caption = [&](const QString& text) { captions << text; };
+    EXPECT_EQ(closing.Run(oldFolder.path()), ImportRun::Outcome::Failed);
+    EXPECT_TRUE(captions.contains("Importing pick lists && preferences...")) << qPrintable(captions.join("|"));
+    EXPECT_EQ(snapshot(), before);
+
     // A value the current field cannot take fails the same way.
     addRow(old, "ContribRecords", {{"Con ID Num", 8}, {"Total", "twelve"}});
     ASSERT_TRUE(old.write()) << qPrintable(old.error());
