@@ -4,7 +4,13 @@
 #include "MaintenanceSet.h"
 
 #include "core/help/TUseHTMLHelp.h"
+#include "core/mainwindow/MenuRights.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/mainwindow/TQELMainMenu.h"
+#include "maintenance/MaintenanceWindows.h"
+#include "maintenance/import/ImportWindows.h"
 #include "maintenance/import/TImportDataForm.h"
+#include "support/ModalWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -85,6 +91,34 @@ TEST_P(ImportWindowTest, ARunShowsItsStepsToTheEnd)
     EXPECT_EQ(column("SELECT \"Family Name\" FROM \"FamilyRecords\""), QStringList({"Dunn"}));
     // The window stays open for another run.
     EXPECT_TRUE(form.ImportDataButton->isEnabled());
+}
+
+TEST_P(ImportWindowTest, TheSubmenuOpensItsFiveImportersAndThe2007OneHasOnlyItsHandler)
+{
+    qel::core::DM = dm.get();
+    qel::core::TQELMainForm mainForm(nullptr);
+    InstallMaintenanceWindows(mainForm);
+    ApplyMenuRights(mainForm.Menu(), qel::core::DeriveMenuRights(true, QStringLiteral("Administrative")));
+    const std::pair<const char*, TImportDataForm**> items[] = {
+        {"uImport2008Data", &Import2008DataForm}, {"uImport2006Data", &Import2006DataForm},
+        {"uImport2005Data", &Import2005DataForm}, {"uImport2004Data", &Import2004DataForm},
+        {"uImport2002and2003Data", &Import20022003DataForm}};
+    for (const auto& [item, variable] : items) {
+        QString shown;
+        qel::test::whenModalShows([&, variable = variable](QWidget* window) {
+            shown = window->objectName();
+            EXPECT_EQ(*variable, window);
+        }, QDialog::Rejected);
+        mainForm.Menu().Action(QString::fromLatin1(item))->trigger();
+        EXPECT_EQ(shown.mid(6, 4), QString::fromLatin1(item).mid(7, 4)) << item;
+        EXPECT_EQ(*variable, nullptr);
+    }
+    EXPECT_EQ(mainForm.Menu().Action(QStringLiteral("uImport2007Data")), nullptr);
+    QString shown;
+    qel::test::whenModalShows([&](QWidget* window) { shown = window->objectName(); }, QDialog::Rejected);
+    uImport2007DataClick(mainForm);
+    EXPECT_EQ(shown, "Import2007DataForm");
+    qel::core::DM = nullptr;
 }
 
 } // namespace
