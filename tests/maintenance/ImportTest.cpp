@@ -11,6 +11,7 @@
 #include "platform/db/TableLock.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 using namespace qel::maintenance;
 using importset::addMemberTables;
@@ -312,6 +313,7 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
     EXPECT_TRUE(captions.contains("Importing Talents...")) << qPrintable(captions.join("|"));
     EXPECT_FALSE(captions.contains("Finished."));
     EXPECT_TRUE(prompts.lastText().contains("as it was before")) << qPrintable(prompts.lastText());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), titles);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());

@@ -108,32 +108,38 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
     if (prompts().confirm(caption(), Question(folder), qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
         return Outcome::Declined;
 
-    const qel::ui::HourglassCursor wait;
-    dm_.CloseMainDataFiles();
-    const auto reopen = [this] { qel::ui::runShowingErrors(caption(), [this] { dm_.OpenMainDataFiles(); }); };
     Outcome outcome = Outcome::Done;
-    try {
-        const auto sole = qel::core::HoldSoleUse(dm_);
-        if (!sole)
-            outcome = Outcome::InUse;
-        else
-            fill(source, folder);
-    } catch (const qel::db::Error& e) {
-        qel::db::logError(e);
-        outcome = Outcome::Failed;
-        show(QString());
-        if (progress.hide)
-            progress.hide();
-        prompts().error(caption(), qel::ui::errorText(e).value_or(QString())
-                                       + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
-    } catch (...) {
-        reopen(); // whatever a closing step throws, the main tables are open again
-        throw;
+    QString failure;
+    {
+        const qel::ui::HourglassCursor wait;
+        dm_.CloseMainDataFiles();
+        const auto reopen = [this] { qel::ui::runShowingErrors(caption(), [this] { dm_.OpenMainDataFiles(); }); };
+        try {
+            const auto sole = qel::core::HoldSoleUse(dm_);
+            if (!sole)
+                outcome = Outcome::InUse;
+            else
+                fill(source, folder);
+        } catch (const qel::db::Error& e) {
+            qel::db::logError(e);
+            outcome = Outcome::Failed;
+            failure = qel::ui::errorText(e).value_or(QString());
+        } catch (...) {
+            reopen(); // whatever a closing step throws, the main tables are open again
+            throw;
+        }
+        reopen();
     }
-    reopen();
+    // The messages come with the normal cursor back.
     if (outcome == Outcome::InUse)
         prompts().information(caption(), QStringLiteral("Another user has this data-file set open. The import needs\r"
                                                         "sole use of it: try again when no one else is using QEL."));
+    if (outcome == Outcome::Failed) {
+        show(QString());
+        if (progress.hide)
+            progress.hide();
+        prompts().error(caption(), failure + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
+    }
     if (outcome == Outcome::Done)
         show(QStringLiteral("Finished."));
     return outcome;
