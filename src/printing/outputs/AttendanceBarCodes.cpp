@@ -1,6 +1,6 @@
 #include "printing/outputs/AttendanceBarCodes.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/EachName.h"
 
 #include "core/BarCodeIdText.h"
 #include "core/settings/TLocalPreferences.h"
@@ -39,25 +39,17 @@ void sheetLoop(PrintRunContext& run, const SheetLayout& layout, const std::funct
     ReportCanvas& canvas = run.canvas();
     canvas.clearTabs();
     canvas.setMargins(0, 0, 0.15, 0);
-    run.ResetNamesPrinted();
-    int placed = 0;
-    for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!run.NamePassesFilters())
-            continue;
-        const SheetPlace place = placeOn(layout, placed);
-        if (placed > 0 && place.sheet != placeOn(layout, placed - 1).sheet)
+    ForEachPassingName(run, [&](int index) {
+        const SheetPlace place = placeOn(layout, index);
+        if (index > 0 && place.sheet != placeOn(layout, index - 1).sheet)
             canvas.newPage();
-        ++placed;
-        run.CountName();
         run.BuildLabelNameLine();
         canvas.setOrigin(place.origin.x() + qel::core::GlobalLocalPreferences.LabelOffsetLeft(),
                          place.origin.y() + qel::core::GlobalLocalPreferences.LabelOffsetTop());
         canvas.home();
         draw();
-    }
+    });
     canvas.setOrigin(0, 0);
-    run.ProgressToEnd();
 }
 
 void nameAndBarCode(PrintRunContext& run)
@@ -124,19 +116,11 @@ void PrintBarCodeDymo(PrintRunContext& run)
     canvas.setMargins(small ? 0.02 : 0, 0, small ? 0.3 : 0.4, 0);
     // The roll honours the filters, the counters and "&Abort Printing" as the sheets do; an
     // empty selection prints no label.
-    run.ResetNamesPrinted();
-    bool printed = false;
-    for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!run.NamePassesFilters())
-            continue;
-        if (printed)
+    ForEachPassingName(run, [&](int index) {
+        if (index > 0)
             canvas.newPage();
-        printed = true;
-        run.CountName();
         run.BuildLabelNameLine();
         canvas.home();
         nameAndBarCode(run);
-    }
-    run.ProgressToEnd();
+    });
 }

@@ -1,6 +1,6 @@
 #include "printing/outputs/ChildRegistryPages.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/EachName.h"
 
 #include "core/Core.h"
 #include "members/childregistry/ChildRegistrySheet.h"
@@ -13,22 +13,14 @@ void PrintChildRegistryPage(PrintRunContext& run)
     const QDateTime now(run.choices().today, QTime(0, 0));
     const UserCaptions captions = CurrentUserCaptions();
     const bool comments = CommentsForm::MayAccessComments();
-    run.ResetNamesPrinted();
-    bool printed = false;
-    for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!run.NamePassesFilters())
-            continue;
+    ForEachPassingName(run, [&](int index) {
         auto sheet = LoadChildRegistrySheet(run.connection(), run.RowInt(QStringLiteral("Indiv ID Num")), now);
         if (!sheet)
-            continue;
-        if (printed)
+            return;
+        if (index > 0)
             canvas.newPage();
-        printed = true;
-        run.CountName();
         if (!comments)
             sheet->child.set(QStringLiteral("Comments"), QString());
         PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::PicturesFolder.str(), true);
-    }
-    run.ProgressToEnd();
+    });
 }
