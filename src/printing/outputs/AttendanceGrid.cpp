@@ -76,6 +76,9 @@ void GridPageBreak(PrintRunContext& run, const GridHeadings& headings)
     if (run.canvas().linesLeft() >= 1)
         return;
     run.NewPageWithHeadline();
+    // A wide grid's landscape page ends higher than a letter page's section.
+    ReportCanvas& canvas = run.canvas();
+    canvas.setSectionBottom(canvas.pageHeight() - canvas.bottomMargin());
     PrintGridHeadings(run, headings);
 }
 

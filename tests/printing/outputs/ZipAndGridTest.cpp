@@ -188,4 +188,21 @@ TEST_P(ZipAndGridTest, GridOfSixteenDatesIsLandscapeWithEveryFifthNameShaded)
     qel::test::expectGolden(QStringLiteral("printing/golden/AttendanceGrid16.txt"), qel::report::dumpDocument(doc));
 }
 
+TEST_P(ZipAndGridTest, EveryPageOfALandscapeGridKeepsItsLinesAboveTheBottomMargin)
+{
+    data.addFillers(60);
+    QList<QDate> dates;
+    for (int day = 1; day <= 20; ++day)
+        dates << QDate(2009, 3, day);
+    const ReportDocument& doc = print(grid(dates, true));
+    ASSERT_GE(doc.pageCount(), 3);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        EXPECT_EQ(doc.page(p).setup.orientation, qel::report::Orientation::Landscape);
+        for (const auto* item : doc.texts(p))
+            EXPECT_LE(item->y, 8.0) << "page " << p + 1 << ": " << item->text.toStdString();
+        // Each page repeats the grid's headings.
+        EXPECT_TRUE(PageTexts(doc, p).contains(QStringLiteral("T")));
+    }
+}
+
 QEL_ON_EVERY_BACKEND(ZipAndGridTest);
