@@ -10,12 +10,7 @@ void BM_NameAddressPhoneToPdf(benchmark::State& state)
     static PrintRunSampleSet sample(10000);
     tPrintParms parms;
     parms.SetDefaults();
-    PrintRequest request;
-    request.selection.outputForm = 4;
-    request.choices = PrintRunChoices::FromPrintParms(parms);
-    request.choices.headline = QStringLiteral("Name, Address & Phone");
-    request.choices.includeSpouse = true;
-    RunToPdf(state, sample.connection, parms, request, "names");
+    RunToPdf(state, sample.connection, parms, NameAddressPhoneRequest(parms), "names");
 }
 BENCHMARK(BM_NameAddressPhoneToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

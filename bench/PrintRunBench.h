@@ -26,6 +26,18 @@ struct PrintRunSampleSet {
     }
 };
 
+// "Name, Address, & Phone" of every name with the spouses: the measure the other printouts of the
+// same set are compared with.
+inline PrintRequest NameAddressPhoneRequest(const tPrintParms& parms)
+{
+    PrintRequest request;
+    request.selection.outputForm = 4;
+    request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices.headline = QStringLiteral("Name, Address & Phone");
+    request.choices.includeSpouse = true;
+    return request;
+}
+
 // Runs the request to the printer, answered by a PDF file; `namesCounter` names what the run
 // counts.
 inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, const tPrintParms& parms,

@@ -9,6 +9,10 @@
 //              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
 //              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
+// The ZIP breakdown (--form 14) [--sort zip]; the attendance grid (--form 15) [--grid-dates
+//              2009-03-01,2009-03-08,...] [--event Worship] [--all-names]; child registry pages
+//              (--form 22); bar codes for attendance (--form 24) [--barcodes cards|labels|roll]
+//              [--church-address] (the --return lines on each card) [--label-size 0|1].
 
 #include "core/Core.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -49,7 +53,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
     const QCommandLineOption form(QStringLiteral("form"),
-                                  QStringLiteral("Output form: 4 to 7, or 20 for the church directory."),
+                                  QStringLiteral("Output form: 0 to 7, 14, 15, 20, 22 or 24."),
                                   QStringLiteral("N"), QStringLiteral("4"));
     const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("list, file, mail or signin."),
                                     QStringLiteral("name"), QStringLiteral("list"));
@@ -90,6 +94,17 @@ int main(int argc, char** argv)
     const QCommandLineOption bulk(QStringLiteral("bulk"), QStringLiteral("Labels: presorted for bulk mail."));
     const QCommandLineOption labelSize(QStringLiteral("label-size"), QStringLiteral("Roll labels: 0 small, 1 large."),
                                        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption sort(QStringLiteral("sort"), QStringLiteral("Sort: name or zip."), QStringLiteral("order"),
+                                  QStringLiteral("name"));
+    const QCommandLineOption gridDates(QStringLiteral("grid-dates"), QStringLiteral("Attendance grid dates, by commas."),
+                                       QStringLiteral("dates"));
+    const QCommandLineOption event(QStringLiteral("event"), QStringLiteral("Attendance grid event."), QStringLiteral("name"));
+    const QCommandLineOption allNames(QStringLiteral("all-names"), QStringLiteral("Attendance grid of every name."));
+    const QCommandLineOption barCodes(QStringLiteral("barcodes"), QStringLiteral("Bar codes on cards, labels or roll."),
+                                      QStringLiteral("stock"), QStringLiteral("cards"));
+    const QCommandLineOption churchAddress(QStringLiteral("church-address"),
+                                           QStringLiteral("Bar-code cards with the return address."));
+    parser.addOptions({sort, gridDates, event, allNames, barCodes, churchAddress});
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
                        bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress,
                        labelType, start, bulk, labelSize});
@@ -150,6 +165,15 @@ int main(int argc, char** argv)
     request.choices.startingLabel = parser.value(start).toInt();
     request.choices.bulkMail = parser.isSet(bulk);
     request.choices.labelSize = parser.value(labelSize).toInt() == 0 ? 0 : 1;
+    if (parser.value(sort) == QLatin1String("zip"))
+        request.selection.sort = SortChoice::ZipCode;
+    for (const QString& day : parser.value(gridDates).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        request.choices.attendanceGridDates << QDate::fromString(day.trimmed(), Qt::ISODate);
+    request.choices.attendanceEvent = parser.value(event);
+    request.choices.attendanceAllNames = parser.isSet(allNames);
+    request.choices.barCodeOnLabels = parser.value(barCodes) == QLatin1String("labels");
+    request.choices.barCodeLabelPrinter = parser.value(barCodes) == QLatin1String("roll");
+    request.choices.barCodeChurchAddress = parser.isSet(churchAddress);
     const QString layoutName = parser.value(layout);
     request.choices.nameOnlyLayout = layoutName == QLatin1String("file")     ? NameOnlyLayout::FileLabels
                                      : layoutName == QLatin1String("mail")   ? NameOnlyLayout::MailLabels

@@ -5,6 +5,8 @@
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <algorithm>
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 
@@ -19,15 +21,23 @@ QString parentLine(const ParentInfo& parent)
            + parent.pager;
 }
 
-// A 12-point heading followed by the list, wrapped.
-void printList(ReportCanvas& canvas, double y, const QString& label, const QStringList& values)
+// Where a block of the lower half goes: at its place on the sheet's page, or below a long list
+// or comment before it, which may have gone on to a next page.
+double blockY(const ReportCanvas& canvas, int sheetPage, double y)
 {
+    return canvas.pageNumber() == sheetPage ? std::max(y, canvas.y()) : canvas.y();
+}
+
+// A 12-point heading followed by the text, wrapped whole.
+void printWrappedBlock(ReportCanvas& canvas, int sheetPage, double y, const QString& label, const QString& text)
+{
+    y = blockY(canvas, sheetPage, y);
     SetSheetFont(canvas, 12, true);
     canvas.setY(y);
     canvas.print(QStringLiteral("\t") + label);
     SetSheetFont(canvas, 10, false);
-    canvas.setY(y); // the list on the heading's baseline
-    PrintWrapped(canvas, FormatMenu(values), ListLeft, PageRight);
+    canvas.setY(y); // the text on the heading's baseline
+    PrintWrapped(canvas, text, ListLeft, PageRight);
 }
 
 void printRule(ReportCanvas& canvas, double y)
@@ -153,18 +163,18 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
                              + rt("School Phone"));
     printRule(canvas, 4.9);
 
-    printList(canvas, 5.2, QStringLiteral("Talents:"), sheet.lists.talents);
-    printList(canvas, 5.6, QStringLiteral("Activities:"), sheet.lists.activities);
-    printList(canvas, 6.0, captions.at(TPreferences::ufUser1) + QLatin1Char(':'), sheet.lists.user1Items);
-    printList(canvas, 6.4, captions.at(TPreferences::ufUser2) + QLatin1Char(':'), sheet.lists.user2Items);
+    const int sheetPage = canvas.pageNumber();
+    printWrappedBlock(canvas, sheetPage, 5.2, QStringLiteral("Talents:"), FormatMenu(sheet.lists.talents));
+    printWrappedBlock(canvas, sheetPage, 5.6, QStringLiteral("Activities:"), FormatMenu(sheet.lists.activities));
+    printWrappedBlock(canvas, sheetPage, 6.0, captions.at(TPreferences::ufUser1) + QLatin1Char(':'),
+                      FormatMenu(sheet.lists.user1Items));
+    printWrappedBlock(canvas, sheetPage, 6.4, captions.at(TPreferences::ufUser2) + QLatin1Char(':'),
+                      FormatMenu(sheet.lists.user2Items));
 
     if (!withComments)
         return;
-    printRule(canvas, 6.75);
-    SetSheetFont(canvas, 12, true);
-    canvas.setY(7.05);
-    canvas.print(QStringLiteral("\tComments:"));
-    SetSheetFont(canvas, 10, false);
-    canvas.setY(7.05);
-    PrintWrapped(canvas, ct("Comments"), ListLeft, PageRight);
+    const double rule = blockY(canvas, sheetPage, 6.75);
+    printRule(canvas, rule);
+    canvas.setY(rule + 0.3);
+    printWrappedBlock(canvas, sheetPage, 7.05, QStringLiteral("Comments:"), ct("Comments"));
 }

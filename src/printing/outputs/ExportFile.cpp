@@ -20,10 +20,10 @@ QString ExportFile::StartFolder()
     return QDir::homePath();
 }
 
-std::optional<QString> ExportFile::Choose()
+std::optional<QString> ExportFile::Choose(const QString& title)
 {
     qel::ui::Prompts& prompts = qel::ui::prompts();
-    const std::optional<QString> chosen = prompts.chooseSaveFile(QStringLiteral("Save Merge File As..."), StartFolder(),
+    const std::optional<QString> chosen = prompts.chooseSaveFile(title, StartFolder(),
                                                                  QStringLiteral("CSV files (*.csv *.CSV)"));
     if (!chosen)
         return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<QString> ExportFile::Choose()
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".csv");
         if (QFileInfo::exists(path)
-            && !prompts.askYesNo(QStringLiteral("Save Merge File As..."),
+            && !prompts.askYesNo(title,
                                  QStringLiteral("%1 already exists.\rDo you want to replace it?")
                                      .arg(QDir::toNativeSeparators(path)),
                                  qel::ui::MessageKind::Warning))
@@ -72,9 +72,10 @@ QString ExportFile::failureMessage() const
         .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString());
 }
 
-void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record)
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
+                 const QString& dialogTitle)
 {
-    const std::optional<QString> path = ExportFile::Choose();
+    const std::optional<QString> path = ExportFile::Choose(dialogTitle);
     if (!path) {
         // Nothing was begun: the panels show the window at rest again.
         run.display().setStatusText(QStringLiteral(" Printing Status"));

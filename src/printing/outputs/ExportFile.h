@@ -11,11 +11,13 @@
 // chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
 class ExportFile {
 public:
-    // The save dialog "Save Merge File As..." for CSV files, opened in the workstation's merge
-    // folder (the data folder when it has none, the home folder when neither is there). A name
-    // without an extension gets ".csv", and replacing a file of that name is asked first, as the
-    // dialog asks for the name it was given. Nothing when the user cancels or declines.
-    static std::optional<QString> Choose();
+    // The save dialog for CSV files ("Save Merge File As..." unless titled otherwise), opened in
+    // the workstation's merge folder (the data folder when it has none, the home folder when
+    // neither is there). A name without an extension gets ".csv", and replacing a file of that
+    // name is asked first, as the dialog asks for the name it was given. Nothing when the user
+    // cancels or declines.
+    static std::optional<QString> Choose(const QString& title = MergeFileTitle());
+    static QString MergeFileTitle() { return QStringLiteral("Save Merge File As..."); }
     // The folder the dialog opens in.
     static QString StartFolder();
 
@@ -40,4 +42,5 @@ class PrintRunContext;
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the text
 // `record` gives for each name that passes the filters (with its line ends), and replaces the
 // file only when the run ended and everything was written; a failure is told to the user.
-void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record);
+void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
+                 const QString& dialogTitle = ExportFile::MergeFileTitle());

@@ -2,6 +2,7 @@
 
 #include "printing/run/PrintRunContext.h"
 
+#include "core/BarCodeIdText.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Dataset.h"
@@ -223,7 +224,7 @@ void signInSheet(PrintRunContext& run, bool families)
                 canvas.println();
         }
         if (barCodes) {
-            const QString data = SignInBarCodeData(run.RowInt(QStringLiteral("Indiv ID Num")));
+            const QString data = BarCodeIdText(run.RowInt(QStringLiteral("Indiv ID Num")), 4);
             canvas.printBarcode(canvas.x(), canvas.y() - 0.25, data, qel::report::BarcodeStyle{});
         }
         canvas.println(QStringLiteral("\t  ") + text + QLatin1Char('\t'));
@@ -234,11 +235,6 @@ void signInSheet(PrintRunContext& run, bool families)
 }
 
 } // namespace
-
-QString SignInBarCodeData(qint64 personId)
-{
-    return QString::number(personId).rightJustified(4, QLatin1Char('0'));
-}
 
 QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& phones)
 {

@@ -25,6 +25,3 @@ void PrintFamilySignInSheet(PrintRunContext& run);
 // The phone lines of the current name ("Home\t555-1234", ...), three or six by the phone set,
 // with the spouse's numbers beside them when the spouse is named; each cut to 50 characters.
 QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& phones);
-
-// The bar code of a person on the sign-in sheet: the number with at least four digits.
-QString SignInBarCodeData(qint64 personId);

@@ -1,13 +1,18 @@
 #include "printing/run/OutputDispatch.h"
 
+#include "printing/outputs/AttendanceBarCodes.h"
+#include "printing/outputs/AttendanceGrid.h"
 #include "printing/outputs/BulkMailLabels.h"
+#include "printing/outputs/ChildRegistryPages.h"
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
 #include "printing/outputs/FullInformation.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
+#include "printing/outputs/PhoneTree.h"
 #include "printing/outputs/Postcards.h"
+#include "printing/outputs/ZipBreakdown.h"
 
 #include <QHash>
 
@@ -74,6 +79,8 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
     case 7: return nameOnly(true, choices, road);
+    case 14: return {PrintZipBreakdown};
+    case 15: return {PrintAttendanceGrid};
     case 16: return {PrintNameEMail};
     case 20:
         // The pictorial formats and the one-family pages have routines of their own.
@@ -82,6 +89,17 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         default: break;
         }
         break;
+    // The registry pages and the bar codes are pictures and bars: the RTF writer has no use for them.
+    case 22:
+        if (road != DispatchRoad::Rtf)
+            return {PrintChildRegistryPage};
+        break;
+    case 24:
+        if (road == DispatchRoad::Rtf)
+            break;
+        if (choices.barCodeLabelPrinter)
+            return {PrintBarCodeDymo};
+        return {choices.barCodeOnLabels ? PrintBarCodeLabels : PrintBarCodeCards};
     default: break;
     }
     const auto chooser = registered().constFind(outputForm);
@@ -98,6 +116,7 @@ ExportRoutine ExportRoutineFor(int outputForm)
     case 13: return ExportMailMerge;
     case 17: return CountNames;
     case 18: return ExportASCIIFields;
+    case 25: return ExportPhoneTree;
     default: return {};
     }
 }

@@ -62,6 +62,11 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
         r.choices.returnAddress[line] = ReturnAddressLines[line];
     r.choices.attendanceGridDates = model.GridDates().Values();
+    r.choices.attendanceEvent = f.comboNames().contains(QStringLiteral("EventCombo")) ? f.comboText(QStringLiteral("EventCombo"))
+                                                                                      : QString();
+    r.choices.attendanceAllNames = ticked(f, "rbAttAllNames");
+    r.choices.barCodeOnLabels = ticked(f, "rbBarCodeToLabel");
+    r.choices.barCodeChurchAddress = ticked(f, "cbPrintRetAddWithCard");
     r.choices.rotaryCopies = model.RotaryCopies();
     r.choices.directoryWithPictures = model.DirectoryWithPictures;
     r.choices.asciiFields = model.AsciiFields();

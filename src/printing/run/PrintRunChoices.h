@@ -121,6 +121,14 @@ struct PrintRunChoices {
     // The dates of the attendance grid: its columns, and the dates the absence count of the
     // attendance criterion looks at.
     QList<QDate> attendanceGridDates;
+    // The attendance grid: the event of the window's event combo, and every name ("All Names")
+    // or only those with rows in the attendance file ("Names in Attendance File").
+    QString attendanceEvent;
+    bool attendanceAllNames = false;
+    // "Bar Codes for Attendance": 3-up labels ("Laser/Inkjet 3-up labels") instead of business
+    // cards, and the cards with the return address ("Include Church Address").
+    bool barCodeOnLabels = false;
+    bool barCodeChurchAddress = false;
     int rotaryCopies = 1;            // "Rotary Cards": cards per name
     bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
     DirectoryChoices directory;

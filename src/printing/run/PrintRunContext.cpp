@@ -45,6 +45,7 @@ PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Datas
                                  PrintStatusDisplay& display, qel::report::ReportRun* report)
     : headline(choices.headline.left(50))
     , SpouseInNameLine(choices.includeSpouse)
+    , FormalNames(choices.formalNames)
     , connection_(connection)
     , query_(pnSQL)
     , canvas_(canvas)
@@ -228,7 +229,7 @@ bool PrintRunContext::PassesCoupleRule()
 NameLineStyle PrintRunContext::nameStyle() const
 {
     NameLineStyle style;
-    style.formal = choices_.formalNames;
+    style.formal = FormalNames;
     style.invert = choices_.invertName;
     style.useTitles = choices_.useTitles;
     style.middleName = GlobalPreferences.FormalAddsMiddleName();

@@ -56,6 +56,9 @@ public:
     int PageNumber = 1;
     bool SpouseInNameLine = false;
     bool OneEntryPerCouple = false;
+    // Formal or informal names for this run; a routine may choose for itself (the grid's
+    // informal names) without changing the window's choice for the next run.
+    bool FormalNames = true;
     AddressPriority AddressPriorityMode = AddressPriority::Residence;
     QString CurrentNameLine;
     FamilyAddressRow::Address CurrentAddress;

@@ -76,7 +76,8 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
          {"cbMergeMiddleName", nullptr}, {"cbMergeLastName", nullptr}, {"cbMergeSuffix", nullptr},
          {"cbMergeAddress", nullptr}, {"cbMergeCity", nullptr}, {"cbMergeState", nullptr}, {"cbMergeZip", nullptr},
          {"cbMergeHomePhone", nullptr}, {"cbMergeBirth", nullptr}, {"cbMergeAnniv", nullptr}},
-        /* 10 Page7 */ {{"GridIntervalCombo", "Interval"}, {"EventCombo", "Event"}},
+        /* 10 Page7 */
+        {{"GridIntervalCombo", "Interval"}, {"EventCombo", "Event"}, {"rbAttFileNames", nullptr}, {"rbAttAllNames", nullptr}},
         /* 11 Page8 */ {{"rbeAllNames", nullptr}, {"rbNamesWithEMail", nullptr}, {"rbNamesWithoutEmail", nullptr}},
         /* 12 Page9 */ {{"DelimiterCombo", "Delimiter"}, {"cbFieldsHeader", nullptr}},
         /* 13 RolodexDefinition */

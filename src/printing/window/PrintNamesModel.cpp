@@ -231,6 +231,9 @@ void PrintNamesModel::addControls()
             form_.requestFocus(QStringLiteral("GridDateFromEdit"));
     });
     f.addCombo(QStringLiteral("EventCombo"));
+    f.addRadioGroup(QStringLiteral("AttendanceNames"), list({"rbAttFileNames", "rbAttAllNames"}),
+                    list({"Names in Attendance File", "All Names"}));
+    f.setGroupValue(QStringLiteral("AttendanceNames"), 0);
     // Name and e-mail.
     f.addRadioGroup(QStringLiteral("EMailNames"), list({"rbeAllNames", "rbNamesWithEMail", "rbNamesWithoutEmail"}),
                     list({"All names", "Names with e-mail", "Names without e-mail"}));

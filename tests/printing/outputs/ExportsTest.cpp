@@ -118,6 +118,35 @@ TEST_P(ExportsTest, AsciiExportByteForByte)
     qel::test::expectGoldenBytes(QStringLiteral("printing/golden/AsciiExport.csv"), bytes);
 }
 
+TEST_P(ExportsTest, PhoneTreeByteForByte)
+{
+    PrintRequest r = request(25);
+    r.choices.includeSpouse = false;
+    r.choices.formalNames = false;
+    r.choices.useLabelText = false;
+    r.choices.invertName = true;  // "Last, First": a comma inside the value
+    const QByteArray bytes = exportTo(r);
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).front().caption, QStringLiteral("Save Phone Tree file as..."));
+    const QStringList lines = linesOf(bytes);
+    EXPECT_EQ(lines.first(), QStringLiteral("Name,E-Mail,Phone"));
+    // Windows-1252; a quote in a name doubled, as a CSV reader expects.
+    EXPECT_TRUE(bytes.contains("\"M\xfcller, Zo \"\"Z\"\"\",\"\",\"418-555-0101\"\r\n"));
+    EXPECT_TRUE(bytes.contains("\"Smith, Jack\",\"john@example.org\",\"555-123-4567\"\r\n"));
+    EXPECT_EQ(lines.size(), 19);
+    qel::test::expectGoldenBytes(QStringLiteral("printing/golden/PhoneTree.csv"), bytes);
+
+    // A name that cannot be written (a folder's) is told, and what was there stays.
+    const QString taken = folder.file(QStringLiteral("tree.csv"));
+    ASSERT_TRUE(QDir().mkpath(taken));
+    ASSERT_TRUE(qel::test::writeFile(taken + QStringLiteral("/kept.txt"), "old"));
+    prompts.clear();
+    prompts.thenChooseSaveFile(taken);
+    driver.BeginPrinting(parms, r);
+    ASSERT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(qel::test::readFile(taken + QStringLiteral("/kept.txt")), QByteArray("old"));
+}
+
 TEST_P(ExportsTest, CoupleNamesTakeTheCaseChoiceAndValuesKeepTheirLeadingBlanks)
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Occupation\" = ? WHERE \"Indiv ID Num\" = ?"),

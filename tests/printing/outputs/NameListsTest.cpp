@@ -224,10 +224,6 @@ TEST_P(NameListsTest, MailLabelsFromAStartingLabel)
 
 TEST_P(NameListsTest, SignInSheetsWithBarCodes)
 {
-    EXPECT_EQ(SignInBarCodeData(7), QStringLiteral("0007"));
-    EXPECT_EQ(SignInBarCodeData(42), QStringLiteral("0042"));
-    EXPECT_EQ(SignInBarCodeData(123456), QStringLiteral("123456"));
-
     PrintRequest r = request(6);
     r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
     r.choices.printBarCodes = true;

@@ -253,6 +253,20 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
     EXPECT_EQ(r.choices.rotaryCopies, 3);
     EXPECT_EQ(r.choices.attendanceGridDates,
               (QList<QDate>{QDate(2009, 2, 1), QDate(2009, 2, 8), QDate(2009, 2, 15), QDate(2009, 2, 22)}));
+    // The grid's event and names, and the bar-code page's stock and church address.
+    EXPECT_FALSE(r.choices.attendanceAllNames);
+    FormState& f = model.form();
+    f.setItems(QStringLiteral("EventCombo"), {QStringLiteral("Worship"), QStringLiteral("Sunday School")});
+    f.choose(QStringLiteral("EventCombo"), 1);
+    f.setGroupValue(QStringLiteral("AttendanceNames"), 1);
+    f.setGroupValue(QStringLiteral("BarCodeStock"), 1);
+    f.setChecked(QStringLiteral("cbPrintRetAddWithCard"), true);
+    r = PrintRequestOf(model, parms);
+    EXPECT_EQ(r.choices.attendanceEvent, QStringLiteral("Sunday School"));
+    EXPECT_TRUE(r.choices.attendanceAllNames);
+    EXPECT_TRUE(r.choices.barCodeOnLabels);
+    EXPECT_FALSE(r.choices.barCodeLabelPrinter);
+    EXPECT_TRUE(r.choices.barCodeChurchAddress);
 
     model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
     ASSERT_TRUE(model.FormToPrintParms(parms));

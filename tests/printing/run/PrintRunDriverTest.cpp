@@ -313,10 +313,10 @@ TEST(EMailDelivery, AListTooLongForAMailLinkGoesToTheClipboard)
 
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
-    EXPECT_EQ(driver.BeginPrinting(parms, request(14)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Zip Code Breakdown\" is not built yet."));
-    EXPECT_EQ(driver.BeginPrinting(parms, request(25)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Phone Tree\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(21)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Family Visitation Card\" is not built yet."));
+    EXPECT_EQ(driver.BeginPrinting(parms, request(23)).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"eDirectory Export\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
 

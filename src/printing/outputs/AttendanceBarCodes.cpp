@@ -1,0 +1,126 @@
+#include "printing/outputs/AttendanceBarCodes.h"
+
+#include "printing/outputs/EachName.h"
+
+#include "core/BarCodeIdText.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "platform/report/ReportCanvas.h"
+
+#include <functional>
+
+using qel::report::ReportCanvas;
+
+namespace {
+
+constexpr int AttendanceIdDigits = 5;
+
+struct SheetLayout {
+    int columns, rows;
+    double left, top, columnStep, rowStep;
+};
+
+constexpr SheetLayout CardSheet{2, 5, 0.85, 0.7, 3.5, 2.0};
+constexpr SheetLayout LabelSheet{3, 10, 0.35, 0.66, 2.775, 1.0};
+
+SheetPlace placeOn(const SheetLayout& layout, int index)
+{
+    const int perSheet = layout.columns * layout.rows;
+    const int onSheet = index % perSheet;
+    const int column = onSheet / layout.rows;
+    const int row = onSheet % layout.rows;
+    return {index / perSheet, QPointF(layout.left + column * layout.columnStep, layout.top + row * layout.rowStep)};
+}
+
+// The cards' and labels' loop: each name that passes the filters gets the next place of the
+// sheet; `draw` prints its lines from the place's home position.
+void sheetLoop(PrintRunContext& run, const SheetLayout& layout, const std::function<void()>& draw)
+{
+    ReportCanvas& canvas = run.canvas();
+    canvas.clearTabs();
+    canvas.setMargins(0, 0, 0.15, 0);
+    ForEachPassingName(run, [&](int index) {
+        const SheetPlace place = placeOn(layout, index);
+        if (index > 0 && place.sheet != placeOn(layout, index - 1).sheet)
+            canvas.newPage();
+        run.BuildLabelNameLine();
+        canvas.setOrigin(place.origin.x() + qel::core::GlobalLocalPreferences.LabelOffsetLeft(),
+                         place.origin.y() + qel::core::GlobalLocalPreferences.LabelOffsetTop());
+        canvas.home();
+        draw();
+    });
+    canvas.setOrigin(0, 0);
+}
+
+void nameAndBarCode(PrintRunContext& run)
+{
+    run.canvas().println(run.CurrentNameLine);
+    PrintAttendanceBarCode(run);
+}
+
+} // namespace
+
+SheetPlace BarCodeCardPlace(int index)
+{
+    return placeOn(CardSheet, index);
+}
+
+SheetPlace BarCodeLabelPlace(int index)
+{
+    return placeOn(LabelSheet, index);
+}
+
+void PrintAttendanceBarCode(PrintRunContext& run)
+{
+    qel::report::BarcodeStyle style;
+    style.narrowWidth = 0.012;
+    style.wideFactor = 3.0;
+    style.height = 0.35;
+    ReportCanvas& canvas = run.canvas();
+    canvas.printBarcode(canvas.x(), canvas.y() - 0.1,
+                        qel::core::BarCodeIdText(run.RowInt(QStringLiteral("Indiv ID Num")), AttendanceIdDigits), style);
+}
+
+void PrintBarCodeCards(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    const bool churchAddress = run.choices().barCodeChurchAddress;
+    const auto& address = run.choices().returnAddress;
+    sheetLoop(run, CardSheet, [&] {
+        if (churchAddress) {
+            canvas.setBold(true);
+            canvas.println(address[0]);
+            canvas.setBold(false);
+            for (size_t line = 1; line < address.size(); ++line)
+                canvas.println(address[line]);
+            if (!address[3].isEmpty())
+                canvas.println();
+        }
+        nameAndBarCode(run);
+    });
+}
+
+void PrintBarCodeLabels(PrintRunContext& run)
+{
+    sheetLoop(run, LabelSheet, [&] { nameAndBarCode(run); });
+}
+
+void PrintBarCodeDymo(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    const bool small = run.choices().labelSize == 0;
+    canvas.setPageSetup(AddressLabelPage(small ? AddressLabelSize::ThreeQuarterByTwo : AddressLabelSize::OneEighthByThreeHalf));
+    canvas.setFont(QStringLiteral("Times New Roman"), 12);
+    canvas.useFontLineHeight();
+    canvas.clearTabs();
+    canvas.setMargins(small ? 0.02 : 0, 0, small ? 0.3 : 0.4, 0);
+    // The roll honours the filters, the counters and "&Abort Printing" as the sheets do; an
+    // empty selection prints no label.
+    ForEachPassingName(run, [&](int index) {
+        if (index > 0)
+            canvas.newPage();
+        run.BuildLabelNameLine();
+        canvas.home();
+        nameAndBarCode(run);
+    });
+}

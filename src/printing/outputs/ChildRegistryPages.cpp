@@ -1,0 +1,26 @@
+#include "printing/outputs/ChildRegistryPages.h"
+
+#include "printing/outputs/EachName.h"
+
+#include "core/Core.h"
+#include "members/childregistry/ChildRegistrySheet.h"
+#include "members/comments/CommentsForm.h"
+#include "platform/report/ReportCanvas.h"
+
+void PrintChildRegistryPage(PrintRunContext& run)
+{
+    qel::report::ReportCanvas& canvas = run.canvas();
+    const QDateTime now(run.choices().today, QTime(0, 0));
+    const UserCaptions captions = CurrentUserCaptions();
+    const bool comments = CommentsForm::MayAccessComments();
+    ForEachPassingName(run, [&](int index) {
+        auto sheet = LoadChildRegistrySheet(run.connection(), run.RowInt(QStringLiteral("Indiv ID Num")), now);
+        if (!sheet)
+            return;
+        if (index > 0)
+            canvas.newPage();
+        if (!comments)
+            sheet->child.set(QStringLiteral("Comments"), QString());
+        PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::PicturesFolder.str(), true);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class PrintRunContext;
+
+// "Child Registry Page": the child registry sheet of each selected person, one page each; a
+// group that may not read comments gets the sheet with "Comments:" empty.
+void PrintChildRegistryPage(PrintRunContext& run);

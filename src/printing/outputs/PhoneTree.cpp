@@ -1,0 +1,26 @@
+#include "printing/outputs/PhoneTree.h"
+
+#include "printing/outputs/ExportFile.h"
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/text/CsvField.h"
+
+using qel::text::CsvField;
+
+void ExportPhoneTree(PrintRunContext& run)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    WriteExport(
+        run, QStringLiteral("Name,E-Mail,Phone") + lineEnd,
+        [&run, &lineEnd] {
+            const qint32 familyId = run.RowInt(QStringLiteral("Family ID Num"));
+            const PersonRow* person = run.lookups().person(familyId, run.RowInt(QStringLiteral("Indiv ID Num")));
+            const FamilyAddressRow* family = run.lookups().family(familyId);
+            if (!person || !family)
+                return QString();
+            run.BuildLabelNameLine();
+            return CsvField(run.CurrentNameLine) + QLatin1Char(',') + CsvField(person->name.email) + QLatin1Char(',')
+                   + CsvField(family->homePhone) + lineEnd;
+        },
+        QStringLiteral("Save Phone Tree file as..."));
+}
