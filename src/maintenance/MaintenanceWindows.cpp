@@ -1,7 +1,9 @@
 #include "maintenance/MaintenanceWindows.h"
 
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/data/TDM.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "maintenance/datafiles/TDataFileUtilsForm.h"
 #include "maintenance/global/TGlobalChangesForm.h"
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 #include "maintenance/menus/TFixApostropheForm.h"
@@ -17,6 +19,7 @@ TMemberHouseholdSetupForm* MemberHouseholdSetupForm = nullptr;
 TGlobalMenuChangesForm* GlobalMenuChangesForm = nullptr;
 TMenuScansForm* MenuScansForm = nullptr;
 TFixApostropheForm* FixApostropheForm = nullptr;
+TDataFileUtilsForm* DataFileUtilsForm = nullptr;
 
 namespace {
 
@@ -30,6 +33,21 @@ void install(TQELMainForm& mainForm, const char* item, Form** variable)
     });
 }
 
+// The data-file utilities work on the data module's tables; once the indexes are rebuilt the
+// program ends through its main window, so that its closing steps (the backup) still run.
+void installDataFileUtils(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("uDataFileUtils"), [&mainForm] {
+        LaunchSteps<TDataFileUtilsForm> steps;
+        steps.variable = &DataFileUtilsForm;
+        steps.after = [&mainForm](TDataFileUtilsForm& form) {
+            if (form.ProgramMustEnd())
+                QMetaObject::invokeMethod(&mainForm, &QWidget::close, Qt::QueuedConnection);
+        };
+        LaunchModal(std::make_unique<TDataFileUtilsForm>(*DM, &mainForm), steps);
+    });
+}
+
 } // namespace
 
 void InstallMaintenanceWindows(TQELMainForm& mainForm)
@@ -39,6 +57,7 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     install(mainForm, "uGlobalMenuChanges", &GlobalMenuChangesForm);
     install(mainForm, "uMenuScans", &MenuScansForm);
     install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
+    installDataFileUtils(mainForm);
 }
 
 } // namespace qel::maintenance

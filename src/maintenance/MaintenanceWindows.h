@@ -13,6 +13,7 @@ class TMemberHouseholdSetupForm;
 class TGlobalMenuChangesForm;
 class TMenuScansForm;
 class TFixApostropheForm;
+class TDataFileUtilsForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -20,6 +21,7 @@ extern TMemberHouseholdSetupForm* MemberHouseholdSetupForm;
 extern TGlobalMenuChangesForm* GlobalMenuChangesForm;
 extern TMenuScansForm* MenuScansForm;
 extern TFixApostropheForm* FixApostropheForm;
+extern TDataFileUtilsForm* DataFileUtilsForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 
