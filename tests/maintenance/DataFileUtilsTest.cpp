@@ -6,6 +6,9 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "maintenance/datafiles/DataFileRows.h"
 #include "maintenance/datafiles/TDataFileUtilsForm.h"
+#include "members/lookup/NameLookups.h"
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Ddl.h"
 
 #include <QListWidget>
@@ -212,8 +215,22 @@ TEST_P(DataFileUtilsTest, ATableHeldElsewhereIsNamedAndNothingIsCleared)
 
 TEST_P(DataFileUtilsTest, ClearingTheIndividualsRowEmptiesItAndRestartsItsKey)
 {
+    // The name lookups keep their own views open; the program's own views never stand in the way.
+    QWidget owner;
+    CreateNameLookups(db, &owner);
+    ASSERT_TRUE(IndividualNameLookupForm && FamilyNameLookupForm);
+    IndividualNameLookupForm->tbIndivInfo()->open();
+    FamilyNameLookupForm->tbFamilyInfo()->open();
     TDataFileUtilsForm form(*dm);
-    select(form, QStringLiteral("Individuals"));
+    for (const char* row : {"Family data", "Individuals"}) {
+        select(form, QString::fromLatin1(row));
+        prompts.clear();
+        form.ReindexData();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Finished.")) << row;
+    }
+    EXPECT_TRUE(IndividualNameLookupForm->tbIndivInfo()->isOpen());
+    EXPECT_TRUE(FamilyNameLookupForm->tbFamilyInfo()->isOpen());
+
     form.rbClear->setChecked(true);
     prompts.thenAnswer(Answer::Yes, "There is no undo");
     form.ActionButtonClick();
