@@ -9,6 +9,7 @@
 #include "maintenance/menus/TFixApostropheForm.h"
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 #include "maintenance/menus/TMenuScansForm.h"
+#include "maintenance/orphans/TCheckOrphansForm.h"
 
 namespace qel::maintenance {
 
@@ -20,6 +21,7 @@ TGlobalMenuChangesForm* GlobalMenuChangesForm = nullptr;
 TMenuScansForm* MenuScansForm = nullptr;
 TFixApostropheForm* FixApostropheForm = nullptr;
 TDataFileUtilsForm* DataFileUtilsForm = nullptr;
+TCheckOrphansForm* CheckOrphansForm = nullptr;
 
 namespace {
 
@@ -58,6 +60,7 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     install(mainForm, "uMenuScans", &MenuScansForm);
     install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
     installDataFileUtils(mainForm);
+    install(mainForm, "uCheckOrphans", &CheckOrphansForm);
 }
 
 } // namespace qel::maintenance

@@ -14,6 +14,7 @@ class TGlobalMenuChangesForm;
 class TMenuScansForm;
 class TFixApostropheForm;
 class TDataFileUtilsForm;
+class TCheckOrphansForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -22,6 +23,7 @@ extern TGlobalMenuChangesForm* GlobalMenuChangesForm;
 extern TMenuScansForm* MenuScansForm;
 extern TFixApostropheForm* FixApostropheForm;
 extern TDataFileUtilsForm* DataFileUtilsForm;
+extern TCheckOrphansForm* CheckOrphansForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 
