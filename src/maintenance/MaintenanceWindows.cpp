@@ -10,6 +10,9 @@
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 #include "maintenance/menus/TMenuScansForm.h"
 #include "maintenance/orphans/TCheckOrphansForm.h"
+#include "maintenance/pictures/TDeleteIndPicsForm.h"
+#include "maintenance/pictures/TDeletePicsForm.h"
+#include "maintenance/pictures/TTransferPicsForm.h"
 
 namespace qel::maintenance {
 
@@ -22,6 +25,9 @@ TMenuScansForm* MenuScansForm = nullptr;
 TFixApostropheForm* FixApostropheForm = nullptr;
 TDataFileUtilsForm* DataFileUtilsForm = nullptr;
 TCheckOrphansForm* CheckOrphansForm = nullptr;
+TDeletePicsForm* DeletePicsForm = nullptr;
+TDeleteIndPicsForm* DeleteIndPicsForm = nullptr;
+TTransferPicsForm* TransferPicsForm = nullptr;
 
 namespace {
 
@@ -35,18 +41,16 @@ void install(TQELMainForm& mainForm, const char* item, Form** variable)
     });
 }
 
-// The data-file utilities work on the data module's tables; once the indexes are rebuilt the
-// program ends through its main window, so that its closing steps (the backup) still run.
-void installDataFileUtils(TQELMainForm& mainForm)
+// A window that works on the data module's shared tables.
+template <class Form>
+void installOnDataModule(TQELMainForm& mainForm, const char* item, Form** variable,
+                         std::function<void(Form&)> after = {})
 {
-    mainForm.InstallWindow(QStringLiteral("uDataFileUtils"), [&mainForm] {
-        LaunchSteps<TDataFileUtilsForm> steps;
-        steps.variable = &DataFileUtilsForm;
-        steps.after = [&mainForm](TDataFileUtilsForm& form) {
-            if (form.ProgramMustEnd())
-                QMetaObject::invokeMethod(&mainForm, &QWidget::close, Qt::QueuedConnection);
-        };
-        LaunchModal(std::make_unique<TDataFileUtilsForm>(*DM, &mainForm), steps);
+    mainForm.InstallWindow(QString::fromLatin1(item), [&mainForm, variable, after] {
+        LaunchSteps<Form> steps;
+        steps.variable = variable;
+        steps.after = after;
+        LaunchModal(std::make_unique<Form>(*DM, &mainForm), steps);
     });
 }
 
@@ -59,8 +63,18 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     install(mainForm, "uGlobalMenuChanges", &GlobalMenuChangesForm);
     install(mainForm, "uMenuScans", &MenuScansForm);
     install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
-    installDataFileUtils(mainForm);
+    // Once the indexes are rebuilt the program ends through its main window, so that its closing
+    // steps (the backup) still run.
+    installOnDataModule<TDataFileUtilsForm>(mainForm, "uDataFileUtils", &DataFileUtilsForm,
+                                            [&mainForm](TDataFileUtilsForm& form) {
+                                                if (form.ProgramMustEnd())
+                                                    QMetaObject::invokeMethod(&mainForm, &QWidget::close,
+                                                                              Qt::QueuedConnection);
+                                            });
     install(mainForm, "uCheckOrphans", &CheckOrphansForm);
+    installOnDataModule(mainForm, "uDeleteFamPics", &DeletePicsForm);
+    installOnDataModule(mainForm, "uDeleteIndPics", &DeleteIndPicsForm);
+    installOnDataModule(mainForm, "uTransferPics", &TransferPicsForm);
 }
 
 } // namespace qel::maintenance

@@ -15,6 +15,9 @@ class TMenuScansForm;
 class TFixApostropheForm;
 class TDataFileUtilsForm;
 class TCheckOrphansForm;
+class TDeletePicsForm;
+class TDeleteIndPicsForm;
+class TTransferPicsForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -24,6 +27,9 @@ extern TMenuScansForm* MenuScansForm;
 extern TFixApostropheForm* FixApostropheForm;
 extern TDataFileUtilsForm* DataFileUtilsForm;
 extern TCheckOrphansForm* CheckOrphansForm;
+extern TDeletePicsForm* DeletePicsForm;
+extern TDeleteIndPicsForm* DeleteIndPicsForm;
+extern TTransferPicsForm* TransferPicsForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 
