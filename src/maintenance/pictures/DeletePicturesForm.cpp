@@ -9,6 +9,7 @@
 #include "maintenance/frame/HelpAndClose.h"
 #include "members/pictures/PictureFile.h"
 #include "members/pictures/PictureView.h"
+#include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/TableStateGuard.h"
 #include "platform/ui/ErrorBox.h"
@@ -121,9 +122,13 @@ void DeletePicturesForm::FormActivate()
         rows.first();
     });
     connect(&rows, &Table::afterScroll, this, [this] { showCurrent(); });
-    if (ready)
+    if (ready) {
         Names->setTable(rows, kind_.family ? QStringList{QStringLiteral("Family Name")}
                                            : QStringList{QStringLiteral("Last Name"), QStringLiteral("First Name")});
+        // Forty characters for a household's name, twenty each for a person's two.
+        for (int column = 0; column < Names->NamesList()->model()->columnCount(); ++column)
+            Names->NamesList()->setColumnWidthChars(column, kind_.family ? 40 : 20);
+    }
     showCurrent();
     Names->FocusSearch();
 }
