@@ -3,16 +3,19 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/household/DeleteFamilyWork.h"
-#include "platform/db/Query.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/RowSet.h"
-#include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportCanvas.h"
+
+#include <QSqlQuery>
 
 namespace qel::maintenance {
 
 using qel::core::schema::FamilyIdField;
 using qel::core::schema::IndivIdField;
+using qel::db::Dialect;
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -48,32 +51,31 @@ QString idText(const QVariant& id)
 
 QList<OrphanLine> OrphanedNames(qel::db::Connection& connection)
 {
-    qel::db::Select select(connection, PersonTable);
-    select.column(IndivIdField).column(FamilyIdField).column(LastNameField).column(FirstNameField).where(withoutFamily());
-    qel::db::Query rows(connection);
-    rows.setSelect(select);
-    rows.setIndexName(qel::core::schema::IndivIdOrder);
-    rows.open();
+    // A plain equality, so that each person costs one key look-up in the households.
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT i.%1, i.%2, i.%3, i.%4 FROM %5 i WHERE NOT EXISTS (SELECT 1 FROM %6 f WHERE f.%2 = i.%2) "
+                       "ORDER BY i.%1")
+            .arg(Dialect::quote(IndivIdField), Dialect::quote(FamilyIdField), Dialect::quote(LastNameField),
+                 Dialect::quote(FirstNameField), Dialect::quote(PersonTable), Dialect::quote(FamilyTable)));
     QList<OrphanLine> lines;
-    for (rows.first(); !rows.eof(); rows.next())
-        lines.append({{rows.value(LastNameField).toString() + QStringLiteral(", ") + rows.value(FirstNameField).toString(),
-                       idText(rows.value(IndivIdField)), idText(rows.value(FamilyIdField))},
-                      qint32(rows.value(IndivIdField).toLongLong())});
+    while (rows.next())
+        lines.append({{rows.value(2).toString() + QStringLiteral(", ") + rows.value(3).toString(), idText(rows.value(0)),
+                       idText(rows.value(1))},
+                      qint32(rows.value(0).toLongLong())});
     return lines;
 }
 
 QList<OrphanLine> FamiliesWithoutIndividuals(qel::db::Connection& connection)
 {
-    qel::db::Select select(connection, FamilyTable);
-    select.column(FamilyIdField).column(FamilyNameField).where(withoutPeople());
-    qel::db::Query rows(connection);
-    rows.setSelect(select);
-    rows.setIndexName(qel::core::schema::FamilyNameOrder);
-    rows.open();
+    // In the order of the household name index, names equal but for case by their key.
+    const QString nameOrder = connection.dialect().keyExpression(*table(FamilyTable).field(FamilyNameField));
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE NOT EXISTS (SELECT 1 FROM %4 i WHERE i.%1 = %3.%1) ORDER BY %5, %1")
+            .arg(Dialect::quote(FamilyIdField), Dialect::quote(FamilyNameField), Dialect::quote(FamilyTable),
+                 Dialect::quote(PersonTable), nameOrder));
     QList<OrphanLine> lines;
-    for (rows.first(); !rows.eof(); rows.next())
-        lines.append({{rows.value(FamilyNameField).toString(), idText(rows.value(FamilyIdField))},
-                      qint32(rows.value(FamilyIdField).toLongLong())});
+    while (rows.next())
+        lines.append({{rows.value(1).toString(), idText(rows.value(0))}, qint32(rows.value(0).toLongLong())});
     return lines;
 }
 
