@@ -213,7 +213,7 @@ TEST_P(DataFileUtilsTest, ATableHeldElsewhereIsNamedAndNothingIsCleared)
     EXPECT_GT(count(QStringLiteral("ContribRecords")), gifts);
 }
 
-TEST_P(DataFileUtilsTest, ClearingTheIndividualsRowEmptiesItAndRestartsItsKey)
+TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheKey)
 {
     // The name lookups keep their own views open; the program's own views never stand in the way.
     QWidget owner;
