@@ -151,6 +151,8 @@ void DeletePicturesForm::showCurrent()
         return;
     }
     const auto path = PictureFilePath(qel::core::PicturesFolder, rows.value(PicFileField).toString());
+    if (path && *path == Picture->FileShown())
+        return; // the record rules showed it already
     if (!path || !Picture->ShowFile(*path))
         Picture->ClearPicture();
 }
