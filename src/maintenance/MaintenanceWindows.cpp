@@ -1,13 +1,19 @@
 #include "maintenance/MaintenanceWindows.h"
 
 #include "core/mainwindow/ModalLaunch.h"
+#include "core/data/TDM.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "maintenance/datafiles/TDataFileUtilsForm.h"
 #include "maintenance/global/TGlobalChangesForm.h"
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
 #include "maintenance/import/ImportWindows.h"
 #include "maintenance/menus/TFixApostropheForm.h"
 #include "maintenance/menus/TGlobalMenuChangesForm.h"
 #include "maintenance/menus/TMenuScansForm.h"
+#include "maintenance/orphans/TCheckOrphansForm.h"
+#include "maintenance/pictures/TDeleteIndPicsForm.h"
+#include "maintenance/pictures/TDeletePicsForm.h"
+#include "maintenance/pictures/TTransferPicsForm.h"
 
 namespace qel::maintenance {
 
@@ -18,6 +24,11 @@ TMemberHouseholdSetupForm* MemberHouseholdSetupForm = nullptr;
 TGlobalMenuChangesForm* GlobalMenuChangesForm = nullptr;
 TMenuScansForm* MenuScansForm = nullptr;
 TFixApostropheForm* FixApostropheForm = nullptr;
+TDataFileUtilsForm* DataFileUtilsForm = nullptr;
+TCheckOrphansForm* CheckOrphansForm = nullptr;
+TDeletePicsForm* DeletePicsForm = nullptr;
+TDeleteIndPicsForm* DeleteIndPicsForm = nullptr;
+TTransferPicsForm* TransferPicsForm = nullptr;
 
 namespace {
 
@@ -31,6 +42,19 @@ void install(TQELMainForm& mainForm, const char* item, Form** variable)
     });
 }
 
+// A window that works on the data module's shared tables.
+template <class Form>
+void installOnDataModule(TQELMainForm& mainForm, const char* item, Form** variable,
+                         std::function<void(Form&)> after = {})
+{
+    mainForm.InstallWindow(QString::fromLatin1(item), [&mainForm, variable, after] {
+        LaunchSteps<Form> steps;
+        steps.variable = variable;
+        steps.after = after;
+        LaunchModal(std::make_unique<Form>(*DM, &mainForm), steps);
+    });
+}
+
 } // namespace
 
 void InstallMaintenanceWindows(TQELMainForm& mainForm)
@@ -41,6 +65,18 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     install(mainForm, "uMenuScans", &MenuScansForm);
     install(mainForm, "uRemoveApostrophe", &FixApostropheForm);
     InstallImportWindows(mainForm);
+    // Once the indexes are rebuilt the program ends through its main window, so that its closing
+    // steps (the backup) still run.
+    installOnDataModule<TDataFileUtilsForm>(mainForm, "uDataFileUtils", &DataFileUtilsForm,
+                                            [&mainForm](TDataFileUtilsForm& form) {
+                                                if (form.ProgramMustEnd())
+                                                    QMetaObject::invokeMethod(&mainForm, &QWidget::close,
+                                                                              Qt::QueuedConnection);
+                                            });
+    install(mainForm, "uCheckOrphans", &CheckOrphansForm);
+    installOnDataModule(mainForm, "uDeleteFamPics", &DeletePicsForm);
+    installOnDataModule(mainForm, "uDeleteIndPics", &DeleteIndPicsForm);
+    installOnDataModule(mainForm, "uTransferPics", &TransferPicsForm);
 }
 
 } // namespace qel::maintenance

@@ -13,6 +13,11 @@ class TMemberHouseholdSetupForm;
 class TGlobalMenuChangesForm;
 class TMenuScansForm;
 class TFixApostropheForm;
+class TDataFileUtilsForm;
+class TCheckOrphansForm;
+class TDeletePicsForm;
+class TDeleteIndPicsForm;
+class TTransferPicsForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -20,6 +25,11 @@ extern TMemberHouseholdSetupForm* MemberHouseholdSetupForm;
 extern TGlobalMenuChangesForm* GlobalMenuChangesForm;
 extern TMenuScansForm* MenuScansForm;
 extern TFixApostropheForm* FixApostropheForm;
+extern TDataFileUtilsForm* DataFileUtilsForm;
+extern TCheckOrphansForm* CheckOrphansForm;
+extern TDeletePicsForm* DeletePicsForm;
+extern TDeleteIndPicsForm* DeleteIndPicsForm;
+extern TTransferPicsForm* TransferPicsForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 

@@ -27,15 +27,16 @@ TOutputOptionsForm::TOutputOptionsForm(QWidget* parent)
 
 std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent, const QString& fileTitle,
                                                                 const qel::report::PageSetup& page,
-                                                                const qel::report::ReportRun::Body& body)
+                                                                const qel::report::ReportRun::Body& body,
+                                                                const QString& previewTitle)
 {
     TOutputOptionsForm options(parent);
     if (qel::ui::showModal(options) != QDialog::Accepted)
         return std::nullopt;
     OutputDestinationBox& box = *options.Destination;
     box.SetFileTitle(fileTitle);
-    const QString title = box.Destination() == Destination::Preview ? QStringLiteral("Report Preview")
-                                                                     : QStringLiteral("ReportPrinter Report");
+    const QString preview = previewTitle.isEmpty() ? QStringLiteral("Report Preview") : previewTitle;
+    const QString title = box.Destination() == Destination::Preview ? preview : QStringLiteral("ReportPrinter Report");
     return box.Run(parent ? parent->windowTitle() : title, title, page, body);
 }
 

@@ -23,10 +23,12 @@ public:
     OutputDestinationBox* Destination = nullptr;
 
     // Asks for the destination and draws `body` there on `page`; `fileTitle` names the PDF file
-    // offered. Nothing is drawn when the user cancels.
+    // offered, `previewTitle` the preview's window (empty: "Report Preview"). Nothing is drawn
+    // when the user cancels.
     static std::optional<qel::report::RunResult> Print(QWidget* parent, const QString& fileTitle,
                                                        const qel::report::PageSetup& page,
-                                                       const qel::report::ReportRun::Body& body);
+                                                       const qel::report::ReportRun::Body& body,
+                                                       const QString& previewTitle = {});
 };
 
 } // namespace qel::maintenance

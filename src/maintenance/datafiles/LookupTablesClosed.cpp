@@ -1,0 +1,45 @@
+#include "maintenance/datafiles/LookupTablesClosed.h"
+
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/TIndividualNameLookupForm.h"
+
+#include <QDebug>
+
+namespace qel::maintenance {
+
+using qel::db::Table;
+
+LookupTablesClosed::LookupTablesClosed(const QList<Table*>& tables)
+{
+    QList<Table*> views;
+    if (FamilyNameLookupForm)
+        views << FamilyNameLookupForm->tbFamilyInfo();
+    if (IndividualNameLookupForm)
+        views << IndividualNameLookupForm->tbIndivInfo();
+    for (Table* view : views) {
+        if (!view || !view->isOpen())
+            continue;
+        for (const Table* table : tables)
+            if (table->definition().name == view->definition().name) {
+                view->close();
+                closed_ << view;
+                break;
+            }
+    }
+}
+
+LookupTablesClosed::~LookupTablesClosed()
+{
+    for (const QPointer<Table>& view : closed_) {
+        if (!view)
+            continue;
+        try {
+            view->open();
+        } catch (const qel::db::Error& e) {
+            // The lookup opens its view again when it is next shown.
+            qWarning().noquote() << "lookup view not reopened:" << e.userMessage();
+        }
+    }
+}
+
+} // namespace qel::maintenance

@@ -1,0 +1,48 @@
+#include "members/pictures/PictureView.h"
+
+#include <QImageReader>
+
+PictureView::PictureView(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(120, 120);
+}
+
+bool PictureView::ShowFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    picture_ = QPixmap::fromImage(reader.read());
+    file_ = picture_.isNull() ? QString() : path;
+    fit();
+    return !picture_.isNull();
+}
+
+void PictureView::ClearPicture()
+{
+    picture_ = QPixmap();
+    file_.clear();
+    fit();
+}
+
+void PictureView::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void PictureView::fit()
+{
+    if (picture_.isNull()) {
+        setPixmap(QPixmap());
+        return;
+    }
+    setPixmap(picture_.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

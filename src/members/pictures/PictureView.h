@@ -1,0 +1,31 @@
+#pragma once
+
+// A framed white view of one picture file, centred and scaled to fit with its proportions kept.
+// The file is read by its content, so a picture stored under a ".jpg" name in another format shows
+// all the same.
+
+#include <QLabel>
+#include <QPixmap>
+
+class PictureView : public QLabel {
+    Q_OBJECT
+    Q_DISABLE_COPY(PictureView)
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // Shows the picture of `path`; an unreadable file leaves the view empty. False then.
+    bool ShowFile(const QString& path);
+    void ClearPicture();
+    bool HasPicture() const { return !picture_.isNull(); }
+    QString FileShown() const { return file_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+
+    QPixmap picture_;
+    QString file_;
+};
