@@ -105,9 +105,15 @@ void ClerkReport::PrintDenominationalReport()
     canvas_.println(QStringLiteral("\t"));
     canvas_.println(QStringLiteral("\t"));
 
+    // Each block ends with an empty line, drawn up a little to keep the block together.
+    const auto blockEnd = [&](bool raise) {
+        canvas_.println(QStringLiteral("\t"));
+        if (raise)
+            canvas_.moveDown(-RaiseAfterBlock);
+    };
     line(QLatin1Char('\t') + PadWithDots(QStringLiteral("Membership at the beginning of the report period "), 5.7, TextWidth)
          + QStringLiteral("\t\t\t") + number(data_.priorMembership));
-    canvas_.moveDown(-RaiseAfterBlock);
+    blockEnd(true);
 
     QString heading = QStringLiteral("\tMembers added during this period:");
     for (qsizetype i = 0; i < data_.joiningMethods.size(); ++i) {
@@ -118,10 +124,11 @@ void ClerkReport::PrintDenominationalReport()
     // An empty list still says what the lines would be.
     if (data_.joiningMethods.isEmpty())
         line(heading);
-    canvas_.moveDown(-RaiseAfterBlock);
+    blockEnd(true);
     line(QStringLiteral("\t\t") + PadWithDots(QStringLiteral("Total New Members Added "), 2.8, TextWidth)
              + QStringLiteral("\t\t") + number(data_.incomingCount),
          true);
+    blockEnd(false);
 
     heading = QStringLiteral("\tMembers removed during this period:");
     for (qsizetype i = 0; i < data_.leaveReasons.size(); ++i) {
@@ -130,14 +137,14 @@ void ClerkReport::PrintDenominationalReport()
     }
     if (data_.leaveReasons.isEmpty())
         line(heading);
-    canvas_.moveDown(-RaiseAfterBlock);
+    blockEnd(true);
     line(QStringLiteral("\t\t") + PadWithDots(QStringLiteral("Total Members Removed "), 2.8, TextWidth)
              + QStringLiteral("\t\t") + number(data_.outgoingCount),
          true);
-    canvas_.setBold(true);
-    canvas_.print(QLatin1Char('\t') + PadWithDots(QStringLiteral("Membership at the close of this period "), 5.7, TextWidth)
-                  + QStringLiteral("\t\t\t") + number(data_.closingMembership()));
-    canvas_.setBold(false);
+    blockEnd(false);
+    line(QLatin1Char('\t') + PadWithDots(QStringLiteral("Membership at the close of this period "), 5.7, TextWidth)
+             + QStringLiteral("\t\t\t") + number(data_.closingMembership()),
+         true);
     doubleRule();
     canvas_.println(QStringLiteral("\t"));
     canvas_.println(QStringLiteral("\t"));
