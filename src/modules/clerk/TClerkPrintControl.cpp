@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace qel::core;
@@ -106,6 +107,11 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
         person.setValue(QStringLiteral("Last Update"), QDate::currentDate());
     };
 
+    // After a move by the navigator's keys the typing goes on in the first box of the person.
+    connect(tbClerkIndiv_.get(), &qel::db::Dataset::afterScroll, this, [this] {
+        if (Pages->currentWidget() == UpdatePage && isVisible())
+            QTimer::singleShot(0, MethodCombo, [this] { MethodCombo->setFocus(); });
+    });
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
     connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this, [this] { ChurchAffComboChange(); });
     connect(ReportAddressCombo, &QComboBox::currentIndexChanged, this, [this] { ReportAddressComboChange(); });

@@ -168,7 +168,10 @@ TEST(ClerkReportTest, TheDenominationalFormBreaksEachTableWithItsOwnLine)
 
 TEST(ClerkReportTest, AnEmptyPeriodPrintsHeadingsAndNoughts)
 {
-    const QString denominational = printed(year(0, 0, 0), choicesFor(ClerkOutputForm::Denominational));
+    int pages = 0;
+    const QString denominational = printed(year(0, 0, 0), choicesFor(ClerkOutputForm::Denominational), &pages);
+    // Everything fits the one page.
+    EXPECT_EQ(pages, 1) << denominational.toStdString();
     EXPECT_TRUE(denominational.contains(QStringLiteral("Names Added")));
     EXPECT_TRUE(denominational.contains(QStringLiteral("Clerk Signature")));
     ClerkReportChoices changesOnly = choicesFor(ClerkOutputForm::Basic);
