@@ -5,7 +5,6 @@
 
 #include "SampleSetFill.h"
 
-#include "core/data/SetTransfer.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "modules/clerk/ClerkGathering.h"
 #include "modules/clerk/ClerkReport.h"
@@ -14,11 +13,8 @@
 #include "platform/report/ReportRun.h"
 #include "printing/run/PrintStatusDisplay.h"
 #include "support/DataSetFixture.h"
-#include "support/TempFolder.h"
-#include "support/TestServer.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -86,14 +82,8 @@ int main(int argc, char** argv)
     const QString file = set.dictionaryPath();
     time("SQLite", [&file](qel::db::Connection& c) { c.openSqlite(file); });
 
-    qel::test::ScratchDatabase server;
-    if (server.create()) {
-        const qel::test::TempFolder copy;
-        const QString moved = copy.file(QStringLiteral("QEL2009.ADD"));
-        QFile::copy(file, moved);
-        qel::core::MoveSetToServer(moved, server.address());
-        const qel::db::ServerAddress address = server.address();
+    OnServerCopy(file, [](const qel::db::ServerAddress& address) {
         time("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
-    }
+    });
     return 0;
 }

@@ -66,6 +66,34 @@ QString ClerkReport::tableAddress(const ClerkAddress& address) const
                                       : address.address2 + QStringLiteral("  ") + cityPart;
 }
 
+void ClerkReport::namesTable(const QString& heading, const QString& moreLine, const QString& status, qint32 count,
+                             int gaugeEvery, const std::function<QString(int)>& lineAt)
+{
+    namesTableHeading(heading);
+    display_.setProgressMaximum(std::max(1, count));
+    display_.setProgress(1);
+    progress_ = 0;
+    printed_ = 0;
+    display_.setStatusText(status);
+    for (int i = 0; i < count && keepGoing(); ++i) {
+        countRow(gaugeEvery);
+        shadeRow(printed_);
+        canvas_.println(lineAt(i));
+        if (canvas_.linesLeft() <= 2) {
+            canvas_.setTabShade(0);
+            canvas_.println(QStringLiteral("\t"));
+            canvas_.println(moreLine);
+            denominationalPageBreak();
+            namesTableHeading(heading);
+        }
+    }
+    canvas_.setTabShade(0);
+    finishGauge(count);
+    doubleRule();
+    canvas_.println(QStringLiteral("\t"));
+    canvas_.println(QStringLiteral("\t"));
+}
+
 void ClerkReport::shadeRow(int row)
 {
     canvas_.setTabShade(row % 2 == 1 ? choices_.shadePercent : 0);
@@ -86,11 +114,7 @@ void ClerkReport::PrintDenominationalReport()
     // Title block.
     canvas_.setMargins(0.5, 0.5, 0.6, 0.5);
     SetInitialPageValues();
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(0.6, 6));
-    canvas_.addTab(TabStop::at(3.65, 3));
-    canvas_.addTab(TabStop::at(5.9, 0.4, Justify::Right));
-    canvas_.addTab(TabStop::at(6.4, 0.5, Justify::Right));
+    setTabs({TabStop::at(0.6, 6), TabStop::at(3.65, 3), TabStop::at(5.9, 0.4, Justify::Right), TabStop::at(6.4, 0.5, Justify::Right)});
     canvas_.setFont(baseFont, LargeFont);
     canvas_.setBold(true);
     canvas_.setY(0.6);
@@ -150,80 +174,27 @@ void ClerkReport::PrintDenominationalReport()
     canvas_.println(QStringLiteral("\t"));
 
     // Names added.
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(0.6, 2));
-    canvas_.addTab(TabStop::following(3.65));
-    canvas_.addTab(TabStop::following(0.75));
-    canvas_.addTab(TabStop::following(0.75));
-    canvas_.addTab(TabStop::following(3));
+    setTabs({TabStop::at(0.6, 2), TabStop::following(3.65), TabStop::following(0.75), TabStop::following(0.75), TabStop::following(3)});
     canvas_.setFont(baseFont, TableFont);
-    const QString addedHeading = QStringLiteral("\tNames Added\tAddress\tBirth\tJoined\tHow Added");
-    namesTableHeading(addedHeading);
-    display_.setProgressMaximum(std::max(1, data_.incomingCount));
-    display_.setProgress(1);
-    progress_ = 0;
-    printed_ = 0;
-    display_.setStatusText(QStringLiteral("  Incoming Names..."));
-    for (const ClerkIncoming& row : data_.incoming) {
-        if (!keepGoing())
-            break;
-        countRow(30);
-        shadeRow(printed_);
-        canvas_.println(QLatin1Char('\t') + incomingName(row) + QLatin1Char('\t') + tableAddress(row.address) + QLatin1Char('\t')
-                        + DisplayDate(row.birth) + QLatin1Char('\t') + DisplayDate(row.joining) + QLatin1Char('\t')
-                        + row.joiningMethod + QLatin1Char(' ') + row.joiningSpecifics);
-        if (canvas_.linesLeft() <= 2) {
-            canvas_.setTabShade(0);
-            canvas_.println(QStringLiteral("\t"));
-            canvas_.println(QStringLiteral("\tMore names added on next page..."));
-            denominationalPageBreak();
-            namesTableHeading(addedHeading);
-        }
-    }
-    canvas_.setTabShade(0);
-    finishGauge(data_.incomingCount);
-    doubleRule();
-    canvas_.println(QStringLiteral("\t"));
-    canvas_.println(QStringLiteral("\t"));
+    namesTable(QStringLiteral("\tNames Added\tAddress\tBirth\tJoined\tHow Added"),
+               QStringLiteral("\tMore names added on next page..."), IncomingStatus, data_.incomingCount, 30, [this](int i) {
+                   const ClerkIncoming& row = data_.incoming.at(i);
+                   return QLatin1Char('\t') + incomingName(row) + QLatin1Char('\t') + tableAddress(row.address)
+                          + QLatin1Char('\t') + DisplayDate(row.birth) + QLatin1Char('\t') + DisplayDate(row.joining)
+                          + QLatin1Char('\t') + row.joiningMethod + QLatin1Char(' ') + row.joiningSpecifics;
+               });
     if (canvas_.linesLeft() <= 5)
         denominationalPageBreak();
-
-    // Names removed.
-    const QString removedHeading = QStringLiteral("\tNames Removed\tAddress\tBirth\tRemoved\tReason");
-    namesTableHeading(removedHeading);
-    display_.setProgressMaximum(std::max(1, data_.outgoingCount));
-    display_.setProgress(1);
-    progress_ = 0;
-    printed_ = 0;
-    display_.setStatusText(QStringLiteral("  Outgoing Names..."));
-    for (const ClerkOutgoing& row : data_.outgoing) {
-        if (!keepGoing())
-            break;
-        countRow(20);
-        shadeRow(printed_);
-        canvas_.println(QLatin1Char('\t') + outgoingName(row) + QLatin1Char('\t') + tableAddress(row.address) + QLatin1Char('\t')
-                        + DisplayDate(row.birth) + QLatin1Char('\t') + DisplayDate(row.archiveDate) + QLatin1Char('\t')
-                        + ArcDestination(row.leaveReason, row.clerkComments));
-        if (canvas_.linesLeft() <= 2) {
-            canvas_.setTabShade(0);
-            canvas_.println(QStringLiteral("\t"));
-            canvas_.println(QStringLiteral("\tMore names removed on next page..."));
-            denominationalPageBreak();
-            namesTableHeading(removedHeading);
-        }
-    }
-    canvas_.setTabShade(0);
-    finishGauge(data_.outgoingCount);
-    doubleRule();
-    canvas_.println(QStringLiteral("\t"));
-    canvas_.println(QStringLiteral("\t"));
+    namesTable(QStringLiteral("\tNames Removed\tAddress\tBirth\tRemoved\tReason"),
+               QStringLiteral("\tMore names removed on next page..."), OutgoingStatus, data_.outgoingCount, 20, [this](int i) {
+                   const ClerkOutgoing& row = data_.outgoing.at(i);
+                   return QLatin1Char('\t') + outgoingName(row) + QLatin1Char('\t') + tableAddress(row.address)
+                          + QLatin1Char('\t') + DisplayDate(row.birth) + QLatin1Char('\t') + DisplayDate(row.archiveDate)
+                          + QLatin1Char('\t') + ArcDestination(row.leaveReason, row.clerkComments);
+               });
 
     // Address changes.
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(0.6, 2.25));
-    canvas_.addTab(TabStop::following(1.5));
-    canvas_.addTab(TabStop::following(3));
-    canvas_.addTab(TabStop::following(3));
+    setTabs({TabStop::at(0.6, 2.25), TabStop::following(1.5), TabStop::following(3), TabStop::following(3)});
     canvas_.setBold(true);
     canvas_.printCenter(FormCentre, QStringLiteral("Address Changes"));
     canvas_.println(QStringLiteral("\t"));

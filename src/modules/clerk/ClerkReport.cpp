@@ -22,6 +22,8 @@ constexpr double BelowTopMargin = 0.35;
 
 const QString Rule = QString(108, QLatin1Char('-'));
 const QString ShortRule = QString(36, QLatin1Char('-'));
+const QString IncomingCaption = QStringLiteral("Incoming Member Report");
+const QString OutgoingCaption = QStringLiteral("Outgoing Member Report");
 
 QString tabbed(std::initializer_list<QString> cells)
 {
@@ -150,10 +152,7 @@ QString ClerkReport::outgoingName(const ClerkOutgoing& row) const
 
 void ClerkReport::PrintSummaryInformation()
 {
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(2.25, 3.75));
-    canvas_.addTab(TabStop::at(2.5, 3.5));
-    canvas_.addTab(TabStop::at(5.75, 0.5, Justify::Right));
+    setTabs({TabStop::at(2.25, 3.75), TabStop::at(2.5, 3.5), TabStop::at(5.75, 0.5, Justify::Right)});
     canvas_.setY(2);
     centred(choices_.title, true);
     emptyLines(1);
@@ -256,24 +255,39 @@ void ClerkReport::basicRow(const QString& name, const QString& afterName, const 
     CheckLinesLeft();
 }
 
-void ClerkReport::PrintBasicReport()
+void ClerkReport::setTabs(std::initializer_list<TabStop> tabs)
+{
+    canvas_.clearTabs();
+    for (const TabStop& stop : tabs)
+        canvas_.addTab(stop);
+}
+
+void ClerkReport::sectionStart(HeaderKind kind, std::initializer_list<TabStop> tabs, qint32 count, const QString& status,
+                               const QString& caption)
+{
+    headerKind_ = kind;
+    setTabs(tabs);
+    display_.setProgressMaximum(std::max(1, count));
+    printed_ = 0;
+    display_.setStatusText(status);
+    sectionHeading(caption);
+}
+
+void ClerkReport::memberFormStart()
 {
     canvas_.setMargins(0.5, 0.5, 0.75, 0.5);
     SetInitialPageValues();
     if (choices_.summary)
         PrintSummaryInformation();
+}
 
+void ClerkReport::PrintBasicReport()
+{
+    memberFormStart();
     if (choices_.incoming) {
-        headerKind_ = HeaderKind::Incoming;
-        canvas_.clearTabs();
-        canvas_.addTab(TabStop::at(0.65, 3.5));
-        canvas_.addTab(TabStop::at(0.85, 3.35));
-        canvas_.addTab(TabStop::following(1.07));
-        canvas_.addTab(TabStop::following(1.75));
-        display_.setProgressMaximum(std::max(1, data_.incomingCount));
-        printed_ = 0;
-        display_.setStatusText(QStringLiteral("  Incoming Names..."));
-        sectionHeading(QStringLiteral("Incoming Member Report"));
+        sectionStart(HeaderKind::Incoming,
+                     {TabStop::at(0.65, 3.5), TabStop::at(0.85, 3.35), TabStop::following(1.07), TabStop::following(1.75)},
+                     data_.incomingCount, IncomingStatus, IncomingCaption);
         emptyLines(2);
         for (const ClerkIncoming& row : data_.incoming) {
             if (!keepGoing())
@@ -284,19 +298,12 @@ void ClerkReport::PrintBasicReport()
         finishGauge(data_.incomingCount);
         sectionClosing(QStringLiteral("Incoming Members Report"), choices_.outgoing || choices_.addressChanges);
     }
-
     if (choices_.outgoing) {
-        headerKind_ = HeaderKind::Outgoing;
-        canvas_.clearTabs();
-        canvas_.addTab(TabStop::at(0.75, 3.5));
-        canvas_.addTab(TabStop::at(1.0, 4));
-        canvas_.addTab(TabStop::at(4.5, 1.05));
-        canvas_.addTab(TabStop::following(1.75));
+        // The outgoing section numbers its pages from 1 again.
         pageNumber_ = 1;
-        display_.setProgressMaximum(std::max(1, data_.outgoingCount));
-        printed_ = 0;
-        display_.setStatusText(QStringLiteral("  Outgoing Names..."));
-        sectionHeading(QStringLiteral("Outgoing Member Report"));
+        sectionStart(HeaderKind::Outgoing,
+                     {TabStop::at(0.75, 3.5), TabStop::at(1.0, 4), TabStop::at(4.5, 1.05), TabStop::following(1.75)},
+                     data_.outgoingCount, OutgoingStatus, OutgoingCaption);
         emptyLines(2);
         for (const ClerkOutgoing& row : data_.outgoing) {
             if (!keepGoing())
@@ -307,29 +314,17 @@ void ClerkReport::PrintBasicReport()
         finishGauge(data_.outgoingCount);
         sectionClosing(QStringLiteral("Outgoing Members Report"), choices_.addressChanges);
     }
-
     if (choices_.addressChanges)
         PrintAddressChangeReport();
 }
 
 void ClerkReport::PrintAbbreviatedReport()
 {
-    canvas_.setMargins(0.5, 0.5, 0.75, 0.5);
-    SetInitialPageValues();
-    if (choices_.summary)
-        PrintSummaryInformation();
-
+    memberFormStart();
     if (choices_.incoming) {
-        headerKind_ = HeaderKind::Incoming;
-        canvas_.clearTabs();
-        canvas_.addTab(TabStop::at(0.5, 2.55));
-        canvas_.addTab(TabStop::following(0.9));
-        canvas_.addTab(TabStop::following(1.45));
-        canvas_.addTab(TabStop::following(2.75));
-        display_.setProgressMaximum(std::max(1, data_.incomingCount));
-        printed_ = 0;
-        display_.setStatusText(QStringLiteral("  Incoming Names..."));
-        sectionHeading(QStringLiteral("Incoming Member Report"));
+        sectionStart(HeaderKind::Incoming,
+                     {TabStop::at(0.5, 2.55), TabStop::following(0.9), TabStop::following(1.45), TabStop::following(2.75)},
+                     data_.incomingCount, IncomingStatus, IncomingCaption);
         emptyLines(1);
         canvas_.setBold(true);
         canvas_.println(QStringLiteral("\tName\tJoined\tMethod\tSpecifics"));
@@ -338,44 +333,37 @@ void ClerkReport::PrintAbbreviatedReport()
         for (const ClerkIncoming& row : data_.incoming) {
             if (!keepGoing())
                 break;
-            countRow(30);
-            canvas_.setBold(true);
-            canvas_.print(QLatin1Char('\t') + incomingName(row));
-            canvas_.setBold(false);
-            canvas_.println(tabbed({DisplayDate(row.joining), row.joiningMethod, row.joiningSpecifics}));
-            CheckLinesLeft();
+            abbreviatedRow(incomingName(row), tabbed({DisplayDate(row.joining), row.joiningMethod, row.joiningSpecifics}), 30);
         }
         finishGauge(data_.incomingCount);
         sectionClosing(QStringLiteral("Incoming Members Report"), choices_.outgoing || choices_.addressChanges);
     }
-
     if (choices_.outgoing) {
-        headerKind_ = HeaderKind::Outgoing;
-        canvas_.clearTabs();
-        canvas_.addTab(TabStop::at(0.75, 2.85));
-        canvas_.addTab(TabStop::following(1.05));
-        canvas_.addTab(TabStop::following(2.75));
-        display_.setProgressMaximum(std::max(1, data_.outgoingCount));
-        printed_ = 0;
-        display_.setStatusText(QStringLiteral("  Outgoing Names..."));
-        sectionHeading(QStringLiteral("Outgoing Member Report"));
+        // The page count goes on from the incoming section.
+        sectionStart(HeaderKind::Outgoing, {TabStop::at(0.75, 2.85), TabStop::following(1.05), TabStop::following(2.75)},
+                     data_.outgoingCount, OutgoingStatus, OutgoingCaption);
         emptyLines(2);
         for (const ClerkOutgoing& row : data_.outgoing) {
             if (!keepGoing())
                 break;
-            countRow(20);
-            canvas_.setBold(true);
-            canvas_.print(QLatin1Char('\t') + outgoingName(row));
-            canvas_.setBold(false);
-            canvas_.println(tabbed({DisplayDate(row.archiveDate), ArcDestination(row.leaveReason, row.clerkComments)}));
-            CheckLinesLeft();
+            abbreviatedRow(outgoingName(row),
+                           tabbed({DisplayDate(row.archiveDate), ArcDestination(row.leaveReason, row.clerkComments)}), 20);
         }
         finishGauge(data_.outgoingCount);
         sectionClosing(QStringLiteral("Outgoing Members Report"), choices_.addressChanges);
     }
-
     if (choices_.addressChanges)
         PrintAddressChangeReport();
+}
+
+void ClerkReport::abbreviatedRow(const QString& name, const QString& afterName, int gaugeEvery)
+{
+    countRow(gaugeEvery);
+    canvas_.setBold(true);
+    canvas_.print(QLatin1Char('\t') + name);
+    canvas_.setBold(false);
+    canvas_.println(afterName);
+    CheckLinesLeft();
 }
 
 // ---- address change report
@@ -383,11 +371,7 @@ void ClerkReport::PrintAbbreviatedReport()
 void ClerkReport::PrintAddressChangeReport()
 {
     headerKind_ = HeaderKind::AddressChanges;
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(0.75, 3.5));
-    canvas_.addTab(TabStop::at(1.0, 4));
-    canvas_.addTab(TabStop::at(4.5, 1.05));
-    canvas_.addTab(TabStop::following(1.75));
+    setTabs({TabStop::at(0.75, 3.5), TabStop::at(1.0, 4), TabStop::at(4.5, 1.05), TabStop::following(1.75)});
     display_.setProgressMaximum(std::max(1, data_.addressChangeCount));
     display_.setProgress(0);
     progress_ = 0;
@@ -434,11 +418,7 @@ void ClerkReport::PrintJoiningReceivedPreview()
 {
     canvas_.setMargins(0.5, 0.5, 0.5, 0.5);
     SetInitialPageValues();
-    canvas_.clearTabs();
-    canvas_.addTab(TabStop::at(0.5, 2.55));
-    canvas_.addTab(TabStop::following(0.9));
-    canvas_.addTab(TabStop::following(1.45));
-    canvas_.addTab(TabStop::following(2.75));
+    setTabs({TabStop::at(0.5, 2.55), TabStop::following(0.9), TabStop::following(1.45), TabStop::following(2.75)});
     display_.setProgressMaximum(std::max(1, data_.incomingCount));
     printed_ = 0;
     display_.setStatusText(QStringLiteral("  Printing Preview..."));

@@ -6,12 +6,14 @@
 // reporting its progress to the window's status panels.
 
 #include "modules/clerk/ClerkGathering.h"
+#include "platform/report/TabStop.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class PrintStatusDisplay;
 
@@ -61,6 +63,8 @@ public:
 
 private:
     enum class HeaderKind { Incoming, Outgoing, AddressChanges };
+    static inline const QString IncomingStatus = QStringLiteral("  Incoming Names...");
+    static inline const QString OutgoingStatus = QStringLiteral("  Outgoing Names...");
 
     // Page mechanics.
     void SetInitialPageValues();
@@ -75,6 +79,11 @@ private:
     void finishGauge(int total);
 
     // Basic and abbreviated forms.
+    void setTabs(std::initializer_list<qel::report::TabStop> tabs);
+    void memberFormStart();
+    void sectionStart(HeaderKind kind, std::initializer_list<qel::report::TabStop> tabs, qint32 count,
+                      const QString& status, const QString& caption);
+    void abbreviatedRow(const QString& name, const QString& afterName, int gaugeEvery);
     void sectionHeading(const QString& caption);
     void sectionClosing(const QString& caption, bool anotherFollows);
     // One person of the basic form: the name with `afterName`, the dated first address line, the
@@ -92,6 +101,9 @@ private:
     QString tableAddress(const ClerkAddress& address) const;
     void addressChangesHeading();
     void shadeRow(int row);
+    // One shaded table of names, a row a line, breaking pages with `moreLine` and the heading again.
+    void namesTable(const QString& heading, const QString& moreLine, const QString& status, qint32 count, int gaugeEvery,
+                    const std::function<QString(int)>& lineAt);
 
     qel::report::ReportCanvas& canvas_;
     qel::report::ReportRun& run_;

@@ -2,10 +2,8 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
-#include "core/picklists/PickListStore.h"
-#include "core/picklists/TEditMenusForm.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"
+#include "printing/dialogs/MembersListEditing.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,14 +18,6 @@ using qel::ui::namedButton;
 namespace {
 
 constexpr int HelpContext = 701;
-
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    return items;
-}
 
 } // namespace
 
@@ -82,7 +72,7 @@ void TSelectMembersListForm::FormActivate()
 
 QStringList TSelectMembersListForm::Selections() const
 {
-    return itemsOf(*SelectionsList);
+    return ListItems(*SelectionsList);
 }
 
 void TSelectMembersListForm::CopyToButtonClick()
@@ -94,26 +84,17 @@ void TSelectMembersListForm::CopyToButtonClick()
 
 void TSelectMembersListForm::RemoveItemButtonClick()
 {
-    if (QListWidgetItem* item = SelectionsList->currentItem(); item && item->isSelected())
-        delete item;
+    RemoveSelectedItem(*SelectionsList);
 }
 
 void TSelectMembersListForm::EditListButtonClick()
 {
-    TEditMenusForm editor(store_, this);
-    editor.Execute(1);
-    PickList->clear();
-    PickList->addItems(MembershipStatusList);
+    EditMembershipStatuses(store_, this, *PickList);
 }
 
 bool TSelectMembersListForm::OKButtonClick()
 {
-    const QStringList before = MembersList;
-    MembersList = Selections();
-    const bool written = qel::ui::runShowingErrors(windowTitle(), [this] { SavePickList(store_, PickListId::Members); });
-    if (!written)
-        MembersList = before;
-    return written;
+    return StoreMembersList(store_, Selections(), windowTitle());
 }
 
 void TSelectMembersListForm::keyPressEvent(QKeyEvent* event)
