@@ -5,6 +5,7 @@
 #include "modules/clerk/TSelectMembersListForm.h"
 #include "modules/clerk/tClerkPrintParms.h"
 #include "core/picklists/PickLists.h"
+#include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
@@ -215,6 +216,25 @@ TEST_P(ClerkWindowsTest, ParametersRoundTripAndDefaultsAreNotWrittenBack)
     EXPECT_EQ(again->ReportTitleEdit->text(), QStringLiteral("Year's end"));
     EXPECT_TRUE(again->cbInvertName->isChecked());
     EXPECT_FALSE(again->cbIncoming->isEnabled());
+}
+
+TEST_P(ClerkWindowsTest, EachReportAddressItemKeepsItsOwnReturnAddress)
+{
+    const TPreferences saved = GlobalPreferences;
+    for (int line = 0; line < 4; ++line) {
+        GlobalPreferences.setReturnAddresses(0, line, QString());
+        GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
+        GlobalPreferences.setReturnAddresses(2, line, QStringLiteral("Third %1").arg(line));
+    }
+    auto window = clerkWindow();
+    ASSERT_EQ(window->ReportAddressCombo->count(), 2);
+    // The first address is empty: the first item is the second address, not the first.
+    window->ReportAddressCombo->setCurrentIndex(0);
+    EXPECT_EQ(window->ReportAddressLines()[3], QStringLiteral("Second 3"));
+    window->ReportAddressCombo->setCurrentIndex(1);
+    EXPECT_EQ(window->ReportAddressLines()[0], QStringLiteral("Third 0"));
+    EXPECT_EQ(window->Choices().reportAddressText, QStringLiteral("Third 0"));
+    GlobalPreferences = saved;
 }
 
 TEST_P(ClerkWindowsTest, PageTwoSavesJoiningDataWithTheDayOfTheChange)
