@@ -131,6 +131,23 @@ TEST_P(ClerkWindowsTest, ClearingBlanksAndTheWholeLog)
     EXPECT_TRUE(dm->tbAddChanges->isOpen());
 }
 
+TEST_P(ClerkWindowsTest, ALogInUseElsewhereIsReportedAndKeepsItsRows)
+{
+    addChange(2, QStringLiteral("Baker"), QDate(2009, 1, 3));
+    qel::db::Connection otherWorkstation;
+    set.open(otherWorkstation);
+    qel::db::Table theirLog(otherWorkstation, dm->tbAddChanges->definition());
+    theirLog.open();
+    TAddChangesForm window(*dm->tbAddChanges, db);
+    window.FormShow();
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("permanent"));
+    window.ClearAddChangeFileClick();
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(logNames(), QStringList{QStringLiteral("Baker")});
+    EXPECT_TRUE(dm->tbAddChanges->isOpen());
+    theirLog.close();
+}
+
 TEST_P(ClerkWindowsTest, AGroupThatMayNotChangeRowsGetsNoDeleteCommandsNorPageTwo)
 {
     InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
