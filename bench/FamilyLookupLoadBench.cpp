@@ -6,19 +6,15 @@
 
 #include "SampleSetFill.h"
 
-#include "core/data/SetTransfer.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Table.h"
 #include "support/DataSetFixture.h"
-#include "support/TempFolder.h"
-#include "support/TestServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -115,14 +111,8 @@ int main(int argc, char** argv)
     const QString file = set.dictionaryPath();
     load("SQLite", [&file](qel::db::Connection& c) { c.openSqlite(file); });
 
-    qel::test::ScratchDatabase server;
-    if (server.create()) {
-        const qel::test::TempFolder copy;
-        const QString moved = copy.file(QStringLiteral("QEL2009.ADD"));
-        QFile::copy(file, moved);
-        qel::core::MoveSetToServer(moved, server.address());
-        const qel::db::ServerAddress address = server.address();
+    OnServerCopy(file, [](const qel::db::ServerAddress& address) {
         load("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
-    }
+    });
     return 0;
 }

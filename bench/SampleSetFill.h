@@ -3,13 +3,19 @@
 // Fills a fresh data-file set with the made-up congregation for a benchmark; a failure ends the
 // program with its reason.
 
+#include "core/data/SetTransfer.h"
 #include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+#include <QFile>
 
 #include <QSqlDatabase>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 // Returns the number of people written.
 inline int FillSampleSet(const qel::test::DataSetFixture& set, int families)
@@ -31,4 +37,18 @@ inline int FillSampleSet(const qel::test::DataSetFixture& set, int families)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
     return counts.individuals;
+}
+
+// With QEL_TEST_PG naming a server, moves a copy of the set `dictionary` into a scratch database
+// there and runs `use` on it; without a server nothing happens.
+inline void OnServerCopy(const QString& dictionary, const std::function<void(const qel::db::ServerAddress&)>& use)
+{
+    qel::test::ScratchDatabase server;
+    if (!server.create())
+        return;
+    const qel::test::TempFolder copy;
+    const QString moved = copy.file(QStringLiteral("QEL2009.ADD"));
+    QFile::copy(dictionary, moved);
+    qel::core::MoveSetToServer(moved, server.address());
+    use(server.address());
 }

@@ -84,4 +84,28 @@ TEST(SampleCongregationTest, TheSameSeedGivesTheSameFamilies)
     EXPECT_NE(names(sampleHouseholds(8)), first);
 }
 
+TEST(SampleCongregationTest, AFewPerCentOfTheFamiliesHaveArchivedPeopleAndLoggedMoves)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    const QString connection = QStringLiteral("sample.clerk");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(set.dictionaryPath());
+        SampleCounts counts;
+        QString error;
+        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 1000, 2009, counts, error)) << error.toStdString();
+        for (const auto& [table, written] : {std::pair{"Archive", counts.archived}, {"AddressChanges", counts.addressChanges}}) {
+            EXPECT_GT(written, 1000 / 100) << table;
+            EXPECT_LT(written, 1000 / 15) << table;
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))));
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toInt(), written) << table;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 } // namespace

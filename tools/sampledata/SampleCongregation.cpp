@@ -45,6 +45,8 @@ const QStringList Offices = {"Elder", "Deacon", "Deaconess", "Board Member", "Fi
 const QStringList Talents = {"Choir", "Vocal Solo", "Piano", "Organ", "Guitar", "Handbells", "Artist", "Writer"};
 const QStringList Accounts = {"Tithe", "Church Budget", "Building Fund", "Local Aid Fund", "Youth Fund", "Outreach"};
 const QStringList Events = {"Church", "SS", "Mid-week Service"};
+// The leave reasons of a new set's archive pick list.
+const QStringList LeaveReasons = {"Death", "Apostasy", "Transfer", "Missing", "Other"};
 
 // Draws from one generator with plain arithmetic, so the numbers do not depend on the standard
 // library's distributions.
@@ -88,6 +90,48 @@ QString phone(Dice& dice)
 QString isoDate(const QDate& d)
 {
     return d.toString(Qt::ISODate);
+}
+
+// The clerk's records of the last year and a half: a few per cent of the families lost a member to
+// the archive or moved from a logged address. They draw from a stream of their own, so that the
+// rows written before them stay as they were.
+void writeClerkRecords(QSqlDatabase& db, std::uint32_t seed, const QDate& today, SampleCounts& counts)
+{
+    Dice dice(seed ^ 0x00C1E4Cu);
+    Insert archived(db, "Archive",
+                    {"Indiv ID Num", "Last Name", "First Name", "Goes By", "Address1", "City", "State", "Zip",
+                     "Home Phone", "Last Mem Stat", "Birth", "Join", "Archive Date", "Leave Reason", "Clerk Comments"});
+    Insert change(db, "AddressChanges",
+                  {"Family ID Num", "Date Added", "Family Name", "Address1", "City", "State", "Zip", "Home Phone"});
+    QSqlQuery families(db);
+    if (!families.exec(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\", \"resAddress1\", \"resCity\", "
+                                      "\"resZip\", \"Home Phone\" FROM \"FamilyRecords\" ORDER BY \"Family ID Num\"")))
+        throw std::runtime_error(families.lastError().text().toStdString());
+    const int days = int(QDate(today.year() - 1, 1, 1).daysTo(today)) + 1;
+    while (families.next()) {
+        const QString familyName = families.value(1).toString();
+        const QString last = familyName.section(QLatin1Char(','), 0, 0);
+        if (dice.chance(3)) {
+            const bool male = dice.chance(50);
+            const QString first = dice.pick(male ? MaleNames : FemaleNames);
+            const QDate birth = today.addYears(-(20 + dice.below(70))).addDays(-dice.below(365));
+            const QString reason = dice.pick(LeaveReasons);
+            archived({0, last, first, first, families.value(2), families.value(3), QStringLiteral("IL"), families.value(4),
+                      families.value(5), dice.chance(90) ? QStringLiteral("Active Member") : QStringLiteral("Visitor"),
+                      isoDate(birth), isoDate(birth.addYears(14 + dice.below(6))),
+                      isoDate(today.addDays(-dice.below(days))), reason,
+                      reason == QLatin1String("Transfer") ? QStringLiteral("to First Church") : QString()});
+            ++counts.archived;
+        }
+        if (dice.chance(4)) {
+            const Town& town = Towns[dice.below(int(std::size(Towns)))];
+            change({families.value(0), isoDate(today.addDays(-dice.below(days))), familyName,
+                    QStringLiteral("%1 %2").arg(100 + dice.below(9900)).arg(dice.pick(Streets)),
+                    QLatin1String(town.city), QStringLiteral("IL"), QLatin1String(town.zip),
+                    dice.chance(70) ? families.value(5).toString() : phone(dice)});
+            ++counts.addressChanges;
+        }
+    }
 }
 
 } // namespace
@@ -265,6 +309,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                 }
             }
         }
+        writeClerkRecords(db, seed, today, counts);
     } catch (const std::exception& e) {
         db.rollback();
         error = QString::fromStdString(e.what());

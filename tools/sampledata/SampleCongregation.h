@@ -2,7 +2,8 @@
 
 // A realistic made-up congregation written into an empty data-file set: families with members,
 // addresses, phones and dates, offices, talents, attendance, gifts with splits over accounts and
-// pledges. The same seed always gives the same data.
+// pledges, people removed into the archive and logged address changes. The same seed always gives
+// the same data.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,6 +19,8 @@ struct SampleCounts {
     int gifts = 0;
     int splits = 0;
     int pledges = 0;
+    int archived = 0;        // people removed into the archive
+    int addressChanges = 0;  // rows of the address-change log
 };
 
 // Writes everything in one transaction with prepared statements; on failure nothing is written

@@ -31,14 +31,24 @@ qel::report::RunResult OutputDestinationBox::Run(const QString& caption, const Q
                                                  const qel::report::ReportRun::Body& body,
                                                  const std::optional<qel::report::PrinterChoice>& printer)
 {
+    return RunTo(Destination(), caption, title, fileTitle_, page, body, printer);
+}
+
+qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination destination, const QString& caption,
+                                                   const QString& title, const QString& fileTitle,
+                                                   const qel::report::PageSetup& page,
+                                                   const qel::report::ReportRun::Body& body,
+                                                   const std::optional<qel::report::PrinterChoice>& printer,
+                                                   const qel::report::ReportRun::PreviewHandler& preview)
+{
     qel::report::RunOptions options;
-    options.destination = Destination();
+    options.destination = destination;
     options.title = title;
     options.page = page;
     options.printer = printer;
     if (options.destination == Destination::PdfFile) {
         const auto path = qel::ui::prompts().chooseSaveFile(
-            caption, QDir::home().filePath((fileTitle_.isEmpty() ? title : fileTitle_) + QStringLiteral(".pdf")),
+            caption, QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + QStringLiteral(".pdf")),
             QStringLiteral("PDF files (*.pdf)"));
         if (!path)
             return {qel::report::RunOutcome::Cancelled, QString(), 0};
@@ -50,6 +60,8 @@ qel::report::RunResult OutputDestinationBox::Run(const QString& caption, const Q
     if (printer && options.destination == Destination::Preview)
         labelPrinter.emplace(*printer);
     qel::report::ReportRun run(options);
+    if (preview)
+        run.setPreviewHandler(preview);
     const qel::report::RunResult result = run.execute(body);
     if (result.outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(caption, result.message);

@@ -25,6 +25,14 @@ public:
                                const qel::report::ReportRun::Body& body,
                                const std::optional<qel::report::PrinterChoice>& printer = std::nullopt);
 
+    // The same for a window that offers the destinations its own way; `preview`, when given, shows
+    // the pages in place of the preview window.
+    static qel::report::RunResult RunTo(qel::report::Destination destination, const QString& caption, const QString& title,
+                                        const QString& fileTitle, const qel::report::PageSetup& page,
+                                        const qel::report::ReportRun::Body& body,
+                                        const std::optional<qel::report::PrinterChoice>& printer = std::nullopt,
+                                        const qel::report::ReportRun::PreviewHandler& preview = {});
+
 private:
     QString fileTitle_;
 };

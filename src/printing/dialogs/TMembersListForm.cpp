@@ -4,11 +4,10 @@
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/PickListStore.h"
 #include "core/picklists/PickListsTableStore.h"
-#include "core/picklists/TEditMenusForm.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/MembersListEditing.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,10 +59,7 @@ void TPickMultipleMemStatForm::FormActivate()
 
 QStringList TPickMultipleMemStatForm::Selections() const
 {
-    QStringList items;
-    for (int i = 0; i < selections_->count(); ++i)
-        items << selections_->item(i)->text();
-    return items;
+    return ListItems(*selections_);
 }
 
 void TPickMultipleMemStatForm::AddPicks()
@@ -82,26 +78,17 @@ void TPickMultipleMemStatForm::AddPicks()
 
 void TPickMultipleMemStatForm::RemoveSelectedItem()
 {
-    if (QListWidgetItem* item = selections_->currentItem(); item && item->isSelected())
-        delete item;
+    ::RemoveSelectedItem(*selections_);
 }
 
 void TPickMultipleMemStatForm::EditPickList()
 {
-    TEditMenusForm editor(store_, this);
-    editor.Execute(1);
-    pickList_->clear();
-    pickList_->addItems(MembershipStatusList);
+    EditMembershipStatuses(store_, this, *pickList_);
 }
 
 bool TPickMultipleMemStatForm::OKButtonClick()
 {
-    const QStringList before = MembersList;
-    MembersList = Selections();
-    const bool written = qel::ui::runShowingErrors(windowTitle(), [this] { SavePickList(store_, PickListId::Members); });
-    if (!written)
-        MembersList = before;
-    return written;
+    return StoreMembersList(store_, Selections(), windowTitle());
 }
 
 TMembersListForm::TMembersListForm(PickListStore& store, QWidget* parent)

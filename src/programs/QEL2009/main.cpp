@@ -19,6 +19,7 @@
 #include "core/startup/TMissingConfigurationWarningForm.h"
 #include "core/startup/TMultipleInstance.h"
 #include "maintenance/MaintenanceWindows.h"
+#include "modules/clerk/ClerkWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
     installMembersWindows(mainForm);
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
+    InstallClerkWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);

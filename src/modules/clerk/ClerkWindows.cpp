@@ -1,0 +1,37 @@
+#include "modules/clerk/ClerkWindows.h"
+
+#include "modules/clerk/TAddChangesForm.h"
+#include "modules/clerk/TClerkPrintControl.h"
+#include "modules/clerk/TSelectMembersListForm.h"
+#include "core/data/TDM.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/picklists/PickListsTableStore.h"
+
+using namespace qel::core;
+
+TClerkPrintControl* ClerkPrintControl = nullptr;
+TAddChangesForm* AddChangesForm = nullptr;
+TSelectMembersListForm* SelectMembersListForm = nullptr;
+
+void InstallClerkWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("cClerkReports"), [&mainForm] {
+        PickListsTableStore pickLists(*DM->tbPickLists);
+        LaunchSteps<TClerkPrintControl> steps;
+        steps.variable = &ClerkPrintControl;
+        steps.before = [](TClerkPrintControl& form) { form.ViewAddressChanges = OpenAddressChanges; };
+        LaunchModal(std::make_unique<TClerkPrintControl>(mainForm.QELDatabase(), pickLists, &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("cAddressChanges"), [&mainForm] {
+        LaunchSteps<TAddChangesForm> steps;
+        steps.variable = &AddChangesForm;
+        LaunchModal(std::make_unique<TAddChangesForm>(*DM->tbAddChanges, mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("pMembersList"), [&mainForm] {
+        PickListsTableStore pickLists(*DM->tbPickLists);
+        LaunchSteps<TSelectMembersListForm> steps;
+        steps.variable = &SelectMembersListForm;
+        LaunchModal(std::make_unique<TSelectMembersListForm>(pickLists, &mainForm), steps);
+    });
+}

@@ -1,0 +1,439 @@
+#include "modules/clerk/TClerkPrintControl.h"
+
+#include "modules/clerk/TSelectMembersListForm.h"
+#include "modules/clerk/tClerkPrintParms.h"
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "members/hotlist/THotListForm.h"
+#include "members/records/RecordNavigator.h"
+#include "members/records/RecordsWindowLinks.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/db/AccessPolicy.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/run/PrintStatusWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Clerk Reports");
+const QString DefaultTitle = QStringLiteral("Clerk's Membership Report");
+const QString JoiningMethodField = QStringLiteral("Joining Method");
+
+bool mayPostPeople(const qel::db::Connection& connection)
+{
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    return !policy
+           || !policy->refusePost(QStringLiteral("Individuals"),
+                                  {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
+                                   QStringLiteral("Joining")});
+}
+
+} // namespace
+
+TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickListStore& pickLists, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+    , pickLists_(pickLists)
+    , tbClerkIndiv_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Individuals"))))
+{
+    setObjectName(QStringLiteral("ClerkPrintControl"));
+    setWindowTitle(Caption);
+    FindIndividual = []() -> std::optional<qint32> {
+        const auto chosen = ChooseIndividualInLookup();
+        return chosen ? std::optional(chosen->IndivID) : std::nullopt;
+    };
+    ShowHotList = [](QWidget* owner) { OpenHotList(owner); };
+    EditPreferences = [](QWidget* owner, int page) {
+        TPreferencesForm preferences(owner);
+        preferences.SetTag(page);
+        qel::ui::showModal(preferences);
+    };
+    EditPickList = [this](QWidget* owner, int listNumber) {
+        TEditMenusForm editor(pickLists_, owner);
+        editor.Execute(listNumber);
+    };
+
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    Pages->addTab(buildPrintPage(), QStringLiteral("Clerk Print Control"));
+    Pages->addTab(buildUpdatePage(), QStringLiteral("Update Names for Clerk Report"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Pages);
+    layout->addLayout(buttons);
+
+    status_ = std::make_unique<PrintStatusWidgets>(PrintStatusPanel, PrintCountPanel, Gauge, AbortPrintingButton);
+    binder_ = new qel::ui::FieldBinder(*tbClerkIndiv_, this);
+    Navigator->setTable(tbClerkIndiv_.get());
+    // Every change of a person carries the day it was made, as the records window's do.
+    tbClerkIndiv_->events().beforePost = [](qel::db::Table& person, qel::db::Refusal&) {
+        person.setValue(QStringLiteral("Last Update"), QDate::currentDate());
+    };
+
+    // After a move by the navigator's keys the typing goes on in the first box of the person.
+    connect(tbClerkIndiv_.get(), &qel::db::Dataset::afterScroll, this, [this] {
+        if (Pages->currentWidget() == UpdatePage && isVisible())
+            QTimer::singleShot(0, MethodCombo, [this] { MethodCombo->setFocus(); });
+    });
+    connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
+    connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this, [this] { ChurchAffComboChange(); });
+    connect(ReportAddressCombo, &QComboBox::currentIndexChanged, this, [this] { ReportAddressComboChange(); });
+    connect(MembersListButton, &QPushButton::clicked, this, [this] { MembersListButtonClick(); });
+    connect(HotListButton, &QPushButton::clicked, this, [this] { ShowHotList(this); });
+    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
+    connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveParametersButtonClick(); });
+    connect(AddressChangesButton, &QPushButton::clicked, this, [this] {
+        if (ViewAddressChanges)
+            ViewAddressChanges(this);
+    });
+    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(FindIndividualsButton, &QPushButton::clicked, this, [this] { FindIndividualsButtonClick(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    resize(720, 640);
+}
+
+TClerkPrintControl::~TClerkPrintControl() = default;
+
+bool TClerkPrintControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ChurchAffCombo) {
+            EditPickList(this, 8);
+            fillAffiliationCombo();
+            ChurchAffCombo->setCurrentIndex(AffiliationPickList.isEmpty() ? -1 : 0);
+        } else if (watched == ReportAddressCombo) {
+            EditPreferences(this, TPreferencesForm::ReturnAddressPage);
+            fillReportAddressCombo();
+        } else if (watched == ShadeEdit) {
+            EditPreferences(this, TPreferencesForm::LineShadingPage);
+            ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+        }
+    }
+    return ActivatedDialog::eventFilter(watched, event);
+}
+
+void TClerkPrintControl::FormShow()
+{
+    qel::db::Table& people = *tbClerkIndiv_;
+    people.setIndexName(schema::GoesByOrder);
+    const bool mayPost = mayPostPeople(connection_);
+    // A group that may not change people reads them only.
+    if (mayPost) {
+        binder_->bind(FirstNameEdit, QStringLiteral("First Name"));
+        binder_->bind(LastNameEdit, QStringLiteral("Last Name"));
+        binder_->bind(MethodCombo, JoiningMethodField, qel::ui::ComboValue::Text);
+        binder_->bind(SpecificsEdit, QStringLiteral("Joining Specifics"));
+        binder_->bind(BaptismEdit, QStringLiteral("Baptism"));
+        binder_->bind(JoiningEdit, QStringLiteral("Joining"));
+        people.open();
+        people.first();
+    }
+    UpdatePage->setEnabled(mayPost);
+    Pages->setTabEnabled(1, mayPost);
+
+    fillAffiliationCombo();
+    fillMembersCombo();
+    MethodCombo->clear();
+    MethodCombo->addItems(JoiningPickList);
+    binder_->refresh();
+    ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
+                                        ? AffiliationChoiceIndex
+                                        : -1);
+    Printer->ShowPrinter();
+    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    fillReportAddressCombo();
+    LoadClerkPrintParms();
+    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+    Pages->setCurrentIndex(0);
+    StartDateEdit->setFocus();
+}
+
+bool TClerkPrintControl::FormClose()
+{
+    // A change typed on page 2 is kept, not dropped with the window.
+    if (!guarded([this] { tbClerkIndiv_->checkBrowseMode(); }))
+        return false;
+    tbClerkIndiv_->close();
+    return true;
+}
+
+void TClerkPrintControl::fillAffiliationCombo()
+{
+    const QSignalBlocker quiet(ChurchAffCombo);
+    ChurchAffCombo->clear();
+    ChurchAffCombo->addItems(AffiliationPickList);
+    ChurchAffCombo->setCurrentIndex(-1);
+}
+
+void TClerkPrintControl::fillMembersCombo()
+{
+    MembersCombo->clear();
+    MembersCombo->addItems(MembersList);
+    MembersCombo->setCurrentIndex(MembersList.isEmpty() ? -1 : 0);
+}
+
+void TClerkPrintControl::fillReportAddressCombo()
+{
+    const QSignalBlocker quiet(ReportAddressCombo);
+    const int chosen = ReportAddressCombo->currentData().isValid() ? ReportAddressCombo->currentData().toInt() : -1;
+    ReportAddressCombo->clear();
+    // Each item keeps the number of its own return address, also where an earlier one is empty.
+    for (int address = 0; address < 3; ++address) {
+        const QString first = GlobalPreferences.ReturnAddresses(address, 0);
+        if (!first.isEmpty())
+            ReportAddressCombo->addItem(first, address);
+    }
+    ReportAddressCombo->setCurrentIndex(ReportAddressCombo->findData(chosen));
+}
+
+void TClerkPrintControl::enableReportBoxes()
+{
+    const bool basicForms = OutputFormCombo->currentIndex() <= 1;
+    for (QCheckBox* box : {cbSummary, cbIncoming, cbOutgoing, cbAddressChange})
+        box->setEnabled(basicForms);
+}
+
+void TClerkPrintControl::OutputFormComboChange()
+{
+    enableReportBoxes();
+}
+
+void TClerkPrintControl::ChurchAffComboChange()
+{
+    AffiliationChoiceIndex = ChurchAffCombo->currentIndex();
+}
+
+void TClerkPrintControl::ReportAddressComboChange()
+{
+    const QVariant address = ReportAddressCombo->currentData();
+    if (!address.isValid())
+        return;
+    for (int line = 0; line < 4; ++line)
+        reportAddress_[size_t(line)] = GlobalPreferences.ReturnAddresses(address.toInt(), line);
+}
+
+void TClerkPrintControl::MembersListButtonClick()
+{
+    TSelectMembersListForm select(pickLists_, this);
+    qel::ui::showModal(select);
+    fillMembersCombo();
+}
+
+void TClerkPrintControl::FindIndividualsButtonClick()
+{
+    const std::optional<qint32> chosen = FindIndividual();
+    if (!chosen)
+        return;
+    guarded([&] {
+        tbClerkIndiv_->setIndexName(schema::IndivIdOrder);
+        tbClerkIndiv_->locate({schema::IndivIdField}, {*chosen});
+    });
+}
+
+// ---- settings
+
+void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
+{
+    OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), 0, OutputFormCombo->count() - 1));
+    ReportTitleEdit->setText(parms.ReportTitle());
+    ReportAddressCombo->setCurrentIndex(parms.ReportAddress() < ReportAddressCombo->count() ? parms.ReportAddress() : -1);
+    ReportAddressComboChange();
+    enableReportBoxes();
+    cbSummary->setChecked(parms.Summary());
+    cbIncoming->setChecked(parms.Incoming());
+    cbOutgoing->setChecked(parms.Outgoing());
+    cbAddressChange->setChecked(parms.AddressChanges());
+    cbInvertName->setChecked(parms.LastNameFirst());
+    if (parms.Destination() == 0)
+        rbPrinter->setChecked(true);
+    else if (parms.Destination() == 1)
+        rbScreen->setChecked(true);
+    else if (parms.Destination() == 2)
+        rbPdf->setChecked(true);
+    QFont font = Printer->Font();
+    if (!parms.FontName().isEmpty())
+        font.setFamily(parms.FontName());
+    if (parms.FontSize() > 0)
+        font.setPointSize(parms.FontSize());
+    Printer->SetFont(font);
+}
+
+void TClerkPrintControl::LoadClerkPrintParms()
+{
+    tClerkPrintParms parms;
+    if (parms.Load(QString(DataPath)).loaded()) {
+        ApplyParms(parms);
+        return;
+    }
+    // The defaults serve in memory; the file is written only by "Save parameters".
+    OutputFormCombo->setCurrentIndex(0);
+    ReportTitleEdit->setText(DefaultTitle);
+    ReportAddressCombo->setCurrentIndex(-1);
+    StartDateEdit->setDate(QDate());
+    EndDateEdit->setDate(QDate());
+    for (QCheckBox* box : {cbSummary, cbIncoming, cbOutgoing, cbAddressChange})
+        box->setChecked(true);
+    cbInvertName->setChecked(false);
+    rbPrinter->setChecked(true);
+    enableReportBoxes();
+}
+
+tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
+{
+    tClerkPrintParms parms;
+    parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
+    parms.setReportTitle(ReportTitleEdit->text());
+    parms.setReportAddress(qint16(ReportAddressCombo->currentIndex()));
+    parms.setSummary(cbSummary->isChecked());
+    parms.setIncoming(cbIncoming->isChecked());
+    parms.setOutgoing(cbOutgoing->isChecked());
+    parms.setAddressChanges(cbAddressChange->isChecked());
+    parms.setLastNameFirst(cbInvertName->isChecked());
+    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    parms.setFontName(Printer->Font().family());
+    parms.setFontSize(qint16(Printer->Font().pointSize()));
+    return parms;
+}
+
+void TClerkPrintControl::SaveParametersButtonClick()
+{
+    const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(DataPath));
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+// ---- a run
+
+ClerkPeriod TClerkPrintControl::Period() const
+{
+    ClerkPeriod period{StartDateEdit->date(), EndDateEdit->date(), std::nullopt};
+    if (ChurchAffCombo->currentIndex() >= 0 && ChurchAffCombo->currentText() != NoSelection)
+        period.affiliation = ChurchAffCombo->currentText();
+    return period;
+}
+
+ClerkReportChoices TClerkPrintControl::Choices() const
+{
+    ClerkReportChoices c;
+    c.form = ClerkOutputForm(OutputFormCombo->currentIndex());
+    c.title = ReportTitleEdit->text();
+    c.reportAddressText = ReportAddressCombo->currentText();
+    c.reportAddress = reportAddress_;
+    c.summary = cbSummary->isChecked();
+    c.incoming = cbIncoming->isChecked();
+    c.outgoing = cbOutgoing->isChecked();
+    c.addressChanges = cbAddressChange->isChecked();
+    c.lastNameFirst = cbInvertName->isChecked();
+    c.shadePercent = ShadeEdit->value();
+    c.start = StartDateEdit->date();
+    c.end = EndDateEdit->date();
+    c.fontName = Printer->Font().family();
+    c.fontSize = Printer->Font().pointSizeF();
+    return c;
+}
+
+void TClerkPrintControl::BeginPrintingButtonClick()
+{
+    if (MembersList.isEmpty()) {
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("You have not yet selected the items from the\rMembership Status field that designate "
+                                    "members.\rThese items must be selected before you can print\ra clerk report.\r\r"
+                                    "Click the Select button beside the Members List\rdrop-down combo box to select members "
+                                    "from the\rMembership Status list."));
+        return;
+    }
+    for (qel::ui::DateEdit* box : {StartDateEdit, EndDateEdit})
+        if (box->holdsUntakenText() && !box->commit())
+            return;
+    if (!StartDateEdit->date().isValid() || !EndDateEdit->date().isValid()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("You must select a date range for this report!"));
+        StartDateEdit->setFocus();
+        return;
+    }
+    const ClerkReportChoices choices = Choices();
+    status_->setCountText(QStringLiteral("  0"));
+    status_->setStatusText(QStringLiteral("  Gathering information..."));
+    ClerkGathering data;
+    {
+        const qel::ui::HourglassCursor busy;
+        if (!guarded([&] { data = GatherClerkReport(connection_, Period(), MembersList, JoiningPickList, ArchivePickList); }))
+            return;
+    }
+    LastGathering = data;
+    if (choices.form != ClerkOutputForm::IncomingPreview && data.listedMethodCount != data.incomingCount)
+        qel::ui::prompts().information(
+            Caption, QStringLiteral("There are some names who came in to your church during\rthe time period you specified "
+                                    "for whom there is no entry\rin their Joining Method field.\r\rYou can see the list "
+                                    "of the names you should update by\rselecting and printing the \"Incoming Name "
+                                    "Preview\"\rOutput Form."));
+    status_->setStatusText(QStringLiteral("  Printing List..."));
+    runReport(data, choices);
+}
+
+void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReportChoices& choices)
+{
+    qel::report::PageSetup page;
+    page.orientation = choices.form == ClerkOutputForm::Denominational ? qel::report::Orientation::Landscape
+                                                                       : qel::report::Orientation::Portrait;
+    const qel::report::Destination destination = rbPrinter->isChecked()  ? qel::report::Destination::Printer
+                                                 : rbScreen->isChecked() ? qel::report::Destination::Preview
+                                                                         : qel::report::Destination::PdfFile;
+    LastRun = OutputDestinationBox::RunTo(
+        destination, Caption, QStringLiteral("QEL Clerk Report Preview"), QStringLiteral("Clerk"), page,
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            currentRun_ = &run;
+            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
+            ClerkReport report(canvas, run, data, choices, *status_);
+            report.Print();
+        },
+        std::nullopt, PreviewHandler);
+}
+
+void TClerkPrintControl::AbortPrintingButtonClick()
+{
+    if (currentRun_)
+        currentRun_->abort();
+    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
+    status_->setCountText(QStringLiteral(" Idle"));
+    status_->setProgress(1);
+    status_->setAbortEnabled(false);
+    BeginPrintingButton->setFocus();
+}

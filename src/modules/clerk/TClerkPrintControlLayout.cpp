@@ -1,0 +1,193 @@
+// The controls of the clerk reports window and where they stand.
+
+#include "modules/clerk/TClerkPrintControl.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/PickListComboBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+qel::ui::DateEdit* pastDateEdit(QWidget* parent, const char* name)
+{
+    auto* edit = named(new qel::ui::DateEdit(parent), name);
+    edit->setCenturyStart(qel::text::pastCenturyStart());
+    return edit;
+}
+
+QLabel* panel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+} // namespace
+
+QWidget* TClerkPrintControl::buildPrintPage()
+{
+    auto* page = new QWidget(Pages);
+    page->setObjectName(QStringLiteral("PrintControlPage"));
+
+    OutputFormCombo = named(new QComboBox(page), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("Basic Report"), QStringLiteral("Abbreviated Report"),
+                               QStringLiteral("Denominational Report"), QStringLiteral("Incoming Name Preview")});
+    ChurchAffCombo = named(new QComboBox(page), "ChurchAffCombo");
+    ChurchAffCombo->setPlaceholderText(NoSelection);
+    ChurchAffCombo->setMinimumContentsLength(20);
+    ChurchAffCombo->installEventFilter(this);
+    ReportTitleEdit = named(new QLineEdit(page), "ReportTitleEdit");
+    ReportTitleEdit->setMaxLength(40);
+    ReportAddressCombo = named(new QComboBox(page), "ReportAddressCombo");
+    ReportAddressCombo->setMinimumContentsLength(30);
+    ReportAddressCombo->installEventFilter(this);
+    MembersCombo = named(new QComboBox(page), "MembersCombo");
+    MembersCombo->setPlaceholderText(QStringLiteral("Members not yet selected"));
+    MembersListButton = namedButton(page, QStringLiteral("MembersListButton"), QStringLiteral("Select"));
+    HotListButton = namedButton(page, QStringLiteral("HotListButton"), QStringLiteral("Hot List"));
+    cbInvertName = named(new QCheckBox(QStringLiteral("Print Last Name first"), page), "cbInvertName");
+    ShadeEdit = named(new QSpinBox(page), "ShadeEdit");
+    ShadeEdit->setRange(0, 100);
+    ShadeEdit->setSuffix(QStringLiteral(" %"));
+    ShadeEdit->installEventFilter(this);
+
+    auto* choices = new QFormLayout;
+    choices->addRow(QStringLiteral("Output Form"), OutputFormCombo);
+    choices->addRow(QStringLiteral("Affiliation"), ChurchAffCombo);
+    choices->addRow(QStringLiteral("Report Title"), ReportTitleEdit);
+    choices->addRow(QStringLiteral("Report Address"), ReportAddressCombo);
+    auto* members = new QHBoxLayout;
+    members->addWidget(MembersCombo, 1);
+    members->addWidget(MembersListButton);
+    members->addWidget(HotListButton);
+    choices->addRow(QStringLiteral("Members List"), members);
+    auto* shading = new QHBoxLayout;
+    shading->addWidget(cbInvertName);
+    shading->addStretch(1);
+    shading->addWidget(new QLabel(QStringLiteral("Shading"), page));
+    shading->addWidget(ShadeEdit);
+    choices->addRow(shading);
+
+    auto* reports = new QGroupBox(QStringLiteral(" Reports to Print "), page);
+    cbSummary = named(new QCheckBox(QStringLiteral("Print summary/title page"), reports), "cbSummary");
+    cbIncoming = named(new QCheckBox(QStringLiteral("Incoming report"), reports), "cbIncoming");
+    cbOutgoing = named(new QCheckBox(QStringLiteral("Outgoing report"), reports), "cbOutgoing");
+    cbAddressChange = named(new QCheckBox(QStringLiteral("Address change report"), reports), "cbAddressChange");
+    auto* reportBoxes = new QVBoxLayout(reports);
+    for (QCheckBox* box : {cbSummary, cbIncoming, cbOutgoing, cbAddressChange})
+        reportBoxes->addWidget(box);
+
+    auto* dates = new QGroupBox(QStringLiteral(" Report Period "), page);
+    StartDateEdit = pastDateEdit(dates, "StartDateEdit");
+    EndDateEdit = pastDateEdit(dates, "EndDateEdit");
+    auto* dateForm = new QFormLayout(dates);
+    dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
+    dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
+
+    Printer = new PrinterFontBox(page);
+    auto* destination = new QGroupBox(QStringLiteral(" Destination "), page);
+    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
+    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
+    rbPdf = named(new QRadioButton(QStringLiteral("PDF file"), destination), "rbPdf");
+    rbPrinter->setChecked(true);
+    auto* destinations = new QHBoxLayout(destination);
+    for (QRadioButton* button : {rbPrinter, rbScreen, rbPdf})
+        destinations->addWidget(button);
+
+    PrintStatusPanel = panel(page, "PrintStatusPanel", QStringLiteral("  Printing Status"));
+    PrintCountPanel = panel(page, "PrintCountPanel", QStringLiteral("  Idle"));
+    Gauge = named(new QProgressBar(page), "Gauge");
+    Gauge->setRange(1, 1);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(PrintStatusPanel, 2);
+    statusRow->addWidget(PrintCountPanel, 1);
+    statusRow->addWidget(Gauge, 2);
+
+    AbortPrintingButton = namedButton(page, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
+    AbortPrintingButton->setEnabled(false);
+    SaveParametersButton = namedButton(page, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
+    AddressChangesButton = namedButton(page, QStringLiteral("AddressChangesButton"), QStringLiteral("&View address changes"));
+    BeginPrintingButton = namedButton(page, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+
+    auto* grid = new QGridLayout(page);
+    grid->addLayout(choices, 0, 0, 1, 2);
+    grid->addWidget(reports, 1, 0);
+    grid->addWidget(dates, 1, 1);
+    grid->addWidget(Printer, 2, 0);
+    grid->addWidget(destination, 2, 1);
+    grid->addLayout(statusRow, 3, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AbortPrintingButton);
+    buttons->addWidget(SaveParametersButton);
+    buttons->addWidget(AddressChangesButton);
+    buttons->addStretch(1);
+    buttons->addWidget(BeginPrintingButton);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    return page;
+}
+
+QWidget* TClerkPrintControl::buildUpdatePage()
+{
+    UpdatePage = new QWidget(Pages);
+    UpdatePage->setObjectName(QStringLiteral("UpdateNamesPage"));
+    auto* group = new QGroupBox(QStringLiteral(" Update Clerk Information "), UpdatePage);
+    FirstNameEdit = named(new QLineEdit(group), "FirstNameEdit");
+    LastNameEdit = named(new QLineEdit(group), "LastNameEdit");
+    for (QLineEdit* edit : {FirstNameEdit, LastNameEdit}) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    MethodCombo = named(new qel::ui::PickListComboBox(group), "MethodCombo");
+    SpecificsEdit = named(new QLineEdit(group), "SpecificsEdit");
+    BaptismEdit = pastDateEdit(group, "BaptismEdit");
+    JoiningEdit = pastDateEdit(group, "JoiningEdit");
+    auto* form = new QFormLayout(group);
+    form->addRow(QStringLiteral("First Name"), FirstNameEdit);
+    form->addRow(QStringLiteral("Last Name"), LastNameEdit);
+    form->addRow(QStringLiteral("Joining &Method"), MethodCombo);
+    form->addRow(QStringLiteral("Joining S&pecifics"), SpecificsEdit);
+    form->addRow(QStringLiteral("&Baptism"), BaptismEdit);
+    form->addRow(QStringLiteral("&Joining"), JoiningEdit);
+
+    Navigator = new RecordNavigator(UpdatePage);
+    Navigator->setObjectName(QStringLiteral("Navigator"));
+    Navigator->setVisibleButtons({RecordNavigator::nbPrior, RecordNavigator::nbNext, RecordNavigator::nbPost,
+                                  RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
+    Navigator->setShortcut(RecordNavigator::nbPrior, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    Navigator->setShortcut(RecordNavigator::nbNext, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    Navigator->setShortcut(RecordNavigator::nbPost, QKeySequence(Qt::CTRL | Qt::Key_S));
+    FindIndividualsButton = namedButton(UpdatePage, QStringLiteral("FindIndividualsButton"), QStringLiteral("&Find individuals"));
+
+    auto* layout = new QVBoxLayout(UpdatePage);
+    layout->addWidget(group);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Navigator);
+    row->addStretch(1);
+    row->addWidget(FindIndividualsButton);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    return UpdatePage;
+}
