@@ -1,8 +1,9 @@
 #pragma once
 
 // A realistic made-up congregation written into an empty data-file set: families with members,
-// addresses, phones and dates, offices, talents, attendance, gifts with splits over accounts and
-// pledges. The same seed always gives the same data.
+// addresses, phones and dates, offices, talents, attendance, pastoral visits, gifts with splits over accounts and
+// pledges. The same seed always gives the same data; the visits draw from a stream of their own,
+// so adding them left every other row of a seed as it was.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -15,6 +16,7 @@ struct SampleCounts {
     int offices = 0;
     int talents = 0;
     int attendance = 0;
+    int visits = 0;
     int gifts = 0;
     int splits = 0;
     int pledges = 0;

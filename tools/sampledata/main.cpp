@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     }
 
     out << "Families " << counts.families << ", people " << counts.individuals << ", offices " << counts.offices
-        << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", gifts " << counts.gifts
+        << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", visits " << counts.visits
+        << ", gifts " << counts.gifts
         << " with " << counts.splits << " splits, pledges " << counts.pledges << "\n";
     out << "Written in " << timer.elapsed() << " ms; " << QFileInfo(dictionary).size() / 1024 << " KB in " << dictionary
         << "\n";
