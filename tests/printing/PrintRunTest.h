@@ -20,6 +20,17 @@ protected:
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     }
 
+    // A request of the record's choices for the chosen people (everyone when none is given).
+    PrintRequest chosenRequest(int form, const QString& headline, QList<qint64> ids = {})
+    {
+        PrintRequest r = ListRequest(form, parms, headline);
+        if (!ids.isEmpty()) {
+            r.selection.firstStep = FirstStep::Individuals;
+            driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
+        }
+        return r;
+    }
+
     // Runs a report request; its pages (none when nothing was delivered).
     const qel::report::ReportDocument& print(const PrintRequest& r)
     {

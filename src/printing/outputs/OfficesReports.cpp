@@ -2,12 +2,11 @@
 
 #include "printing/outputs/VisitationReports.h"
 #include "printing/run/PrintRunContext.h"
+#include "printing/text/PersonDetailTables.h"
 
 #include "core/Core.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
-#include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
@@ -34,17 +33,7 @@ void setStops(ReportCanvas& canvas, std::initializer_list<std::pair<double, doub
 
 class RapSheet {
 public:
-    explicit RapSheet(PrintRunContext& run)
-        : run_(run)
-        , canvas_(run.canvas())
-        , people_(run.connection(), *schema::findTable(QStringLiteral("Individuals")))
-        , families_(run.connection(), *schema::findTable(QStringLiteral("FamilyRecords")))
-    {
-        people_.open();
-        people_.setIndexName(QStringLiteral("Indiv ID Num Order"));
-        families_.open();
-        families_.setIndexName(QStringLiteral("Family ID Num Order"));
-    }
+    explicit RapSheet(PrintRunContext& run) : run_(run), canvas_(run.canvas()), tables_(run.connection()) {}
 
     void print()
     {
@@ -57,8 +46,8 @@ public:
                 continue;
             run_.CountName();
             PersonDetailRecord person;
-            FillPersonDetailRecord(person, run_.RowInt(QStringLiteral("Indiv ID Num")),
-                                   run_.RowInt(QStringLiteral("Family ID Num")), people_, families_);
+            tables_.fill(person, run_.RowInt(QStringLiteral("Indiv ID Num")),
+                                   run_.RowInt(QStringLiteral("Family ID Num")));
             run_.BuildLabelNameLine();
             if (!first)
                 canvas_.newPage();
@@ -164,8 +153,7 @@ private:
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
-    qel::db::Table people_;
-    qel::db::Table families_;
+    PersonDetailTables tables_;
 };
 
 } // namespace

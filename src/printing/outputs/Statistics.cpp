@@ -37,18 +37,24 @@ int tableCount(qel::db::Connection& connection, const QString& table)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-void setPageFrame(ReportCanvas& canvas)
-{
-    canvas.setColumns(1, 0);
-    canvas.setMargins(FirstPageTop, 0.65, 1.0, 0.75);
-    canvas.home();
-}
-
 void setCountStops(ReportCanvas& canvas, double labelWidth)
 {
     canvas.clearTabs();
     canvas.addTab(TabStop::at(1.0, labelWidth));
     canvas.addTab(TabStop::following(0.5, Justify::Right));
+}
+
+// The page frame and the title with today's date; bold stays on for the totals under it.
+void startStatisticsPage(ReportCanvas& canvas, const QString& title, const QDate& today)
+{
+    canvas.setColumns(1, 0);
+    canvas.setMargins(FirstPageTop, 0.65, 1.0, 0.75);
+    canvas.home();
+    setCountStops(canvas, 3.0);
+    canvas.setBold(true);
+    canvas.println(QLatin1Char('\t') + title + QStringLiteral(" as of ") + qel::text::shortDateText(today));
+    canvas.println();
+    canvas.println();
 }
 
 // The tallies stand in two columns from `top` down; a full page goes on at the top of the next.
@@ -241,12 +247,7 @@ void PrintFamilyStatistics(PrintRunContext& run)
     if (!run.StillRunning())
         return;
 
-    setPageFrame(canvas);
-    setCountStops(canvas, 3.0);
-    canvas.setBold(true);
-    canvas.println(QStringLiteral("\tFamily Data Statistics as of ") + qel::text::shortDateText(run.choices().today));
-    canvas.println();
-    canvas.println();
+    startStatisticsPage(canvas, QStringLiteral("Family Data Statistics"), run.choices().today);
     canvas.println(QStringLiteral("\tTotal number of families in file\t%1").arg(tableCount(run.connection(), QStringLiteral("FamilyRecords"))));
     canvas.println();
     canvas.println();
@@ -314,12 +315,7 @@ void PrintIndividualStatistics(PrintRunContext& run)
     if (!run.StillRunning())
         return;
 
-    setPageFrame(canvas);
-    setCountStops(canvas, 3.0);
-    canvas.setBold(true);
-    canvas.println(QStringLiteral("\tIndividuals Statistics as of ") + qel::text::shortDateText(run.choices().today));
-    canvas.println();
-    canvas.println();
+    startStatisticsPage(canvas, QStringLiteral("Individuals Statistics"), run.choices().today);
     canvas.println(QStringLiteral("\tTotal number of individuals in file\t%1").arg(tableCount(connection, QStringLiteral("Individuals"))));
     canvas.println(QStringLiteral("\tTotals names counted for this report\t%1").arg(counted));
     canvas.setBold(false);

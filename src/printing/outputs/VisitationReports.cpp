@@ -1,12 +1,11 @@
 #include "printing/outputs/VisitationReports.h"
 
 #include "printing/run/PrintRunContext.h"
+#include "printing/text/PersonDetailTables.h"
 
 #include "core/CoreRoutines.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
-#include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
@@ -34,17 +33,7 @@ bool passes(PrintRunContext& run)
 
 class Cards {
 public:
-    explicit Cards(PrintRunContext& run)
-        : run_(run)
-        , canvas_(run.canvas())
-        , people_(run.connection(), *schema::findTable(QStringLiteral("Individuals")))
-        , families_(run.connection(), *schema::findTable(QStringLiteral("FamilyRecords")))
-    {
-        people_.open();
-        people_.setIndexName(QStringLiteral("Indiv ID Num Order"));
-        families_.open();
-        families_.setIndexName(QStringLiteral("Family ID Num Order"));
-    }
+    explicit Cards(PrintRunContext& run) : run_(run), canvas_(run.canvas()), tables_(run.connection()) {}
 
     void print()
     {
@@ -59,8 +48,8 @@ public:
             run_.BuildLabelNameLine();
             run_.BuildAddressLines();
             PersonDetailRecord p;
-            FillPersonDetailRecord(p, run_.RowInt(QStringLiteral("Indiv ID Num")),
-                                   run_.RowInt(QStringLiteral("Family ID Num")), people_, families_);
+            tables_.fill(p, run_.RowInt(QStringLiteral("Indiv ID Num")),
+                                   run_.RowInt(QStringLiteral("Family ID Num")));
             run_.CurrentIndivID = p.personId;
             if (card == 3) {
                 card = 1;
@@ -143,8 +132,7 @@ private:
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
-    qel::db::Table people_;
-    qel::db::Table families_;
+    PersonDetailTables tables_;
 };
 
 // --- Roster, log and history ----------------------------------------------------------------------
@@ -217,6 +205,38 @@ private:
     const QString heading_;
 };
 
+const QString VisitsHeading = QStringLiteral("\tName\tDate\tVisitor\tComments");
+
+// The log (each name's last visit) and the history (every visit, the name on the first only).
+enum class VisitsShown { Last, All };
+void PrintVisits(PrintRunContext& run, VisitsShown shown)
+{
+    ReportCanvas& canvas = run.canvas();
+    VisitList list(run, VisitsHeading);
+    list.start({2.25, 1.0, 1.75, 1.0});
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned();
+        if (!passes(run))
+            continue;
+        run.CountName();
+        run.BuildLabelNameLine();
+        run.BuildAddressLines();
+        QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num")));
+        if (visits.isEmpty()) {
+            list.breakWhenFull();
+            canvas.println(QLatin1Char('\t') + run.CurrentNameLine);
+        }
+        if (shown == VisitsShown::Last && !visits.isEmpty())
+            visits = {visits.last()};
+        for (const PersonLookups::Visit& visit : visits) {
+            list.printVisit(run.CurrentNameLine, visit);
+            run.CurrentNameLine.clear();
+        }
+        list.breakWhenFull();
+    }
+    run.EndOfRun();
+}
+
 } // namespace
 
 QString BuildCardGridRow(const QString& label1, const QString& value1, const QString& label2, const QString& value2,
@@ -288,56 +308,15 @@ void PrintVisitationRoster(PrintRunContext& run)
 
 void PrintVisitationLog(PrintRunContext& run)
 {
-    ReportCanvas& canvas = run.canvas();
-    VisitList list(run, QStringLiteral("\tName\tDate\tVisitor\tComments"));
-    list.start({2.25, 1.0, 1.75, 1.0});
-    for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!passes(run))
-            continue;
-        run.CountName();
-        run.BuildLabelNameLine();
-        run.BuildAddressLines();
-        const QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num")));
-        if (visits.isEmpty()) {
-            list.breakWhenFull();
-            canvas.println(QLatin1Char('\t') + run.CurrentNameLine);
-        } else {
-            list.printVisit(run.CurrentNameLine, visits.last());
-        }
-        list.breakWhenFull();
-    }
-    run.EndOfRun();
+    PrintVisits(run, VisitsShown::Last);
 }
 
 void VisitHistoryPageBreak(PrintRunContext& run)
 {
-    VisitList(run, QStringLiteral("\tName\tDate\tVisitor\tComments")).pageBreak();
+    VisitList(run, VisitsHeading).pageBreak();
 }
 
 void PrintVisitationHistory(PrintRunContext& run)
 {
-    ReportCanvas& canvas = run.canvas();
-    VisitList list(run, QStringLiteral("\tName\tDate\tVisitor\tComments"));
-    list.start({2.25, 1.0, 1.75, 1.0});
-    for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!passes(run))
-            continue;
-        run.CountName();
-        run.BuildLabelNameLine();
-        run.BuildAddressLines();
-        const QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num")));
-        if (visits.isEmpty()) {
-            list.breakWhenFull();
-            canvas.println(QLatin1Char('\t') + run.CurrentNameLine);
-        }
-        for (const PersonLookups::Visit& visit : visits) {
-            list.printVisit(run.CurrentNameLine, visit);
-            run.CurrentNameLine.clear();
-        }
-        if (canvas.linesLeft() < 1)
-            VisitHistoryPageBreak(run);
-    }
-    run.EndOfRun();
+    PrintVisits(run, VisitsShown::All);
 }

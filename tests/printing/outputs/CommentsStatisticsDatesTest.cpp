@@ -94,12 +94,7 @@ protected:
 
     PrintRequest request(int form, QList<qint64> ids = {})
     {
-        PrintRequest r = ListRequest(form, parms, QStringLiteral("Office Report"));
-        if (!ids.isEmpty()) {
-            r.selection.firstStep = FirstStep::Individuals;
-            driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
-        }
-        return r;
+        return chosenRequest(form, QStringLiteral("Office Report"), ids);
     }
 
     void set(const char* table, const char* field, const QVariant& value, const char* key, qint32 id)
@@ -211,14 +206,7 @@ TEST_P(CommentsStatisticsDatesTest, IndividualStatistics)
 
 TEST_P(CommentsStatisticsDatesTest, StatisticsStopWhenAborted)
 {
-    struct AbortingDisplay : PrintStatusDisplay {
-        PrintRunDriver* driver = nullptr;
-        void setCountText(const QString& text) override
-        {
-            if (text.trimmed() == QLatin1String("3"))
-                driver->AbortPrinting();
-        }
-    } aborting;
+    AbortingDisplay aborting(3);
     PrintRunDriver abortable(data.db, aborting);
     aborting.driver = &abortable;
     abortable.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};

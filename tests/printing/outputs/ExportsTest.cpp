@@ -218,24 +218,9 @@ TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
 }
 
-namespace {
-
-// "&Abort Printing" clicked while the first name is counted.
-class AbortingDisplay : public PrintStatusDisplay {
-public:
-    PrintRunDriver* driver = nullptr;
-    void setCountText(const QString& text) override
-    {
-        if (text == QLatin1String("  1") && driver)
-            driver->AbortPrinting();
-    }
-};
-
-} // namespace
-
 TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
 {
-    AbortingDisplay aborting;
+    AbortingDisplay aborting(1);  // clicked while the first name is counted
     PrintRunDriver abortable(data.db, aborting);
     aborting.driver = &abortable;
     PrintRequest r = request(13);

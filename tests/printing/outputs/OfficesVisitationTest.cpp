@@ -124,12 +124,7 @@ protected:
 
     PrintRequest request(int form, QList<qint64> ids = {})
     {
-        PrintRequest r = ListRequest(form, parms, QStringLiteral("Pastoral Care"));
-        if (!ids.isEmpty()) {
-            r.selection.firstStep = FirstStep::Individuals;
-            driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
-        }
-        return r;
+        return chosenRequest(form, QStringLiteral("Pastoral Care"), ids);
     }
 
     PrintRequest visitation(int report, QList<qint64> ids = {})
@@ -179,14 +174,7 @@ TEST_P(OfficesVisitationTest, RapSheetIsAPagePerPersonWithPictureAndOffices)
 TEST_P(OfficesVisitationTest, RapSheetStopsWhenAborted)
 {
     // "&Abort Printing" is clicked while the second person is counted.
-    struct AbortingDisplay : PrintStatusDisplay {
-        PrintRunDriver* driver = nullptr;
-        void setCountText(const QString& text) override
-        {
-            if (text.trimmed() == QLatin1String("2"))
-                driver->AbortPrinting();
-        }
-    } aborting;
+    AbortingDisplay aborting(2);
     PrintRunDriver abortable(data.db, aborting);
     aborting.driver = &abortable;
     abortable.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
