@@ -29,6 +29,18 @@ bool passes(PrintRunContext& run)
         || PassesVisitationFileTest(names, !run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num"))).isEmpty());
 }
 
+// A row's name when it passes: counted, its name line and address built.
+bool takeName(PrintRunContext& run)
+{
+    run.RowScanned();
+    if (!passes(run))
+        return false;
+    run.CountName();
+    run.BuildLabelNameLine();
+    run.BuildAddressLines();
+    return true;
+}
+
 // --- Cards --------------------------------------------------------------------------------------
 
 class Cards {
@@ -215,12 +227,8 @@ void PrintVisits(PrintRunContext& run, VisitsShown shown)
     VisitList list(run, VisitsHeading);
     list.start({2.25, 1.0, 1.75, 1.0});
     for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!passes(run))
+        if (!takeName(run))
             continue;
-        run.CountName();
-        run.BuildLabelNameLine();
-        run.BuildAddressLines();
         QList<PersonLookups::Visit> visits = run.lookups().visits(run.RowInt(QStringLiteral("Indiv ID Num")));
         if (visits.isEmpty()) {
             list.breakWhenFull();
@@ -284,12 +292,8 @@ void PrintVisitationRoster(PrintRunContext& run)
     list.start({2.55, 2.2, 1.4, 1.15, 0.85, 1.0, 0.95});
     const int shade = GlobalLocalPreferences.LineShade();
     for (run.First(); run.Continues(); run.Next()) {
-        run.RowScanned();
-        if (!passes(run))
+        if (!takeName(run))
             continue;
-        run.CountName();
-        run.BuildLabelNameLine();
-        run.BuildAddressLines();
         const QString phone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
                                                 GlobalPreferences.DefaultAreaCode());
         const FamilyAddressRow::Address& a = run.CurrentAddress;
