@@ -11,6 +11,7 @@
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -80,10 +81,11 @@ protected:
         GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmed"));
         GlobalLocalPreferences.setLineShade(15);
         savedPictures = QString(PicturesFolder);
-        PicturesFolder = pictures.path();
+        ASSERT_TRUE(QDir(pictures.path()).mkdir(QStringLiteral("p")));
+        PicturesFolder = pictures.file(QStringLiteral("p"));
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("john.jpg")), "JPG"));
+        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("p/john.jpg")), "JPG"));
         qel::db::Connection& db = data.db;
         db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Pic File\" = ?, \"SS Dept\" = ?, \"Quick Comments\" = ?, "
                                "\"Get Newsletter\" = 1, \"Last Visit\" = ?, \"Anniversary\" = ? WHERE \"Indiv ID Num\" = ?"),
@@ -92,7 +94,9 @@ protected:
         db.exec(QStringLiteral("UPDATE \"Offices\" SET \"Position\" = ?, \"Term Start\" = ? WHERE \"Indiv ID Num\" = ?"),
                 {QStringLiteral("Director"), QStringLiteral("2008-01-01"), data.john});
         for (const char* office : {"Elder", "Treasurer", "Usher", "Trustee", "Greeter", "Nursery Helper", "Finance Committee",
-                                   "Worship Committee", "Lector", "Acolyte Coordinator", "Property Committee"})
+                                   "Worship Committee", "Lector", "Acolyte Coordinator", "Property Committee",
+                                   "Stewardship Committee", "Youth Advisor", "Vacation Bible School", "Church Council",
+                                   "Altar Guild", "Memorial Committee", "Evangelism Committee", "Cemetery Board"})
             data.office(data.robert, QLatin1String(office));
         db.exec(QStringLiteral("INSERT INTO \"OfficesHistory\" (\"Indiv ID Num\", \"Office\", \"Position\", \"Term Start\", "
                                "\"Term End\") VALUES (?, ?, ?, ?, ?)"),
@@ -146,6 +150,14 @@ TEST_P(OfficesVisitationTest, OfficesBesideTheAddressBlock)
     const ReportDocument& doc = print(request(8, {data.robert, data.john, data.mary, data.pat}));
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("Apt 4")));  // John's block has six lines
+    // Robert's offices take more lines than his block: John starts one empty line below them.
+    const auto y = [&doc](const QString& text) {
+        for (const auto* item : doc.texts(0))
+            if (qel::report::StyleCodes::strip(item->text) == text)
+                return item->y;
+        return -1.0;
+    };
+    EXPECT_GT(y(QStringLiteral("John Smith")), y(QStringLiteral("555-444-5555")) + 0.19 * 3);
     EXPECT_TRUE(all.contains(QStringLiteral("Youth Choir")));
     EXPECT_TRUE(all.contains(QStringLiteral("Names Printed : 4")));
     qel::test::expectGolden(QStringLiteral("printing/golden/OfficesNamePhone.txt"), qel::report::dumpDocument(doc));
@@ -153,6 +165,9 @@ TEST_P(OfficesVisitationTest, OfficesBesideTheAddressBlock)
 
 TEST_P(OfficesVisitationTest, RapSheetIsAPagePerPersonWithPictureAndOffices)
 {
+    // Mary's picture name reaches outside the pictures folder: no picture.
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Pic File\" = ? WHERE \"Indiv ID Num\" = ?"),
+                 {QStringLiteral("../p/john.jpg"), data.mary});
     PrintRequest r = request(8, {data.john, data.pat, data.mary});
     r.choices.officesVisits.officesRapSheet = true;
     const ReportDocument& doc = print(r);
