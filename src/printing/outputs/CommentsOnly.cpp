@@ -1,11 +1,13 @@
 #include "printing/outputs/CommentsOnly.h"
 
 #include "printing/run/PrintRunContext.h"
+#include "printing/window/PrintNamesModel.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Blanks.h"
+#include "platform/ui/Prompts.h"
 
 #include <QSqlQuery>
 
@@ -27,6 +29,11 @@ std::optional<QString> personComments(qel::db::Connection& connection, qint32 pe
 
 void PrintCommentsOnly(PrintRunContext& run)
 {
+    // A group without the right to read comments gets no page of them.
+    if (const auto refused = run.lookups().readRefusal(QStringLiteral("Individuals"), QStringLiteral("Comments"))) {
+        qel::ui::prompts().warning(PrintNamesCaption, *refused);
+        return;
+    }
     qel::report::ReportCanvas& canvas = run.canvas();
     canvas.setMargins(0.5, 0.5, 0.625, 0.5);
     canvas.clearTabs();

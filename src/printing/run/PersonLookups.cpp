@@ -1,5 +1,6 @@
 #include "printing/run/PersonLookups.h"
 
+#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Blanks.h"
 
@@ -151,9 +152,10 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
                                                   "\"Visitor Comments\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ? "
                                                   "ORDER BY \"Visit ID Num\""),
                                    {personId});
+    const bool comments = !readRefusal(QStringLiteral("Visits"), QStringLiteral("Visitor Comments"));
     while (q.next())
         result << Visit{StoredDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                        qel::text::withoutTrailingBlanks(q.value(3).toString())};
+                        comments ? qel::text::withoutTrailingBlanks(q.value(3).toString()) : QString()};
     std::stable_sort(result.begin(), result.end(), [](const Visit& a, const Visit& b) {
         return a.date.isValid() && b.date.isValid() ? a.date < b.date : !a.date.isValid() && b.date.isValid();
     });
@@ -182,6 +184,12 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
         result << OfficeTerm{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), StoredDate(q.value(2)),
                              StoredDate(q.value(3))};
     return result;
+}
+
+std::optional<QString> PersonLookups::readRefusal(const QString& table, const QString& field) const
+{
+    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
+    return policy ? policy->refuseRead(table, field) : std::nullopt;
 }
 
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)

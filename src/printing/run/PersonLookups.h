@@ -73,6 +73,10 @@ public:
     };
     QList<Attendance> attendance(qint32 personId);
 
+    // Why the user's group may not read a field (the comment fields of "General Access"); nothing
+    // when it may.
+    std::optional<QString> readRefusal(const QString& table, const QString& field) const;
+
     // Forgets what was read (a new run, or the data changed).
     void clear();
 

@@ -3,6 +3,7 @@
 #include "printing/outputs/Statistics.h"
 
 #include "core/settings/TPreferences.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 
@@ -153,6 +154,24 @@ TEST_P(CommentsStatisticsDatesTest, LongCommentPrintsWhole)
     setPerson(data.john, "Comments", comment);
     const QStringList all = PageTexts(print(request(10, {data.john})));
     EXPECT_TRUE(all.join(QLatin1Char(' ')).contains(QStringLiteral("THE-END")));
+}
+
+TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
+{
+    setPerson(data.john, "Comments", QStringLiteral("Private note."));
+    data.db.exec(QStringLiteral("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\", \"Visitor Comments\") "
+                                "VALUES (?, ?, ?, ?)"),
+                 {data.john, QStringLiteral("2009-01-05"), QStringLiteral("Pastor Dahl"), QStringLiteral("Private visit note.")});
+    InstallGroupRights(data.db, QStringLiteral("General Access"), true);
+    const PrintOutcome outcome = driver.BeginPrinting(parms, request(10, {data.john}));
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You do not have rights to access comments."));
+    PrintRequest log = request(9, {data.john});
+    log.choices.officesVisits.visitationReport = 2;
+    const QStringList all = PageTexts(print(log));
+    EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
+    EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));
+    InstallGroupRights(data.db, std::nullopt, false);
 }
 
 TEST_P(CommentsStatisticsDatesTest, FamilyStatistics)
