@@ -240,7 +240,8 @@ void PrintVisits(PrintRunContext& run, VisitsShown shown)
             list.printVisit(run.CurrentNameLine, visit);
             run.CurrentNameLine.clear();
         }
-        list.breakWhenFull();
+        if (canvas.linesLeft() < 1)
+            VisitHistoryPageBreak(run);
     }
     run.EndOfRun();
 }

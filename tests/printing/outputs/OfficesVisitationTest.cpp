@@ -1,5 +1,9 @@
+#include "printing/outputs/CommentsOnly.h"
+#include "printing/outputs/DatesList.h"
 #include "printing/outputs/OfficesReports.h"
+#include "printing/outputs/Statistics.h"
 #include "printing/outputs/VisitationReports.h"
+#include "printing/run/OutputDispatch.h"
 
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
@@ -65,6 +69,39 @@ TEST(CardTextsTest, RapSheetPictureFitsItsRectangle)
         EXPECT_NEAR(size.width(), c.inches.width(), 1e-9);
         EXPECT_NEAR(size.height(), c.inches.height(), 1e-9);
     }
+}
+
+TEST(OfficesVisitsDispatchTest, EachChoiceReachesItsRoutine)
+{
+    using Routine = void (*)(PrintRunContext&);
+    const auto routine = [](int form, const OfficesVisitsChoices& c, DispatchRoad road) -> Routine {
+        PrintRunChoices choices;
+        choices.officesVisits = c;
+        const std::vector<OutputRoutine> routines = OutputRoutinesFor(form, choices, road);
+        if (routines.size() != 1)
+            return nullptr;
+        const Routine* target = routines.front().target<Routine>();
+        return target ? *target : nullptr;
+    };
+    OfficesVisitsChoices rap;
+    rap.officesRapSheet = true;
+    EXPECT_EQ(routine(8, {}, DispatchRoad::Report), &PrintOfficesNamePhone);
+    EXPECT_EQ(routine(8, rap, DispatchRoad::Report), &PrintOfficesRapSheet);
+    EXPECT_EQ(routine(8, rap, DispatchRoad::Rtf), &PrintOfficesNamePhone);  // the RTF writer: the list only
+    const Routine visitation[] = {&PrintVisitationReportCards, &PrintVisitationRoster, &PrintVisitationLog,
+                                  &PrintVisitationHistory};
+    for (int report = 0; report < 4; ++report) {
+        OfficesVisitsChoices c;
+        c.visitationReport = report;
+        for (DispatchRoad road : {DispatchRoad::Report, DispatchRoad::Rtf, DispatchRoad::Iterative})
+            EXPECT_EQ(routine(9, c, road), visitation[report]) << report;
+    }
+    OfficesVisitsChoices families;
+    families.statisticsFamilyData = true;
+    EXPECT_EQ(routine(10, {}, DispatchRoad::Rtf), &PrintCommentsOnly);
+    EXPECT_EQ(routine(11, families, DispatchRoad::Rtf), &PrintFamilyStatistics);
+    EXPECT_EQ(routine(11, {}, DispatchRoad::Report), &PrintIndividualStatistics);
+    EXPECT_EQ(routine(12, {}, DispatchRoad::Iterative), &PrintDatesList);
 }
 
 // The congregation with visits, past and wished-for offices, talents and a picture.
