@@ -54,3 +54,15 @@ struct AbortingDisplay : PrintStatusDisplay {
     int atCount;
     PrintRunDriver* driver = nullptr;
 };
+
+// A driver whose "&Abort Printing" is clicked when the count panel shows `atCount`; its preview
+// only keeps the pages.
+struct AbortingRun {
+    AbortingRun(qel::db::Connection& connection, int atCount) : display(atCount), driver(connection, display)
+    {
+        display.driver = &driver;
+        driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    }
+    AbortingDisplay display;
+    PrintRunDriver driver;
+};

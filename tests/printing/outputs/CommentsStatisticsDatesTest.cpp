@@ -85,12 +85,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ministry"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Skills"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser3, QStringLiteral("Shirt"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, QStringLiteral("Ethnicity"));
-        for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
-            GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
+        SetUserFieldCaptions();
     }
 
     PrintRequest request(int form, QList<qint64> ids = {})
@@ -225,10 +220,8 @@ TEST_P(CommentsStatisticsDatesTest, IndividualStatistics)
 
 TEST_P(CommentsStatisticsDatesTest, StatisticsStopWhenAborted)
 {
-    AbortingDisplay aborting(3);
-    PrintRunDriver abortable(data.db, aborting);
-    aborting.driver = &abortable;
-    abortable.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+    AbortingRun aborting(data.db, 3);
+    PrintRunDriver& abortable = aborting.driver;
     for (bool families : {true, false}) {
         PrintRequest r = request(11);
         r.selection.statisticsFamilyData = families;

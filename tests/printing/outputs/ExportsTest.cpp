@@ -220,9 +220,8 @@ TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
 
 TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
 {
-    AbortingDisplay aborting(1);  // clicked while the first name is counted
-    PrintRunDriver abortable(data.db, aborting);
-    aborting.driver = &abortable;
+    AbortingRun aborting(data.db, 1);  // clicked while the first name is counted
+    PrintRunDriver& abortable = aborting.driver;
     PrintRequest r = request(13);
     r.choices.mergeFields[4] = true;
     const QString old = folder.file(QStringLiteral("merge.csv"));

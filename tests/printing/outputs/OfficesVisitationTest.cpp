@@ -112,10 +112,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ministry"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser2, QStringLiteral("Skills"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser4, QStringLiteral("Ethnicity"));
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmed"));
+        SetUserFieldCaptions();
         GlobalLocalPreferences.setLineShade(15);
         savedPictures = QString(PicturesFolder);
         ASSERT_TRUE(QDir(pictures.path()).mkdir(QStringLiteral("p")));
@@ -226,10 +223,8 @@ TEST_P(OfficesVisitationTest, RapSheetIsAPagePerPersonWithPictureAndOffices)
 TEST_P(OfficesVisitationTest, RapSheetStopsWhenAborted)
 {
     // "&Abort Printing" is clicked while the second person is counted.
-    AbortingDisplay aborting(2);
-    PrintRunDriver abortable(data.db, aborting);
-    aborting.driver = &abortable;
-    abortable.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+    AbortingRun aborting(data.db, 2);
+    PrintRunDriver& abortable = aborting.driver;
     PrintRequest r = request(8);
     r.choices.officesVisits.officesRapSheet = true;
     abortable.BeginPrinting(parms, r);
