@@ -42,3 +42,27 @@ inline const qel::report::ReportDocument& PrintedDocument(PrintRunDriver& driver
     static const qel::report::ReportDocument none;
     return driver.lastDocument() ? *driver.lastDocument() : none;
 }
+
+// A status display whose "&Abort Printing" is clicked when the count panel shows `atCount`.
+struct AbortingDisplay : PrintStatusDisplay {
+    explicit AbortingDisplay(int atCount) : atCount(atCount) {}
+    void setCountText(const QString& text) override
+    {
+        if (driver && text.trimmed() == QString::number(atCount))
+            driver->AbortPrinting();
+    }
+    int atCount;
+    PrintRunDriver* driver = nullptr;
+};
+
+// A driver whose "&Abort Printing" is clicked when the count panel shows `atCount`; its preview
+// only keeps the pages.
+struct AbortingRun {
+    AbortingRun(qel::db::Connection& connection, int atCount) : display(atCount), driver(connection, display)
+    {
+        display.driver = &driver;
+        driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    }
+    AbortingDisplay display;
+    PrintRunDriver driver;
+};

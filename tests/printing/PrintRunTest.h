@@ -7,6 +7,7 @@
 #include "PrintingSet.h"
 
 #include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"
 
 class PrintRunTest : public qel::test::BackendTest {
@@ -18,6 +19,29 @@ protected:
         qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0);
         qel::core::GlobalLocalPreferences.setLabelOffsetTop(0);
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    }
+
+    // Captions of the user fields that the printouts print: "Ministry", "Skills", "Shirt",
+    // "Ethnicity", "Date 1" to "Date 4".
+    static void SetUserFieldCaptions()
+    {
+        using qel::core::TPreferences;
+        const char* const captions[] = {"Ministry", "Skills", "Shirt", "Ethnicity"};
+        for (int field = TPreferences::ufUser1; field <= TPreferences::ufUser4; ++field)
+            qel::core::GlobalPreferences.setUserFieldCaptions(field, QLatin1String(captions[field - TPreferences::ufUser1]));
+        for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
+            qel::core::GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
+    }
+
+    // A request of the record's choices for the chosen people (everyone when none is given).
+    PrintRequest chosenRequest(int form, const QString& headline, QList<qint64> ids = {})
+    {
+        PrintRequest r = ListRequest(form, parms, headline);
+        if (!ids.isEmpty()) {
+            r.selection.firstStep = FirstStep::Individuals;
+            driver.hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
+        }
+        return r;
     }
 
     // Runs a report request; its pages (none when nothing was delivered).

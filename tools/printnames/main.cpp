@@ -9,6 +9,10 @@
 //              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
 // The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
 //              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
+// Offices (--form 8): [--rap-sheet]; visitation (--form 9): [--visitation 0|1|2|3] (cards, roster, log,
+//              history) [--visited 0|1|2] (all, in the visitation file, not in it); comments (--form 10);
+//              statistics (--form 11): [--family-data]; dates (--form 12): [--date-field 0-9]
+//              [--date-format 0|1|2|3] [--mask-blank] [--by-date].
 // The ZIP breakdown (--form 14) [--sort zip]; the attendance grid (--form 15) [--grid-dates
 //              2009-03-01,2009-03-08,...] [--event Worship] [--all-names]; child registry pages
 //              (--form 22); bar codes for attendance (--form 24) [--barcodes cards|labels|roll]
@@ -49,7 +53,7 @@ int main(int argc, char** argv)
     const qel::ui::PromptsOverride noBoxes(prompts);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints a name list or the church directory of a data-file set."));
+    parser.setApplicationDescription(QStringLiteral("Prints a name list, a report or the church directory of a data-file set."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The data folder."));
     const QCommandLineOption form(QStringLiteral("form"),
@@ -104,7 +108,20 @@ int main(int argc, char** argv)
                                       QStringLiteral("stock"), QStringLiteral("cards"));
     const QCommandLineOption churchAddress(QStringLiteral("church-address"),
                                            QStringLiteral("Bar-code cards with the return address."));
-    parser.addOptions({sort, gridDates, event, allNames, barCodes, churchAddress});
+    const QCommandLineOption rapSheet(QStringLiteral("rap-sheet"), QStringLiteral("Offices: the rap sheet."));
+    const QCommandLineOption visitation(QStringLiteral("visitation"), QStringLiteral("Visitation report: 0 to 3."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption visited(QStringLiteral("visited"), QStringLiteral("Visitation names: 0 to 2."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption familyData(QStringLiteral("family-data"), QStringLiteral("Statistics of families."));
+    const QCommandLineOption dateField(QStringLiteral("date-field"), QStringLiteral("Dates: the date, 0 to 9."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption dateFormat(QStringLiteral("date-format"), QStringLiteral("Dates: 0 day, 1 month/day, 2 day/month, 3 full."),
+                                        QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption maskBlank(QStringLiteral("mask-blank"), QStringLiteral("Dates: leave out blank dates."));
+    const QCommandLineOption byDate(QStringLiteral("by-date"), QStringLiteral("Sort by date (visitation, dates)."));
+    parser.addOptions({sort, gridDates, event, allNames, barCodes, churchAddress, rapSheet, visitation, visited,
+                       familyData, dateField, dateFormat, maskBlank, byDate});
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
                        bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress,
                        labelType, start, bulk, labelSize});
@@ -147,10 +164,20 @@ int main(int argc, char** argv)
     parms.setFullInfoOption(8, !parser.isSet(byIndividual));
     for (int option = 0; option < 7; ++option)
         parms.setFullInfoOption(option, parser.isSet(allOptions));
+    parms.setVisitationReport(quint8(std::clamp(parser.value(visitation).toInt(), 0, 3)));
+    parms.setVisitationNames(quint8(std::clamp(parser.value(visited).toInt(), 0, 2)));
+    parms.setDateFormat(quint8(std::clamp(parser.value(dateFormat).toInt(), 0, 3)));
+    parms.setMaskBlankDates(parser.isSet(maskBlank));
+    parms.setSortOrder(parser.isSet(byDate) ? 1 : 0);
     PrintRequest request;
     request.selection.outputForm = parser.value(form).toInt();
     request.selection.fullInfoByFamily = !parser.isSet(byIndividual);
+    request.selection.statisticsFamilyData = parser.isSet(familyData);
+    request.selection.sort = parser.isSet(byDate) ? SortChoice::Date : SortChoice::Alphabetical;
+    request.selection.dateColumn = SelectedDateFieldName(12, parser.value(dateField).toInt(), request.selection.dateColumn);
     request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices.officesVisits.officesRapSheet = parser.isSet(rapSheet);
+    request.choices.officesVisits.statisticsFamilyData = parser.isSet(familyData);
     GlobalEnvDef.LoadEnvDef();
     request.choices.envelopeLayout = GlobalEnvDef;
     const QStringList returnLines = parser.value(returnAddress).split(QLatin1Char('|'));

@@ -47,6 +47,11 @@ const QStringList Accounts = {"Tithe", "Church Budget", "Building Fund", "Local 
 const QStringList Events = {"Church", "SS", "Mid-week Service"};
 // The leave reasons of a new set's archive pick list.
 const QStringList LeaveReasons = {"Death", "Apostasy", "Transfer", "Missing", "Other"};
+const QStringList Visitors = {"Pastor Lind", "Deacon Ruth", "Elder Kim", "Pastor Ames"};
+const QStringList VisitTypes = {"Home", "Hospital", "Phone", "Nursing Home", ""};
+const QStringList VisitNotes = {"Doing well.", "Asked for prayer for the family.", "Recovering after surgery.",
+                                "Would like communion at home next month.", "New to the area; interested in the choir.",
+                                ""};
 
 // Draws from one generator with plain arithmetic, so the numbers do not depend on the standard
 // library's distributions.
@@ -140,6 +145,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                              QString& error)
 {
     Dice dice(seed);
+    Dice visitDice(seed ^ 0x9e3779b9u);
     const QDate today(2009, 6, 30); // a fixed "today" keeps the data the same on every run
     if (!qel::db::installUnicodeFold(db)) {
         error = QStringLiteral("The case-folding collation could not be registered.");
@@ -164,6 +170,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
         Insert office(db, "Offices", {"Indiv ID Num", "Office", "Position", "Term Start", "Term End"});
         Insert talent(db, "Talents", {"Indiv ID Num", "Talent"});
         Insert attendance(db, "Attendance", {"Indiv ID Num", "Event Date", "Event"});
+        Insert visit(db, "Visits", {"Indiv ID Num", "Visit Date", "Visitor", "Visit Type", "Visitor Comments"});
         Insert gift(db, "ContribRecords",
                     {"Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Check Number", "Locked", "Total"});
         Insert split(db, "ContribSplits", {"Con ID Num", "Indiv ID Num", "Account", "Amount"});
@@ -262,6 +269,13 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                     office({personId, dice.pick(Offices), dice.chance(20) ? QStringLiteral("Chair") : QString(),
                             isoDate(start), isoDate(start.addYears(3).addDays(-1))});
                     ++counts.offices;
+                }
+                if (visitDice.chance(adult ? 30 : 5)) {
+                    for (int v = 1 + visitDice.below(4); v > 0; --v) {
+                        visit({personId, isoDate(today.addDays(-visitDice.below(720))), visitDice.pick(Visitors),
+                               visitDice.pick(VisitTypes), visitDice.pick(VisitNotes)});
+                        ++counts.visits;
+                    }
                 }
                 for (int t = dice.below(3) - 1; t > 0; --t) {
                     talent({personId, dice.pick(Talents)});

@@ -1,9 +1,10 @@
 #pragma once
 
 // A realistic made-up congregation written into an empty data-file set: families with members,
-// addresses, phones and dates, offices, talents, attendance, gifts with splits over accounts and
-// pledges, people removed into the archive and logged address changes. The same seed always gives
-// the same data.
+// addresses, phones and dates, offices, talents, attendance, pastoral visits, gifts with splits over
+// accounts and pledges, people removed into the archive and logged address changes. The same seed
+// always gives the same data; each later addition draws from a stream of its own, so adding it left
+// every earlier row of a seed as it was.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -16,6 +17,7 @@ struct SampleCounts {
     int offices = 0;
     int talents = 0;
     int attendance = 0;
+    int visits = 0;
     int gifts = 0;
     int splits = 0;
     int pledges = 0;

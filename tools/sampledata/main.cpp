@@ -80,9 +80,9 @@ int main(int argc, char** argv)
     }
 
     out << "Families " << counts.families << ", people " << counts.individuals << ", offices " << counts.offices
-        << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", gifts " << counts.gifts
-        << " with " << counts.splits << " splits, pledges " << counts.pledges << ", archived people "
-        << counts.archived << ", address changes " << counts.addressChanges << "\n";
+        << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", visits " << counts.visits
+        << ", gifts " << counts.gifts << " with " << counts.splits << " splits, pledges " << counts.pledges
+        << ", archived people " << counts.archived << ", address changes " << counts.addressChanges << "\n";
     out << "Written in " << timer.elapsed() << " ms; " << QFileInfo(dictionary).size() / 1024 << " KB in " << dictionary
         << "\n";
     return 0;

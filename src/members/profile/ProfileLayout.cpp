@@ -8,7 +8,6 @@
 namespace {
 const QString Face = QStringLiteral("Times New Roman");
 constexpr double PictureLeft = 5.6;
-constexpr double PictureTop = 0.5;
 constexpr double FullWidth = 2.4;
 constexpr double TallHeight = 2.0;
 } // namespace
@@ -23,7 +22,8 @@ QSizeF PrintedPictureSize(const QSize& pixels)
     return {TallHeight / ratio, TallHeight};
 }
 
-bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& picturesFolder, const QString& picFile)
+bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& picturesFolder, const QString& picFile,
+                        double top)
 {
     const auto path = PictureFilePath(picturesFolder, picFile);
     if (!path || !QFileInfo(*path).isFile())
@@ -34,7 +34,7 @@ bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& pictur
     const QSizeF size = PrintedPictureSize(*pixels);
     if (size.isEmpty())
         return false;
-    return canvas.drawPicture(*path, PictureLeft, PictureTop, PictureLeft + size.width(), PictureTop + size.height());
+    return canvas.drawPicture(*path, PictureLeft, top, PictureLeft + size.width(), top + size.height());
 }
 
 void PrintWrapped(qel::report::ReportCanvas& canvas, const QString& text, double left, double right)

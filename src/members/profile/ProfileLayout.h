@@ -19,8 +19,9 @@ class ReportCanvas;
 QSizeF PrintedPictureSize(const QSize& pixels);
 
 // Prints the picture file `picFile` of the pictures folder with its top-left corner at 5.6 inches
-// from the left and 0.5 from the top; nothing when there is no such readable picture.
-bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& picturesFolder, const QString& picFile);
+// from the left and `top` from the top; nothing when there is no such readable picture.
+bool PrintCornerPicture(qel::report::ReportCanvas& canvas, const QString& picturesFolder, const QString& picFile,
+                        double top = 0.5);
 
 // Prints `text` word-wrapped between `left` and `right` from the current line, continuing on new
 // pages when the page is full; an empty text only ends the line.

@@ -5,13 +5,18 @@
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/ChildRegistryPages.h"
 #include "printing/outputs/ChurchDirectory.h"
+#include "printing/outputs/CommentsOnly.h"
+#include "printing/outputs/DatesList.h"
 #include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
 #include "printing/outputs/FullInformation.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
+#include "printing/outputs/OfficesReports.h"
 #include "printing/outputs/PhoneTree.h"
 #include "printing/outputs/Postcards.h"
+#include "printing/outputs/Statistics.h"
+#include "printing/outputs/VisitationReports.h"
 #include "printing/outputs/ZipBreakdown.h"
 
 #include <QHash>
@@ -49,6 +54,25 @@ OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
     return choices.bulkMail ? PrintBulkMailLabels : PrintMailingLabels;
 }
 
+// "Offices Reports", "Visitation Reports" and "Statistics" by the choice of their page; the RTF
+// writer prints the offices list only.
+OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choices, DispatchRoad road)
+{
+    switch (outputForm) {
+    case 8:
+        return choices.officesRapSheet && road != DispatchRoad::Rtf ? PrintOfficesRapSheet : PrintOfficesNamePhone;
+    case 9:
+        switch (choices.visitationReport) {
+        case 1: return PrintVisitationRoster;
+        case 2: return PrintVisitationLog;
+        case 3: return PrintVisitationHistory;
+        default: return PrintVisitationReportCards;
+        }
+    case 11: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
+    default: return {};
+    }
+}
+
 } // namespace
 
 bool IsExportForm(int outputForm)
@@ -79,6 +103,9 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case 5: return {PrintNamePhone};
     case 6: return nameOnly(false, choices, road);
     case 7: return nameOnly(true, choices, road);
+    case 8: case 9: case 11: return {officesAndVisits(outputForm, choices.officesVisits, road)};
+    case 10: return {PrintCommentsOnly};
+    case 12: return {PrintDatesList};
     case 14: return {PrintZipBreakdown};
     case 15: return {PrintAttendanceGrid};
     case 16: return {PrintNameEMail};

@@ -1,11 +1,13 @@
 #include "printing/run/PersonLookups.h"
 
+#include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Blanks.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -145,11 +147,49 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
         hasVisits_ = connection_.tableExists(QStringLiteral("Visits"));
     if (!*hasVisits_)
         return result;
-    QSqlQuery q = connection_.exec(
-        QStringLiteral("SELECT \"Visit Date\", \"Visitor\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ?"), {personId});
+    // Sorted here: the engines put empty dates at different ends of an ORDER BY.
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT \"Visit Date\", \"Visitor\", \"Visit Type\", "
+                                                  "\"Visitor Comments\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ? "
+                                                  "ORDER BY \"Visit ID Num\""),
+                                   {personId});
+    const bool comments = !readRefusal(QStringLiteral("Visits"), QStringLiteral("Visitor Comments"));
     while (q.next())
-        result << Visit{StoredDate(q.value(0)), q.value(1).toString().trimmed()};
+        result << Visit{StoredDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                        comments ? qel::text::withoutTrailingBlanks(q.value(3).toString()) : QString()};
+    std::stable_sort(result.begin(), result.end(), [](const Visit& a, const Visit& b) {
+        return a.date.isValid() && b.date.isValid() ? a.date < b.date : !a.date.isValid() && b.date.isValid();
+    });
     return result;
+}
+
+QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qint32 personId)
+{
+    QList<OfficeTerm> result;
+    if (list == OfficeList::Interested) {
+        QSqlQuery q = connection_.exec(QStringLiteral("SELECT \"Office\", \"Position\" FROM \"OfficesInterest\" "
+                                                      "WHERE \"Indiv ID Num\" = ? ORDER BY \"Offices Interest ID Num\""),
+                                       {personId});
+        while (q.next())
+            result << OfficeTerm{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), {}, {}};
+        return result;
+    }
+    const bool past = list == OfficeList::Past;
+    QSqlQuery q = connection_.exec(
+        QStringLiteral("SELECT \"Office\", \"Position\", \"Term Start\", \"Term End\" FROM %1 "
+                       "WHERE \"Indiv ID Num\" = ? ORDER BY \"Office\", %2")
+            .arg(quoted(past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices")),
+                 quoted(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"))),
+        {personId});
+    while (q.next())
+        result << OfficeTerm{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), StoredDate(q.value(2)),
+                             StoredDate(q.value(3))};
+    return result;
+}
+
+std::optional<QString> PersonLookups::readRefusal(const QString& table, const QString& field) const
+{
+    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
+    return policy ? policy->refuseRead(table, field) : std::nullopt;
 }
 
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)

@@ -50,17 +50,32 @@ public:
     enum class DetailList { Offices, Talents, Activities, User1, User2 };
     QStringList detailItems(DetailList list, qint32 personId);
 
+    // A person's visits in date order (visits without a date first, equal dates as entered).
     struct Visit {
         QDate date;
         QString visitor;
+        QString type;
+        QString comments;
     };
     QList<Visit> visits(qint32 personId);
+
+    // A person's current, past and wished-for offices in office order (wished-for: as entered).
+    enum class OfficeList { Current, Past, Interested };
+    struct OfficeTerm {
+        QString office, position;
+        QDate termStart, termEnd;  // null when empty; the wished-for offices have none
+    };
+    QList<OfficeTerm> officeTerms(OfficeList list, qint32 personId);
 
     struct Attendance {
         QDate date;
         QString event;
     };
     QList<Attendance> attendance(qint32 personId);
+
+    // Why the user's group may not read a field (the comment fields of "General Access"); nothing
+    // when it may.
+    std::optional<QString> readRefusal(const QString& table, const QString& field) const;
 
     // Forgets what was read (a new run, or the data changed).
     void clear();

@@ -44,6 +44,12 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     f.familyComments = parms.FullInfoOption(6);
     f.byFamily = parms.FullInfoOption(8);
     f.onePerPage = parms.FullInfoOption(9);
+    OfficesVisitsChoices& v = c.officesVisits;
+    v.visitationReport = std::min<int>(parms.VisitationReport(), 3);
+    v.visitationNames = std::min<int>(parms.VisitationNames(), 2);
+    v.dateFormat = std::min<int>(parms.DateFormat(), 3);
+    v.maskBlankDates = parms.MaskBlankDates();
+    v.sortByDate = parms.SortOrder() == 1;
     c.bulkMail = parms.BulkMail();
     for (int i = 0; i < tPrintParms::MergeFieldCount; ++i)
         c.mergeFields[size_t(i)] = parms.MergeField(i);

@@ -88,6 +88,17 @@ struct FullInfoChoices {
     bool onePerPage = true;          // "One individual/family per page"
 };
 
+// "Offices Reports", "Visitation Reports", "Statistics" and "Dates": the choices of their pages.
+struct OfficesVisitsChoices {
+    bool officesRapSheet = false;    // the rap sheet, else "Offices, name, phone"
+    int visitationReport = 0;        // 0 cards, 1 roster, 2 log, 3 history
+    int visitationNames = 0;         // 0 all, 1 in the visitation file, 2 not in it
+    bool statisticsFamilyData = false;  // "Family data", else "Individuals data"
+    int dateFormat = 3;              // 0 "Day Only", 1 "Month/Day", 2 "Day/Month", 3 "Full Date"
+    bool maskBlankDates = false;     // "Mask out names with blank dates"
+    bool sortByDate = false;         // the sort combo's "Date"
+};
+
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
     bool printDate = true;           // "Print Today's Date"
@@ -145,6 +156,9 @@ struct PrintRunChoices {
     qel::core::tEnvDef envelopeLayout;
 
     FullInfoChoices fullInfo;
+
+    // Offices, visitation, statistics and dates reports.
+    OfficesVisitsChoices officesVisits;
 
     // "ASCII Export": the ticked fields (0 to 53), each value on a line of its own ("CR/LF") or
     // the values of a name on one line ("Comma"), after a line of captions when asked for.

@@ -377,6 +377,17 @@ void PrintRunContext::PrintInternationalAddress()
     canvas_.printMemo(memo);
 }
 
+void PrintRunContext::PrintChildItemsMemo(const QString& prefix, PersonLookups::DetailList list, double left,
+                                          double right)
+{
+    ChildMemoLines = 0;
+    const QStringList items = lookups_.detailItems(list, CurrentIndivID);
+    if (items.isEmpty())
+        return;
+    qel::report::MemoBuffer memo(prefix + items.join(QStringLiteral(", ")), left, right);
+    ChildMemoLines = canvas_.printMemo(memo);
+}
+
 bool PrintRunContext::DivertedToEMail()
 {
     if (!choices_.addressEMail)

@@ -120,6 +120,13 @@ public:
     // address that may be used goes to EMailAddressList instead of the page; true then.
     bool DivertedToEMail();
 
+    // The items of the person CurrentIndivID in a detail list, after `prefix` and joined by ", ",
+    // word-wrapped between `left` and `right` from the current line. ChildMemoLines: the lines
+    // printed, 0 when the person has no item (nothing is printed then).
+    qint32 CurrentIndivID = 0;
+    int ChildMemoLines = 0;
+    void PrintChildItemsMemo(const QString& prefix, PersonLookups::DetailList list, double left, double right);
+
     // A text column of the current row; empty when the selection has no such column.
     QString RowText(const QString& column) const;
     qint32 RowInt(const QString& column) const;

@@ -68,7 +68,7 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
     case 0: landscape = choices.labelType == 2; break;
     case 1: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
     case 2: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
-    case 9: landscape = parms.VisitationReport() == 1; break;
+    case 9: landscape = choices.officesVisits.visitationReport == 1; break;
     case 15: landscape = choices.attendanceGridDates.size() > 15; break;
     case 19: landscape = parms.RotaryStock() == 1; break;
     case 20: landscape = parms.Orientation() == 1; break;

@@ -314,6 +314,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
     case SortChoice::Alphabetical:
         if (byFamily) {
+            ensureColumn(s, F("Family Name"), QStringLiteral("Family Name"));
             st.sortColumns = {QStringLiteral("Family Name")};
         } else {
             const char* second = o.formalName ? "First Name" : "Goes By";

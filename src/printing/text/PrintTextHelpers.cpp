@@ -164,6 +164,7 @@ bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 
     record.occupation = textOf(p, "Occupation", 30);
     record.retired = flagOf(p, "Retired");
     record.user4 = textOf(p, "User 4", 30);
+    record.picFile = textOf(p, "Pic File", 45);
     const char* dateFields[] = {"Birth", "Anniversary", "Baptism", "Joining", "Last Visit",
                                 "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
     for (size_t i = 0; i < record.dates.size(); ++i)

@@ -74,6 +74,7 @@ struct PersonDetailRecord {
     QString maritalStatus, familyStatus, gender, occupation;
     bool retired = false;
     QString user4;
+    QString picFile;  // a file name in the pictures folder
     // Birth, Anniversary, Baptism, Joining, Last Visit, User Date 1 to 4; null when empty.
     std::array<QDate, 9> dates;
 };

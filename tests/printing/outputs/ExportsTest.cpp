@@ -247,26 +247,10 @@ TEST_P(ExportsTest, AFileIsReplacedOnlyWhenAskedAndWrittenWhole)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be written")));
 }
 
-namespace {
-
-// "&Abort Printing" clicked while the first name is counted.
-class AbortingDisplay : public PrintStatusDisplay {
-public:
-    PrintRunDriver* driver = nullptr;
-    void setCountText(const QString& text) override
-    {
-        if (text == QLatin1String("  1") && driver)
-            driver->AbortPrinting();
-    }
-};
-
-} // namespace
-
 TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
 {
-    AbortingDisplay aborting;
-    PrintRunDriver abortable(data.db, aborting);
-    aborting.driver = &abortable;
+    AbortingRun aborting(data.db, 1);  // clicked while the first name is counted
+    PrintRunDriver& abortable = aborting.driver;
     PrintRequest r = request(13);
     r.choices.mergeFields[4] = true;
     const QString old = folder.file(QStringLiteral("merge.csv"));

@@ -211,11 +211,15 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     if (control<QAbstractButton>(form, "cbPrintDate")->isChecked())
         control<QAbstractButton>(form, "cbPrintDate")->click();  // a dump that holds on any day
 
-    // The preset's own output form has no routine yet: the user is told so.
+    // The preset's own output form lists the March birthdays by day.
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
-    EXPECT_EQ(previewed, nullptr);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Dates\" is not built yet."));
-    EXPECT_FALSE(control<QLabel>(form, "PrintStatusPanel")->text().contains(QStringLiteral("Gathering")));
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    const std::shared_ptr<const qel::report::ReportDocument> dates = previewed;
+    const QStringList dateTexts = texts();
+    EXPECT_EQ(dateTexts.first(), QStringLiteral("March Birthday List"));
+    EXPECT_TRUE(dateTexts.contains(QStringLiteral("Names Printed : 2")));
+    EXPECT_LT(dateTexts.indexOf(QStringLiteral("Carter, Helen ")), dateTexts.indexOf(QStringLiteral("Anderson, Mary ")));
+    previewed.reset();
 
     // "Individual Name Only": the preset's date sort belongs to the Dates form; alphabetical then.
     emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
@@ -234,6 +238,7 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     // The status line names the criterion that shortened the list.
     EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Names Printed, selected by: Dates"));
     qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdays.txt"), qel::report::dumpDocument(*previewed));
+    qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdayDates.txt"), qel::report::dumpDocument(*dates));
 }
 
 TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)

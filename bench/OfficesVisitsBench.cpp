@@ -1,0 +1,47 @@
+// The individuals statistics (tallies of the person fields, offices, talents and User items,
+// the month tables) and the visitation history of a 10,000-family sample set to a PDF file
+// through the print run driver. Compare the statistics' time with NameListBench's on the same
+// set; the history reports pages per second.
+#include "PrintRunBench.h"
+
+namespace {
+
+PrintRunSampleSet& sampleSet()
+{
+    static PrintRunSampleSet sample(10000);
+    return sample;
+}
+
+PrintRequest requestOf(int form, const tPrintParms& parms, const char* headline)
+{
+    PrintRequest request;
+    request.selection.outputForm = form;
+    request.choices = PrintRunChoices::FromPrintParms(parms);
+    request.choices.headline = QLatin1String(headline);
+    return request;
+}
+
+void BM_IndividualStatisticsToPdf(benchmark::State& state)
+{
+    tPrintParms parms;
+    parms.SetDefaults();
+    RunToPdf(state, sampleSet().connection, parms, requestOf(11, parms, "Statistics"), "names");
+}
+BENCHMARK(BM_IndividualStatisticsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_VisitationHistoryToPdf(benchmark::State& state)
+{
+    tPrintParms parms;
+    parms.SetDefaults();
+    parms.setVisitationReport(3);
+    parms.setVisitationNames(1);  // the names in the visitation file
+    RunToPdf(state, sampleSet().connection, parms, requestOf(9, parms, "Visitation History"), "names");
+}
+BENCHMARK(BM_VisitationHistoryToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunPrintBenchmarks(argc, argv);
+}

@@ -1,0 +1,389 @@
+#include "printing/outputs/Statistics.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "core/settings/TPreferences.h"
+#include "members/pictures/PictureFile.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/text/Blanks.h"
+#include "platform/text/ShortDate.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace qel::core;
+using qel::report::Justify;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+constexpr double FirstPageTop = 0.75;
+
+const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+QString text(const QSqlQuery& q, int column)
+{
+    return qel::text::withoutTrailingBlanks(q.value(column).toString());
+}
+
+int tableCount(qel::db::Connection& connection, const QString& table)
+{
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void setCountStops(ReportCanvas& canvas, double labelWidth)
+{
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(1.0, labelWidth));
+    canvas.addTab(TabStop::following(0.5, Justify::Right));
+}
+
+// The page frame and the title with today's date; bold stays on for the totals under it.
+void startStatisticsPage(ReportCanvas& canvas, const QString& title, const QDate& today)
+{
+    canvas.setColumns(1, 0);
+    canvas.setMargins(FirstPageTop, 0.65, 1.0, 0.75);
+    canvas.home();
+    setCountStops(canvas, 3.0);
+    canvas.setBold(true);
+    canvas.println(QLatin1Char('\t') + title + QStringLiteral(" as of ") + qel::text::shortDateText(today));
+    canvas.println();
+    canvas.println();
+}
+
+// The tallies stand in two columns from `top` down; a full page goes on at the top of the next.
+void startTallyColumns(ReportCanvas& canvas, double top)
+{
+    canvas.setTopMargin(top);
+    canvas.setLineTop(std::max(canvas.lineTop(), top));
+    canvas.setColumns(2, 1.0);
+    setCountStops(canvas, 2.0);
+}
+
+void tallyPageRule(ReportCanvas& canvas)
+{
+    if (canvas.linesLeft() >= 1)
+        return;
+    canvas.setTopMargin(FirstPageTop);
+    canvas.newPage();
+    canvas.home();
+}
+
+void tallyLine(ReportCanvas& canvas, const QString& line = QString())
+{
+    tallyPageRule(canvas);
+    canvas.println(line);
+}
+
+void boldLine(ReportCanvas& canvas, const QString& line)
+{
+    canvas.setBold(true);
+    tallyLine(canvas, line);
+    canvas.setBold(false);
+}
+
+void printGroups(ReportCanvas& canvas, const QStringList& values)
+{
+    for (const auto& [value, count] : TallyGroups(values))
+        tallyLine(canvas, QLatin1Char('\t') + value + QLatin1Char('\t') + QString::number(count));
+}
+
+// A family's values as the statistics read them.
+struct FamilyValues {
+    QString city, state, zip, homePhone;
+    bool picture = false, memberHousehold = false, inDirectory = false, confidentialPhone = false;
+    bool noAddress = false;
+};
+
+QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
+{
+    QHash<qint32, FamilyValues> families;
+    QSqlQuery q = connection.exec(QStringLiteral(
+        "SELECT \"Family ID Num\", \"resCity\", \"resState\", \"resZip\", \"Home Phone\", \"Pic File\", "
+        "COALESCE(LENGTH(\"Family Picture\"), 0), \"Member Household\", \"Include Family in Directory\", "
+        "\"Home Phone Confidential\", \"resAddress1\" FROM \"FamilyRecords\""));
+    while (q.next()) {
+        FamilyValues f;
+        f.city = text(q, 1);
+        f.state = text(q, 2);
+        f.zip = text(q, 3);
+        f.homePhone = text(q, 4);
+        // A picture is a file named in "Pic File", or one kept in the older picture field.
+        f.picture = IsPlainPictureFileName(text(q, 5)) || q.value(6).toLongLong() > 0;
+        f.memberHousehold = q.value(7).toBool();
+        f.inDirectory = q.value(8).toBool();
+        f.confidentialPhone = q.value(9).toBool();
+        f.noAddress = text(q, 10).isEmpty();
+        families.insert(q.value(0).toInt(), f);
+    }
+    return families;
+}
+
+// The person fields the statistics tally, in the order of their tallies.
+const char* const TalliedFields[] = {"Membership Status", "SS Dept",       "Affiliation", "User 3",        "User 4",
+                                     "Marital Status",    "Family Status", "Gender",      "Joining Method"};
+const char* const CountedFlags[] = {"Get Newsletter", "Include in Directory", "Regular Attender"};
+const char* const MonthDates[] = {"Birth",       "Anniversary", "Baptism",     "Joining",    "Last Visit",
+                                  "User Date 1", "User Date 2", "User Date 3", "User Date 4"};
+
+struct PersonValues {
+    std::array<QString, std::size(TalliedFields)> fields;
+    std::array<bool, std::size(CountedFlags)> flags{};
+    std::array<QDate, std::size(MonthDates)> dates;
+};
+
+QHash<qint32, PersonValues> personValues(qel::db::Connection& connection)
+{
+    QStringList columns{QStringLiteral("\"Indiv ID Num\"")};
+    for (const char* field : TalliedFields)
+        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+    for (const char* field : CountedFlags)
+        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+    for (const char* field : MonthDates)
+        columns << QStringLiteral("\"%1\"").arg(QLatin1String(field));
+    QHash<qint32, PersonValues> people;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT %1 FROM \"Individuals\"").arg(columns.join(QStringLiteral(", "))));
+    while (q.next()) {
+        PersonValues p;
+        int c = 1;
+        for (QString& field : p.fields)
+            field = text(q, c++);
+        for (bool& flag : p.flags)
+            flag = q.value(c++).toBool();
+        for (QDate& date : p.dates)
+            date = StoredDate(q.value(c++));
+        people.insert(q.value(0).toInt(), p);
+    }
+    return people;
+}
+
+// The items of a child list of every person, read at once.
+QHash<qint32, QStringList> childItems(qel::db::Connection& connection, const char* table, const char* field)
+{
+    QHash<qint32, QStringList> items;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"%1\" FROM \"%2\"")
+                                      .arg(QLatin1String(field), QLatin1String(table)));
+    while (q.next())
+        items[q.value(0).toInt()] << text(q, 1);
+    return items;
+}
+
+void collectionProgress(PrintRunContext& run)
+{
+    run.RowScanned(30);
+    run.display().setCountText(QStringLiteral("  %1").arg(run.RecordsScanned));
+}
+
+} // namespace
+
+QList<std::pair<QString, int>> TallyGroups(QStringList values)
+{
+    std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    QList<std::pair<QString, int>> groups;
+    for (const QString& value : values) {
+        if (groups.isEmpty() || groups.back().first != value)
+            groups.append({value, 0});
+        ++groups.back().second;
+    }
+    if (groups.size() > 1 || (!groups.isEmpty() && !groups.front().first.isEmpty()))
+        groups.removeIf([](const std::pair<QString, int>& group) { return group.first.isEmpty(); });
+    return groups;
+}
+
+void PrintTally(PrintRunContext& run, const QString& title, const QStringList& values)
+{
+    if (values.isEmpty())
+        return;
+    ReportCanvas& canvas = run.canvas();
+    tallyLine(canvas);
+    tallyLine(canvas);
+    boldLine(canvas, QLatin1Char('\t') + title);
+    tallyLine(canvas);
+    printGroups(canvas, values);
+}
+
+void CountDateMonth(MonthTable& table, const QDate& date)
+{
+    if (date.isValid())
+        ++table[size_t(date.month() - 1)];
+}
+
+void PrintFamilyStatistics(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    const QHash<qint32, FamilyValues> families = familyValues(run.connection());
+    QStringList cities, states, zips, areaCodes;
+    int counted = 0, members = 0, pictures = 0, inDirectory = 0, confidential = 0, noAddress = 0;
+    run.ResetNamesPrinted();
+    for (run.First(); run.Continues(); run.Next()) {
+        collectionProgress(run);
+        if (!run.NamePassesFilters())
+            continue;
+        ++counted;
+        const auto family = families.constFind(run.RowInt(QStringLiteral("Family ID Num")));
+        if (family == families.constEnd())
+            continue;
+        cities << family->city.toUpper();
+        states << family->state.toUpper();
+        zips << family->zip.left(5);
+        if (family->homePhone.size() == 12)
+            areaCodes << family->homePhone.left(3);
+        pictures += family->picture;
+        members += family->memberHousehold;
+        inDirectory += family->inDirectory;
+        confidential += family->confidentialPhone;
+        noAddress += family->noAddress;
+    }
+    // Counts of part of the selection would mislead: an aborted run prints none.
+    if (!run.StillRunning())
+        return;
+
+    startStatisticsPage(canvas, QStringLiteral("Family Data Statistics"), run.choices().today);
+    canvas.println(QStringLiteral("\tTotal number of families in file\t%1").arg(tableCount(run.connection(), QStringLiteral("FamilyRecords"))));
+    canvas.println();
+    canvas.println();
+    canvas.println(QStringLiteral("\tTotals families counted for this report\t%1").arg(counted));
+    canvas.setBold(false);
+    const std::pair<const char*, int> counters[] = {{"Families that are member households", members},
+                                                    {"Families with a picture", pictures},
+                                                    {"Families without addresses", noAddress},
+                                                    {"Families marked for directory", inDirectory},
+                                                    {"Families with confidential home phone", confidential}};
+    for (const auto& [label, count] : counters)
+        canvas.println(QStringLiteral("\t%1\t%2").arg(QLatin1String(label)).arg(count));
+
+    startTallyColumns(canvas, 3.5);
+    const std::pair<const char*, const QStringList*> tallies[] = {
+        {"City", &cities}, {"State", &states}, {"Zip", &zips}, {"Area Code", &areaCodes}};
+    bool first = true;
+    for (const auto& [title, values] : tallies) {
+        if (!first)
+            tallyLine(canvas);
+        first = false;
+        boldLine(canvas, QStringLiteral("\t%1 Tallies...").arg(QLatin1String(title)));
+        tallyLine(canvas);
+        printGroups(canvas, *values);
+    }
+    canvas.setColumns(1, 0);
+    run.ProgressToEnd();
+}
+
+void PrintIndividualStatistics(PrintRunContext& run)
+{
+    ReportCanvas& canvas = run.canvas();
+    qel::db::Connection& connection = run.connection();
+    const QHash<qint32, PersonValues> people = personValues(connection);
+    const QHash<qint32, QStringList> children[] = {
+        childItems(connection, "Offices", "Office"), childItems(connection, "Talents", "Talent"),
+        childItems(connection, "User1", "User 1 Item"), childItems(connection, "User2", "User 2 Item")};
+    std::array<QStringList, std::size(TalliedFields)> fieldLists;
+    std::array<QStringList, std::size(children)> childLists;
+    std::array<int, std::size(CountedFlags)> flagCounts{};
+    std::array<MonthTable, std::size(MonthDates)> months{};
+    int counted = 0;
+    run.ResetNamesPrinted();
+    for (run.First(); run.Continues(); run.Next()) {
+        if (!run.NamePassesFilters())
+            continue;
+        collectionProgress(run);
+        ++counted;
+        const qint32 id = run.RowInt(QStringLiteral("Indiv ID Num"));
+        const auto person = people.constFind(id);
+        if (person == people.constEnd())
+            continue;
+        for (size_t i = 0; i < fieldLists.size(); ++i)
+            fieldLists[i] << person->fields[i];
+        for (size_t i = 0; i < flagCounts.size(); ++i)
+            flagCounts[i] += person->flags[i];
+        for (size_t i = 0; i < months.size(); ++i)
+            CountDateMonth(months[i], person->dates[i]);
+        // A person without items adds an empty value, which the tally leaves out.
+        for (size_t i = 0; i < childLists.size(); ++i) {
+            const QStringList items = children[i].value(id);
+            childLists[i] << (items.isEmpty() ? QStringList{QString()} : items);
+        }
+    }
+    if (!run.StillRunning())
+        return;
+
+    startStatisticsPage(canvas, QStringLiteral("Individuals Statistics"), run.choices().today);
+    canvas.println(QStringLiteral("\tTotal number of individuals in file\t%1").arg(tableCount(connection, QStringLiteral("Individuals"))));
+    canvas.println(QStringLiteral("\tTotals names counted for this report\t%1").arg(counted));
+    canvas.setBold(false);
+    canvas.println();
+    const char* const flagLabels[] = {"Names getting Newsletter", "Names included in the directory", "Regular attenders"};
+    for (size_t i = 0; i < flagCounts.size(); ++i)
+        canvas.println(QStringLiteral("\t%1\t%2").arg(QLatin1String(flagLabels[i])).arg(flagCounts[i]));
+
+    startTallyColumns(canvas, 2.72);
+    boldLine(canvas, QStringLiteral("\tMembership Status Tallies..."));
+    tallyLine(canvas);
+    printGroups(canvas, fieldLists[0]);
+    const auto caption = [](int field) { return GlobalPreferences.UserFieldCaptions(field) + QStringLiteral(" Tallies..."); };
+    const std::pair<QString, const QStringList*> tallies[] = {
+        {QStringLiteral("SS Class/Division Tallies..."), &fieldLists[1]},
+        {QStringLiteral("Affiliation Tallies..."), &fieldLists[2]},
+        {QStringLiteral("Office Tallies..."), &childLists[0]},
+        {QStringLiteral("Talents Tallies..."), &childLists[1]},
+        {caption(TPreferences::ufUser1), &childLists[2]},
+        {caption(TPreferences::ufUser2), &childLists[3]},
+        {caption(TPreferences::ufUser3), &fieldLists[3]},
+        {caption(TPreferences::ufUser4), &fieldLists[4]},
+        {QStringLiteral("Marital Status Tallies..."), &fieldLists[5]},
+        {QStringLiteral("Family Status Tallies..."), &fieldLists[6]},
+        {QStringLiteral("Gender Tallies..."), &fieldLists[7]},
+        {QStringLiteral("Joining Method Tallies..."), &fieldLists[8]},
+    };
+    for (const auto& [title, values] : tallies)
+        PrintTally(run, title, *values);
+
+    // The month tables take the whole width: below the tallies when they are still in the first
+    // column and leave room, else on a new page.
+    const bool newPage = canvas.column() > 0 || canvas.linesLeft() < 38;
+    canvas.setColumns(1, 0);
+    canvas.setTopMargin(FirstPageTop);
+    if (newPage) {
+        canvas.newPage();
+        canvas.home();
+    }
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.65, 0.75));
+    for (int i = 0; i < 5; ++i)
+        canvas.addTab(TabStop::following(1.2, Justify::Right));
+    const auto monthRows = [&](size_t firstTable, size_t tableCount, std::initializer_list<int> gapsAfter) {
+        for (int month = 0; month < 12; ++month) {
+            QString line = QLatin1Char('\t') + QLatin1String(MonthNames[month]);
+            for (size_t t = firstTable; t < firstTable + tableCount; ++t)
+                line += QLatin1Char('\t') + QString::number(months[t][size_t(month)]);
+            canvas.println(line);
+            if (std::find(gapsAfter.begin(), gapsAfter.end(), month + 1) != gapsAfter.end())
+                canvas.println();
+        }
+    };
+    canvas.setBold(true);
+    canvas.println(QStringLiteral("\tDate Tallies..."));
+    canvas.println();
+    canvas.println(QStringLiteral("\t\tBirth\tAnniv\tBapt\tJoin\tLastVis"));
+    canvas.println();
+    canvas.setBold(false);
+    monthRows(0, 5, {3, 6, 9, 12});
+    canvas.println();
+    canvas.setBold(true);
+    QString captions = QStringLiteral("\t");
+    for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
+        captions += QLatin1Char('\t') + GlobalPreferences.UserFieldCaptions(field);
+    canvas.println(captions);
+    canvas.println();
+    canvas.setBold(false);
+    monthRows(5, 4, {3, 6, 9});
+    run.ProgressToEnd();
+}
