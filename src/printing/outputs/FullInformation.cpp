@@ -100,7 +100,13 @@ QList<QSqlRecord> personRows(qel::db::Connection& connection, const char* key, q
 
 class FullInfo {
 public:
-    FullInfo(PrintRunContext& run, bool byFamily) : run_(run), canvas_(run.canvas()), byFamily_(byFamily) {}
+    FullInfo(PrintRunContext& run, bool byFamily)
+        : run_(run), canvas_(run.canvas()), byFamily_(byFamily),
+          // A group without the comments right gets the printout without its comment blocks.
+          familyCommentsReadable_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments"))),
+          personCommentsReadable_(!run.lookups().readRefusal(QStringLiteral("Individuals"), QStringLiteral("Comments")))
+    {
+    }
 
     void print()
     {
@@ -142,7 +148,7 @@ public:
                 familyBlock(heading, *family);
             for (const QSqlRecord& person : people)
                 personBlock(person);
-            if (byFamily_ && family && options.familyComments)
+            if (byFamily_ && family && options.familyComments && familyCommentsReadable_)
                 comments(text(*family, "Family Comments"));
             if (!options.onePerPage) {
                 canvas_.println();
@@ -277,7 +283,7 @@ private:
             printAcrossPages(memo);
         }
         line(QString());
-        if (options.personComments)
+        if (options.personComments && personCommentsReadable_)
             comments(text(p, "Comments"));
     }
 
@@ -306,6 +312,8 @@ private:
     PrintRunContext& run_;
     ReportCanvas& canvas_;
     const bool byFamily_;
+    const bool familyCommentsReadable_;
+    const bool personCommentsReadable_;
 };
 
 } // namespace

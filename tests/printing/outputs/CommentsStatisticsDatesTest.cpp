@@ -166,7 +166,16 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
     const QStringList all = PageTexts(print(log));
     EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
     EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));
+    // Full information prints for the group, without its comment blocks.
+    set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
+    PrintRequest full = request(3, {data.john});
+    full.choices.fullInfo.personComments = true;
+    full.choices.fullInfo.familyComments = true;
+    const QString fullText = PageTexts(print(full)).join(QLatin1Char('|'));
+    EXPECT_TRUE(fullText.contains(QStringLiteral("John")));
+    EXPECT_FALSE(fullText.contains(QStringLiteral("Private")));
     InstallGroupRights(data.db, std::nullopt, false);
+    EXPECT_TRUE(PageTexts(print(full)).join(QLatin1Char('|')).contains(QStringLiteral("Private family note.")));
 }
 
 TEST_P(CommentsStatisticsDatesTest, FamilyStatistics)
