@@ -35,6 +35,7 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 #include "printing/stationery/TResponseCardsForm.h"
 #include "printing/window/TPrintNamesForm.h"
+#include "prospects/ProspectWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
     InstallAttendanceWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
+    InstallProspectWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,
