@@ -372,10 +372,6 @@ void TInterestFileForm::SelectItems(int kind)
         return;
     const QString field = kind == 1 ? QStringLiteral("Decisions") : QStringLiteral("Materials");
     const QStringList items = ownLinks_.PickItems(kind, textOf(prospect, field));
-    QComboBox* box = kind == 1 ? DecisionsEdit : MaterialsEdit;
-    box->clear();
-    box->addItems(items);
-    box->setCurrentIndex(items.isEmpty() ? -1 : 0);
     // A person without a prospect row gets one here.
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!prospect.isEditing())
@@ -383,6 +379,11 @@ void TInterestFileForm::SelectItems(int kind)
         prospect.setValue(field, ItemsToMemo(items));
         prospect.post();
     });
+    // The box shows the choice as it stands, whatever the post's moves showed meanwhile.
+    QComboBox* box = kind == 1 ? DecisionsEdit : MaterialsEdit;
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
 void TInterestFileForm::LayContactButtonClick()
