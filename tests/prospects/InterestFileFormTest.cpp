@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +258,13 @@ TEST_P(InterestFileFormTest, AreaCodeOnEnteringAndLeavingThePhones)
     EXPECT_EQ(form->CellEdit->text(), "555-0101");
     person().post();
     EXPECT_EQ(stored("SELECT \"Cell\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {zoe}).toString(), "555-0101");
+
+    // Leaving for the add-member menu by its key: the prefix is not saved with the row.
+    focusIn(form->WorkPhoneEdit);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(form->WorkPhoneEdit, &toMenu);
+    memberItem(2)->trigger();
+    EXPECT_EQ(stored("SELECT \"Work Phone\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {zoe}).toString(), "");
 }
 
 TEST_P(InterestFileFormTest, TitleFirstNameAndEMailRules)

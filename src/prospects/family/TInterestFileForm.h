@@ -192,6 +192,7 @@ private:
     void setTabCaption(const QString& caption);
     void pickListDblClick(int listNumber);
     static bool hasFamily(const qel::db::Table& family);
+    bool isPhoneBox(const QObject* object) const;
 
     // Field rules (TInterestFileFormRules.cpp).
     void phoneEnter(QLineEdit* box);

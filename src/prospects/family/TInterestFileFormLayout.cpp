@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ QWidget* TInterestFileForm::buildFamilyBlock()
     }};
     for (const auto& [button, hint] : hints)
         FamilyNavBar->setHint(button, QString::fromLatin1(hint));
+    FamilyNavBar->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
     comments->addWidget(FamilyNavBar);
     grid->addLayout(comments, 0, 6, 5, 1);
     grid->setColumnStretch(6, 1);
@@ -142,6 +144,7 @@ QWidget* TInterestFileForm::buildPersonBlock()
     DBNavigator1->setHint(RecordNavigator::nbPost, QStringLiteral("Save changes for individual"));
     DBNavigator1->setHint(RecordNavigator::nbCancel, QStringLiteral("Cancel changes for individual"));
     DBNavigator1->setHint(RecordNavigator::nbRefresh, QStringLiteral("Refresh data"));
+    DBNavigator1->setShortcut(RecordNavigator::nbPost, QKeySequence(QStringLiteral("Ctrl+S")));
 
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* box) {
@@ -257,7 +260,7 @@ QWidget* TInterestFileForm::buildButtons()
     MapButton = qel::ui::namedButton(bar, QStringLiteral("MapButton"), QStringLiteral("Map"));
     MapButton->setToolTip(QStringLiteral("Get internet map"));
 
-    AddFamilyMemberButton = toolButton(bar, "AddFamilyMemberButton", QStringLiteral("Add new family member "),
+    AddFamilyMemberButton = toolButton(bar, "AddFamilyMemberButton", QStringLiteral("&Add new family member "),
                                        QStringLiteral("Add new family member"));
     AddFamilyMemberPopup = named(new QMenu(AddFamilyMemberButton), "AddFamilyMemberPopup");
     for (int kind = 0; kind < 9; ++kind) {

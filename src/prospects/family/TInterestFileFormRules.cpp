@@ -164,6 +164,11 @@ void TInterestFileForm::connectControls()
         });
 }
 
+bool TInterestFileForm::isPhoneBox(const QObject* object) const
+{
+    return std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(), [object](const PhoneBox& phone) { return phone.edit == object; });
+}
+
 bool TInterestFileForm::hasFamily(const Table& family)
 {
     const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
@@ -185,9 +190,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box)) {
             if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
                 dropDown(box);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(watched);
-                   edit && std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(),
-                                       [edit](const PhoneBox& phone) { return phone.edit == edit; })) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
             // The box takes the focus first, then the prefix goes in with the caret after it.
             static_cast<QObject*>(edit)->event(event);
             phoneEnter(edit);
@@ -195,6 +198,12 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut:
+        // A phone prefix left alone goes whatever takes the focus: a menu opened by its key
+        // (adding a member) posts the row before the focus comes back.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
+            phoneExit(edit);
+            break;
+        }
         if (!isControlFocusChange(event))
             break;
         if (watched == TitleEdit)
@@ -207,8 +216,6 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
             familyNameExit();
         else if (watched == EMailEdit)
             eMailExit();
-        else if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            phoneExit(edit);
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == TitleEdit || watched == TitleEdit->lineEdit())

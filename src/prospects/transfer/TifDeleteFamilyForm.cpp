@@ -42,7 +42,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     choices->addWidget(rbDelete);
 
     // The check list and the transfer options share one place: the options cover the list.
-    auto* deletePage = new QWidget(this);
+    auto* deletePage = deletePage_ = new QWidget(this);
     DeleteListBox = named(new QListWidget(deletePage), "DeleteListBox");
     auto* deleteLayout = new QVBoxLayout(deletePage);
     deleteLayout->setContentsMargins(0, 0, 0, 0);
@@ -106,6 +106,7 @@ void TifDeleteFamilyForm::ChooseTransfer()
 {
     if (!rbTransfer->isChecked())
         rbTransfer->setChecked(true);
+    deletePage_->hide();
     TransferPanel->show();
     DeleteButton->setText(QStringLiteral("Transfer family"));
 }
@@ -115,6 +116,7 @@ void TifDeleteFamilyForm::ChooseDelete()
     if (!rbDelete->isChecked())
         rbDelete->setChecked(true);
     TransferPanel->hide();
+    deletePage_->show();
     DeleteButton->setText(QStringLiteral("Delete names"));
 }
 

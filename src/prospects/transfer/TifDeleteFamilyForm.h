@@ -55,4 +55,5 @@ private:
     qel::db::Connection& connection_;
     qint32 familyId_;
     QList<DeleteLine> lines_;
+    QWidget* deletePage_ = nullptr;
 };
