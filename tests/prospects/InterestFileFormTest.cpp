@@ -154,6 +154,16 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_EQ(family().recordCount(), 3);
 }
 
+TEST_P(InterestFileFormTest, ClosingDiscardsANewHouseholdWithoutAName)
+{
+    const int households = stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt();
+    form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+    ASSERT_TRUE(family().isEditing());
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt(), households);
+}
+
 TEST_P(InterestFileFormTest, DefaultListsByMarkerAndSourceHistory)
 {
     struct Case {

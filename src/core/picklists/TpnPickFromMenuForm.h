@@ -25,10 +25,11 @@ public:
     explicit TpnPickFromMenuForm(QWidget* parent = nullptr);
 
     // Kind 1 membership status, 2 offices, 3 SS classes, 4 talents, 5 activities, 6 User 1,
-    // 7 User 2, 8 family status, 9 decisions made, 10 materials received (interest file).
-    // Another kind returns at once without showing anything.
+    // 7 User 2, 8 family status, and the interest file's 17 decisions made and 18 materials
+    // received (the pick-list editor's numbers of those lists). Another kind returns at once
+    // without showing anything.
     int Execute(int kind);
-    enum { DecisionsKind = 9, MaterialsKind = 10 };
+    enum { DecisionsKind = 17, MaterialsKind = 18 };
     // Everything Execute does before showing the window; false for an unknown kind.
     bool Prepare(int kind);
     int Kind() const { return kind_; }

@@ -11,6 +11,7 @@
 #include "core/schema/CommonNames.h"
 #include "members/family/MemberTabs.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -237,8 +238,7 @@ void TInterestFileForm::showLists(const QStringList& decisions, const QStringLis
 
 bool TInterestFileForm::postIfEditing(Table& table, bool insertsToo)
 {
-    const bool pending = table.state() == DatasetState::Edit || (insertsToo && table.state() == DatasetState::Insert);
-    return !pending || qel::ui::runShowingErrors(windowTitle(), [&] { table.post(); });
+    return PostIfEditing(table, insertsToo, windowTitle());
 }
 
 bool TInterestFileForm::postPending()
@@ -383,18 +383,9 @@ void TInterestFileForm::FindIndividualButtonClick()
     ActiveModule = amInterestFile;
     if (!chosen)
         return;
-    bool found = false;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        DM->tbIndivInfo->setIndexName(QStringLiteral("Family ID Rank Order"));
-        found = DM->tbFamilyInfo->locate({FamilyIdField}, {chosen->FamilyID});
-    });
-    if (!found) {
-        prompts().information(WindowCaption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
-                                                 .arg(chosen->FamilyID)
-                                                 .arg(chosen->IndivID)
-                                                 .arg(chosen->RankOrder));
+    // A household no longer in the file (transferred) is not found: the window stays.
+    if (!LocateChosenHousehold(*DM->tbFamilyInfo, *DM->tbIndivInfo, *chosen, WindowCaption))
         return;
-    }
     // By the person's number: ranks have gaps once members were deleted.
     ShowFamilyMember(chosen->IndivID);
 }
@@ -457,9 +448,11 @@ bool TInterestFileForm::FormClose()
     const bool settled = qel::ui::runShowingErrors(windowTitle(), [&] {
         if (family.state() == DatasetState::Insert && family.value(QStringLiteral("Family Name")).toString().isEmpty())
             family.cancel();
+        // A row put into edit by a rule but not changed is not asked about.
         if (family.isEditing()) {
-            if (prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
-                == Answer::Yes)
+            if (family.isModified()
+                && prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
+                       == Answer::Yes)
                 family.post();
             else
                 family.cancel();
@@ -467,7 +460,7 @@ bool TInterestFileForm::FormClose()
         if (person.isEditing()) {
             const QString question = QStringLiteral("Save changes to ")
                                    + person.value(QStringLiteral("First Name")).toString() + QStringLiteral("'s record?");
-            if (prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
+            if (person.isModified() && prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
                 person.post();
             else
                 person.cancel();

@@ -13,6 +13,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/hotlist/MapAddress.h"
+#include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -272,15 +273,7 @@ void TInterestFileForm::phoneEnter(QLineEdit* box)
     for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
         if (phone.edit != box)
             continue;
-        Table& table = *phone.table;
-        if (!table.hasRecord())
-            return;
-        const auto prefix = AreaCodePrefill(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode());
-        if (prefix && qel::ui::runShowingErrors(windowTitle(), [&] {
-                if (!table.isEditing())
-                    table.edit();
-                table.setValue(phone.field, *prefix);
-            }))
+        if (EnterPhoneField(*phone.table, phone.field, windowTitle()))
             box->end(false); // the caret waits after the prefix
         return;
     }
@@ -289,17 +282,10 @@ void TInterestFileForm::phoneEnter(QLineEdit* box)
 void TInterestFileForm::phoneExit(QLineEdit* box)
 {
     for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
-        if (phone.edit != box)
-            continue;
-        Table& table = *phone.table;
-        if (table.hasRecord()
-            && AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
-            qel::ui::runShowingErrors(windowTitle(), [&] {
-                if (!table.isEditing())
-                    table.edit();
-                table.setValue(phone.field, QString());
-            });
-        return;
+        if (phone.edit == box) {
+            LeavePhoneField(*phone.table, phone.field, windowTitle());
+            return;
+        }
     }
 }
 
@@ -311,34 +297,14 @@ void TInterestFileForm::titleEnter()
 
 void TInterestFileForm::titleExit()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!person.hasRecord())
-        return;
     // The person row's gender; the prospect row's own gender box is not touched.
-    const auto gender = GenderForTitle(TitleEdit->currentText());
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (!person.isEditing())
-            person.edit();
-        if (gender)
-            person.setValue(QStringLiteral("Gender"), *gender);
-    });
+    LeaveTitle(*DM->tbIndivInfo, TitleEdit->currentText(), windowTitle());
 }
 
 void TInterestFileForm::firstNameExit()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!person.isEditing())
-        return;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (person.value(QStringLiteral("Last Name")).toString().isEmpty()) {
-            if (const auto last = LastNameFromFamilyName(textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name"))))
-                person.setValue(QStringLiteral("Last Name"), *last);
-        }
-        if (person.value(QStringLiteral("Goes By")).toString().isEmpty()) {
-            person.setValue(QStringLiteral("Goes By"), FirstNameEdit->text());
-            setTabCaption(GoesByEdit->text());
-        }
-    });
+    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
+        setTabCaption(GoesByEdit->text());
 }
 
 void TInterestFileForm::setTabCaption(const QString& caption)
