@@ -145,6 +145,11 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_EQ(tabCaptions(), (QStringList{"Al", "Bea", "Cy"}));
     EXPECT_EQ(NextFamilyRank, 5);
     EXPECT_FALSE(form->ViewLearningButton->isEnabled());
+    const std::pair<QWidget*, int> topics[] = {
+        {form->FamilyNameEdit, 30}, {form->HomePhoneEdit, 703}, {form->CellEdit, 72}, {form->LayContactEdit, 713},
+        {form.get(), 701}};
+    for (const auto& [box, topic] : topics)
+        EXPECT_EQ(box->property("HelpContext").toInt(), topic) << box->objectName().toStdString();
 
     ASSERT_TRUE(form->FormClose());
     EXPECT_EQ(ActiveModule, amMainWindow);

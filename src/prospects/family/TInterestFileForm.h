@@ -180,6 +180,7 @@ private:
     QWidget* buildButtons();
     void bindControls();
     void connectControls();
+    void setHelpContexts();
 
     void fillDefaultLists();
     void fillPickListDefaults();

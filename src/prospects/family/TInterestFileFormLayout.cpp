@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
@@ -346,6 +347,7 @@ void TInterestFileForm::bindControls()
     phoneBoxes_ << PhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
                 << PhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
                 << PhoneBox{CellEdit, &person, QStringLiteral("Cell")};
+    setHelpContexts();
     for (const auto& [combo, box] : {std::pair{MaritalStatusCombo, PickBox::MaritalStatus},
                                      std::pair{FamilyStatusCombo, PickBox::FamilyStatus},
                                      std::pair{GenderCombo, PickBox::Gender}}) {
@@ -353,4 +355,21 @@ void TInterestFileForm::bindControls()
         if (combo->lineEdit())
             pickBoxes_.insert(combo->lineEdit(), box);
     }
+}
+
+void TInterestFileForm::setHelpContexts()
+{
+    // F1 in a box opens its topic; the buttons share the window's.
+    const std::initializer_list<std::pair<QWidget*, int>> topics = {
+        {FamilyNameEdit, 30}, {MapEdit, 31}, {Address1Edit, 702}, {Address2Edit, 702}, {CityEdit, 702},
+        {StateEdit, 702}, {ZipEdit, 702}, {HomePhoneEdit, 703}, {FamilyCommentsMemo, 704}, {TitleEdit, 60},
+        {FirstNameEdit, 61}, {MiddleNameEdit, 62}, {LastNameEdit, 63}, {SuffixEdit, 64}, {GoesByEdit, 65},
+        {EMailEdit, 67}, {WorkPhoneEdit, 70}, {CellEdit, 72}, {MaritalStatusCombo, 84}, {FamilyStatusCombo, 85},
+        {GenderCombo, 86}, {OccupationEdit, 88}, {cbRetired, 89}, {FirstContactEdit, 705},
+        {ReligiousBackgroundMemo, 706}, {SourceEdit, 707}, {DegreeEdit, 708}, {LearningEdit, 709},
+        {DecisionsEdit, 710}, {SelectDecisionsButton, 710}, {MaterialsEdit, 711}, {SelectMaterialsButton, 711},
+        {PastoralContactEdit, 712}, {LayContactEdit, 713}, {LayContactButton, 713}, {FlexButton, 714},
+        {VisitsButton, 714}, {IndividualCommentsMemo, 715}, {AddFamilyMemberPopup, 42}};
+    for (const auto& [widget, topic] : topics)
+        widget->setProperty(TUseHTMLHelp::HelpContextProperty, topic);
 }
