@@ -350,6 +350,16 @@ TEST_P(InterestFileFormTest, DecisionsAreStoredOneALineAndAPersonWithoutARowGets
     EXPECT_EQ(form->DecisionsEdit->currentText(), "");
 }
 
+TEST_P(InterestFileFormTest, TheFirstEditOfAPersonWithoutAProspectRowGivesHimOne)
+{
+    goToFamily(zed);
+    ASSERT_FALSE(interest().hasRecord());
+    typeInto(form->OccupationEdit, "Nurse");
+    form->DBNavigator2->button(RecordNavigator::nbPost)->click();
+    EXPECT_EQ(prospectValue(zoe, "Occupation").toString(), "Nurse");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"InterestFile\" WHERE \"Indiv ID Num\" = ?", {zoe}).toInt(), 1);
+}
+
 TEST_P(InterestFileFormTest, LastVisitAndLayContact)
 {
     goToFamily(jones);

@@ -59,6 +59,8 @@ QComboBox* fixedCombo(QWidget* parent, const char* name, const QStringList& item
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
 {
     auto* button = named(new QToolButton(parent), name);
+    // A click takes the focus, so that the box being left runs its leaving rules first.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setText(text);
     button->setToolTip(hint);
     return button;
