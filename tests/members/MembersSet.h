@@ -53,6 +53,9 @@ public:
         return insert(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), fields);
     }
 
+    // A row of any table; its new key (the highest of `key`).
+    qint32 addRow(const QString& table, const QString& key, const QVariantMap& fields) { return insert(table, key, fields); }
+
     QVariant value(const QString& table, const QString& field, const QString& key, qint32 id) const
     {
         return db.scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(field, table, key), {id});

@@ -24,7 +24,7 @@ const QString Caption = QStringLiteral("Find orphaned contributions");
 } // namespace
 
 TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connection, QWidget* parent)
-    : ActivatedDialog(parent), FindIndividual(ChooseIndividualInLookup), connection_(connection)
+    : ActivatedDialog(parent), FindIndividual([] { return ChooseIndividualInLookup(); }), connection_(connection)
 {
     setObjectName(QStringLiteral("FindOrphanedContribsForm"));
     setWindowTitle(Caption);

@@ -31,7 +31,7 @@ QGroupBox* personGroup(QWidget* parent, const QString& title, QLabel* name, QPus
 } // namespace
 
 TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connection, QWidget* parent)
-    : ActivatedDialog(parent), FindIndividual(ChooseIndividualInLookup), connection_(connection)
+    : ActivatedDialog(parent), FindIndividual([] { return ChooseIndividualInLookup(); }), connection_(connection)
 {
     setObjectName(QStringLiteral("ReassignContribDataForm"));
     setWindowTitle(Caption);

@@ -61,7 +61,7 @@ TQuickNameEntryForm::TQuickNameEntryForm(qel::db::Connection& connection, QWidge
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
 
-    ChooseFamily = ChooseFamilyInLookup;
+    ChooseFamily = [] { return ChooseFamilyInLookup(); };
 
     ALabel = named(new QLabel(this), "ALabel");
     QFont heading = ALabel->font();

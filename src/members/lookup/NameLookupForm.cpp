@@ -43,9 +43,11 @@ void NameLookupForm::AddButtonGap()
     buttons_->addSpacing(12);
 }
 
-int NameLookupForm::Execute()
+int NameLookupForm::Execute(const qel::db::Filter& filter)
 {
     try {
+        table_->setFilter(filter);
+        table_->setFiltered(!filter.isEmpty());
         if (!table_->isOpen())
             table_->open();
     } catch (const qel::db::Error& e) {
@@ -54,6 +56,8 @@ int NameLookupForm::Execute()
     }
     const int result = qel::ui::showModal(*this);
     table_->close();
+    table_->setFiltered(false);
+    table_->setFilter({});
     hide();
     return result;
 }

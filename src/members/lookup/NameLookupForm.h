@@ -26,8 +26,9 @@ class NameLookupForm : public QDialog {
 public:
     ~NameLookupForm() override;
 
-    // Opens the table, shows the window modally, closes the table and hides the window.
-    int Execute();
+    // Opens the table, shows the window modally, closes the table and hides the window. A filter
+    // narrows the rows offered (the interest file's prospects) while the window shows.
+    int Execute(const qel::db::Filter& filter = {});
 
     qel::db::Table& table() const { return *table_; }
     SearchingList* searchList() const { return searchList_; }

@@ -16,10 +16,10 @@ using namespace qel::core;
 qint32 LastLookupFamilyID = -1;
 QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
 
-std::optional<qint32> ChooseFamilyInLookup()
+std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)
 {
     TFamilyNameLookupForm* lookup = FamilyNameLookup();
-    if (!lookup || lookup->Execute() == QDialog::Rejected)
+    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
         return std::nullopt;
     return lookup->Tag;
 }

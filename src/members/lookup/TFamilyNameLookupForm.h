@@ -35,6 +35,6 @@ extern qint32 LastLookupFamilyID;
 // The one family lookup of the run (made by CreateNameLookups).
 extern QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
 
-// Runs the family lookup of the run: the chosen "Family ID Num"; nothing on Cancel or before the
-// lookups are made.
-std::optional<qint32> ChooseFamilyInLookup();
+// Runs the family lookup of the run, offering the households that pass `filter`: the chosen
+// "Family ID Num"; nothing on Cancel or before the lookups are made.
+std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter = {});

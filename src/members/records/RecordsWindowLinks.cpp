@@ -34,10 +34,10 @@
 
 using namespace qel::core;
 
-std::optional<IndividualLookupResult> ChooseIndividualInLookup()
+std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter)
 {
     TIndividualNameLookupForm* lookup = IndividualNameLookup();
-    if (!lookup || lookup->Execute() == QDialog::Rejected)
+    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
         return std::nullopt;
     return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
 }
@@ -45,8 +45,8 @@ std::optional<IndividualLookupResult> ChooseIndividualInLookup()
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {
     RecordsWindowLinks links;
-    links.FindFamily = ChooseFamilyInLookup;
-    links.FindIndividual = ChooseIndividualInLookup;
+    links.FindFamily = [] { return ChooseFamilyInLookup(); };
+    links.FindIndividual = [] { return ChooseIndividualInLookup(); };
     links.EditPickList = [](int listNumber) {
         TEditMenusForm editor(QApplication::activeWindow());
         editor.Execute(listNumber);

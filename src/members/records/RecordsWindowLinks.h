@@ -4,6 +4,8 @@
 // program can plug in the windows of other units as they arrive and tests can answer for them.
 // A family or person button whose window is not linked stays disabled.
 
+#include "platform/db/Filter.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -18,8 +20,9 @@ struct IndividualLookupResult {
     qint32 RankOrder = 0;
 };
 
-// The individual lookup of the run, shown modally: the choice, nothing on Cancel or without a lookup.
-std::optional<IndividualLookupResult> ChooseIndividualInLookup();
+// The individual lookup of the run, shown modally on the people that pass `filter`: the choice,
+// nothing on Cancel or without a lookup.
+std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter = {});
 
 struct RecordsWindowLinks {
     // The family lookup: the chosen "Family ID Num", nothing on Cancel.

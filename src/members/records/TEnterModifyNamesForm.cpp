@@ -8,6 +8,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "members/family/MemberTabs.h"
+#include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -165,8 +166,7 @@ void TEnterModifyNamesForm::RefreshLinks()
 
 bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)
 {
-    const bool pending = table.state() == DatasetState::Edit || (insertsToo && table.state() == DatasetState::Insert);
-    return !pending || qel::ui::runShowingErrors(windowTitle(), [&] { table.post(); });
+    return PostIfEditing(table, insertsToo, windowTitle());
 }
 
 void TEnterModifyNamesForm::connectRuleRequests()
@@ -432,19 +432,9 @@ void TEnterModifyNamesForm::FindIndividualButtonClick()
     ActiveModule = amNamesEntry;
     if (!chosen)
         return;
-    bool found = false;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        person.setIndexName(QStringLiteral("Family ID Rank Order"));
-        found = family.locate({FamilyIdField}, {chosen->FamilyID});
-    });
-    if (!found) {
-        // The window stays on the family and member it showed.
-        prompts().information(WindowCaption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
-                                                 .arg(chosen->FamilyID)
-                                                 .arg(chosen->IndivID)
-                                                 .arg(chosen->RankOrder));
+    // Not found: the window stays on the family and member it showed.
+    if (!LocateChosenHousehold(family, person, *chosen, WindowCaption))
         return;
-    }
     // By the person's number: ranks have gaps once members were deleted or moved away.
     ShowFamilyMember(chosen->IndivID);
 }

@@ -67,19 +67,6 @@ QComboBox* pickCombo(QWidget* parent, const char* name)
     return combo;
 }
 
-HistoryComboBox* historyBox(QWidget* parent, const QString& name, const QString& section, bool sorted)
-{
-    auto* box = new HistoryComboBox(parent);
-    box->setObjectName(name);
-    sizeByCharacters(box, 5);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
-    box->setMruCount(4);
-    box->setSorted(sorted);
-    box->setHistoryEnabled(true);
-    return box;
-}
-
 // Holds a memo box to the width of its text field: what is typed or pasted past it is taken back, so
 // that the box never shows more than is saved.
 void limitLength(QPlainTextEdit* edit, int maxLength)
@@ -203,12 +190,12 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     const auto name = [&](const char* suffix) { return prefix + QLatin1String(suffix); };
     auto* address1 = lineEdit(page, name("Address1Edit"));
     auto* address2 = lineEdit(page, name("Address2Edit"));
-    auto* city = historyBox(page, name("CityEdit"), QStringLiteral("City"), true);
-    auto* state = historyBox(page, name("StateEdit"), QStringLiteral("State"), true);
+    auto* city = HistoryBox(page, name("CityEdit"), QStringLiteral("City"), true);
+    auto* state = HistoryBox(page, name("StateEdit"), QStringLiteral("State"), true);
     state->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, state));
     auto* zip = lineEdit(page, name("ZipEdit"));
     zip->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, zip));
-    auto* country = historyBox(page, name("CountryEdit"), QStringLiteral("Country"), false);
+    auto* country = HistoryBox(page, name("CountryEdit"), QStringLiteral("Country"), false);
     auto* dpbc = lineEdit(page, name("DPBCEdit"));
     auto* map = lineEdit(page, name("MapEdit"));
     map->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, map));
@@ -356,9 +343,9 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     AffiliationCombo = pickCombo(page, "AffiliationCombo");
     JoiningMethodCombo = pickCombo(page, "JoiningMethodCombo");
     JoiningSpecificsEdit = lineEdit(page, QStringLiteral("JoiningSpecificsEdit"));
-    OccupationEdit = historyBox(page, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
+    OccupationEdit = HistoryBox(page, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
     cbRetired = checkBox(page, "cbRetired", QStringLiteral("Retired"));
-    User3Edit = historyBox(page, QStringLiteral("User3Edit"), QStringLiteral("User3"), true);
+    User3Edit = HistoryBox(page, QStringLiteral("User3Edit"), QStringLiteral("User3"), true);
     User3Label = named(new QLabel(QStringLiteral("User 3"), page), "User3Label");
     User4Combo = pickCombo(page, "User4Combo");
     User4Label = named(new QLabel(QStringLiteral("User 4"), page), "User4Label");

@@ -3,6 +3,7 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
+#include "members/records/HouseholdEntryRules.h"
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -420,17 +421,7 @@ void TEnterModifyNamesForm::phoneEnter(QLineEdit* box)
     for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
         if (phone.edit != box)
             continue;
-        Table& table = *phone.table;
-        if (!table.hasRecord())
-            return;
-        const auto prefix = AreaCodePrefill(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode());
-        if (!prefix)
-            return;
-        if (qel::ui::runShowingErrors(windowTitle(), [&] {
-                if (!table.isEditing())
-                    table.edit();
-                table.setValue(phone.field, *prefix);
-            })) {
+        if (EnterPhoneField(*phone.table, phone.field, windowTitle())) {
             box->end(false); // the caret waits after the prefix
             freshPrefix_ = box;
         }
@@ -445,15 +436,7 @@ void TEnterModifyNamesForm::phoneExit(QLineEdit* box)
             continue;
         if (freshPrefix_ == box)
             freshPrefix_ = nullptr;
-        Table& table = *phone.table;
-        if (!table.hasRecord()
-            || !AreaCodeLeftAlone(table.value(phone.field).toString(), GlobalPreferences.DefaultAreaCode()))
-            return;
-        qel::ui::runShowingErrors(windowTitle(), [&] {
-            if (!table.isEditing())
-                table.edit();
-            table.setValue(phone.field, QString());
-        });
+        LeavePhoneField(*phone.table, phone.field, windowTitle());
         return;
     }
 }
@@ -532,33 +515,13 @@ void TEnterModifyNamesForm::titleEnter()
 
 void TEnterModifyNamesForm::titleExit()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!person.hasRecord())
-        return;
-    const auto gender = GenderForTitle(TitleEdit->currentText());
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (!person.isEditing())
-            person.edit();
-        if (gender)
-            person.setValue(QStringLiteral("Gender"), *gender);
-    });
+    LeaveTitle(*DM->tbIndivInfo, TitleEdit->currentText(), windowTitle());
 }
 
 void TEnterModifyNamesForm::firstNameExit()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!person.isEditing())
-        return;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (person.value(QStringLiteral("Last Name")).toString().isEmpty()) {
-            if (const auto last = LastNameFromFamilyName(textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name"))))
-                person.setValue(QStringLiteral("Last Name"), *last);
-        }
-        if (person.value(QStringLiteral("Goes By")).toString().isEmpty()) {
-            person.setValue(QStringLiteral("Goes By"), FirstNameEdit->text());
-            setTabCaption(GoesByEdit->text());
-        }
-    });
+    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
+        setTabCaption(GoesByEdit->text());
 }
 
 void TEnterModifyNamesForm::goesByExit()

@@ -1,7 +1,11 @@
 #include "members/widgets/EntryWidgets.h"
 
+#include "core/Core.h"
 #include "core/CoreRoutines.h"
+#include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
+
+#include <QCompleter>
 
 using namespace qel::core;
 
@@ -10,4 +14,19 @@ qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name)
     auto* edit = qel::ui::named(new qel::ui::DateEdit(parent), name);
     edit->setDisplayFormat(ShortDateFormat());
     return edit;
+}
+
+qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const QString& section, bool sorted,
+                                     int mruCount)
+{
+    auto* box = new qel::ui::HistoryComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(5);
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
+    box->setMruCount(mruCount);
+    box->setSorted(sorted);
+    box->setHistoryEnabled(true);
+    return box;
 }

@@ -36,6 +36,7 @@
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 #include "printing/stationery/TResponseCardsForm.h"
 #include "printing/window/TPrintNamesForm.h"
+#include "prospects/ProspectWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,6 +160,7 @@ int main(int argc, char** argv)
     InstallClerkWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
+    InstallProspectWindows(mainForm);
     TQELLoginForm loginForm(&mainForm);
     mainForm.SetLoginForm(&loginForm);
     QObject::connect(&instance, &TMultipleInstance::activationRequested, &mainForm,

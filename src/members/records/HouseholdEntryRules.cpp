@@ -1,0 +1,88 @@
+#include "members/records/HouseholdEntryRules.h"
+
+#include "core/Core.h"
+#include "core/schema/CommonNames.h"
+#include "core/settings/TPreferences.h"
+#include "members/records/RecordFieldRules.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+using namespace qel::core;
+using qel::db::DatasetState;
+using qel::db::Table;
+
+bool PostIfEditing(Table& table, bool insertsToo, const QString& caption)
+{
+    const bool pending = table.state() == DatasetState::Edit || (insertsToo && table.state() == DatasetState::Insert);
+    return !pending || qel::ui::runShowingErrors(caption, [&] { table.post(); });
+}
+
+bool EnterPhoneField(Table& table, const QString& field, const QString& caption)
+{
+    if (!table.hasRecord())
+        return false;
+    const auto prefix = AreaCodePrefill(table.value(field).toString(), GlobalPreferences.DefaultAreaCode());
+    return prefix && qel::ui::runShowingErrors(caption, [&] {
+               if (!table.isEditing())
+                   table.edit();
+               table.setValue(field, *prefix);
+           });
+}
+
+void LeavePhoneField(Table& table, const QString& field, const QString& caption)
+{
+    if (!table.hasRecord() || !AreaCodeLeftAlone(table.value(field).toString(), GlobalPreferences.DefaultAreaCode()))
+        return;
+    qel::ui::runShowingErrors(caption, [&] {
+        if (!table.isEditing())
+            table.edit();
+        table.setValue(field, QString());
+    });
+}
+
+void LeaveTitle(Table& person, const QString& title, const QString& caption)
+{
+    if (!person.hasRecord())
+        return;
+    const auto gender = GenderForTitle(title);
+    qel::ui::runShowingErrors(caption, [&] {
+        if (!person.isEditing())
+            person.edit();
+        if (gender)
+            person.setValue(QStringLiteral("Gender"), *gender);
+    });
+}
+
+bool LeaveFirstName(Table& person, const Table& family, const QString& firstName, const QString& caption)
+{
+    if (!person.isEditing())
+        return false;
+    bool goesByFilled = false;
+    qel::ui::runShowingErrors(caption, [&] {
+        if (person.value(QStringLiteral("Last Name")).toString().isEmpty() && family.hasRecord()) {
+            if (const auto last = LastNameFromFamilyName(family.value(QStringLiteral("Family Name")).toString()))
+                person.setValue(QStringLiteral("Last Name"), *last);
+        }
+        if (person.value(QStringLiteral("Goes By")).toString().isEmpty()) {
+            person.setValue(QStringLiteral("Goes By"), firstName);
+            goesByFilled = true;
+        }
+    });
+    return goesByFilled;
+}
+
+bool LocateChosenHousehold(Table& family, Table& person, const IndividualLookupResult& chosen, const QString& caption)
+{
+    bool found = false;
+    qel::ui::runShowingErrors(caption, [&] {
+        person.setIndexName(QStringLiteral("Family ID Rank Order"));
+        found = family.locate({schema::FamilyIdField}, {chosen.FamilyID});
+    });
+    if (!found)
+        qel::ui::prompts().information(caption, QStringLiteral("Locate failed.\rFamID  = %1\rNameID = %2\rRank   = %3")
+                                                    .arg(chosen.FamilyID)
+                                                    .arg(chosen.IndivID)
+                                                    .arg(chosen.RankOrder));
+    return found;
+}

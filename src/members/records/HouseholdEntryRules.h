@@ -1,0 +1,36 @@
+#pragma once
+
+// The field rules and steps that the two household entry windows (the records window and the
+// interest file) share, on the data module's family and individuals tables: the phone prefix,
+// the title's gender, the names a first name gives, a pending row posted, the household of a
+// person found in the individual lookup. Failures are shown under `caption`.
+
+#include "members/records/RecordsWindowLinks.h"
+
+#include <QString>
+
+namespace qel::db {
+class Table;
+}
+
+// Posts the table's pending edit (and a pending insert when `insertsToo`); false when the post
+// was refused (the user was told).
+bool PostIfEditing(qel::db::Table& table, bool insertsToo, const QString& caption);
+
+// Entering a phone box: an empty field of the current row gets the default area code and "-"
+// (the row goes into edit). True when the prefix was put in.
+bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString& caption);
+// Leaving a phone box: a field holding only that prefix is emptied.
+void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
+
+// Leaving the title box: the person row goes into edit and takes the gender the title says.
+void LeaveTitle(qel::db::Table& person, const QString& title, const QString& caption);
+// Leaving the first-name box of a person being edited: an empty last name takes the family
+// name's part before its comma, an empty "Goes By" the first name. True when "Goes By" was filled.
+bool LeaveFirstName(qel::db::Table& person, const qel::db::Table& family, const QString& firstName,
+                    const QString& caption);
+
+// Find individual: moves `family` to the chosen person's household (the people in rank order).
+// False, after the "Locate failed." message, when the household is not among its rows.
+bool LocateChosenHousehold(qel::db::Table& family, qel::db::Table& person, const IndividualLookupResult& chosen,
+                           const QString& caption);

@@ -1,0 +1,494 @@
+#include "prospects/family/TInterestFileForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListDefaults.h"
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/PickListText.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/rules/RecordRules.h"
+#include "core/schema/CommonNames.h"
+#include "members/family/MemberTabs.h"
+#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/records/HouseholdEntryRules.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+#include "prospects/family/ProspectRules.h"
+#include "prospects/record/TInterestFilePickFromMenuForm.h"
+#include "prospects/transfer/TifDeleteFamilyForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::db::DatasetState;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Table;
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::prompts;
+using schema::FamilyIdField;
+using schema::IndivIdField;
+
+TInterestFileForm* InterestFileForm = nullptr;
+
+namespace {
+
+const QString InterestFamilyField = QStringLiteral("Interest File Family");
+
+Filter prospectFamilies()
+{
+    return Filter::where(InterestFamilyField, Op::Equal, true);
+}
+
+} // namespace
+
+InterestFileLinks InterestFileLinks::Defaults()
+{
+    InterestFileLinks links;
+    links.DeleteOrTransfer = [](qint32 familyId) {
+        TifDeleteFamilyForm dialog(DM->QELDatabase(), familyId, QApplication::activeWindow());
+        qel::ui::showModal(dialog);
+    };
+    links.PickItems = [](int kind, const QString& memo) {
+        TInterestFilePickFromMenuForm dialog(QApplication::activeWindow());
+        dialog.Execute(kind, memo);
+        return dialog.Selections();
+    };
+    links.ChooseLayContact = [] { return ChooseIndividualInLookup(); };
+    return links;
+}
+
+RecordsWindowLinks TInterestFileForm::ProspectRecordsLinks()
+{
+    RecordsWindowLinks links = RecordsWindowLinks::Defaults();
+    links.FindFamily = [] { return ChooseFamilyInLookup(prospectFamilies()); };
+    links.FindIndividual = [] {
+        return ChooseIndividualInLookup(
+            Filter::where(QStringLiteral("Membership Status"), Op::Equal, QStringLiteral("Interest File Name")));
+    };
+    return links;
+}
+
+TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, InterestFileLinks ownLinks)
+    : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks))
+{
+    Q_ASSERT(DM);
+    setObjectName(QStringLiteral("InterestFileForm"));
+    setWindowTitle(WindowCaption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    auto* familyPage = new QWidget(Pages);
+    auto* page = new QVBoxLayout(familyPage);
+    page->addWidget(buildFamilyBlock());
+    NamePages = new QTabBar(familyPage);
+    NamePages->setObjectName(QStringLiteral("NamePages"));
+    NamePages->setExpanding(false);
+    AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), familyPage);
+    AddLabel->setObjectName(QStringLiteral("AddLabel"));
+    AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    AddLabel->hide();
+    auto* tabs = new QHBoxLayout;
+    tabs->addWidget(NamePages, 1);
+    tabs->addWidget(AddLabel);
+    page->addLayout(tabs);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(buildPersonBlock(), 1);
+    lower->addWidget(buildProspectBlock(), 1);
+    page->addLayout(lower, 1);
+    page->addWidget(buildButtons());
+    Pages->addTab(familyPage, QStringLiteral("Family Information"));
+    // The printouts arrive with their own page.
+    Pages->addTab(new QWidget(Pages), QStringLiteral("Print Interests"));
+    Pages->setTabEnabled(1, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(Pages);
+
+    bindControls();
+    connectControls();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+
+    RecordRulesNotifier& rules = RuleRequests();
+    connect(&rules, &RecordRulesNotifier::InterestFamilyScrolled, this, [this](int memberCount) {
+        if (memberCount > 0)
+            AddLabel->hide();
+        GetFamilyMembers(1);
+    });
+    connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
+    connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
+    connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
+    InterestFileForm = this;
+}
+
+TInterestFileForm::~TInterestFileForm()
+{
+    if (InterestFileForm == this)
+        InterestFileForm = nullptr;
+}
+
+void TInterestFileForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TInterestFileForm::FormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    ActiveModule = amInterestFile;
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    Table& prospect = *DM->tbInterestFile;
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        family.setIndexName(schema::FamilyNameOrder);
+        person.setIndexName(QStringLiteral("Family ID Rank Order"));
+        const auto link = person.masterLink();
+        if (!link || link->master != &family)
+            person.setMasterLink(family, FamilyIdField);
+        family.setFilter(prospectFamilies());
+        family.setFiltered(true);
+        if (!family.isOpen())
+            family.open();
+        if (!person.isOpen())
+            person.open();
+        prospect.setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
+        if (!prospect.isOpen())
+            prospect.open();
+    });
+    useDenominationDefaults_ = TakeDenominationMarker(SystemDir.str());
+    if (SourceEdit->historyItems().isEmpty())
+        fillDefaultLists();
+    qel::ui::runShowingErrors(windowTitle(), [&] { family.first(); });
+    fillDropDowns();
+    fillPickListDefaults();
+    if (!family.isOpen() || family.isEmpty()) {
+        AddLabel->show();
+        NamePages->setEnabled(false);
+    }
+    GetFamilyMembers(1);
+}
+
+void TInterestFileForm::fillDefaultLists()
+{
+    const ProspectDefaultLists lists = DefaultProspectLists(useDenominationDefaults_);
+    SourceEdit->setHistoryItems(lists.source);
+    DegreeEdit->setHistoryItems(lists.degree);
+    LearningEdit->setHistoryItems(lists.learning);
+    if (!lists.decisions)
+        return;
+    DecisionsList = *lists.decisions;
+    qel::ui::runShowingErrors(windowTitle(), [] {
+        PickListsTableStore store(*DM->tbPickLists);
+        SavePickList(store, PickListId::ifDecisions);
+    });
+}
+
+void TInterestFileForm::fillPickListDefaults()
+{
+    qel::ui::runShowingErrors(windowTitle(), [] {
+        PickListsTableStore store(*DM->tbPickLists);
+        for (const PickListId id : {PickListId::ifDecisions, PickListId::ifMaterials}) {
+            if (!store.ReadMemo(id).isEmpty())
+                continue;
+            const QString memo = PickListDefaultMemo(id).value_or(QString());
+            store.WriteMemo(id, memo);
+            PickListItems(id) = MemoToLines(memo);
+        }
+    });
+}
+
+void TInterestFileForm::fillDropDowns()
+{
+    for (const auto& [combo, items] : {std::pair{TitleEdit, &TitlesPickList}, std::pair{MaritalStatusCombo, &MarStatPickList}}) {
+        const QSignalBlocker blocker(combo);
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(*items);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+void TInterestFileForm::showLists(const QStringList& decisions, const QStringList& materials)
+{
+    for (const auto& [box, items] : {std::pair{DecisionsEdit, &decisions}, std::pair{MaterialsEdit, &materials}}) {
+        box->clear();
+        box->addItems(*items);
+        box->setCurrentIndex(items->isEmpty() ? -1 : 0);
+    }
+}
+
+bool TInterestFileForm::postIfEditing(Table& table, bool insertsToo)
+{
+    return PostIfEditing(table, insertsToo, windowTitle());
+}
+
+bool TInterestFileForm::postPending()
+{
+    return postIfEditing(*DM->tbInterestFile, true) && postIfEditing(*DM->tbIndivInfo, false)
+        && postIfEditing(*DM->tbFamilyInfo, false);
+}
+
+// ---- member tabs -------------------------------------------------------------------------------
+
+void TInterestFileForm::GetFamilyMembers(int Index)
+{
+    rebuildMembers(Index, std::nullopt);
+}
+
+void TInterestFileForm::ShowFamilyMember(qint32 indivId)
+{
+    rebuildMembers(std::nullopt, indivId);
+}
+
+void TInterestFileForm::rebuildMembers(std::optional<int> position, std::optional<qint32> indivId)
+{
+    const QScopedValueRollback<bool> guard(rebuilding_, true);
+    QList<MemberTab> tabs;
+    while (NamePages->count() > 0)
+        NamePages->removeTab(0);
+    memberIDs_.clear();
+    // A failure is shown; the tabs then hold what was read.
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        Table& person = *DM->tbIndivInfo;
+        const int count = person.isOpen() ? person.recordCount() : 0;
+        if (count == 0) {
+            NamePages->setEnabled(false);
+            AddLabel->show();
+            return;
+        }
+        NamePages->setEnabled(true);
+        AddLabel->hide();
+        if (hasFamily(*DM->tbFamilyInfo))
+            tabs = ReadMemberTabs(person);
+        for (const MemberTab& member : std::as_const(tabs)) {
+            NamePages->addTab(member.goesBy);
+            memberIDs_ << member.indivId;
+        }
+        if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
+            NamePages->setCurrentIndex(tab);
+            locateMember(tab);
+        }
+    });
+    NextFamilyRank = NextRankAfter(tabs);
+    FamilyNameEdit->setFocus();
+    FamilyNameEdit->deselect();
+    FamilyNameEdit->end(false);
+}
+
+void TInterestFileForm::locateMember(int tabIndex)
+{
+    Table& person = *DM->tbIndivInfo;
+    if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
+        return;
+    person.locate({IndivIdField}, {memberIDs_.at(tabIndex)});
+}
+
+void TInterestFileForm::NamePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIDs_.size())
+        return;
+    if (!qel::ui::runShowingErrors(windowTitle(), [&] { locateMember(tabIndex); })) {
+        // The shown person's changes were refused: stay on that person's tab.
+        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        if (const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong())); back >= 0)
+            NamePages->setCurrentIndex(int(back));
+    }
+}
+
+void TInterestFileForm::AddFamilyMember(const QString& Status)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    Table& prospect = *DM->tbInterestFile;
+    NamePages->setEnabled(true);
+    AddLabel->hide();
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        if (!hasFamily(family)) {
+            // A new household gets its number by being saved.
+            if (!family.isEditing())
+                return;
+            family.post();
+        }
+        if (!postIfEditing(person, true) || !postIfEditing(prospect, true))
+            return;
+        person.append();
+        if (!TitleEdit->currentText().isEmpty())
+            TitleEdit->setEditText(QString());
+        person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);
+        person.post();
+
+        prospect.append();
+        prospect.setValue(QStringLiteral("Family Status"), Status);
+        const ProspectPresets presets = PresetsForProspect(Status);
+        if (presets.gender)
+            prospect.setValue(QStringLiteral("Gender"), *presets.gender);
+        if (presets.maritalStatus)
+            prospect.setValue(QStringLiteral("Marital Status"), *presets.maritalStatus);
+        prospect.post();
+
+        memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        ++NextFamilyRank;
+        {
+            const QScopedValueRollback<bool> guard(rebuilding_, true);
+            NamePages->addTab(QStringLiteral("New Family Member"));
+            NamePages->setCurrentIndex(NamePages->count() - 1);
+        }
+        TitleEdit->setFocus();
+    });
+}
+
+// ---- family buttons ------------------------------------------------------------------------------
+
+void TInterestFileForm::FindFamilyButtonClick()
+{
+    if (!links_.FindFamily || !postPending())
+        return;
+    const std::optional<qint32> chosen = links_.FindFamily();
+    ActiveModule = amInterestFile;
+    if (!chosen)
+        return;
+    Table& family = *DM->tbFamilyInfo;
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        family.setIndexName(QStringLiteral("Family ID Num Order"));
+        family.findKey({*chosen});
+        family.setIndexName(schema::FamilyNameOrder);
+    });
+}
+
+void TInterestFileForm::FindIndividualButtonClick()
+{
+    if (!links_.FindIndividual || !postPending())
+        return;
+    const std::optional<IndividualLookupResult> chosen = links_.FindIndividual();
+    ActiveModule = amInterestFile;
+    if (!chosen)
+        return;
+    // A household no longer in the file (transferred) is not found: the window stays.
+    if (!LocateChosenHousehold(*DM->tbFamilyInfo, *DM->tbIndivInfo, *chosen, WindowCaption))
+        return;
+    // By the person's number: ranks have gaps once members were deleted.
+    ShowFamilyMember(chosen->IndivID);
+}
+
+bool TInterestFileForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (button == RecordNavigator::nbInsert) {
+        AddLabel->show();
+        NamePages->setEnabled(false);
+        return true;
+    }
+    if (button != RecordNavigator::nbDelete)
+        return true;
+    if (person.recordCount() > 0) {
+        if (ownLinks_.DeleteOrTransfer && postIfEditing(*DM->tbInterestFile, true) && postIfEditing(person, true)
+            && hasFamily(family)) {
+            ownLinks_.DeleteOrTransfer(qint32(family.value(FamilyIdField).toLongLong()));
+            ActiveModule = amInterestFile;
+            // Re-read under this window's code, so that the rules follow a household that left.
+            qel::ui::runShowingErrors(windowTitle(), [&] {
+                family.refresh();
+                person.close();
+                person.open();
+                DM->tbInterestFile->refresh();
+            });
+        }
+    } else if (prompts().confirm(WindowCaption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
+               == Answer::Yes) {
+        qel::ui::runShowingErrors(windowTitle(), [&] { family.deleteRecord(); });
+    }
+    if (person.recordCount() > 0) {
+        AddLabel->hide();
+        NamePages->setEnabled(true);
+    }
+    GetFamilyMembers(1);
+    FindFamilyButton->setFocus();
+    return false;
+}
+
+void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
+{
+    if (!box || !links_.EditHistory)
+        return;
+    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
+        box->setHistoryItems(*edited);
+}
+
+// ---- closing --------------------------------------------------------------------------------------
+
+bool TInterestFileForm::FormClose()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    Table& prospect = *DM->tbInterestFile;
+    // The box being edited is left first, so that its leaving rules come before the questions.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && focused->window() == this)
+        setFocus(Qt::OtherFocusReason);
+    const bool settled = qel::ui::runShowingErrors(windowTitle(), [&] {
+        if (family.state() == DatasetState::Insert && family.value(QStringLiteral("Family Name")).toString().isEmpty())
+            family.cancel();
+        // A row put into edit by a rule but not changed is not asked about.
+        if (family.isEditing()) {
+            if (family.isModified()
+                && prompts().confirm(WindowCaption, QStringLiteral("Save changes to the family record?"), Buttons::YesNo)
+                       == Answer::Yes)
+                family.post();
+            else
+                family.cancel();
+        }
+        if (person.isEditing()) {
+            const QString question = QStringLiteral("Save changes to ")
+                                   + person.value(QStringLiteral("First Name")).toString() + QStringLiteral("'s record?");
+            if (person.isModified() && prompts().confirm(WindowCaption, question, Buttons::YesNo) == Answer::Yes)
+                person.post();
+            else
+                person.cancel();
+        }
+        // The prospect row goes with its person's answer.
+        if (prospect.isEditing())
+            prospect.post();
+    });
+    if (!settled)
+        return false;
+    ActiveModule = amMainWindow;
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        person.removeMasterLink();
+        person.setIndexName(schema::IndivIdOrder);
+        family.setFiltered(false);
+        family.setFilter({});
+        person.refresh();
+        family.setIndexName(schema::FamilyNameOrder);
+        family.first();
+        person.first();
+        prospect.close();
+    });
+    return true;
+}
+
+void TInterestFileForm::done(int result)
+{
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}

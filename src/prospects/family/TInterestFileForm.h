@@ -1,0 +1,230 @@
+#pragma once
+
+// "Interest File": the church's prospects, kept in the family and individual tables beside the
+// members. The page "Family Information" shows the prospect households (the shared family table
+// filtered to them), the member tabs, the person and the person's prospect row (InterestFile);
+// the page "Print Interests" holds the interest file's printouts.
+//
+// The opener creates it, shows it modally and frees it; the window keeps ActiveModule at
+// amInterestFile while its family page shows and sets amMainWindow when it closes. The data
+// module's rules reach it through RuleRequests().
+
+#include "members/records/RecordFieldRules.h"
+#include "members/records/RecordNavigator.h"
+#include "members/records/RecordsWindowLinks.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class DateEdit;
+class FieldBinder;
+class HistoryComboBox;
+} // namespace qel::ui
+
+// The windows the interest file opens beside those it shares with the records window.
+struct InterestFileLinks {
+    // The delete or transfer dialog for a household with members.
+    std::function<void(qint32 familyId)> DeleteOrTransfer;
+    // The decisions (1) or materials (2) pick dialog on the row's memo: the items chosen.
+    std::function<QStringList(int kind, const QString& memo)> PickItems;
+    // The individual lookup over members and prospects alike (the lay contact).
+    std::function<std::optional<IndividualLookupResult>()> ChooseLayContact;
+    // The Christian learning window on a person; the "View" button stays disabled without it.
+    std::function<void(qint32 indivId)> Learning;
+
+    static InterestFileLinks Defaults();
+};
+
+class TInterestFileForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TInterestFileForm)
+
+public:
+    static constexpr int HelpContext = 701;
+    static inline const QString WindowCaption = QStringLiteral("Interest File");
+
+    explicit TInterestFileForm(QWidget* parent = nullptr, RecordsWindowLinks links = ProspectRecordsLinks(),
+                               InterestFileLinks ownLinks = InterestFileLinks::Defaults());
+    ~TInterestFileForm() override;
+
+    // The records window's satellites, with the two finders narrowed to prospects.
+    static RecordsWindowLinks ProspectRecordsLinks();
+
+    // The opening steps; run once when the window is first shown (or by a caller).
+    void FormActivate();
+    // The closing steps; false when a save failed and the window stays.
+    bool FormClose();
+
+    // Rebuilds the member tabs and shows tab `Index` (1-based); errors are shown.
+    void GetFamilyMembers(int Index);
+    // The same, showing the member with this "Indiv ID Num".
+    void ShowFamilyMember(qint32 indivId);
+    // Appends a prospect of that family status to the current household.
+    void AddFamilyMember(const QString& Status);
+
+    void FindFamilyButtonClick();
+    void FindIndividualButtonClick();
+    bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
+    void NamePagesChange(int tabIndex);
+    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
+    // "Select" beside decisions (kind 1) or materials (kind 2).
+    void SelectItems(int kind);
+    void LayContactButtonClick();
+    void VisitsButtonClick();
+    void AttendanceClick();
+    void FamilyCommentsDblClick();
+    void IndividualCommentsDblClick();
+    void MapButtonClick();
+    void ReorderTabsClick();
+    void PlayTrainingVideo(int item);
+
+    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+    bool UseDenominationDefaults() const { return useDenominationDefaults_; }
+
+    // Controls, named as the window's components.
+    QTabWidget* Pages = nullptr;
+    QLineEdit* FamilyNameEdit = nullptr;
+    QLineEdit* Address1Edit = nullptr;
+    QLineEdit* Address2Edit = nullptr;
+    qel::ui::HistoryComboBox* CityEdit = nullptr;
+    qel::ui::HistoryComboBox* StateEdit = nullptr;
+    QLineEdit* ZipEdit = nullptr;
+    QLineEdit* MapEdit = nullptr;
+    QLineEdit* HomePhoneEdit = nullptr;
+    QPlainTextEdit* FamilyCommentsMemo = nullptr;
+    RecordNavigator* FamilyNavBar = nullptr;
+    QPushButton* FindFamilyButton = nullptr;
+    QPushButton* FindIndividualButton = nullptr;
+    QPushButton* FamilyPictureButton = nullptr;
+    QPushButton* MapButton = nullptr;
+    QToolButton* VideoButton = nullptr;
+    QMenu* vPopup = nullptr;
+    QToolButton* AddFamilyMemberButton = nullptr;
+    QMenu* AddFamilyMemberPopup = nullptr;
+    QTabBar* NamePages = nullptr;
+    QLabel* AddLabel = nullptr;
+
+    QComboBox* TitleEdit = nullptr;
+    QLineEdit* FirstNameEdit = nullptr;
+    QLineEdit* MiddleNameEdit = nullptr;
+    QLineEdit* LastNameEdit = nullptr;
+    QLineEdit* SuffixEdit = nullptr;
+    QLineEdit* GoesByEdit = nullptr;
+    QLineEdit* EMailEdit = nullptr;
+    QLineEdit* WorkPhoneEdit = nullptr;
+    QLineEdit* CellEdit = nullptr;
+    QPlainTextEdit* IndividualCommentsMemo = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;
+
+    QComboBox* MaritalStatusCombo = nullptr;
+    QComboBox* FamilyStatusCombo = nullptr;
+    QComboBox* GenderCombo = nullptr;
+    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
+    QCheckBox* cbRetired = nullptr;
+    QPlainTextEdit* ReligiousBackgroundMemo = nullptr;
+    qel::ui::DateEdit* FirstContactEdit = nullptr;
+    qel::ui::HistoryComboBox* SourceEdit = nullptr;
+    qel::ui::HistoryComboBox* DegreeEdit = nullptr;
+    qel::ui::HistoryComboBox* LearningEdit = nullptr;
+    QPushButton* ViewLearningButton = nullptr;
+    QComboBox* DecisionsEdit = nullptr;
+    QPushButton* SelectDecisionsButton = nullptr;
+    QComboBox* MaterialsEdit = nullptr;
+    QPushButton* SelectMaterialsButton = nullptr;
+    qel::ui::HistoryComboBox* PastoralContactEdit = nullptr;
+    qel::ui::HistoryComboBox* LayContactEdit = nullptr;
+    QPushButton* LayContactButton = nullptr;
+    QLineEdit* LastVisitDateEdit = nullptr;
+    QLineEdit* LastVisitTypeEdit = nullptr;
+    RecordNavigator* DBNavigator2 = nullptr;
+    QPushButton* VisitsButton = nullptr;
+    QToolButton* FlexButton = nullptr;
+    QAction* VisitationChoice = nullptr;
+    QAction* AttendanceChoice = nullptr;
+    QMenu* PreferencesMenu = nullptr;
+    QToolButton* sbPrintEnv = nullptr;
+    QToolButton* sbIndivPicture = nullptr;
+    QToolButton* sbReorderTabs = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Construction (TInterestFileFormLayout.cpp).
+    QWidget* buildFamilyBlock();
+    QWidget* buildPersonBlock();
+    QWidget* buildProspectBlock();
+    QWidget* buildButtons();
+    void bindControls();
+    void connectControls();
+    void setHelpContexts();
+
+    void fillDefaultLists();
+    void fillPickListDefaults();
+    void fillDropDowns();
+    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
+    void locateMember(int tabIndex);
+    void showLists(const QStringList& decisions, const QStringList& materials);
+    bool postIfEditing(qel::db::Table& table, bool insertsToo);
+    bool postPending();
+    void setTabCaption(const QString& caption);
+    void pickListDblClick(int listNumber);
+    static bool hasFamily(const qel::db::Table& family);
+    bool isPhoneBox(const QObject* object) const;
+
+    // Field rules (TInterestFileFormRules.cpp).
+    void phoneEnter(QLineEdit* box);
+    void phoneExit(QLineEdit* box);
+    void titleEnter();
+    void titleExit();
+    void firstNameExit();
+    void familyNameExit();
+    void eMailExit();
+    void dropDown(QComboBox* box);
+
+    RecordsWindowLinks links_;
+    InterestFileLinks ownLinks_;
+    bool activated_ = false;
+    bool rebuilding_ = false;
+    bool useDenominationDefaults_ = false;
+    QString familyNameOnEntry_;
+    QString eMailOnEntry_;
+    QList<qint32> memberIDs_;
+    qel::ui::FieldBinder* familyBinder_ = nullptr;
+    qel::ui::FieldBinder* personBinder_ = nullptr;
+    qel::ui::FieldBinder* prospectBinder_ = nullptr;
+    struct PhoneBox {
+        QLineEdit* edit;
+        qel::db::Table* table;
+        QString field;
+    };
+    QList<PhoneBox> phoneBoxes_;
+    QHash<QObject*, PickBox> pickBoxes_;
+    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_;
+};
+
+// The open interest-file window, or nullptr.
+extern TInterestFileForm* InterestFileForm;

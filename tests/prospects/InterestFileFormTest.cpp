@@ -1,0 +1,401 @@
+#include "prospects/family/TInterestFileForm.h"
+
+#include "members/MembersSet.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/PickListText.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Table.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "prospects/family/ProspectRules.h"
+#include "prospects/transfer/ProspectTransfer.h"
+#include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace qel::core;
+using qel::db::Table;
+using qel::test::focusIn;
+using qel::test::focusOut;
+using qel::test::typeInto;
+using qel::ui::Answer;
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+namespace {
+
+class InterestFileFormTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        UserGroup = QStringLiteral("Administrative");
+        GlobalPreferences = TPreferences();
+        GlobalPreferences.setDefaultAreaCode("555");
+        ActiveModule = amMainWindow;
+        member = data.addFamily("Member, Mark", {{"Interest File Family", false}});
+        data.addPerson(member, 1, "Member", "Mark", "Mark");
+        // Ranks with a gap, as after a deletion.
+        jones = data.addFamily("Jones, Al & Bea", {{"Interest File Family", true}});
+        al = prospect(jones, 1, "Al");
+        bea = prospect(jones, 3, "Bea");
+        cy = prospect(jones, 4, "Cy");
+        zed = data.addFamily("Zed, Zoe", {{"Interest File Family", true}});
+        zoe = prospect(zed, 1, "Zoe", false);
+
+        dm = std::make_unique<TDM>(data.db);
+        InstallRecordRules(*dm);
+        family().open();
+        person().open();
+        openForm();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+    }
+
+    void openForm()
+    {
+        links.FindIndividual = [this] { return chosenPerson; };
+        links.FindFamily = [this] { return chosenFamily; };
+        links.EditPickList = [](int) {};
+        links.Visitation = [this] {
+            for (const auto& [date, type] : visitsToPost)
+                data.addRow("Visits", "Visit ID Num",
+                            {{"Indiv ID Num", person().value("Indiv ID Num")}, {"Visit Date", date}, {"Visit Type", type}});
+            return !visitsToPost.empty();
+        };
+        own.PickItems = [this](int, const QString& memo) {
+            pickedFrom = memo;
+            return picks;
+        };
+        own.ChooseLayContact = [this] { return chosenPerson; };
+        own.DeleteOrTransfer = [this](qint32 familyId) { TransferProspectFamily(data.db, familyId, {}); };
+        form = std::make_unique<TInterestFileForm>(nullptr, links, own);
+        form->FormActivate();
+    }
+
+    qint32 prospect(qint32 household, int rank, const QString& first, bool withRow = true)
+    {
+        const qint32 id = data.addPerson(household, rank, "Jones", first, first,
+                                         {{"Membership Status", "Interest File Name"}, {"Interest File Name", true}});
+        if (withRow)
+            data.addRow("InterestFile", "Interest ID Num", {{"Indiv ID Num", id}, {"Gender", "Male"}});
+        return id;
+    }
+
+    Table& family() { return *dm->tbFamilyInfo; }
+    Table& person() { return *dm->tbIndivInfo; }
+    Table& interest() { return *dm->tbInterestFile; }
+    QVariant stored(const QString& sql, const QVariantList& values = {}) { return data.db.scalar(sql, values); }
+    QVariant prospectValue(qint32 id, const QString& field)
+    {
+        return stored(QStringLiteral("SELECT \"%1\" FROM \"InterestFile\" WHERE \"Indiv ID Num\" = ?").arg(field), {id});
+    }
+    QStringList tabCaptions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < form->NamePages->count(); ++i)
+            captions << form->NamePages->tabText(i);
+        return captions;
+    }
+    void goToFamily(qint32 id) { ASSERT_TRUE(family().locate({"Family ID Num"}, {id})); }
+    QAction* memberItem(int kind) { return form->AddFamilyMemberPopup->actions().at(kind); }
+
+    MembersSet data{GetParam()};
+    qel::test::ScriptedPrompts prompts;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TInterestFileForm> form;
+    RecordsWindowLinks links;
+    InterestFileLinks own;
+    std::optional<IndividualLookupResult> chosenPerson;
+    std::optional<qint32> chosenFamily;
+    std::vector<std::pair<QString, QString>> visitsToPost;
+    QStringList picks;
+    QString pickedFrom;
+    qint32 member = 0, jones = 0, al = 0, bea = 0, cy = 0, zed = 0, zoe = 0;
+};
+
+TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundThem)
+{
+    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(form->windowTitle(), "Interest File");
+    EXPECT_EQ(form->Pages->tabText(0), "Family Information");
+    EXPECT_FALSE(form->Pages->isTabEnabled(1));
+    EXPECT_EQ(family().recordCount(), 2);
+    EXPECT_FALSE(family().locate({"Family ID Num"}, {member}));
+    goToFamily(jones);
+    EXPECT_EQ(tabCaptions(), (QStringList{"Al", "Bea", "Cy"}));
+    EXPECT_EQ(NextFamilyRank, 5);
+    EXPECT_FALSE(form->ViewLearningButton->isEnabled());
+    const std::pair<QWidget*, int> topics[] = {
+        {form->FamilyNameEdit, 30}, {form->HomePhoneEdit, 703}, {form->CellEdit, 72}, {form->LayContactEdit, 713},
+        {form.get(), 701}};
+    for (const auto& [box, topic] : topics)
+        EXPECT_EQ(box->property("HelpContext").toInt(), topic) << box->objectName().toStdString();
+
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(ActiveModule, amMainWindow);
+    EXPECT_FALSE(family().isFiltered());
+    EXPECT_FALSE(person().masterLink());
+    EXPECT_FALSE(interest().isOpen());
+    EXPECT_EQ(family().recordCount(), 3);
+}
+
+TEST_P(InterestFileFormTest, ClosingDiscardsANewHouseholdWithoutAName)
+{
+    const int households = stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt();
+    form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+    ASSERT_TRUE(family().isEditing());
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\"").toInt(), households);
+}
+
+TEST_P(InterestFileFormTest, DefaultListsByMarkerAndSourceHistory)
+{
+    struct Case {
+        bool marker, historyFilled;
+        QString firstSource;
+        int decisions;
+    } cases[] = {
+        {false, false, "Family Contact", 8},
+        {true, false, "Family Contact", 7},
+        {false, true, "Walk-by", 8},
+        {true, true, "Walk-by", 8},
+    };
+    for (const Case& c : cases) {
+        form.reset();
+        qel::test::TempFolder folder;
+        SystemDir = folder.path();
+        DecisionsList.clear();
+        // An empty pick list gets its defaults.
+        data.db.exec("UPDATE \"PickLists\" SET \"ifDecisionsPickList\" = NULL, \"ifMaterialsPickList\" = NULL");
+        if (c.historyFilled) {
+            qel::ui::HistoryComboBox box;
+            box.setHistoryFile(QDir(folder.path()).filePath("HistoryLists.ini"), "Source of Interest");
+            box.setHistoryEnabled(true);
+            box.setHistoryItems({"Walk-by"});
+        }
+        const QString marker = QDir(folder.path()).filePath("setupsda.INI");
+        if (c.marker) {
+            QFile file(marker);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        openForm();
+        const auto label = testing::Message() << c.marker << c.historyFilled;
+        EXPECT_EQ(form->UseDenominationDefaults(), c.marker) << label;
+        EXPECT_FALSE(QFile::exists(marker)) << label;
+        ASSERT_FALSE(form->SourceEdit->historyItems().isEmpty()) << label;
+        EXPECT_EQ(form->SourceEdit->historyItems().front(), c.firstSource) << label;
+        EXPECT_EQ(DecisionsList.size(), c.decisions) << label;
+        EXPECT_EQ(MemoToLines(stored("SELECT \"ifDecisionsPickList\" FROM \"PickLists\"").toString()), DecisionsList)
+            << label;
+        EXPECT_EQ(form->DegreeEdit->historyItems().isEmpty(), c.historyFilled) << label;
+        EXPECT_EQ(MaterialsList.value(0), "Bible") << label;
+        form->FormClose();
+    }
+}
+
+TEST_P(InterestFileFormTest, AddingAHouseholdWithHusbandWifeAndChild)
+{
+    // An empty new household: the first member posts it.
+    form->FamilyNavBar->button(RecordNavigator::nbInsert)->click();
+    EXPECT_FALSE(form->NamePages->isEnabled());
+    EXPECT_TRUE(form->AddLabel->isVisibleTo(form.get()));
+    typeInto(form->FamilyNameEdit, "Smith, John & Mary");
+    memberItem(0)->trigger();
+    const qint32 smith = family().value("Family ID Num").toInt();
+    ASSERT_GT(smith, 0);
+    EXPECT_TRUE(family().value("Interest File Family").toBool());
+    EXPECT_EQ(tabCaptions(), QStringList{"New Family Member"});
+    typeInto(form->FirstNameEdit, "John");
+    EXPECT_EQ(form->LastNameEdit->text(), "Smith");
+    EXPECT_EQ(form->GoesByEdit->text(), "John");
+    EXPECT_EQ(tabCaptions(), QStringList{"John"});
+    memberItem(1)->trigger();
+    typeInto(form->FirstNameEdit, "Mary");
+    memberItem(4)->trigger();
+    typeInto(form->FirstNameEdit, "Tim");
+    memberItem(6)->trigger();
+    typeInto(form->FirstNameEdit, "Gran");
+    prompts.thenAnswer(Answer::Yes, "Save changes to Gran's record?");
+    ASSERT_TRUE(form->FormClose());
+
+    QSqlQuery rows = data.db.exec(
+        "SELECT p.\"First Name\", p.\"Family Rank Order\", p.\"Membership Status\", p.\"Interest File Name\", "
+        "i.\"Family Status\", i.\"Gender\", i.\"Marital Status\", i.\"Retired\" FROM \"Individuals\" p JOIN "
+        "\"InterestFile\" i ON i.\"Indiv ID Num\" = p.\"Indiv ID Num\" WHERE p.\"Family ID Num\" = ? "
+        "ORDER BY p.\"Family Rank Order\"",
+        {smith});
+    QStringList seen;
+    while (rows.next()) {
+        QStringList fields;
+        for (int i = 0; i < 8; ++i)
+            fields << rows.value(i).toString();
+        seen << fields.join('|');
+    }
+    EXPECT_EQ(seen, (QStringList{"John|1|Interest File Name|1|Husband|Male|Married|0",
+                                 "Mary|2|Interest File Name|1|Wife|Female|Married|0",
+                                 "Tim|3|Interest File Name|1|Minor Child||Single|0",
+                                 "Gran|4|Interest File Name|1|Other Dependant|||0"}));
+}
+
+TEST_P(InterestFileFormTest, AreaCodeOnEnteringAndLeavingThePhones)
+{
+    goToFamily(zed);
+    for (QLineEdit* box : {form->HomePhoneEdit, form->WorkPhoneEdit, form->CellEdit}) {
+        focusIn(box);
+        EXPECT_EQ(box->text(), "555-") << box->objectName().toStdString();
+        focusOut(box);
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    }
+    focusIn(form->CellEdit);
+    QTest::keyClicks(form->CellEdit, "0101");
+    focusOut(form->CellEdit);
+    EXPECT_EQ(form->CellEdit->text(), "555-0101");
+    person().post();
+    EXPECT_EQ(stored("SELECT \"Cell\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {zoe}).toString(), "555-0101");
+
+    // Leaving for the add-member menu by its key: the prefix is not saved with the row.
+    focusIn(form->WorkPhoneEdit);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(form->WorkPhoneEdit, &toMenu);
+    memberItem(2)->trigger();
+    EXPECT_EQ(stored("SELECT \"Work Phone\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {zoe}).toString(), "");
+}
+
+TEST_P(InterestFileFormTest, TitleFirstNameAndEMailRules)
+{
+    goToFamily(zed);
+    typeInto(form->TitleEdit, "Mrs.");
+    EXPECT_EQ(person().value("Gender").toString(), "Female");
+    person().post();
+
+    // Leaving the e-mail box unchanged writes nothing; a typed address says mail is wanted.
+    focusIn(form->EMailEdit);
+    focusOut(form->EMailEdit);
+    EXPECT_FALSE(person().isEditing());
+    typeInto(form->EMailEdit, "zoe@example.org");
+    EXPECT_TRUE(person().value("EMail OK").toBool());
+    person().post();
+
+    // The advice on a family name without a comma, once per change.
+    prompts.thenAnswer(Answer::Ok, "Smith, John & Mary");
+    typeInto(form->FamilyNameEdit, "X");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.count(Kind::Confirmation), 1);
+    EXPECT_TRUE(prompts.shown().back().text.contains("Smith, John & Mary"));
+    EXPECT_EQ(prompts.shown().back().helpContext, 30);
+}
+
+TEST_P(InterestFileFormTest, FindIndividualShowsThePersonNotTheRankPosition)
+{
+    goToFamily(zed);
+    chosenPerson = IndividualLookupResult{cy, jones, 4};
+    form->FindIndividualButtonClick();
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), cy);
+    EXPECT_EQ(form->NamePages->currentIndex(), 2);
+
+    // A person whose household left the file: the message, and the window stays.
+    TransferProspectFamily(data.db, zed, {});
+    chosenPerson = IndividualLookupResult{zoe, zed, 1};
+    form->FindIndividualButtonClick();
+    EXPECT_TRUE(prompts.shown().back().text.startsWith("Locate failed.\rFamID  = "));
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), cy);
+}
+
+TEST_P(InterestFileFormTest, EveryMemberOfALargeHouseholdHasATab)
+{
+    for (int rank = 5; rank <= 25; ++rank)
+        prospect(jones, rank, QStringLiteral("Kid%1").arg(rank));
+    goToFamily(zed);
+    goToFamily(jones);
+    EXPECT_EQ(form->NamePages->count(), 24);
+    form->NamePages->setCurrentIndex(22);
+    EXPECT_EQ(person().value("Goes By").toString(), "Kid24");
+}
+
+TEST_P(InterestFileFormTest, DecisionsAreStoredOneALineAndAPersonWithoutARowGetsOne)
+{
+    goToFamily(zed);
+    picks = {"Heaven", "Holy Spirit", "Heaven"};
+    form->SelectItems(1);
+    EXPECT_EQ(prospectValue(zoe, "Decisions").toString(), "Heaven\r\nHoly Spirit\r\nHeaven\r\n");
+    EXPECT_EQ(form->DecisionsEdit->count(), 3);
+    EXPECT_EQ(form->DecisionsEdit->currentText(), "Heaven");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"InterestFile\" WHERE \"Indiv ID Num\" = ?", {zoe}).toInt(), 1);
+
+    picks.clear();
+    form->SelectItems(1);
+    EXPECT_EQ(pickedFrom, "Heaven\r\nHoly Spirit\r\nHeaven\r\n");
+    EXPECT_EQ(prospectValue(zoe, "Decisions").toString(), "");
+    EXPECT_EQ(form->DecisionsEdit->currentText(), "");
+}
+
+TEST_P(InterestFileFormTest, TheFirstEditOfAPersonWithoutAProspectRowGivesHimOne)
+{
+    goToFamily(zed);
+    ASSERT_FALSE(interest().hasRecord());
+    typeInto(form->OccupationEdit, "Nurse");
+    form->DBNavigator2->button(RecordNavigator::nbPost)->click();
+    EXPECT_EQ(prospectValue(zoe, "Occupation").toString(), "Nurse");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"InterestFile\" WHERE \"Indiv ID Num\" = ?", {zoe}).toInt(), 1);
+}
+
+TEST_P(InterestFileFormTest, LastVisitAndLayContact)
+{
+    goToFamily(jones);
+    visitsToPost = {{"2026-05-10", "Home"}, {"2026-02-01", "Phone"}};
+    form->VisitsButtonClick();
+    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_EQ(prospectValue(al, "Last Visit Date").toDate(), QDate(2026, 5, 10));
+    EXPECT_EQ(prospectValue(al, "Last Visit Type").toString(), "Home");
+    EXPECT_EQ(form->LastVisitDateEdit->text(), "5/10/2026");
+
+    const qint32 longName =
+        data.addPerson(member, 2, "Featherstonehaughs", "Maximiliana", "Maximiliana-Rose");
+    chosenPerson = IndividualLookupResult{longName, member, 2};
+    form->LayContactButtonClick();
+    EXPECT_EQ(interest().value("Lay Contact").toString(), "Maximiliana-Rose Featherstoneh");
+    interest().post();
+}
+
+TEST_P(InterestFileFormTest, TheDeleteButtonTransfersAHouseholdWithMembersOrDeletesAnEmptyOne)
+{
+    goToFamily(jones);
+    form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
+    EXPECT_EQ(ActiveModule, amInterestFile);
+    EXPECT_FALSE(family().locate({"Family ID Num"}, {jones}));
+    EXPECT_EQ(family().value("Family ID Num").toInt(), zed);
+    EXPECT_EQ(tabCaptions(), QStringList{"Zoe"});
+
+    const qint32 empty = data.addFamily("Empty, Ed", {{"Interest File Family", true}});
+    family().refresh();
+    goToFamily(empty);
+    EXPECT_FALSE(form->NamePages->isEnabled());
+    prompts.thenAnswer(Answer::Yes, "Delete this family record?");
+    form->FamilyNavBar->button(RecordNavigator::nbDelete)->click();
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?", {empty}).toInt(), 0);
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(InterestFileFormTest);
