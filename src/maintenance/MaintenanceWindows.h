@@ -13,6 +13,10 @@ class TMemberHouseholdSetupForm;
 class TGlobalMenuChangesForm;
 class TMenuScansForm;
 class TFixApostropheForm;
+class TCassZipCheckForm;
+class TCassPrepForm;
+class TConvertAreaCodesForm;
+class TCaseConversionForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -20,6 +24,10 @@ extern TMemberHouseholdSetupForm* MemberHouseholdSetupForm;
 extern TGlobalMenuChangesForm* GlobalMenuChangesForm;
 extern TMenuScansForm* MenuScansForm;
 extern TFixApostropheForm* FixApostropheForm;
+extern TCassZipCheckForm* CassZipCheckForm;
+extern TCassPrepForm* CassPrepForm;
+extern TConvertAreaCodesForm* ConvertAreaCodesForm;
+extern TCaseConversionForm* CaseConversionForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 
