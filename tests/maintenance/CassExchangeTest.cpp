@@ -2,6 +2,7 @@
 // before anything is written and written back in one transaction, and the address test's swap.
 #include "MaintenanceSet.h"
 
+#include "core/schema/SchemaCatalogue.h"
 #include "maintenance/postal/CassExchange.h"
 #include "maintenance/postal/TCassAddressUpdateForm.h"
 #include "maintenance/postal/TCassPrepForm.h"
@@ -69,7 +70,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         qel::core::DataPath = folder.path() + QLatin1Char('/');
-        set(1, {{"resDPBC", "015"},
+        setValues(1, {{"resDPBC", "015"},
                 {"mailAddress1", "PO Box 5, Dept \"A\""},
                 {"mailCity", "Spring\"field"},
                 {"mailState", "I,L"},
@@ -78,7 +79,7 @@ protected:
                 {"altAddress1", "1 Lake Rd"},
                 {"altCity", "Havana"},
                 {"altState", "IL"}});
-        set(2, {{"Family Name", "Baker, \"Jim\" & Sue"},
+        setValues(2, {{"Family Name", "Baker, \"Jim\" & Sue"},
                 {"resAddress2", "Apt 4"},
                 {"mailAddress1", "x"},
                 {"mailState", "IL"},
@@ -89,7 +90,7 @@ protected:
         db.storedRowsChanged(QStringLiteral("FamilyRecords"));
     }
 
-    void set(qint32 familyId, std::initializer_list<std::pair<const char*, const char*>> values)
+    void setValues(qint32 familyId, std::initializer_list<std::pair<const char*, const char*>> values)
     {
         for (const auto& [field, value] : values)
             db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"%1\" = ? WHERE \"Family ID Num\" = ?").arg(QString::fromLatin1(field)),
@@ -182,6 +183,24 @@ TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIs
     EXPECT_TRUE(person().isOpen());
 }
 
+TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsSharedAgain)
+{
+    qel::db::Connection other;
+    set.open(other);
+    qel::db::Table held(other, *qel::core::schema::findTable(QStringLiteral("FamilyRecords")));
+    held.open();
+    const QString path = folder.file(QStringLiteral("Cass2.EXP"));
+    writeFile(path, Answer);
+    TCassPrepForm form(db);
+    prompts.thenChooseOpenFile(path);
+    form.ImportFromCassButtonClick();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
+    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 OAK ST"));
+    EXPECT_TRUE(family().isOpen());
+    EXPECT_FALSE(family().isExclusive());
+}
+
 TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
 {
     refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("altZip"), QStringLiteral("62629-7777"));
@@ -198,8 +217,8 @@ TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
 
 TEST_P(CassExchangeTest, TheAddressTestStoresASavedSwapAndStopsAtAbort)
 {
-    set(1, {{"mailAddress2", "Suite 2"}});
-    set(3, {{"altAddress2", "Rear Door"}});
+    setValues(1, {{"mailAddress2", "Suite 2"}});
+    setValues(3, {{"altAddress2", "Rear Door"}});
     insert(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"),
            {{QStringLiteral("Family Name"), QStringLiteral("Dixon")}, {QStringLiteral("resAddress2"), QStringLiteral("Unit 1")}});
     TCassPrepForm form(db);
