@@ -76,7 +76,7 @@ TEST_P(ConversionTest, TheAreaCodeChangesInTheCitysHouseholdsAndTheirMembersOnly
     setHousehold(1, "alt Home Phone", QStringLiteral(" 503-555-0000"));
     setHousehold(2, "resCity", QStringLiteral("PORTLAND"));
     setHousehold(2, "Home Phone", QStringLiteral("5035551234"));
-    setHousehold(2, "alt Home Phone", QStringLiteral("(503) 555-1234"));
+    setHousehold(2, "alt Home Phone", QStringLiteral("(503)5551234"));
     setHousehold(3, "resCity", QStringLiteral("Salem"));
     setHousehold(3, "Home Phone", QStringLiteral("503-555-9999"));
     setPerson(1, "Work Phone", QStringLiteral("503-111-2222"));
@@ -104,7 +104,7 @@ TEST_P(ConversionTest, TheAreaCodeChangesInTheCitysHouseholdsAndTheirMembersOnly
     EXPECT_EQ(household(1, "Home Phone"), QStringLiteral("971-555-1234"));
     EXPECT_EQ(household(1, "alt Home Phone"), QStringLiteral(" 503-555-0000"));
     EXPECT_EQ(household(2, "Home Phone"), QStringLiteral("9715551234"));
-    EXPECT_EQ(household(2, "alt Home Phone"), QStringLiteral("(503) 555-1234"));
+    EXPECT_EQ(household(2, "alt Home Phone"), QStringLiteral("(503)5551234"));
     EXPECT_EQ(household(3, "Home Phone"), QStringLiteral("503-555-9999"));
     EXPECT_EQ(personValue(1, "Work Phone"), QStringLiteral("971-111-2222"));
     EXPECT_EQ(personValue(4, "Cell"), QStringLiteral("971-222-3333"));
