@@ -73,7 +73,7 @@ TEST_P(ConversionTest, TheAreaCodeChangesInTheCitysHouseholdsAndTheirMembersOnly
 {
     setHousehold(1, "resCity", QStringLiteral("Portland"));
     setHousehold(1, "Home Phone", QStringLiteral("503-555-1234"));
-    setHousehold(1, "alt Home Phone", QStringLiteral(" 503-555-0000"));
+    setHousehold(1, "alt Home Phone", QStringLiteral(" 503-5550000"));
     setHousehold(2, "resCity", QStringLiteral("PORTLAND"));
     setHousehold(2, "Home Phone", QStringLiteral("5035551234"));
     setHousehold(2, "alt Home Phone", QStringLiteral("(503)5551234"));
@@ -102,7 +102,7 @@ TEST_P(ConversionTest, TheAreaCodeChangesInTheCitysHouseholdsAndTheirMembersOnly
     form.OKButtonClick();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(household(1, "Home Phone"), QStringLiteral("971-555-1234"));
-    EXPECT_EQ(household(1, "alt Home Phone"), QStringLiteral(" 503-555-0000"));
+    EXPECT_EQ(household(1, "alt Home Phone"), QStringLiteral(" 503-5550000"));
     EXPECT_EQ(household(2, "Home Phone"), QStringLiteral("9715551234"));
     EXPECT_EQ(household(2, "alt Home Phone"), QStringLiteral("(503)5551234"));
     EXPECT_EQ(household(3, "Home Phone"), QStringLiteral("503-555-9999"));
