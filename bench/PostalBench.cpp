@@ -4,6 +4,7 @@
 // block, timed alone. Each conversion starts from rows that all need the change.
 #include <benchmark/benchmark.h>
 
+#include "RunBulkChange.h"
 #include "RunTimesReporter.h"
 #include "SampleSetFill.h"
 
@@ -15,7 +16,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/DataSetFixture.h"
-#include "support/ScriptedPrompts.h"
 
 #include <QSqlQuery>
 
@@ -63,15 +63,6 @@ SampleSet& sample()
 {
     static SampleSet s;
     return s;
-}
-
-void runChange(BulkChange& change)
-{
-    qel::test::ScriptedPrompts prompts;
-    prompts.thenAnswer(qel::ui::Answer::Yes);
-    if (change.run(QStringLiteral("Bench"), [](qint64 count) { return qel::ui::countOf(count, QStringLiteral("row"), QStringLiteral("rows")); })
-        != BulkChange::Outcome::Done)
-        std::fprintf(stderr, "the change was not made\n");
 }
 
 // Reads `fields` of every row of `table` that passes `where` and writes back, by key, those whose
@@ -125,7 +116,7 @@ void Change_CaseConversion(benchmark::State& state)
         allInCapitals(state);
         BulkChange change(sample().connection);
         AddCaseChange(change, CaseChoice{true, true, true, true, true, true});
-        runChange(change);
+        RunBulkChange(change);
     }
 }
 
@@ -157,7 +148,7 @@ void Change_AreaCode(benchmark::State& state)
         allIn503(state);
         BulkChange change(sample().connection);
         AddAreaCodeChange(change, QString(), QStringLiteral("503"), QStringLiteral("971"));
-        runChange(change);
+        RunBulkChange(change);
     }
 }
 

@@ -105,6 +105,15 @@ protected:
             .toString();
     }
 
+    // Chooses `bytes`, written as "Cass2.EXP", in the import of `form`.
+    void importAnswer(TCassPrepForm& form, const QByteArray& bytes)
+    {
+        const QString path = folder.file(QStringLiteral("Cass2.EXP"));
+        writeFile(path, bytes);
+        prompts.thenChooseOpenFile(path);
+        form.ImportFromCassButtonClick();
+    }
+
     qel::test::TempFolder folder;
 };
 
@@ -152,11 +161,8 @@ const QByteArray Answer = QByteArray(
 
 TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIsCounted)
 {
-    const QString path = folder.file(QStringLiteral("Cass2.EXP"));
-    writeFile(path, Answer);
     TCassPrepForm form(db);
-    prompts.thenChooseOpenFile(path);
-    form.ImportFromCassButtonClick();
+    importAnswer(form, Answer);
     EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("Cass2.EXP"));
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses written back.\r3 lines could not be read and were skipped.\r"
@@ -189,11 +195,8 @@ TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsShar
     set.open(other);
     qel::db::Table held(other, *qel::core::schema::findTable(QStringLiteral("FamilyRecords")));
     held.open();
-    const QString path = folder.file(QStringLiteral("Cass2.EXP"));
-    writeFile(path, Answer);
     TCassPrepForm form(db);
-    prompts.thenChooseOpenFile(path);
-    form.ImportFromCassButtonClick();
+    importAnswer(form, Answer);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
     EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 OAK ST"));
@@ -204,11 +207,8 @@ TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsShar
 TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
 {
     refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("altZip"), QStringLiteral("62629-7777"));
-    const QString path = folder.file(QStringLiteral("Cass2.EXP"));
-    writeFile(path, Answer);
     TCassPrepForm form(db);
-    prompts.thenChooseOpenFile(path);
-    form.ImportFromCassButtonClick();
+    importAnswer(form, Answer);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was imported."));
     EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 Oak St"));
