@@ -4,6 +4,8 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "maintenance/frame/BulkChange.h"
 
+#include <algorithm>
+
 namespace qel::maintenance {
 
 using qel::db::Filter;

@@ -5,6 +5,8 @@
 #include "maintenance/postal/AddressBlocks.h"
 #include "platform/db/RowSet.h"
 
+#include <algorithm>
+
 namespace qel::maintenance {
 
 using qel::db::Filter;

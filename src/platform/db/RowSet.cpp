@@ -243,10 +243,6 @@ QList<std::pair<QVariant, QVariantList>> RowSet::changedRows(const QStringList& 
         targets << &field(name);
         columns << Dialect::quote(targets.back()->name);
     }
-    checkOpen();
-    if (const AccessPolicy* policy = connection_->accessPolicy())
-        for (const FieldDef* target : std::as_const(targets))
-            refuseIf(policy->refuseRead(table_.name, target->name));
     QVariantList values;
     const QString where = condition(values);
     QList<std::pair<QVariant, QVariantList>> rewrites;
@@ -274,8 +270,17 @@ QList<std::pair<QVariant, QVariantList>> RowSet::changedRows(const QStringList& 
     return rewrites;
 }
 
+void RowSet::checkRead(const QStringList& fields) const
+{
+    checkOpen();
+    if (const AccessPolicy* policy = connection_->accessPolicy())
+        for (const QString& name : fields)
+            refuseIf(policy->refuseRead(table_.name, field(name).name));
+}
+
 qint64 RowSet::countChanging(const QStringList& fields, const RowChange& change) const
 {
+    checkRead(fields);
     return changedRows(fields, change).size();
 }
 
@@ -294,6 +299,7 @@ int RowSet::rewrite(const QStringList& fields, const RowChange& change, const As
         sets << Dialect::quote(other.name) + QStringLiteral(" = ?");
         constants << storedValue(other, value);
     }
+    checkRead(fields);
     if (const AccessPolicy* policy = connection_->accessPolicy())
         refuseIf(policy->refusePost(table_.name, names));
     const QString rowId = connection_->dialect().rowIdColumn;

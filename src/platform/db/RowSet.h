@@ -78,7 +78,10 @@ private:
     RowSet(Connection& connection, const TableDef& table, Statement condition);
     QString condition(QVariantList& values) const;
     const FieldDef& field(const QString& name) const;
-    // The row id and the new stored values of each row that `change` alters.
+    // Throws the RightsError of opening the table or reading one of `fields`.
+    void checkRead(const QStringList& fields) const;
+    // The row id and the new stored values of each row that `change` alters; the caller checks
+    // the rights.
     QList<std::pair<QVariant, QVariantList>> changedRows(const QStringList& fields, const RowChange& change) const;
     void checkOpen() const;
     void changed(const QString& table) const;
