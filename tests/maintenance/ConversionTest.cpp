@@ -85,6 +85,16 @@ TEST_P(ConversionTest, TheAreaCodeChangesInTheCitysHouseholdsAndTheirMembersOnly
     const int addressChanges = count(QStringLiteral("AddressChanges"));
 
     TConvertAreaCodesForm form(db);
+    // Leaving an entry that holds no whole number says so; an empty one passes.
+    form.OldACEdit->setText(QStringLiteral("5x3"));
+    form.OldACEditExit();
+    form.NewACEditExit();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Must enter a valid number"));
+    form.NewACEdit->setText(QStringLiteral("9 1"));
+    form.NewACEditExit();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Must be a valid number"));
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 2);
+    prompts.clear();
     form.CityEdit->setText(QStringLiteral("portland"));
     form.OldACEdit->setText(QStringLiteral("50"));
     form.NewACEdit->setText(QStringLiteral("971"));
