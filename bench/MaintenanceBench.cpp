@@ -5,13 +5,13 @@
 // starts from rows that all need the change. Prints change/plain per pair (goal: within 1.5 times).
 #include <benchmark/benchmark.h>
 
+#include "RunBulkChange.h"
 #include "RunTimesReporter.h"
 #include "SampleSetFill.h"
 
 #include "maintenance/frame/BulkChange.h"
 #include "platform/db/Connection.h"
 #include "support/DataSetFixture.h"
-#include "support/ScriptedPrompts.h"
 
 #include <cstdio>
 
@@ -42,15 +42,6 @@ SampleSet& sample()
     return s;
 }
 
-void runChange(BulkChange& change)
-{
-    qel::test::ScriptedPrompts prompts;
-    prompts.thenAnswer(qel::ui::Answer::Yes);
-    if (change.run(QStringLiteral("Bench"), [](qint64 count) { return qel::ui::countOf(count, QStringLiteral("row"), QStringLiteral("rows")); })
-        != BulkChange::Outcome::Done)
-        std::fprintf(stderr, "the change was not made\n");
-}
-
 // Every person on the newsletter, so that each run unchecks them all.
 void newsletterForAll(benchmark::State& state)
 {
@@ -66,7 +57,7 @@ void Change_UncheckNewsletter(benchmark::State& state)
         BulkChange change(sample().connection);
         change.update(QStringLiteral("Individuals"), Filter::where(QStringLiteral("Get Newsletter"), Op::Equal, true),
                       {{QStringLiteral("Get Newsletter"), false}});
-        runChange(change);
+        RunBulkChange(change);
     }
 }
 
@@ -96,7 +87,7 @@ void Change_MemberHousehold(benchmark::State& state)
         BulkChange change(sample().connection);
         change.update(QStringLiteral("FamilyRecords"), Filter::where(directory, Op::Equal, true), {{household, true}});
         change.update(QStringLiteral("FamilyRecords"), Filter::where(directory, Op::NotEqual, true), {{household, false}});
-        runChange(change);
+        RunBulkChange(change);
     }
 }
 
@@ -124,7 +115,7 @@ void Change_ReplaceOffice(benchmark::State& state)
         BulkChange change(sample().connection);
         change.update(QStringLiteral("Offices"), Filter::where(office, Op::Equal, QStringLiteral("Deacon")),
                       {{office, QStringLiteral("Elder")}});
-        runChange(change);
+        RunBulkChange(change);
     }
 }
 

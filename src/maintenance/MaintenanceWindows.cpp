@@ -3,6 +3,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/TQELMainForm.h"
+#include "maintenance/conversion/TCaseConversionForm.h"
+#include "maintenance/conversion/TConvertAreaCodesForm.h"
 #include "maintenance/datafiles/TDataFileUtilsForm.h"
 #include "maintenance/global/TGlobalChangesForm.h"
 #include "maintenance/global/TMemberHouseholdSetupForm.h"
@@ -14,6 +16,8 @@
 #include "maintenance/pictures/TDeleteIndPicsForm.h"
 #include "maintenance/pictures/TDeletePicsForm.h"
 #include "maintenance/pictures/TTransferPicsForm.h"
+#include "maintenance/postal/TCassPrepForm.h"
+#include "maintenance/postal/TCassZipCheckForm.h"
 
 namespace qel::maintenance {
 
@@ -29,6 +33,10 @@ TCheckOrphansForm* CheckOrphansForm = nullptr;
 TDeletePicsForm* DeletePicsForm = nullptr;
 TDeleteIndPicsForm* DeleteIndPicsForm = nullptr;
 TTransferPicsForm* TransferPicsForm = nullptr;
+TCassZipCheckForm* CassZipCheckForm = nullptr;
+TCassPrepForm* CassPrepForm = nullptr;
+TConvertAreaCodesForm* ConvertAreaCodesForm = nullptr;
+TCaseConversionForm* CaseConversionForm = nullptr;
 
 namespace {
 
@@ -77,6 +85,10 @@ void InstallMaintenanceWindows(TQELMainForm& mainForm)
     installOnDataModule(mainForm, "uDeleteFamPics", &DeletePicsForm);
     installOnDataModule(mainForm, "uDeleteIndPics", &DeleteIndPicsForm);
     installOnDataModule(mainForm, "uTransferPics", &TransferPicsForm);
+    install(mainForm, "uZipCodeInspect", &CassZipCheckForm);
+    install(mainForm, "uCASSPrep", &CassPrepForm);
+    install(mainForm, "uACConvert", &ConvertAreaCodesForm);
+    install(mainForm, "uConvertCase", &CaseConversionForm);
 }
 
 } // namespace qel::maintenance

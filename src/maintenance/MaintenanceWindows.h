@@ -18,6 +18,10 @@ class TCheckOrphansForm;
 class TDeletePicsForm;
 class TDeleteIndPicsForm;
 class TTransferPicsForm;
+class TCassZipCheckForm;
+class TCassPrepForm;
+class TConvertAreaCodesForm;
+class TCaseConversionForm;
 
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TGlobalChangesForm* GlobalChangesForm;
@@ -30,6 +34,10 @@ extern TCheckOrphansForm* CheckOrphansForm;
 extern TDeletePicsForm* DeletePicsForm;
 extern TDeleteIndPicsForm* DeleteIndPicsForm;
 extern TTransferPicsForm* TransferPicsForm;
+extern TCassZipCheckForm* CassZipCheckForm;
+extern TCassPrepForm* CassPrepForm;
+extern TConvertAreaCodesForm* ConvertAreaCodesForm;
+extern TCaseConversionForm* CaseConversionForm;
 
 void InstallMaintenanceWindows(qel::core::TQELMainForm& mainForm);
 

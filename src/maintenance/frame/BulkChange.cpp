@@ -48,24 +48,34 @@ void BulkChange::update(const QString& table, const Filter& where, const db::Ass
         const Filter one = Filter::where(field, Op::NotEqual, value);
         differs = differs.isEmpty() ? one : (differs || one);
     }
-    steps_.push_back({Step::Kind::Update, rowsOf(table, where).where(differs), stamped(table, assignments), {}, {}});
+    steps_.push_back({Step::Kind::Update, rowsOf(table, where).where(differs), stamped(table, assignments), {}, {}, {}, {}});
 }
 
 void BulkChange::remove(const QString& table, const Filter& where)
 {
-    steps_.push_back({Step::Kind::Remove, rowsOf(table, where), {}, {}, {}});
+    steps_.push_back({Step::Kind::Remove, rowsOf(table, where), {}, {}, {}, {}, {}});
 }
 
 void BulkChange::rewrite(const QString& table, const Filter& where, const QString& field, db::RowSet::ValueChange change)
 {
-    steps_.push_back({Step::Kind::Rewrite, rowsOf(table, where), stamped(table, {}), field, std::move(change)});
+    steps_.push_back({Step::Kind::Rewrite, rowsOf(table, where), stamped(table, {}), field, std::move(change), {}, {}});
+}
+
+void BulkChange::rewrite(const QString& table, const Filter& where, const QStringList& fields, db::RowSet::RowChange change)
+{
+    steps_.push_back({Step::Kind::RewriteRows, rowsOf(table, where), stamped(table, {}), {}, {}, fields, std::move(change)});
+}
+
+qint64 BulkChange::countOfStep(const Step& step)
+{
+    return step.kind == Step::Kind::RewriteRows ? step.rows.countChanging(step.fields, step.rowChange) : step.rows.count();
 }
 
 qint64 BulkChange::count() const
 {
     qint64 total = 0;
     for (const Step& step : steps_)
-        total += step.rows.count();
+        total += countOfStep(step);
     return total;
 }
 
@@ -78,6 +88,8 @@ int BulkChange::apply(const Step& step) const
         return step.rows.remove();
     case Step::Kind::Rewrite:
         return step.rows.rewrite(step.field, step.change, step.assignments);
+    case Step::Kind::RewriteRows:
+        return step.rows.rewrite(step.fields, step.rowChange, step.assignments);
     }
     return 0;
 }
@@ -87,7 +99,13 @@ BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<
 {
     changed_ = 0;
     qint64 rows = 0;
-    if (!qel::ui::runShowingErrors(caption, [&] { rows = count(); }))
+    counts_.clear();
+    if (!qel::ui::runShowingErrors(caption, [&] {
+            for (const Step& step : steps_) {
+                counts_.push_back(countOfStep(step));
+                rows += counts_.back();
+            }
+        }))
         return Outcome::Failed;
     if (rows == 0)
         return Outcome::NothingToDo;

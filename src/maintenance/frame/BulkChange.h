@@ -50,9 +50,15 @@ public:
     // are read once and written back by key. `where` selects the rows that `change` alters, so
     // that the count is theirs.
     void rewrite(const QString& table, const db::Filter& where, const QString& field, db::RowSet::ValueChange change);
+    // Gives several fields of each row that passes `where` the values `change` computes from them;
+    // only the rows it alters are counted and written.
+    void rewrite(const QString& table, const db::Filter& where, const QStringList& fields, db::RowSet::RowChange change);
 
     // The rows the steps will change, counted before any of them runs. Throws on a failed count.
     qint64 count() const;
+    // The rows of each step (in the order they were added) as run() last counted them, so that
+    // its question can name households and people apart.
+    qint64 counted(size_t step) const { return step < counts_.size() ? counts_[step] : 0; }
     // Counts, asks `question` (given the count) under `caption`, and makes the change.
     Outcome run(const QString& caption, const std::function<QString(qint64 count)>& question,
                 qel::ui::Buttons buttons = qel::ui::Buttons::YesNo);
@@ -61,17 +67,21 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Update, Remove, Rewrite } kind;
+        enum class Kind { Update, Remove, Rewrite, RewriteRows } kind;
         db::RowSet rows;
         db::Assignments assignments;
         QString field;
         db::RowSet::ValueChange change;
+        QStringList fields;
+        db::RowSet::RowChange rowChange;
     };
     db::RowSet rowsOf(const QString& table, const db::Filter& where) const;
     int apply(const Step& step) const;
+    static qint64 countOfStep(const Step& step);
 
     db::Connection& connection_;
     std::vector<Step> steps_;
+    std::vector<qint64> counts_;
     int changed_ = 0;
 };
 

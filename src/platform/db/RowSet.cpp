@@ -231,9 +231,67 @@ int RowSet::lock() const
 
 int RowSet::rewrite(const QString& fieldName, const ValueChange& change, const Assignments& alsoSet) const
 {
-    const FieldDef& target = field(fieldName);
-    QStringList names{target.name};
-    QStringList sets{Dialect::quote(target.name) + QStringLiteral(" = ?")};
+    return rewrite(QStringList{fieldName}, [&change](const QVariantList& values) { return QVariantList{change(values.front())}; },
+                   alsoSet);
+}
+
+QList<std::pair<QVariant, QVariantList>> RowSet::changedRows(const QStringList& fields, const RowChange& change) const
+{
+    QList<const FieldDef*> targets;
+    QStringList columns{connection_->dialect().rowIdColumn};
+    for (const QString& name : fields) {
+        targets << &field(name);
+        columns << Dialect::quote(targets.back()->name);
+    }
+    QVariantList values;
+    const QString where = condition(values);
+    QList<std::pair<QVariant, QVariantList>> rewrites;
+    QSqlQuery rows = connection_->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                           .arg(columns.join(QStringLiteral(", ")), Dialect::quote(table_.name), where),
+                                       values);
+    while (rows.next()) {
+        QVariantList before;
+        for (int i = 0; i < targets.size(); ++i)
+            before << FieldValue::fromDatabase(*targets[i], rows.value(i + 1));
+        const QVariantList proposed = change(before);
+        if (proposed.size() != targets.size())
+            throw UsageError(QStringLiteral("A rewrite of %1 gave %2 values for %3 fields.")
+                                 .arg(table_.name).arg(proposed.size()).arg(targets.size()));
+        bool differs = false;
+        QVariantList stored;
+        for (int i = 0; i < targets.size(); ++i) {
+            const QVariant after = FieldValue::fromInput(*targets[i], proposed[i]);
+            differs = differs || after != before[i];
+            stored << FieldValue::toDatabase(*targets[i], after);
+        }
+        if (differs)
+            rewrites.append({rows.value(0), stored});
+    }
+    return rewrites;
+}
+
+void RowSet::checkRead(const QStringList& fields) const
+{
+    checkOpen();
+    if (const AccessPolicy* policy = connection_->accessPolicy())
+        for (const QString& name : fields)
+            refuseIf(policy->refuseRead(table_.name, field(name).name));
+}
+
+qint64 RowSet::countChanging(const QStringList& fields, const RowChange& change) const
+{
+    checkRead(fields);
+    return changedRows(fields, change).size();
+}
+
+int RowSet::rewrite(const QStringList& fields, const RowChange& change, const Assignments& alsoSet) const
+{
+    QStringList names;
+    QStringList sets;
+    for (const QString& name : fields) {
+        names << field(name).name;
+        sets << Dialect::quote(names.back()) + QStringLiteral(" = ?");
+    }
     QVariantList constants;
     for (const auto& [name, value] : alsoSet) {
         const FieldDef& other = field(name);
@@ -241,28 +299,13 @@ int RowSet::rewrite(const QString& fieldName, const ValueChange& change, const A
         sets << Dialect::quote(other.name) + QStringLiteral(" = ?");
         constants << storedValue(other, value);
     }
-    checkOpen();
-    if (const AccessPolicy* policy = connection_->accessPolicy()) {
-        refuseIf(policy->refuseRead(table_.name, target.name));
+    checkRead(fields);
+    if (const AccessPolicy* policy = connection_->accessPolicy())
         refuseIf(policy->refusePost(table_.name, names));
-    }
     const QString rowId = connection_->dialect().rowIdColumn;
-    QVariantList values;
-    const QString where = condition(values);
     Transaction work(*connection_);
     // Read whole before the first write, so that no write moves the rows still to be read.
-    QList<std::pair<QVariant, QVariant>> rewrites;
-    {
-        QSqlQuery rows = connection_->exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
-                                               .arg(rowId, Dialect::quote(target.name), Dialect::quote(table_.name), where),
-                                           values);
-        while (rows.next()) {
-            const QVariant before = FieldValue::fromDatabase(target, rows.value(1));
-            const QVariant after = FieldValue::fromInput(target, change(before));
-            if (after != before)
-                rewrites.append({rows.value(0), FieldValue::toDatabase(target, after)});
-        }
-    }
+    const QList<std::pair<QVariant, QVariantList>> rewrites = changedRows(fields, change);
     if (rewrites.isEmpty())
         return 0;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
@@ -270,9 +313,10 @@ int RowSet::rewrite(const QString& fieldName, const ValueChange& change, const A
     QSqlQuery write(connection_->database());
     if (!write.prepare(sql))
         throw DatabaseError(QStringLiteral("A database statement could not be prepared."), write.lastError().text(), sql);
-    for (const auto& [id, value] : std::as_const(rewrites)) {
+    for (const auto& [id, values] : rewrites) {
         int column = 0;
-        write.bindValue(column++, value);
+        for (const QVariant& value : values)
+            write.bindValue(column++, value);
         for (const QVariant& constant : std::as_const(constants))
             write.bindValue(column++, constant);
         write.bindValue(column, id);

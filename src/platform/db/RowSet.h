@@ -62,6 +62,12 @@ public:
     // is, is not written. One transaction; returns how many rows changed.
     using ValueChange = std::function<QVariant(const QVariant& value)>;
     int rewrite(const QString& field, const ValueChange& change, const Assignments& alsoSet = {}) const;
+    // The same over several fields of a row at once: `change` is given the row's values of
+    // `fields`, in their order, and gives back their new values in that order.
+    using RowChange = std::function<QVariantList(const QVariantList& values)>;
+    int rewrite(const QStringList& fields, const RowChange& change, const Assignments& alsoSet = {}) const;
+    // How many rows rewrite(fields, change) would write, read without writing.
+    qint64 countChanging(const QStringList& fields, const RowChange& change) const;
     // Appends to `target` one row per row here, `fields` copied by name (or `targetFields` in
     // order when given) and `constants` set on each; returns how many rows were added.
     int copyTo(const TableDef& target, const QStringList& fields, const Assignments& constants = {},
@@ -72,6 +78,11 @@ private:
     RowSet(Connection& connection, const TableDef& table, Statement condition);
     QString condition(QVariantList& values) const;
     const FieldDef& field(const QString& name) const;
+    // Throws the RightsError of opening the table or reading one of `fields`.
+    void checkRead(const QStringList& fields) const;
+    // The row id and the new stored values of each row that `change` alters; the caller checks
+    // the rights.
+    QList<std::pair<QVariant, QVariantList>> changedRows(const QStringList& fields, const RowChange& change) const;
     void checkOpen() const;
     void changed(const QString& table) const;
 

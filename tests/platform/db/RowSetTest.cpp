@@ -134,6 +134,17 @@ TEST_P(RowSetTest, RewritesComputedValuesOnlyWhereTheyChange)
     cursor.findKey({QStringLiteral("adams"), QStringLiteral("annabelle-")});
     EXPECT_EQ(cursor.fieldByName(QStringLiteral("Member")).asBoolean(), true);
 
+    // Several fields of a row at once: counted first without writing, then written together.
+    const QStringList names{QStringLiteral("Goes By"), QStringLiteral("Comments")};
+    const auto both = [](const QVariantList& values) {
+        return QVariantList{values[0].toString().toUpper(), values[1]};
+    };
+    EXPECT_EQ(adams.countChanging(names, both), 2);
+    EXPECT_EQ(people(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("BOB"))).count(), 0);
+    EXPECT_EQ(adams.rewrite(names, both), 2);
+    EXPECT_EQ(adams.countChanging(names, both), 0);
+    EXPECT_EQ(people(Filter::where(QStringLiteral("Goes By"), Op::Equal, QStringLiteral("BOB"))).count(), 1);
+
     // A refused write changes nothing.
     auto policy = std::make_shared<CountingPolicy>();
     c().setAccessPolicy(policy);

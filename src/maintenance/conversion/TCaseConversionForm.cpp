@@ -1,0 +1,102 @@
+#include "maintenance/conversion/TCaseConversionForm.h"
+
+#include "maintenance/conversion/CaseChange.h"
+#include "maintenance/frame/BulkChange.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace qel::maintenance {
+
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("Case conversion");
+
+} // namespace
+
+TCaseConversionForm::TCaseConversionForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("CaseConversionForm"));
+    setWindowTitle(Caption);
+    setSizeGripEnabled(true);
+    const auto box = [this](const char* name, const QString& text) {
+        auto* check = named(new QCheckBox(text, this), name);
+        check->setChecked(true);
+        return check;
+    };
+    cbFamilyName = box("cbFamilyName", QStringLiteral("Family Name field"));
+    cbAddress = box("cbAddress", QStringLiteral("Address fields"));
+    cbIndivNames = box("cbIndivNames", QStringLiteral("Individuals name fields"));
+    cbEmail = box("cbEmail", QStringLiteral("E-mail field (all letters will be lower case)"));
+    cbQuickComments = box("cbQuickComments", QStringLiteral("Quick comments field"));
+    cbOccupation = box("cbOccupation", QStringLiteral("Occupation"));
+    ProgBar = named(new QProgressBar(this), "ProgBar");
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
+    ProgressLabel = named(new QLabel(QStringLiteral("Converting family information..."), this), "ProgressLabel");
+    ProgressLabel->hide();
+    ConvertButton = namedButton(this, QStringLiteral("ConvertButton"), QStringLiteral("&Convert selected items"));
+    auto* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("&Close"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Check items to be changed to lower case with first letter in upper case:"), this));
+    for (QCheckBox* check : {cbFamilyName, cbAddress, cbIndivNames, cbEmail, cbQuickComments, cbOccupation})
+        layout->addWidget(check);
+    layout->addWidget(ProgressLabel);
+    layout->addWidget(ProgBar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ConvertButton);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(ConvertButton, &QPushButton::clicked, this, [this] { ConvertButtonClick(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TCaseConversionForm::ConvertButtonClick()
+{
+    const CaseChoice choice{cbFamilyName->isChecked(), cbAddress->isChecked(),       cbIndivNames->isChecked(),
+                            cbEmail->isChecked(),      cbQuickComments->isChecked(), cbOccupation->isChecked()};
+    BulkChange change(connection_);
+    const CaseSteps steps = AddCaseChange(change, choice);
+    if (!steps.households && !steps.people) {
+        accept();
+        return;
+    }
+    ProgressLabel->show();
+    // Names and addresses lose their capitals for good: the question names what changes and
+    // Enter answers No.
+    const auto outcome = change.run(
+        Caption,
+        [&](qint64) {
+            QStringList parts;
+            size_t step = 0;
+            if (steps.households)
+                parts << countOf(change.counted(step++), QStringLiteral("family"), QStringLiteral("families"));
+            if (steps.people)
+                parts << countOf(change.counted(step), QStringLiteral("person"), QStringLiteral("people"));
+            return QStringLiteral("Convert the checked items of %1 to lower case with first letters in upper case? "
+                                  "This cannot be undone.")
+                .arg(qel::ui::listing(parts));
+        },
+        qel::ui::Buttons::YesNoDefaultNo);
+    ProgressLabel->hide();
+    if (outcome == BulkChange::Outcome::NothingToDo)
+        prompts().information(Caption, QStringLiteral("Nothing to change: the checked items are already converted."));
+    if (outcome == BulkChange::Outcome::Done || outcome == BulkChange::Outcome::NothingToDo) {
+        ProgBar->setValue(ProgBar->maximum());
+        accept();
+    }
+}
+
+} // namespace qel::maintenance

@@ -1,0 +1,184 @@
+#include "maintenance/postal/CassExchange.h"
+
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/RowSet.h"
+#include "platform/text/Ansi.h"
+#include "platform/text/PlainText.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+
+namespace qel::maintenance {
+
+using qel::core::schema::FamilyIdField;
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+constexpr qsizetype LongestLine = 255;
+constexpr int AddTypeWidth = 10;
+const QChar Quote = QLatin1Char('"');
+
+const QStringList Titles{QStringLiteral("Name"),   QStringLiteral("Address"), QStringLiteral("City"),
+                         QStringLiteral("State"),  QStringLiteral("Zip"),     QStringLiteral("RecNum"),
+                         QStringLiteral("Add Type"), QStringLiteral("DP")};
+
+QString withoutCommas(QString text)
+{
+    return text.remove(QLatin1Char(','));
+}
+
+// A quote would end the value early in the answer's reading, so none is sent.
+QString withoutQuotes(QString text)
+{
+    return text.remove(Quote);
+}
+
+// The outside program's reader stops at a NUL.
+QString withoutFirstNul(QString text)
+{
+    if (const qsizetype at = text.indexOf(QChar(0)); at >= 0)
+        text[at] = QLatin1Char('!');
+    return text;
+}
+
+QString sent(const QString& text)
+{
+    return withoutFirstNul(withoutQuotes(text));
+}
+
+QString quotedLine(const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& value : values)
+        quoted << Quote + value + Quote;
+    return quoted.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool ExportsBlock(const BlockValues& block)
+{
+    const qsizetype zip = block.zip.size();
+    if (zip == 5 || zip == 10)
+        return true;
+    return zip == 0 && !block.address1.isEmpty() && !block.city.isEmpty() && !block.state.isEmpty();
+}
+
+QString ExportBlock(const HouseholdAddresses& household, size_t block)
+{
+    const BlockValues& values = household.blocks[block];
+    const QString& address = values.address2.isEmpty() ? values.address1 : values.address2;
+    return quotedLine({sent(household.familyName.left(NameWidth)),
+                       sent(withoutCommas(address.left(AddressWidth))),
+                       sent(withoutCommas(values.city.left(CityWidth))),
+                       sent(withoutCommas(values.state.left(StateWidth))),
+                       sent(values.zip.left(ZipWidth)),
+                       QString::number(household.familyId),
+                       QString::fromLatin1(AddressBlocks[block].typeWord),
+                       sent(values.deliveryPoint.left(DeliveryPointWidth))});
+}
+
+CassExport ExportCass(qel::db::Connection& connection)
+{
+    QStringList lines{quotedLine(Titles)};
+    for (const HouseholdAddresses& household : ReadHouseholdAddresses(connection))
+        for (size_t block = 0; block < AddressBlocks.size(); ++block)
+            if (ExportsBlock(household.blocks[block]))
+                lines << ExportBlock(household, block);
+    return {qel::text::ansiLines(lines), int(lines.size() - 1)};
+}
+
+std::optional<CassLine> ParseCassLine(const QString& line)
+{
+    if (line.size() > LongestLine || !line.startsWith(Quote))
+        return std::nullopt;
+    QStringList values;
+    qsizetype at = 1;
+    for (int i = 0; i < Titles.size(); ++i) {
+        const qsizetype close = line.indexOf(Quote, at);
+        if (close < 0)
+            return std::nullopt;
+        values << line.mid(at, close - at);
+        const bool last = i == Titles.size() - 1;
+        if (last ? !line.mid(close + 1).trimmed().isEmpty() : line.mid(close + 1, 2) != QStringLiteral(",\""))
+            return std::nullopt;
+        at = close + 3;
+    }
+    bool number = false;
+    const qint32 recNum = values[5].trimmed().toInt(&number);
+    if (!number)
+        return std::nullopt;
+    return CassLine{values[0].left(NameWidth), values[1].left(AddressWidth), values[2].left(CityWidth),
+                    values[3].left(StateWidth), values[4].left(ZipWidth),   recNum,
+                    values[6].left(AddTypeWidth), values[7].left(DeliveryPointWidth)};
+}
+
+CassAnswer ParseCassFile(const QByteArray& bytes)
+{
+    CassAnswer answer;
+    const QStringList lines = qel::text::plainTextLines(qel::text::fromAnsi(bytes));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (std::optional<CassLine> line = ParseCassLine(lines[i]))
+            answer.lines.push_back(std::move(*line));
+        else
+            ++answer.unreadable;
+    }
+    return answer;
+}
+
+CassWriteBack WriteBackCass(qel::db::Connection& connection, const std::vector<CassLine>& lines)
+{
+    CassWriteBack outcome;
+    std::map<qint32, std::vector<const CassLine*>> byFamily;
+    QVariantList ids;
+    for (const CassLine& line : lines) {
+        auto& ofFamily = byFamily[line.recNum];
+        if (ofFamily.empty())
+            ids << line.recNum;
+        ofFamily.push_back(&line);
+    }
+    if (ids.isEmpty())
+        return outcome;
+    QStringList fields{FamilyIdField};
+    for (const AddressBlock& block : AddressBlocks)
+        fields << BlockFields(block);
+    const qel::db::TableDef& table = *qel::core::schema::findTable(QStringLiteral("FamilyRecords"));
+    CassWriteBack counted;
+    int linesFound = 0;
+    const auto writeBack = [&](const QVariantList& row) {
+        QVariantList values = row;
+        const auto ofFamily = byFamily.find(row[0].toInt());
+        if (ofFamily == byFamily.end())
+            return values;
+        for (const CassLine* line : ofFamily->second) {
+            ++linesFound;
+            const auto block = std::find_if(AddressBlocks.begin(), AddressBlocks.end(), [&](const AddressBlock& b) {
+                return QString::fromLatin1(b.typeWord) == line->addType;
+            });
+            if (block == AddressBlocks.end()) {
+                ++counted.unknownType;
+                continue;
+            }
+            // Address 1, address 2, city, state, zip and delivery point follow the key per block.
+            const int first = 1 + int(block - AddressBlocks.begin()) * 6;
+            const bool secondLine = !values[first + 1].toString().isEmpty();
+            values[secondLine ? first + 1 : first] = line->address;
+            values[first + 2] = line->city;
+            values[first + 3] = line->state;
+            values[first + 4] = line->zip;
+            values[first + 5] = line->deliveryPoint;
+            ++counted.written;
+        }
+        return values;
+    };
+    qel::db::RowSet(connection, table, Filter::where(FamilyIdField, Op::InList, ids)).rewrite(fields, writeBack);
+    counted.noFamily = int(lines.size()) - linesFound;
+    return counted;
+}
+
+} // namespace qel::maintenance

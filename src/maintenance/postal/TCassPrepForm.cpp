@@ -1,0 +1,174 @@
+#include "maintenance/postal/TCassPrepForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "maintenance/frame/HelpAndClose.h"
+#include "maintenance/postal/CassExchange.h"
+#include "maintenance/postal/TCassAddressUpdateForm.h"
+#include "maintenance/postal/TZipEditForm.h"
+#include "platform/db/Table.h"
+#include "platform/ui/CountedChange.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace qel::maintenance {
+
+using qel::ui::countOf;
+using qel::ui::named;
+using qel::ui::namedButton;
+using qel::ui::prompts;
+
+namespace {
+
+const QString Caption = QStringLiteral("CASS Preparation");
+const QString ExchangeFilters = QStringLiteral("Exchange files (*.EXP *.exp);;All files (*)");
+
+QString inDataFolder(const QString& name)
+{
+    return QString(qel::core::DataPath) + name;
+}
+
+} // namespace
+
+TCassPrepForm::TCassPrepForm(qel::db::Connection& connection, QWidget* parent)
+    : QDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("CassPrepForm"));
+    setWindowTitle(Caption);
+    ZipCodeInspectButton = namedButton(this, QStringLiteral("ZipCodeInspectButton"), QStringLiteral("Inspect/clean zip codes"));
+    AddressTestButton = namedButton(this, QStringLiteral("AddressTestButton"), QStringLiteral("Address test"));
+    ExportToCassButton = namedButton(this, QStringLiteral("ExportToCassButton"), QStringLiteral("Export data to CASS program"));
+    ImportFromCassButton =
+        namedButton(this, QStringLiteral("ImportFromCassButton"), QStringLiteral("Import data from CASS program"));
+    ProgBar = named(new QProgressBar(this), "ProgBar");
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
+    StatusLabel = named(new QLabel(this), "StatusLabel");
+    StatusLabel->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    for (QPushButton* step : {ZipCodeInspectButton, AddressTestButton, ExportToCassButton, ImportFromCassButton})
+        layout->addWidget(step);
+    layout->addWidget(StatusLabel);
+    layout->addWidget(ProgBar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    AddHelpAndClose(*this, *buttons, HelpContext);
+    layout->addLayout(buttons);
+
+    connect(ZipCodeInspectButton, &QPushButton::clicked, this, [this] { ZipCodeInspectButtonClick(); });
+    connect(AddressTestButton, &QPushButton::clicked, this, [this] { AddressTestButtonClick(); });
+    connect(ExportToCassButton, &QPushButton::clicked, this, [this] { ExportToCassButtonClick(); });
+    connect(ImportFromCassButton, &QPushButton::clicked, this, [this] { ImportFromCassButtonClick(); });
+}
+
+void TCassPrepForm::status(const QString& text)
+{
+    StatusLabel->setText(text);
+    StatusLabel->show();
+    StatusLabel->repaint();
+}
+
+void TCassPrepForm::ZipCodeInspectButtonClick()
+{
+    status(QStringLiteral("Performing Zip Code Inspect/Clean..."));
+    if (RunZipScan(this, connection_, *ProgBar, Caption))
+        status(QStringLiteral("Finished Zip Code Inspect/Clean"));
+}
+
+void TCassPrepForm::AddressTestButtonClick()
+{
+    status(QStringLiteral("Performing address test..."));
+    AddressTestOutcome outcome;
+    if (!RunAddressTest(this, connection_, *ProgBar, Caption, outcome))
+        return;
+    if (outcome.aborted) {
+        ProgBar->setValue(ProgBar->minimum());
+        status(QStringLiteral("Address test aborted."));
+    } else {
+        status(QStringLiteral("Finished address test."));
+    }
+}
+
+void TCassPrepForm::ExportToCassButtonClick()
+{
+    const std::optional<QString> file =
+        prompts().chooseSaveFile(QStringLiteral("Export data to CASS program"), inDataFolder(CassExportFileName), ExchangeFilters);
+    if (!file)
+        return;
+    status(QStringLiteral("Exporting CASS info..."));
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
+    CassExport exported;
+    if (!qel::ui::runShowingErrors(Caption, [&] { exported = ExportCass(connection_); }))
+        return;
+    // Written whole under a new name and then renamed over the old file: never half a file.
+    if (const std::optional<QString> problem = qel::text::replaceGuardedFile(*file, exported.bytes, CassFileKind)) {
+        prompts().error(Caption, *problem);
+        status(QStringLiteral("Nothing was exported."));
+        return;
+    }
+    ProgBar->setValue(ProgBar->maximum());
+    status(QStringLiteral("Finished exporting. %1 written.")
+               .arg(countOf(exported.blocks, QStringLiteral("address"), QStringLiteral("addresses"))));
+}
+
+void TCassPrepForm::ImportFromCassButtonClick()
+{
+    const std::optional<QString> file = prompts().chooseOpenFile(QStringLiteral("Import data from CASS program"),
+                                                                 inDataFolder(CassImportFileName), ExchangeFilters);
+    if (!file)
+        return;
+    const qel::text::FileRead read = qel::text::readGuardedFile(*file, CassFileKind);
+    if (!read) {
+        prompts().error(Caption, read.message);
+        return;
+    }
+    status(QStringLiteral("Importing CASS data..."));
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
+    const CassAnswer answer = ParseCassFile(read.bytes);
+    CassWriteBack written;
+    if (!qel::ui::runShowingErrors(Caption, [&] { written = WriteBackCass(connection_, answer.lines); })) {
+        status(QStringLiteral("Nothing was imported."));
+        return;
+    }
+    ProgBar->setValue(ProgBar->maximum());
+    status(QStringLiteral("Reindexing..."));
+    reindexHouseholds();
+    status(QStringLiteral("Finished importing CASS."));
+    QStringList report{
+        QStringLiteral("%1 written back.").arg(countOf(written.written, QStringLiteral("address"), QStringLiteral("addresses")))};
+    if (answer.unreadable > 0)
+        report << QStringLiteral("%1 could not be read and %2 skipped.")
+                      .arg(countOf(answer.unreadable, QStringLiteral("line"), QStringLiteral("lines")),
+                           answer.unreadable == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (written.noFamily > 0)
+        report << QStringLiteral("%1 named no family on file.")
+                      .arg(countOf(written.noFamily, QStringLiteral("line"), QStringLiteral("lines")));
+    if (written.unknownType > 0)
+        report << QStringLiteral("%1 had an address type other than \"Residence\", \"Mail\" or \"Alt Add\".")
+                      .arg(countOf(written.unknownType, QStringLiteral("line"), QStringLiteral("lines")));
+    prompts().information(Caption, report.join(QLatin1Char('\r')));
+}
+
+void TCassPrepForm::reindexHouseholds()
+{
+    qel::core::TDM* dm = qel::core::DM;
+    if (!dm)
+        return;
+    qel::db::Table& households = *dm->tbFamilyInfo;
+    const bool wasOpen = households.isOpen();
+    qel::ui::runShowingErrors(Caption, [&] { dm->ReIndex(households); });
+    // Open for shared use again whether or not the re-index had the table to itself.
+    if (wasOpen && !households.isOpen())
+        qel::ui::runShowingErrors(Caption, [&] { households.open(); });
+}
+
+} // namespace qel::maintenance

@@ -1,0 +1,48 @@
+#pragma once
+
+// "CASS Preparation": the four steps of an address certification by an outside program: clean
+// the zip codes, test the blocks with a second line, write "CASS.EXP" for the program, and read
+// its corrected "Cass2.EXP" back. The window stays open after each step.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace qel::db {
+class Connection;
+}
+
+namespace qel::maintenance {
+
+class TCassPrepForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TCassPrepForm)
+
+public:
+    static constexpr int HelpContext = 427;
+
+    explicit TCassPrepForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+
+    QPushButton* ZipCodeInspectButton = nullptr;
+    QPushButton* AddressTestButton = nullptr;
+    QPushButton* ExportToCassButton = nullptr;
+    QPushButton* ImportFromCassButton = nullptr;
+    QProgressBar* ProgBar = nullptr;
+    QLabel* StatusLabel = nullptr;
+
+    void ZipCodeInspectButtonClick();
+    void AddressTestButtonClick();
+    void ExportToCassButtonClick();
+    void ImportFromCassButtonClick();
+
+private:
+    void status(const QString& text);
+    // The closing re-index of the household table; a refusal (another user has it open) is told.
+    void reindexHouseholds();
+
+    qel::db::Connection& connection_;
+};
+
+} // namespace qel::maintenance

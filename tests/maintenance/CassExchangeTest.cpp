@@ -1,0 +1,251 @@
+// The address-certification exchange: the export file byte for byte, the answer file parsed whole
+// before anything is written and written back in one transaction, and the address test's swap.
+#include "MaintenanceSet.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "maintenance/postal/CassExchange.h"
+#include "maintenance/postal/TCassAddressUpdateForm.h"
+#include "maintenance/postal/TCassPrepForm.h"
+#include "platform/ui/ModalShow.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace qel::maintenance;
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(CassLineTest, TheFirstNulOfEachTextBecomesAnExclamationMark)
+{
+    HouseholdAddresses household;
+    household.familyId = 7;
+    household.familyName = QStringLiteral("Na") + QChar(0) + QStringLiteral("me") + QChar(0);
+    household.blocks[0] = {QStringLiteral("1") + QChar(0) + QStringLiteral(" Main"), {}, QStringLiteral("Salem"),
+                           QStringLiteral("OR"), QStringLiteral("97301"), QChar(0) + QStringLiteral("1")};
+    EXPECT_EQ(ExportBlock(household, 0), QStringLiteral("\"Na!me") + QChar(0)
+                                             + QStringLiteral("\",\"1! Main\",\"Salem\",\"OR\",\"97301\",\"7\",\"Residence\",\"!1\""));
+}
+
+TEST(CassLineTest, OnlyEightQuotedValuesWithANumberAsRecNumAreRead)
+{
+    const auto line = ParseCassLine(QStringLiteral("\"Baker, Jim\",\"APT 4B\",\"SPRINGFIELD\",\"ILLINOIS\",\"62702-0001XX\","
+                                                   "\" 2\",\"Residence\",\"99\""));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->name, QStringLiteral("Baker, Jim"));
+    EXPECT_EQ(line->state, QStringLiteral("ILLI")) << "cut to the field's width";
+    EXPECT_EQ(line->zip, QStringLiteral("62702-0001"));
+    EXPECT_EQ(line->recNum, 2);
+    for (const char* bad : {"\"A\",\"B\",\"C\"", "A\",\"B\",\"C\",\"D\",\"E\",\"1\",\"Mail\",\"F\"",
+                            "\"A\",\"B\",\"C\",\"D\",\"E\",\"x1\",\"Mail\",\"F\"",
+                            "\"A\",\"B\",\"C\",\"D\",\"E\",\"1\",\"Mail\",\"F\",\"G\"", "\"A\";\"B\",\"C\",\"D\",\"E\",\"1\",\"Mail\",\"F\""})
+        EXPECT_FALSE(ParseCassLine(QString::fromLatin1(bad))) << bad;
+    const QString longLine = QStringLiteral("\"A\",\"%1\",\"C\",\"D\",\"E\",\"1\",\"Mail\",\"F\"").arg(QString(223, QLatin1Char('x')));
+    EXPECT_EQ(longLine.size(), 256);
+    EXPECT_FALSE(ParseCassLine(longLine));
+    EXPECT_TRUE(ParseCassLine(longLine.mid(0, 20) + longLine.mid(21)));
+}
+
+class CassExchangeTest : public MaintenanceSetTest {
+protected:
+    void SetUp() override
+    {
+        MaintenanceSetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qel::core::DataPath = folder.path() + QLatin1Char('/');
+        setValues(1, {{"resDPBC", "015"},
+                {"mailAddress1", "PO Box 5, Dept \"A\""},
+                {"mailCity", "Spring\"field"},
+                {"mailState", "I,L"},
+                {"mailZip", "62701-1234"},
+                {"mailDPBC", "1\"3"},
+                {"altAddress1", "1 Lake Rd"},
+                {"altCity", "Havana"},
+                {"altState", "IL"}});
+        setValues(2, {{"Family Name", "Baker, \"Jim\" & Sue"},
+                {"resAddress2", "Apt 4"},
+                {"mailAddress1", "x"},
+                {"mailState", "IL"},
+                {"altAddress1", "Rear"},
+                {"altZip", "1234"}});
+        db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Name\" = ? WHERE \"Family ID Num\" = 3"),
+                {QStringLiteral("Carter-M\u00fcller")});
+        db.storedRowsChanged(QStringLiteral("FamilyRecords"));
+    }
+
+    void setValues(qint32 familyId, std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [field, value] : values)
+            db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"%1\" = ? WHERE \"Family ID Num\" = ?").arg(QString::fromLatin1(field)),
+                    {QString::fromLatin1(value), familyId});
+        db.storedRowsChanged(QStringLiteral("FamilyRecords"));
+    }
+
+    QString value(qint32 familyId, const char* field)
+    {
+        return stored(QStringLiteral("SELECT \"%1\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(QString::fromLatin1(field)),
+                      {familyId})
+            .toString();
+    }
+
+    // Chooses `bytes`, written as "Cass2.EXP", in the import of `form`.
+    void importAnswer(TCassPrepForm& form, const QByteArray& bytes)
+    {
+        const QString path = folder.file(QStringLiteral("Cass2.EXP"));
+        writeFile(path, bytes);
+        prompts.thenChooseOpenFile(path);
+        form.ImportFromCassButtonClick();
+    }
+
+    qel::test::TempFolder folder;
+};
+
+const QByteArray ExpectedExport = QByteArray(
+    "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
+    "\"Anderson\",\"12 Oak St\",\"Springfield\",\"IL\",\"62701\",\"1\",\"Residence\",\"015\"\r\n"
+    "\"Anderson\",\"PO Box 5 Dept A\",\"Springfield\",\"IL\",\"62701-1234\",\"1\",\"Mail\",\"13\"\r\n"
+    "\"Anderson\",\"1 Lake Rd\",\"Havana\",\"IL\",\"\",\"1\",\"Alt Add\",\"\"\r\n"
+    "\"Baker, Jim & Sue\",\"Apt 4\",\"Springfield\",\"IL\",\"62702\",\"2\",\"Residence\",\"\"\r\n"
+    "\"Carter-M\xfcller\",\"7 Pine Rd\",\"Chatham\",\"IL\",\"62629\",\"3\",\"Residence\",\"\"\r\n");
+
+TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSent)
+{
+    const QString path = folder.file(QStringLiteral("CASS.EXP"));
+    writeFile(path, QByteArray(5000, 'x'));
+    TCassPrepForm form(db);
+    prompts.thenChooseSaveFile(path);
+    form.ExportToCassButtonClick();
+    EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("CASS.EXP"));
+    EXPECT_EQ(fileBytes(path), ExpectedExport);
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 5 addresses written."));
+
+    // A file that cannot be made says so and leaves the old one whole.
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/CASS.EXP")));
+    form.ExportToCassButtonClick();
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was exported."));
+
+    prompts.thenChooseSaveFile(std::nullopt);
+    form.ExportToCassButtonClick();
+    EXPECT_EQ(fileBytes(path), ExpectedExport);
+}
+
+const QByteArray Answer = QByteArray(
+    "\"Name\",\"Address\",\"City\",\"State\",\"Zip\",\"RecNum\",\"Add Type\",\"DP\"\r\n"
+    "\"Anderson\",\"12 OAK ST\",\"SPRINGFIELD\",\"IL\",\"62701-4321\",\"1\",\"Residence\",\"0155\"\r\n"
+    "\"Baker Jim & Sue\",\"APT 4B\",\"SPRINGFIELD\",\"IL\",\"62702-0001\",\"2\",\"Residence\",\"99\"\r\n"
+    "\"Nobody\",\"1 X\",\"Y\",\"IL\",\"12345\",\"999\",\"Residence\",\"1\"\r\n"
+    "\"Carter\",\"7 Pine\",\"Chatham\",\"IL\",\"62629\",\"3\",\"Home\",\"1\"\r\n"
+    "\"Carter\",\"7 Pine\",\"Chatham\"\r\n"
+    "\"Carter\",\"" + QByteArray(250, 'A') + "\",\"Chatham\",\"IL\",\"62629\",\"3\",\"Residence\",\"1\"\r\n"
+    "\"Carter\",\"7\",\"C\",\"IL\",\"62629\",\"x3\",\"Residence\",\"1\"\r\n"
+    "\"Carter\",\"BOX 7\",\"M\xdcNSTER\",\"IL\",\"62629-7777\",\"3\",\"Alt Add\",\"44\"\r\n"
+    "\"Baker\",\"SUITE 9\",\"SPRINGFIELD\",\"IL\",\"62702\",\"2\",\"Mail\",\"7\"");
+
+TEST_P(CassExchangeTest, TheAnswerIsWrittenBackBlockByBlockAndWhatCannotBeReadIsCounted)
+{
+    TCassPrepForm form(db);
+    importAnswer(form, Answer);
+    EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("Cass2.EXP"));
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("4 addresses written back.\r3 lines could not be read and were skipped.\r"
+                                                 "1 line named no family on file.\r1 line had an address type other "
+                                                 "than \"Residence\", \"Mail\" or \"Alt Add\"."));
+    const struct {
+        qint32 family;
+        const char* field;
+        const char* value;
+    } rows[] = {
+        {1, "resAddress1", "12 OAK ST"},     {1, "resCity", "SPRINGFIELD"},  {1, "resZip", "62701-4321"},
+        {1, "resDPBC", "0155"},              {2, "resAddress1", "48 Elm Ave"}, {2, "resAddress2", "APT 4B"},
+        {2, "resZip", "62702-0001"},         {2, "resDPBC", "99"},           {2, "mailAddress1", "SUITE 9"},
+        {2, "mailCity", "SPRINGFIELD"},      {2, "mailDPBC", "7"},           {3, "resAddress1", "7 Pine Rd"},
+        {3, "resDPBC", ""},                  {3, "altAddress1", "BOX 7"},    {3, "altZip", "62629-7777"},
+        {3, "altDPBC", "44"},                {2, "Family Name", "Baker, \"Jim\" & Sue"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(value(row.family, row.field), QString::fromLatin1(row.value)) << row.family << ' ' << row.field;
+    EXPECT_EQ(value(3, "altCity"), QStringLiteral("M\u00dcNSTER"));
+    // The shared tables are open again as they were.
+    EXPECT_TRUE(family().isOpen());
+    EXPECT_EQ(family().indexName().toUpper(), QStringLiteral("FAMILY ID NUM ORDER"));
+    EXPECT_TRUE(person().isOpen());
+}
+
+TEST_P(CassExchangeTest, ARefusedReindexIsToldAfterTheWriteBackAndTheTableIsSharedAgain)
+{
+    qel::db::Connection other;
+    set.open(other);
+    qel::db::Table held(other, *qel::core::schema::findTable(QStringLiteral("FamilyRecords")));
+    held.open();
+    TCassPrepForm form(db);
+    importAnswer(form, Answer);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished importing CASS."));
+    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 OAK ST"));
+    EXPECT_TRUE(family().isOpen());
+    EXPECT_FALSE(family().isExclusive());
+}
+
+TEST_P(CassExchangeTest, AWriteBackThatFailsMidwayWritesNothing)
+{
+    refuseWriting(QStringLiteral("FamilyRecords"), QStringLiteral("altZip"), QStringLiteral("62629-7777"));
+    TCassPrepForm form(db);
+    importAnswer(form, Answer);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Nothing was imported."));
+    EXPECT_EQ(value(1, "resAddress1"), QStringLiteral("12 Oak St"));
+    EXPECT_EQ(value(2, "resAddress2"), QStringLiteral("Apt 4"));
+}
+
+TEST_P(CassExchangeTest, TheAddressTestStoresASavedSwapAndStopsAtAbort)
+{
+    setValues(1, {{"mailAddress2", "Suite 2"}});
+    setValues(3, {{"altAddress2", "Rear Door"}});
+    insert(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"),
+           {{QStringLiteral("Family Name"), QStringLiteral("Dixon")}, {QStringLiteral("resAddress2"), QStringLiteral("Unit 1")}});
+    TCassPrepForm form(db);
+    QStringList shown;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        auto& block = dynamic_cast<TCassAddressUpdateForm&>(dialog);
+        shown << block.FamilyNameLabel->text() + QLatin1Char(' ') + block.BlockLabel->text();
+        block.SwapButton->click();
+        if (shown.size() == 1)
+            block.RecordOKButton->click(); // a swap not saved is not stored
+        else if (shown.size() == 2)
+            block.SaveButton->click();
+        else
+            block.AbortButton->click();
+        return dialog.result();
+    });
+    form.AddressTestButtonClick();
+    EXPECT_EQ(shown, (QStringList{"Anderson (Mail address)", "Baker, \"Jim\" & Sue (Residence address)",
+                                  "Carter-M\u00fcller (alternate address)"}));
+    EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Address test aborted."));
+    EXPECT_EQ(value(1, "mailAddress1"), QStringLiteral("PO Box 5, Dept \"A\""));
+    EXPECT_EQ(value(1, "mailAddress2"), QStringLiteral("Suite 2"));
+    EXPECT_EQ(value(2, "resAddress1"), QStringLiteral("Apt 4"));
+    EXPECT_EQ(value(2, "resAddress2"), QStringLiteral("48 Elm Ave"));
+    EXPECT_EQ(value(3, "altAddress2"), QStringLiteral("Rear Door"));
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(CassExchangeTest);
