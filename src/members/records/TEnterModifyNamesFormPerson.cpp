@@ -155,6 +155,12 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut:
+        // A phone prefix left alone goes whatever takes the focus: the add-member menu opened by
+        // its key posts the row before the focus comes back.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
+            phoneExit(edit);
+            break;
+        }
         if (!isControlFocusChange(event))
             break;
         if (watched == TitleEdit)
@@ -169,8 +175,6 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             FieldsTableExit();
         else if (watched == FamilyStatusCombo || watched == GenderCombo)
             fixedListExit(static_cast<QComboBox*>(watched));
-        else if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            phoneExit(edit);
         break;
     case QEvent::KeyPress:
         if (isPhoneBox(watched) && phoneKey(static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event)))

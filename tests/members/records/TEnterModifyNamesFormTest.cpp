@@ -1167,6 +1167,17 @@ TEST_P(RecordsWindowTest, TabbingThroughEmptyPhoneBoxesIsNoEdit)
     EXPECT_TRUE(stored(R"(SELECT "Last Update" FROM "FamilyRecords" WHERE "Family ID Num" = 1)").isNull());
 }
 
+TEST_P(RecordsWindowTest, APhonePrefixLeftForTheAddMemberMenuIsNotSaved)
+{
+    focusIn(form->CellEdit);
+    EXPECT_EQ(form->CellEdit->text(), "555-");
+    // The menu opened by its key takes the focus as a popup, then adds the member.
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(form->CellEdit, &toMenu);
+    memberItem(1)->trigger();
+    EXPECT_EQ(stored(R"(SELECT "Cell" FROM "Individuals" WHERE "Indiv ID Num" = 1)").toString(), "");
+}
+
 // The control a focus widget belongs to: a date box's text, a combo's line edit.
 QString stopName(QWidget* focused)
 {
