@@ -23,16 +23,8 @@ namespace {
 
 constexpr int kFamilies = 10000;
 
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-    int people = 0;
-
-    SampleSet()
-    {
-        people = FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
-    }
+struct SampleSet : OpenSampleSet {
+    SampleSet() : OpenSampleSet(kFamilies) {}
     void exec(const char* sql) { connection.exec(QString::fromLatin1(sql)); }
 };
 

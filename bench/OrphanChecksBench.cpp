@@ -23,15 +23,9 @@ namespace {
 constexpr int kFamilies = 10000;
 constexpr int kOrphans = 250; // of each kind
 
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-    int people = 0;
-
-    SampleSet()
+struct SampleSet : OpenSampleSet {
+    SampleSet() : OpenSampleSet(kFamilies)
     {
-        people = FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
         set.makeCurrent();
         connection.declareTables(qel::core::schema::dataSetTables());
         connection.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Family ID Num\" = \"Family ID Num\" + 1000000 "

@@ -34,15 +34,9 @@ const QStringList PersonFields{"Title", "First Name", "Middle Name", "Last Name"
 const QStringList HouseholdPhones{"Home Phone", "alt Home Phone"};
 const QStringList PersonPhones{"Work Phone", "Fax", "Cell", "Pager", "Other Phone"};
 
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-    int people = 0;
-
-    SampleSet()
+struct SampleSet : OpenSampleSet {
+    SampleSet() : OpenSampleSet(kFamilies)
     {
-        people = FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
         connection.declareTables(qel::core::schema::dataSetTables());
         // Every block sent: a mail and an alternate address beside each residence.
         connection.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"mailAddress1\" = 'PO Box 12', \"mailCity\" = "

@@ -4,6 +4,7 @@
 // program with its reason.
 
 #include "core/data/SetTransfer.h"
+#include "platform/db/Connection.h"
 #include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
 #include "support/TempFolder.h"
@@ -38,6 +39,18 @@ inline int FillSampleSet(const qel::test::DataSetFixture& set, int families)
     QSqlDatabase::removeDatabase(QStringLiteral("bench.sample"));
     return counts.individuals;
 }
+
+// A filled set with a plain connection open on it, for benchmarks that time statements.
+struct OpenSampleSet {
+    qel::test::DataSetFixture set;
+    qel::db::Connection connection;
+    int people = 0;
+
+    explicit OpenSampleSet(int families) : people(FillSampleSet(set, families))
+    {
+        connection.openSqlite(set.dictionaryPath());
+    }
+};
 
 // With QEL_TEST_PG naming a server, moves a copy of the set `dictionary` into a scratch database
 // there and runs `use` on it; without a server nothing happens.
