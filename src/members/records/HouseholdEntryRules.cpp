@@ -3,14 +3,28 @@
 #include "core/Core.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/GroupRights.h"
 #include "members/records/RecordFieldRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QFocusEvent>
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
+
+bool MayReadComments()
+{
+    return RightsOfGroup(UserGroup).comments;
+}
+
+bool IsControlFocusChange(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 bool PostIfEditing(Table& table, bool insertsToo, const QString& caption)
 {

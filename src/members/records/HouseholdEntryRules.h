@@ -9,9 +9,17 @@
 
 #include <QString>
 
+class QEvent;
+
 namespace qel::db {
 class Table;
 }
+
+// Whether the user's group may read the comments.
+bool MayReadComments();
+
+// A focus event that moves between a window's own controls, not to or from another window or a popup.
+bool IsControlFocusChange(const QEvent* event);
 
 // Posts the table's pending edit (and a pending insert when `insertsToo`); false when the post
 // was refused (the user was told).

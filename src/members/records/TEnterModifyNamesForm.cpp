@@ -480,7 +480,7 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
 
 void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
 {
-    if (UserGroup == QLatin1String("General Access") || UserGroup == QLatin1String("General Access without Contributions")) {
+    if (!MayReadComments()) {
         prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
         return;
     }

@@ -61,18 +61,6 @@ QDate dateOf(const Table& table, const QString& field)
     return QDate::fromString(textOf(table, field), Qt::ISODate);
 }
 
-bool noCommentRights()
-{
-    return UserGroup == QLatin1String("General Access") || UserGroup == QLatin1String("General Access without Contributions");
-}
-
-// Focus that moves between the window's own controls, not to or from another window or a popup.
-bool isControlFocusChange(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 void TEnterModifyNamesForm::watchControls()
@@ -136,7 +124,7 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (!isControlFocusChange(event))
+        if (!IsControlFocusChange(event))
             break;
         if (watched == TitleEdit)
             titleEnter();
@@ -161,7 +149,7 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             phoneExit(edit);
             break;
         }
-        if (!isControlFocusChange(event))
+        if (!IsControlFocusChange(event))
             break;
         if (watched == TitleEdit)
             titleExit();
@@ -274,7 +262,7 @@ void TEnterModifyNamesForm::refreshLastUpdateLabels()
 
 void TEnterModifyNamesForm::FlexButtonComments()
 {
-    if (noCommentRights()) {
+    if (!MayReadComments()) {
         prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
         return;
     }

@@ -50,17 +50,6 @@ QString textOf(const Table& table, const QString& field)
     return table.hasRecord() ? table.value(field).toString() : QString();
 }
 
-bool noCommentRights()
-{
-    return UserGroup == QLatin1String("General Access") || UserGroup == QLatin1String("General Access without Contributions");
-}
-
-bool isControlFocusChange(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 // The training videos of the window, by the title their page shows.
 const QStringList VideoTitles = {"Add a Family to the Interest File", "Add Individuals to a Family in the Interest File",
                                  "When is Data Saved in the Interest File?", "Print Names in the Interest File",
@@ -180,7 +169,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (!isControlFocusChange(event))
+        if (!IsControlFocusChange(event))
             break;
         if (watched == TitleEdit)
             titleEnter();
@@ -205,7 +194,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
             phoneExit(edit);
             break;
         }
-        if (!isControlFocusChange(event))
+        if (!IsControlFocusChange(event))
             break;
         if (watched == TitleEdit)
             titleExit();
@@ -422,7 +411,7 @@ void TInterestFileForm::AttendanceClick()
 
 void TInterestFileForm::FamilyCommentsDblClick()
 {
-    if (noCommentRights()) {
+    if (!MayReadComments()) {
         prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
         return;
     }
@@ -437,7 +426,7 @@ void TInterestFileForm::FamilyCommentsDblClick()
 
 void TInterestFileForm::IndividualCommentsDblClick()
 {
-    if (noCommentRights()) {
+    if (!MayReadComments()) {
         prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
         return;
     }
