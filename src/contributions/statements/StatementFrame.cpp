@@ -144,8 +144,8 @@ void StatementFrame::PrintMessageAfter(const QString& message)
     canvas.newLine();
     canvas.newLine();
     CheckLinesLeft();
+    // The statement ends with the message: no page is started for nothing after it.
     printMessage(message);
-    CheckLinesLeft();
 }
 
 QString StatementFrame::money(Currency amount)

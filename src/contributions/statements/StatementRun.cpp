@@ -64,7 +64,12 @@ qel::report::RunResult RunStatements(TStatementsForm& window, qel::db::Connectio
     qel::report::RunOptions options;
     options.destination = destination;
     options.title = QStringLiteral("Contributions Statements Preview");
+    options.askPrinter = destination == qel::report::Destination::Printer;
     qel::report::ReportRun report(options);
+    if (window.previewHandler)
+        report.setPreviewHandler(window.previewHandler);
+    if (window.printDialogHandler)
+        report.setPrintDialogHandler(window.printDialogHandler);
 
     window.ProgBar->setRange(1, 1);
     window.ProgBar->setValue(1);
