@@ -86,6 +86,12 @@ RunResult ReportRun::execute(const Body& body)
     sinceEvents_.invalidate();
 
     ReportCanvas canvas(options_.page);
+    // A whole PDF file takes each page as it is finished, so memory does not grow with the run.
+    std::optional<PdfPageStream> stream;
+    if (options_.destination == Destination::PdfFile && !options_.pages) {
+        stream.emplace(options_.filePath, options_.title);
+        canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
+    }
     try {
         body(canvas, *this);
     } catch (const db::Error& error) {
@@ -98,6 +104,8 @@ RunResult ReportRun::execute(const Body& body)
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
         return RunResult{RunOutcome::Empty, QString(), 0};
+    if (stream)
+        return fromOutput(stream->finish(), document_->pageCount());
     return deliver();
 }
 

@@ -81,7 +81,8 @@ public:
     bool aborted() const { return aborted_; }
     bool cancelled() const { return cancelled_; }
 
-    // What the last execute recorded.
+    // What the last execute recorded. A run to a whole PDF file hands its pages to the file as
+    // they are finished: its document keeps the pages' paper but not their items.
     std::shared_ptr<const ReportDocument> document() const { return document_; }
 
 private:
