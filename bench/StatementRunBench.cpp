@@ -79,6 +79,7 @@ void runStatements(benchmark::State& state, qel::report::Destination destination
     qel::report::RunOptions options;
     options.destination = destination;
     options.filePath = folder.file(QStringLiteral("statements.pdf"));
+    options.streamPages = true;
     int givers = 0;
     int pages = 0;
     for (auto _ : state) {

@@ -135,6 +135,8 @@ int main(int argc, char** argv)
     qel::report::RunOptions options;
     options.destination = parser.isSet(pdf) ? qel::report::Destination::PdfFile : qel::report::Destination::Document;
     options.filePath = parser.value(pdf);
+    // The dump reads the recorded pages; a PDF file alone takes them as they are finished.
+    options.streamPages = !parser.isSet(dump);
     options.title = QStringLiteral("Contributions Statements");
     qel::report::ReportRun report(options);
     StatementRunHooks hooks;

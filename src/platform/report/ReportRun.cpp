@@ -86,9 +86,8 @@ RunResult ReportRun::execute(const Body& body)
     sinceEvents_.invalidate();
 
     ReportCanvas canvas(options_.page);
-    // A whole PDF file takes each page as it is finished, so memory does not grow with the run.
     std::optional<PdfPageStream> stream;
-    if (options_.destination == Destination::PdfFile && !options_.pages) {
+    if (options_.streamPages && options_.destination == Destination::PdfFile && !options_.pages) {
         stream.emplace(options_.filePath, options_.title);
         canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
     }

@@ -154,6 +154,7 @@ TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
     RunOptions options;
     options.destination = Destination::PdfFile;
     options.filePath = folder.file(QStringLiteral("streamed.pdf"));
+    options.streamPages = true;
     ReportRun run(options);
     int itemsOnEarlierPages = -1;
     const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun& r) {
