@@ -12,11 +12,11 @@
 #include "contributions/statements/StatementChoices.h"
 #include "core/Core.h"
 #include "core/picklists/PickListText.h"
-#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportDump.h"
 
 #include "StandardErrorPrompts.h"
+#include "ToolStart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,10 +38,7 @@ QDate dateOption(const QCommandLineParser& parser, const QCommandLineOption& opt
 
 int main(int argc, char** argv)
 {
-    // Without a display the tool still prints, to files: it never shows a window then.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -87,13 +84,13 @@ int main(int argc, char** argv)
 
     qel::db::Connection connection;
     StatementRunChoices choices;
+    if (!OpenToolDataSet(connection, parser.positionalArguments().first(), err))
+        return 1;
     try {
-        connection.openSqlite(QDir(parser.positionalArguments().first()).filePath(QStringLiteral("QEL2009.ADD")));
-        connection.declareTables(schema::dataSetTables());
         choices.accounts = MemoToLines(
             connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\"")).toString());
     } catch (const std::exception& error) {
-        err << "The data-file set could not be opened: " << error.what() << "\n";
+        err << "The accounts list could not be read: " << error.what() << "\n";
         return 1;
     }
 
