@@ -19,7 +19,7 @@
 #include <functional>
 
 // Returns the number of people written.
-inline int FillSampleSet(const qel::test::DataSetFixture& set, int families)
+inline int FillSampleSet(const qel::test::DataSetFixture& set, int families, const SampleOptions& options = {})
 {
     if (!set.isValid()) {
         std::fprintf(stderr, "%s\n", qPrintable(set.error()));
@@ -30,7 +30,7 @@ inline int FillSampleSet(const qel::test::DataSetFixture& set, int families)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench.sample"));
         db.setDatabaseName(set.dictionaryPath());
         QString error;
-        if (!db.open() || !WriteSampleCongregation(db, families, 2009, counts, error)) {
+        if (!db.open() || !WriteSampleCongregation(db, families, 2009, counts, error, options)) {
             std::fprintf(stderr, "sample set: %s\n", qPrintable(error));
             std::exit(1);
         }

@@ -109,3 +109,64 @@ TEST(SampleCongregationTest, AFewPerCentOfTheFamiliesHaveArchivedPeopleAndLogged
 }
 
 } // namespace
+
+// The year of gifts: the same people as without it, a gift on Sundays of twelve months, each
+// gift's total the sum of its splits, and the accounts list filled with the splits' accounts.
+TEST(SampleCongregationTest, AYearOfGiftsKeepsThePeopleAndFillsTheAccountsList)
+{
+    struct Written {
+        QStringList people;
+        QStringList months;
+        int mismatchedTotals = 0;
+        QString accountsList;
+        QStringList unlistedAccounts;
+    };
+    const auto write = [](bool yearOfGifts) {
+        qel::test::DataSetFixture set;
+        EXPECT_TRUE(set.isValid()) << set.error().toStdString();
+        const QString connection = QStringLiteral("sample.year.%1").arg(yearOfGifts);
+        Written written;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(set.dictionaryPath());
+            SampleCounts counts;
+            QString error;
+            SampleOptions options;
+            options.yearOfGifts = yearOfGifts;
+            EXPECT_TRUE(db.open() && WriteSampleCongregation(db, 60, 2009, counts, error, options)) << error.toStdString();
+            const auto column = [&db](const char* sql) {
+                QSqlQuery q(db);
+                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+                QStringList values;
+                while (q.next())
+                    values << q.value(0).toString();
+                return values;
+            };
+            written.people = column("SELECT \"First Name\" || ' ' || \"Last Name\" || ' ' || \"Env Num\" FROM \"Individuals\" "
+                                    "ORDER BY \"Indiv ID Num\"");
+            written.months = column("SELECT DISTINCT substr(\"Con Date\", 1, 7) FROM \"ContribRecords\" ORDER BY 1");
+            written.mismatchedTotals =
+                column("SELECT g.\"Con ID Num\" FROM \"ContribRecords\" g JOIN \"ContribSplits\" s "
+                       "ON s.\"Con ID Num\" = g.\"Con ID Num\" GROUP BY g.\"Con ID Num\", g.\"Total\" "
+                       "HAVING SUM(s.\"Amount\") <> g.\"Total\"")
+                    .size();
+            written.accountsList = column("SELECT \"ContribAccountsPickList\" FROM \"PickLists\"").value(0);
+            const QStringList listed = written.accountsList.split(QStringLiteral("\r\n"));
+            for (const QString& account : column("SELECT DISTINCT \"Account\" FROM \"ContribSplits\""))
+                if (!listed.contains(account))
+                    written.unlistedAccounts << account;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return written;
+    };
+    const Written halfYear = write(false);
+    const Written year = write(true);
+    EXPECT_EQ(year.people, halfYear.people);
+    EXPECT_LT(halfYear.months.size(), 12);
+    EXPECT_NE(year.accountsList, halfYear.accountsList);
+    EXPECT_EQ(year.months, (QStringList{"2008-07", "2008-08", "2008-09", "2008-10", "2008-11", "2008-12", "2009-01",
+                                        "2009-02", "2009-03", "2009-04", "2009-05", "2009-06"}));
+    EXPECT_EQ(year.mismatchedTotals, 0);
+    EXPECT_TRUE(year.unlistedAccounts.isEmpty()) << year.unlistedAccounts.join(", ").toStdString();
+}

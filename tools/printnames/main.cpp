@@ -28,6 +28,7 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "StandardErrorPrompts.h"
+#include "ToolStart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,10 +42,7 @@ using namespace qel::core;
 
 int main(int argc, char** argv)
 {
-    // Without a display the tool still prints, to files: it never shows a window then.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -132,13 +130,8 @@ int main(int argc, char** argv)
     }
 
     qel::db::Connection connection;
-    try {
-        connection.openSqlite(QDir(parser.positionalArguments().first()).filePath(QStringLiteral("QEL2009.ADD")));
-        connection.declareTables(schema::dataSetTables());
-    } catch (const std::exception& error) {
-        err << "The data-file set could not be opened: " << error.what() << "\n";
+    if (!OpenToolDataSet(connection, parser.positionalArguments().first(), err))
         return 1;
-    }
 
     tPrintParms parms;
     parms.SetDefaults();

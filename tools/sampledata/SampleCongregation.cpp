@@ -142,7 +142,7 @@ void writeClerkRecords(QSqlDatabase& db, std::uint32_t seed, const QDate& today,
 } // namespace
 
 bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
-                             QString& error)
+                             QString& error, const SampleOptions& options)
 {
     Dice dice(seed);
     Dice visitDice(seed ^ 0x9e3779b9u);
@@ -183,6 +183,12 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
             if (d.dayOfWeek() == Qt::Sunday)
                 sundays << d;
 
+        struct Giver {
+            qint64 person;
+            qint64 family;
+            int monthly; // dollars
+        };
+        QList<Giver> givers;
         int envelope = 100;
         for (int f = 0; f < families; ++f) {
             const QString last = dice.pick(LastNames);
@@ -295,6 +301,8 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                 }
                 if (contributor) {
                     const int monthly = 50 + dice.below(400); // dollars
+                    if (options.yearOfGifts)
+                        givers << Giver{personId, familyId, monthly};
                     for (int month = 0; month < 6; ++month) {
                         const QDate when = sundays.at(std::min(int(sundays.size()) - 1, month * 4 + dice.below(2)));
                         const int accounts = 1 + dice.below(3);
@@ -305,13 +313,17 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                             parts << amount;
                             total += amount;
                         }
-                        const qint64 giftId = gift({personId, familyId, isoDate(when), isoDate(when),
-                                                    dice.chance(80) ? QString::number(1000 + dice.below(9000)) : QString(),
-                                                    1, total});
+                        // The same draws with the year of gifts, so that the people stay the same.
+                        const QString check = dice.chance(80) ? QString::number(1000 + dice.below(9000)) : QString();
+                        QStringList splitAccounts;
+                        for (int a = 0; a < accounts; ++a)
+                            splitAccounts << Accounts.at(a == 0 ? 0 : 1 + dice.below(int(Accounts.size()) - 1));
+                        if (options.yearOfGifts)
+                            continue;
+                        const qint64 giftId = gift({personId, familyId, isoDate(when), isoDate(when), check, 1, total});
                         ++counts.gifts;
                         for (int a = 0; a < accounts; ++a) {
-                            split({giftId, personId, Accounts.at(a == 0 ? 0 : 1 + dice.below(int(Accounts.size()) - 1)),
-                                   parts.at(a)});
+                            split({giftId, personId, splitAccounts.at(a), parts.at(a)});
                             ++counts.splits;
                         }
                     }
@@ -322,6 +334,49 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                     }
                 }
             }
+        }
+        if (options.yearOfGifts) {
+            // A die of its own, so that the people drawn above do not depend on the gifts.
+            Dice giving(seed ^ 0x85ebca6bu);
+            QList<QDate> yearSundays;
+            for (QDate d = today.addYears(-1).addDays(1); d <= today; d = d.addDays(1))
+                if (d.dayOfWeek() == Qt::Sunday)
+                    yearSundays << d;
+            for (const Giver& giver : givers) {
+                const bool weekly = giving.chance(60);
+                int lastMonth = 0;
+                for (const QDate& sunday : yearSundays) {
+                    const bool firstOfMonth = sunday.month() != lastMonth;
+                    lastMonth = sunday.month();
+                    if (weekly ? !giving.chance(85) : !firstOfMonth)
+                        continue;
+                    const int base = weekly ? std::max(5, giver.monthly / 4) : giver.monthly;
+                    const int accounts = giving.chance(70) ? 1 : 2 + giving.below(2);
+                    QList<qint64> parts;
+                    QStringList splitAccounts;
+                    qint64 total = 0;
+                    for (int a = 0; a < accounts; ++a) {
+                        // Cents too, so that sums are tested to the cent.
+                        const qint64 amount = (qint64(a == 0 ? base : 5 + giving.below(50)) * 100 + giving.below(100)) * 100;
+                        parts << amount;
+                        splitAccounts << Accounts.at(a == 0 ? 0 : 1 + giving.below(int(Accounts.size()) - 1));
+                        total += amount;
+                    }
+                    const qint64 giftId =
+                        gift({giver.person, giver.family, isoDate(sunday), isoDate(sunday),
+                              giving.chance(75) ? QString::number(1000 + giving.below(9000)) : QString(), 1, total});
+                    ++counts.gifts;
+                    for (int a = 0; a < accounts; ++a) {
+                        split({giftId, giver.person, splitAccounts.at(a), parts.at(a)});
+                        ++counts.splits;
+                    }
+                }
+            }
+            QSqlQuery list(db);
+            list.prepare(QStringLiteral("UPDATE \"PickLists\" SET \"ContribAccountsPickList\" = ?"));
+            list.addBindValue(Accounts.join(QStringLiteral("\r\n")));
+            if (!list.exec())
+                throw std::runtime_error(list.lastError().text().toStdString());
         }
         writeClerkRecords(db, seed, today, counts);
     } catch (const std::exception& e) {

@@ -25,7 +25,14 @@ struct SampleCounts {
     int addressChanges = 0;  // rows of the address-change log
 };
 
+struct SampleOptions {
+    // In place of the half year of monthly gifts: the Sundays of the twelve months up to the fixed
+    // date, each giver weekly or monthly, split over the accounts, which also become the accounts
+    // list. The people are the same with it or without it.
+    bool yearOfGifts = false;
+};
+
 // Writes everything in one transaction with prepared statements; on failure nothing is written
 // and `error` says why. Installs the case-folding collation on `db` (the set's indexes need it).
 bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
-                             QString& error);
+                             QString& error, const SampleOptions& options = {});

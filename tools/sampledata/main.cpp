@@ -1,5 +1,5 @@
 // Makes a data-file set from the data template and fills it with a made-up congregation.
-//   sampledata <new data folder> [--families N] [--seed S] [--template QEL2009Data.Zip]
+//   sampledata <new data folder> [--families N] [--seed S] [--template QEL2009Data.Zip] [--year-of-gifts]
 
 #include "sampledata/SampleCongregation.h"
 
@@ -34,7 +34,10 @@ int main(int argc, char** argv)
     const QCommandLineOption templateOption(
         QStringLiteral("template"), QStringLiteral("The data template."), QStringLiteral("file"),
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/") + QLatin1String(DataTemplateFileName)));
-    parser.addOptions({familiesOption, seedOption, templateOption});
+    const QCommandLineOption yearOption(
+        QStringLiteral("year-of-gifts"),
+        QStringLiteral("A year of weekly or monthly gifts up to the sample's date, and the accounts list."));
+    parser.addOptions({familiesOption, seedOption, templateOption, yearOption});
     parser.process(app);
 
     bool familiesOk = false;
@@ -69,7 +72,9 @@ int main(int argc, char** argv)
         if (!db.open()) {
             error = QStringLiteral("cannot open %1").arg(dictionary);
         } else {
-            written = WriteSampleCongregation(db, families, seed, counts, error);
+            SampleOptions options;
+            options.yearOfGifts = parser.isSet(yearOption);
+            written = WriteSampleCongregation(db, families, seed, counts, error, options);
             db.close();
         }
     }

@@ -15,9 +15,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace qel::db {
 class Connection;
 class Dataset;
+class PreparedStatement;
 } // namespace qel::db
 
 // Filled by HusbandWifeName.
@@ -36,9 +39,11 @@ extern qel::text::LimitedText<10> StatementZip;
 extern const QStringList* ReportAccountsList;
 
 // Reads givers and families by key on a connection of the set.
+// Each lookup is prepared once, at its first use, and kept for the reader's life.
 class GiverRecords {
 public:
-    explicit GiverRecords(qel::db::Connection& connection) : connection_(connection) {}
+    explicit GiverRecords(qel::db::Connection& connection);
+    ~GiverRecords();
 
     std::optional<tGiver> Giver(qint32 indivID) const;
     // The family's members in rank order.
@@ -46,7 +51,9 @@ public:
     std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
 
 private:
-    qel::db::Connection& connection_;
+    std::unique_ptr<qel::db::PreparedStatement> giver_;
+    std::unique_ptr<qel::db::PreparedStatement> members_;
+    std::unique_ptr<qel::db::PreparedStatement> addresses_;
 };
 
 // The giver of the current row of a people table or query.

@@ -1,10 +1,11 @@
 #pragma once
 
-// The statement run that "&Begin printing" hands over to: it reads the statements window's
-// choices (types, dates, envelope, margins, font, messages, numbering, the picked givers) through
-// its own queries and GiverRecords and sends the statements to the chosen destination, updating
-// the window's status panels while its continue flag stays set.
+// The statement run that "&Begin printing" hands over to: it takes the statements window's
+// choices (types, dates, envelope, margins, font, messages, numbering, the picked givers) and
+// sends the statements to the chosen destination, updating the window's status panels while its
+// continue flag stays set.
 
+#include "contributions/statements/StatementRunChoices.h"
 #include "platform/report/ReportRun.h"
 
 namespace qel::db {
@@ -12,4 +13,9 @@ class Connection;
 }
 class TStatementsForm;
 
-void RunStatements(TStatementsForm& window, qel::db::Connection& connection, qel::report::Destination destination);
+// The run's choices as the window shows them (the picked givers and the accounts list included).
+StatementRunChoices ChoicesOfWindow(const TStatementsForm& window);
+
+// Returns what the report system did with the pages.
+qel::report::RunResult RunStatements(TStatementsForm& window, qel::db::Connection& connection,
+                                     qel::report::Destination destination);

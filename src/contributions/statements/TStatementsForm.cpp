@@ -288,8 +288,11 @@ void TStatementsForm::PrintButtonClick()
     }
     ContinuePrinting = true;
     AbortPrintingButton->setEnabled(true);
+    // The run lets window events through for "&Abort printing": no second run may start inside it.
+    PrintButton->setEnabled(false);
     RunStatements(*this, connection_,
                   rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
+    PrintButton->setEnabled(true);
     ContinuePrinting = false;
     AbortPrintingButton->setEnabled(false);
 }

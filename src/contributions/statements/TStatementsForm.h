@@ -7,6 +7,7 @@
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
 #include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
 
 #include <QFont>
 #include <QString>
@@ -111,6 +112,9 @@ public:
     QString PledgeMessageMemo;
     // Cleared by "&Abort printing"; the run stops when it finds it cleared.
     bool ContinuePrinting = false;
+    // Stands in for the preview and the printer's dialog when set (tests, scripted runs).
+    qel::report::ReportRun::PreviewHandler previewHandler;
+    qel::report::ReportRun::PrintDialogHandler printDialogHandler;
 
 private:
     void buildLayout();

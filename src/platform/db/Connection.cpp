@@ -231,18 +231,21 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(connectionName_, false);
 }
 
+void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const
+{
+    const QString driver = query.lastError().text();
+    if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
+        throwLost(driver, sql);
+    if (isBusy(driver))
+        throw DatabaseError(BusyMessage, driver, sql);
+    throw DatabaseError(userMessage, driver, sql);
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    const auto fail = [&](const QString& userMessage) {
-        const QString driver = query.lastError().text();
-        if (openedOn_.server && (!isOpen() || isConnectionLost(driver)))
-            throwLost(driver, sql);
-        if (isBusy(driver))
-            throw DatabaseError(BusyMessage, driver, sql);
-        throw DatabaseError(userMessage, driver, sql);
-    };
+    const auto fail = [&](const QString& userMessage) { throwFailure(query, sql, userMessage); };
     if (values.isEmpty()) {
         // Servers prepare only data statements; without values there is nothing to bind anyway.
         if (!query.exec(sql))
@@ -374,6 +377,37 @@ void Connection::rollbackLevel()
     }
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
+}
+
+PreparedStatement::PreparedStatement(const Connection& connection, QString sql)
+    : connection_(connection)
+    , sql_(std::move(sql))
+{
+}
+
+PreparedStatement::~PreparedStatement() = default;
+
+QSqlQuery& PreparedStatement::run(const QVariantList& values)
+{
+    if (!query_) {
+        query_.emplace(connection_.database());
+        query_->setForwardOnly(true);
+        if (!query_->prepare(sql_)) {
+            const QSqlQuery failed = *query_;
+            query_.reset();
+            connection_.throwFailure(failed, sql_, QStringLiteral("A database statement could not be prepared."));
+        }
+    }
+    query_->finish();
+    for (int i = 0; i < values.size(); ++i)
+        query_->bindValue(i, values.at(i));
+    if (!query_->exec()) {
+        // Prepared again at the next run: a server connection made anew has lost it.
+        const QSqlQuery failed = *query_;
+        query_.reset();
+        connection_.throwFailure(failed, sql_, QStringLiteral("A database statement failed."));
+    }
+    return *query_;
 }
 
 } // namespace qel::db

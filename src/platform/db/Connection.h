@@ -113,6 +113,9 @@ public:
     void setAccessPolicy(std::shared_ptr<const AccessPolicy> policy) { policy_ = std::move(policy); }
     const AccessPolicy* accessPolicy() const { return policy_.get(); }
 
+    // Throws what exec() throws for the failure of `query` running `sql`.
+    [[noreturn]] void throwFailure(const QSqlQuery& query, const QString& sql, const QString& userMessage) const;
+
 private:
     friend class Transaction;
     void beginLevel();
@@ -143,6 +146,23 @@ private:
     mutable int nextSessionLock_ = 0;
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
+};
+
+// One statement prepared once and run many times with other bound values (lookups by key in a
+// long run). Failures throw as Connection::exec does; after one the statement is prepared again
+// at its next run. The rows of a run are read before the next run.
+class PreparedStatement {
+public:
+    PreparedStatement(const Connection& connection, QString sql);
+    ~PreparedStatement();
+    Q_DISABLE_COPY_MOVE(PreparedStatement)
+
+    QSqlQuery& run(const QVariantList& values);
+
+private:
+    const Connection& connection_;
+    QString sql_;
+    std::optional<QSqlQuery> query_;
 };
 
 } // namespace qel::db

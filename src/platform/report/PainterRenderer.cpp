@@ -39,6 +39,11 @@ PainterRenderer::PainterRenderer(const ReportDocument& document)
 const QFont& PainterRenderer::deviceFont(int index)
 {
     const auto i = static_cast<size_t>(index);
+    if (i >= fonts_.size()) {
+        // A document still being drawn has gained fonts since the renderer was made.
+        fonts_.resize(document_.fonts().size());
+        fontReady_.resize(document_.fonts().size(), false);
+    }
     if (!fontReady_[i]) {
         fonts_[i] = FontResolver::makeFont(document_.font(index));
         fontReady_[i] = true;

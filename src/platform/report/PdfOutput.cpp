@@ -1,5 +1,6 @@
 #include "platform/report/PdfOutput.h"
 
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -26,6 +27,85 @@ OutputResult writePdf(const ReportDocument& document, const QString& path, const
     }
     if (!file.commit())
         return OutputResult::failure(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+    return OutputResult::success();
+}
+
+struct PdfPageStream::State {
+    QString path;
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    std::unique_ptr<PainterRenderer> renderer;
+    QPageLayout layout;
+    int pages = 0;
+    QString error;
+
+    explicit State(const QString& filePath) : path(filePath), file(filePath) {}
+};
+
+PdfPageStream::PdfPageStream(const QString& path, const QString& title) : state_(std::make_unique<State>(path))
+{
+    if (!state_->file.open(QIODevice::WriteOnly)) {
+        state_->error = QStringLiteral("The file \"%1\" could not be created: %2").arg(path, state_->file.errorString());
+        return;
+    }
+    state_->writer = std::make_unique<QPdfWriter>(&state_->file);
+    state_->writer->setResolution(1200);
+    state_->writer->setTitle(title);
+    state_->writer->setCreator(QStringLiteral("QEL2009"));
+}
+
+PdfPageStream::~PdfPageStream()
+{
+    if (state_->painter.isActive())
+        state_->painter.end();
+    state_->writer.reset();
+    state_->file.cancelWriting();
+}
+
+void PdfPageStream::addPage(const ReportDocument& document, int pageIndex)
+{
+    State& s = *state_;
+    if (!s.error.isEmpty())
+        return;
+    if (!s.renderer)
+        s.renderer = std::make_unique<PainterRenderer>(document);
+    const QPageLayout layout = pageLayoutFor(document.page(pageIndex).setup);
+    if (s.pages == 0) {
+        s.writer->setPageLayout(layout);
+        s.layout = layout;
+        if (!s.painter.begin(s.writer.get())) {
+            s.error = QStringLiteral("The output could not be started.");
+            return;
+        }
+    } else {
+        if (!layout.isEquivalentTo(s.layout)) {
+            s.writer->setPageLayout(layout);
+            s.layout = layout;
+        }
+        if (!s.writer->newPage()) {
+            s.error = QStringLiteral("Page %1 could not be started.").arg(pageIndex + 1);
+            return;
+        }
+    }
+    s.renderer->renderPage(s.painter, pageIndex, s.writer->logicalDpiX(), s.writer->logicalDpiY());
+    ++s.pages;
+}
+
+OutputResult PdfPageStream::finish()
+{
+    State& s = *state_;
+    if (s.error.isEmpty() && s.pages == 0)
+        s.error = QStringLiteral("The report has no pages.");
+    if (s.painter.isActive() && !s.painter.end() && s.error.isEmpty())
+        s.error = QStringLiteral("The output could not be finished.");
+    s.writer.reset();
+    if (!s.error.isEmpty()) {
+        s.file.cancelWriting();
+        return OutputResult::failure(s.error);
+    }
+    if (!s.file.commit())
+        return OutputResult::failure(QStringLiteral("The file \"%1\" could not be written: %2").arg(s.path, s.file.errorString()));
     return OutputResult::success();
 }
 

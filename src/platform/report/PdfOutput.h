@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/report/OutputResult.h"
 #include "platform/report/PainterRenderer.h"
 #include "platform/report/ReportDocument.h"
@@ -13,5 +15,23 @@ namespace qel::report {
 // Only the pages of `range` when one is given.
 OutputResult writePdf(const ReportDocument& document, const QString& path, const QString& title = QString(),
                       const std::optional<PageRange>& range = std::nullopt);
+
+// A PDF file written a page at a time, as a run finishes its pages (ReportDocument::setPageSink);
+// the file is replaced only by finish(), so a run that fails or is cancelled leaves an older file
+// as it was.
+class PdfPageStream {
+public:
+    PdfPageStream(const QString& path, const QString& title);
+    ~PdfPageStream();
+    PdfPageStream(const PdfPageStream&) = delete;
+    PdfPageStream& operator=(const PdfPageStream&) = delete;
+
+    void addPage(const ReportDocument& document, int pageIndex);
+    OutputResult finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 } // namespace qel::report

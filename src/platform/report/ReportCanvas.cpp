@@ -34,6 +34,7 @@ ReportCanvas::ReportCanvas(const PageSetup& setup)
 
 ReportDocument ReportCanvas::takeDocument()
 {
+    doc_.finishPages();
     ReportDocument result = std::move(doc_);
     doc_.clear();
     fontIndexes_.clear();

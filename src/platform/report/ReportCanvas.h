@@ -58,6 +58,9 @@ public:
 
     const ReportDocument& document() const { return doc_; }
     ReportDocument takeDocument();
+    // Finished pages go to `sink` and are released (see ReportDocument::setPageSink); the last
+    // one goes when the document is taken.
+    void setPageSink(ReportDocument::PageSink sink) { doc_.setPageSink(std::move(sink)); }
 
     // Page.
     // The paper of the next page, and of the current one while nothing is on it; the margins stay

@@ -14,6 +14,7 @@ std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 
 ReportPage& ReportDocument::addPage(const PageSetup& setup)
 {
+    finishPages();
     pages_.push_back(ReportPage{setup, {}});
     return pages_.back();
 }
@@ -42,8 +43,20 @@ int ReportDocument::addBarcode(BarcodeShape shape)
     return static_cast<int>(barcodes_.size()) - 1;
 }
 
+void ReportDocument::finishPages()
+{
+    if (!sink_)
+        return;
+    for (; released_ < pageCount(); ++released_) {
+        sink_(*this, released_);
+        std::vector<Primitive>().swap(pages_[size_t(released_)].items);
+    }
+}
+
 void ReportDocument::clear()
 {
+    sink_ = nullptr;
+    released_ = 0;
     pages_.clear();
     fonts_.clear();
     images_.clear();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,15 @@ public:
 
     // Building, used by the canvas.
     ReportPage& addPage(const PageSetup& setup);
+
+    // A long run's pages can go to their back end as they are finished: with a sink set, each page
+    // is handed to it when the next one starts (and the last one by finishPages), and its items
+    // are then released, so memory does not grow with the pages. The page itself (its paper)
+    // stays, so the count and numbers of the pages hold; its items are gone.
+    using PageSink = std::function<void(const ReportDocument& document, int pageIndex)>;
+    void setPageSink(PageSink sink) { sink_ = std::move(sink); }
+    void finishPages();
+    bool pagesReleased() const { return released_ > 0; }
     ReportPage& lastPage() { return pages_.back(); }
     int addFont(const ReportFont& font);
     int addImage(const QImage& image);
@@ -94,6 +104,8 @@ private:
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;
     std::vector<BarcodeShape> barcodes_;
+    PageSink sink_;
+    int released_ = 0;  // pages handed to the sink, from the first
 };
 
 } // namespace qel::report

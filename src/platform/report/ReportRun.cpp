@@ -86,6 +86,11 @@ RunResult ReportRun::execute(const Body& body)
     sinceEvents_.invalidate();
 
     ReportCanvas canvas(options_.page);
+    std::optional<PdfPageStream> stream;
+    if (options_.streamPages && options_.destination == Destination::PdfFile && !options_.pages) {
+        stream.emplace(options_.filePath, options_.title);
+        canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
+    }
     try {
         body(canvas, *this);
     } catch (const db::Error& error) {
@@ -98,6 +103,8 @@ RunResult ReportRun::execute(const Body& body)
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
         return RunResult{RunOutcome::Empty, QString(), 0};
+    if (stream)
+        return fromOutput(stream->finish(), document_->pageCount());
     return deliver();
 }
 

@@ -27,6 +27,9 @@ struct RunOptions {
     PageSetup page;                        // the paper the report starts on
     std::optional<PageRange> pages;        // printer and PDF file: only these pages
     bool askPrinter = false;               // printer: the print dialog first (printer and pages)
+    // A whole PDF file takes each page as it is finished and the page's items are let go, so a
+    // long run's memory does not grow with its pages; document() then holds no items.
+    bool streamPages = false;
 };
 
 // What the print dialog of a printer run chose.
@@ -81,7 +84,7 @@ public:
     bool aborted() const { return aborted_; }
     bool cancelled() const { return cancelled_; }
 
-    // What the last execute recorded.
+    // What the last execute recorded (with streamPages: the pages' paper, not their items).
     std::shared_ptr<const ReportDocument> document() const { return document_; }
 
 private:

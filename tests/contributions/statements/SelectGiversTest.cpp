@@ -1,6 +1,7 @@
 // The givers of a partial statement run: picked by typing their names, a person as often as
 // picked, removed by place, nobody picked is no run; the shared people table stays as it was.
 
+#include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 #include "contributions/statements/TStatementsForm.h"
@@ -102,7 +103,8 @@ TEST_P(SelectGiversTest, BeginPrintingAsksForTheGiversFirstAndACancelStartsNothi
         return dialog.result();
     });
     form.PrintButton->click();
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("is not built yet")));
+    // The seeded gifts are of 2009, long before this month: no statement.
+    EXPECT_EQ(prompts.lastText(), NoContributionsText);
     EXPECT_TRUE(SelectedIndividualIDs.isEmpty());  // the run took them
     EXPECT_FALSE(form.AbortPrintingButton->isEnabled());
 }

@@ -148,6 +148,31 @@ TEST(ReportRunTest, TheCallerChoosesTheDestination)
     }
 }
 
+TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
+{
+    qel::test::TempFolder folder;
+    RunOptions options;
+    options.destination = Destination::PdfFile;
+    options.filePath = folder.file(QStringLiteral("streamed.pdf"));
+    options.streamPages = true;
+    ReportRun run(options);
+    int itemsOnEarlierPages = -1;
+    const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun& r) {
+        nameList(canvas, r);
+        // The pages before the last one have gone to the file already.
+        itemsOnEarlierPages = int(canvas.document().page(0).items.size() + canvas.document().page(1).items.size());
+    });
+    EXPECT_EQ(result.outcome, RunOutcome::Delivered) << result.message.toStdString();
+    EXPECT_EQ(result.pages, 3);
+    EXPECT_EQ(itemsOnEarlierPages, 0);
+    EXPECT_TRUE(run.document()->page(2).items.empty());
+    QFile file(options.filePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+}
+
 TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
 {
     const PrinterChoice session{QStringLiteral("Office Laser"), QString(), QString(), std::nullopt};

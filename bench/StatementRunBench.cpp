@@ -1,0 +1,153 @@
+// Detail and summary statements of every giver of a sample set with a year of gifts, at 1,000 and
+// 10,000 families, to a PDF file and to the recorded document. Reports the time per giver, the
+// pages and the peak resident memory of the process after each run. Goals: the time per giver at
+// 10,000 families within 1.5 times that at 1,000; the 10,000-family detail run to PDF under 90
+// seconds; the peak resident memory of the PDF runs under 250 MB whatever the number of givers
+// (the PDF runs come first, so the peak they report is their own; a recorded document holds its
+// pages and grows with them).
+#include "contributions/statements/ContributionRun.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "RunTimesReporter.h"
+#include "SampleSetFill.h"
+#include "support/TempFolder.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct YearOfGiftsSet {
+    qel::test::DataSetFixture set;
+    qel::db::Connection connection;
+    QStringList accounts;
+
+    explicit YearOfGiftsSet(int families)
+    {
+        SampleOptions options;
+        options.yearOfGifts = true;
+        FillSampleSet(set, families, options);
+        connection.openSqlite(set.dictionaryPath());
+        connection.declareTables(qel::core::schema::dataSetTables());
+        accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
+                       .toString()
+                       .split(QStringLiteral("\r\n"));
+    }
+};
+
+YearOfGiftsSet& sampleOf(int families)
+{
+    static std::map<int, std::unique_ptr<YearOfGiftsSet>> sets;
+    auto& set = sets[families];
+    if (!set)
+        set = std::make_unique<YearOfGiftsSet>(families);
+    return *set;
+}
+
+double peakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The whole year as the current period (detail), or June after a prior period from July (summary).
+StatementRunChoices choicesOf(int type, const QStringList& accounts)
+{
+    StatementRunChoices c;
+    c.statementType = type;
+    c.reportDate = QDate(2009, 6, 30);
+    c.priorStart = QDate(2008, 7, 1);
+    c.periodStart = type == 0 ? QDate(2008, 7, 1) : QDate(2009, 6, 1);
+    c.periodEnd = QDate(2009, 6, 30);
+    c.returnAddress = {QStringLiteral("First Church"), QStringLiteral("1 Church Rd"),
+                       QStringLiteral("Springfield, IL 62701"), QString()};
+    c.accounts = accounts;
+    c.autoNumber = true;
+    c.startingNumber = 1;
+    return c;
+}
+
+void runStatements(benchmark::State& state, qel::report::Destination destination)
+{
+    YearOfGiftsSet& sample = sampleOf(int(state.range(0)));
+    const StatementRunChoices choices = choicesOf(int(state.range(1)), sample.accounts);
+    qel::test::TempFolder folder;
+    qel::report::RunOptions options;
+    options.destination = destination;
+    options.filePath = folder.file(QStringLiteral("statements.pdf"));
+    options.streamPages = true;
+    int givers = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        qel::report::ReportRun report(options);
+        const StatementRunDelivery delivery = RunContributionStatements(sample.connection, choices, report, {});
+        if (delivery.report.outcome != qel::report::RunOutcome::Delivered)
+            state.SkipWithError("the run was not delivered");
+        givers = delivery.run.statements;
+        pages = delivery.report.pages;
+    }
+    state.counters["givers"] = givers;
+    state.counters["pages"] = pages;
+    state.counters["ms/giver"] = benchmark::Counter(double(givers) * state.iterations() / 1000.0,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peakMB"] = peakResidentMB();
+}
+
+void BM_StatementsToPdf(benchmark::State& state)
+{
+    runStatements(state, qel::report::Destination::PdfFile);
+}
+void BM_StatementsToDocument(benchmark::State& state)
+{
+    runStatements(state, qel::report::Destination::Document);
+}
+// Arguments: families, statement type (0 detail, 1 summary).
+BENCHMARK(BM_StatementsToPdf)->Args({1000, 0})->Args({10000, 0})->Args({1000, 1})->Args({10000, 1})
+    ->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsToDocument)->Args({1000, 0})->Args({10000, 0})->Args({1000, 1})->Args({10000, 1})
+    ->Unit(benchmark::kSecond)->Iterations(1);
+
+// Prints the time per giver at 10,000 families against that at 1,000.
+class PerGiverReporter : public RunTimesReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (const auto found = run.counters.find("givers"); found != run.counters.end() && found->second.value > 0)
+                perGiver_[run.benchmark_name()] = run.GetAdjustedRealTime() / found->second.value;
+        RunTimesReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        RunTimesReporter::Finalize();
+        for (const char* name : {"BM_StatementsToPdf", "BM_StatementsToDocument"})
+            for (const char* type : {"0", "1"}) {
+                const auto small = perGiver_.find(std::string(name) + "/1000/" + type + "/iterations:1");
+                const auto large = perGiver_.find(std::string(name) + "/10000/" + type + "/iterations:1");
+                if (small != perGiver_.end() && large != perGiver_.end() && small->second > 0)
+                    std::printf("%s type %s: time per giver at 10,000 families is %.2f times that at 1,000\n", name,
+                                type, large->second / small->second);
+            }
+    }
+
+private:
+    std::map<std::string, double> perGiver_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    PerGiverReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// A giver's totals by account: a prior and a current slot for every entry of the accounts list
+// (names matched without regard to case), and the giver's prior and current totals. The totals
+// are sums of every split, also of splits to accounts that have no slot (a blank account, or one
+// taken off the list), so an account line may be missing but a total never disagrees with the
+// gifts.
+
+#include "contributions/statements/StatementGifts.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+class AccountTotals {
+public:
+    explicit AccountTotals(const QStringList& accounts);
+
+    int slotCount() const { return int(names_.size()); }
+    const QString& AccountName(int slot) const { return names_.at(slot); }
+    // The slot of an account, -1 when it has none.
+    int SlotOf(const QString& account) const;
+
+    void ClearIndTotals();
+    // Every gift of the giver into the current slots and CurrentTotal.
+    void GetIndCurrent(const StatementGiver& giver);
+    // Each gift by its date: before `periodStart` or after `periodEnd` into the prior slots and
+    // PriorTotal, else into the current ones.
+    void GetIndTotal(const StatementGiver& giver, const QDate& periodStart, const QDate& periodEnd);
+
+    std::vector<qel::db::Currency> PriorAccountTotals;
+    std::vector<qel::db::Currency> CurrentAccountTotals;
+    qel::db::Currency PriorTotal;
+    qel::db::Currency CurrentTotal;
+
+private:
+    void add(const StatementGift& gift, std::vector<qel::db::Currency>& accountSlots, qel::db::Currency& total);
+
+    QStringList names_;
+    QHash<QString, int> slots_;
+};

@@ -1,0 +1,166 @@
+#include "contributions/statements/ContributionRun.h"
+
+#include "contributions/library/ContribLibrary.h"
+#include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/StatementBodies.h"
+#include "contributions/statements/StatementFrame.h"
+#include "contributions/statements/StatementGifts.h"
+#include "platform/report/ReportCanvas.h"
+
+using qel::db::Currency;
+
+const QString NoContributionsText =
+    QStringLiteral("Sorry. No names had contributions during\nthe report period you specified.");
+
+namespace {
+
+constexpr int ProgressStep = 20;
+constexpr int AllDonations = 4;
+
+StatementGiftRange rangeOf(const StatementRunChoices& choices)
+{
+    return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers};
+}
+
+void printListHead(StatementFrame& frame)
+{
+    qel::report::ReportCanvas& canvas = frame.canvas;
+    SetStatementTabs(canvas, AllDonations);
+    canvas.setBold(true);
+    canvas.println(QStringLiteral("\tStatement Summary, ") + StatementFrame::dateText(frame.choices.reportDate));
+    canvas.println(QStringLiteral("\tReport Period is ") + StatementFrame::dateText(frame.choices.periodStart) +
+                   QStringLiteral(" to ") + StatementFrame::dateText(frame.choices.periodEnd));
+    canvas.newLine();
+    canvas.newLine();
+    frame.ColumnHeading(AllDonations);
+    canvas.setBold(false);
+}
+
+void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
+{
+    qel::report::ReportCanvas& canvas = frame.canvas;
+    canvas.newLine();
+    canvas.newLine();
+    frame.CheckLinesLeft();
+    canvas.setBold(true);
+    frame.DrawBottomLine(7.75);
+    canvas.println(QStringLiteral("\tGRAND TOTALS\t") + StatementFrame::money(grand.prior) + QLatin1Char('\t') +
+                   StatementFrame::money(grand.current) + QLatin1Char('\t') + StatementFrame::money(grand.both));
+    canvas.setBold(false);
+    frame.DrawBottomLine(7.75);
+    canvas.setBold(false);
+}
+
+} // namespace
+
+QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices)
+{
+    const QList<OffListAccount> offList = OffListAccounts(connection, rangeOf(choices), choices.accounts);
+    if (offList.isEmpty())
+        return {};
+    QString text = QStringLiteral("These accounts of the statement period's gifts are not on the accounts list.\n"
+                                  "Their amounts count in the totals but have no account line:\n");
+    for (const OffListAccount& account : offList)
+        text += QStringLiteral("\n%1: %2 %3")
+                    .arg(account.account.isEmpty() ? QStringLiteral("(blank account)") : account.account)
+                    .arg(account.splits)
+                    .arg(account.splits == 1 ? QStringLiteral("split") : QStringLiteral("splits"));
+    return text + QStringLiteral("\n\nThe Scan for Account Names item of the Contributions Utility menu shows where "
+                                 "they are.");
+}
+
+StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                   const StatementRunChoices& choices, const StatementRunHooks& hooks)
+{
+    StatementRunResult result;
+    const StatementGiftRange range = rangeOf(choices);
+    StatementGiftReader reader(connection, range);
+    const int givers = reader.giverCount();
+    if (givers == 0) {
+        result.empty = true;
+        if (hooks.information)
+            hooks.information(NoContributionsText);
+        return result;
+    }
+    if (hooks.information)
+        if (const QString offList = OffListAccountsText(connection, choices); !offList.isEmpty())
+            hooks.information(offList);
+
+    const GiverRecords records(connection);
+    StatementFrame frame(canvas, choices, records);
+    frame.StartRun();
+    AccountTotals totals(choices.accounts);
+    SummaryGrandTotals grand;
+    const bool list = choices.statementType == AllDonations;
+    if (list)
+        printListHead(frame);
+
+    bool listedLast = false;
+    int done = 0;
+    while (true) {
+        if (hooks.keepGoing && !hooks.keepGoing()) {
+            result.stopped = true;
+            break;
+        }
+        std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!giver)
+            break;
+        if (++done % ProgressStep == 0 && hooks.progress)
+            hooks.progress(done, givers);
+        if (frame.PageStarted) {
+            frame.PageStarted = false;
+            if (list) {
+                if (choices.includeNonGivers || listedLast) {
+                    canvas.newLine();
+                    canvas.newLine();
+                }
+                frame.CheckLinesLeft();
+            } else {
+                canvas.newPage();
+            }
+        }
+        frame.PageStarted = true;
+        frame.PageNumber = 1;
+        frame.SuppressColumnHeading = false;
+        result.statements = ++frame.StatementCount;
+        if (hooks.counted)
+            hooks.counted(frame.StatementCount);
+        if (list) {
+            listedLast = PrintStatementSummary(frame, totals, *giver, grand);
+            continue;
+        }
+        frame.PrintReturnAddressForStatements(false);
+        frame.PrintNameAndAddress(giver->indivID, giver->familyID);
+        switch (choices.statementType) {
+        case 0: PrintDetailStatement(frame, *giver); break;
+        case 1: PrintSummaryStatement(frame, totals, *giver); break;
+        case 2: PrintCurrentStatement(frame, totals, *giver); break;
+        default: PrintYTDStatement(frame, totals, *giver); break;
+        }
+    }
+    if (list)
+        printGrandTotals(frame, grand);
+    if (hooks.progress)
+        hooks.progress(done, givers);
+    return result;
+}
+
+StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
+                                               qel::report::ReportRun& report, StatementRunHooks hooks)
+{
+    StatementRunDelivery delivery;
+    const auto progress = hooks.progress;
+    const auto keepGoing = hooks.keepGoing;
+    delivery.report = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+        hooks.keepGoing = [&] { return run.keepGoing() && (!keepGoing || keepGoing()); };
+        hooks.progress = [&](int done, int total) {
+            run.progress(done, total);
+            if (progress)
+                progress(done, total);
+        };
+        delivery.run = PrintStatements(canvas, connection, choices, hooks);
+        if (delivery.run.empty)
+            run.cancel();
+    });
+    return delivery;
+}

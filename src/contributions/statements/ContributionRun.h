@@ -1,0 +1,52 @@
+#pragma once
+
+// The contribution statement run (types 0 to 4): the givers of the run's dates in name order, a
+// page (or, in the all-donations list, a block) per giver with its head and figures, progress
+// every 20 givers, and an end after the current statement when the run is told to stop.
+
+#include "contributions/statements/StatementRunChoices.h"
+#include "platform/report/ReportRun.h"
+
+#include <functional>
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::report {
+class ReportCanvas;
+}
+
+struct StatementRunHooks {
+    // The count of statements begun, after each one.
+    std::function<void(qint32 statements)> counted;
+    // The givers done of all; every 20 givers and at the end.
+    std::function<void(int done, int total)> progress;
+    // Asked before each giver; false ends the run there.
+    std::function<bool()> keepGoing;
+    // An information box (the empty run, accounts off the list).
+    std::function<void(const QString& text)> information;
+};
+
+struct StatementRunResult {
+    bool empty = false;  // no giver had gifts in the run's dates; nothing was drawn
+    qint32 statements = 0;
+    bool stopped = false;
+};
+
+extern const QString NoContributionsText;
+
+// The accounts of the run's splits that are not on the accounts list and their number of splits,
+// as one message; empty when every split's account is listed.
+QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices);
+
+StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                   const StatementRunChoices& choices, const StatementRunHooks& hooks);
+
+// A whole run through the report system to `options`' destination; the run's progress and abort go
+// through ReportRun (keepGoing, progress) beside the hooks.
+struct StatementRunDelivery {
+    StatementRunResult run;
+    qel::report::RunResult report;
+};
+StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
+                                               qel::report::ReportRun& report, StatementRunHooks hooks);

@@ -1,0 +1,176 @@
+#include "contributions/statements/StatementBodies.h"
+
+#include "contributions/statements/StatementFrame.h"
+#include "platform/report/ReportCanvas.h"
+
+using qel::db::Currency;
+using qel::report::Justify;
+using qel::report::TabStop;
+
+namespace {
+
+const QString NoGiftLine = QStringLiteral("\t**** No contributions this Current Period. ****");
+const QString TotalText = QStringLiteral("\tTOTAL CONTRIBUTED\t");
+
+QString tabbed(std::initializer_list<QString> cells)
+{
+    QString line;
+    for (const QString& cell : cells)
+        line += QLatin1Char('\t') + cell;
+    return line;
+}
+
+// What every body of types 0 to 3 starts with.
+void beginBody(StatementFrame& frame, int statementType)
+{
+    SetStatementTabs(frame.canvas, statementType);
+    if (frame.choices.messagePlace == StatementMessagePlace::Before)
+        frame.PrintMessageBefore(frame.choices.message);
+    frame.ColumnHeading(statementType);
+}
+
+void endBody(StatementFrame& frame)
+{
+    frame.canvas.setBold(false);
+    if (frame.choices.messagePlace == StatementMessagePlace::After)
+        frame.PrintMessageAfter(frame.choices.message);
+}
+
+void printLine(StatementFrame& frame, const QString& line)
+{
+    frame.canvas.println(line);
+    frame.CheckLinesLeft();
+}
+
+// The account lines whose prior or current sum is above zero: name, prior, current, both.
+void printAccountLines(StatementFrame& frame, const AccountTotals& totals)
+{
+    for (int slot = 0; slot < totals.slotCount(); ++slot) {
+        const Currency prior = totals.PriorAccountTotals[size_t(slot)];
+        const Currency current = totals.CurrentAccountTotals[size_t(slot)];
+        if (prior > Currency() || current > Currency())
+            printLine(frame, tabbed({totals.AccountName(slot), StatementFrame::money(prior),
+                                     StatementFrame::money(current), StatementFrame::money(prior + current)}));
+    }
+}
+
+void printByAccount(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver, int statementType)
+{
+    beginBody(frame, statementType);
+    totals.ClearIndTotals();
+    totals.GetIndCurrent(giver);
+    if (totals.CurrentTotal > Currency())
+        for (int slot = 0; slot < totals.slotCount(); ++slot)
+            if (const Currency sum = totals.CurrentAccountTotals[size_t(slot)]; sum > Currency())
+                printLine(frame, tabbed({totals.AccountName(slot), StatementFrame::money(sum)}));
+    frame.DrawBottomLine(5.05);
+    frame.canvas.println(totals.CurrentTotal > Currency() ? TotalText + StatementFrame::money(totals.CurrentTotal)
+                                                          : NoGiftLine);
+    endBody(frame);
+}
+
+} // namespace
+
+void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
+{
+    canvas.clearTabs();
+    switch (statementType) {
+    case 0:
+        canvas.addTab(TabStop::at(0.4, 1.15));
+        canvas.addTab(TabStop::following(0.75));
+        canvas.addTab(TabStop::following(2.72));
+        canvas.addTab(TabStop::at(5.4, 1.0, Justify::Right));
+        canvas.addTab(TabStop::following(1.5, Justify::Right));
+        break;
+    case 2:
+    case 3:
+        canvas.addTab(TabStop::at(0.4, 3.15));
+        canvas.addTab(TabStop::following(1.5, Justify::Right));
+        break;
+    default:
+        canvas.addTab(TabStop::at(0.4, 2.85));
+        for (int i = 0; i < 3; ++i)
+            canvas.addTab(TabStop::following(1.5, Justify::Right));
+        break;
+    }
+}
+
+void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
+{
+    beginBody(frame, 0);
+    Currency total;
+    for (const StatementGift& gift : giver.gifts) {
+        const Currency amount = gift.amount();
+        const QString date = StatementFrame::dateText(gift.date);
+        if (gift.splits.size() > 1) {
+            printLine(frame, tabbed({date, gift.checkNumber, QStringLiteral("*Split Contribution*"),
+                                     StatementFrame::money(amount)}));
+            for (const StatementSplit& split : gift.splits)
+                printLine(frame, QStringLiteral("\t\t\t   ") + split.account + QStringLiteral("\t\t") +
+                                     StatementFrame::money(split.amount));
+        } else {
+            // A gift without splits shows its 0.00 with an empty account.
+            const QString account = gift.splits.empty() ? QString() : gift.splits.front().account;
+            printLine(frame, tabbed({date, gift.checkNumber, account, StatementFrame::money(amount)}));
+        }
+        total += amount;
+    }
+    frame.DrawBottomLine(7.9);
+    frame.canvas.println(total > Currency() ? QStringLiteral("\tTOTAL CONTRIBUTED\t\t\t") + StatementFrame::money(total)
+                                            : NoGiftLine);
+    endBody(frame);
+}
+
+void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
+{
+    beginBody(frame, 1);
+    totals.ClearIndTotals();
+    totals.GetIndTotal(giver, frame.choices.periodStart, frame.choices.periodEnd);
+    if (totals.CurrentTotal > Currency() || totals.PriorTotal > Currency()) {
+        printAccountLines(frame, totals);
+        frame.DrawBottomLine(7.75);
+        if (totals.CurrentTotal > Currency())
+            frame.canvas.println(TotalText + StatementFrame::money(totals.PriorTotal) + QLatin1Char('\t') +
+                                 StatementFrame::money(totals.CurrentTotal) + QLatin1Char('\t') +
+                                 StatementFrame::money(totals.PriorTotal + totals.CurrentTotal));
+    } else {
+        frame.canvas.println(NoGiftLine);
+    }
+    endBody(frame);
+}
+
+void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
+{
+    printByAccount(frame, totals, giver, 2);
+}
+
+void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
+{
+    printByAccount(frame, totals, giver, 3);
+}
+
+bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           SummaryGrandTotals& grand)
+{
+    const QString name = frame.GiverName(giver.indivID);
+    totals.ClearIndTotals();
+    totals.GetIndTotal(giver, frame.choices.periodStart, frame.choices.periodEnd);
+    if (!frame.choices.includeNonGivers && !(totals.CurrentTotal > Currency()))
+        return false;
+    qel::report::ReportCanvas& canvas = frame.canvas;
+    canvas.setBold(true);
+    canvas.println(QStringLiteral("\t") + name);
+    canvas.newLine();
+    canvas.setBold(false);
+    frame.CheckLinesLeft();
+    printAccountLines(frame, totals);
+    frame.DrawBottomLine(7.75);
+    const Currency both = totals.PriorTotal + totals.CurrentTotal;
+    canvas.println(TotalText + StatementFrame::money(totals.PriorTotal) + QLatin1Char('\t') +
+                   StatementFrame::money(totals.CurrentTotal) + QLatin1Char('\t') + StatementFrame::money(both));
+    grand.prior += totals.PriorTotal;
+    grand.current += totals.CurrentTotal;
+    grand.both += both;
+    canvas.setBold(false);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The figures of the five contribution statement types, each printed for one giver under its own
+// tabs below the statement head (the all-donations list prints a block per giver). Every amount
+// is a sum of splits.
+
+#include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/StatementGifts.h"
+
+class StatementFrame;
+
+namespace qel::report {
+class ReportCanvas;
+}
+
+// The tabs of a statement type's figures.
+void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType);
+
+void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver);
+void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
+void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
+void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
+
+struct SummaryGrandTotals {
+    qel::db::Currency prior;
+    qel::db::Currency current;
+    qel::db::Currency both;
+};
+// The giver's block of the all-donations list; false when the giver is left out (no current
+// gifts and non-givers not included).
+bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           SummaryGrandTotals& grand);

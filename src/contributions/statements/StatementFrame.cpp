@@ -1,0 +1,159 @@
+#include "contributions/statements/StatementFrame.h"
+
+#include "core/CoreRoutines.h"
+#include "platform/report/ReportCanvas.h"
+
+using qel::db::Currency;
+
+namespace {
+
+constexpr double RuleLeft = 0.4;
+constexpr double MessageLeft = 0.4;
+constexpr double MessageRight = 7.75;
+
+} // namespace
+
+StatementColumnHeading ColumnHeadingOf(int statementType, bool unpaid)
+{
+    const QString amount = unpaid ? QStringLiteral("Unpaid") : QStringLiteral("Amount");
+    const QString remaining = unpaid ? QStringLiteral("Balance") : QStringLiteral("Remaining");
+    switch (statementType) {
+    case 0: return {{QStringLiteral("\tDate\tCheck\tAccount\tAmount\tDistribution")}, 7.9, false};
+    case 1: return {{QStringLiteral("\tAccount\tPrior Donations\tCurrent\tYTD Total")}, 7.75, false};
+    case 2: return {{QStringLiteral("\tAccount\tCurrent")}, 5.05, false};
+    case 3: return {{QStringLiteral("\tAccount\tYTD Total")}, 5.05, false};
+    case 4: return {{QStringLiteral("\tName\tPrior Donations\tCurrent\tYTD Total")}, 7.9, true};
+    case 5:
+        return {{QStringLiteral("\t\t\t\t") + amount, QStringLiteral("\tPledge Account\tGiven YTD\tPledged\t") + remaining},
+                7.9, false};
+    case 6:
+        return {{QStringLiteral("\t\t\t\t\t\t") + amount,
+                 QStringLiteral("\tPledge Account\tGiven Prior\tCurrent\tGiven YTD\tPledged\t") + remaining},
+                7.9, false};
+    case 7:
+        return {{QStringLiteral("\t\t\t\t%1\tSuggested\tAhead/").arg(amount),
+                 QStringLiteral("\tPledge Account\tGiven YTD\tPledged\t%1\tYTD Pmt\tBehind").arg(remaining)},
+                7.9, false};
+    case 8:
+        return {{QStringLiteral("\t\t\t\t\t%1\tSuggested\tAhead/").arg(amount),
+                 QStringLiteral("\tPledge Account\tCurrent\tGiven YTD\tPledged\t%1\tYTD Pmt\tBehind").arg(remaining)},
+                8.0, false};
+    default: return {{QStringLiteral("\tPledge Account\tPledged\tGiven YTD")}, 6.35, false};
+    }
+}
+
+StatementFrame::StatementFrame(qel::report::ReportCanvas& canvas_, const StatementRunChoices& choices_,
+                               const GiverRecords& records)
+    : canvas(canvas_)
+    , choices(choices_)
+    , headingType(choices_.statementType)
+    , StatementNumber(choices_.startingNumber)
+    , records_(records)
+    , memo_(QString(), MessageLeft, MessageRight)
+    , savedFontSize_(choices_.fontSize)
+{
+}
+
+void StatementFrame::StartRun()
+{
+    canvas.setFont(choices.fontName, choices.fontSize);
+    SetMargins();
+}
+
+void StatementFrame::SetMargins()
+{
+    canvas.setMargins(choices.topMargin, choices.bottomMargin, 0.5, 0.5);
+}
+
+void StatementFrame::CheckLinesLeft()
+{
+    if (canvas.linesLeft() <= 0)
+        ContinuationPage();
+}
+
+void StatementFrame::ContinuationPage()
+{
+    canvas.newPage();
+    ++PageNumber;
+    canvas.home();
+    const QString page = QStringLiteral(" - page ") + QString::number(PageNumber);
+    if (headingType <= 3) {
+        canvas.println(QStringLiteral("\tDonations record for ") + StatementName + page);
+    } else if (headingType == 4) {
+        canvas.println(QStringLiteral("\tStatement Summary, ") + dateText(choices.reportDate) + page);
+        canvas.println(QStringLiteral("\tReport Period is ") + dateText(choices.periodStart) + QStringLiteral(" to ") +
+                       dateText(choices.periodEnd));
+    } else if (headingType <= 7) {
+        canvas.println(QStringLiteral("\tPledges progress for ") + StatementName + page);
+    }
+    canvas.newLine();
+    canvas.newLine();
+    if (!SuppressColumnHeading && headingType != 9)
+        ColumnHeading(headingType);
+}
+
+void StatementFrame::DrawBottomLine(double right)
+{
+    // The rule and the totals line under it stay together.
+    if (canvas.linesLeft() < 2)
+        ContinuationPage();
+    canvas.moveDown(-0.12);
+    canvas.drawLine(RuleLeft, canvas.y(), right, canvas.y());
+    canvas.moveDown(0.03);
+    canvas.drawLine(RuleLeft, canvas.y(), right, canvas.y());
+    canvas.newLine();
+    canvas.setBold(true);
+}
+
+void StatementFrame::ColumnHeading(int statementType)
+{
+    const StatementColumnHeading heading = ColumnHeadingOf(statementType, UnpaidBalanceWording);
+    const bool wasBold = canvas.style().bold;
+    canvas.setBold(heading.bold);
+    for (const QString& line : heading.lines)
+        canvas.println(line);
+    canvas.setBold(wasBold);
+    canvas.drawLine(RuleLeft, canvas.y(), heading.ruleTo, canvas.y());
+    canvas.moveDown(0.3);
+}
+
+void StatementFrame::printMessage(const QString& message)
+{
+    memo_.setText(message);
+    CheckLinesLeft();
+    // What does not fit goes on a continuation page after a blank line.
+    for (int room = canvas.linesLeft(); room > 0 && canvas.memoLinesLeft(memo_) > room; room = canvas.linesLeft()) {
+        canvas.printMemo(memo_, room);
+        CheckLinesLeft();
+        canvas.newLine();
+    }
+    canvas.printMemo(memo_);
+}
+
+void StatementFrame::PrintMessageBefore(const QString& message)
+{
+    printMessage(message);
+    canvas.newLine();
+    canvas.newLine();
+    CheckLinesLeft();
+}
+
+void StatementFrame::PrintMessageAfter(const QString& message)
+{
+    SuppressColumnHeading = true;
+    canvas.newLine();
+    canvas.newLine();
+    CheckLinesLeft();
+    // The statement ends with the message: no page is started for nothing after it.
+    printMessage(message);
+}
+
+QString StatementFrame::money(Currency amount)
+{
+    return amount.toCurrencyText();
+}
+
+QString StatementFrame::dateText(const QDate& date)
+{
+    return qel::core::DateToDisplayText(date);
+}

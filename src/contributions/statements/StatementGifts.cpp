@@ -1,0 +1,182 @@
+#include "contributions/statements/StatementGifts.h"
+
+#include "platform/db/AccessPolicy.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Filter.h"
+#include "platform/db/Select.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QVariantList>
+
+using qel::db::Currency;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
+
+namespace {
+
+const QString People = QStringLiteral("Individuals");
+const QString Gifts = QStringLiteral("ContribRecords");
+const QString Splits = QStringLiteral("ContribSplits");
+
+// The columns of a row, in the order the reader takes them.
+enum Column { IndivID, FamilyID, GiftID, GiftDate, CheckNumber, SplitID, Account, Amount };
+
+void refuseWithoutRights(const qel::db::Connection& connection)
+{
+    if (const qel::db::AccessPolicy* policy = connection.accessPolicy())
+        for (const QString& table : {People, Gifts, Splits})
+            if (const std::optional<QString> refusal = policy->refuseOpen(table))
+                throw qel::db::RightsError(*refusal);
+}
+
+// Individuals joined to their gifts of the range (and, with `withSplits`, to their splits).
+Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
+{
+    Select s(connection, People, QStringLiteral("i"));
+    s.join(Gifts, QStringLiteral("g"), QStringLiteral("Indiv ID Num"), QStringLiteral("i.Indiv ID Num"));
+    if (withSplits)
+        s.join(Splits, QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("g.Con ID Num"),
+               Select::Join::Left);
+    Filter where = Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
+                   Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to);
+    if (!range.givers.isEmpty()) {
+        QVariantList ids;
+        for (const qint32 id : range.givers)
+            ids << id;
+        where = where && Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
+    }
+    s.where(where);
+    return s;
+}
+
+QDate storedDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+Currency StatementGift::amount() const
+{
+    Currency sum;
+    for (const StatementSplit& split : splits)
+        sum += split.amount;
+    return sum;
+}
+
+namespace {
+
+constexpr qsizetype BatchGivers = 250;
+
+QString nameOrder(const qel::db::Dialect& dialect, const Select& s)
+{
+    QStringList order;
+    for (const char* text : {"i.Last Name", "i.First Name"})
+        order << dialect.orderTerm(dialect.fold(s.sql(QString::fromLatin1(text))), false);
+    order << dialect.orderTerm(s.sql(QStringLiteral("i.Indiv ID Num")), false);
+    return order.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range)
+    : connection_(connection)
+    , range_(range)
+{
+    refuseWithoutRights(connection);
+    Select s = rangeSelect(connection, range, false);
+    for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
+        s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
+    const qel::db::Dialect& dialect = connection.dialect();
+    QVariantList values;
+    const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
+    QSqlQuery rows = connection.exec(sql, values);
+    while (rows.next())
+        order_ << rows.value(0).toInt();
+}
+
+void StatementGiftReader::readBatch()
+{
+    StatementGiftRange batch = range_;
+    batch.givers = order_.mid(nextInOrder_, BatchGivers);
+    nextInOrder_ += batch.givers.size();
+    Select s = rangeSelect(connection_, batch, true);
+    for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
+                               "s.Split ID Num", "s.Account", "s.Amount"})
+        s.column(QString::fromLatin1(column));
+    const qel::db::Dialect& dialect = connection_.dialect();
+    QVariantList values;
+    QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
+    for (const char* key : {"g.Con Date", "g.Con ID Num", "s.Split ID Num"})
+        sql += QStringLiteral(", ") + dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
+    QSqlQuery rows = connection_.exec(sql, values);
+    while (rows.next()) {
+        const qint32 indivID = rows.value(IndivID).toInt();
+        if (batch_.empty() || batch_.back().indivID != indivID) {
+            batch_.emplace_back();
+            batch_.back().indivID = indivID;
+            batch_.back().familyID = rows.value(FamilyID).toInt();
+        }
+        std::vector<StatementGift>& gifts = batch_.back().gifts;
+        const qint64 giftID = rows.value(GiftID).toLongLong();
+        if (gifts.empty() || gifts.back().giftID != giftID) {
+            StatementGift gift;
+            gift.giftID = giftID;
+            gift.date = storedDate(rows.value(GiftDate));
+            gift.checkNumber = rows.value(CheckNumber).toString().trimmed();
+            gifts.push_back(std::move(gift));
+        }
+        if (!rows.value(SplitID).isNull())
+            gifts.back().splits.push_back(
+                {rows.value(Account).toString().trimmed(), Currency::fromRaw(rows.value(Amount).toLongLong())});
+    }
+}
+
+std::optional<StatementGiver> StatementGiftReader::nextGiver()
+{
+    if (batch_.empty() && nextInOrder_ < order_.size())
+        readBatch();
+    if (batch_.empty())
+        return std::nullopt;
+    StatementGiver giver = std::move(batch_.front());
+    batch_.pop_front();
+    return giver;
+}
+
+QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
+                                      const QStringList& accounts)
+{
+    refuseWithoutRights(connection);
+    Select s = rangeSelect(connection, range, true);
+    s.column(QStringLiteral("s.Account"));
+    s.expression(QStringLiteral("COUNT(%1)").arg(s.sql(QStringLiteral("s.Split ID Num"))), QStringLiteral("Splits"),
+                 qel::db::FieldType::Int32);
+    s.where(Filter::where(QStringLiteral("s.Split ID Num"), Op::IsNotEmpty));
+    s.groupBy(QStringLiteral("s.Account"));
+    QVariantList values;
+    QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
+    QSet<QString> listed;
+    for (const QString& account : accounts)
+        listed.insert(account.trimmed().toCaseFolded());
+    // Accounts that differ only in capitals or trailing blanks are one account here.
+    QMap<QString, OffListAccount> offList;
+    while (rows.next()) {
+        const QString account = rows.value(0).toString().trimmed();
+        if (listed.contains(account.toCaseFolded()))
+            continue;
+        OffListAccount& entry = offList[account.toCaseFolded()];
+        if (entry.splits == 0)
+            entry.account = account;
+        entry.splits += rows.value(1).toInt();
+    }
+    return offList.values();
+}
+

@@ -1,0 +1,79 @@
+#pragma once
+
+// The gifts of a statement run in one ordered pass: every gift of the run's dates with its splits,
+// grouped by giver in name order ("Last Name", "First Name", "Indiv ID Num"), each giver's gifts
+// by date and number and their splits in the order entered. The givers' order is read first; the
+// gifts then come in one joined statement per batch of givers, read whole before the run looks
+// anything else up on the connection (a server connection streams one result at a time), so
+// memory holds one batch whatever the size of the church. The amount of a gift is the sum of
+// its splits; a gift without splits counts 0.00.
+
+#include "platform/db/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace qel::db {
+class Connection;
+}
+
+struct StatementSplit {
+    QString account;
+    qel::db::Currency amount;
+};
+
+struct StatementGift {
+    qint64 giftID = 0;
+    QDate date;
+    QString checkNumber;
+    std::vector<StatementSplit> splits;
+
+    qel::db::Currency amount() const;
+};
+
+struct StatementGiver {
+    qint32 indivID = 0;
+    qint32 familyID = 0;
+    std::vector<StatementGift> gifts;
+};
+
+// Which gifts a run reads.
+struct StatementGiftRange {
+    QDate from;
+    QDate to;
+    QList<qint32> givers;  // empty: every giver
+};
+
+class StatementGiftReader {
+public:
+    // Reads the givers' order; a refusal of the user's rights or a database error throws.
+    StatementGiftReader(qel::db::Connection& connection, const StatementGiftRange& range);
+
+    int giverCount() const { return int(order_.size()); }
+    // The next giver with all of its gifts; nothing at the end.
+    std::optional<StatementGiver> nextGiver();
+
+private:
+    void readBatch();
+
+    qel::db::Connection& connection_;
+    StatementGiftRange range_;
+    QList<qint32> order_;
+    qsizetype nextInOrder_ = 0;
+    std::deque<StatementGiver> batch_;
+};
+
+// How many splits of the run's gifts name each account that is not on `accounts` (compared
+// without regard to case; a blank account is ""), in account order.
+struct OffListAccount {
+    QString account;
+    int splits = 0;
+};
+QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
+                                      const QStringList& accounts);

@@ -1,0 +1,44 @@
+#pragma once
+
+// Everything a contribution statement run prints from, taken from the statements window (or set
+// by a tool, a test or a benchmark), so that the run itself never reads a window.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+enum class StatementMessagePlace { None, Before, After };
+
+struct StatementRunChoices {
+    int statementType = 0;  // 0 detail, 1 summary, 2 report period only, 3 year-to-date, 4 all donations
+    QDate reportDate;
+    QDate periodStart;
+    QDate periodEnd;
+    QDate priorStart;
+    int envelopeType = 0;  // 0 standard, 1 single window, 2 double window
+    double topMargin = 0.5;
+    double bottomMargin = 0.7;
+    double nameAddressTop = 2.55;
+    QString fontName = QStringLiteral("Times New Roman");
+    int fontSize = 12;
+    std::array<QString, 4> returnAddress;
+    bool autoNumber = false;
+    qint32 startingNumber = 0;
+    QString idText = QStringLiteral("Statement #");
+    bool useTitles = false;
+    bool printEnvelopeNumber = false;
+    bool includeNonGivers = false;
+    StatementMessagePlace messagePlace = StatementMessagePlace::None;
+    QString message;
+    // "Indiv ID Num" of the hand-picked givers in the order picked; empty: every giver.
+    QList<qint32> pickedGivers;
+    // The accounts list, in the order the accounts appear on statements.
+    QStringList accounts;
+
+    // The first day of the run's gifts: the current period's start for the detail and report
+    // period statements, the prior period's start for the others.
+    QDate firstGiftDate() const;
+};

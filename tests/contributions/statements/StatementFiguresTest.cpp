@@ -1,0 +1,178 @@
+// The figures of the contribution statements: every amount a sum of splits, accounts matched
+// without regard to case, the gifts each type reads, the givers a partial run reads, the
+// statement numbers, and the run's empty and stopped ends.
+
+#include "StatementSet.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The texts from `first` on, as far as `count` items.
+QStringList after(const QStringList& all, const QString& first, int count)
+{
+    const qsizetype at = all.indexOf(first);
+    return at < 0 ? QStringList() : all.mid(at, count);
+}
+
+} // namespace
+
+class StatementFiguresTest : public StatementSetTest {};
+
+TEST_P(StatementFiguresTest, AGiftAndASplitGiftOnTheDetailAndByAccount)
+{
+    gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "50.00"}});
+    gift(Adams, QDate(2009, 3, 8), {{QStringLiteral("Tithe"), "60.00"}, {QStringLiteral("Building Fund"), "40.00"}});
+    // A stale stored total never reaches the statement: the splits decide.
+    db.exec(QStringLiteral("UPDATE \"ContribRecords\" SET \"Total\" = 9990000"));
+
+    choices.statementType = 0;
+    const QStringList detail = texts();
+    EXPECT_EQ(after(detail, QStringLiteral("Tithe"), 2), (QStringList{"Tithe", cash("50.00")}));
+    EXPECT_EQ(after(detail, QStringLiteral("*Split Contribution*"), 6),
+              (QStringList{"*Split Contribution*", cash("100.00"), "   Tithe", cash("60.00"), "   Building Fund",
+                           cash("40.00")}));
+    EXPECT_EQ(after(detail, QStringLiteral("TOTAL CONTRIBUTED"), 2), (QStringList{"TOTAL CONTRIBUTED", cash("150.00")}));
+    EXPECT_FALSE(detail.contains(cash("999.00")));
+
+    for (const int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        choices.statementType = type;
+        const QStringList byAccount = texts();
+        EXPECT_EQ(after(byAccount, QStringLiteral("Tithe"), 4),
+                  (QStringList{"Tithe", cash("110.00"), "Building Fund", cash("40.00")}));
+        EXPECT_EQ(after(byAccount, QStringLiteral("TOTAL CONTRIBUTED"), 2),
+                  (QStringList{"TOTAL CONTRIBUTED", cash("150.00")}));
+    }
+}
+
+TEST_P(StatementFiguresTest, PriorOnlyRefundsGiftsWithoutSplitsAndOtherCapitals)
+{
+    // Adams gave only before the period; Brown gave a refund; Dunn's gift has no split.
+    gift(Adams, QDate(2009, 2, 1), {{QStringLiteral("tithe"), "80.00"}});
+    gift(Brown, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "100.00"}});
+    gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("TITHE"), "-30.00"}, {QStringLiteral("Building Fund"), "-10.00"}});
+    gift(Dunn, QDate(2009, 3, 3), {});
+
+    choices.statementType = 1;
+    const QStringList summary = texts();
+    // Adams: the account line in its list capitals and the rule, but no total line.
+    EXPECT_EQ(after(summary, QStringLiteral("Tithe"), 4), (QStringList{"Tithe", cash("80.00"), cash("0.00"), cash("80.00")}));
+    EXPECT_EQ(summary.count(QStringLiteral("TOTAL CONTRIBUTED")), 1);  // Brown's only
+    // Brown: the refund lowers Tithe, and Building Fund below zero is not listed.
+    EXPECT_EQ(after(summary, QStringLiteral("TOTAL CONTRIBUTED"), 4),
+              (QStringList{"TOTAL CONTRIBUTED", cash("0.00"), cash("60.00"), cash("60.00")}));
+    EXPECT_FALSE(summary.contains(QStringLiteral("Building Fund")));
+    // Dunn's gift without splits is 0.00: no gifts to show.
+    EXPECT_EQ(summary.count(QStringLiteral("**** No contributions this Current Period. ****")), 1);
+
+    choices.statementType = 0;
+    const QStringList detail = texts();
+    EXPECT_EQ(detail.count(QStringLiteral("**** No contributions this Current Period. ****")), 1);
+    EXPECT_TRUE(detail.contains(cash("0.00")));
+}
+
+TEST_P(StatementFiguresTest, TheAllDonationsListWithAndWithoutNonGivers)
+{
+    gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "50.00"}});
+    gift(Adams, QDate(2009, 1, 4), {{QStringLiteral("Building Fund"), "20.00"}});
+    gift(Brown, QDate(2009, 2, 1), {{QStringLiteral("Tithe"), "30.00"}});
+    choices.statementType = 4;
+
+    const QStringList givers = texts();
+    EXPECT_TRUE(givers.contains(QStringLiteral("Jane Adams")));
+    EXPECT_FALSE(givers.contains(QStringLiteral("Bob Brown")));
+    EXPECT_EQ(after(givers, QStringLiteral("GRAND TOTALS"), 4),
+              (QStringList{"GRAND TOTALS", cash("20.00"), cash("50.00"), cash("70.00")}));
+    EXPECT_EQ(result.statements, 2);  // both givers were read
+
+    choices.includeNonGivers = true;
+    const QStringList all = texts();
+    EXPECT_EQ(after(all, QStringLiteral("Bob Brown"), 6),
+              (QStringList{"Bob Brown", "Tithe", cash("30.00"), cash("0.00"), cash("30.00"), "TOTAL CONTRIBUTED"}));
+    EXPECT_EQ(after(all, QStringLiteral("GRAND TOTALS"), 4),
+              (QStringList{"GRAND TOTALS", cash("50.00"), cash("50.00"), cash("100.00")}));
+}
+
+TEST_P(StatementFiguresTest, EachTypeReadsTheGiftsOfItsDates)
+{
+    gift(Adams, QDate(2008, 12, 31), {{QStringLiteral("Tithe"), "1.00"}});
+    gift(Adams, QDate(2009, 1, 1), {{QStringLiteral("Tithe"), "10.00"}});
+    gift(Adams, QDate(2009, 2, 28), {{QStringLiteral("Tithe"), "100.00"}});
+    gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "1000.00"}});
+    gift(Adams, QDate(2009, 3, 31), {{QStringLiteral("Tithe"), "10000.00"}});
+    gift(Adams, QDate(2009, 4, 1), {{QStringLiteral("Tithe"), "100000.00"}});
+    struct Case {
+        int type;
+        const char* lastTotal;
+    };
+    for (const Case& c : {Case{0, "11000.00"}, Case{1, "11110.00"}, Case{2, "11000.00"}, Case{3, "11110.00"},
+                          Case{4, "11110.00"}}) {
+        SCOPED_TRACE(c.type);
+        choices.statementType = c.type;
+        const QStringList all = texts();
+        qsizetype at = all.lastIndexOf(c.type == 4 ? QStringLiteral("GRAND TOTALS") : QStringLiteral("TOTAL CONTRIBUTED"));
+        ASSERT_GE(at, 0);
+        EXPECT_TRUE(all.mid(at).contains(cash(c.lastTotal)));
+    }
+}
+
+TEST_P(StatementFiguresTest, PickedGiversOnlyInNameOrderAndAccountsOffTheListAreNamed)
+{
+    for (const qint32 giver : {Adams, Brown, Dunn})
+        gift(giver, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
+    gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Missions"), "7.00"}, {QString(), "3.00"}});
+    choices.statementType = 2;
+    choices.pickedGivers = {Brown, Adams};
+    const QStringList all = texts();
+    EXPECT_EQ(result.statements, 2);
+    EXPECT_LT(all.indexOf(QStringLiteral("Jane Adams")), all.indexOf(QStringLiteral("Bob Brown")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Dana Dunn")));
+    // Brown's off-list splits count in his total.
+    EXPECT_EQ(after(all, QStringLiteral("TOTAL CONTRIBUTED"), 2).size(), 2);
+    EXPECT_EQ(all.filter(QStringLiteral("TOTAL CONTRIBUTED")).size(), 2);
+    EXPECT_TRUE(all.contains(cash("15.00")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("(blank account): 1 split")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Missions: 1 split")));
+}
+
+TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)
+{
+    for (const qint32 giver : {Adams, Brown, Clark})
+        gift(giver, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
+    choices.autoNumber = true;
+    choices.startingNumber = 100;
+    choices.printEnvelopeNumber = true;
+    const QStringList all = texts();
+    EXPECT_EQ(all.filter(QRegularExpression(QStringLiteral("^Statement #"))),
+              (QStringList{"Statement #100", "Statement #101", "Statement #102"}));
+    EXPECT_EQ(all.count(QStringLiteral("Envelope# 101")), 1);
+    EXPECT_EQ(after(all, QStringLiteral("Jane Adams"), 5),
+              (QStringList{"Jane Adams", "Statement #100", "Envelope# 101", "12 Elm St", "Springfield, IL  62701"}));
+    EXPECT_EQ(after(all, QStringLiteral("Bob Brown"), 5),
+              (QStringList{"Bob Brown", "Statement #101", "40 Oak Ave", "Apt 3", "Chatham, IL  62629"}));
+    // Clark's family row is missing: empty lines, never Brown's address.
+    EXPECT_EQ(all.count(QStringLiteral("40 Oak Ave")), 1);
+    EXPECT_EQ(after(all, QStringLiteral("Carl Clark"), 3), (QStringList{"Carl Clark", "Statement #102", ",   "}));
+
+    choices.startingNumber = 0;
+    EXPECT_TRUE(texts().filter(QRegularExpression(QStringLiteral("^Statement #"))).isEmpty());
+}
+
+TEST_P(StatementFiguresTest, NoGiftsIsAMessageAndNoPagesAndAStopKeepsTheFinishedStatements)
+{
+    EXPECT_EQ(run().pageCount(), 0);
+    EXPECT_TRUE(result.empty);
+    EXPECT_EQ(messages, QStringList{NoContributionsText});
+
+    for (const qint32 giver : {Adams, Brown, Dunn})
+        gift(giver, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "5.00"}});
+    stopAfter = 2;
+    const qel::report::ReportDocument& doc = run();
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.statements, 2);
+    EXPECT_EQ(doc.pageCount(), 2);
+}
+
+QEL_ON_EVERY_BACKEND(StatementFiguresTest);

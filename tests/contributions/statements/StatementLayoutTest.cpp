@@ -1,0 +1,74 @@
+// The statement pages as printed: the five types on the standard envelope, the window envelopes'
+// heads, a giver whose gifts run onto a second page, and messages before and after the figures
+// that split across a page. Each compares with its recorded reference.
+
+#include "StatementSet.h"
+
+#include "platform/report/ReportDump.h"
+#include "support/GoldenFile.h"
+
+namespace {
+
+struct LayoutCase {
+    const char* golden;
+    int type;
+    int envelope;
+    StatementMessagePlace message;
+    int messageLines;
+    int adamsGifts;  // gifts of Adams, every other one in the period
+};
+
+QString messageOf(int lines)
+{
+    QStringList text;
+    for (int line = 1; line <= lines; ++line)
+        text << QStringLiteral("Message line %1: thank you for your faithful giving this year.").arg(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class StatementLayoutTest : public StatementSetTest {};
+
+TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
+{
+    const LayoutCase cases[] = {
+        {"StatementDetail", 0, 0, StatementMessagePlace::None, 0, 3},
+        {"StatementSummary", 1, 0, StatementMessagePlace::None, 0, 3},
+        {"StatementReportPeriod", 2, 0, StatementMessagePlace::None, 0, 3},
+        {"StatementYearToDate", 3, 0, StatementMessagePlace::None, 0, 3},
+        {"StatementAllDonations", 4, 0, StatementMessagePlace::None, 0, 3},
+        {"StatementDetailSingleWindow", 0, 1, StatementMessagePlace::None, 0, 3},
+        {"StatementSummarySingleWindow", 1, 1, StatementMessagePlace::None, 0, 3},
+        {"StatementDetailDoubleWindow", 0, 2, StatementMessagePlace::None, 0, 3},
+        {"StatementSummaryDoubleWindow", 1, 2, StatementMessagePlace::None, 0, 3},
+        {"StatementMessageBeforeSplit", 2, 0, StatementMessagePlace::Before, 45, 3},
+        {"StatementMessageAfterSplit", 0, 0, StatementMessagePlace::After, 30, 18},
+        {"StatementDetailSecondPage", 0, 0, StatementMessagePlace::None, 0, 80},
+    };
+    // Brown gives a split gift in the period and one before it.
+    gift(Brown, QDate(2009, 2, 15), {{QStringLiteral("Tithe"), "25.00"}});
+    gift(Brown, QDate(2009, 3, 15), {{QStringLiteral("Tithe"), "60.00"}, {QStringLiteral("Building Fund"), "40.00"}});
+    int adamsGifts = 0;
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.golden);
+        for (; adamsGifts < c.adamsGifts; ++adamsGifts)
+            gift(Adams, adamsGifts % 2 ? QDate(2009, 2, 1 + adamsGifts % 28) : QDate(2009, 3, 1 + adamsGifts % 31),
+                 {{QStringLiteral("Tithe"), adamsGifts % 2 ? "20.00" : "35.50"}});
+        choices.statementType = c.type;
+        choices.envelopeType = c.envelope;
+        choices.topMargin = c.envelope == 0 ? 0.5 : 0.75;
+        choices.nameAddressTop = std::array{2.55, 2.475, 2.5}[size_t(c.envelope)];
+        choices.messagePlace = c.message;
+        choices.message = messageOf(c.messageLines);
+        choices.autoNumber = c.type == 0;
+        choices.startingNumber = 100;
+        choices.printEnvelopeNumber = true;
+        const qel::report::ReportDocument& doc = run();
+        ASSERT_GT(doc.pageCount(), 0);
+        qel::test::expectGolden(QStringLiteral("contributions/golden/%1.txt").arg(QLatin1String(c.golden)),
+                                qel::report::dumpDocument(doc));
+    }
+}
+
+QEL_ON_EVERY_BACKEND(StatementLayoutTest);

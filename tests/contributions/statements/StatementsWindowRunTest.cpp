@@ -1,0 +1,83 @@
+// "&Begin printing" of the statements window: the run prints the window's choices to the preview,
+// the panels count the statements, and no second run starts inside one.
+
+#include "contributions/statements/TStatementsForm.h"
+#include "core/picklists/PickListNames.h"
+#include "members/MembersDataModule.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+class StatementsWindowRunTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qel::core::ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+        form = std::make_unique<TStatementsForm>(db);
+        form->FormShow();
+        form->StatementsCombo->setCurrentIndex(1);
+        form->ReportDateEdit->setDate(QDate(2009, 3, 31));
+        form->PriorEdit->setDate(QDate(2009, 1, 1));
+        form->FromEdit->setDate(QDate(2009, 3, 1));
+        form->ToEdit->setDate(QDate(2009, 3, 31));
+        form->rbScreen->setChecked(true);
+        form->previewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+            shown = std::move(document);
+            caption = title;
+        };
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (int page = 0; shown && page < shown->pageCount(); ++page)
+            for (const qel::report::Primitive* item : shown->texts(page))
+                all << item->text;
+        return all;
+    }
+
+    std::unique_ptr<TStatementsForm> form;
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    QString caption;
+};
+
+TEST_P(StatementsWindowRunTest, ASummaryRunGoesToThePreviewAndCountsItsStatements)
+{
+    form->PrintButton->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(caption, QStringLiteral("Contributions Statements Preview"));
+    EXPECT_EQ(shown->pageCount(), 2);
+    const QStringList all = texts();
+    EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 2);
+    EXPECT_EQ(all.count(QStringLiteral("TOTAL CONTRIBUTED")), 2);
+    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+}
+
+TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoSecondRunStartsInside)
+{
+    // The click reaches the window while the run lets events through, before its first giver.
+    bool printEnabledDuringRun = true;
+    QTimer::singleShot(0, form.get(), [&] {
+        printEnabledDuringRun = form->PrintButton->isEnabled();
+        form->AbortPrintingButton->click();
+    });
+    form->PrintButton->click();
+    EXPECT_FALSE(printEnabledDuringRun);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+}
+
+QEL_ON_EVERY_BACKEND(StatementsWindowRunTest);
