@@ -4,6 +4,7 @@
 #include "attendance/reports/TPrintAttTotalsForm.h"
 #include "attendance/utilities/AttendanceUtilities.h"
 #include "attendance/visitors/TVisitorAttendanceForm.h"
+#include "core/Core.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
@@ -19,7 +20,9 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
         LaunchSteps<TAttendanceUpdateForm> steps;
         steps.variable = &AttendanceUpdateForm;
         // The first list is already narrowed to the affiliation chosen last.
-        steps.before = [](TAttendanceUpdateForm& form) {
+        steps.before = [&mainForm](TAttendanceUpdateForm& form) {
+            if (qel::core::LoggedIn)
+                form.LoggedInUser = mainForm.UserName();
             form.PresetAffiliation();
             form.SetForAllNames();
         };

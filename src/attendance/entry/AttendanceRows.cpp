@@ -14,10 +14,13 @@ const QString IndivIdField = QStringLiteral("Indiv ID Num");
 
 } // namespace
 
-qint32 AppendAttendance(qel::db::Table& attendance, const QDate& date, const QString& event)
+qint32 AppendAttendance(qel::db::Table& attendance, const QDate& date, const QString& event,
+                        std::optional<qint32> indivId)
 {
     attendance.append();
     try {
+        if (indivId)
+            attendance.setValue(IndivIdField, *indivId);
         attendance.setValue(QStringLiteral("Event Date"), date);
         attendance.setValue(QStringLiteral("Event"), event);
         attendance.post();

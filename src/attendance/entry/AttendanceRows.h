@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace qel::db {
 class Connection;
 class Table;
@@ -25,9 +27,11 @@ struct MarkedRow {
     qint32 attId = 0;
 };
 
-// Appends a row for the person the table's master link points at (the current name of the
-// names list), posts it and returns its "Att ID Num". A refused post is cancelled and rethrown.
-qint32 AppendAttendance(qel::db::Table& attendance, const QDate& date, const QString& event);
+// Appends a row for person `indivId`, or without one for the person the table's master link
+// points at (the current name of the names list), posts it and returns its "Att ID Num". A
+// refused post is cancelled and rethrown.
+qint32 AppendAttendance(qel::db::Table& attendance, const QDate& date, const QString& event,
+                        std::optional<qint32> indivId = std::nullopt);
 
 // Deletes the row "Att ID Num" = `attId` only when it is the row of person `indivId`; false when
 // no such row is stored (removed meanwhile, or another person's). The master link of the table is

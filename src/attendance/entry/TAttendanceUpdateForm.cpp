@@ -3,6 +3,7 @@
 #include "attendance/entry/AttendanceRows.h"
 #include "attendance/entry/GroupAttribute.h"
 #include "attendance/entry/ScannedId.h"
+#include "attendance/entry/TAttPhoneNumEntryForm.h"
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 using namespace qel::core;
@@ -61,6 +63,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
         TEditMenusForm editor(this);
         editor.Execute(listNumber);
     };
+    ShowKiosk = [](TAttPhoneNumEntryForm& kiosk) { kiosk.exec(); };
     buildWindow();
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
     fillEvents();
@@ -444,4 +447,37 @@ void TAttendanceUpdateForm::EditAffiliationList()
     fillAffiliations();
     showNoAffiliation();
     AffiliationChange();
+}
+
+void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
+{
+    if (DateEdit->holdsUntakenText() && !DateEdit->commit())
+        return;
+    if (DateEdit->date().isNull() || EventCombo->currentText().trimmed().isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("You must select both a date and an event\rto mark "
+                                                               "attendance by phone number!"));
+        return;
+    }
+    // The kiosk writes rows of people it finds itself, so the table follows no list meanwhile.
+    qel::db::Table& attendance = *DM->tbAttendance;
+    if (!guarded([&] { attendance.removeMasterLink(); }))
+        return;
+    struct Relink {
+        TAttendanceUpdateForm& form;
+        ~Relink()
+        {
+            form.guarded([this] { DM->tbAttendance->setMasterLink(form.names_, IndivIdField); });
+        }
+    } relink{*this};
+    TAttPhoneNumEntryForm kiosk(*this, connection_, this);
+    kiosk.MarkAttendanceButton->setText(caption);
+    ShowKiosk(kiosk);
+}
+
+void TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLine)
+{
+    const qint32 attId = AppendAttendance(*DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
+    MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
+    marked_->add({nameLine, indivId, attId});
+    MarkedNamesList->scrollToBottom();
 }

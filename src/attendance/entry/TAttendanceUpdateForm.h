@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class SearchingList;
+class TAttPhoneNumEntryForm;
 class DatasetGrid;
 
 namespace qel::ui {
@@ -87,6 +88,16 @@ public:
     void EditEventsList();
     void EditAffiliationList();
 
+    // The items of "By Phone # ": refused without a date and an event; otherwise the phone-number
+    // kiosk runs with the attendance table off the names list, its mark button saying `caption`.
+    void PhoneKioskClick(const QString& caption);
+    // Shows the kiosk modally (replaceable by tests).
+    std::function<void(TAttPhoneNumEntryForm& kiosk)> ShowKiosk;
+    // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked.
+    void MarkFromKiosk(qint32 indivId, const QString& nameLine);
+    // The user who logged in to the set; nothing when the set needs no login.
+    std::optional<QString> LoggedInUser;
+
     AttendanceGroup CurrentGroup() const;
     // The marked list's IDs ("person/row"), line by line.
     const QStringList& MarkedIDs() const { return marked_->MarkedIDs; }
@@ -110,6 +121,7 @@ public:
     QPushButton* SaveButton = nullptr;
     QPushButton* GetListButton = nullptr;
     QToolButton* AddButton = nullptr;
+    QToolButton* PhoneButton = nullptr;
     QPushButton* EditEventsButton = nullptr;
     QRadioButton* rbMarkOnly = nullptr;
     QRadioButton* rbMarkAndTag = nullptr;

@@ -116,9 +116,19 @@ void TAttendanceUpdateForm::buildWindow()
     addMenu->addAction(QStringLiteral("Add a name to a new family"), this, [this] { AddName(true); });
     addMenu->addAction(QStringLiteral("Add a name to an existing family"), this, [this] { AddName(false); });
     AddButton->setMenu(addMenu);
+    PhoneButton = named(new QToolButton(this), "PhoneButton");
+    PhoneButton->setText(QStringLiteral("By Phone # "));
+    PhoneButton->setPopupMode(QToolButton::InstantPopup);
+    auto* phoneMenu = new QMenu(PhoneButton);
+    for (const QString& caption : {QStringLiteral("Print Name Tags"), QStringLiteral("Mark Present"),
+                                   QStringLiteral("Print Name Tags/Mark Present")})
+        phoneMenu->addAction(QStringLiteral("Save button says \"%1\"").arg(caption), this,
+                             [this, caption] { PhoneKioskClick(caption); });
+    PhoneButton->setMenu(phoneMenu);
     auto* middleButtons = new QHBoxLayout;
     middleButtons->addWidget(SaveButton);
     middleButtons->addWidget(AddButton);
+    middleButtons->addWidget(PhoneButton);
     middleButtons->addStretch(1);
     auto* middle = new QVBoxLayout;
     middle->addWidget(NamesToProcessLabel);
