@@ -27,22 +27,8 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-const QDate Sunday{2009, 3, 15};
-const QString Church = QStringLiteral("Church");
-
 class AttendanceEntryTest : public AttendanceSetTest {
 protected:
-    std::unique_ptr<TAttendanceUpdateForm> openForm()
-    {
-        auto form = std::make_unique<TAttendanceUpdateForm>(db);
-        form->PresetAffiliation();
-        form->SetForAllNames();
-        form->FormShow();
-        form->DateEdit->setDate(Sunday);
-        form->EventCombo->setEditText(Church);
-        return form;
-    }
-
     // Chooses group `group` and, for groups with a second list, its item `item`.
     static void chooseGroup(TAttendanceUpdateForm& form, AttendanceGroup group, const QString& item = {})
     {
@@ -110,7 +96,7 @@ TEST_P(AttendanceEntryTest, EachGroupSelectsThePeopleHoldingItsItemApostropheInc
 TEST_P(AttendanceEntryTest, TheRememberedAffiliationNarrowsTheFirstList)
 {
     AffiliationChoiceIndex = 1;
-    const auto form = openForm();
+    const auto form = openEntryForm();
     EXPECT_EQ(form->ChurchAffCombo->currentText(), Affiliation);
     EXPECT_EQ(listed(form->SQLAttIndivInfo()), (QList<qint32>{patMarys, quinn}));
     EXPECT_EQ(form->NamesToProcessLabel->text(), QStringLiteral("Processing all names"));
@@ -118,7 +104,7 @@ TEST_P(AttendanceEntryTest, TheRememberedAffiliationNarrowsTheFirstList)
 
 TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     form->show();
     // Digits and Enter, as the scanner types them.
     QTest::keyClicks(form->SearchEdit, QString::number(patMarys));
@@ -147,7 +133,7 @@ TEST_P(AttendanceEntryTest, AScannedIdMarksThatNamesakeAndMovesToTheNextName)
 
 TEST_P(AttendanceEntryTest, EnterMarksOnlyFromTheSearchBoxAndTheNamesListAndElsewhereMovesOn)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -174,7 +160,7 @@ TEST_P(AttendanceEntryTest, EnterMarksOnlyFromTheSearchBoxAndTheNamesListAndElse
 
 TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkNobody)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     const int before = count(QStringLiteral("Attendance"));
 
     // Typing an ID leaves the list where it was; the refusal too.
@@ -204,7 +190,7 @@ TEST_P(AttendanceEntryTest, UnknownIdsAndPeopleOutsideTheGroupAreRefusedAndMarkN
 
 TEST_P(AttendanceEntryTest, NothingIsMarkedWithoutDateAndEventOrBeforeAnItemIsChosen)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     const int before = count(QStringLiteral("Attendance"));
     form->EventCombo->setEditText(QString());
     form->SaveButtonClick();
@@ -220,7 +206,7 @@ TEST_P(AttendanceEntryTest, NothingIsMarkedWithoutDateAndEventOrBeforeAnItemIsCh
 
 TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     scan(*form, patMarys);
     scan(*form, patMarys);
     scan(*form, quinn);
@@ -268,7 +254,7 @@ TEST_P(AttendanceEntryTest, MarksGetListAndRemovalKeepTheTwoListsTogether)
 
 TEST_P(AttendanceEntryTest, ARowIsDeletedOnlyWhenItIsThePersonsRow)
 {
-    const auto form = openForm();
+    const auto form = openEntryForm();
     scan(*form, quinn);
     const qint32 att = form->MarkedIDs().first().section(QLatin1Char('/'), 1).toInt();
     EXPECT_FALSE(DeleteAttendanceRow(*dm->tbAttendance, patGrace, att));
@@ -300,7 +286,7 @@ TEST_P(AttendanceEntryTest, APersonAddedWhileAGroupIsShownJoinsThatGroup)
         {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"),
          QStringLiteral("SELECT COUNT(*) FROM \"QuickList\" WHERE \"Indiv ID Num\" = ? AND \"QLName\" = 'Newcomb, Nell'")},
     };
-    const auto form = openForm();
+    const auto form = openEntryForm();
     qint32 added = 0;
     form->QuickNameEntry = [&](bool) { return added = addPerson(1, QStringLiteral("Newcomb"), QStringLiteral("Nell")); };
     for (const Case& c : cases) {
@@ -316,7 +302,7 @@ TEST_P(AttendanceEntryTest, APersonAddedWhileAGroupIsShownJoinsThatGroup)
 TEST_P(AttendanceEntryTest, AUserDateFieldWithoutDatesFallsBackToAllNames)
 {
     GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate2, QStringLiteral("Confirmation"));
-    const auto form = openForm();
+    const auto form = openEntryForm();
     EXPECT_EQ(form->GroupCombo->itemText(int(AttendanceGroup::UserDate2)), QStringLiteral("Confirmation names"));
     form->GroupCombo->setCurrentIndex(int(AttendanceGroup::UserDate2));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("No dates saved in the Confirmation field."));
@@ -331,7 +317,7 @@ TEST_P(AttendanceEntryTest, TheWindowPutsTheSessionsPrinterBackWhenItCloses)
 {
     const qel::report::PrinterChoice before = qel::report::currentPrinterChoice();
     {
-        const auto form = openForm();
+        const auto form = openEntryForm();
         qel::report::selectPrinter({QStringLiteral("Label Printer"), {}, {}, {}});
     }
     EXPECT_EQ(qel::report::currentPrinterChoice(), before);
@@ -341,11 +327,11 @@ TEST_P(AttendanceEntryTest, TheWindowPutsTheSessionsPrinterBackWhenItCloses)
 TEST_P(AttendanceEntryTest, TheNamesGridKeepsItsColumnWidths)
 {
     {
-        const auto form = openForm();
+        const auto form = openEntryForm();
         form->NamesList->setColumnWidth(0, 251);
         form->accept();
     }
-    const auto form = openForm();
+    const auto form = openEntryForm();
     EXPECT_EQ(form->NamesList->columnWidth(0), 251);
 }
 

@@ -4,11 +4,16 @@
 // in two households of different affiliations, and a person in every group, each group's item
 // holding an apostrophe. The data module's tables are open as the main window leaves them.
 
+#include "attendance/entry/TAttendanceUpdateForm.h"
 #include "members/MembersDataModule.h"
+#include "platform/ui/DateEdit.h"
 
 #include "core/schema/SchemaCatalogue.h"
 
+#include <QComboBox>
 #include <QDate>
+
+#include <memory>
 
 class AttendanceSetTest : public MembersDataModuleTest {
 protected:
@@ -20,6 +25,9 @@ protected:
     static inline const QString Office = QStringLiteral("Elder's Aide");
     static inline const QString Affiliation = QStringLiteral("St. Mary's");
     static inline const QDate UserDate{2008, 5, 4};
+    // The service attendance entry is set to.
+    static inline const QDate Sunday{2009, 3, 15};
+    static inline const QString Church = QStringLiteral("Church");
 
     void SetUp() override
     {
@@ -89,6 +97,18 @@ protected:
         rows.setValue(QStringLiteral("Indiv ID Num"), indivId);
         rows.setValue(field, value);
         rows.post();
+    }
+
+    // Attendance entry as the main window opens it, set to Sunday's church service.
+    std::unique_ptr<TAttendanceUpdateForm> openEntryForm()
+    {
+        auto form = std::make_unique<TAttendanceUpdateForm>(db);
+        form->PresetAffiliation();
+        form->SetForAllNames();
+        form->FormShow();
+        form->DateEdit->setDate(Sunday);
+        form->EventCombo->setEditText(Church);
+        return form;
     }
 
     int attendanceRows(qint32 indivId)

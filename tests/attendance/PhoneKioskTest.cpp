@@ -24,9 +24,6 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-const QDate Sunday{2009, 3, 15};
-const QString Church = QStringLiteral("Church");
-
 class PhoneKioskTest : public AttendanceSetTest {
 protected:
     void SetUp() override
@@ -71,17 +68,6 @@ protected:
         for (const auto& row : rows)
             ids << std::get<2>(row);
         return ids;
-    }
-
-    std::unique_ptr<TAttendanceUpdateForm> openEntry()
-    {
-        auto form = std::make_unique<TAttendanceUpdateForm>(db);
-        form->PresetAffiliation();
-        form->SetForAllNames();
-        form->FormShow();
-        form->DateEdit->setDate(Sunday);
-        form->EventCombo->setEditText(Church);
-        return form;
     }
 
     static void type(TAttPhoneNumEntryForm& kiosk, const QString& digits)
@@ -131,7 +117,7 @@ TEST_P(PhoneKioskTest, FindsTheHouseholdsWhosePhoneEndsInTheDigits)
 
 TEST_P(PhoneKioskTest, KeypadTakesFourDigitsAndFindExplainsWhatIsMissing)
 {
-    auto entry = openEntry();
+    auto entry = openEntryForm();
     TAttPhoneNumEntryForm kiosk(*entry, db);
     kiosk.BackspaceButton->click(); // on an empty box: nothing
     EXPECT_EQ(kiosk.pnEdit->text(), QString());
@@ -157,7 +143,7 @@ TEST_P(PhoneKioskTest, KeypadTakesFourDigitsAndFindExplainsWhatIsMissing)
 
 TEST_P(PhoneKioskTest, TwoTickedMembersGetTwoRowsAndTwoMarks)
 {
-    auto entry = openEntry();
+    auto entry = openEntryForm();
     const QList<qint32> expected = householdsTwoAndThree();
     ASSERT_GE(expected.size(), 4);
     QList<int> before;
@@ -189,7 +175,7 @@ TEST_P(PhoneKioskTest, TwoTickedMembersGetTwoRowsAndTwoMarks)
 
 TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
 {
-    auto entry = openEntry();
+    auto entry = openEntryForm();
     // "Print name tag only".
     entry->MarkMode = false;
     entry->NameTagMode = true;
@@ -211,7 +197,7 @@ TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
 
 TEST_P(PhoneKioskTest, ExitNeedsTheLoggedInUsersPasswordInEitherCase)
 {
-    auto entry = openEntry();
+    auto entry = openEntryForm();
     {
         // A set without a login closes at once.
         TAttPhoneNumEntryForm kiosk(*entry, db);
