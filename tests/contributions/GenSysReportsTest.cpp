@@ -5,11 +5,22 @@
 
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
+#include "contributions/reports/TGenSysRepsForm.h"
+#include "contributions/library/ContribLibrary.h"
+#include "core/picklists/PickListNames.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
+
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +73,7 @@ TEST_P(GenSysTotalsTest, MarchSplitsIntoPriorAndReportPeriodByAccountWithoutRega
     const QStringList messages = GenSysAccountMessages(totals);
     ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages.at(0).startsWith("One of your contributions contained a blank account name."));
-    EXPECT_TRUE(messages.at(2).startsWith("The following account name does not appear to be on\naccounts list:  Flowers\n\n"));
+    EXPECT_TRUE(messages.at(2).startsWith("The following account name does not appear to be on\raccounts list:  Flowers\r\r"));
 }
 
 TEST_P(GenSysTotalsTest, NoGiftsInTheRangeGiveZerosAndNoMessages)
@@ -73,6 +84,62 @@ TEST_P(GenSysTotalsTest, NoGiftsInTheRangeGiveZerosAndNoMessages)
     EXPECT_EQ(amounts(totals.PriorActivity), QStringList({"0.00"}));
     EXPECT_EQ(amounts(totals.ReportPeriod), QStringList({"0.00"}));
     EXPECT_TRUE(GenSysAccountMessages(totals).isEmpty());
+}
+
+TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateChanged)
+{
+    using Kind = qel::test::ScriptedPrompts::Kind;
+    const AmericanLocale locale;
+    qel::core::ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
+    TGenSysRepsForm form(db);
+    form.FormShow();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(form.FromEdit->date(), QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(form.ToEdit->date(), QDate(today.year(), today.month(), today.daysInMonth()));
+    EXPECT_EQ(form.PriorStartEdit->date(), QDate(today.year(), 1, 1));
+    EXPECT_EQ(form.ReportDateEdit->date(), today);
+    EXPECT_EQ(form.AccountsCombo->currentText(), "Non-zero accounts");
+    EXPECT_EQ(form.FormCombo->currentText(), "Year To Date General Summary");
+    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 12pt"));
+    EXPECT_EQ(form.TopMarginEdit->value(), 0.5);
+    EXPECT_EQ(form.BottomMarginEdit->value(), 0.75);
+    EXPECT_EQ(form.FrequencyEdit->value(), 0);
+    EXPECT_TRUE(form.rbScreen->isChecked());
+    EXPECT_FALSE(form.rbDisk->isEnabled());
+    EXPECT_EQ(ReportAccountsList, &qel::core::ContribAccountsList);
+
+    addGift(db, 6, QDate(2026, 2, 10), {{"Tithe", "40.00"}, {"Coffee", "1.00"}});
+    addGift(db, 5, QDate(2026, 3, 10), {{"TITHE", "10.00"}, {"coffee", "2.00"}, {"Coffee", "3.00"}});
+    form.PriorStartEdit->setDate(QDate(2026, 1, 1));
+    form.FromEdit->setDate(QDate(2026, 3, 1));
+    form.ToEdit->setDate(QDate(2026, 3, 20));
+    QStringList previews;
+    form.Preview = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        previews << title + QStringLiteral(" ") + qel::report::dumpDocument(*document).section(QLatin1Char('\n'), -2);
+    };
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    ASSERT_TRUE(form.LastRun.has_value());
+    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_EQ(form.Totals().PriorTotal.toString(), "40.00");
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
+
+    // Other choices reprint the totals held; the new gift is not read.
+    addGift(db, 5, QDate(2026, 3, 20), {{"Missions", "7.00"}});
+    form.HeadlineEdit->setText(QStringLiteral("March"));
+    form.FormCombo->setCurrentIndex(1);
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
+
+    // A changed date gathers again.
+    form.ToEdit->setDate(QDate(2026, 3, 31));
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Information), 2);
+    EXPECT_EQ(form.Totals().PeriodTotal.toString(), "17.00");
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_TRUE(previews.at(0).startsWith("General System Reports Preview"));
+    EXPECT_TRUE(previews.at(2).contains("$17.00"));
 }
 
 QEL_ON_EVERY_BACKEND(GenSysTotalsTest);

@@ -70,17 +70,17 @@ QStringList GenSysAccountMessages(const tGenSysTotals& totals)
 {
     QStringList messages;
     if (totals.BlankAccount)
-        messages << QStringLiteral("One of your contributions contained a blank account name.\n\n"
-                                   "Use the Scan for Blank Accounts item on the Contributions\n"
-                                   "Utility menu to see where it is located. You must have an\n"
+        messages << QStringLiteral("One of your contributions contained a blank account name.\r\r"
+                                   "Use the Scan for Blank Accounts item on the Contributions\r"
+                                   "Utility menu to see where it is located. You must have an\r"
                                    "account name in every donation.");
     for (const QString& account : totals.UnknownAccounts)
-        messages << QStringLiteral("The following account name does not appear to be on\naccounts list:  ") + account
-                        + QStringLiteral("\n\nIf this account DOES appear, then exit the program and\n"
-                                         "re-enter it. If you get the same error again, then you\n"
-                                         "will have to re-enter your accounts list or contact us\n"
-                                         "for help on how to extract it from a backup.\n\n"
-                                         "If it is NOT in your accounts list, use the Scan for\n"
+        messages << QStringLiteral("The following account name does not appear to be on\raccounts list:  ") + account
+                        + QStringLiteral("\r\rIf this account DOES appear, then exit the program and\r"
+                                         "re-enter it. If you get the same error again, then you\r"
+                                         "will have to re-enter your accounts list or contact us\r"
+                                         "for help on how to extract it from a backup.\r\r"
+                                         "If it is NOT in your accounts list, use the Scan for\r"
                                          "Account Names item on the Contributions Utility Menu.");
     return messages;
 }
