@@ -7,10 +7,10 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -40,14 +40,6 @@ QDoubleSpinBox* marginBox(QWidget* parent, const char* name)
     box->setSingleStep(0.05);
     return box;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -188,7 +180,7 @@ bool TGenSysRepsForm::GatherTotals()
     StatePanel->setText(QStringLiteral("  Processing..."));
     bool gathered = false;
     {
-        const WaitCursor wait;
+        const qel::ui::HourglassCursor hourglass;
         gathered = guarded([this] {
             totals_ = GatherGenSysTotals(connection_, *ReportAccountsList, PriorStartEdit->date(), FromEdit->date(),
                                          ToEdit->date());
