@@ -2,6 +2,7 @@
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
 #include "contributions/utilities/ContribUtilities.h"
@@ -122,6 +123,9 @@ void installContributionsWindows(TQELMainForm& mainForm)
                            [&mainForm] { LaunchModal(std::make_unique<TDefineConAccForm>(&mainForm)); });
     mainForm.InstallWindow(QStringLiteral("conRegularContributors"),
                            [&mainForm] { LaunchModal(std::make_unique<TRegularContributorSetupForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("conGenSysReports"), [&mainForm] {
+        LaunchModal(std::make_unique<TGenSysRepsForm>(mainForm.QELDatabase(), &mainForm));
+    });
     InstallContributionUtilities(mainForm);
 }
 

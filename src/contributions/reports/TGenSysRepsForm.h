@@ -1,0 +1,87 @@
+#pragma once
+
+// "General System Reports": the church's giving per account for a report period, the prior part
+// of the year and the two together, printed in one of three forms to the printer or the preview.
+// The totals are gathered again only when a date changed since the last gathering; other choices
+// reprint from the kept totals.
+
+#include "contributions/reports/GenSysReport.h"
+#include "contributions/reports/GenSysTotals.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+#include <array>
+#include <optional>
+
+class PrinterFontBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class TGenSysRepsForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TGenSysRepsForm)
+
+public:
+    static inline const QString Caption = QStringLiteral("General System Reports");
+
+    explicit TGenSysRepsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TGenSysRepsForm() override;
+
+    // This month as the report period, the year so far before it, the printer font Courier New 12,
+    // the shading from the preferences and the totals to be gathered.
+    void FormShow() override;
+    void BeginPrintingButtonClick();
+
+    // The print settings the boxes hold.
+    tGenSysPrint PrintSettings() const;
+    const tGenSysTotals& Totals() const { return totals_; }
+
+    // Shows the pages in place of the preview window (tests).
+    qel::report::ReportRun::PreviewHandler Preview;
+    std::optional<qel::report::RunResult> LastRun;
+
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    qel::ui::DateEdit* FromEdit = nullptr;
+    qel::ui::DateEdit* ToEdit = nullptr;
+    qel::ui::DateEdit* PriorStartEdit = nullptr;
+    QComboBox* AccountsCombo = nullptr;
+    QComboBox* FormCombo = nullptr;
+    QLineEdit* HeadlineEdit = nullptr;
+    QSpinBox* LineShadingEdit = nullptr;
+    QSpinBox* FrequencyEdit = nullptr;
+    QDoubleSpinBox* TopMarginEdit = nullptr;
+    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* StatePanel = nullptr;
+    QPushButton* BeginButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    // Gathers the totals and tells about blank and unknown accounts; false when the set failed.
+    bool GatherTotals();
+
+    qel::db::Connection& connection_;
+    PrinterFontBox* printer_ = nullptr;
+    tGenSysTotals totals_;
+    // Prior Period Start, From and To of the totals held; none before the first gathering.
+    std::optional<std::array<QDate, 3>> gatheredFor_;
+};
