@@ -2,6 +2,8 @@
 
 #include "contributions/library/ContribLibrary.h"
 #include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/PledgeStatements.h"
+#include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
@@ -69,22 +71,31 @@ QString OffListAccountsText(qel::db::Connection& connection, const StatementRunC
                                  "they are.");
 }
 
-StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
-                                   const StatementRunChoices& choices, const StatementRunHooks& hooks)
+bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+                          const StatementRunHooks& hooks, StatementRunResult& result)
 {
-    StatementRunResult result;
-    const StatementGiftRange range = rangeOf(choices);
-    StatementGiftReader reader(connection, range);
-    const int givers = reader.giverCount();
     if (givers == 0) {
         result.empty = true;
         if (hooks.information)
             hooks.information(NoContributionsText);
-        return result;
+        return false;
     }
     if (hooks.information)
         if (const QString offList = OffListAccountsText(connection, choices); !offList.isEmpty())
             hooks.information(offList);
+    return true;
+}
+
+StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                   const StatementRunChoices& choices, const StatementRunHooks& hooks)
+{
+    if (choices.statementType >= FirstPledgeStatement)
+        return PrintPledgeStatements(canvas, connection, choices, hooks);
+    StatementRunResult result;
+    StatementGiftReader reader(connection, rangeOf(choices));
+    const int givers = reader.giverCount();
+    if (!AnnounceStatementRun(connection, choices, givers, hooks, result))
+        return result;
 
     const GiverRecords records(connection);
     StatementFrame frame(canvas, choices, records);
@@ -131,12 +142,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         }
         frame.PrintReturnAddressForStatements(false);
         frame.PrintNameAndAddress(giver->indivID, giver->familyID);
-        switch (choices.statementType) {
-        case 0: PrintDetailStatement(frame, *giver); break;
-        case 1: PrintSummaryStatement(frame, totals, *giver); break;
-        case 2: PrintCurrentStatement(frame, totals, *giver); break;
-        default: PrintYTDStatement(frame, totals, *giver); break;
-        }
+        PrintContributionBody(frame, totals, *giver, choices.statementType);
     }
     if (list)
         printGrandTotals(frame, grand);

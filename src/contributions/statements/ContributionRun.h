@@ -39,6 +39,12 @@ extern const QString NoContributionsText;
 // as one message; empty when every split's account is listed.
 QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices);
 
+// Before a run's first giver: the empty-run message (false: nothing to print) or the off-list
+// accounts message.
+bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+                          const StatementRunHooks& hooks, StatementRunResult& result);
+
+// Any statement type; types 5 to 9 through the pledge run.
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks);
 

@@ -149,6 +149,17 @@ void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const State
     printByAccount(frame, totals, giver, 3);
 }
 
+void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           int statementType)
+{
+    switch (statementType) {
+    case 0: PrintDetailStatement(frame, giver); break;
+    case 1: PrintSummaryStatement(frame, totals, giver); break;
+    case 2: PrintCurrentStatement(frame, totals, giver); break;
+    default: PrintYTDStatement(frame, totals, giver); break;
+    }
+}
+
 bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
                            SummaryGrandTotals& grand)
 {

@@ -20,6 +20,9 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver);
 void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
 void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
 void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
+// The figures of contribution type 0 to 3.
+void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           int statementType);
 
 struct SummaryGrandTotals {
     qel::db::Currency prior;
