@@ -86,6 +86,36 @@ bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunCho
     return true;
 }
 
+void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print)
+{
+    const int givers = reader.giverCount();
+    int done = 0;
+    while (true) {
+        if (hooks.keepGoing && !hooks.keepGoing()) {
+            result.stopped = true;
+            break;
+        }
+        const std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!giver)
+            break;
+        if (++done % ProgressStep == 0 && hooks.progress)
+            hooks.progress(done, givers);
+        print(*giver);
+    }
+    if (hooks.progress)
+        hooks.progress(done, givers);
+}
+
+void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result)
+{
+    frame.PageNumber = 1;
+    frame.SuppressColumnHeading = false;
+    result.statements = ++frame.StatementCount;
+    if (hooks.counted)
+        hooks.counted(frame.StatementCount);
+}
+
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks)
 {
@@ -93,8 +123,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         return PrintPledgeStatements(canvas, connection, choices, hooks);
     StatementRunResult result;
     StatementGiftReader reader(connection, rangeOf(choices));
-    const int givers = reader.giverCount();
-    if (!AnnounceStatementRun(connection, choices, givers, hooks, result))
+    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
     const GiverRecords records(connection);
@@ -107,17 +136,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         printListHead(frame);
 
     bool listedLast = false;
-    int done = 0;
-    while (true) {
-        if (hooks.keepGoing && !hooks.keepGoing()) {
-            result.stopped = true;
-            break;
-        }
-        std::optional<StatementGiver> giver = reader.nextGiver();
-        if (!giver)
-            break;
-        if (++done % ProgressStep == 0 && hooks.progress)
-            hooks.progress(done, givers);
+    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
         if (frame.PageStarted) {
             frame.PageStarted = false;
             if (list) {
@@ -131,23 +150,17 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
             }
         }
         frame.PageStarted = true;
-        frame.PageNumber = 1;
-        frame.SuppressColumnHeading = false;
-        result.statements = ++frame.StatementCount;
-        if (hooks.counted)
-            hooks.counted(frame.StatementCount);
+        CountStatement(frame, hooks, result);
         if (list) {
-            listedLast = PrintStatementSummary(frame, totals, *giver, grand);
-            continue;
+            listedLast = PrintStatementSummary(frame, totals, giver, grand);
+            return;
         }
         frame.PrintReturnAddressForStatements(false);
-        frame.PrintNameAndAddress(giver->indivID, giver->familyID);
-        PrintContributionBody(frame, totals, *giver, choices.statementType);
-    }
+        frame.PrintNameAndAddress(giver.indivID, giver.familyID);
+        PrintContributionBody(frame, totals, giver, choices.statementType);
+    });
     if (list)
         printGrandTotals(frame, grand);
-    if (hooks.progress)
-        hooks.progress(done, givers);
     return result;
 }
 

@@ -21,18 +21,7 @@ using qel::report::TabStop;
 
 namespace {
 
-constexpr int ProgressStep = 20;
-
-const QString NoGiftLine = QStringLiteral("\t**** No contributions this Current Period. ****");
 const QString TotalsText = QStringLiteral("\tTOTALS");
-
-QString cells(std::initializer_list<QString> texts)
-{
-    QString line;
-    for (const QString& text : texts)
-        line += QLatin1Char('\t') + text;
-    return line;
-}
 
 QString money(Currency amount)
 {
@@ -107,20 +96,20 @@ private:
             const QString pledged = money(pledge.amount);
             const auto suggested = [&] { return SuggestedYTDPMT(pledge, frame_.choices.reportDate); };
             switch (shape_.number) {
-            case 1: printLine(cells({account, money(given), pledged, balance(pledge.amount, given)})); break;
+            case 1: printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given)})); break;
             case 2:
-                printLine(cells({account, money(prior), money(current), money(given), pledged,
+                printLine(TabbedLine({account, money(prior), money(current), money(given), pledged,
                                  balance(pledge.amount, given)}));
                 break;
             case 3:
-                printLine(cells({account, money(given), pledged, balance(pledge.amount, given), money(suggested()),
+                printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given), money(suggested()),
                                  money(given - suggested())}));
                 break;
             case 4:
-                printLine(cells({account, money(current), money(given), pledged, balance(pledge.amount, given),
+                printLine(TabbedLine({account, money(current), money(given), pledged, balance(pledge.amount, given),
                                  money(suggested()), money(given - suggested())}));
                 break;
-            default: printLine(cells({account, pledged, money(given)})); break;
+            default: printLine(TabbedLine({account, pledged, money(given)})); break;
             }
             totalPledged_ += pledge.amount;
             givenPrior_ += prior;
@@ -138,9 +127,9 @@ private:
                 continue;
             const QString account = totals_.AccountName(slot);
             switch (shape_.number) {
-            case 2: printLine(cells({account, money(prior), money(current), money(prior + current)})); break;
-            case 4: printLine(cells({account, money(current), money(prior + current)})); break;
-            default: printLine(cells({account, money(current)})); break;
+            case 2: printLine(TabbedLine({account, money(prior), money(current), money(prior + current)})); break;
+            case 4: printLine(TabbedLine({account, money(current), money(prior + current)})); break;
+            default: printLine(TabbedLine({account, money(current)})); break;
             }
             givenPrior_ += prior;
             givenCurrent_ += current;
@@ -152,10 +141,10 @@ private:
         const Currency given = givenPrior_ + givenCurrent_;
         switch (shape_.number) {
         case 2:
-            return TotalsText + cells({money(givenPrior_), money(givenCurrent_), money(given), money(totalPledged_)});
-        case 4: return TotalsText + cells({money(givenCurrent_), money(given), money(totalPledged_)});
-        case 5: return TotalsText + cells({money(totalPledged_), money(given)});
-        default: return TotalsText + cells({money(given), money(totalPledged_)});
+            return TotalsText + TabbedLine({money(givenPrior_), money(givenCurrent_), money(given), money(totalPledged_)});
+        case 4: return TotalsText + TabbedLine({money(givenCurrent_), money(given), money(totalPledged_)});
+        case 5: return TotalsText + TabbedLine({money(totalPledged_), money(given)});
+        default: return TotalsText + TabbedLine({money(given), money(totalPledged_)});
         }
     }
 
@@ -168,20 +157,8 @@ private:
     QSet<int> pledgedSlots_;  // the accounts that had a pledge line
 };
 
-void printBody(const BodyShape& shape, StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
-               const std::vector<StatementPledge>& pledges)
-{
-    PledgeBodyPrinter(frame, totals, shape).print(giver, pledges);
-}
-
-constexpr BodyShape Statement1{1, false, true, 7.9};
-constexpr BodyShape Statement2{2, true, false, 7.9};
-constexpr BodyShape Statement3{3, false, true, 7.9};
-constexpr BodyShape Statement4{4, true, false, 8.0};
-constexpr BodyShape Statement5{5, false, true, 6.35};
-
-constexpr PledgeBody PledgeBodies[] = {PrintPledgeStatement1, PrintPledgeStatement2, PrintPledgeStatement3,
-                                       PrintPledgeStatement4, PrintPledgeStatement5};
+constexpr BodyShape Shapes[] = {{1, false, true, 7.9}, {2, true, false, 7.9}, {3, false, true, 7.9},
+                                {4, true, false, 8.0}, {5, false, true, 6.35}};
 
 } // namespace
 
@@ -212,34 +189,10 @@ Currency SuggestedYTDPMT(const StatementPledge& pledge, const QDate& date)
     return SuggestedYTDPayment(pledge.interval, payment.PerPeriod.value_or(Currency()), QDateTime(date, QTime(0, 0)));
 }
 
-void PrintPledgeStatement1(StatementFrame& f, AccountTotals& t, const StatementGiver& g,
-                           const std::vector<StatementPledge>& p)
+void PrintPledgeStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                          const std::vector<StatementPledge>& pledges, int number)
 {
-    printBody(Statement1, f, t, g, p);
-}
-
-void PrintPledgeStatement2(StatementFrame& f, AccountTotals& t, const StatementGiver& g,
-                           const std::vector<StatementPledge>& p)
-{
-    printBody(Statement2, f, t, g, p);
-}
-
-void PrintPledgeStatement3(StatementFrame& f, AccountTotals& t, const StatementGiver& g,
-                           const std::vector<StatementPledge>& p)
-{
-    printBody(Statement3, f, t, g, p);
-}
-
-void PrintPledgeStatement4(StatementFrame& f, AccountTotals& t, const StatementGiver& g,
-                           const std::vector<StatementPledge>& p)
-{
-    printBody(Statement4, f, t, g, p);
-}
-
-void PrintPledgeStatement5(StatementFrame& f, AccountTotals& t, const StatementGiver& g,
-                           const std::vector<StatementPledge>& p)
-{
-    printBody(Statement5, f, t, g, p);
+    PledgeBodyPrinter(frame, totals, Shapes[number - 1]).print(giver, pledges);
 }
 
 void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
@@ -283,8 +236,7 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     // The pledges are read whole before the gifts stream.
     const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
     StatementGiftReader reader(connection, {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers});
-    const int givers = reader.giverCount();
-    if (!AnnounceStatementRun(connection, choices, givers, hooks, result))
+    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
     const GiverRecords records(connection);
@@ -298,12 +250,8 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         if (frame.PageStarted)
             canvas.newPage();
         frame.PageStarted = true;
-        frame.PageNumber = 1;
-        frame.SuppressColumnHeading = false;
         frame.headingType = headingType;
-        result.statements = ++frame.StatementCount;
-        if (hooks.counted)
-            hooks.counted(frame.StatementCount);
+        CountStatement(frame, hooks, result);
         frame.PrintReturnAddressForStatements(headingType >= FirstPledgeStatement);
         frame.PrintNameAndAddress(giver.indivID, giver.familyID);
     };
@@ -312,30 +260,18 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         PrintContributionBody(frame, totals, giver, alternative);
     };
 
-    int done = 0;
-    while (true) {
-        if (hooks.keepGoing && !hooks.keepGoing()) {
-            result.stopped = true;
-            break;
-        }
-        std::optional<StatementGiver> giver = reader.nextGiver();
-        if (!giver)
-            break;
-        if (++done % ProgressStep == 0 && hooks.progress)
-            hooks.progress(done, givers);
-        const auto own = pledges.constFind(giver->indivID);
+    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+        const auto own = pledges.constFind(giver.indivID);
         if (own == pledges.cend()) {
             if (alternative >= 0)
-                printAlternative(*giver);
-            continue;
+                printAlternative(giver);
+            return;
         }
         // Pledges of other years only still make a pledger.
-        beginStatement(pledgeType, *giver);
-        PledgeBodies[pledgeType - FirstPledgeStatement](frame, totals, *giver, *own);
+        beginStatement(pledgeType, giver);
+        PrintPledgeStatement(frame, totals, giver, *own, pledgeType - FirstPledgeStatement + 1);
         if (choices.pledgerMode == 1 && alternative >= 0)
-            printAlternative(*giver);
-    }
-    if (hooks.progress)
-        hooks.progress(done, givers);
+            printAlternative(giver);
+    });
     return result;
 }

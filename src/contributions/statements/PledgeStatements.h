@@ -31,14 +31,9 @@ QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connec
 // payment per interval. An interval that is not one of the pledge intervals pays nothing.
 qel::db::Currency SuggestedYTDPMT(const StatementPledge& pledge, const QDate& date);
 
-// The figures of pledge statements #1 to #5 of one giver, over its pledges of every year.
-using PledgeBody = void (*)(StatementFrame&, AccountTotals&, const StatementGiver&,
-                            const std::vector<StatementPledge>&);
-void PrintPledgeStatement1(StatementFrame&, AccountTotals&, const StatementGiver&, const std::vector<StatementPledge>&);
-void PrintPledgeStatement2(StatementFrame&, AccountTotals&, const StatementGiver&, const std::vector<StatementPledge>&);
-void PrintPledgeStatement3(StatementFrame&, AccountTotals&, const StatementGiver&, const std::vector<StatementPledge>&);
-void PrintPledgeStatement4(StatementFrame&, AccountTotals&, const StatementGiver&, const std::vector<StatementPledge>&);
-void PrintPledgeStatement5(StatementFrame&, AccountTotals&, const StatementGiver&, const std::vector<StatementPledge>&);
+// The figures of pledge statement #1 to #5 (`number`) of one giver, from its pledges of every year.
+void PrintPledgeStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                          const std::vector<StatementPledge>& pledges, int number);
 
 // The tabs of pledge statement type 5 to 9.
 void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType);

@@ -13,6 +13,11 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+// Each cell after a tab, as the statement lines are printed.
+QString TabbedLine(std::initializer_list<QString> cells);
+// What a statement says in place of its figures when nothing was given.
+extern const QString NoGiftLine;
+
 // The tabs of a statement type's figures.
 void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType);
 
