@@ -255,9 +255,16 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
         frame.PrintReturnAddressForStatements(headingType >= FirstPledgeStatement);
         frame.PrintNameAndAddress(giver.indivID, giver.familyID);
     };
+    // The run reads from the prior period's start; the detail and report period statements cover
+    // the current period alone, as they do in a contribution run.
+    StatementRunChoices alternativeChoices = choices;
+    alternativeChoices.statementType = alternative;
+    const QDate alternativeFrom = alternativeChoices.firstGiftDate();
     const auto printAlternative = [&](const StatementGiver& giver) {
         beginStatement(alternative, giver);
-        PrintContributionBody(frame, totals, giver, alternative);
+        StatementGiver covered = giver;
+        std::erase_if(covered.gifts, [&](const StatementGift& gift) { return gift.date < alternativeFrom; });
+        PrintContributionBody(frame, totals, covered, alternative);
     };
 
     ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {

@@ -216,6 +216,28 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
               (QStringList{"Tithe", cash("0.00"), cash("20.00"), cash("20.00")}));
 }
 
+TEST_P(PledgeStatementsTest, AlternativesOfTheCurrentPeriodLeaveOutEarlierGifts)
+{
+    gift(Adams, QDate(2009, 2, 1), {{QStringLiteral("Tithe"), "11.00"}});
+    gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "22.00"}});
+    choices.statementType = 5;
+    const struct {
+        int alternative;
+        QStringList tithe;
+    } cases[] = {
+        {1, {"3/1/2009"}},                         // detail: the current period's gift alone
+        {3, {"Tithe", cash("22.00")}},             // report period only
+        {4, {"Tithe", cash("33.00")}},             // year to date: both
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alternative);
+        choices.nonPledgerAlternative = c.alternative;
+        const QStringList all = texts();
+        EXPECT_EQ(after(all, c.tithe.front(), int(c.tithe.size())), c.tithe);
+        EXPECT_FALSE(all.contains(QStringLiteral("2/1/2009")));
+    }
+}
+
 TEST_P(PledgeStatementsTest, PledgeLinesContinueOnANewPage)
 {
     for (int account = 0; account < 70; ++account) {
