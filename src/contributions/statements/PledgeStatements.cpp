@@ -244,7 +244,9 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     frame.StartRun();
     AccountTotals totals(choices.accounts);
     const int pledgeType = choices.statementType;
-    const int alternative = choices.nonPledgerAlternative - 1;  // a contribution type, -1 for none
+    // A contribution type, -1 for none (also for a value a damaged settings file left).
+    const int alternative =
+        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4 ? choices.nonPledgerAlternative - 1 : -1;
 
     const auto beginStatement = [&](int headingType, const StatementGiver& giver) {
         if (frame.PageStarted)

@@ -174,6 +174,9 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
     const QString pledgeHead = QStringLiteral("Pledge Account");
     const QString summaryHead = QStringLiteral("Prior Donations");
 
+    // 9 is no alternative: a damaged settings file prints as "Don't print a statement".
+    choices.nonPledgerAlternative = 9;
+    EXPECT_EQ(pages().size(), 2);
     choices.nonPledgerAlternative = 0;
     QList<QStringList> got = pages();
     ASSERT_EQ(got.size(), 2);
