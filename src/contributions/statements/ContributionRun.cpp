@@ -2,6 +2,8 @@
 
 #include "contributions/library/ContribLibrary.h"
 #include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/PledgeStatements.h"
+#include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementBodies.h"
 #include "contributions/statements/StatementFrame.h"
 #include "contributions/statements/StatementGifts.h"
@@ -69,22 +71,60 @@ QString OffListAccountsText(qel::db::Connection& connection, const StatementRunC
                                  "they are.");
 }
 
-StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
-                                   const StatementRunChoices& choices, const StatementRunHooks& hooks)
+bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+                          const StatementRunHooks& hooks, StatementRunResult& result)
 {
-    StatementRunResult result;
-    const StatementGiftRange range = rangeOf(choices);
-    StatementGiftReader reader(connection, range);
-    const int givers = reader.giverCount();
     if (givers == 0) {
         result.empty = true;
         if (hooks.information)
             hooks.information(NoContributionsText);
-        return result;
+        return false;
     }
     if (hooks.information)
         if (const QString offList = OffListAccountsText(connection, choices); !offList.isEmpty())
             hooks.information(offList);
+    return true;
+}
+
+void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print)
+{
+    const int givers = reader.giverCount();
+    int done = 0;
+    while (true) {
+        if (hooks.keepGoing && !hooks.keepGoing()) {
+            result.stopped = true;
+            break;
+        }
+        const std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!giver)
+            break;
+        if (++done % ProgressStep == 0 && hooks.progress)
+            hooks.progress(done, givers);
+        print(*giver);
+    }
+    if (hooks.progress)
+        hooks.progress(done, givers);
+}
+
+void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result)
+{
+    frame.PageNumber = 1;
+    frame.SuppressColumnHeading = false;
+    result.statements = ++frame.StatementCount;
+    if (hooks.counted)
+        hooks.counted(frame.StatementCount);
+}
+
+StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                   const StatementRunChoices& choices, const StatementRunHooks& hooks)
+{
+    if (choices.statementType >= FirstPledgeStatement)
+        return PrintPledgeStatements(canvas, connection, choices, hooks);
+    StatementRunResult result;
+    StatementGiftReader reader(connection, rangeOf(choices));
+    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
+        return result;
 
     const GiverRecords records(connection);
     StatementFrame frame(canvas, choices, records);
@@ -96,17 +136,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
         printListHead(frame);
 
     bool listedLast = false;
-    int done = 0;
-    while (true) {
-        if (hooks.keepGoing && !hooks.keepGoing()) {
-            result.stopped = true;
-            break;
-        }
-        std::optional<StatementGiver> giver = reader.nextGiver();
-        if (!giver)
-            break;
-        if (++done % ProgressStep == 0 && hooks.progress)
-            hooks.progress(done, givers);
+    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
         if (frame.PageStarted) {
             frame.PageStarted = false;
             if (list) {
@@ -120,28 +150,17 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
             }
         }
         frame.PageStarted = true;
-        frame.PageNumber = 1;
-        frame.SuppressColumnHeading = false;
-        result.statements = ++frame.StatementCount;
-        if (hooks.counted)
-            hooks.counted(frame.StatementCount);
+        CountStatement(frame, hooks, result);
         if (list) {
-            listedLast = PrintStatementSummary(frame, totals, *giver, grand);
-            continue;
+            listedLast = PrintStatementSummary(frame, totals, giver, grand);
+            return;
         }
         frame.PrintReturnAddressForStatements(false);
-        frame.PrintNameAndAddress(giver->indivID, giver->familyID);
-        switch (choices.statementType) {
-        case 0: PrintDetailStatement(frame, *giver); break;
-        case 1: PrintSummaryStatement(frame, totals, *giver); break;
-        case 2: PrintCurrentStatement(frame, totals, *giver); break;
-        default: PrintYTDStatement(frame, totals, *giver); break;
-        }
-    }
+        frame.PrintNameAndAddress(giver.indivID, giver.familyID);
+        PrintContributionBody(frame, totals, giver, choices.statementType);
+    });
     if (list)
         printGrandTotals(frame, grand);
-    if (hooks.progress)
-        hooks.progress(done, givers);
     return result;
 }
 

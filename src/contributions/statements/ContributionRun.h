@@ -9,6 +9,10 @@
 
 #include <functional>
 
+class StatementFrame;
+class StatementGiftReader;
+struct StatementGiver;
+
 namespace qel::db {
 class Connection;
 }
@@ -39,6 +43,19 @@ extern const QString NoContributionsText;
 // as one message; empty when every split's account is listed.
 QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices);
 
+// Before a run's first giver: the empty-run message (false: nothing to print) or the off-list
+// accounts message.
+bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+                          const StatementRunHooks& hooks, StatementRunResult& result);
+
+// Each giver of the reader in turn until the end or until the run is told to stop, with progress
+// every 20 givers and at the end.
+void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print);
+// A statement begins: its first page, no message printed yet, counted and shown.
+void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result);
+
+// Any statement type; types 5 to 9 through the pledge run.
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks);
 

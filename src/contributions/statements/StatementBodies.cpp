@@ -9,16 +9,7 @@ using qel::report::TabStop;
 
 namespace {
 
-const QString NoGiftLine = QStringLiteral("\t**** No contributions this Current Period. ****");
 const QString TotalText = QStringLiteral("\tTOTAL CONTRIBUTED\t");
-
-QString tabbed(std::initializer_list<QString> cells)
-{
-    QString line;
-    for (const QString& cell : cells)
-        line += QLatin1Char('\t') + cell;
-    return line;
-}
 
 // What every body of types 0 to 3 starts with.
 void beginBody(StatementFrame& frame, int statementType)
@@ -49,7 +40,7 @@ void printAccountLines(StatementFrame& frame, const AccountTotals& totals)
         const Currency prior = totals.PriorAccountTotals[size_t(slot)];
         const Currency current = totals.CurrentAccountTotals[size_t(slot)];
         if (prior > Currency() || current > Currency())
-            printLine(frame, tabbed({totals.AccountName(slot), StatementFrame::money(prior),
+            printLine(frame, TabbedLine({totals.AccountName(slot), StatementFrame::money(prior),
                                      StatementFrame::money(current), StatementFrame::money(prior + current)}));
     }
 }
@@ -62,7 +53,7 @@ void printByAccount(StatementFrame& frame, AccountTotals& totals, const Statemen
     if (totals.CurrentTotal > Currency())
         for (int slot = 0; slot < totals.slotCount(); ++slot)
             if (const Currency sum = totals.CurrentAccountTotals[size_t(slot)]; sum > Currency())
-                printLine(frame, tabbed({totals.AccountName(slot), StatementFrame::money(sum)}));
+                printLine(frame, TabbedLine({totals.AccountName(slot), StatementFrame::money(sum)}));
     frame.DrawBottomLine(5.05);
     frame.canvas.println(totals.CurrentTotal > Currency() ? TotalText + StatementFrame::money(totals.CurrentTotal)
                                                           : NoGiftLine);
@@ -70,6 +61,16 @@ void printByAccount(StatementFrame& frame, AccountTotals& totals, const Statemen
 }
 
 } // namespace
+
+const QString NoGiftLine = QStringLiteral("\t**** No contributions this Current Period. ****");
+
+QString TabbedLine(std::initializer_list<QString> cells)
+{
+    QString line;
+    for (const QString& cell : cells)
+        line += QLatin1Char('\t') + cell;
+    return line;
+}
 
 void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
 {
@@ -103,7 +104,7 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
         const Currency amount = gift.amount();
         const QString date = StatementFrame::dateText(gift.date);
         if (gift.splits.size() > 1) {
-            printLine(frame, tabbed({date, gift.checkNumber, QStringLiteral("*Split Contribution*"),
+            printLine(frame, TabbedLine({date, gift.checkNumber, QStringLiteral("*Split Contribution*"),
                                      StatementFrame::money(amount)}));
             for (const StatementSplit& split : gift.splits)
                 printLine(frame, QStringLiteral("\t\t\t   ") + split.account + QStringLiteral("\t\t") +
@@ -111,7 +112,7 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
         } else {
             // A gift without splits shows its 0.00 with an empty account.
             const QString account = gift.splits.empty() ? QString() : gift.splits.front().account;
-            printLine(frame, tabbed({date, gift.checkNumber, account, StatementFrame::money(amount)}));
+            printLine(frame, TabbedLine({date, gift.checkNumber, account, StatementFrame::money(amount)}));
         }
         total += amount;
     }
@@ -147,6 +148,17 @@ void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const S
 void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver)
 {
     printByAccount(frame, totals, giver, 3);
+}
+
+void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           int statementType)
+{
+    switch (statementType) {
+    case 0: PrintDetailStatement(frame, giver); break;
+    case 1: PrintSummaryStatement(frame, totals, giver); break;
+    case 2: PrintCurrentStatement(frame, totals, giver); break;
+    default: PrintYTDStatement(frame, totals, giver); break;
+    }
 }
 
 bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,

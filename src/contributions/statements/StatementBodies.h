@@ -13,6 +13,11 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+// Each cell after a tab, as the statement lines are printed.
+QString TabbedLine(std::initializer_list<QString> cells);
+// What a statement says in place of its figures when nothing was given.
+extern const QString NoGiftLine;
+
 // The tabs of a statement type's figures.
 void SetStatementTabs(qel::report::ReportCanvas& canvas, int statementType);
 
@@ -20,6 +25,9 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver);
 void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
 void PrintCurrentStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
 void PrintYTDStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver);
+// The figures of contribution type 0 to 3.
+void PrintContributionBody(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                           int statementType);
 
 struct SummaryGrandTotals {
     qel::db::Currency prior;

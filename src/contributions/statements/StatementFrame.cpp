@@ -47,6 +47,7 @@ StatementFrame::StatementFrame(qel::report::ReportCanvas& canvas_, const Stateme
     : canvas(canvas_)
     , choices(choices_)
     , headingType(choices_.statementType)
+    , UnpaidBalanceWording(choices_.unpaidBalanceWording)
     , StatementNumber(choices_.startingNumber)
     , records_(records)
     , memo_(QString(), MessageLeft, MessageRight)

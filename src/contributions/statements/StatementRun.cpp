@@ -46,6 +46,11 @@ StatementRunChoices ChoicesOfWindow(const TStatementsForm& window)
     if (window.cbIndividualStatement->isChecked())
         c.pickedGivers = SelectedIndividualIDs;
     c.accounts = qel::core::ContribAccountsList;
+    c.pledgerMode = PledgerMode;
+    c.nonPledgerAlternative = NonPledgerAlternative;
+    c.showNonPledgeGiving = ShowNonPledgeGiving;
+    c.unpaidBalanceWording = UnpaidBalanceWording;
+    c.pledgeMessage = window.PledgeMessageMemo;
     return c;
 }
 
@@ -55,11 +60,6 @@ qel::report::RunResult RunStatements(TStatementsForm& window, qel::db::Connectio
     const StatementRunChoices choices = ChoicesOfWindow(window);
     // The picks are the run's to take, whether it prints them or not.
     SelectedIndividualIDs.clear();
-    if (choices.statementType >= FirstPledgeStatement) {
-        qel::ui::prompts().information(window.windowTitle(), QStringLiteral("The output \"%1\" is not built yet.")
-                                                                 .arg(window.StatementsCombo->currentText()));
-        return {};
-    }
 
     qel::report::RunOptions options;
     options.destination = destination;

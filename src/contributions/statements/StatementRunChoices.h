@@ -13,7 +13,8 @@
 enum class StatementMessagePlace { None, Before, After };
 
 struct StatementRunChoices {
-    int statementType = 0;  // 0 detail, 1 summary, 2 report period only, 3 year-to-date, 4 all donations
+    int statementType = 0;  // 0 detail, 1 summary, 2 report period only, 3 year-to-date, 4 all donations,
+                            // 5 to 9 the pledge statements #1 to #5
     QDate reportDate;
     QDate periodStart;
     QDate periodEnd;
@@ -37,6 +38,13 @@ struct StatementRunChoices {
     QList<qint32> pickedGivers;
     // The accounts list, in the order the accounts appear on statements.
     QStringList accounts;
+
+    // The pledge statements (types 5 to 9).
+    int pledgerMode = 0;             // 1: a pledger also gets the alternative statement
+    int nonPledgerAlternative = 0;   // 0 none, else the contribution type plus 1
+    bool showNonPledgeGiving = false;
+    bool unpaidBalanceWording = false;
+    QString pledgeMessage;
 
     // The first day of the run's gifts: the current period's start for the detail and report
     // period statements, the prior period's start for the others.

@@ -1,13 +1,13 @@
 // The controls of the statements window and their places.
 
 #include "contributions/statements/StatementChoices.h"
+#include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,9 +187,7 @@ void TStatementsForm::buildLayout()
     connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::RetAddComboChange);
     for (QLineEdit* margin : {TopMarginEdit, BottomMarginEdit})
         connect(margin, &QLineEdit::editingFinished, this, &TStatementsForm::TakeMargins);
-    connect(PledgeSetupButton, &QPushButton::clicked, this, [this] {
-        qel::ui::prompts().information(windowTitle(), QStringLiteral("The pledge statement options are not built yet."));
-    });
+    connect(PledgeSetupButton, &QPushButton::clicked, this, [this] { ShowPledgeStatementOptions(this); });
     connect(RefreshTotalsButton, &QPushButton::clicked, this, &TStatementsForm::RefreshTotalsButtonClick);
     connect(SaveParmsButton, &QPushButton::clicked, this, &TStatementsForm::SaveStatementParms);
     connect(PrintButton, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);

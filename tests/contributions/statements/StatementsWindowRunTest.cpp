@@ -1,11 +1,14 @@
 // "&Begin printing" of the statements window: the run prints the window's choices to the preview,
 // the panels count the statements, and no second run starts inside one.
 
+#include "contributions/statements/StatementOptions.h"
+#include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/picklists/PickListNames.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ModalShow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +66,30 @@ TEST_P(StatementsWindowRunTest, ASummaryRunGoesToThePreviewAndCountsItsStatement
     EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
     EXPECT_TRUE(form->PrintButton->isEnabled());
     EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+}
+
+TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
+{
+    // One giver pledged; with a summary chosen as the alternative, the other gets one.
+    form->StatementsCombo->setCurrentIndex(5);
+    ASSERT_TRUE(form->PledgeSetupButton->isEnabled());
+    {
+        qel::ui::ModalShowOverride user([](QDialog& dialog) {
+            auto& options = static_cast<TPledgeStatementOptionsForm&>(dialog);
+            options.AlternativeRadios[2]->setChecked(true);
+            options.OKButtonClick();
+            return dialog.result();
+        });
+        form->PledgeSetupButton->click();
+    }
+    EXPECT_EQ(NonPledgerAlternative, 2);
+    form->PrintButton->click();
+    NonPledgerAlternative = 0;
+    ASSERT_TRUE(shown);
+    const QStringList all = texts();
+    EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 1);
+    EXPECT_EQ(all.count(QStringLiteral("Pledge Account")), 1);
+    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
 }
 
 TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoSecondRunStartsInside)

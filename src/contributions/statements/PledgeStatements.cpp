@@ -1,0 +1,286 @@
+#include "contributions/statements/PledgeStatements.h"
+
+#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/SuggestedPayment.h"
+#include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/StatementBodies.h"
+#include "contributions/statements/StatementChoices.h"
+#include "contributions/statements/StatementFrame.h"
+#include "contributions/statements/StatementGifts.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Select.h"
+#include "platform/report/ReportCanvas.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariantList>
+
+using qel::db::Currency;
+using qel::report::Justify;
+using qel::report::TabStop;
+
+namespace {
+
+const QString TotalsText = QStringLiteral("\tTOTALS");
+
+QString money(Currency amount)
+{
+    return StatementFrame::money(amount);
+}
+
+// What is left to give; nothing (never a negative amount) once the pledge is given in full.
+QString balance(Currency pledged, Currency given)
+{
+    return money(pledged < given ? Currency() : pledged - given);
+}
+
+// How the five bodies differ.
+struct BodyShape {
+    int number;        // 1 to 5
+    bool byPeriod;     // prior and current apart (#2, #4) rather than all gifts as current
+    bool needsGifts;   // no pledge lines and the no-gift line when nothing was given (#1, #3, #5)
+    double ruleTo;
+};
+
+class PledgeBodyPrinter {
+public:
+    PledgeBodyPrinter(StatementFrame& frame, AccountTotals& totals, const BodyShape& shape)
+        : frame_(frame), totals_(totals), shape_(shape)
+    {
+    }
+
+    void print(const StatementGiver& giver, const std::vector<StatementPledge>& pledges)
+    {
+        const StatementRunChoices& choices = frame_.choices;
+        const int statementType = FirstPledgeStatement + shape_.number - 1;
+        SetPledgeStatementTabs(frame_.canvas, statementType);
+        if (choices.messagePlace == StatementMessagePlace::Before)
+            frame_.PrintMessageBefore(choices.pledgeMessage);
+        frame_.ColumnHeading(statementType);
+        totals_.ClearIndTotals();
+        if (shape_.byPeriod)
+            totals_.GetIndTotal(giver, choices.periodStart, choices.periodEnd);
+        else
+            totals_.GetIndCurrent(giver);
+        const bool gave = totals_.CurrentTotal > Currency();
+        if (gave || !shape_.needsGifts) {
+            printPledgeLines(pledges);
+            if (choices.showNonPledgeGiving && shape_.number != 5)
+                printNonPledgeLines();
+        }
+        frame_.DrawBottomLine(shape_.ruleTo);
+        frame_.canvas.println(gave || !shape_.needsGifts ? totalsLine() : NoGiftLine);
+        frame_.canvas.setBold(false);
+        if (choices.messagePlace == StatementMessagePlace::After)
+            frame_.PrintMessageAfter(choices.pledgeMessage);
+    }
+
+private:
+    void printLine(const QString& line)
+    {
+        frame_.canvas.println(line);
+        frame_.CheckLinesLeft();
+    }
+
+    void printPledgeLines(const std::vector<StatementPledge>& pledges)
+    {
+        const int pledgeYear = frame_.choices.periodStart.year();
+        for (const StatementPledge& pledge : pledges) {
+            const int slot = totals_.SlotOf(pledge.account);
+            if (pledge.year != pledgeYear || slot < 0)
+                continue;
+            const Currency prior = totals_.PriorAccountTotals[size_t(slot)];
+            const Currency current = totals_.CurrentAccountTotals[size_t(slot)];
+            const Currency given = prior + current;
+            const QString account = totals_.AccountName(slot);
+            const QString pledged = money(pledge.amount);
+            const auto suggested = [&] { return SuggestedYTDPMT(pledge, frame_.choices.reportDate); };
+            switch (shape_.number) {
+            case 1: printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given)})); break;
+            case 2:
+                printLine(TabbedLine({account, money(prior), money(current), money(given), pledged,
+                                 balance(pledge.amount, given)}));
+                break;
+            case 3:
+                printLine(TabbedLine({account, money(given), pledged, balance(pledge.amount, given), money(suggested()),
+                                 money(given - suggested())}));
+                break;
+            case 4:
+                printLine(TabbedLine({account, money(current), money(given), pledged, balance(pledge.amount, given),
+                                 money(suggested()), money(given - suggested())}));
+                break;
+            default: printLine(TabbedLine({account, pledged, money(given)})); break;
+            }
+            totalPledged_ += pledge.amount;
+            givenPrior_ += prior;
+            givenCurrent_ += current;
+            pledgedSlots_.insert(slot);
+        }
+    }
+
+    void printNonPledgeLines()
+    {
+        for (int slot = 0; slot < totals_.slotCount(); ++slot) {
+            const Currency prior = totals_.PriorAccountTotals[size_t(slot)];
+            const Currency current = totals_.CurrentAccountTotals[size_t(slot)];
+            if (pledgedSlots_.contains(slot) || !(prior > Currency() || current > Currency()))
+                continue;
+            const QString account = totals_.AccountName(slot);
+            switch (shape_.number) {
+            case 2: printLine(TabbedLine({account, money(prior), money(current), money(prior + current)})); break;
+            case 4: printLine(TabbedLine({account, money(current), money(prior + current)})); break;
+            default: printLine(TabbedLine({account, money(current)})); break;
+            }
+            givenPrior_ += prior;
+            givenCurrent_ += current;
+        }
+    }
+
+    QString totalsLine() const
+    {
+        const Currency given = givenPrior_ + givenCurrent_;
+        switch (shape_.number) {
+        case 2:
+            return TotalsText + TabbedLine({money(givenPrior_), money(givenCurrent_), money(given), money(totalPledged_)});
+        case 4: return TotalsText + TabbedLine({money(givenCurrent_), money(given), money(totalPledged_)});
+        case 5: return TotalsText + TabbedLine({money(totalPledged_), money(given)});
+        default: return TotalsText + TabbedLine({money(given), money(totalPledged_)});
+        }
+    }
+
+    StatementFrame& frame_;
+    AccountTotals& totals_;
+    const BodyShape& shape_;
+    Currency totalPledged_;
+    Currency givenPrior_;
+    Currency givenCurrent_;
+    QSet<int> pledgedSlots_;  // the accounts that had a pledge line
+};
+
+constexpr BodyShape Shapes[] = {{1, false, true, 7.9}, {2, true, false, 7.9}, {3, false, true, 7.9},
+                                {4, true, false, 8.0}, {5, false, true, 6.35}};
+
+} // namespace
+
+QHash<qint32, std::vector<StatementPledge>> ReadStatementPledges(qel::db::Connection& connection)
+{
+    qel::db::Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
+    for (const char* column :
+         {"p.Indiv ID Num", "p.Pledge Year", "p.Pledge Account", "p.Pledge Amount", "p.Pledge Interval"})
+        s.column(QString::fromLatin1(column));
+    const qel::db::Dialect& dialect = connection.dialect();
+    QVariantList values;
+    QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ");
+    QStringList order;
+    for (const char* key : {"p.Indiv ID Num", "p.Pledge Year", "p.Pledge Account", "p.Pledge ID Num"})
+        order << dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
+    QSqlQuery rows = connection.exec(sql + order.join(QStringLiteral(", ")), values);
+    QHash<qint32, std::vector<StatementPledge>> pledges;
+    while (rows.next())
+        pledges[rows.value(0).toInt()].push_back({rows.value(1).toInt(), rows.value(2).toString().trimmed(),
+                                                  Currency::fromRaw(rows.value(3).toLongLong()),
+                                                  rows.value(4).toString().trimmed()});
+    return pledges;
+}
+
+Currency SuggestedYTDPMT(const StatementPledge& pledge, const QDate& date)
+{
+    const tSuggestedPayment payment = CalculateSuggestedPayment(pledge.interval, pledge.amount);
+    return SuggestedYTDPayment(pledge.interval, payment.PerPeriod.value_or(Currency()), QDateTime(date, QTime(0, 0)));
+}
+
+void PrintPledgeStatement(StatementFrame& frame, AccountTotals& totals, const StatementGiver& giver,
+                          const std::vector<StatementPledge>& pledges, int number)
+{
+    PledgeBodyPrinter(frame, totals, Shapes[number - 1]).print(giver, pledges);
+}
+
+void SetPledgeStatementTabs(qel::report::ReportCanvas& canvas, int statementType)
+{
+    canvas.clearTabs();
+    const auto right = [&](double width, int count) {
+        for (int i = 0; i < count; ++i)
+            canvas.addTab(TabStop::following(width, Justify::Right));
+    };
+    switch (statementType) {
+    case 5:
+        canvas.addTab(TabStop::at(0.4, 2.85));
+        right(1.5, 1);
+        right(1.6, 1);
+        canvas.addTab(TabStop::at(6.4, 1.5, Justify::Right));
+        break;
+    case 6:
+    case 7:
+        canvas.addTab(TabStop::at(0.4, statementType == 6 ? 2.45 : 2.35));
+        right(1.0, 4);
+        canvas.addTab(TabStop::at(7.13, 0.75, Justify::Right));
+        break;
+    case 8:
+        canvas.addTab(TabStop::at(0.4, 2.35));
+        right(0.85, 4);
+        right(0.925, 1);
+        canvas.addTab(TabStop::at(7.25, 0.75, Justify::Right));
+        break;
+    default:
+        canvas.addTab(TabStop::at(0.4, 2.85));
+        right(1.5, 1);
+        right(1.6, 1);
+        break;
+    }
+}
+
+StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                         const StatementRunChoices& choices, const StatementRunHooks& hooks)
+{
+    StatementRunResult result;
+    // The pledges are read whole before the gifts stream.
+    const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
+    StatementGiftReader reader(connection, {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers});
+    if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
+        return result;
+
+    const GiverRecords records(connection);
+    StatementFrame frame(canvas, choices, records);
+    frame.StartRun();
+    AccountTotals totals(choices.accounts);
+    const int pledgeType = choices.statementType;
+    // A contribution type, -1 for none (also for a value a damaged settings file left).
+    const int alternative =
+        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4 ? choices.nonPledgerAlternative - 1 : -1;
+
+    const auto beginStatement = [&](int headingType, const StatementGiver& giver) {
+        if (frame.PageStarted)
+            canvas.newPage();
+        frame.PageStarted = true;
+        frame.headingType = headingType;
+        CountStatement(frame, hooks, result);
+        frame.PrintReturnAddressForStatements(headingType >= FirstPledgeStatement);
+        frame.PrintNameAndAddress(giver.indivID, giver.familyID);
+    };
+    // The run reads from the prior period's start; the detail and report period statements cover
+    // the current period alone, as they do in a contribution run.
+    StatementRunChoices alternativeChoices = choices;
+    alternativeChoices.statementType = alternative;
+    const QDate alternativeFrom = alternativeChoices.firstGiftDate();
+    const auto printAlternative = [&](const StatementGiver& giver) {
+        beginStatement(alternative, giver);
+        StatementGiver covered = giver;
+        std::erase_if(covered.gifts, [&](const StatementGift& gift) { return gift.date < alternativeFrom; });
+        PrintContributionBody(frame, totals, covered, alternative);
+    };
+
+    ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {
+        const auto own = pledges.constFind(giver.indivID);
+        if (own == pledges.cend()) {
+            if (alternative >= 0)
+                printAlternative(giver);
+            return;
+        }
+        // Pledges of other years only still make a pledger.
+        beginStatement(pledgeType, giver);
+        PrintPledgeStatement(frame, totals, giver, *own, pledgeType - FirstPledgeStatement + 1);
+        if (choices.pledgerMode == 1 && alternative >= 0)
+            printAlternative(giver);
+    });
+    return result;
+}

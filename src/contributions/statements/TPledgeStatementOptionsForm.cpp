@@ -1,0 +1,99 @@
+#include "contributions/statements/TPledgeStatementOptionsForm.h"
+
+#include "contributions/statements/StatementOptions.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+QGroupBox* group(QWidget* parent, const char* title, const QList<QWidget*>& items)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* layout = new QVBoxLayout(box);
+    auto* exclusive = new QButtonGroup(box);
+    for (QWidget* item : items) {
+        layout->addWidget(item);
+        if (auto* radio = qobject_cast<QRadioButton*>(item))
+            exclusive->addButton(radio);
+    }
+    return box;
+}
+
+} // namespace
+
+TPledgeStatementOptionsForm::TPledgeStatementOptionsForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PledgeStatementOptionsForm"));
+    setWindowTitle(QStringLiteral("Pledge Statement Options"));
+    const auto radio = [this](const char* name, const char* text) {
+        return named(new QRadioButton(QString::fromLatin1(text), this), name);
+    };
+    OnlyPledgeRadio = radio("OnlyPledgeRadio", "Print only the pledge statement");
+    AlsoAlternativeRadio = radio("AlsoAlternativeRadio", "Print alternative statement also (see below)");
+    AlternativeRadios[0] = radio("NoStatementRadio", "Don't print a statement");
+    AlternativeRadios[1] = radio("DetailRadio", "Detail statement");
+    AlternativeRadios[2] = radio("SummaryRadio", "Summary statement");
+    AlternativeRadios[3] = radio("ReportPeriodRadio", "Report period only statement");
+    AlternativeRadios[4] = radio("YearToDateRadio", "Year-to-date statement");
+    ShowNonPledgeCheck =
+        named(new QCheckBox(QStringLiteral("Show non-pledge giving as well"), this), "ShowNonPledgeCheck");
+    UnpaidBalanceRadio = radio("UnpaidBalanceRadio", "Use \"Unpaid Balance\"");
+    AmountRemainingRadio = radio("AmountRemainingRadio", "Use \"Amount Remaining\"");
+    QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
+    QPushButton* cancel = namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TPledgeStatementOptionsForm::OKButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group(this, " Statements for names with pledges ", {OnlyPledgeRadio, AlsoAlternativeRadio}));
+    layout->addWidget(group(this, " Alternative for names who have not pledged ",
+                            {AlternativeRadios[0], AlternativeRadios[1], AlternativeRadios[2], AlternativeRadios[3],
+                             AlternativeRadios[4]}));
+    layout->addWidget(ShowNonPledgeCheck);
+    layout->addWidget(group(this, " Unpaid Balance wording ", {UnpaidBalanceRadio, AmountRemainingRadio}));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    FormActivate();
+}
+
+void TPledgeStatementOptionsForm::FormActivate()
+{
+    (PledgerMode == 1 ? AlsoAlternativeRadio : OnlyPledgeRadio)->setChecked(true);
+    AlternativeRadios[NonPledgerAlternative >= 0 && NonPledgerAlternative <= 4 ? NonPledgerAlternative : 0]
+        ->setChecked(true);
+    ShowNonPledgeCheck->setChecked(ShowNonPledgeGiving);
+    (UnpaidBalanceWording ? UnpaidBalanceRadio : AmountRemainingRadio)->setChecked(true);
+}
+
+void TPledgeStatementOptionsForm::OKButtonClick()
+{
+    PledgerMode = AlsoAlternativeRadio->isChecked() ? 1 : 0;
+    for (int alternative = 0; alternative < 5; ++alternative)
+        if (AlternativeRadios[alternative]->isChecked())
+            NonPledgerAlternative = alternative;
+    ShowNonPledgeGiving = ShowNonPledgeCheck->isChecked();
+    UnpaidBalanceWording = UnpaidBalanceRadio->isChecked();
+    accept();
+}
+
+void ShowPledgeStatementOptions(QWidget* owner)
+{
+    TPledgeStatementOptionsForm options(owner);
+    qel::ui::showModal(options);
+}
