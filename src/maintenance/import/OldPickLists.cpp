@@ -3,12 +3,9 @@
 #include "core/CoreRoutines.h"
 #include "core/picklists/PickListFile.h"
 #include "core/picklists/PickListStore.h"
-#include "core/picklists/PickListText.h"
 #include "platform/db/Error.h"
 
 #include <QDir>
-
-#include <utility>
 
 using qel::core::PickListId;
 
@@ -55,28 +52,32 @@ bool OldPickListRequired(const OldPickListFile& file, const QString& year)
     }
 }
 
+std::optional<QStringList> ReadPickListFile(const QString& folder, const QString& name)
+{
+    const qel::text::FileRead read = qel::text::readGuardedFile(qel::core::ExistingFileInFolder(folder, name),
+                                                                PickListTextFile);
+    if (read.missing())
+        return std::nullopt;
+    if (!read)
+        throw qel::db::DatabaseError(read.message + QStringLiteral(" No pick list has been changed."), QString());
+    return qel::core::PickListFileLines(read.bytes);
+}
+
 void ImportPickLists(qel::core::PickListStore& store, const QString& folder, const QString& year)
 {
     QList<std::pair<PickListId, QStringList>> lists;
     for (const OldPickListFile& file : OldPickListFiles()) {
         const QString name = QString::fromLatin1(file.fileName);
-        const QString path = qel::core::ExistingFileInFolder(folder, name);
-        const qel::text::FileRead read = qel::text::readGuardedFile(path, PickListTextFile);
-        if (read.missing() && !OldPickListRequired(file, year))
-            continue;
-        if (read.missing())
+        const std::optional<QStringList> lines = ReadPickListFile(folder, name);
+        if (lines)
+            lists.append({file.list, *lines});
+        else if (OldPickListRequired(file, year))
             throw qel::db::DatabaseError(
                 QStringLiteral("The pick list file \"%1\" is missing. No pick list has been changed.")
-                    .arg(QDir::toNativeSeparators(path)),
+                    .arg(QDir::toNativeSeparators(qel::core::FileInFolder(folder, name))),
                 QString());
-        if (!read)
-            throw qel::db::DatabaseError(read.message + QStringLiteral(" No pick list has been changed."), QString());
-        lists.append({file.list, qel::core::PickListFileLines(read.bytes)});
     }
-    for (const auto& [list, lines] : std::as_const(lists))
-        store.WriteMemo(list, qel::core::LinesToMemo(lines, qel::core::MemoBreakCRLF));
-    for (const auto& [list, lines] : std::as_const(lists))
-        qel::core::PickListItems(list) = lines;
+    qel::core::SavePickLists(store, lists);
 }
 
 } // namespace qel::maintenance

@@ -8,6 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qel::core {
 class PickListStore;
@@ -25,6 +28,10 @@ const QList<OldPickListFile>& OldPickListFiles();
 
 // Whether the import of `year` stops when the file is missing (else the list is left as it is).
 bool OldPickListRequired(const OldPickListFile& file, const QString& year);
+
+// The lines of the file `name` of `folder`, found whatever the case of its name; nothing when it is
+// missing. A file that cannot be read is a DatabaseError naming it.
+std::optional<QStringList> ReadPickListFile(const QString& folder, const QString& name);
 
 // Replaces the memo of every list whose file is in `folder` (found whatever the case of its name) by
 // the file's lines, then the program-wide lists. A required file that is missing, or any file that
