@@ -38,12 +38,7 @@ protected:
             PickListItems(id).clear();
     }
 
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(folder.file(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(folder.write(name, bytes)) << qPrintable(name); }
 
     void expectNothingChanged()
     {
