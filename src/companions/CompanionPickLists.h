@@ -5,17 +5,14 @@
 // line an empty item, no empty lines after the last item, and never an empty file. The main
 // program's pick-list import reads them.
 
+#include "core/picklists/PickListFile.h"
 #include "core/picklists/PickListStore.h"
-#include "platform/text/GuardedFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// A list of a few hundred short items.
-inline constexpr qel::text::FileKind PickListTextFile{"pick list file", 1024 * 1024};
 
 // The file of a list the companion editor edits (the first fifteen lists); nothing for the others.
 std::optional<QString> PickListFileName(qel::core::PickListId id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,6 +14,12 @@ public:
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     bool isValid() const { return dir_.isValid(); }
+    // Makes (or replaces) the file `name` with `bytes`; false when it cannot be written whole.
+    bool write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile out(file(name));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    }
 
 private:
     QTemporaryDir dir_;

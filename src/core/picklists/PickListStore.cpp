@@ -16,9 +16,25 @@ void LoadPickLists(PickListStore& store)
         PickListItems(id) = std::move(loaded.at(static_cast<int>(id)));
 }
 
+void PickListStore::WriteMemos(const Memos& memos)
+{
+    for (const auto& [id, memo] : memos)
+        WriteMemo(id, memo);
+}
+
 void SavePickList(PickListStore& store, PickListId id)
 {
     store.WriteMemo(id, LinesToMemo(PickListItems(id), MemoBreakCRLF));
+}
+
+void SavePickLists(PickListStore& store, const QList<std::pair<PickListId, QStringList>>& lists)
+{
+    PickListStore::Memos memos;
+    for (const auto& [id, lines] : lists)
+        memos.append({id, LinesToMemo(lines, MemoBreakCRLF)});
+    store.WriteMemos(memos);
+    for (const auto& [id, lines] : lists)
+        PickListItems(id) = lines;
 }
 
 } // namespace qel::core

@@ -5,7 +5,11 @@
 
 #include "core/picklists/PickLists.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace qel::core {
 
@@ -17,6 +21,9 @@ public:
     virtual QString ReadMemo(PickListId id) = 0;
     // Puts the row in edit, writes the memo and posts it.
     virtual void WriteMemo(PickListId id, const QString& memo) = 0;
+    // Writes several memos in one post where the store can, so that a failure writes none of them.
+    using Memos = QList<std::pair<PickListId, QString>>;
+    virtual void WriteMemos(const Memos& memos);
 };
 
 // Replaces each program-wide list by the lines of its memo.
@@ -24,5 +31,8 @@ void LoadPickLists(PickListStore& store);
 
 // Writes a program-wide list to its memo, one item a line, lines joined by CR LF.
 void SavePickList(PickListStore& store, PickListId id);
+
+// Writes the lists' memos in one post; only then do the program-wide lists take the items.
+void SavePickLists(PickListStore& store, const QList<std::pair<PickListId, QStringList>>& lists);
 
 } // namespace qel::core

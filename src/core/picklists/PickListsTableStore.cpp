@@ -35,10 +35,16 @@ QString PickListsTableStore::ReadMemo(PickListId id)
 
 void PickListsTableStore::WriteMemo(PickListId id, const QString& memo)
 {
+    WriteMemos({{id, memo}});
+}
+
+void PickListsTableStore::WriteMemos(const Memos& memos)
+{
     ensureOpen();
     table_.edit();
     try {
-        table_.setValue(PickListMemoName(id), memo);
+        for (const auto& [id, memo] : memos)
+            table_.setValue(PickListMemoName(id), memo);
         table_.post();
     } catch (...) {
         table_.cancel();

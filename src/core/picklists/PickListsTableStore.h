@@ -24,6 +24,7 @@ public:
     QString ReadMemo(PickListId id) override;
     // A failed post leaves the row as it was (the edit is cancelled) and throws.
     void WriteMemo(PickListId id, const QString& memo) override;
+    void WriteMemos(const Memos& memos) override;
 
 private:
     void ensureOpen();

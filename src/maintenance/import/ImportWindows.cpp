@@ -1,6 +1,7 @@
 #include "maintenance/import/ImportWindows.h"
 
 #include "maintenance/import/TImportDataForm.h"
+#include "maintenance/import/TImportPickListForm.h"
 
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -40,6 +41,7 @@ void InstallImportWindows(TQELMainForm& mainForm)
     install(mainForm, "uImport2005Data", "2005", &Import2005DataForm);
     install(mainForm, "uImport2004Data", "2004", &Import2004DataForm);
     install(mainForm, "uImport2002and2003Data", "2002/2003", &Import20022003DataForm);
+    mainForm.InstallWindow(QStringLiteral("uImportPickLists"), [&mainForm] { iImportPickListsClick(&mainForm); });
 }
 
 void uImport2007DataClick(TQELMainForm& mainForm)

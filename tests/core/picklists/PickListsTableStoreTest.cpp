@@ -76,6 +76,24 @@ TEST_P(PickListsRowTest, ARefusedSaveLeavesTheRowAsItWas)
     EXPECT_EQ(store.ReadMemo(PickListId::Titles), "Mr\rMrs\r\r");
 }
 
+TEST_P(PickListsRowTest, SeveralListsAreSavedTogetherOrNotAtAll)
+{
+    LoadPickLists();
+    PickListsTableStore store(*dm->tbPickLists);
+    const QList<std::pair<PickListId, QStringList>> lists = {{PickListId::Titles, {"Dr", "", "Rev"}},
+                                                            {PickListId::CastRoles, {"Angel"}}};
+    InstallGroupRights(db, QStringLiteral("Read Only Full Access"), true);
+    EXPECT_THROW(SavePickLists(store, lists), qel::db::RightsError);
+    EXPECT_FALSE(dm->tbPickLists->isEditing());
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Mr\rMrs\r\r");
+    EXPECT_EQ(TitlesPickList, (QStringList{"Mr", "Mrs", ""}));
+
+    InstallGroupRights(db, std::nullopt);
+    SavePickLists(store, lists);
+    EXPECT_EQ(storedMemo("TitlesPickList"), "Dr\r\n\r\nRev");
+    EXPECT_EQ(storedMemo("CastRolesPickList"), "Angel");
+    EXPECT_EQ(TitlesPickList, (QStringList{"Dr", "", "Rev"}));
+}
 
 QEL_ON_EVERY_BACKEND(PickListsRowTest);
 
