@@ -1,6 +1,7 @@
 #include "attendance/AttendanceWindows.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
+#include "attendance/forms/TAttendanceForms.h"
 #include "attendance/reports/TPrintAttTotalsForm.h"
 #include "attendance/utilities/AttendanceUtilities.h"
 #include "attendance/visitors/TVisitorAttendanceForm.h"
@@ -13,6 +14,7 @@ using namespace qel::core;
 TAttendanceUpdateForm* AttendanceUpdateForm = nullptr;
 TVisitorAttendanceForm* VisitorAttendanceForm = nullptr;
 TPrintAttTotalsForm* PrintAttTotalsForm = nullptr;
+TAttendanceForms* AttendanceForms = nullptr;
 
 void InstallAttendanceWindows(TQELMainForm& mainForm)
 {
@@ -37,6 +39,11 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
         LaunchSteps<TPrintAttTotalsForm> steps;
         steps.variable = &PrintAttTotalsForm;
         LaunchModal(std::make_unique<TPrintAttTotalsForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("aPrintForms"), [&mainForm] {
+        LaunchSteps<TAttendanceForms> steps;
+        steps.variable = &AttendanceForms;
+        LaunchModal(std::make_unique<TAttendanceForms>(mainForm.QELDatabase(), &mainForm), steps);
     });
     InstallAttendanceUtilities(mainForm);
 }

@@ -6,6 +6,7 @@
 class TAttendanceUpdateForm;
 class TVisitorAttendanceForm;
 class TPrintAttTotalsForm;
+class TAttendanceForms;
 
 namespace qel::core {
 class TQELMainForm;
@@ -15,5 +16,6 @@ class TQELMainForm;
 extern TAttendanceUpdateForm* AttendanceUpdateForm;
 extern TVisitorAttendanceForm* VisitorAttendanceForm;
 extern TPrintAttTotalsForm* PrintAttTotalsForm;
+extern TAttendanceForms* AttendanceForms;
 
 void InstallAttendanceWindows(qel::core::TQELMainForm& mainForm);

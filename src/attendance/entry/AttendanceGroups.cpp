@@ -18,15 +18,6 @@ const QString Indiv = QStringLiteral("Individuals");
 
 QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
 
-QString userCaption(AttendanceGroup group)
-{
-    switch (group) {
-    case AttendanceGroup::User1: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
-    case AttendanceGroup::User2: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2);
-    default: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + UserDateNumber(group));
-    }
-}
-
 // The second table of a group and the field that holds the chosen item.
 struct JoinedItem {
     const char* table;
@@ -48,9 +39,24 @@ std::optional<JoinedItem> joinedItem(AttendanceGroup group)
 
 } // namespace
 
+QString UserFieldCaption(AttendanceGroup group)
+{
+    switch (group) {
+    case AttendanceGroup::User1: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1);
+    case AttendanceGroup::User2: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2);
+    default: return GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + UserDateNumber(group));
+    }
+}
+
 bool GroupHasItems(AttendanceGroup group)
 {
-    return group != AttendanceGroup::AllNames && group != AttendanceGroup::RegularAttenders;
+    return group != AttendanceGroup::AllNames && group != AttendanceGroup::RegularAttenders
+        && group != AttendanceGroup::EverySSClass;
+}
+
+bool GroupTakesSeveralItems(AttendanceGroup group)
+{
+    return group == AttendanceGroup::SSClass;
 }
 
 bool IsUserDateGroup(AttendanceGroup group)
@@ -79,7 +85,8 @@ QString GroupItemText(AttendanceGroup group)
     case AttendanceGroup::Talents: return QStringLiteral("Talents");
     case AttendanceGroup::Activities: return QStringLiteral("Activities");
     case AttendanceGroup::QuickListCategory: return QStringLiteral("Quick List Category");
-    default: return (userCaption(group) + QStringLiteral(" names")).left(18);
+    case AttendanceGroup::EverySSClass: return QStringLiteral("Every SS Class/Division");
+    default: return (UserFieldCaption(group) + QStringLiteral(" names")).left(18);
     }
 }
 
@@ -87,16 +94,17 @@ QString GroupListHeading(AttendanceGroup group)
 {
     switch (group) {
     case AttendanceGroup::AllNames:
-    case AttendanceGroup::RegularAttenders: return QString();
+    case AttendanceGroup::RegularAttenders:
+    case AttendanceGroup::EverySSClass: return QString();
     case AttendanceGroup::SSClass: return QStringLiteral("Select SS Class/Division");
     case AttendanceGroup::MembershipStatus: return QStringLiteral("Select Membership Status");
     case AttendanceGroup::Offices: return QStringLiteral("Select Office");
     case AttendanceGroup::Talents: return QStringLiteral("Select Talent");
     case AttendanceGroup::Activities: return QStringLiteral("Select Activity");
     case AttendanceGroup::User1:
-    case AttendanceGroup::User2: return (QStringLiteral("Select ") + userCaption(group)).left(19);
+    case AttendanceGroup::User2: return (QStringLiteral("Select ") + UserFieldCaption(group)).left(19);
     case AttendanceGroup::QuickListCategory: return QStringLiteral("Select Quick List Category");
-    default: return (QStringLiteral("Select ") + userCaption(group) + QStringLiteral(" Date")).left(24);
+    default: return (QStringLiteral("Select ") + UserFieldCaption(group) + QStringLiteral(" Date")).left(24);
     }
 }
 
@@ -107,6 +115,7 @@ QString GroupHeading(AttendanceGroup group, const QString& item)
     case AttendanceGroup::AllNames: return QStringLiteral("Processing all names");
     case AttendanceGroup::RegularAttenders: return QStringLiteral("Processing regular attenders");
     case AttendanceGroup::SSClass:
+    case AttendanceGroup::EverySSClass:
     case AttendanceGroup::MembershipStatus:
     case AttendanceGroup::User1:
     case AttendanceGroup::User2: return processing + item;
@@ -114,13 +123,13 @@ QString GroupHeading(AttendanceGroup group, const QString& item)
     case AttendanceGroup::Talents:
     case AttendanceGroup::Activities: return processing + item + QStringLiteral("...");
     case AttendanceGroup::QuickListCategory: return processing + item + QStringLiteral(" Quick List");
-    default: return (processing + userCaption(group)).left(32) + QStringLiteral(" date of ") + item;
+    default: return (processing + UserFieldCaption(group)).left(32) + QStringLiteral(" date of ") + item;
     }
 }
 
 QString NoDatesSavedText(AttendanceGroup group)
 {
-    return (QStringLiteral("No dates saved in the ") + userCaption(group) + QStringLiteral(" field.")).left(41);
+    return (QStringLiteral("No dates saved in the ") + UserFieldCaption(group) + QStringLiteral(" field.")).left(41);
 }
 
 QStringList GroupListItems(qel::db::Connection& connection, AttendanceGroup group)
@@ -169,7 +178,8 @@ Select GroupSelect(const qel::db::Connection& connection, AttendanceGroup group,
     case AttendanceGroup::RegularAttenders:
         s.where(Filter::where(I("Regular Attender"), Op::Equal, true));
         break;
-    case AttendanceGroup::SSClass: s.where(Filter::where(I("SS Dept"), Op::Equal, item)); break;
+    case AttendanceGroup::SSClass:
+    case AttendanceGroup::EverySSClass: s.where(Filter::where(I("SS Dept"), Op::Equal, item)); break;
     case AttendanceGroup::MembershipStatus: s.where(Filter::where(I("Membership Status"), Op::Equal, item)); break;
     case AttendanceGroup::UserDate1:
     case AttendanceGroup::UserDate2:
@@ -183,4 +193,9 @@ Select GroupSelect(const qel::db::Connection& connection, AttendanceGroup group,
         break;
     }
     return s;
+}
+
+Filter AffiliationFilter(const QString& affiliation)
+{
+    return Filter::where(QStringLiteral("Affiliation"), Op::Equal, affiliation, qel::db::TextCase::Insensitive);
 }

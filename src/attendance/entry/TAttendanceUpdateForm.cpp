@@ -2,6 +2,7 @@
 
 #include "attendance/entry/AttendanceRows.h"
 #include "attendance/entry/GroupAttribute.h"
+#include "attendance/entry/GroupItemsList.h"
 #include "attendance/entry/ScannedId.h"
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
 #include "core/Core.h"
@@ -12,7 +13,6 @@
 #include "members/household/TQuickNameEntryForm.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
-#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HourglassCursor.h"
@@ -27,8 +27,6 @@
 #include <QSignalBlocker>
 
 using namespace qel::core;
-using qel::db::Filter;
-using qel::db::Op;
 
 namespace {
 
@@ -181,8 +179,7 @@ void TAttendanceUpdateForm::applyAffiliationFilter()
 {
     // A bound value: an affiliation with an apostrophe filters like any other.
     if (const auto affiliation = chosenAffiliation()) {
-        names_.setFilter(Filter::where(QStringLiteral("Affiliation"), Op::Equal, *affiliation,
-                                       qel::db::TextCase::Insensitive));
+        names_.setFilter(AffiliationFilter(*affiliation));
         names_.setFiltered(true);
     } else {
         names_.setFiltered(false);
@@ -249,7 +246,7 @@ void TAttendanceUpdateForm::SetForItem(AttendanceGroup group)
     const QListWidgetItem* chosen = ListItems->currentItem();
     if (!chosen)
         return;
-    const QVariant item = IsUserDateGroup(group) ? chosen->data(Qt::UserRole) : QVariant(chosen->text());
+    const QVariant item = GroupItemValue(group, *chosen);
     guarded([&] { PerformQuery(group, item, GroupHeading(group, chosen->text())); });
     focusSearch();
 }
@@ -264,28 +261,20 @@ void TAttendanceUpdateForm::GroupComboChange()
         SetForAllNames();
     } else if (group == AttendanceGroup::RegularAttenders) {
         SetForRegularAttenders();
-    } else if (IsUserDateGroup(group)) {
-        QList<QDate> dates;
-        guarded([&] { dates = StoredUserDates(connection_, group); });
-        if (dates.isEmpty()) {
+    } else {
+        bool filled = true;
+        guarded([&] { filled = FillGroupItems(connection_, group, *ListLabel, *ListItems); });
+        if (!filled) {
             qel::ui::prompts().information(Caption, NoDatesSavedText(group));
             {
                 const QSignalBlocker quiet(GroupCombo);
                 GroupCombo->setCurrentIndex(0);
             }
             SetForAllNames();
-        } else {
-            ListLabel->setText(GroupListHeading(group));
-            for (const QDate& date : std::as_const(dates)) {
-                auto* item = new QListWidgetItem(qel::text::shortDateText(date), ListItems);
-                item->setData(Qt::UserRole, date);
-            }
+        } else if (!IsUserDateGroup(group)) {
+            NamesToProcessLabel->clear();
+            marked_->clear();
         }
-    } else {
-        ListLabel->setText(GroupListHeading(group));
-        guarded([&] { ListItems->addItems(GroupListItems(connection_, group)); });
-        NamesToProcessLabel->clear();
-        marked_->clear();
     }
     focusSearch();
 }

@@ -28,24 +28,6 @@
 using qel::ui::named;
 using qel::ui::namedButton;
 
-namespace {
-
-// A double click into an editable box (its typing line) runs `action`.
-void onDoubleClick(QComboBox* box, std::function<void()> action)
-{
-    const auto handler = [action](QEvent* event) {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        action();
-        return true;
-    };
-    qel::ui::watchEvents(box, handler);
-    if (box->lineEdit())
-        qel::ui::watchEvents(box->lineEdit(), handler);
-}
-
-} // namespace
-
 void TAttendanceUpdateForm::buildWindow()
 {
     auto* choices = new QGroupBox(QStringLiteral(" Date, event and affiliation "), this);
@@ -176,6 +158,6 @@ void TAttendanceUpdateForm::wire()
     connect(NamesList, &DatasetGrid::rightButtonReleased, this, [this] { ShowFamilyOfCurrentName(); });
     connect(MarkedNamesList, &QListWidget::customContextMenuRequested, this, [this] { RemoveMarkedName(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    onDoubleClick(EventCombo, [this] { EditEventsList(); });
-    onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
+    qel::ui::onDoubleClick(EventCombo, [this] { EditEventsList(); });
+    qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
 }

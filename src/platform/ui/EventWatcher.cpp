@@ -1,6 +1,7 @@
 #include "platform/ui/EventWatcher.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 namespace qel::ui {
 
@@ -30,6 +31,19 @@ private:
 void watchEvents(QWidget* widget, std::function<bool(QEvent*)> handle)
 {
     new EventWatcher(widget, std::move(handle));
+}
+
+void onDoubleClick(QWidget* widget, std::function<void()> action)
+{
+    const auto handler = [action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        action();
+        return true;
+    };
+    watchEvents(widget, handler);
+    if (auto* line = widget->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        watchEvents(line, handler);
 }
 
 } // namespace qel::ui

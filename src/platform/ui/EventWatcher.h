@@ -12,4 +12,7 @@ namespace qel::ui {
 // does not see.
 void watchEvents(QWidget* widget, std::function<bool(QEvent*)> handle);
 
+// A double click into `widget`, or into the typing line of a drop-down or spin box, runs `action`.
+void onDoubleClick(QWidget* widget, std::function<void()> action);
+
 } // namespace qel::ui
