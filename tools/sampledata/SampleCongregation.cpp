@@ -97,6 +97,50 @@ QString isoDate(const QDate& d)
     return d.toString(Qt::ISODate);
 }
 
+// Sunday school: most people sit in the class of their age; the classes are the SS pick list.
+// They draw from a stream of their own, so that the rows written before them stay as they were.
+void writeSundaySchool(QSqlDatabase& db, std::uint32_t seed, const QDate& today)
+{
+    struct SSClass {
+        const char* name;
+        int belowAge;
+    };
+    const SSClass classes[] = {{"Nursery", 3},    {"Primary", 9},       {"Juniors", 13},      {"Earliteens", 16},
+                               {"Youth", 19},     {"Young Adults", 30}, {"Adults' Class", 200}};
+    Dice dice(seed ^ 0x55C1A55u);
+    QSqlQuery people(db);
+    if (!people.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Birth\" FROM \"Individuals\" ORDER BY \"Indiv ID Num\"")))
+        throw std::runtime_error(people.lastError().text().toStdString());
+    QList<std::pair<qint64, QString>> placed;
+    while (people.next()) {
+        if (!dice.chance(70))
+            continue;
+        const QDate birth = QDate::fromString(people.value(1).toString(), Qt::ISODate);
+        const int age = birth.isValid() ? int(birth.daysTo(today) / 365) : 40;
+        for (const SSClass& c : classes)
+            if (age < c.belowAge) {
+                placed.append({people.value(0).toLongLong(), QLatin1String(c.name)});
+                break;
+            }
+    }
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE \"Individuals\" SET \"SS Dept\" = ? WHERE \"Indiv ID Num\" = ?"));
+    for (const auto& [id, name] : placed) {
+        update.addBindValue(name);
+        update.addBindValue(id);
+        if (!update.exec())
+            throw std::runtime_error(update.lastError().text().toStdString());
+    }
+    QStringList names;
+    for (const SSClass& c : classes)
+        names << QLatin1String(c.name);
+    QSqlQuery list(db);
+    list.prepare(QStringLiteral("UPDATE \"PickLists\" SET \"SSPickList\" = ?"));
+    list.addBindValue(names.join(QStringLiteral("\r\n")));
+    if (!list.exec())
+        throw std::runtime_error(list.lastError().text().toStdString());
+}
+
 // The clerk's records of the last year and a half: a few per cent of the families lost a member to
 // the archive or moved from a logged address. They draw from a stream of their own, so that the
 // rows written before them stay as they were.
@@ -379,6 +423,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
                 throw std::runtime_error(list.lastError().text().toStdString());
         }
         writeClerkRecords(db, seed, today, counts);
+        writeSundaySchool(db, seed, today);
     } catch (const std::exception& e) {
         db.rollback();
         error = QString::fromStdString(e.what());
