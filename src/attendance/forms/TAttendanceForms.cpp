@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -87,6 +88,9 @@ std::optional<QString> noNamesText(AttendanceGroup group)
 void showMaximisedPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
 {
     qel::report::ReportPreviewDialog preview(std::move(document), title, QApplication::activeWindow());
+    // The whole screen also where no window manager maximises windows.
+    if (const QScreen* screen = preview.screen())
+        preview.setGeometry(screen->availableGeometry());
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }

@@ -116,6 +116,11 @@ void TAttendanceForms::buildWindow()
     rollForm->addRow(QStringLiteral("Blank &Lines"), BlankLinesEdit);
     rollForm->addRow(QStringLiteral("Sh&ading"), ShadingEdit);
     RollBookBox->setEnabled(false);
+    // Only the box's caption turns bold for roll books, not what is in it.
+    QFont plain = font();
+    plain.setBold(false);
+    for (QWidget* child : RollBookBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setFont(plain);
 
     Printer = new PrinterFontBox(this);
     Destination = new OutputDestinationBox(Printer);
