@@ -3,6 +3,7 @@
 #include "AttendanceSet.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
+#include "attendance/forms/TAttendanceForms.h"
 #include "platform/report/PainterRenderer.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -38,7 +40,12 @@ protected:
         r.choices.nameOnlyLayout = NameOnlyLayout::SignInSheet;
         r.choices.printBarCodes = true;
         EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
-        const auto& doc = *driver.lastDocument();
+        return pageImage(*driver.lastDocument());
+    }
+
+    // The first page of a document as a 300 dpi image file.
+    QString pageImage(const qel::report::ReportDocument& doc)
+    {
         const auto& setup = doc.page(0).setup;
         QImage image(int(setup.width() * Dpi), int(setup.height() * Dpi), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -92,6 +99,26 @@ TEST_P(ScanRoundTripTest, CardAndSignInSheetCodesMarkTheirPerson)
     PrintRequest sheet;
     sheet.selection.outputForm = 6;
     const QString four = decoded(printedPage(sheet, patGrace));
+    EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
+    EXPECT_EQ(marked(four, patGrace), 1);
+}
+
+TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg (package zbar-tools, scripts/install-deps.sh) is not installed";
+    TAttendanceForms forms(db);
+    std::shared_ptr<const qel::report::ReportDocument> printed;
+    forms.ShowPreview = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+        printed = std::move(doc);
+    };
+    forms.FormShow();
+    forms.GroupCombo->setCurrentIndex(int(std::find(FormsGroups.begin(), FormsGroups.end(), AttendanceGroup::Offices)
+                                          - FormsGroups.begin()));
+    forms.ListItems->findItems(Office, Qt::MatchExactly).first()->setSelected(true);
+    forms.PrintButtonClick();
+    ASSERT_TRUE(printed);
+    const QString four = decoded(pageImage(*printed));
     EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
     EXPECT_EQ(marked(four, patGrace), 1);
 }
