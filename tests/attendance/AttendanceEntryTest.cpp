@@ -47,15 +47,6 @@ protected:
         form.SaveButtonClick();
     }
 
-    static QList<qint32> listed(qel::db::Query& names)
-    {
-        QList<qint32> ids;
-        for (names.first(); !names.eof(); names.next())
-            ids << names.value(QStringLiteral("Indiv ID Num")).toInt();
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-
     QList<qint32> groupIds(AttendanceGroup group, const QVariant& item)
     {
         qel::db::Query names(db);
@@ -68,28 +59,7 @@ protected:
 
 TEST_P(AttendanceEntryTest, EachGroupSelectsThePeopleHoldingItsItemApostropheIncluded)
 {
-    struct Case {
-        AttendanceGroup group;
-        QVariant item;
-        QList<qint32> ids;
-    };
-    const QList<Case> cases = {
-        {AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
-        {AttendanceGroup::RegularAttenders, {}, {patMarys}},
-        {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
-        {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
-        {AttendanceGroup::MembershipStatus, QStringLiteral("Active Member"), {1, 2, 4}},
-        {AttendanceGroup::Offices, Office, {patGrace}},
-        {AttendanceGroup::Offices, QStringLiteral("Elder"), {1}},
-        {AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
-        {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
-        {AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
-        {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
-        {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
-        {AttendanceGroup::UserDate1, UserDate, {quinn}},
-        {AttendanceGroup::UserDate2, UserDate, {}},
-    };
-    for (const Case& c : cases)
+    for (const GroupCase& c : groupCases())
         EXPECT_EQ(groupIds(c.group, c.item), c.ids) << int(c.group) << " " << qPrintable(c.item.toString());
 }
 

@@ -58,15 +58,6 @@ protected:
         }
     }
 
-    static QList<qint32> listed(qel::db::Query& names)
-    {
-        QList<qint32> ids;
-        for (names.first(); !names.eof(); names.next())
-            ids << names.value(QStringLiteral("Indiv ID Num")).toInt();
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-
     // `count` children of family 5 in the SS class.
     void addClass(const QString& ssClass, int count)
     {
@@ -100,30 +91,17 @@ TEST_P(AttendanceFormsTest, EachGroupPrintsThePeopleHoldingItsItemOnceApostrophe
 {
     // A second row of the same office names its holder once on paper.
     addRow(QStringLiteral("Offices"), patGrace, QStringLiteral("Office"), Office);
-    struct Case {
-        AttendanceGroup group;
-        QString item;
-        QList<qint32> ids;
-    };
-    const QList<Case> cases = {
-        {AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
-        {AttendanceGroup::RegularAttenders, {}, {patMarys}},
-        {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
-        {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
-        {AttendanceGroup::Offices, Office, {patGrace}},
-        {AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
-        {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
-        {AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
-        {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
-        {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
-        {AttendanceGroup::UserDate1, qel::text::shortDateText(UserDate), {quinn}},
-    };
     const auto form = openForms();
-    for (const Case& c : cases) {
-        chooseGroup(*form, c.group, c.item.isEmpty() ? QStringList() : QStringList{c.item});
+    for (const GroupCase& c : groupCases()) {
+        // A user date nobody holds is not offered.
+        if (c.ids.isEmpty())
+            continue;
+        const QString item = c.item.typeId() == QMetaType::QDate ? qel::text::shortDateText(c.item.toDate())
+                                                                  : c.item.toString();
+        chooseGroup(*form, c.group, item.isEmpty() ? QStringList() : QStringList{item});
         const QString dump = printed(*form);
-        EXPECT_EQ(listed(form->SQLResult()), c.ids) << qPrintable(c.item);
-        EXPECT_EQ(dump.count(QStringLiteral("barcode ")), c.ids.size()) << qPrintable(c.item);
+        EXPECT_EQ(listed(form->SQLResult()), c.ids) << qPrintable(item);
+        EXPECT_EQ(dump.count(QStringLiteral("barcode ")), c.ids.size()) << qPrintable(item);
     }
     EXPECT_EQ(prompts.shown().size(), 0u);
     EXPECT_EQ(previewTitle, QStringLiteral("Report Preview"));

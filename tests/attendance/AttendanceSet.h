@@ -6,6 +6,7 @@
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
 #include "members/MembersDataModule.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 
 #include "core/schema/SchemaCatalogue.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 
+#include <algorithm>
 #include <memory>
 
 class AttendanceSetTest : public MembersDataModuleTest {
@@ -109,6 +111,42 @@ protected:
         form->DateEdit->setDate(Sunday);
         form->EventCombo->setEditText(Church);
         return form;
+    }
+
+    // Each group with an item its people hold and who they are, by ID.
+    struct GroupCase {
+        AttendanceGroup group;
+        QVariant item;  // the text, or the date of a user-date group
+        QList<qint32> ids;
+    };
+    QList<GroupCase> groupCases() const
+    {
+        return {
+            {AttendanceGroup::AllNames, {}, {1, 2, 3, 4, 5, 6, patGrace, patMarys, quinn}},
+            {AttendanceGroup::RegularAttenders, {}, {patMarys}},
+            {AttendanceGroup::SSClass, QStringLiteral("Adults' Class"), {quinn}},
+            {AttendanceGroup::MembershipStatus, QStringLiteral("Friend's Family"), {quinn}},
+            {AttendanceGroup::MembershipStatus, QStringLiteral("Active Member"), {1, 2, 4}},
+            {AttendanceGroup::Offices, Office, {patGrace}},
+            {AttendanceGroup::Offices, QStringLiteral("Elder"), {1}},
+            {AttendanceGroup::Talents, QStringLiteral("Children's Choir"), {quinn}},
+            {AttendanceGroup::Activities, QStringLiteral("Men's Breakfast"), {quinn}},
+            {AttendanceGroup::User1, QStringLiteral("Usher's Team"), {quinn}},
+            {AttendanceGroup::User2, QStringLiteral("Greeter's Desk"), {quinn}},
+            {AttendanceGroup::QuickListCategory, QStringLiteral("Visitors' Follow-up"), {quinn}},
+            {AttendanceGroup::UserDate1, UserDate, {quinn}},
+            {AttendanceGroup::UserDate2, UserDate, {}},
+        };
+    }
+
+    // The people of a names list, by ID.
+    static QList<qint32> listed(qel::db::Query& names)
+    {
+        QList<qint32> ids;
+        for (names.first(); !names.eof(); names.next())
+            ids << names.value(QStringLiteral("Indiv ID Num")).toInt();
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
 
     int attendanceRows(qint32 indivId)

@@ -1,5 +1,6 @@
 #include "attendance/entry/TAttendanceUpdateForm.h"
 
+#include "attendance/entry/AffiliationBox.h"
 #include "attendance/entry/AttendanceRows.h"
 #include "attendance/entry/GroupAttribute.h"
 #include "attendance/entry/GroupItemsList.h"
@@ -65,8 +66,8 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     buildWindow();
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
     fillEvents();
-    fillAffiliations();
-    showNoAffiliation();
+    FillAffiliationBox(*ChurchAffCombo);
+    ShowNoAffiliation(*ChurchAffCombo);
     DateEdit->setDate(QDate::currentDate());
     wire();
 }
@@ -143,42 +144,15 @@ void TAttendanceUpdateForm::fillEvents()
     EventCombo->setEditText(QString());
 }
 
-void TAttendanceUpdateForm::fillAffiliations()
-{
-    const QSignalBlocker quiet(ChurchAffCombo);
-    ChurchAffCombo->clear();
-    ChurchAffCombo->addItems(AffiliationPickList);
-}
-
-void TAttendanceUpdateForm::showNoAffiliation()
-{
-    const QSignalBlocker quiet(ChurchAffCombo);
-    ChurchAffCombo->setCurrentIndex(-1);
-    ChurchAffCombo->setEditText(QString());
-}
-
 void TAttendanceUpdateForm::PresetAffiliation()
 {
-    showNoAffiliation();
-    if (AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < ChurchAffCombo->count()) {
-        const QSignalBlocker quiet(ChurchAffCombo);
-        ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex);
-    }
-}
-
-std::optional<QString> TAttendanceUpdateForm::chosenAffiliation() const
-{
-    // Only an item of the list filters; a text typed that is no item shows everyone.
-    const QString text = ChurchAffCombo->currentText().trimmed();
-    if (text.isEmpty() || ChurchAffCombo->findText(text, Qt::MatchFixedString) < 0)
-        return std::nullopt;
-    return text;
+    ShowRememberedAffiliation(*ChurchAffCombo);
 }
 
 void TAttendanceUpdateForm::applyAffiliationFilter()
 {
     // A bound value: an affiliation with an apostrophe filters like any other.
-    if (const auto affiliation = chosenAffiliation()) {
+    if (const auto affiliation = ChosenAffiliation(*ChurchAffCombo)) {
         names_.setFilter(AffiliationFilter(*affiliation));
         names_.setFiltered(true);
     } else {
@@ -196,7 +170,7 @@ void TAttendanceUpdateForm::AffiliationChange()
     marked_->clear();
     if (text.isEmpty()) {
         AffiliationChoiceIndex = -1;
-        showNoAffiliation();
+        ShowNoAffiliation(*ChurchAffCombo);
     }
     if (names_.isOpen())
         guarded([this] { applyAffiliationFilter(); });
@@ -433,8 +407,8 @@ void TAttendanceUpdateForm::EditEventsList()
 void TAttendanceUpdateForm::EditAffiliationList()
 {
     guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::Affiliation)); });
-    fillAffiliations();
-    showNoAffiliation();
+    FillAffiliationBox(*ChurchAffCombo);
+    ShowNoAffiliation(*ChurchAffCombo);
     AffiliationChange();
 }
 

@@ -137,10 +137,6 @@ private:
     void buildWindow();
     void wire();
     void fillEvents();
-    void fillAffiliations();
-    void showNoAffiliation();
-    // The affiliation the names list is filtered on; nothing when none is chosen.
-    std::optional<QString> chosenAffiliation() const;
     void applyAffiliationFilter();
     void rerunGroup();
     void refuseScan(const QString& text);

@@ -1,5 +1,6 @@
 #include "attendance/forms/TAttendanceForms.h"
 
+#include "attendance/entry/AffiliationBox.h"
 #include "attendance/entry/GroupItemsList.h"
 #include "core/Core.h"
 #include "core/picklists/PickLists.h"
@@ -116,8 +117,8 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
     };
     ShowPreview = showMaximisedPreview;
     buildWindow();
-    fillAffiliations();
-    showNoAffiliation();
+    FillAffiliationBox(*ChurchAffCombo);
+    ShowNoAffiliation(*ChurchAffCombo);
     StartDateEdit->setDate(QDate::currentDate());
     ShadingEdit->setValue(GlobalLocalPreferences.LineShade());
     wire();
@@ -138,36 +139,10 @@ void TAttendanceForms::FormShow()
     }
     GroupComboChange();
     lastStatement_.reset();
-    showNoAffiliation();
-    if (AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < ChurchAffCombo->count()) {
-        const QSignalBlocker quiet(ChurchAffCombo);
-        ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex);
-    }
+    ShowRememberedAffiliation(*ChurchAffCombo);
     // The remembered affiliation applies to the next statement run.
     affiliationChanged_ = true;
     PrintButton->setFocus();
-}
-
-void TAttendanceForms::fillAffiliations()
-{
-    const QSignalBlocker quiet(ChurchAffCombo);
-    ChurchAffCombo->clear();
-    ChurchAffCombo->addItems(AffiliationPickList);
-}
-
-void TAttendanceForms::showNoAffiliation()
-{
-    const QSignalBlocker quiet(ChurchAffCombo);
-    ChurchAffCombo->setCurrentIndex(-1);
-    ChurchAffCombo->setEditText(QString());
-}
-
-std::optional<QString> TAttendanceForms::chosenAffiliation() const
-{
-    const QString text = ChurchAffCombo->currentText().trimmed();
-    if (text.isEmpty() || ChurchAffCombo->findText(text, Qt::MatchFixedString) < 0)
-        return std::nullopt;
-    return text;
 }
 
 void TAttendanceForms::AffiliationChange()
@@ -175,15 +150,15 @@ void TAttendanceForms::AffiliationChange()
     const QString text = ChurchAffCombo->currentText().trimmed();
     AffiliationChoiceIndex = text.isEmpty() ? -1 : ChurchAffCombo->findText(text, Qt::MatchFixedString);
     if (text.isEmpty())
-        showNoAffiliation();
+        ShowNoAffiliation(*ChurchAffCombo);
     affiliationChanged_ = true;
 }
 
 void TAttendanceForms::EditAffiliationList()
 {
     guarded([this] { EditPickList(*EditorNumberOfPickList(PickListId::Affiliation)); });
-    fillAffiliations();
-    showNoAffiliation();
+    FillAffiliationBox(*ChurchAffCombo);
+    ShowNoAffiliation(*ChurchAffCombo);
     AffiliationChange();
 }
 
@@ -234,7 +209,7 @@ void TAttendanceForms::PerformQuery(const qel::db::Select& select, const QString
     names_.close();
     names_.setSelect(select);
     names_.setSortOrder(order);
-    if (const auto affiliation = chosenAffiliation()) {
+    if (const auto affiliation = ChosenAffiliation(*ChurchAffCombo)) {
         // An affiliation left as it was keeps the filter the query already has.
         if (affiliationChanged_) {
             names_.setFilter(AffiliationFilter(*affiliation));

@@ -105,13 +105,8 @@ public:
 private:
     void buildWindow();
     void wire();
-    void fillAffiliations();
-    void showNoAffiliation();
     bool landscape() const;
     int cellsLimit() const;
-    // The affiliation the names are narrowed to; nothing for "No Selection" or a text that is
-    // no item of the list.
-    std::optional<QString> chosenAffiliation() const;
     // Runs the statement unless it is the one run last, with its values, and the affiliation
     // has not changed since.
     void PerformQuery(const qel::db::Select& select, const QStringList& order);
