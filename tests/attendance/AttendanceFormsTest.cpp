@@ -4,6 +4,8 @@
 #include "attendance/forms/RollBookGrid.h"
 #include "attendance/forms/TAttendanceForms.h"
 #include "core/Core.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
@@ -228,6 +230,33 @@ TEST_P(AttendanceFormsTest, TheSameStatementRunsOnceAndTheRememberedAffiliationH
     chooseGroup(*form, AttendanceGroup::AllNames);
     printed(*form);
     EXPECT_EQ(listed(form->SQLResult()).size(), 9);
+}
+
+TEST_P(AttendanceFormsTest, DoubleClicksEditTheAffiliationListAndTheLineShading)
+{
+    AffiliationChoiceIndex = 1;
+    const auto form = openForms();
+    int listEdited = 0;
+    form->EditPickList = [&listEdited](int listNumber) {
+        listEdited = listNumber;
+        AffiliationPickList << QStringLiteral("Trinity");
+    };
+    form->EditAffiliationList();
+    EXPECT_EQ(listEdited, 8);
+    EXPECT_EQ(form->ChurchAffCombo->count(), 3);
+    EXPECT_EQ(form->ChurchAffCombo->currentText(), QString());
+    EXPECT_EQ(AffiliationChoiceIndex, -1);
+
+    const qint16 shade = GlobalLocalPreferences.LineShade();
+    int page = -1;
+    form->EditPreferences = [&page](int shown) {
+        page = shown;
+        GlobalLocalPreferences.setLineShade(25);
+    };
+    form->EditShading();
+    EXPECT_EQ(page, int(TPreferencesForm::LineShadingPage));
+    EXPECT_EQ(form->ShadingEdit->value(), 25);
+    GlobalLocalPreferences.setLineShade(shade);
 }
 
 TEST(RollBookGridTest, HeadersFollowTheIntervalInEnglishMonths)

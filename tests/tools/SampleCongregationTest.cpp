@@ -108,6 +108,35 @@ TEST(SampleCongregationTest, AFewPerCentOfTheFamiliesHaveArchivedPeopleAndLogged
     QSqlDatabase::removeDatabase(connection);
 }
 
+TEST(SampleCongregationTest, MostPeopleSitInAClassOfTheSundaySchoolList)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    const QString connection = QStringLiteral("sample.ss");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(set.dictionaryPath());
+        SampleCounts counts;
+        QString error;
+        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
+        QSqlQuery list(db);
+        ASSERT_TRUE(list.exec(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\"")) && list.next());
+        const QStringList classes = list.value(0).toString().split(QStringLiteral("\r\n"));
+        QSqlQuery seated(db);
+        ASSERT_TRUE(seated.exec(QStringLiteral("SELECT \"SS Dept\", COUNT(*) FROM \"Individuals\" "
+                                               "WHERE \"SS Dept\" <> '' GROUP BY \"SS Dept\"")));
+        int people = 0;
+        while (seated.next()) {
+            EXPECT_TRUE(classes.contains(seated.value(0).toString())) << seated.value(0).toString().toStdString();
+            people += seated.value(1).toInt();
+        }
+        EXPECT_GT(people, counts.individuals / 2);
+        EXPECT_LT(people, counts.individuals * 9 / 10);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 } // namespace
 
 // The year of gifts: the same people as without it, a gift on Sundays of twelve months, each
