@@ -1,5 +1,6 @@
 // The controls of the statements window and their places.
 
+#include "contributions/statements/StatementControls.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,32 +33,12 @@ namespace {
 // The help's contents page: the statements have no topic of their own.
 constexpr int HelpContents = 1;
 
-template <size_t N>
-QComboBox* comboOf(QWidget* parent, const char* name, const std::array<const char*, N>& items)
-{
-    auto* combo = named(new QComboBox(parent), name);
-    for (const char* item : items)
-        combo->addItem(QString::fromLatin1(item));
-    return combo;
-}
-
-QLineEdit* marginEdit(QWidget* parent, const char* name)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    auto* validator = new QDoubleValidator(0.0, 9.99, 2, edit);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    edit->setValidator(validator);
-    edit->setMaxLength(4);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 12);
-    return edit;
-}
-
 } // namespace
 
 void TStatementsForm::buildLayout()
 {
     auto* typeBox = new QGroupBox(QStringLiteral(" Statement Type "), this);
-    StatementsCombo = comboOf(typeBox, "StatementsCombo", StatementTypeTexts);
+    StatementsCombo = ComboOf(typeBox, "StatementsCombo", StatementTypeTexts);
     PledgeSetupButton = namedButton(typeBox, QStringLiteral("PledgeSetupButton"), QStringLiteral("&Pledge statement options"));
     PledgeSetupButton->setEnabled(false);
     auto* typeLayout = new QVBoxLayout(typeBox);
@@ -80,12 +60,12 @@ void TStatementsForm::buildLayout()
     datesForm->addRow(QStringLiteral("Prior Period Start"), PriorEdit);
 
     auto* layoutBox = new QGroupBox(QStringLiteral(" Layout "), this);
-    SortCombo = comboOf(layoutBox, "SortCombo", SortOrderTexts);
+    SortCombo = ComboOf(layoutBox, "SortCombo", SortOrderTexts);
     SortCombo->setEnabled(false);  // statements always come in name order
     RetAddCombo = named(new QComboBox(layoutBox), "RetAddCombo");
-    EnvTypeCombo = comboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
-    TopMarginEdit = marginEdit(layoutBox, "TopMarginEdit");
-    BottomMarginEdit = marginEdit(layoutBox, "BottomMarginEdit");
+    EnvTypeCombo = ComboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
+    TopMarginEdit = MakeMarginEdit(layoutBox, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginEdit(layoutBox, "BottomMarginEdit");
     auto* layoutForm = new QFormLayout(layoutBox);
     layoutForm->addRow(QStringLiteral("Sort Order"), SortCombo);
     layoutForm->addRow(QStringLiteral("Return Address"), RetAddCombo);
