@@ -69,9 +69,7 @@ void TMultiYearPledgesForm::FormShow()
 
 void TMultiYearPledgesForm::RetAddComboChange()
 {
-    const ReturnAddress lines = ReturnAddressOf(RetAddCombo->currentIndex());
-    for (size_t line = 0; line < lines.size(); ++line)
-        ReturnAddressLines[line] = lines[line];
+    ChooseReturnAddress(RetAddCombo->currentIndex());
 }
 
 void TMultiYearPledgesForm::TakeMargins()
@@ -82,9 +80,7 @@ void TMultiYearPledgesForm::TakeMargins()
 
 void TMultiYearPledgesForm::MessagePositionClick(int item)
 {
-    QAction* const items[] = {DontUseMessageItem, BeforeFinancialsItem, AfterFinancialsItem};
-    for (int i = 0; i < 3; ++i)
-        items[i]->setChecked(i == item);
+    CheckOneOf({DontUseMessageItem, BeforeFinancialsItem, AfterFinancialsItem}, item);
     NoMessage = item == 0;
     MessageBefore = item == 1;
     MessageAfter = item == 2;
@@ -166,6 +162,8 @@ void TMultiYearPledgesForm::run(qel::report::Destination destination)
     qel::ui::runShowingErrors(Caption, [&] { delivery = RunMultiYearPledges(connection_, choices, report, hooks); });
     if (delivery.report.outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(Caption, delivery.report.message);
+    else if (delivery.run.empty)
+        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
     else if (!delivery.run.stopped)
         PrintStatusPanel->setText(QStringLiteral("  Finished."));
 }

@@ -4,11 +4,11 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementControls.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -101,40 +101,26 @@ void TMultiYearPledgesForm::buildLayout()
     destinationRow->addWidget(rbScreen);
     printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
 
-    StatementMessageButton =
-        namedButton(this, QStringLiteral("StatementMessageButton"), QStringLiteral("Statement message   "));
-    auto* messageMenu = new QMenu(StatementMessageButton);
-    const auto positionItem = [&](const char* name, const QString& text, int item) {
-        QAction* action = named(messageMenu->addAction(text), name);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, item] { MessagePositionClick(item); });
-        return action;
-    };
-    DontUseMessageItem = positionItem("DontUseMessageItem", QStringLiteral("&Don't use message"), 0);
-    BeforeFinancialsItem = positionItem("BeforeFinancialsItem", QStringLiteral("&Before financials"), 1);
-    AfterFinancialsItem = positionItem("AfterFinancialsItem", QStringLiteral("&After financials"), 2);
-    messageMenu->addSeparator();
-    connect(named(messageMenu->addAction(QStringLiteral("&Edit message")), "EditMessageItem"), &QAction::triggered,
+    const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });
+    StatementMessageButton = message.button;
+    DontUseMessageItem = message.items[0];
+    BeforeFinancialsItem = message.items[1];
+    AfterFinancialsItem = message.items[2];
+    connect(named(message.menu->addAction(QStringLiteral("&Edit message")), "EditMessageItem"), &QAction::triggered,
             this, &TMultiYearPledgesForm::EditMessageClick);
-    StatementMessageButton->setMenu(messageMenu);
 
-    PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Begin printing"));
-    PrintButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    const RunControls run = MakeRunControls(this);
+    PrintButton = run.print;
+    AbortPrintingButton = run.abort;
+    QPushButton* help = run.help;
+    QPushButton* close = run.close;
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {PrintButton, AbortPrintingButton, StatementMessageButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
-    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
-        panel->setFrameShape(QFrame::StyledPanel);
+    PrintStatusPanel = run.status.status;
+    PrintCountPanel = run.status.count;
+    ProgBar = run.status.progress;
 
     auto* left = new QVBoxLayout;
     left->addWidget(reportBox);
@@ -145,7 +131,7 @@ void TMultiYearPledgesForm::buildLayout()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
+    layout->addLayout(run.status.layout);
 
     connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TMultiYearPledgesForm::RetAddComboChange);
     for (QLineEdit* margin : {TopMarginEdit, BottomMarginEdit})

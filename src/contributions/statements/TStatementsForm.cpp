@@ -211,9 +211,7 @@ void TStatementsForm::showTopMargin()
 
 void TStatementsForm::RetAddComboChange()
 {
-    const ReturnAddress lines = ReturnAddressOf(RetAddCombo->currentIndex());
-    for (size_t line = 0; line < lines.size(); ++line)
-        ReturnAddressLines[line] = lines[line];
+    ChooseReturnAddress(RetAddCombo->currentIndex());
 }
 
 void TStatementsForm::TakeMargins()
@@ -222,20 +220,9 @@ void TStatementsForm::TakeMargins()
     TakeMargin(*BottomMarginEdit, BottomMargin);
 }
 
-QAction* TStatementsForm::messageItem(int item) const
-{
-    switch (item) {
-    case 0: return DontUseMessageItem;
-    case 1: return BeforeFinancialsItem;
-    case 2: return AfterFinancialsItem;
-    default: return nullptr;
-    }
-}
-
 void TStatementsForm::MessagePositionClick(int item)
 {
-    for (int i = 0; i < 3; ++i)
-        messageItem(i)->setChecked(i == item);
+    CheckOneOf({DontUseMessageItem, BeforeFinancialsItem, AfterFinancialsItem}, item);
     NoMessage = item == 0;
     MessageBefore = item == 1;
     MessageAfter = item == 2;

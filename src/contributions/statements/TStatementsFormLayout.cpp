@@ -5,7 +5,6 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -106,46 +105,32 @@ void TStatementsForm::buildLayout()
     for (QCheckBox* box : {cbUseTitles, cbIndividualStatement, cbPrintEnvNum, cbIncludeNonGivers})
         optionsForm->addRow(box);
 
-    StatementMessageButton =
-        namedButton(this, QStringLiteral("StatementMessageButton"), QStringLiteral("Statement message   "));
-    auto* messageMenu = new QMenu(StatementMessageButton);
-    const auto positionItem = [&](const char* name, const QString& text, int item) {
-        QAction* action = named(messageMenu->addAction(text), name);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, item] { MessagePositionClick(item); });
-        return action;
-    };
-    DontUseMessageItem = positionItem("DontUseMessageItem", QStringLiteral("&Don't use message"), 0);
-    BeforeFinancialsItem = positionItem("BeforeFinancialsItem", QStringLiteral("&Before financials"), 1);
-    AfterFinancialsItem = positionItem("AfterFinancialsItem", QStringLiteral("&After financials"), 2);
-    messageMenu->addSeparator();
-    connect(named(messageMenu->addAction(QStringLiteral("&Edit statements message")), "EditMessageItem"),
+    const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });
+    StatementMessageButton = message.button;
+    DontUseMessageItem = message.items[0];
+    BeforeFinancialsItem = message.items[1];
+    AfterFinancialsItem = message.items[2];
+    connect(named(message.menu->addAction(QStringLiteral("&Edit statements message")), "EditMessageItem"),
             &QAction::triggered, this, &TStatementsForm::EditStatementsMessageClick);
-    connect(named(messageMenu->addAction(QStringLiteral("Edit &pledge message")), "EditPledgeMessageItem"),
+    connect(named(message.menu->addAction(QStringLiteral("Edit &pledge message")), "EditPledgeMessageItem"),
             &QAction::triggered, this, &TStatementsForm::EditPledgeMessageClick);
-    StatementMessageButton->setMenu(messageMenu);
 
     RefreshTotalsButton = namedButton(this, QStringLiteral("RefreshTotalsButton"), QStringLiteral("Refresh totals"));
     SaveParmsButton = namedButton(this, QStringLiteral("SaveParmsButton"), QStringLiteral("&Save parameters"));
-    PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Begin printing"));
-    PrintButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    const RunControls run = MakeRunControls(this);
+    PrintButton = run.print;
+    AbortPrintingButton = run.abort;
+    QPushButton* help = run.help;
+    QPushButton* close = run.close;
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {PrintButton, AbortPrintingButton, SaveParmsButton, StatementMessageButton,
                                 RefreshTotalsButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
+    PrintStatusPanel = run.status.status;
+    PrintCountPanel = run.status.count;
+    ProgBar = run.status.progress;
     ProgBar->setValue(0);
-    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
-        panel->setFrameShape(QFrame::StyledPanel);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
@@ -160,7 +145,7 @@ void TStatementsForm::buildLayout()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
+    layout->addLayout(run.status.layout);
 
     connect(StatementsCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::StatementsComboChange);
     connect(EnvTypeCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::EnvTypeComboChange);

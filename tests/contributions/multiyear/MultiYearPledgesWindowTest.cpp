@@ -138,6 +138,7 @@ TEST_P(MultiYearPledgesWindowTest, NobodyPledgedShowsAMessageAndNoPreview)
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
     EXPECT_TRUE(prompts.shown().back().text.startsWith(QStringLiteral("Nobody pledged to the account \"Tithe\"")));
+    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Printing Status"));
 }
 
 TEST_P(MultiYearPledgesWindowTest, TheMessageEditorKeepsTheMultiYearMessage)
