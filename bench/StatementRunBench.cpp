@@ -1,8 +1,9 @@
-// Detail and summary statements of every giver of a sample set with a year of gifts, at 1,000 and
-// 10,000 families, to a PDF file and to the recorded document. Reports the time per giver, the
-// pages and the peak resident memory of the process after each run. Goals: the time per giver at
-// 10,000 families within 1.5 times that at 1,000; the 10,000-family detail run to PDF under 90
-// seconds; the peak resident memory of the PDF runs under 250 MB whatever the number of givers
+// Detail and summary statements and pledge statement #4 of every giver of a sample set with a
+// year of gifts, at 1,000 and 10,000 families, to a PDF file and to the recorded document. Reports
+// the time per giver, the pages and the peak resident memory of the process after each run. Goals:
+// the time per giver at 10,000 families within 1.5 times that at 1,000; the 10,000-family detail
+// run to PDF under 90 seconds; the pledge statement #4 run (a summary for givers without a pledge)
+// within 1.5 times the detail run's time at 10,000 families; the peak resident memory of the PDF runs under 250 MB whatever the number of givers
 // (the PDF runs come first, so the peak they report is their own; a recorded document holds its
 // pages and grows with them).
 #include "contributions/statements/ContributionRun.h"
@@ -38,10 +39,16 @@ struct YearOfGiftsSet {
     }
 };
 
-YearOfGiftsSet& sampleOf(int families)
+// The sets filled so far; emptied before the application ends, as their connections need it.
+std::map<int, std::unique_ptr<YearOfGiftsSet>>& filledSets()
 {
     static std::map<int, std::unique_ptr<YearOfGiftsSet>> sets;
-    auto& set = sets[families];
+    return sets;
+}
+
+YearOfGiftsSet& sampleOf(int families)
+{
+    auto& set = filledSets()[families];
     if (!set)
         set = std::make_unique<YearOfGiftsSet>(families);
     return *set;
@@ -54,7 +61,8 @@ double peakResidentMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// The whole year as the current period (detail), or June after a prior period from July (summary).
+// The whole year as the current period (detail), or June after a prior period from July (summary,
+// pledge statements).
 StatementRunChoices choicesOf(int type, const QStringList& accounts)
 {
     StatementRunChoices c;
@@ -68,6 +76,7 @@ StatementRunChoices choicesOf(int type, const QStringList& accounts)
     c.accounts = accounts;
     c.autoNumber = true;
     c.startingNumber = 1;
+    c.nonPledgerAlternative = 2;
     return c;
 }
 
@@ -105,37 +114,45 @@ void BM_StatementsToDocument(benchmark::State& state)
 {
     runStatements(state, qel::report::Destination::Document);
 }
-// Arguments: families, statement type (0 detail, 1 summary).
-BENCHMARK(BM_StatementsToPdf)->Args({1000, 0})->Args({10000, 0})->Args({1000, 1})->Args({10000, 1})
-    ->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_StatementsToDocument)->Args({1000, 0})->Args({10000, 0})->Args({1000, 1})->Args({10000, 1})
-    ->Unit(benchmark::kSecond)->Iterations(1);
+// Arguments: families, statement type (0 detail, 1 summary, 8 pledge statement #4).
+BENCHMARK(BM_StatementsToPdf)->ArgsProduct({{1000, 10000}, {0, 1, 8}})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsToDocument)->ArgsProduct({{1000, 10000}, {0, 1, 8}})->Unit(benchmark::kSecond)->Iterations(1);
 
 // Prints the time per giver at 10,000 families against that at 1,000.
 class PerGiverReporter : public RunTimesReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             if (const auto found = run.counters.find("givers"); found != run.counters.end() && found->second.value > 0)
                 perGiver_[run.benchmark_name()] = run.GetAdjustedRealTime() / found->second.value;
+            runTime_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
         RunTimesReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         RunTimesReporter::Finalize();
         for (const char* name : {"BM_StatementsToPdf", "BM_StatementsToDocument"})
-            for (const char* type : {"0", "1"}) {
+            for (const char* type : {"0", "1", "8"}) {
                 const auto small = perGiver_.find(std::string(name) + "/1000/" + type + "/iterations:1");
                 const auto large = perGiver_.find(std::string(name) + "/10000/" + type + "/iterations:1");
                 if (small != perGiver_.end() && large != perGiver_.end() && small->second > 0)
                     std::printf("%s type %s: time per giver at 10,000 families is %.2f times that at 1,000\n", name,
                                 type, large->second / small->second);
             }
+        for (const char* name : {"BM_StatementsToPdf", "BM_StatementsToDocument"}) {
+            const auto detail = runTime_.find(std::string(name) + "/10000/0/iterations:1");
+            const auto pledge = runTime_.find(std::string(name) + "/10000/8/iterations:1");
+            if (detail != runTime_.end() && pledge != runTime_.end() && detail->second > 0)
+                std::printf("%s: pledge statement #4 at 10,000 families takes %.2f times the detail run\n", name,
+                            pledge->second / detail->second);
+        }
     }
 
 private:
     std::map<std::string, double> perGiver_;
+    std::map<std::string, double> runTime_;
 };
 
 } // namespace
@@ -149,5 +166,6 @@ int main(int argc, char** argv)
     PerGiverReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    filledSets().clear();
     return 0;
 }

@@ -164,8 +164,8 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     return result;
 }
 
-StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
-                                               qel::report::ReportRun& report, StatementRunHooks hooks)
+StatementRunDelivery DeliverStatementRun(qel::report::ReportRun& report, StatementRunHooks hooks,
+                                         const StatementPrinter& print)
 {
     StatementRunDelivery delivery;
     const auto progress = hooks.progress;
@@ -177,9 +177,17 @@ StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, 
             if (progress)
                 progress(done, total);
         };
-        delivery.run = PrintStatements(canvas, connection, choices, hooks);
+        delivery.run = print(canvas, hooks);
         if (delivery.run.empty)
             run.cancel();
     });
     return delivery;
+}
+
+StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
+                                               qel::report::ReportRun& report, StatementRunHooks hooks)
+{
+    return DeliverStatementRun(report, std::move(hooks), [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& run) {
+        return PrintStatements(canvas, connection, choices, run);
+    });
 }

@@ -65,5 +65,10 @@ struct StatementRunDelivery {
     StatementRunResult run;
     qel::report::RunResult report;
 };
+// Runs `print` through the report system to `report`'s destination with the run's progress and
+// abort joined to the hooks; a run that found nothing to print delivers nothing.
+using StatementPrinter = std::function<StatementRunResult(qel::report::ReportCanvas&, const StatementRunHooks&)>;
+StatementRunDelivery DeliverStatementRun(qel::report::ReportRun& report, StatementRunHooks hooks,
+                                         const StatementPrinter& print);
 StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
                                                qel::report::ReportRun& report, StatementRunHooks hooks);

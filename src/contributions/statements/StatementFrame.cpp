@@ -42,6 +42,15 @@ StatementColumnHeading ColumnHeadingOf(int statementType, bool unpaid)
     }
 }
 
+void DrawDoubleRule(qel::report::ReportCanvas& canvas, double left, double right)
+{
+    canvas.moveDown(-0.12);
+    canvas.drawLine(left, canvas.y(), right, canvas.y());
+    canvas.moveDown(0.03);
+    canvas.drawLine(left, canvas.y(), right, canvas.y());
+    canvas.newLine();
+}
+
 StatementFrame::StatementFrame(qel::report::ReportCanvas& canvas_, const StatementRunChoices& choices_,
                                const GiverRecords& records)
     : canvas(canvas_)
@@ -77,6 +86,10 @@ void StatementFrame::ContinuationPage()
     canvas.newPage();
     ++PageNumber;
     canvas.home();
+    if (continuationHead) {
+        continuationHead();
+        return;
+    }
     const QString page = QStringLiteral(" - page ") + QString::number(PageNumber);
     if (headingType <= 3) {
         canvas.println(QStringLiteral("\tDonations record for ") + StatementName + page);
@@ -93,16 +106,12 @@ void StatementFrame::ContinuationPage()
         ColumnHeading(headingType);
 }
 
-void StatementFrame::DrawBottomLine(double right)
+void StatementFrame::DrawBottomLine(double right, double left)
 {
     // The rule and the totals line under it stay together.
     if (canvas.linesLeft() < 2)
         ContinuationPage();
-    canvas.moveDown(-0.12);
-    canvas.drawLine(RuleLeft, canvas.y(), right, canvas.y());
-    canvas.moveDown(0.03);
-    canvas.drawLine(RuleLeft, canvas.y(), right, canvas.y());
-    canvas.newLine();
+    DrawDoubleRule(canvas, left, right);
     canvas.setBold(true);
 }
 

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class GiverRecords;
 
 namespace qel::report {
@@ -25,6 +27,10 @@ struct StatementColumnHeading {
     bool bold;
 };
 StatementColumnHeading ColumnHeadingOf(int statementType, bool unpaidBalanceWording);
+
+// Two close rules from `left` to `right` above the line to come: up 0.12, a rule, down 0.03, the
+// same rule, a new line.
+void DrawDoubleRule(qel::report::ReportCanvas& canvas, double left, double right);
 
 class StatementFrame {
 public:
@@ -44,6 +50,9 @@ public:
     bool SuppressColumnHeading = false;
     QString StatementName;
     qint32 StatementNumber = 0;
+    // When set, what a continuation page prints at its top in place of the statement's title and
+    // column heading (reports of their own that print through the frame).
+    std::function<void()> continuationHead;
 
     // The statement face and size, and the page margins.
     void StartRun();
@@ -51,13 +60,16 @@ public:
     // A continuation page with its title and column heading when no line is left on this one.
     void CheckLinesLeft();
     void ContinuationPage();
-    void DrawBottomLine(double right);
+    // The double rule from `left` to `right` with the line under it kept on its page; bold on.
+    void DrawBottomLine(double right, double left = 0.4);
     void ColumnHeading(int statementType);
     void PrintMessageBefore(const QString& message);
     void PrintMessageAfter(const QString& message);
 
     // The head of a statement's first page.
     void PrintReturnAddressForStatements(bool pledgeLayout);
+    // The tabs of the return address and the addressee block by envelope type.
+    void SetAddressTabs();
     // The addressee block of the giver; a giver or family that is not found prints empty lines.
     void PrintNameAndAddress(qint32 indivID, qint32 familyID);
     // The giver's statement name (also into StatementName); empty when not found.

@@ -111,9 +111,7 @@ Kind kindOf(int statementType, bool pledgeLayout)
 void StatementFrame::PrintReturnAddressForStatements(bool pledgeLayout)
 {
     const int envelope = std::clamp(choices.envelopeType, 0, 2);
-    canvas.clearTabs();
-    canvas.addTab(TabStop::at(AddressLeft[size_t(envelope)], 3.0));
-    canvas.addTab(TabStop::following(4.75, Justify::Right));
+    SetAddressTabs();
     savedFontSize_ = canvas.fontSize();
     canvas.setFontSize(14);
     canvas.home();
@@ -139,6 +137,13 @@ void StatementFrame::PrintReturnAddressForStatements(bool pledgeLayout)
     }
     printDescription(pledgeLayout);
     canvas.setBold(false);
+}
+
+void StatementFrame::SetAddressTabs()
+{
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(AddressLeft[size_t(std::clamp(choices.envelopeType, 0, 2))], 3.0));
+    canvas.addTab(TabStop::following(4.75, Justify::Right));
 }
 
 void StatementFrame::printDescription(bool pledgeLayout)

@@ -1,6 +1,7 @@
 #include "contributions/statements/TStatementsForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementOptions.h"
@@ -37,11 +38,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Print Contributions Statements");
 
-QString inches(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 } // namespace
 
 TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* parent)
@@ -61,8 +57,8 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     StatementsCombo->setCurrentIndex(0);
     SortCombo->setCurrentIndex(0);
     EnvTypeCombo->setCurrentIndex(0);
-    TopMarginEdit->setText(inches(TopMargin));
-    BottomMarginEdit->setText(inches(BottomMargin));
+    TopMarginEdit->setText(InchesText(TopMargin));
+    BottomMarginEdit->setText(InchesText(BottomMargin));
     rbPrinter->setChecked(true);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
@@ -133,8 +129,8 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     TopMargin = parms.TopMargin();
     BottomMargin = parms.BottomMargin();
     NameAddressTop = parms.NameAddressTop();
-    TopMarginEdit->setText(inches(TopMargin));
-    BottomMarginEdit->setText(inches(BottomMargin));
+    TopMarginEdit->setText(InchesText(TopMargin));
+    BottomMarginEdit->setText(InchesText(BottomMargin));
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
@@ -210,42 +206,23 @@ void TStatementsForm::EnvTypeComboChange()
 
 void TStatementsForm::showTopMargin()
 {
-    TopMarginEdit->setText(inches(TopMargin));
+    TopMarginEdit->setText(InchesText(TopMargin));
 }
 
 void TStatementsForm::RetAddComboChange()
 {
-    const ReturnAddress lines = ReturnAddressOf(RetAddCombo->currentIndex());
-    for (size_t line = 0; line < lines.size(); ++line)
-        ReturnAddressLines[line] = lines[line];
+    ChooseReturnAddress(RetAddCombo->currentIndex());
 }
 
 void TStatementsForm::TakeMargins()
 {
-    // A field left empty or unreadable keeps the last value and shows it again.
-    for (auto [edit, value] : {std::pair{TopMarginEdit, &TopMargin}, std::pair{BottomMarginEdit, &BottomMargin}}) {
-        bool ok = false;
-        const double typed = QLocale().toDouble(edit->text().trimmed(), &ok);
-        if (ok)
-            *value = typed;
-        edit->setText(inches(*value));
-    }
-}
-
-QAction* TStatementsForm::messageItem(int item) const
-{
-    switch (item) {
-    case 0: return DontUseMessageItem;
-    case 1: return BeforeFinancialsItem;
-    case 2: return AfterFinancialsItem;
-    default: return nullptr;
-    }
+    TakeMargin(*TopMarginEdit, TopMargin);
+    TakeMargin(*BottomMarginEdit, BottomMargin);
 }
 
 void TStatementsForm::MessagePositionClick(int item)
 {
-    for (int i = 0; i < 3; ++i)
-        messageItem(i)->setChecked(i == item);
+    CheckOneOf({DontUseMessageItem, BeforeFinancialsItem, AfterFinancialsItem}, item);
     NoMessage = item == 0;
     MessageBefore = item == 1;
     MessageAfter = item == 2;

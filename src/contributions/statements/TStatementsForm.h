@@ -119,7 +119,6 @@ public:
 private:
     void buildLayout();
     void enableForType();
-    QAction* messageItem(int item) const;
     void showTopMargin();
     void loadMessages();
 

@@ -1,17 +1,16 @@
 // The controls of the statements window and their places.
 
+#include "contributions/statements/StatementControls.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,32 +32,12 @@ namespace {
 // The help's contents page: the statements have no topic of their own.
 constexpr int HelpContents = 1;
 
-template <size_t N>
-QComboBox* comboOf(QWidget* parent, const char* name, const std::array<const char*, N>& items)
-{
-    auto* combo = named(new QComboBox(parent), name);
-    for (const char* item : items)
-        combo->addItem(QString::fromLatin1(item));
-    return combo;
-}
-
-QLineEdit* marginEdit(QWidget* parent, const char* name)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    auto* validator = new QDoubleValidator(0.0, 9.99, 2, edit);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    edit->setValidator(validator);
-    edit->setMaxLength(4);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 12);
-    return edit;
-}
-
 } // namespace
 
 void TStatementsForm::buildLayout()
 {
     auto* typeBox = new QGroupBox(QStringLiteral(" Statement Type "), this);
-    StatementsCombo = comboOf(typeBox, "StatementsCombo", StatementTypeTexts);
+    StatementsCombo = ComboOf(typeBox, "StatementsCombo", StatementTypeTexts);
     PledgeSetupButton = namedButton(typeBox, QStringLiteral("PledgeSetupButton"), QStringLiteral("&Pledge statement options"));
     PledgeSetupButton->setEnabled(false);
     auto* typeLayout = new QVBoxLayout(typeBox);
@@ -80,12 +59,12 @@ void TStatementsForm::buildLayout()
     datesForm->addRow(QStringLiteral("Prior Period Start"), PriorEdit);
 
     auto* layoutBox = new QGroupBox(QStringLiteral(" Layout "), this);
-    SortCombo = comboOf(layoutBox, "SortCombo", SortOrderTexts);
+    SortCombo = ComboOf(layoutBox, "SortCombo", SortOrderTexts);
     SortCombo->setEnabled(false);  // statements always come in name order
     RetAddCombo = named(new QComboBox(layoutBox), "RetAddCombo");
-    EnvTypeCombo = comboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
-    TopMarginEdit = marginEdit(layoutBox, "TopMarginEdit");
-    BottomMarginEdit = marginEdit(layoutBox, "BottomMarginEdit");
+    EnvTypeCombo = ComboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
+    TopMarginEdit = MakeMarginEdit(layoutBox, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginEdit(layoutBox, "BottomMarginEdit");
     auto* layoutForm = new QFormLayout(layoutBox);
     layoutForm->addRow(QStringLiteral("Sort Order"), SortCombo);
     layoutForm->addRow(QStringLiteral("Return Address"), RetAddCombo);
@@ -126,46 +105,32 @@ void TStatementsForm::buildLayout()
     for (QCheckBox* box : {cbUseTitles, cbIndividualStatement, cbPrintEnvNum, cbIncludeNonGivers})
         optionsForm->addRow(box);
 
-    StatementMessageButton =
-        namedButton(this, QStringLiteral("StatementMessageButton"), QStringLiteral("Statement message   "));
-    auto* messageMenu = new QMenu(StatementMessageButton);
-    const auto positionItem = [&](const char* name, const QString& text, int item) {
-        QAction* action = named(messageMenu->addAction(text), name);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, item] { MessagePositionClick(item); });
-        return action;
-    };
-    DontUseMessageItem = positionItem("DontUseMessageItem", QStringLiteral("&Don't use message"), 0);
-    BeforeFinancialsItem = positionItem("BeforeFinancialsItem", QStringLiteral("&Before financials"), 1);
-    AfterFinancialsItem = positionItem("AfterFinancialsItem", QStringLiteral("&After financials"), 2);
-    messageMenu->addSeparator();
-    connect(named(messageMenu->addAction(QStringLiteral("&Edit statements message")), "EditMessageItem"),
+    const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });
+    StatementMessageButton = message.button;
+    DontUseMessageItem = message.items[0];
+    BeforeFinancialsItem = message.items[1];
+    AfterFinancialsItem = message.items[2];
+    connect(named(message.menu->addAction(QStringLiteral("&Edit statements message")), "EditMessageItem"),
             &QAction::triggered, this, &TStatementsForm::EditStatementsMessageClick);
-    connect(named(messageMenu->addAction(QStringLiteral("Edit &pledge message")), "EditPledgeMessageItem"),
+    connect(named(message.menu->addAction(QStringLiteral("Edit &pledge message")), "EditPledgeMessageItem"),
             &QAction::triggered, this, &TStatementsForm::EditPledgeMessageClick);
-    StatementMessageButton->setMenu(messageMenu);
 
     RefreshTotalsButton = namedButton(this, QStringLiteral("RefreshTotalsButton"), QStringLiteral("Refresh totals"));
     SaveParmsButton = namedButton(this, QStringLiteral("SaveParmsButton"), QStringLiteral("&Save parameters"));
-    PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("&Begin printing"));
-    PrintButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    const RunControls run = MakeRunControls(this);
+    PrintButton = run.print;
+    AbortPrintingButton = run.abort;
+    QPushButton* help = run.help;
+    QPushButton* close = run.close;
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {PrintButton, AbortPrintingButton, SaveParmsButton, StatementMessageButton,
                                 RefreshTotalsButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
+    PrintStatusPanel = run.status.status;
+    PrintCountPanel = run.status.count;
+    ProgBar = run.status.progress;
     ProgBar->setValue(0);
-    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
-        panel->setFrameShape(QFrame::StyledPanel);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
@@ -180,7 +145,7 @@ void TStatementsForm::buildLayout()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
+    layout->addLayout(run.status.layout);
 
     connect(StatementsCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::StatementsComboChange);
     connect(EnvTypeCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::EnvTypeComboChange);

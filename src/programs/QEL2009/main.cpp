@@ -2,6 +2,7 @@
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/multiyear/TMultiYearPledgesForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
@@ -127,6 +128,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TGenSysRepsForm>(mainForm.QELDatabase(), &mainForm));
     });
     InstallContributionUtilities(mainForm);
+    InstallMultiYearPledges(mainForm);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "StatementSet.h"
 
 #include "contributions/statements/PledgeStatements.h"
-#include "platform/db/Table.h"
 #include "platform/report/ReportDump.h"
 #include "support/GoldenFile.h"
 
@@ -50,19 +49,6 @@ QStringList after(const QStringList& all, const QString& first, int count)
 
 class PledgeStatementsTest : public StatementSetTest {
 protected:
-    void pledge(qint32 giver, int year, const char* account, const char* amount, const char* interval = "Weekly")
-    {
-        qel::db::Table row(db, *db.catalogueTable(QStringLiteral("ContribPledges")));
-        row.open();
-        row.append();
-        row.setValue(QStringLiteral("Indiv ID Num"), giver);
-        row.setValue(QStringLiteral("Pledge Year"), year);
-        row.setValue(QStringLiteral("Pledge Account"), QString::fromLatin1(account));
-        row.setValue(QStringLiteral("Pledge Amount"), QString::fromLatin1(amount));
-        row.setValue(QStringLiteral("Pledge Interval"), QString::fromLatin1(interval));
-        row.post();
-    }
-
     // The texts of each page.
     QList<QStringList> pages()
     {

@@ -9,6 +9,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "support/DataSetFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -69,6 +70,19 @@ protected:
     void gift(qint32 giver, const QDate& date, const QList<std::pair<QString, const char*>>& splits)
     {
         addGift(db, giver, date, splits);
+    }
+
+    void pledge(qint32 giver, int year, const char* account, const char* amount, const char* interval = "Weekly")
+    {
+        qel::db::Table row(db, *db.catalogueTable(QStringLiteral("ContribPledges")));
+        row.open();
+        row.append();
+        row.setValue(QStringLiteral("Indiv ID Num"), giver);
+        row.setValue(QStringLiteral("Pledge Year"), year);
+        row.setValue(QStringLiteral("Pledge Account"), QString::fromLatin1(account));
+        row.setValue(QStringLiteral("Pledge Amount"), QString::fromLatin1(amount));
+        row.setValue(QStringLiteral("Pledge Interval"), QString::fromLatin1(interval));
+        row.post();
     }
 
     // The run onto a recorded document.

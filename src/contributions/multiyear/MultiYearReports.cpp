@@ -1,0 +1,314 @@
+#include "contributions/multiyear/MultiYearReports.h"
+
+#include "contributions/library/ContribLibrary.h"
+#include "contributions/statements/StatementBodies.h"
+#include "contributions/statements/StatementFrame.h"
+#include "platform/report/ReportCanvas.h"
+
+using qel::db::Currency;
+using qel::report::Justify;
+using qel::report::TabStop;
+
+namespace {
+
+constexpr int ProgressStep = 20;
+constexpr double RuleLeft = 0.5;
+constexpr double HeadFontSize = 12;
+
+const QString ReportTitle = QStringLiteral("Pledge Progress Summary Report");
+
+QString money(Currency amount)
+{
+    return StatementFrame::money(amount);
+}
+
+// What the statement frame needs of the run: the page, the font, the addressee block and the
+// message.
+StatementRunChoices frameChoicesOf(const MultiYearChoices& c)
+{
+    StatementRunChoices f;
+    f.reportDate = c.reportDate;
+    f.periodEnd = c.range.periodEnd;
+    f.envelopeType = std::clamp(c.envelopeType, 0, 2);
+    f.topMargin = c.topMargin;
+    f.bottomMargin = c.bottomMargin;
+    f.nameAddressTop = MultiYearNameAddressTop;
+    f.fontName = c.fontName;
+    f.fontSize = c.fontSize;
+    f.returnAddress = c.returnAddress;
+    f.useTitles = c.useTitles;
+    f.messagePlace = c.messagePlace;
+    f.message = c.message;
+    return f;
+}
+
+class MultiYearPrinter {
+public:
+    MultiYearPrinter(qel::report::ReportCanvas& canvas, qel::db::Connection& connection, const MultiYearChoices& choices,
+                     const StatementRunHooks& hooks)
+        : canvas_(canvas)
+        , connection_(connection)
+        , choices_(choices)
+        , frameChoices_(frameChoicesOf(choices))
+        , records_(connection)
+        , frame_(canvas, frameChoices_, records_)
+        , hooks_(hooks)
+    {
+    }
+
+    StatementRunResult print()
+    {
+        const std::vector<MultiYearPledger> pledgers = ReadMultiYearPledgers(connection_, choices_.range);
+        if (pledgers.empty()) {
+            result_.empty = true;
+            if (hooks_.information)
+                hooks_.information(NoMultiYearPledgersText(choices_.range));
+            return result_;
+        }
+        giving_ = ReadMultiYearGiving(connection_, choices_.range,
+                                      choices_.report == MultiYearReport::DetailStatements);
+        frame_.StartRun();
+        frame_.continuationHead = [this] { continuationHead(); };
+        if (choices_.report == MultiYearReport::SummaryOfAllPledges)
+            reportHead();
+        const int total = int(pledgers.size());
+        int done = 0;
+        for (const MultiYearPledger& pledger : pledgers) {
+            if (hooks_.keepGoing && !hooks_.keepGoing()) {
+                result_.stopped = true;
+                break;
+            }
+            if (++done % ProgressStep == 0 && hooks_.progress)
+                hooks_.progress(done, total);
+            switch (choices_.report) {
+            case MultiYearReport::SummaryStatements: summaryStatement(pledger); break;
+            case MultiYearReport::DetailStatements: detailStatement(pledger); break;
+            case MultiYearReport::SummaryOfAllPledges: reportLine(pledger); break;
+            }
+        }
+        if (hooks_.progress)
+            hooks_.progress(done, total);
+        return result_;
+    }
+
+private:
+    void printLine(const QString& line)
+    {
+        canvas_.println(line);
+        frame_.CheckLinesLeft();
+    }
+
+    void count()
+    {
+        result_.statements = ++frame_.StatementCount;
+        if (hooks_.counted)
+            hooks_.counted(frame_.StatementCount);
+    }
+
+    // A statement's first page with its top block and addressee block.
+    void beginStatement(const MultiYearPledger& pledger)
+    {
+        if (frame_.PageStarted)
+            canvas_.newPage();
+        frame_.PageStarted = true;
+        CountStatement(frame_, hooks_, result_);
+        topBlock();
+        frame_.PrintNameAndAddress(pledger.indivID, pledger.familyID);
+    }
+
+    void topBlock()
+    {
+        frame_.SetAddressTabs();
+        canvas_.home();
+        canvas_.setFontSize(HeadFontSize);
+        canvas_.setBold(true);
+        const auto& lines = choices_.returnAddress;
+        const QString asOf = StatementFrame::dateText(choices_.reportDate);
+        if (frameChoices_.envelopeType == 0) {
+            for (const QString& line : lines) {
+                canvas_.printCenter(4.25, line);
+                canvas_.newLine();
+            }
+            canvas_.newLine();
+            canvas_.printCenter(4.25, QStringLiteral("Pledge Progress as of ") + asOf);
+            canvas_.newLine();
+            canvas_.printCenter(4.25, QStringLiteral("========================================="));
+        } else {
+            const QString right[] = {QStringLiteral("Pledge Progress"), QStringLiteral("as of ") + asOf,
+                                     QStringLiteral("================")};
+            for (size_t line = 0; line < 3; ++line) {
+                canvas_.print(QStringLiteral("\t") + lines[line]);
+                canvas_.printRight(7.9, right[line]);
+                canvas_.newLine();
+            }
+            canvas_.println(QStringLiteral("\t") + lines[3]);
+            canvas_.newLine();
+            canvas_.printRight(7.9, QStringLiteral("Reporting period covers through ") +
+                                        StatementFrame::dateText(choices_.range.periodEnd));
+        }
+        canvas_.setBold(false);
+    }
+
+    void messageBefore()
+    {
+        if (choices_.messagePlace == StatementMessagePlace::Before)
+            frame_.PrintMessageBefore(choices_.message);
+    }
+
+    void messageAfter()
+    {
+        if (choices_.messagePlace == StatementMessagePlace::After)
+            frame_.PrintMessageAfter(choices_.message);
+    }
+
+    void cumulativeDue(Currency dueNow, Currency given)
+    {
+        canvas_.newLine();
+        canvas_.newLine();
+        frame_.CheckLinesLeft();
+        if (choices_.showCumulativeDue)
+            printLine(QStringLiteral("\t") + choices_.cumulativeDueText + DueText(dueNow, given));
+    }
+
+    void summaryStatement(const MultiYearPledger& pledger)
+    {
+        beginStatement(pledger);
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.5, 1.5));
+        for (int tab = 0; tab < 4; ++tab)
+            canvas_.addTab(TabStop::following(1.5));
+        messageBefore();
+        summaryHeading();
+        const Currency given = giving_.TotalOf(pledger.indivID);
+        const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
+        printLine(TabbedLine({money(pledged.total), PeriodsText(pledged.count), money(given),
+                              GetBalance(pledged.total, given, false)}));
+        cumulativeDue(GetDueNow(pledger.rows, choices_.range.periodEnd), given);
+        messageAfter();
+    }
+
+    void summaryHeading()
+    {
+        canvas_.println(QStringLiteral("\tTotal Pledged\tTotal Periods\tGiven To Date\tBalance"));
+        DrawDoubleRule(canvas_, RuleLeft, 5.75);
+    }
+
+    void detailStatement(const MultiYearPledger& pledger)
+    {
+        beginStatement(pledger);
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.5, 1.5));
+        canvas_.addTab(TabStop::following(1.5));
+        canvas_.addTab(TabStop::at(2.75, 1.5, Justify::Right));
+        canvas_.addTab(TabStop::at(4.0, 1.5, Justify::Right));
+        canvas_.addTab(TabStop::following(1.5));
+        messageBefore();
+        detailHeading();
+        Currency pledgedTotal;
+        Currency givenTotal;
+        for (const MultiYearPledgeRow& row : pledger.rows) {
+            const Currency given = giving_.YearOf(pledger.indivID, row.year, choices_.range.firstYear);
+            pledgedTotal += row.amount;
+            givenTotal += given;
+            printLine(TabbedLine({money(row.amount), QString::number(row.year), money(given), money(row.amount - given)}));
+        }
+        frame_.DrawBottomLine(5.52, RuleLeft);
+        canvas_.println(TabbedLine({money(pledgedTotal), QString(), money(givenTotal), money(pledgedTotal - givenTotal)}));
+        canvas_.setBold(false);
+        cumulativeDue(GetDueNow(pledger.rows, choices_.range.periodEnd), givenTotal);
+        messageAfter();
+    }
+
+    void detailHeading()
+    {
+        canvas_.println(QStringLiteral("\tPledged\tYear\tGiven in Year\tBalance"));
+        DrawDoubleRule(canvas_, RuleLeft, 5.52);
+    }
+
+    void reportHead()
+    {
+        frame_.PageNumber = 1;
+        canvas_.setBold(true);
+        canvas_.printCenter(4.25, ReportTitle);
+        canvas_.newLine();
+        canvas_.printCenter(4.25, QStringLiteral("as of ") + StatementFrame::dateText(choices_.range.periodEnd));
+        canvas_.newLine();
+        canvas_.newLine();
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.5, 2.5));
+        for (int tab = 0; tab < 4; ++tab)
+            canvas_.addTab(TabStop::following(1.25));
+        reportHeading();
+    }
+
+    void reportHeading()
+    {
+        canvas_.setBold(true);
+        canvas_.println(QStringLiteral("\tName\tTotal Pledge\tTotal Periods\tGiven To Date\tBalance"));
+        DrawDoubleRule(canvas_, RuleLeft, 7.5);
+        canvas_.setBold(false);
+    }
+
+    void reportLine(const MultiYearPledger& pledger)
+    {
+        count();
+        const Currency given = giving_.TotalOf(pledger.indivID);
+        const MultiYearPledged pledged = ShowTotalPledged(pledger.rows);
+        printLine(TabbedLine({pledger.lastName + QStringLiteral(", ") + pledger.firstName, money(pledged.total),
+                              PeriodsText(pledged.count), money(given), GetBalance(pledged.total, given, true)}));
+    }
+
+    // The top of a page the figures or the message ran onto.
+    void continuationHead()
+    {
+        switch (choices_.report) {
+        case MultiYearReport::SummaryStatements: break;
+        case MultiYearReport::DetailStatements:
+            if (!frame_.SuppressColumnHeading)
+                detailHeading();
+            break;
+        case MultiYearReport::SummaryOfAllPledges:
+            canvas_.setBold(true);
+            canvas_.printCenter(4.25, ReportTitle + QStringLiteral(", page - ") + QString::number(frame_.PageNumber));
+            canvas_.newLine();
+            canvas_.newLine();
+            reportHeading();
+            break;
+        }
+    }
+
+    qel::report::ReportCanvas& canvas_;
+    qel::db::Connection& connection_;
+    const MultiYearChoices& choices_;
+    const StatementRunChoices frameChoices_;
+    const GiverRecords records_;
+    StatementFrame frame_;
+    const StatementRunHooks& hooks_;
+    MultiYearGiving giving_;
+    StatementRunResult result_;
+};
+
+} // namespace
+
+QString NoMultiYearPledgersText(const MultiYearRange& range)
+{
+    return QStringLiteral("Nobody pledged to the account \"%1\"\nin the pledge years %2 to %3.")
+        .arg(range.account)
+        .arg(range.firstYear)
+        .arg(range.lastYear);
+}
+
+StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
+                                         const MultiYearChoices& choices, const StatementRunHooks& hooks)
+{
+    return MultiYearPrinter(canvas, connection, choices, hooks).print();
+}
+
+StatementRunDelivery RunMultiYearPledges(qel::db::Connection& connection, const MultiYearChoices& choices,
+                                         qel::report::ReportRun& report, StatementRunHooks hooks)
+{
+    return DeliverStatementRun(report, std::move(hooks), [&](qel::report::ReportCanvas& canvas,
+                                                              const StatementRunHooks& run) {
+        return PrintMultiYearPledges(canvas, connection, choices, run);
+    });
+}

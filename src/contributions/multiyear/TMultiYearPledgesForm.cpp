@@ -1,0 +1,184 @@
+#include "contributions/multiyear/TMultiYearPledgesForm.h"
+
+#include "contributions/library/ContribDates.h"
+#include "contributions/statements/StatementControls.h"
+#include "contributions/statements/TEditMessageForm.h"
+#include "core/Core.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+#include "core/picklists/PickListNames.h"
+#include "members/envelopes/ReturnAddressList.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace qel::core;
+
+namespace {
+
+const QString Caption = QStringLiteral("Multi-year pledge reports");
+
+} // namespace
+
+TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("MultiYearPledgesForm"));
+    setWindowTitle(Caption);
+    buildLayout();
+
+    const QDate today = QDate::currentDate();
+    ReportDateEdit->setDate(today);
+    PeriodEndEdit->setDate(LastOfThisMonth(today));
+    PledgePeriodStart->setValue(today.year());
+    PledgePeriodEnd->setValue(today.year() + 2);
+    AccountCombo->addItems(ContribAccountsList);
+    AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
+    TopMarginEdit->setText(InchesText(TopMargin));
+    BottomMarginEdit->setText(InchesText(BottomMargin));
+    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    FillReturnAddressList(*RetAddCombo);
+    RetAddComboChange();
+    MessagePositionClick(0);
+
+    QString error;
+    if (const std::optional<QString> text = ReadStatementMessage(DataPath.str(), StatementMessage::MultiYearPledge, &error))
+        MultiYearMessageMemo = *text;
+    else
+        qel::ui::prompts().error(Caption, error);
+}
+
+TMultiYearPledgesForm::~TMultiYearPledgesForm() = default;
+
+void TMultiYearPledgesForm::FormShow()
+{
+    PrintButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TMultiYearPledgesForm::RetAddComboChange()
+{
+    ChooseReturnAddress(RetAddCombo->currentIndex());
+}
+
+void TMultiYearPledgesForm::TakeMargins()
+{
+    TakeMargin(*TopMarginEdit, TopMargin);
+    TakeMargin(*BottomMarginEdit, BottomMargin);
+}
+
+void TMultiYearPledgesForm::MessagePositionClick(int item)
+{
+    CheckOneOf({DontUseMessageItem, BeforeFinancialsItem, AfterFinancialsItem}, item);
+    NoMessage = item == 0;
+    MessageBefore = item == 1;
+    MessageAfter = item == 2;
+}
+
+void TMultiYearPledgesForm::EditMessageClick()
+{
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::MultiYearPledge, this))
+        MultiYearMessageMemo = *text;
+}
+
+MultiYearChoices TMultiYearPledgesForm::Choices() const
+{
+    MultiYearChoices c;
+    c.report = MultiYearReport(std::clamp(ReportCombo->currentIndex(), 0, 2));
+    c.reportDate = ReportDateEdit->date();
+    c.range = {AccountCombo->currentText().trimmed(), PledgePeriodStart->value(), PledgePeriodEnd->value(),
+               PeriodEndEdit->date()};
+    c.envelopeType = EnvTypeCombo->currentIndex();
+    for (size_t line = 0; line < c.returnAddress.size(); ++line)
+        c.returnAddress[line] = ReturnAddressLines[line].str();
+    c.topMargin = TopMargin;
+    c.bottomMargin = BottomMargin;
+    c.fontName = printer_->Font().family();
+    c.fontSize = printer_->Font().pointSize();
+    c.useTitles = cbUseTitles->isChecked();
+    c.showCumulativeDue = cbShowCumulativeDue->isChecked();
+    c.cumulativeDueText = CumulativeDueEdit->text();
+    c.messagePlace = MessageBefore  ? StatementMessagePlace::Before
+                     : MessageAfter ? StatementMessagePlace::After
+                                    : StatementMessagePlace::None;
+    c.message = MultiYearMessageMemo;
+    return c;
+}
+
+void TMultiYearPledgesForm::PrintButtonClick()
+{
+    TakeMargins();
+    if (AccountCombo->currentText().trimmed().isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("Choose the pledge account first."));
+        return;
+    }
+    ContinuePrinting = true;
+    AbortPrintingButton->setEnabled(true);
+    // The run lets window events through for "&Abort printing": no second run may start inside it.
+    PrintButton->setEnabled(false);
+    run(rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
+    PrintButton->setEnabled(true);
+    ContinuePrinting = false;
+    AbortPrintingButton->setEnabled(false);
+}
+
+void TMultiYearPledgesForm::run(qel::report::Destination destination)
+{
+    const MultiYearChoices choices = Choices();
+    qel::report::RunOptions options;
+    options.destination = destination;
+    options.title = Caption;
+    options.askPrinter = destination == qel::report::Destination::Printer;
+    qel::report::ReportRun report(options);
+    if (previewHandler)
+        report.setPreviewHandler(previewHandler);
+    if (printDialogHandler)
+        report.setPrintDialogHandler(printDialogHandler);
+
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
+    PrintStatusPanel->setText(QStringLiteral("  Printing..."));
+    PrintCountPanel->clear();
+    StatementRunHooks hooks;
+    hooks.counted = [&](qint32 count) { PrintCountPanel->setText(QStringLiteral("  %1").arg(count)); };
+    hooks.progress = [&](int done, int total) {
+        ProgBar->setRange(0, total);
+        ProgBar->setValue(done);
+    };
+    hooks.keepGoing = [&] { return ContinuePrinting; };
+    hooks.information = [&](const QString& text) { qel::ui::prompts().information(Caption, text); };
+    StatementRunDelivery delivery;
+    qel::ui::runShowingErrors(Caption, [&] { delivery = RunMultiYearPledges(connection_, choices, report, hooks); });
+    if (delivery.report.outcome == qel::report::RunOutcome::Failed)
+        qel::ui::prompts().error(Caption, delivery.report.message);
+    else if (delivery.run.empty)
+        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+    else if (!delivery.run.stopped)
+        PrintStatusPanel->setText(QStringLiteral("  Finished."));
+}
+
+void TMultiYearPledgesForm::AbortPrintingButtonClick()
+{
+    ContinuePrinting = false;
+    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
+    PrintCountPanel->setText(QStringLiteral(" Idle"));
+    AbortPrintingButton->setEnabled(false);
+}
+
+void InstallMultiYearPledges(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("conMultiYearPledges"), [&mainForm] {
+        LaunchModal(std::make_unique<TMultiYearPledgesForm>(mainForm.QELDatabase(), &mainForm));
+    });
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// "Multi-year pledge reports": the pledges to one account over a range of pledge years against
+// what the pledgers gave, as a summary or a detail statement per pledger or one summary report of
+// all of them, to the printer or the screen. The window reads the set through queries of its own.
+
+#include "contributions/multiyear/MultiYearReports.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+#include <QFont>
+
+class PrinterFontBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace qel::core {
+class TQELMainForm;
+}
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class TMultiYearPledgesForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TMultiYearPledgesForm)
+
+public:
+    explicit TMultiYearPledgesForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TMultiYearPledgesForm() override;
+
+    void FormShow() override;
+
+    void RetAddComboChange();
+    void TakeMargins();
+    // The message menu: 0 "&Don't use message", 1 "&Before financials", 2 "&After financials".
+    void MessagePositionClick(int item);
+    void EditMessageClick();
+    void PrintButtonClick();
+    void AbortPrintingButtonClick();
+
+    // The run's choices as the window shows them.
+    MultiYearChoices Choices() const;
+
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    qel::ui::DateEdit* PeriodEndEdit = nullptr;
+    QComboBox* ReportCombo = nullptr;
+    QComboBox* AccountCombo = nullptr;
+    QSpinBox* PledgePeriodStart = nullptr;
+    QSpinBox* PledgePeriodEnd = nullptr;
+    QComboBox* EnvTypeCombo = nullptr;
+    QComboBox* RetAddCombo = nullptr;
+    QLineEdit* TopMarginEdit = nullptr;
+    QLineEdit* BottomMarginEdit = nullptr;
+    QCheckBox* cbUseTitles = nullptr;
+    QCheckBox* cbShowCumulativeDue = nullptr;
+    QLineEdit* CumulativeDueEdit = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QPushButton* StatementMessageButton = nullptr;
+    QAction* DontUseMessageItem = nullptr;
+    QAction* BeforeFinancialsItem = nullptr;
+    QAction* AfterFinancialsItem = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgBar = nullptr;
+
+    double TopMargin = 0.5;
+    double BottomMargin = 0.7;
+    bool NoMessage = true;
+    bool MessageBefore = false;
+    bool MessageAfter = false;
+    QString MultiYearMessageMemo;
+    // Cleared by "&Abort printing"; the run stops when it finds it cleared.
+    bool ContinuePrinting = false;
+    // Stand in for the preview and the printer's dialog when set (tests, scripted runs).
+    qel::report::ReportRun::PreviewHandler previewHandler;
+    qel::report::ReportRun::PrintDialogHandler printDialogHandler;
+
+private:
+    void buildLayout();
+    void run(qel::report::Destination destination);
+
+    qel::db::Connection& connection_;
+    PrinterFontBox* printer_ = nullptr;
+};
+
+// Contributions > "Print &multi-year pledge statements" opens the window modally.
+void InstallMultiYearPledges(qel::core::TQELMainForm& mainForm);

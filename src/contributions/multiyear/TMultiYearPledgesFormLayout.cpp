@@ -1,0 +1,144 @@
+// The controls of the multi-year pledge reports window and their places.
+
+#include "contributions/multiyear/TMultiYearPledgesForm.h"
+#include "contributions/statements/StatementChoices.h"
+#include "contributions/statements/StatementControls.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+// The help's contents page: the reports have no topic of their own.
+constexpr int HelpContents = 1;
+
+constexpr std::array<const char*, 3> ReportTypeTexts = {"Summary statement report", "Detail statement report",
+                                                        "Summary report of all pledges"};
+
+// Pledge years as far as anyone plans a campaign.
+constexpr int FirstPledgeYear = 2000;
+constexpr int LastPledgeYear = 2099;
+
+QSpinBox* yearSpin(QWidget* parent, const char* name)
+{
+    auto* spin = named(new QSpinBox(parent), name);
+    spin->setRange(FirstPledgeYear, LastPledgeYear);
+    return spin;
+}
+
+} // namespace
+
+void TMultiYearPledgesForm::buildLayout()
+{
+    auto* reportBox = new QGroupBox(QStringLiteral(" Report "), this);
+    ReportDateEdit = named(new qel::ui::DateEdit(reportBox), "ReportDateEdit");
+    PeriodEndEdit = named(new qel::ui::DateEdit(reportBox), "PeriodEndEdit");
+    ReportCombo = ComboOf(reportBox, "ReportCombo", ReportTypeTexts);
+    AccountCombo = named(new QComboBox(reportBox), "AccountCombo");
+    PledgePeriodStart = yearSpin(reportBox, "PledgePeriodStart");
+    PledgePeriodEnd = yearSpin(reportBox, "PledgePeriodEnd");
+    auto* years = new QHBoxLayout;
+    years->addWidget(PledgePeriodStart);
+    years->addWidget(new QLabel(QStringLiteral("to"), reportBox));
+    years->addWidget(PledgePeriodEnd);
+    years->addStretch(1);
+    auto* reportForm = new QFormLayout(reportBox);
+    reportForm->addRow(QStringLiteral("Report Date"), ReportDateEdit);
+    reportForm->addRow(QStringLiteral("Report Period End"), PeriodEndEdit);
+    reportForm->addRow(QStringLiteral("Report Type"), ReportCombo);
+    reportForm->addRow(QStringLiteral("Pledge Account"), AccountCombo);
+    reportForm->addRow(QStringLiteral("Pledge Period"), years);
+
+    auto* layoutBox = new QGroupBox(QStringLiteral(" Layout "), this);
+    EnvTypeCombo = ComboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
+    RetAddCombo = named(new QComboBox(layoutBox), "RetAddCombo");
+    TopMarginEdit = MakeMarginEdit(layoutBox, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginEdit(layoutBox, "BottomMarginEdit");
+    cbUseTitles = named(new QCheckBox(QStringLiteral("Use Titles"), layoutBox), "cbUseTitles");
+    cbUseTitles->setChecked(true);
+    cbShowCumulativeDue = named(new QCheckBox(QStringLiteral("Show cumulative due"), layoutBox), "cbShowCumulativeDue");
+    cbShowCumulativeDue->setChecked(true);
+    CumulativeDueEdit = named(new QLineEdit(layoutBox), "CumulativeDueEdit");
+    CumulativeDueEdit->setMaxLength(60);
+    CumulativeDueEdit->setText(QStringLiteral("Cumulative year-to-date pledge amount due now : "));
+    auto* layoutForm = new QFormLayout(layoutBox);
+    layoutForm->addRow(QStringLiteral("Envelope Type"), EnvTypeCombo);
+    layoutForm->addRow(QStringLiteral("Return Address"), RetAddCombo);
+    layoutForm->addRow(QStringLiteral("Top Margin"), TopMarginEdit);
+    layoutForm->addRow(QStringLiteral("Bottom Margin"), BottomMarginEdit);
+    layoutForm->addRow(cbUseTitles);
+    layoutForm->addRow(cbShowCumulativeDue);
+    layoutForm->addRow(CumulativeDueEdit);
+
+    printer_ = new PrinterFontBox(this);
+    PrinterEdit = printer_->PrinterEdit;
+    FontEdit = printer_->FontEdit;
+    auto* destination = new QGroupBox(QStringLiteral(" Destination "), printer_);
+    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
+    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
+    rbScreen->setChecked(true);
+    auto* destinationRow = new QHBoxLayout(destination);
+    destinationRow->addWidget(rbPrinter);
+    destinationRow->addWidget(rbScreen);
+    printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
+
+    const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });
+    StatementMessageButton = message.button;
+    DontUseMessageItem = message.items[0];
+    BeforeFinancialsItem = message.items[1];
+    AfterFinancialsItem = message.items[2];
+    connect(named(message.menu->addAction(QStringLiteral("&Edit message")), "EditMessageItem"), &QAction::triggered,
+            this, &TMultiYearPledgesForm::EditMessageClick);
+
+    const RunControls run = MakeRunControls(this);
+    PrintButton = run.print;
+    AbortPrintingButton = run.abort;
+    QPushButton* help = run.help;
+    QPushButton* close = run.close;
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {PrintButton, AbortPrintingButton, StatementMessageButton, help, close})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    PrintStatusPanel = run.status.status;
+    PrintCountPanel = run.status.count;
+    ProgBar = run.status.progress;
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(reportBox);
+    left->addWidget(layoutBox);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(printer_, 1, Qt::AlignTop);
+    columns->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(run.status.layout);
+
+    connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TMultiYearPledgesForm::RetAddComboChange);
+    for (QLineEdit* margin : {TopMarginEdit, BottomMarginEdit})
+        connect(margin, &QLineEdit::editingFinished, this, &TMultiYearPledgesForm::TakeMargins);
+    connect(cbShowCumulativeDue, &QCheckBox::toggled, CumulativeDueEdit, &QLineEdit::setEnabled);
+    connect(PrintButton, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
+    connect(AbortPrintingButton, &QPushButton::clicked, this, &TMultiYearPledgesForm::AbortPrintingButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}

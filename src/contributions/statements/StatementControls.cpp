@@ -1,0 +1,91 @@
+#include "contributions/statements/StatementControls.h"
+
+#include "core/Core.h"
+#include "members/envelopes/ReturnAddressList.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QLocale>
+
+QLineEdit* MakeMarginEdit(QWidget* parent, const char* name)
+{
+    auto* edit = qel::ui::named(new QLineEdit(parent), name);
+    auto* validator = new QDoubleValidator(0.0, 9.99, 2, edit);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    edit->setValidator(validator);
+    edit->setMaxLength(4);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 12);
+    return edit;
+}
+
+QString InchesText(double inches)
+{
+    return QString::number(inches, 'f', 2);
+}
+
+void TakeMargin(QLineEdit& edit, double& value)
+{
+    bool ok = false;
+    const double typed = QLocale().toDouble(edit.text().trimmed(), &ok);
+    if (ok)
+        value = typed;
+    edit.setText(InchesText(value));
+}
+
+MessageMenu MakeMessageMenu(QWidget* window, const std::function<void(int item)>& chosen)
+{
+    MessageMenu made;
+    made.button = qel::ui::namedButton(window, QStringLiteral("StatementMessageButton"),
+                                       QStringLiteral("Statement message   "));
+    made.menu = new QMenu(made.button);
+    const std::array<std::pair<const char*, const char*>, 3> items = {
+        {{"DontUseMessageItem", "&Don't use message"},
+         {"BeforeFinancialsItem", "&Before financials"},
+         {"AfterFinancialsItem", "&After financials"}}};
+    for (int item = 0; item < 3; ++item) {
+        QAction* action = qel::ui::named(made.menu->addAction(QString::fromLatin1(items[size_t(item)].second)),
+                                         items[size_t(item)].first);
+        action->setCheckable(true);
+        QObject::connect(action, &QAction::triggered, window, [chosen, item] { chosen(item); });
+        made.items[size_t(item)] = action;
+    }
+    made.menu->addSeparator();
+    made.button->setMenu(made.menu);
+    return made;
+}
+
+void CheckOneOf(std::initializer_list<QAction*> items, int item)
+{
+    int at = 0;
+    for (QAction* action : items)
+        action->setChecked(at++ == item);
+}
+
+RunControls MakeRunControls(QWidget* window)
+{
+    using qel::ui::namedButton;
+    RunControls made;
+    made.print = namedButton(window, QStringLiteral("PrintButton"), QStringLiteral("&Begin printing"));
+    made.print->setDefault(true);
+    made.abort = namedButton(window, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
+    made.abort->setEnabled(false);
+    made.help = namedButton(window, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    made.close = namedButton(window, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    made.status = MakePrintStatusRow(window, "ProgBar");
+    for (QLabel* panel : {made.status.status, made.status.count})
+        panel->setFrameShape(QFrame::StyledPanel);
+    return made;
+}
+
+void ChooseReturnAddress(int index)
+{
+    const ReturnAddress lines = ReturnAddressOf(index);
+    for (size_t line = 0; line < lines.size(); ++line)
+        qel::core::ReturnAddressLines[line] = lines[line];
+}
