@@ -62,6 +62,11 @@ const TableDef& tableDef(const char* name)
     throw qel::db::UsageError(QStringLiteral("No table %1 is declared.").arg(QLatin1String(name)));
 }
 
+void dropTable(Connection& eDir, const QString& name)
+{
+    eDir.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(qel::db::Dialect::quote(name)));
+}
+
 void createTable(Connection& eDir, const char* name, bool recreate)
 {
     const TableDef& def = tableDef(name);
@@ -69,7 +74,7 @@ void createTable(Connection& eDir, const char* name, bool recreate)
         if (!recreate && eDir.tableExists(def.name))
             return;
         qel::db::Transaction work(eDir);
-        eDir.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(qel::db::Dialect::quote(def.name)));
+        dropTable(eDir, def.name);
         for (const QString& statement : qel::db::Ddl::create(def, fileDialect()))
             eDir.exec(statement);
         work.commit();
@@ -205,7 +210,7 @@ void createTables(Connection& eDir, const EDirChoices& choices)
         if (choices.lists[i])
             creators[i](eDir, true);
         else
-            eDir.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(qel::db::Dialect::quote(QLatin1String(Lists[i].table))));
+            dropTable(eDir, QLatin1String(Lists[i].table));
     }
     RowWriter(eDir, "eDirSetup")
         .append({int(choices.lists[0]), int(choices.lists[1]), int(choices.lists[2]), int(choices.lists[3]),

@@ -232,7 +232,7 @@ TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList
               (QList<QVariantList>{{0, 0}}));
 }
 
-TEST_P(EDirectoryExportTest, AnAbortedExportKeepsThePreviousArchive)
+TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
 {
     ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
     const QByteArray before = qel::test::readFile(archive());
@@ -241,6 +241,13 @@ TEST_P(EDirectoryExportTest, AnAbortedExportKeepsThePreviousArchive)
     EXPECT_TRUE(aborting.driver.BeginPrinting(parms, request()).aborted);
     EXPECT_EQ(qel::test::readFile(archive()), before);
     EXPECT_EQ(prompts.count(Kind::Error), 0);
+    // The database cannot be written (a folder stands at its name): told, and nothing packed.
+    const QDir folder{QString(DataPath)};
+    ASSERT_TRUE(QFile::remove(folder.filePath(EDirDatabaseName)));
+    ASSERT_TRUE(folder.mkdir(EDirDatabaseName));
+    driver.BeginPrinting(parms, request());
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(qel::test::readFile(archive()), before);
 }
 
 QEL_ON_EVERY_BACKEND(EDirectoryExportTest);
