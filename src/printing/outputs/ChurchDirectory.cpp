@@ -1,19 +1,18 @@
 #include "printing/outputs/ChurchDirectory.h"
 
 #include "printing/outputs/DirectoryFamily.h"
+#include "printing/outputs/DirectoryProblemNotes.h"
+#include "printing/outputs/DirectoryWalk.h"
 #include "printing/run/PrintRunContext.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "members/pictures/PictureFile.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -32,121 +31,12 @@ constexpr double PictureDrop = 2.05;
 constexpr double DependantLineWidth = 3.0;
 constexpr double PhoneGap = 0.15;  // least room between a name and the phone right of it
 
-// What an entry reads of the family row.
-struct DirectoryHousehold {
-    QStringList addressLines;  // as printed: line 1, line 2, "City, ST ZIP"
-    QString international;     // the "IntlAddress" memo when the family lists that
-    QString homePhone;         // empty when confidential
-    QString picFile;
-};
-
-QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
-
-QString columnList(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names)
-        list << quoted(name);
-    return list.join(QStringLiteral(", "));
-}
-
-bool flag(const QVariant& value) { return value.toInt() != 0; }
-
-DirectoryHousehold readHousehold(qel::db::Connection& connection, qint32 familyId, bool overridePhones, bool upper)
-{
-    DirectoryHousehold h;
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-            .arg(columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState", "resZip",
-                             "mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "altAddress1",
-                             "altAddress2", "altCity", "altState", "altZip", "IntlAddress", "Home Phone",
-                             "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential", "Pic File"})),
-        {familyId});
-    if (!q.next())
-        return h;
-    const auto text = [&](int i) {
-        const QString value = q.value(i).toString().trimmed();
-        return upper ? UpperAtoZ(value) : value;
-    };
-    const QString kind = q.value(0).toString().trimmed();
-    if (kind.compare(QLatin1String("International"), Qt::CaseInsensitive) == 0) {
-        h.international = text(16);
-    } else {
-        const int block = kind.compare(QLatin1String("Mail"), Qt::CaseInsensitive) == 0        ? 6
-                          : kind.compare(QLatin1String("Alternate"), Qt::CaseInsensitive) == 0 ? 11
-                                                                                             : 1;
-        if (!text(block).isEmpty()) {
-            h.addressLines << text(block);
-            if (!text(block + 1).isEmpty())
-                h.addressLines << text(block + 1);
-            const QString city = text(block + 2);
-            const QString stateZip = (text(block + 3) + QLatin1Char(' ') + text(block + 4)).trimmed();
-            const QString last = city.isEmpty() || stateZip.isEmpty() ? city + stateZip : city + QStringLiteral(", ") + stateZip;
-            if (!last.isEmpty())
-                h.addressLines << last;
-        }
-    }
-    const bool alternate = kind.compare(QLatin1String("Alternate"), Qt::CaseInsensitive) == 0;
-    const int phone = alternate ? 19 : 17;
-    if (overridePhones || !flag(q.value(phone + 1)))
-        h.homePhone = q.value(phone).toString().trimmed();
-    h.picFile = q.value(21).toString().trimmed();
-    return h;
-}
-
-QList<DirectoryPerson> readPeople(qel::db::Connection& connection, qint32 familyId)
-{
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                       "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-            .arg(columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix",
-                             "EMail Address", "Occupation", "Family Status", "Membership Status", "Birth", "Anniversary",
-                             "Include in Directory", "Work Phone", "Fax", "Cell", "Pager", "Other Phone",
-                             "Work Phone Confidential", "Fax Confidential", "Cell Confidential", "Pager Confidential",
-                             "Other Phone Confidential"})),
-        {familyId});
-    QList<DirectoryPerson> people;
-    while (q.next()) {
-        DirectoryPerson p;
-        const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
-        p.id = q.value(0).toInt();
-        p.title = text(1);
-        p.firstName = text(2);
-        p.middleName = text(3);
-        p.lastName = text(4);
-        p.goesBy = text(5);
-        p.suffix = text(6);
-        p.email = text(7);
-        p.occupation = text(8);
-        p.familyStatus = text(9);
-        p.membershipStatus = text(10);
-        p.birth = StoredDate(q.value(11));
-        p.anniversary = StoredDate(q.value(12));
-        p.includeInDirectory = flag(q.value(13));
-        for (int i = 0; i < 5; ++i) {
-            p.phones[size_t(i)] = text(14 + i);
-            p.confidential[size_t(i)] = flag(q.value(19 + i));
-        }
-        people << p;
-    }
-    return people;
-}
-
 class DirectoryRun {
 public:
     explicit DirectoryRun(PrintRunContext& run)
-        : run_(run), canvas_(run.canvas()), d_(run.choices().directory), format_(d_.format)
+        : run_(run), canvas_(run.canvas()), d_(run.choices().directory), format_(d_.format),
+          style_(DirectoryNameStyleOf(run.choices())), reader_(run.connection())
     {
-        const PrintRunChoices& c = run.choices();
-        style_.formal = c.formalNames;
-        style_.middleName = GlobalPreferences.FormalAddsMiddleName();
-        style_.suffix = GlobalPreferences.FormalAddsSuffix();
-        style_.caseMode = c.caseMode;
-        style_.useTitles = c.useTitles;
-        style_.invert = c.invertName;
-        style_.lastNameBold = d_.lastNameBold;
-        style_.coupleSeparator = d_.coupleSeparator;
-        style_.titleSeparator = d_.titleSeparator;
     }
 
     void print();
@@ -182,6 +72,7 @@ private:
     const DirectoryChoices& d_;
     int format_;
     DirectoryNameStyle style_;
+    DirectoryReader reader_;
     int pageCounter_ = 1;
     int column_ = 1;
     double centre_ = 0;
@@ -246,40 +137,21 @@ void DirectoryRun::print()
     const QString defaultAreaCode = GlobalPreferences.DefaultAreaCode();
     const bool upperAddress = run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper;
     const bool withPhones = format_ == B || format_ == BWithPictures;
-    QSet<qint32> printed;
-    QString letter;
-    run_.First();
-    if (run_.Continues())
-        letter = run_.RowText(QStringLiteral("Family Name")).left(1);
-    while (run_.Continues()) {
-        const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
-        // A family is one entry, however many of its rows the selection holds; two households of
-        // one family name are two entries.
-        if (printed.contains(familyId) || !run_.NamePassesFilters()) {
-            run_.RowScanned(40);
-            run_.Next();
-            continue;
-        }
-        printed.insert(familyId);
-        const QString familyName = run_.RowText(QStringLiteral("Family Name"));
-        run_.CountName();
-        const DirectoryFamily f = GatherDirectoryFamily(readPeople(run_.connection(), familyId), style_, d_, withPhones,
+    std::optional<QString> letter;
+    WalkDirectoryFamilies(run_, [&](qint32 familyId, const QString& familyName) {
+        const DirectoryFamily f = GatherDirectoryFamily(reader_.people(familyId), style_, d_, withPhones,
                                                         run_.choices().areaCodeMode, defaultAreaCode);
-        const DirectoryHousehold h = readHousehold(run_.connection(), familyId, d_.overridePhones, upperAddress);
+        const DirectoryHousehold h = reader_.household(familyId, d_.overridePhones, upperAddress);
 
         // Letters are compared as the name order sorts them, without regard to case.
         const QString first = familyName.left(1);
-        if (first.compare(letter, Qt::CaseInsensitive) != 0) {
-            letter = first;
-            if (d_.newPagePerLetter)
-                newLetter();
-        }
+        if (letter && first.compare(*letter, Qt::CaseInsensitive) != 0 && d_.newPagePerLetter)
+            newLetter();
+        letter = first;
         const QStringList lines = entryLines(f, h, familyName);
         const std::optional<QString> picture = format_ == BWithPictures ? pictureOf(h) : std::nullopt;
         printEntry(lines, picture);
-        run_.RowScanned(40);
-        run_.Next();
-    }
+    });
     if (column_ == 2 && !d_.landscape)
         canvas_.setOriginX(0);
     printPageNumber();
@@ -341,10 +213,8 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     // Texts too wide for their cell continue on the next line.
     QStringList below = dependantLines(f);
     if (format_ != NamesOnly) {
-        for (const QString& line : h.addressLines)
+        for (const QString& line : h.addressLines())
             below << wrapped(line, belowWidth());
-        if (!h.international.isEmpty())
-            below << wrapped(h.international, belowWidth());
         if (d_.includeEMail) {
             const auto email = [&](const QString& first, const QString& address) {
                 if (!address.isEmpty())
@@ -504,61 +374,6 @@ void DirectoryRun::newLetter()
 }
 
 } // namespace
-
-void PrintDirectoryProblemNotes(ReportCanvas& canvas, const QStringList& families)
-{
-    canvas.newPage();
-    canvas.setLineTop(canvas.topMargin());
-    canvas.setX(canvas.sectionLeft());
-    const auto lines = [&](std::initializer_list<const char*> texts) {
-        for (const char* text : texts)
-            canvas.printLeft(canvas.sectionLeft(), QString::fromLatin1(text)), canvas.newLine();
-    };
-    const auto roomFor = [&](int count) {
-        if (canvas.linesLeft() <= count) {
-            canvas.newPage();
-            canvas.setLineTop(canvas.topMargin());
-        }
-    };
-    canvas.setBold(true);
-    lines({"Following is a list of families that need to be edited before printing your final directory:"});
-    canvas.setBold(false);
-    canvas.newLine();
-    for (const QString& family : families) {
-        roomFor(1);
-        canvas.printLeft(canvas.sectionLeft(), family);
-        canvas.newLine();
-    }
-    canvas.newLine();
-    roomFor(3);
-    lines({"These families were flagged because QEL could not determine how to create",
-           "the appropriate family name line in the directory for this family. Generally this",
-           "is caused because one or more of the following is true:"});
-    canvas.newLine();
-    roomFor(10);
-    lines({"1  The family is marked to be included in the directory, but no individuals are.",
-           "2  There is a husband with no wife, or a wife with no husband.",
-           "3  There is a husband/wife AND a single adult and/or single parent.",
-           "4  There is more than one single adult/parent.",
-           "5  There is a minor child marked to be included but no adults are.",
-           "6  There is a minor child with no adult-level person in the family. In such",
-           "     cases, we suggest you mark the child as Independent Minor."});
-    canvas.newLine();
-    roomFor(10);
-    canvas.setBold(true);
-    lines({"If there are missing names in the adult name line..."});
-    canvas.setBold(false);
-    canvas.newLine();
-    lines({"If you find some names missing in the adult name line, generally it is because",
-           "there are two single adults or single parents (or a combination of the two). It",
-           "might also be because there is a Partner and a single adult and/or parent.",
-           "You should have only ONE single adult or single parent in a family unit, and",
-           "never have a single adult/parent with a husband/wife or partner. Or, it might",
-           "be that one or more names in the family were not marked to be included."});
-    canvas.newLine();
-    lines({"If you cannot trace down all problems with your directory listing by eliminating",
-           "each of the above as causes, please contact us for additional help."});
-}
 
 void PrintChurchDirectory(PrintRunContext& run)
 {

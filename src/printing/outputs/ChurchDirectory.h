@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
 class PrintRunContext;
-namespace qel::report {
-class ReportCanvas;
-}
 
 // The church directory on paper: one entry per selected family in Format A (phone left), B
 // (phone before or after), B with the family picture, C (phone right) or names only, in one or
@@ -20,6 +15,3 @@ struct DirectoryColumnPaper {
     double height;
 };
 DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns);
-
-// The notes after a directory that name the families without a name line and the usual causes.
-void PrintDirectoryProblemNotes(qel::report::ReportCanvas& canvas, const QStringList& families);

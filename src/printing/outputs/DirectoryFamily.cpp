@@ -58,13 +58,27 @@ QString superscript(const QString& marker)
     return marker.isEmpty() ? QString() : StyleCodes::superscriptOn() + marker + StyleCodes::superscriptOff();
 }
 
+// How a name line carries its markers and bold: as the canvas's style codes (printed), as plain
+// text after the names (files), or not at all (the name texts).
+enum class Marks { Styled, Plain, None };
+
+QString mark(const QString& marker, Marks marks)
+{
+    switch (marks) {
+    case Marks::Styled: return superscript(marker);
+    case Marks::Plain: return marker;
+    case Marks::None: break;
+    }
+    return {};
+}
+
 // The last name; inverted lines put it first ("Smith, "), in bold when asked for.
-QString lastName(const QString& last, const DirectoryNameStyle& style, bool styled)
+QString lastName(const QString& last, const DirectoryNameStyle& style, Marks marks)
 {
     if (!style.invert)
         return last;
     const QString text = last + QStringLiteral(", ");
-    return styled && style.lastNameBold ? StyleCodes::boldOn() + text + StyleCodes::boldOff() : text;
+    return marks == Marks::Styled && style.lastNameBold ? StyleCodes::boldOn() + text + StyleCodes::boldOff() : text;
 }
 
 QString titled(const QString& title, const DirectoryNameStyle& style)
@@ -74,29 +88,41 @@ QString titled(const QString& title, const DirectoryNameStyle& style)
 
 // One person's line: the head form and the spouse form.
 QString personLine(const QString& title, const QString& first, const QString& last, const QString& marker,
-                   const DirectoryNameStyle& style, bool styled)
+                   const DirectoryNameStyle& style, Marks marks)
 {
-    const QString mark = styled ? superscript(marker) : QString();
     if (style.invert)
-        return lastName(last, style, styled) + titled(title, style) + first + mark;
-    return titled(title, style) + first + QLatin1Char(' ') + lastName(last, style, styled) + mark;
+        return lastName(last, style, marks) + titled(title, style) + first + mark(marker, marks);
+    return titled(title, style) + first + QLatin1Char(' ') + lastName(last, style, marks) + mark(marker, marks);
 }
 
-QString coupleLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)
+QString coupleLine(const DirectoryFamily& f, const DirectoryNameStyle& style, Marks marks)
 {
     const QString title = style.useTitles && !f.CombinedTitle.isEmpty() ? f.CombinedTitle + QLatin1Char(' ') : QString();
-    const QString names = f.HeadFirst + (styled ? superscript(f.HeadMarker) : QString())
-                          + coupleSeparatorPart(style.coupleSeparator, f.SpouseFirst)
-                          + (styled ? superscript(f.SpouseMarker) : QString());
+    const QString names = f.HeadFirst + mark(f.HeadMarker, marks) + coupleSeparatorPart(style.coupleSeparator, f.SpouseFirst)
+                          + mark(f.SpouseMarker, marks);
     if (style.invert)
-        return lastName(f.HeadLast, style, styled) + title + names;
-    return title + names + QLatin1Char(' ') + lastName(f.HeadLast, style, styled);
+        return lastName(f.HeadLast, style, marks) + title + names;
+    return title + names + QLatin1Char(' ') + lastName(f.HeadLast, style, marks);
 }
 
-QString separateLine(const DirectoryFamily& f, const DirectoryNameStyle& style, bool styled)
+QString separateLine(const DirectoryFamily& f, const DirectoryNameStyle& style, Marks marks)
 {
-    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, styled) + QLatin1Char('/')
-           + personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, styled);
+    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, marks) + QLatin1Char('/')
+           + personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, marks);
+}
+
+// The name line in the form the family takes; empty when it has neither head nor spouse.
+QString nameLine(const DirectoryFamily& f, const DirectoryNameStyle& style, Marks marks)
+{
+    switch (NameFormOf(f)) {
+    case DirectoryNameForm::Head: return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, marks);
+    case DirectoryNameForm::Spouse:
+        return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, marks);
+    case DirectoryNameForm::Couple: return coupleLine(f, style, marks);
+    case DirectoryNameForm::Separate: return separateLine(f, style, marks);
+    case DirectoryNameForm::None: break;
+    }
+    return {};
 }
 
 QString familyLastName(const DirectoryFamily& f)
@@ -252,35 +278,44 @@ DirectoryNameForm NameFormOf(const DirectoryFamily& f)
 
 QString DirectoryNameLine(const DirectoryFamily& f, const DirectoryNameStyle& style, const QString& familyName)
 {
-    switch (NameFormOf(f)) {
-    case DirectoryNameForm::Head: return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, f.HeadMarker, style, true);
-    case DirectoryNameForm::Spouse:
-        return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, f.SpouseMarker, style, true);
-    case DirectoryNameForm::Couple: return coupleLine(f, style, true);
-    case DirectoryNameForm::Separate: return separateLine(f, style, true);
-    case DirectoryNameForm::None: break;
-    }
+    if (NameFormOf(f) == DirectoryNameForm::None)
+        return DirectoryProblemText(familyName);
+    return nameLine(f, style, Marks::Styled);
+}
+
+QString DirectoryProblemText(const QString& familyName)
+{
     return QStringLiteral(" *** ") + familyName + QStringLiteral(" *** (see end notes)");
+}
+
+QString ExportNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return nameLine(f, style, Marks::Plain);
+}
+
+QString ChurchDirectoryNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
+{
+    return nameLine(f, style, Marks::None).left(255);
 }
 
 QString HeadNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
 {
-    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, {}, style, false).left(255);
+    return personLine(f.HeadTitle, f.HeadFirst, f.HeadLast, {}, style, Marks::None).left(255);
 }
 
 QString SpouseNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
 {
-    return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, {}, style, false).left(255);
+    return personLine(f.SpouseTitle, f.SpouseFirst, f.SpouseLast, {}, style, Marks::None).left(255);
 }
 
 QString CoupleNameText(const DirectoryFamily& f, const DirectoryNameStyle& style)
 {
-    return coupleLine(f, style, false).left(255);
+    return coupleLine(f, style, Marks::None).left(255);
 }
 
 QString SeparateNamesText(const DirectoryFamily& f, const DirectoryNameStyle& style)
 {
-    return separateLine(f, style, false).left(255);
+    return separateLine(f, style, Marks::None).left(255);
 }
 
 QString DependantsText(const DirectoryFamily& f)
@@ -294,6 +329,11 @@ QString DependantsText(const DirectoryFamily& f)
 QString DependantEntryText(const DirectoryFamily& f, const DirectoryDependant& d)
 {
     return dependantName(f, d) + superscript(d.marker);
+}
+
+QString DependantFileText(const DirectoryFamily& f, const DirectoryDependant& d)
+{
+    return dependantName(f, d) + d.marker;
 }
 
 SplitPhone SplitHomePhone(const QString& phone, AreaCodeMode mode, const QString& defaultAreaCode)

@@ -21,6 +21,8 @@ struct DirectoryPerson {
     bool includeInDirectory = true;
     std::array<QString, 5> phones;      // work, fax, cell, pager, other
     std::array<bool, 5> confidential{}; // of each of those
+    QString otherPhoneLabel;
+    int rankOrder = 0;
 };
 
 struct DirectoryDependant {
@@ -77,7 +79,15 @@ DirectoryNameForm NameFormOf(const DirectoryFamily& family);
 // The name line with its style codes: bold last names when asked, markers in superscript. A
 // family without head and spouse gets " *** <family name> *** (see end notes)".
 QString DirectoryNameLine(const DirectoryFamily& family, const DirectoryNameStyle& style, const QString& familyName);
-// The same texts without markers and styles.
+// " *** <family name> *** (see end notes)".
+QString DirectoryProblemText(const QString& familyName);
+// The name line of the files: markers as plain text after the names, no bold; empty for a
+// family without head and spouse.
+QString ExportNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+// The name line without markers and styles in the family's form (head, spouse, couple or
+// separate); empty for a family without head and spouse.
+QString ChurchDirectoryNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
+// The same texts of each form.
 QString HeadNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
 QString SpouseNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
 QString CoupleNameText(const DirectoryFamily& family, const DirectoryNameStyle& style);
@@ -87,6 +97,8 @@ QString DependantsText(const DirectoryFamily& family);
 // One dependant as printed: first name, the last name when not the family's, the marker in
 // superscript.
 QString DependantEntryText(const DirectoryFamily& family, const DirectoryDependant& dependant);
+// The same with the marker as plain text, for the files.
+QString DependantFileText(const DirectoryFamily& family, const DirectoryDependant& dependant);
 
 // A phone split into its area code and local number. A number written with ten digits (and
 // perhaps a leading 1), whatever its punctuation ("6125551234", "(612) 555-1234", "612.555.1234"),

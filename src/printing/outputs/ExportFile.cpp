@@ -20,16 +20,17 @@ QString ExportFile::StartFolder()
     return QDir::homePath();
 }
 
-std::optional<QString> ExportFile::Choose(const QString& title)
+std::optional<QString> ExportFile::Choose(const QString& title, const QString& suffix)
 {
     qel::ui::Prompts& prompts = qel::ui::prompts();
-    const std::optional<QString> chosen = prompts.chooseSaveFile(title, StartFolder(),
-                                                                 QStringLiteral("CSV files (*.csv *.CSV)"));
+    const QString filter = suffix == QLatin1String("csv") ? QStringLiteral("CSV files (*.csv *.CSV)")
+                                                          : QStringLiteral("Text files (*.%1 *.%2)").arg(suffix, suffix.toUpper());
+    const std::optional<QString> chosen = prompts.chooseSaveFile(title, StartFolder(), filter);
     if (!chosen)
         return std::nullopt;
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".csv");
+        path += QLatin1Char('.') + suffix;
         if (QFileInfo::exists(path)
             && !prompts.askYesNo(title,
                                  QStringLiteral("%1 already exists.\rDo you want to replace it?")

@@ -11,12 +11,13 @@
 // chosen one only once it is complete, so a failed or aborted export leaves the old file as it was.
 class ExportFile {
 public:
-    // The save dialog for CSV files ("Save Merge File As..." unless titled otherwise), opened in
-    // the workstation's merge folder (the data folder when it has none, the home folder when
-    // neither is there). A name without an extension gets ".csv", and replacing a file of that
-    // name is asked first, as the dialog asks for the name it was given. Nothing when the user
-    // cancels or declines.
-    static std::optional<QString> Choose(const QString& title = MergeFileTitle());
+    // The save dialog for CSV files ("Save Merge File As..." unless titled otherwise; text files
+    // with the suffix "txt"), opened in the workstation's merge folder (the data folder when it
+    // has none, the home folder when neither is there). A name without an extension gets the
+    // suffix, and replacing a file of that name is asked first, as the dialog asks for the name
+    // it was given. Nothing when the user cancels or declines.
+    static std::optional<QString> Choose(const QString& title = MergeFileTitle(),
+                                         const QString& suffix = QStringLiteral("csv"));
     static QString MergeFileTitle() { return QStringLiteral("Save Merge File As..."); }
     // The folder the dialog opens in.
     static QString StartFolder();

@@ -5,8 +5,10 @@
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/ChildRegistryPages.h"
 #include "printing/outputs/ChurchDirectory.h"
+#include "printing/outputs/ChurchDirectoryFile.h"
 #include "printing/outputs/CommentsOnly.h"
 #include "printing/outputs/DatesList.h"
+#include "printing/outputs/EDirectoryExport.h"
 #include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
 #include "printing/outputs/FullInformation.h"
@@ -143,6 +145,8 @@ ExportRoutine ExportRoutineFor(int outputForm)
     case 13: return ExportMailMerge;
     case 17: return CountNames;
     case 18: return ExportASCIIFields;
+    case 20: return ExportChurchDirectoryFile;
+    case 23: return ExportEDirectory;
     case 25: return ExportPhoneTree;
     default: return {};
     }

@@ -29,6 +29,7 @@ void RegisterOutputRoutine(int outputForm, std::function<OutputRoutine(const Pri
 bool IsExportForm(int outputForm);
 
 // The routine of an export form that is built in: it walks the selection without a canvas and
-// writes its own file (or only counts). Empty for the others.
+// writes its own file (or only counts). Empty for the others. The church directory's is its
+// file, for the "Disk" destination.
 using ExportRoutine = OutputRoutine;
 ExportRoutine ExportRoutineFor(int outputForm);

@@ -74,6 +74,7 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.asciiFields = model.AsciiFields();
     r.choices.asciiLinePerValue = comboIndex(f, "DelimiterCombo") == 1;
     r.choices.asciiHeader = ticked(f, "cbFieldsHeader");
+    r.choices.eDir.markNonMembers = ticked(f, "cbMarkNonmembers");
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;

@@ -59,6 +59,8 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     if (parms.FontSize() > 0)
         c.fontSize = parms.FontSize();
     c.directory = DirectoryChoicesFrom(parms);
+    for (int i = 0; i < tPrintParms::EDirListCount; ++i)
+        c.eDir.lists[size_t(i)] = parms.EDirList(i);
     return c;
 }
 

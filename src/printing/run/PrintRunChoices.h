@@ -99,6 +99,13 @@ struct OfficesVisitsChoices {
     bool sortByDate = false;         // the sort combo's "Date"
 };
 
+// "eDirectory Export": the lists that go along (offices, talents, activities, User 1, User 2)
+// and "Mark non-members with *".
+struct EDirChoices {
+    std::array<bool, 5> lists{};
+    bool markNonMembers = false;
+};
+
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
     bool printDate = true;           // "Print Today's Date"
@@ -143,6 +150,7 @@ struct PrintRunChoices {
     int rotaryCopies = 1;            // "Rotary Cards": cards per name
     bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
     DirectoryChoices directory;
+    EDirChoices eDir;
 
     // What the orientation of other output forms depends on.
     int visitationCardStock = 0;     // VisCardCombo

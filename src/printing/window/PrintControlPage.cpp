@@ -90,7 +90,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
         /* 15 StatisticsDefinition */ {{"rbFamilyData", nullptr}, {"rbIndividualsData", nullptr}},
         /* 16 eDirDefinition */
         {{"cbeDirOffices", nullptr}, {"cbeDirTalents", nullptr}, {"cbeDirActivities", nullptr},
-         {"cbeDirUser1", nullptr}, {"cbeDirUser2", nullptr}},
+         {"cbeDirUser1", nullptr}, {"cbeDirUser2", nullptr}, {"cbMarkNonmembers", nullptr}},
         /* 17 AttendanceBarCodeDefinition */
         {{"LabelSizeCombo", "Label size"}, {"LabelSourceCombo", "Label source"}, {"DymoPrinterNameLabel", "Label printer"}},
         /* 18 VisitationCardDefinition */ {{"VisCardCombo", "Card stock"}, {"VisCardFeedCombo", "Feed"}},

@@ -222,6 +222,7 @@ void PrintNamesModel::addControls()
                                         {"cbeDirUser1", "User 1"},
                                         {"cbeDirUser2", "User 2"}})
         f.addCheckBox(S(name), S(caption));
+    f.addCheckBox(QStringLiteral("cbMarkNonmembers"), QStringLiteral("Mark non-members with *"));
     // Attendance grid.
     f.addCombo(QStringLiteral("GridIntervalCombo"), list({"Weekly", "Daily", "Custom"}), 0);
     f.onChange(QStringLiteral("GridIntervalCombo"), [this] {

@@ -315,8 +315,6 @@ TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
     EXPECT_EQ(driver.BeginPrinting(parms, request(21)).kind, PrintOutcome::Kind::Refused);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Family Visitation Card\" is not built yet."));
-    EXPECT_EQ(driver.BeginPrinting(parms, request(23)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"eDirectory Export\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
 

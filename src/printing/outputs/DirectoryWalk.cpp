@@ -1,0 +1,173 @@
+#include "printing/outputs/DirectoryWalk.h"
+
+#include "printing/run/PrintRunContext.h"
+
+#include "core/Core.h"
+#include "core/settings/TPreferences.h"
+#include "platform/db/Connection.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+
+using namespace qel::core;
+
+namespace {
+
+QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
+
+QString columnList(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list << quoted(name);
+    return list.join(QStringLiteral(", "));
+}
+
+bool flag(const QVariant& value) { return value.toInt() != 0; }
+
+bool is(const QString& kind, const char* name) { return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+struct DirectoryReader::Statements {
+    explicit Statements(qel::db::Connection& connection)
+        : household(connection,
+                    QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+                        .arg(columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState",
+                                         "resZip", "resCountry", "mailAddress1", "mailAddress2", "mailCity",
+                                         "mailState", "mailZip", "mailCountry", "altAddress1", "altAddress2",
+                                         "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
+                                         "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential",
+                                         "Pic File", "Family Name"}))),
+          people(connection,
+                 QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
+                     .arg(columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By",
+                                      "Suffix", "EMail Address", "Occupation", "Family Status", "Membership Status",
+                                      "Birth", "Anniversary", "Include in Directory", "Work Phone", "Fax", "Cell",
+                                      "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
+                                      "Cell Confidential", "Pager Confidential", "Other Phone Confidential",
+                                      "Family Rank Order", "Other Phone Label"})))
+    {
+    }
+    qel::db::PreparedStatement household;
+    qel::db::PreparedStatement people;
+};
+
+DirectoryReader::DirectoryReader(qel::db::Connection& connection)
+    : statements_(std::make_unique<Statements>(connection))
+{
+}
+
+DirectoryReader::~DirectoryReader() = default;
+
+DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhones, bool upper)
+{
+    DirectoryHousehold h;
+    QSqlQuery& q = statements_->household.run({familyId});
+    if (!q.next())
+        return h;
+    const auto text = [&](int i) {
+        const QString value = q.value(i).toString().trimmed();
+        return upper ? UpperAtoZ(value) : value;
+    };
+    const QString kind = q.value(0).toString().trimmed();
+    h.international = is(kind, "International");
+    h.block = is(kind, "Mail")        ? DirectoryHousehold::Block::Mail
+              : is(kind, "Alternate") ? DirectoryHousehold::Block::Alternate
+                                      : DirectoryHousehold::Block::Residence;
+    for (int b = 0; b < 3; ++b) {
+        const int at = 1 + 6 * b;
+        h.blocks[size_t(b)] = {text(at), text(at + 1), text(at + 2), text(at + 3), text(at + 4), text(at + 5)};
+    }
+    h.intlAddress = text(19);
+    const int phone = h.block == DirectoryHousehold::Block::Alternate ? 22 : 20;
+    if (overridePhones || !flag(q.value(phone + 1)))
+        h.homePhone = q.value(phone).toString().trimmed();
+    h.picFile = q.value(24).toString().trimmed();
+    h.familyName = q.value(25).toString().trimmed();
+    return h;
+}
+
+QList<DirectoryPerson> DirectoryReader::people(qint32 familyId)
+{
+    QSqlQuery& q = statements_->people.run({familyId});
+    QList<DirectoryPerson> people;
+    while (q.next()) {
+        DirectoryPerson p;
+        const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
+        p.id = q.value(0).toInt();
+        p.title = text(1);
+        p.firstName = text(2);
+        p.middleName = text(3);
+        p.lastName = text(4);
+        p.goesBy = text(5);
+        p.suffix = text(6);
+        p.email = text(7);
+        p.occupation = text(8);
+        p.familyStatus = text(9);
+        p.membershipStatus = text(10);
+        p.birth = StoredDate(q.value(11));
+        p.anniversary = StoredDate(q.value(12));
+        p.includeInDirectory = flag(q.value(13));
+        for (int i = 0; i < 5; ++i) {
+            p.phones[size_t(i)] = text(14 + i);
+            p.confidential[size_t(i)] = flag(q.value(19 + i));
+        }
+        p.rankOrder = q.value(24).toInt();
+        p.otherPhoneLabel = text(25);
+        people << p;
+    }
+    return people;
+}
+
+QStringList DirectoryHousehold::addressLines() const
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    if (international)
+        return intlAddress.isEmpty() ? QStringList() : intlAddress.split(breaks);
+    const DirectoryAddressBlock& a = chosen();
+    QStringList lines;
+    if (a.address1.isEmpty())
+        return lines;
+    lines << a.address1;
+    if (!a.address2.isEmpty())
+        lines << a.address2;
+    const QString stateZip = (a.state + QLatin1Char(' ') + a.zip).trimmed();
+    const QString last = a.city.isEmpty() || stateZip.isEmpty() ? a.city + stateZip : a.city + QStringLiteral(", ") + stateZip;
+    if (!last.isEmpty())
+        lines << last;
+    return lines;
+}
+
+DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& c)
+{
+    DirectoryNameStyle style;
+    style.formal = c.formalNames;
+    style.middleName = GlobalPreferences.FormalAddsMiddleName();
+    style.suffix = GlobalPreferences.FormalAddsSuffix();
+    style.caseMode = c.caseMode;
+    style.useTitles = c.useTitles;
+    style.invert = c.invertName;
+    style.lastNameBold = c.directory.lastNameBold;
+    style.coupleSeparator = c.directory.coupleSeparator;
+    style.titleSeparator = c.directory.titleSeparator;
+    return style;
+}
+
+void WalkDirectoryFamilies(PrintRunContext& run,
+                           const std::function<void(qint32 familyId, const QString& familyName)>& entry)
+{
+    QSet<qint32> met;
+    for (run.First(); run.Continues(); run.Next()) {
+        const qint32 familyId = run.RowInt(QStringLiteral("Family ID Num"));
+        // A family is one entry, however many of its rows the selection holds.
+        if (!met.contains(familyId) && run.NamePassesFilters()) {
+            met.insert(familyId);
+            run.CountName();
+            entry(familyId, run.RowText(QStringLiteral("Family Name")));
+        }
+        run.RowScanned(40);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "printing/outputs/DirectoryFamily.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class PrintRunContext;
+namespace qel::db {
+class Connection;
+}
+
+// The family walk of the directory outputs (the printed directory, the directory file, the
+// electronic directory, rotary cards and pictorial directories) and the readers of a household
+// and its people.
+
+// One of the three address blocks of a family row.
+struct DirectoryAddressBlock {
+    QString address1, address2, city, state, zip, country;
+};
+
+// What a directory entry reads of the family row.
+struct DirectoryHousehold {
+    enum class Block { Residence = 0, Mail = 1, Alternate = 2 };
+    QString familyName;
+    // "Address for Directory": "International" lists the "IntlAddress" text; "Mail" and
+    // "Alternate" their blocks; anything else the residence.
+    bool international = false;
+    Block block = Block::Residence;
+    std::array<DirectoryAddressBlock, 3> blocks;  // residence, mail, alternate, as stored
+    QString intlAddress;                          // "IntlAddress" as stored
+    QString homePhone;  // "Home Phone", or "Alt Home Phone" for "Alternate"; empty when confidential
+    QString picFile;
+
+    // The address as listed: line 1, line 2 when not empty, "City, ST ZIP"; nothing when line 1
+    // of the chosen block is empty; the lines of the international text.
+    QStringList addressLines() const;
+    const DirectoryAddressBlock& chosen() const { return blocks[size_t(block)]; }
+};
+
+// Reads households and their people with statements prepared once for the whole run.
+class DirectoryReader {
+public:
+    explicit DirectoryReader(qel::db::Connection& connection);
+    ~DirectoryReader();
+    DirectoryReader(const DirectoryReader&) = delete;
+    DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+    // A confidential home phone is read only with `overridePhones`; `upper` upper-cases the
+    // address ("Name & Address in Upper Case").
+    DirectoryHousehold household(qint32 familyId, bool overridePhones, bool upper);
+    // The family's people in rank order.
+    QList<DirectoryPerson> people(qint32 familyId);
+
+private:
+    struct Statements;
+    std::unique_ptr<Statements> statements_;
+};
+
+// The name style of a run: the window's choices and the preferences' formal-name parts.
+DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& choices);
+
+// Walks the selection once per household: rows the filters refuse and further rows of a
+// household already met are counted and passed over; for each new household the name is counted
+// and `entry` is called with its "Family ID Num" and the row's "Family Name". Two households of
+// one family name are two entries.
+void WalkDirectoryFamilies(PrintRunContext& run,
+                           const std::function<void(qint32 familyId, const QString& familyName)>& entry);

@@ -1,0 +1,278 @@
+#include "printing/outputs/EDirectoryExport.h"
+
+#include "printing/outputs/DirectoryWalk.h"
+#include "printing/run/PrintRunContext.h"
+#include "printing/window/PrintNamesModel.h"
+
+#include "core/Core.h"
+#include "core/schema/SchemaAreas.h"
+#include "core/settings/TPreferences.h"
+#include "members/pictures/PictureFile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Ddl.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+#include "platform/zip/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <array>
+#include <memory>
+
+using namespace qel::core;
+using qel::db::Connection;
+using qel::db::TableDef;
+
+namespace {
+
+// The lists a person may carry along, in the export's order.
+struct EDirList {
+    const char* table;
+    PersonLookups::DetailList source;
+};
+constexpr std::array<EDirList, 5> Lists{{{"eDirOffices", PersonLookups::DetailList::Offices},
+                                         {"eDirTalents", PersonLookups::DetailList::Talents},
+                                         {"eDirActivities", PersonLookups::DetailList::Activities},
+                                         {"eDirUser1", PersonLookups::DetailList::User1},
+                                         {"eDirUser2", PersonLookups::DetailList::User2}}};
+
+// The file is read by a viewer that knows nothing of this program: its case-blind indexes are
+// upper() expressions of SQLite itself, not the program's own collation.
+const qel::db::Dialect& fileDialect()
+{
+    static const qel::db::Dialect dialect = [] {
+        qel::db::Dialect d = qel::db::Dialect::sqlite();
+        d.foldPrefix = QStringLiteral("upper(");
+        d.foldSuffix = QStringLiteral(")");
+        return d;
+    }();
+    return dialect;
+}
+
+const TableDef& tableDef(const char* name)
+{
+    static const QList<TableDef> tables = schema::eDirTables();
+    for (const TableDef& t : tables)
+        if (t.name == QLatin1String(name))
+            return t;
+    throw qel::db::UsageError(QStringLiteral("No table %1 is declared.").arg(QLatin1String(name)));
+}
+
+void dropTable(Connection& eDir, const QString& name)
+{
+    eDir.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(qel::db::Dialect::quote(name)));
+}
+
+void createTable(Connection& eDir, const char* name, bool recreate)
+{
+    const TableDef& def = tableDef(name);
+    try {
+        if (!recreate && eDir.tableExists(def.name))
+            return;
+        qel::db::Transaction work(eDir);
+        dropTable(eDir, def.name);
+        for (const QString& statement : qel::db::Ddl::create(def, fileDialect()))
+            eDir.exec(statement);
+        work.commit();
+    } catch (const qel::db::Error&) {
+        qel::ui::prompts().error(QStringLiteral("Table Creation Failure"),
+                                 QStringLiteral("Table %1 Could Not Be Created").arg(def.name));
+        throw;
+    }
+}
+
+// Appends rows to one export table: every field but the key, in the declared order, texts cut to
+// their width and never NULL.
+class RowWriter {
+public:
+    RowWriter(Connection& eDir, const char* table) : def_(tableDef(table)), insert_(eDir, statement(def_)) {}
+
+    void append(QVariantList values)
+    {
+        int at = 0;
+        for (const qel::db::FieldDef& field : def_.fields) {
+            if (field.type == qel::db::FieldType::AutoInc)
+                continue;
+            QVariant& value = values[at++];
+            if (field.type == qel::db::FieldType::Text) {
+                const QString text = value.toString().left(field.width);
+                value = text.isNull() ? QStringLiteral("") : text;
+            }
+        }
+        insert_.run(values);
+    }
+
+private:
+    static QString statement(const TableDef& def)
+    {
+        QStringList names, marks;
+        for (const qel::db::FieldDef& field : def.fields)
+            if (field.type != qel::db::FieldType::AutoInc) {
+                names << qel::db::Dialect::quote(field.name);
+                marks << QStringLiteral("?");
+            }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(qel::db::Dialect::quote(def.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+
+    const TableDef& def_;
+    qel::db::PreparedStatement insert_;
+};
+
+class EDirRun {
+public:
+    EDirRun(PrintRunContext& run, Connection& eDir)
+        : run_(run), eDir_(eDir), choices_(run.choices()), style_(DirectoryNameStyleOf(choices_)),
+          reader_(run.connection()), families_(eDir, "eDirFamilies"), individuals_(eDir, "eDirIndividuals"),
+          picture_(run.connection(), QStringLiteral("SELECT \"Family Picture\" FROM \"FamilyRecords\" "
+                                                   "WHERE \"Family ID Num\" = ?"))
+    {
+        for (size_t i = 0; i < Lists.size(); ++i)
+            if (choices_.eDir.lists[i])
+                lists_[i] = std::make_unique<RowWriter>(eDir, Lists[i].table);
+    }
+
+    void AddEDirFamily(qint32 familyId);
+
+private:
+    QByteArray familyPicture(qint32 familyId, const DirectoryHousehold& h);
+
+    PrintRunContext& run_;
+    Connection& eDir_;
+    const PrintRunChoices& choices_;
+    DirectoryNameStyle style_;
+    DirectoryReader reader_;
+    RowWriter families_;
+    RowWriter individuals_;
+    std::array<std::unique_ptr<RowWriter>, 5> lists_;
+    qel::db::PreparedStatement picture_;
+};
+
+QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
+{
+    // The picture file of the household, else what the older picture field holds.
+    if (const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), h.picFile)) {
+        QFile file(*path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    QSqlQuery& q = picture_.run({familyId});
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+void EDirRun::AddEDirFamily(qint32 familyId)
+{
+    const DirectoryChoices& d = choices_.directory;
+    const QString defaultAreaCode = GlobalPreferences.DefaultAreaCode();
+    const QList<DirectoryPerson> people = reader_.people(familyId);
+    const DirectoryHousehold h = reader_.household(familyId, d.overridePhones, false);
+    const DirectoryFamily f = GatherDirectoryFamily(people, style_, d, false, choices_.areaCodeMode, defaultAreaCode);
+    const SplitPhone home = SplitHomePhone(h.homePhone, choices_.areaCodeMode, defaultAreaCode);
+
+    DirectoryAddressBlock address;
+    if (!h.international)
+        address = h.chosen();
+    const QByteArray picture = familyPicture(familyId, h);
+    families_.append({familyId, h.familyName, ChurchDirectoryNameText(f, style_), address.address1, address.address2,
+                      address.city, address.state, address.zip, address.country,
+                      h.international ? h.intlAddress : QString(), home.prefix + home.number,
+                      picture.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(picture)});
+
+    for (const DirectoryPerson& p : people) {
+        // Whoever asked to be left out of the directory is left out of this copy of it too.
+        if (!p.includeInDirectory)
+            continue;
+        // The person's own confidentiality holds here whatever the window says.
+        const auto phone = [&p](int kind) { return p.confidential[size_t(kind)] ? QString() : p.phones[size_t(kind)]; };
+        individuals_.append({p.id, familyId, p.rankOrder, p.title, p.goesBy, p.firstName, p.middleName, p.lastName,
+                             p.suffix, p.email, int(MembersPickList.contains(p.membershipStatus)), p.familyStatus,
+                             phone(0), phone(1), phone(2), phone(3),
+                             p.confidential[4] ? QString() : p.otherPhoneLabel, phone(4)});
+        for (size_t i = 0; i < Lists.size(); ++i)
+            if (lists_[i])
+                for (const QString& item : run_.lookups().detailItems(Lists[i].source, p.id))
+                    lists_[i]->append({p.id, item});
+    }
+}
+
+void createTables(Connection& eDir, const EDirChoices& choices)
+{
+    CreateEDirBaseTables(eDir, true);
+    using Creator = void (*)(Connection&, bool);
+    static constexpr std::array<Creator, 5> creators{CreateEDirOffices, CreateEDirTalents, CreateEDirActivities,
+                                                     CreateEDirUser1, CreateEDirUser2};
+    for (size_t i = 0; i < Lists.size(); ++i) {
+        // Only the lists ticked now go along.
+        if (choices.lists[i])
+            creators[i](eDir, true);
+        else
+            dropTable(eDir, QLatin1String(Lists[i].table));
+    }
+    RowWriter(eDir, "eDirSetup")
+        .append({int(choices.lists[0]), int(choices.lists[1]), int(choices.lists[2]), int(choices.lists[3]),
+                 int(choices.lists[4]), GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1),
+                 GlobalPreferences.UserFieldCaptions(TPreferences::ufUser2), int(choices.markNonMembers)});
+}
+
+} // namespace
+
+void CreateEDirFamilies(Connection& eDir, bool recreate) { createTable(eDir, "eDirFamilies", recreate); }
+void CreateEDirIndividuals(Connection& eDir, bool recreate) { createTable(eDir, "eDirIndividuals", recreate); }
+void CreateEDirSetup(Connection& eDir, bool recreate) { createTable(eDir, "eDirSetup", recreate); }
+void CreateEDirOffices(Connection& eDir, bool recreate) { createTable(eDir, "eDirOffices", recreate); }
+void CreateEDirTalents(Connection& eDir, bool recreate) { createTable(eDir, "eDirTalents", recreate); }
+void CreateEDirActivities(Connection& eDir, bool recreate) { createTable(eDir, "eDirActivities", recreate); }
+void CreateEDirUser1(Connection& eDir, bool recreate) { createTable(eDir, "eDirUser1", recreate); }
+void CreateEDirUser2(Connection& eDir, bool recreate) { createTable(eDir, "eDirUser2", recreate); }
+
+void CreateEDirBaseTables(Connection& eDir, bool recreate)
+{
+    CreateEDirIndividuals(eDir, recreate);
+    CreateEDirFamilies(eDir, recreate);
+    CreateEDirSetup(eDir, recreate);
+}
+
+void ExportEDirectory(PrintRunContext& run)
+{
+    PrintStatusDisplay& display = run.display();
+    display.setStatusText(QStringLiteral("  Creating eDir files..."));
+    const QDir folder{QString(DataPath)};
+    const QString databasePath = folder.filePath(EDirDatabaseName);
+    try {
+        {
+            // A private connection to a file of its own, whatever kind of set is open.
+            Connection eDir;
+            QFile::remove(databasePath);
+            QFile::remove(databasePath + QStringLiteral("-journal"));
+            eDir.openSqlite(databasePath);
+            createTables(eDir, run.choices().eDir);
+
+            run.ResetNamesPrinted();
+            display.setStatusText(QStringLiteral("  Printing..."));
+            qel::db::Transaction work(eDir);
+            EDirRun export_(run, eDir);
+            WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) { export_.AddEDirFamily(familyId); });
+            work.commit();
+            run.ProgressToEnd();
+        }
+        // An aborted export keeps the tables but makes no archive: the previous one stays.
+        if (!run.PrintRunActive)
+            return;
+        display.setStatusText(QStringLiteral("  Creating zip file..."));
+        const qel::zip::ZipResult zipped =
+            qel::zip::ZipArchive::addFiles(folder.filePath(EDirArchiveName), folder.path(), {EDirDatabaseName});
+        if (!zipped.ok() || zipped.itemsDone != 1) {
+            qel::ui::prompts().error(PrintNamesCaption,
+                                     QStringLiteral("The electronic directory could not be packed into %1.\r%2")
+                                         .arg(QDir::toNativeSeparators(folder.filePath(EDirArchiveName)), zipped.error));
+            return;
+        }
+        display.setStatusText(QStringLiteral("  Finished."));
+    } catch (const qel::db::Error& error) {
+        qel::ui::showError(PrintNamesCaption, error);
+    }
+}

@@ -1,0 +1,253 @@
+#include "printing/outputs/EDirectoryExport.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "core/schema/SchemaAreas.h"
+#include "platform/db/Dialect.h"
+#include "platform/zip/ZipArchive.h"
+
+#include "../PrintRunTest.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+
+namespace {
+
+using Kind = qel::test::ScriptedPrompts::Kind;
+
+// The database of an archive, opened read-only by SQLite alone, as a viewer would.
+class ArchiveDatabase {
+public:
+    explicit ArchiveDatabase(const QString& archive)
+    {
+        const qel::zip::ZipResult r = qel::zip::ZipArchive::extract(archive, folder.path());
+        EXPECT_TRUE(r.ok()) << r.error.toStdString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder.file(EDirDatabaseName));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            EXPECT_TRUE(db.open());
+        }
+    }
+    ~ArchiveDatabase() { QSqlDatabase::removeDatabase(name); }
+
+    QList<QVariantList> rows(const QString& sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(name));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        QList<QVariantList> result;
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            result << row;
+        }
+        return result;
+    }
+    QVariant value(const QString& sql) const
+    {
+        const QList<QVariantList> r = rows(sql);
+        return r.isEmpty() ? QVariant() : r.first().first();
+    }
+    bool hasTable(const QString& table) const
+    {
+        return value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table))
+                   .toInt()
+               == 1;
+    }
+
+    qel::test::TempFolder folder;
+    const QString name = QStringLiteral("eDirArchiveCheck");
+};
+
+// The print-names congregation: Tommy Smith left out of the directory, John's cell number and
+// the Browns' home phone confidential, a talent of Karen's, the Smiths' picture as a file and the
+// Browns' in the older picture field.
+class EDirectoryExportTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 0 WHERE \"Indiv ID Num\" = ?"),
+                     {data.tommy});
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Cell Confidential\" = 1 WHERE \"Indiv ID Num\" = ?"),
+                     {data.john});
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1 WHERE \"Family ID Num\" = ?"),
+                     {data.browns});
+        data.db.exec(QStringLiteral("INSERT INTO \"Talents\" (\"Indiv ID Num\", \"Talent\") VALUES (?, ?)"),
+                     {data.karen, QStringLiteral("Piano")});
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("smith.jpg")), "JPG"));
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QStringLiteral("smith.jpg"), data.smiths});
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Picture\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QByteArray("older picture"), data.browns});
+        savedFolder = PicturesFolder;
+        PicturesFolder = pictures.path() + QLatin1Char('/');
+        savedMembers = MembersPickList;
+        MembersPickList = {QStringLiteral("Member")};
+        SetUserFieldCaptions();
+        parms.setOutputForm(23);
+    }
+    void TearDown() override
+    {
+        PicturesFolder = savedFolder;
+        MembersPickList = savedMembers;
+    }
+
+    PrintRequest request(bool markNonMembers = false) const
+    {
+        PrintRequest r = ListRequest(23, parms, QString());
+        r.choices.eDir.markNonMembers = markNonMembers;
+        return r;
+    }
+    QString archive() const { return QDir(QString(DataPath)).filePath(EDirArchiveName); }
+
+    qel::test::TempFolder pictures;
+    QString savedFolder;
+    QStringList savedMembers;
+};
+
+} // namespace
+
+TEST_P(EDirectoryExportTest, TheArchiveHoldsOneDatabaseOfTheDeclaredTables)
+{
+    for (int list = 0; list < tPrintParms::EDirListCount; ++list)
+        parms.setEDirList(list, true);
+    // Something else of that name in the data folder stays out of the archive.
+    ASSERT_TRUE(QFile(QDir(QString(DataPath)).filePath(QStringLiteral("eDirNotes.txt"))).open(QIODevice::WriteOnly));
+    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    const QList<qel::zip::ZipEntry> entries = qel::zip::ZipArchive::list(archive());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().name, EDirDatabaseName);
+
+    const ArchiveDatabase db(archive());
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA encoding")).toString(), QStringLiteral("UTF-8"));
+    for (const qel::db::TableDef& table : schema::eDirTables()) {
+        SCOPED_TRACE(table.name.toStdString());
+        QStringList names, types, declaredNames, declaredTypes;
+        for (const QVariantList& column : db.rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name))) {
+            names << column.at(1).toString();
+            types << column.at(2).toString();
+        }
+        for (const qel::db::FieldDef& field : table.fields) {
+            declaredNames << field.name;
+            declaredTypes << qel::db::Dialect::sqlite().columnType(field).section(QLatin1Char(' '), 0, 0);
+        }
+        EXPECT_EQ(names, declaredNames);
+        EXPECT_EQ(types, declaredTypes);
+        QStringList indexes, declaredIndexes;
+        for (const QVariantList& index : db.rows(
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' "
+                                "AND name NOT LIKE 'sqlite_%' ORDER BY name").arg(table.name)))
+            indexes << index.first().toString();
+        for (const qel::db::IndexDef& index : table.indexes)
+            declaredIndexes << table.name + QLatin1Char('.') + index.name;
+        declaredIndexes.sort();
+        EXPECT_EQ(indexes, declaredIndexes);
+    }
+    // The name orders need nothing but SQLite itself.
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Last Name\" FROM \"eDirIndividuals\" "
+                                     "ORDER BY upper(\"Last Name\"), upper(\"Goes By\")")).size(), 13);
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Indiv ID Num\", \"Talent\" FROM \"eDirTalents\"")),
+              (QList<QVariantList>{{data.karen, QStringLiteral("Piano")}}));
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Use Offices\", \"Use Talents\", \"Use Activities\", \"Use User 1\", "
+                                     "\"Use User 2\", \"User 1 Name\", \"User 2 Name\", \"Mark Non-Members\" "
+                                     "FROM \"eDirSetup\"")),
+              (QList<QVariantList>{{1, 1, 1, 1, 1, QStringLiteral("Ministry"), QStringLiteral("Skills"), 0}}));
+}
+
+TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList)
+{
+    parms.setOverridePhoneConfidentiality(true);
+    parms.setEDirList(0, true);  // offices
+    ASSERT_EQ(driver.BeginPrinting(parms, request(true)).kind, PrintOutcome::Kind::Exported);
+    {
+        const ArchiveDatabase db(archive());
+        // Every household its row, the two Youngs as well; Pat Young has no name line.
+        EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Family ID Num\", \"Family Name\", \"ChDir Name\", \"Address1\", "
+                                         "\"City\", \"IntlAddress\", \"Home Phone\" FROM \"eDirFamilies\" "
+                                         "ORDER BY \"Family ID Num\"")),
+                  (QList<QVariantList>{
+                      {data.smiths, "Smith", "John & Mary Smith", "14 Maple Ave", "Fairview", "", "(555) 123-4567"},
+                      {data.browns, "Brown", "Robert Brown/Susan Jones", "2 Oak St", "Fairview", "", "(555) 444-5555"},
+                      {data.lees, "Lee", "Alex & Samuel Lee", "9 Elm Ct", "Lakeside", "", "(444) 555-6666"},
+                      {data.garcias, "Garcia", "Ana Garcia", "Calle Mayor 3", "", "", ""},
+                      {data.whites, "White", "Bill & Karen White", "5 Birch Rd", "Fairview", "", "(555) 777-8888"},
+                      {data.youngs, "Young", "", "1 Pine Way", "Fairview", "", ""},
+                      {data.youngs2, "Young", "Chris Young", "7 Pine Way", "Fairview", "", ""}}));
+        // A confidential number stays out even with the override; people left out of the
+        // directory are not in it; "Member" by the members list.
+        EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Indiv ID Num\", \"Family Rank Order\", \"Work Phone\", \"Cell\", "
+                                         "\"Member\" FROM \"eDirIndividuals\" WHERE \"Family ID Num\" IN (%1, %2) "
+                                         "ORDER BY \"Indiv ID Num\"").arg(data.smiths).arg(data.browns)),
+                  (QList<QVariantList>{{data.john, 1, "555-222-1000", "", 1},
+                                       {data.mary, 2, "555-222-2000", "555-333-2000", 1},
+                                       {data.robert, 1, "", "", 1},
+                                       {data.susan, 2, "", "", 0}}));
+        EXPECT_EQ(db.value(QStringLiteral("SELECT count(*) FROM \"eDirIndividuals\" WHERE \"Indiv ID Num\" = %1")
+                               .arg(data.tommy)).toInt(), 0);
+        EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Indiv ID Num\", \"Office\" FROM \"eDirOffices\" ORDER BY 1")),
+                  (QList<QVariantList>{{data.john, "Youth Choir"}, {data.mary, "Choir"}, {data.karen, "Choir"}}));
+        EXPECT_FALSE(db.hasTable(QStringLiteral("eDirTalents")));
+        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Mark Non-Members\" FROM \"eDirSetup\"")).toInt(), 1);
+        // The picture file's bytes, else the older picture field's.
+        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                               .arg(data.smiths)).toByteArray(),
+                  qel::test::readFile(pictures.file(QStringLiteral("smith.jpg"))));
+        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                               .arg(data.browns)).toByteArray(),
+                  QByteArray("older picture"));
+    }
+
+    // Again without the override and without lists: the Browns' home phone and the offices go.
+    parms.setOverridePhoneConfidentiality(false);
+    parms.setEDirList(0, false);
+    MembersPickList = {QStringLiteral("Visitor")};
+    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    const ArchiveDatabase db(archive());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT \"Home Phone\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                           .arg(data.browns)).toString(), QString());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT \"Member\" FROM \"eDirIndividuals\" WHERE \"Indiv ID Num\" = %1")
+                           .arg(data.susan)).toInt(), 1);
+    for (const char* list : {"eDirOffices", "eDirTalents", "eDirActivities", "eDirUser1", "eDirUser2"})
+        EXPECT_FALSE(db.hasTable(QLatin1String(list))) << list;
+    EXPECT_EQ(db.rows(QStringLiteral("SELECT \"Use Offices\", \"Mark Non-Members\" FROM \"eDirSetup\"")),
+              (QList<QVariantList>{{0, 0}}));
+}
+
+TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
+{
+    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    const QByteArray before = qel::test::readFile(archive());
+    ASSERT_FALSE(before.isEmpty());
+    AbortingRun aborting(data.db, 2);
+    EXPECT_TRUE(aborting.driver.BeginPrinting(parms, request()).aborted);
+    EXPECT_EQ(qel::test::readFile(archive()), before);
+    EXPECT_EQ(prompts.count(Kind::Error), 0);
+    // The database cannot be written (a folder stands at its name): told, and nothing packed.
+    const QDir folder{QString(DataPath)};
+    ASSERT_TRUE(QFile::remove(folder.filePath(EDirDatabaseName)));
+    ASSERT_TRUE(folder.mkdir(EDirDatabaseName));
+    driver.BeginPrinting(parms, request());
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(qel::test::readFile(archive()), before);
+}
+
+QEL_ON_EVERY_BACKEND(EDirectoryExportTest);
