@@ -570,7 +570,13 @@ void TInterestFilePrintPage::BeginPrintingButtonClick()
     if (running_)
         return;
     tell(GlobalEnvDef.LoadEnvDef());
-    const PrintRequest request = Request();
+    Run(Request());
+}
+
+void TInterestFilePrintPage::Run(const PrintRequest& request)
+{
+    if (running_)
+        return;
     PrintStatusWidgets display(PrintStatusPanel, PrintCountPanel, ProgBar, AbortPrintingButton);
     PrintRunHooks hooks = Hooks;
     if (!hooks.chooseIndividuals)

@@ -55,7 +55,11 @@ public:
     void DymoPrinterSetupButtonClick();
     void DymoSaveButtonClick();
     void SaveEMailTypeButtonClick();
+    // "Begin &Printing": the envelope layout is read again and the page's request runs.
     void BeginPrintingButtonClick();
+    // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
+    // tell what became of it.
+    void Run(const PrintRequest& request);
     void AbortPrintingButtonClick();
 
     // The page's choices as one run's request and selection.
