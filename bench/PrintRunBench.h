@@ -39,14 +39,15 @@ inline PrintRequest NameAddressPhoneRequest(const tPrintParms& parms)
 }
 
 // Runs the request to the printer, answered by a PDF file; `namesCounter` names what the run
-// counts.
+// counts. `table` is the window's whose run it is (print names unless given).
 inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, const tPrintParms& parms,
-                     PrintRequest request, const char* namesCounter)
+                     PrintRequest request, const char* namesCounter,
+                     PrintRunTable table = PrintRunTable::PrintNames())
 {
     qel::test::TempFolder folder;
     const QString pdf = folder.file(QStringLiteral("run.pdf"));
     PrintStatusDisplay display;
-    PrintRunDriver driver(connection, display);
+    PrintRunDriver driver(connection, display, std::move(table));
     driver.hooks.printDialog = [&](const qel::report::PrinterChoice& current, int) {
         return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});
     };
@@ -63,6 +64,9 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
     state.counters["pages"] = pages;
     state.counters[namesCounter] = names;
     state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    // Time per name: the inverse of a rate of names.
+    state.counters["s/name"] = benchmark::Counter(double(names) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The benchmarks' main: an offscreen application unless a platform is named.

@@ -1,4 +1,5 @@
 #include "prospects/family/TInterestFileForm.h"
+#include "prospects/print/TInterestFilePrintPage.h"
 
 #include "members/MembersSet.h"
 
@@ -16,6 +17,7 @@
 #include "support/Typing.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
@@ -138,7 +140,8 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_EQ(ActiveModule, amInterestFile);
     EXPECT_EQ(form->windowTitle(), "Interest File");
     EXPECT_EQ(form->Pages->tabText(0), "Family Information");
-    EXPECT_FALSE(form->Pages->isTabEnabled(1));
+    EXPECT_EQ(form->Pages->tabText(1), "Print Interests");
+    EXPECT_TRUE(form->Pages->isTabEnabled(1));
     EXPECT_EQ(family().recordCount(), 2);
     EXPECT_FALSE(family().locate({"Family ID Num"}, {member}));
     goToFamily(jones);
@@ -157,6 +160,22 @@ TEST_P(InterestFileFormTest, OpensOnProspectFamiliesAndLeavesTheTablesAsItFoundT
     EXPECT_FALSE(person().masterLink());
     EXPECT_FALSE(interest().isOpen());
     EXPECT_EQ(family().recordCount(), 3);
+}
+
+// The print page works on every prospect: the people lose their link to the household while it
+// shows, and get it back with the family page.
+TEST_P(InterestFileFormTest, ThePrintPageUnlinksThePeopleAndTheFamilyPageLinksThemAgain)
+{
+    goToFamily(jones);
+    form->Pages->setCurrentIndex(1);
+    EXPECT_EQ(ActiveModule, amInterestPrint);
+    EXPECT_FALSE(person().masterLink());
+    EXPECT_TRUE(form->PrintPage->cbSourceOfInterest->isEnabled());
+    EXPECT_GT(form->PrintPage->SourceOfInterestCombo->count(), 0);
+    form->Pages->setCurrentIndex(0);
+    EXPECT_EQ(ActiveModule, amInterestFile);
+    ASSERT_TRUE(person().masterLink());
+    EXPECT_EQ(person().masterLink()->master, &family());
 }
 
 TEST_P(InterestFileFormTest, ClosingDiscardsANewHouseholdWithoutAName)

@@ -199,3 +199,34 @@ TEST(SampleCongregationTest, AYearOfGiftsKeepsThePeopleAndFillsTheAccountsList)
     EXPECT_EQ(year.mismatchedTotals, 0);
     EXPECT_TRUE(year.unlistedAccounts.isEmpty()) << year.unlistedAccounts.join(", ").toStdString();
 }
+
+// Every person of a prospect household has one prospect row, with the household status of the
+// person row; people of other households have none.
+TEST(SampleCongregationTest, ProspectHouseholdsHaveProspectRows)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    const QString connection = QStringLiteral("sample.prospects");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(set.dictionaryPath());
+        SampleCounts counts;
+        QString error;
+        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
+        const auto scalar = [&db](const char* sql) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QLatin1String(sql)) && q.next()) << sql;
+            return q.value(0).toInt();
+        };
+        EXPECT_GT(counts.prospects, 0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\""), counts.prospects);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Individuals\" i JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = "
+                         "i.\"Family ID Num\" WHERE f.\"Interest File Family\" = 1"),
+                  counts.prospects);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\" p JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
+                         "p.\"Indiv ID Num\" WHERE COALESCE(p.\"Family Status\", '') <> COALESCE(i.\"Family Status\", '')"),
+                  0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}

@@ -183,6 +183,55 @@ void writeClerkRecords(QSqlDatabase& db, std::uint32_t seed, const QDate& today,
     }
 }
 
+// The prospect rows of the people of the interest file's households: their place in the household,
+// where the interest came from, how strong it is, decisions and contacts, and for some a visit.
+// A stream of their own, so that the rows written before them stay as they were.
+void writeProspectRows(QSqlDatabase& db, std::uint32_t seed, const QDate& today, SampleCounts& counts)
+{
+    static const QStringList Sources{QStringLiteral("Walk-in"), QStringLiteral("Friend's invitation"),
+                                     QStringLiteral("Web site"), QStringLiteral("Newspaper ad"),
+                                     QStringLiteral("Vacation Bible School")};
+    static const QStringList Degrees{QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low")};
+    static const QStringList Decisions{QStringLiteral("Baptism"), QStringLiteral("Membership"),
+                                       QStringLiteral("Bible study"), QStringLiteral("Small group")};
+    static const QStringList Pastors{QStringLiteral("Pastor Olsen"), QStringLiteral("Pastor O'Neil")};
+    static const QStringList LayContacts{QStringLiteral("Ruth Baker"), QStringLiteral("Tom Fisher"),
+                                         QStringLiteral("Jean Marsh")};
+    Dice dice(seed ^ 0x1F0A2B3Cu);
+    Insert prospect(db, "InterestFile",
+                    {"Indiv ID Num", "Family ID Num", "Family Status", "Marital Status", "Gender", "Source 1",
+                     "Degree", "Decisions", "First Contact", "Pastoral Contact", "Lay Contact", "Last Visit Date",
+                     "Last Visit Type"});
+    Insert visit(db, "Visits", {"Indiv ID Num", "Visit Date", "Visitor", "Visit Type"});
+    QSqlQuery people(db);
+    if (!people.exec(QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"Family ID Num\", i.\"Family Status\", "
+                                    "i.\"Marital Status\", i.\"Gender\" FROM \"Individuals\" i JOIN \"FamilyRecords\" f "
+                                    "ON f.\"Family ID Num\" = i.\"Family ID Num\" WHERE f.\"Interest File Family\" = 1 "
+                                    "ORDER BY i.\"Indiv ID Num\"")))
+        throw std::runtime_error(people.lastError().text().toStdString());
+    while (people.next()) {
+        QStringList decisions;
+        for (const QString& item : Decisions)
+            if (dice.chance(15))
+                decisions << item;
+        const QDate firstContact = today.addDays(-dice.below(700));
+        const bool visited = dice.chance(40);
+        const QDate visitDate = firstContact.addDays(dice.below(int(firstContact.daysTo(today)) + 1));
+        const QString pastor = dice.pick(Pastors);
+        const QString visitType = dice.chance(70) ? QStringLiteral("Home") : QStringLiteral("Phone");
+        prospect({people.value(0), people.value(1), people.value(2), people.value(3), people.value(4),
+                  dice.pick(Sources), dice.pick(Degrees),
+                  decisions.isEmpty() ? QString() : decisions.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+                  isoDate(firstContact), pastor, dice.chance(50) ? dice.pick(LayContacts) : QString(),
+                  visited ? QVariant(isoDate(visitDate)) : QVariant(), visited ? visitType : QString()});
+        ++counts.prospects;
+        if (visited) {
+            visit({people.value(0), isoDate(visitDate), pastor, visitType});
+            ++counts.visits;
+        }
+    }
+}
+
 } // namespace
 
 bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
@@ -424,6 +473,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
         }
         writeClerkRecords(db, seed, today, counts);
         writeSundaySchool(db, seed, today);
+        writeProspectRows(db, seed, today, counts);
     } catch (const std::exception& e) {
         db.rollback();
         error = QString::fromStdString(e.what());

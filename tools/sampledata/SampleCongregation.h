@@ -23,6 +23,7 @@ struct SampleCounts {
     int pledges = 0;
     int archived = 0;        // people removed into the archive
     int addressChanges = 0;  // rows of the address-change log
+    int prospects = 0;       // prospect rows of the interest file's people
 };
 
 struct SampleOptions {

@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     out << "Families " << counts.families << ", people " << counts.individuals << ", offices " << counts.offices
         << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", visits " << counts.visits
         << ", gifts " << counts.gifts << " with " << counts.splits << " splits, pledges " << counts.pledges
-        << ", archived people " << counts.archived << ", address changes " << counts.addressChanges << "\n";
+        << ", archived people " << counts.archived << ", address changes " << counts.addressChanges
+        << ", prospect rows " << counts.prospects << "\n";
     out << "Written in " << timer.elapsed() << " ms; " << QFileInfo(dictionary).size() / 1024 << " KB in " << dictionary
         << "\n";
     return 0;

@@ -148,8 +148,10 @@ void SelectIndividualsForm::ModeButtonClick()
     useGoesBy_ = !useGoesBy_;
     guarded([this] { individuals_.setIndexName(useGoesBy_ ? GoesByOrder : FirstNameOrder); });
     applyMode();
+    // Only this choice is written: what another workstation saved meanwhile stays.
+    const TPreferences before = GlobalPreferences;
     GlobalPreferences.setPickersUseGoesBy(useGoesBy_);
-    const SettingsResult saved = GlobalPreferences.SavePreferences();
+    const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before);
     if (!saved)
         qel::ui::prompts().error(Caption, saved.message);
     names_->FocusSearch();

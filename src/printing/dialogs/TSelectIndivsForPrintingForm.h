@@ -1,9 +1,11 @@
 #pragma once
 
-// "Select individuals for printing" of the print-names window: the people a run of the
-// "Individuals" choice prints.
+// "Select individuals for printing" of the print-names window and of the interest file: the people
+// a run of the "Individuals" choice prints.
 
 #include "members/lookup/SelectIndividualsForm.h"
+
+#include "platform/db/Filter.h"
 
 class TSelectIndivsForPrintingForm : public SelectIndividualsForm {
     Q_OBJECT
@@ -14,5 +16,6 @@ public:
 };
 
 // The choice of individuals of a run on the current set's individuals: fills `chosen` and returns
-// false when nobody was chosen (the run is then cancelled).
-bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner);
+// false when nobody was chosen (the run is then cancelled). A caller's `offered` narrows the
+// people listed (the interest file lists the prospects it can print) while the dialog shows.
+bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel::db::Filter& offered = {});

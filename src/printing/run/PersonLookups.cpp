@@ -37,7 +37,10 @@ QDate StoredDate(const QVariant& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
-PersonLookups::PersonLookups(qel::db::Connection& connection) : connection_(connection) {}
+PersonLookups::PersonLookups(qel::db::Connection& connection, FamilyStatusSource statusSource)
+    : connection_(connection), statusSource_(statusSource)
+{
+}
 
 void PersonLookups::clear()
 {
@@ -85,6 +88,10 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
     QStringList columns;
     for (const char* name : names)
         columns << quoted(QLatin1String(name));
+    // A prospect's place in the household is kept on the prospect row, not on the person row.
+    if (statusSource_ == FamilyStatusSource::ProspectRows)
+        columns[7] = QStringLiteral("(SELECT MAX(p.\"Family Status\") FROM \"InterestFile\" p "
+                                    "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
     QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "

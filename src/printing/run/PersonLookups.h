@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/run/PrintRunChoices.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/text/PrintTextHelpers.h"
 
@@ -40,7 +41,8 @@ inline constexpr std::array<const char*, 10> PersonDateColumns = DateCriterionFi
 // read once per run.
 class PersonLookups {
 public:
-    explicit PersonLookups(qel::db::Connection& connection);
+    explicit PersonLookups(qel::db::Connection& connection,
+                           FamilyStatusSource statusSource = FamilyStatusSource::Individuals);
 
     const FamilyAddressRow* family(qint32 familyId);
     // The family's people in rank order.
@@ -82,6 +84,7 @@ public:
 
 private:
     qel::db::Connection& connection_;
+    FamilyStatusSource statusSource_;
     QHash<qint32, std::optional<FamilyAddressRow>> families_;
     QHash<qint32, QList<PersonRow>> members_;
     std::optional<bool> hasVisits_;  // older sets lack the visits table

@@ -27,6 +27,10 @@ enum class AddressPriorityChoice { Default = 0, Mailing = 1, Residence = 2, Alte
 // Which address a name prints: its family's residence, mailing or alternate address first.
 enum class AddressPriority { Residence = 0, Mailing = 1, Alternate = 2 };
 
+// Where a couple line reads the family status of the household's other members: the person rows
+// (members) or the prospect rows (InterestFile), which is where the interest file keeps it.
+enum class FamilyStatusSource { Individuals, ProspectRows };
+
 // The phone criterion: the area code and/or the exchange of the ticked phone kinds.
 struct PhoneCriterion {
     std::optional<QString> areaCode;  // "Area code" ticked, with its edit text
@@ -181,6 +185,8 @@ struct PrintRunChoices {
     QString fontName = QStringLiteral("Times New Roman");
     double fontSize = 12;
     QDate today = QDate::currentDate();  // the date the headline prints
+    QString datePrefix;              // before that date ("Printed: " in the interest file)
+    FamilyStatusSource familyStatusSource = FamilyStatusSource::Individuals;
 
     SecondaryCriteria criteria;
 

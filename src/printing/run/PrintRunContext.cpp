@@ -52,7 +52,7 @@ PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Datas
     , choices_(choices)
     , display_(display)
     , report_(report)
-    , lookups_(connection)
+    , lookups_(connection, choices.familyStatusSource)
 {
 }
 
@@ -133,7 +133,7 @@ void PrintRunContext::PrintFirstHeadline(double dateRightEdge)
         canvas_.setBold(true);
         canvas_.printLeft(canvas_.sectionLeft(), headline);
         if (choices_.printDate)
-            canvas_.printRight(dateRightEdge, qel::text::shortDateText(choices_.today));
+            canvas_.printRight(dateRightEdge, choices_.datePrefix + qel::text::shortDateText(choices_.today));
         canvas_.setBold(false);
         canvas_.setLineTop(canvas_.topMargin() + HeadlineDrop);
     }

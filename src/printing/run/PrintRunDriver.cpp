@@ -32,8 +32,6 @@ using qel::report::Orientation;
 
 namespace {
 
-const QString& Caption = PrintNamesCaption;
-
 // Clears the driver's view of the run when the run ends, however it ends.
 template <typename T>
 class ResetOnExit {
@@ -47,19 +45,60 @@ private:
     T*& slot_;
 };
 
-void openSelection(qel::db::Connection& connection, qel::db::Query& query, const SelectionOptions& options,
-                   const QDate& today)
-{
-    OpenSelection(query, BuildSelectionStatement(connection, options, today));
-}
-
-void notBuiltYet(int form)
-{
-    const QString item = form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputForms[size_t(form)].item) : QString();
-    qel::ui::prompts().information(Caption, QStringLiteral("The output \"%1\" is not built yet.").arg(item));
-}
-
 } // namespace
+
+PrintRunTable PrintRunTable::PrintNames()
+{
+    PrintRunTable t;
+    t.caption = PrintNamesCaption;
+    t.previewTitle = PrintNamesCaption;
+    t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
+        return BuildSelectionStatement(connection, options, today);
+    };
+    t.routines = OutputRoutinesFor;
+    t.isExport = IsExportForm;
+    t.exportRoutine = ExportRoutineFor;
+    t.orientation = RunOrientation;
+    t.usesLabelPrinter = UsesLabelPrinter;
+    t.addressPriority = RunAddressPriority;
+    t.formName = [](int form) {
+        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputForms[size_t(form)].item) : QString();
+    };
+    t.refuseBeforeChoosing = [](const PrintRequest& request) {
+        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != 7)
+            return false;
+        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
+                                                                         "form when you want to print  a list of Individuals!"));
+        return true;
+    };
+    t.refuseRequest = [](const PrintRequest& request) {
+        const int form = request.selection.outputForm;
+        if (form == 18 && request.choices.asciiFields.isEmpty()) {
+            qel::ui::prompts().warning(PrintNamesCaption,
+                                       QStringLiteral("You must select the fields you wish to export before you can\r"
+                                                      "begin printing. Click the ASCII Fields Select button to make\r"
+                                                      "your selections."));
+            return true;
+        }
+        // A merge file of no column would hold nothing but its line ends.
+        if (form == 13 && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
+                                       [](bool ticked) { return ticked; })) {
+            qel::ui::prompts().warning(PrintNamesCaption,
+                                       QStringLiteral("You must select the fields you wish to merge before you can\r"
+                                                      "begin printing. Tick them on the Mail-merge page."));
+            return true;
+        }
+        return false;
+    };
+    t.cancelRun = [](const PrintRequest& request) {
+        return request.selection.outputForm == 0 && request.choices.bulkMail && request.choices.labelType != 2
+            && !BulkMailTableAccepted();
+    };
+    t.exportsToDisk = [](int form, const PrintRequest& request) {
+        return form == 20 && request.destination == PrintDestination::Disk;
+    };
+    return t;
+}
 
 Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices)
 {
@@ -90,10 +129,11 @@ qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices
 }
 
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
-                           bool nothingPrinted)
+                           bool nothingPrinted, const EMailDelivery& delivery)
 {
-    if (addresses.isEmpty())
+    if (addresses.isEmpty() && !delivery.emptyToo)
         return;
+    const QString& caption = delivery.caption;
     const auto toClipboard = [&](const QString& separator) {
         const QString text = addresses.join(separator);
         if (hooks.setClipboardText)
@@ -101,34 +141,38 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
         else
             QGuiApplication::clipboard()->setText(text);
     };
-    const QString sentToClipboard =
-        QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.").arg(addresses.size());
+    const QString sentToClipboard = delivery.clipboardMessage.arg(addresses.size());
     if (destination == 0) {
         if (MailToBlindCopiesUrl(addresses).toEncoded().size() > MailLinkLimit) {
             toClipboard(QStringLiteral(", "));
             qel::ui::prompts().information(
-                Caption, QStringLiteral("The list of e-mail addresses is too long for a new mail message.\r") + sentToClipboard);
+                caption, QStringLiteral("The list of e-mail addresses is too long for a new mail message.\r") + sentToClipboard);
             return;
         }
         // Addresses the mail program did not take go to the clipboard rather than nowhere.
         if (!OpenNewMailMessageToBlindCopies(addresses)) {
             toClipboard(QStringLiteral(", "));
-            qel::ui::prompts().warning(Caption, QStringLiteral("The mail program could not be opened.\r") + sentToClipboard);
+            qel::ui::prompts().warning(caption, QStringLiteral("The mail program could not be opened.\r") + sentToClipboard);
         } else if (nothingPrinted) {
             qel::ui::prompts().information(
-                Caption, QStringLiteral("The e-mail addresses for %1 names have been put in a new mail message.\r"
+                caption, QStringLiteral("The e-mail addresses for %1 names have been put in a new mail message.\r"
                                         "No name was left to print.")
                              .arg(addresses.size()));
         }
         return;
     }
     toClipboard(destination == 2 ? QStringLiteral("; ") : QStringLiteral(", "));
-    qel::ui::prompts().information(Caption, sentToClipboard);
+    qel::ui::prompts().information(caption, sentToClipboard);
 }
 
-PrintRunDriver::PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display)
-    : connection_(connection), display_(display)
+PrintRunDriver::PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display, PrintRunTable table)
+    : connection_(connection), display_(display), table_(std::move(table))
 {
+}
+
+void PrintRunDriver::openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today)
+{
+    OpenSelection(query, table_.statement(connection_, options, today));
 }
 
 PrintRunDriver::~PrintRunDriver() = default;
@@ -167,55 +211,42 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     if (request.selection.firstStep != FirstStep::IterativeReport)
         request.iterativeItems.clear();
 
+    if (table_.refuseBeforeChoosing && table_.refuseBeforeChoosing(request))
+        return {};
     if (request.selection.firstStep == FirstStep::Individuals) {
-        if (form == 7) {
-            qel::ui::prompts().information(Caption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
-                                                                   "form when you want to print  a list of Individuals!"));
-            return {};
-        }
         const auto chosen = hooks.chooseIndividuals ? hooks.chooseIndividuals() : std::nullopt;
         if (!chosen)
             return {};
         request.selection.chosenIndividualIds = *chosen;
     }
-    if (form == 18 && request.choices.asciiFields.isEmpty()) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("You must select the fields you wish to export before you can\r"
-                                                           "begin printing. Click the ASCII Fields Select button to make\r"
-                                                           "your selections."));
+    if (table_.refuseRequest && table_.refuseRequest(request))
         return {};
-    }
-    // A merge file of no column would hold nothing but its line ends.
-    if (form == 13 && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
-                                   [](bool ticked) { return ticked; })) {
-        qel::ui::prompts().warning(Caption, QStringLiteral("You must select the fields you wish to merge before you can\r"
-                                                           "begin printing. Tick them on the Mail-merge page."));
-        return {};
-    }
     // The label printer serves this run only: the earlier choice is back however the run ends.
     std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
-    if (UsesLabelPrinter(form, request.choices))
+    if (table_.usesLabelPrinter(form, request.choices))
         labelPrinter.emplace(PrintNamesLabelPrinter(request.choices));
     if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
         return {};
-    if (form == 0 && request.choices.bulkMail && request.choices.labelType != 2 && !BulkMailTableAccepted())
+    if (table_.cancelRun && table_.cancelRun(request))
         return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
 
     if (request.selection.firstStep == FirstStep::IterativeReport && !request.iterativeItems.isEmpty())
         request.selection.iterativeItem = request.iterativeItems.first();
 
     // A form without its routine says so before any work, and the status panel keeps its text.
-    const bool exporting = IsExportForm(form) || (form == 20 && request.destination == PrintDestination::Disk);
-    const ExportRoutine builtInExport = ExportRoutineFor(form);
+    const bool exporting = table_.isExport(form) || (table_.exportsToDisk && table_.exportsToDisk(form, request));
+    const ExportRoutine builtInExport = table_.exportRoutine(form);
     if (exporting ? !builtInExport && !hooks.exportRoutine
-                  : OutputRoutinesFor(form, request.choices, DispatchRoad::Report).empty()) {
-        notBuiltYet(form);
+                  : table_.routines(form, request.choices, DispatchRoad::Report).empty()) {
+        qel::ui::prompts().information(table_.caption,
+                                       QStringLiteral("The output \"%1\" is not built yet.").arg(table_.formName(form)));
         return {};
     }
 
     try {
         display_.setStatusText(QStringLiteral("  Gathering information..."));
         qel::db::Query selection(connection_);
-        openSelection(connection_, selection, request.selection, request.choices.today);
+        openSelection(selection, request.selection, request.choices.today);
 
         if (exporting) {
             // A caller's own export routine stands in for the built-in one.
@@ -228,8 +259,8 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         display_.setStatusText(QStringLiteral("  Printing List..."));
 
         qel::report::RunOptions options;
-        options.title = Caption;
-        options.page.orientation = RunOrientation(form, parms, request.choices);
+        options.title = table_.previewTitle;
+        options.page.orientation = table_.orientation(form, parms, request.choices);
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
@@ -247,10 +278,10 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
-                                  outcome.kind == PrintOutcome::Kind::Empty);
+                                  outcome.kind == PrintOutcome::Kind::Empty, EMailDelivery{table_.caption});
         return outcome;
     } catch (const qel::db::Error& error) {
-        qel::ui::showError(Caption, error);
+        qel::ui::showError(table_.caption, error);
         return PrintOutcome{PrintOutcome::Kind::Failed, 0, 0, false, qel::ui::errorText(error).value_or(QString())};
     }
 }
@@ -265,7 +296,7 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     ResetOnExit<qel::report::ReportRun> currentReport(report_, &events);
     PrintRunContext context(connection_, selection, noPages, request.choices, display_, &events);
     ResetOnExit<PrintRunContext> current(context_, &context);
-    context.AddressPriorityMode = RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    context.AddressPriorityMode = table_.addressPriority(request.selection.outputForm, request.choices.addressChoice);
     display_.setAbortEnabled(true);
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     routine(context);
@@ -299,7 +330,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     case qel::report::RunOutcome::Cancelled: outcome.kind = PrintOutcome::Kind::Cancelled; break;
     case qel::report::RunOutcome::Failed:
         outcome.kind = PrintOutcome::Kind::Failed;
-        qel::ui::prompts().error(Caption, result.message);
+        qel::ui::prompts().error(table_.caption, result.message);
         break;
     }
     return outcome;
@@ -314,7 +345,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         context.Abort();
 
     // Report start.
-    context.AddressPriorityMode = RunAddressPriority(request.selection.outputForm, request.choices.addressChoice);
+    context.AddressPriorityMode = table_.addressPriority(request.selection.outputForm, request.choices.addressChoice);
     canvas.setFont(request.choices.fontName, request.choices.fontSize);
     // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
     display_.setAbortEnabled(true);
@@ -325,7 +356,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
 
     const QStringList& items = request.iterativeItems;
     if (road == DispatchRoad::Rtf || items.isEmpty()) {
-        for (const OutputRoutine& routine : OutputRoutinesFor(request.selection.outputForm, request.choices, road))
+        for (const OutputRoutine& routine : table_.routines(request.selection.outputForm, request.choices, road))
             routine(context);
         names = context.NamesPrinted;
         return;
@@ -340,7 +371,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         if (i > 0) {
             canvas.newPage();
             options.iterativeItem = items.at(i);
-            openSelection(connection_, selection, options, request.choices.today);
+            openSelection(selection, options, request.choices.today);
         }
         switch (request.iterativeHeadlineMode) {
         case 1: context.headline = (headline + QLatin1Char(' ') + items.at(i)).left(50); break;
@@ -348,7 +379,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         default: context.headline = headline; break;
         }
         for (const OutputRoutine& routine :
-             OutputRoutinesFor(request.selection.outputForm, request.choices, DispatchRoad::Iterative))
+             table_.routines(request.selection.outputForm, request.choices, DispatchRoad::Iterative))
             routine(context);
         names += context.NamesPrinted;
     }

@@ -2,6 +2,7 @@
 
 #include "printing/run/OutputDispatch.h"
 #include "printing/run/PrintRunChoices.h"
+#include "printing/run/PrintRunTable.h"
 #include "printing/run/PrintStatusDisplay.h"
 #include "printing/selection/SelectionOptions.h"
 
@@ -84,15 +85,24 @@ bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
 // the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
 // no name was left to print, or when it could not be opened: then the clipboard takes them, as
 // it does a list whose mail link would pass MailLinkLimit).
+// `delivery` gives the window's caption and message; with emptyToo an empty list is handed on as
+// well (an empty clipboard text, a mail message without recipients).
+struct EMailDelivery {
+    QString caption = QStringLiteral("Print Names");
+    QString clipboardMessage = QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.");
+    bool emptyToo = false;
+};
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
-                           bool nothingPrinted = false);
+                           bool nothingPrinted = false, const EMailDelivery& delivery = {});
 
-// "Begin &Printing" of the print-names window: checks the request, prepares the printer, opens the
-// selection and runs it through the export routine, the RTF writer or the report system
-// (printer or preview), then hands on the e-mail addresses gathered.
+// "Begin &Printing" of the print-names window (and of the interest file, with its own table):
+// checks the request, prepares the printer, opens the selection and runs it through the export
+// routine, the RTF writer or the report system (printer or preview), then hands on the e-mail
+// addresses gathered.
 class PrintRunDriver {
 public:
-    PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display);
+    PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display,
+                   PrintRunTable table = PrintRunTable::PrintNames());
     ~PrintRunDriver();
     PrintRunDriver(const PrintRunDriver&) = delete;
     PrintRunDriver& operator=(const PrintRunDriver&) = delete;
@@ -116,8 +126,11 @@ private:
     void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,
                  qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names);
 
+    void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
+
     qel::db::Connection& connection_;
     PrintStatusDisplay& display_;
+    PrintRunTable table_;
     PrintRunContext* context_ = nullptr;
     qel::report::ReportRun* report_ = nullptr;
     bool abortRequested_ = false;

@@ -1,5 +1,7 @@
 #include "prospects/family/TInterestFileForm.h"
 
+#include "prospects/print/TInterestFilePrintPage.h"
+
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -112,9 +115,9 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     page->addLayout(lower, 1);
     page->addWidget(buildButtons());
     Pages->addTab(familyPage, QStringLiteral("Family Information"));
-    // The printouts arrive with their own page.
-    Pages->addTab(new QWidget(Pages), QStringLiteral("Print Interests"));
-    Pages->setTabEnabled(1, false);
+    PrintPage = new TInterestFilePrintPage(DM->QELDatabase(), Pages);
+    Pages->addTab(PrintPage, QStringLiteral("Print Interests"));
+    connect(Pages, &QTabWidget::currentChanged, this, &TInterestFileForm::PageControl1Change);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Pages);
@@ -179,6 +182,7 @@ void TInterestFileForm::FormActivate()
     qel::ui::runShowingErrors(windowTitle(), [&] { family.first(); });
     fillDropDowns();
     fillPickListDefaults();
+    PrintPage->SetUp();
     if (!family.isOpen() || family.isEmpty()) {
         AddLabel->show();
         NamePages->setEnabled(false);
@@ -484,6 +488,32 @@ bool TInterestFileForm::FormClose()
         prospect.close();
     });
     return true;
+}
+
+void TInterestFileForm::PageControl1Change(int page)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (page == 1) {
+        if (!postPending()) {
+            const QSignalBlocker quiet(Pages);
+            Pages->setCurrentIndex(0);
+            return;
+        }
+        ActiveModule = amInterestPrint;
+        qel::ui::runShowingErrors(windowTitle(), [&] { person.removeMasterLink(); });
+        PrintPage->PageShown({PastoralContactEdit->historyItems(), LayContactEdit->historyItems(),
+                              DegreeEdit->historyItems(), SourceEdit->historyItems(), DecisionsList});
+        return;
+    }
+    ActiveModule = amInterestFile;
+    qel::ui::runShowingErrors(windowTitle(), [&] {
+        person.setMasterLink(family, FamilyIdField);
+        person.setIndexName(QStringLiteral("Family ID Rank Order"));
+        family.setIndexName(schema::FamilyNameOrder);
+        family.first();
+    });
+    GetFamilyMembers(1);
 }
 
 void TInterestFileForm::done(int result)

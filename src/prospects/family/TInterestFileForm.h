@@ -31,6 +31,7 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
+class TInterestFilePrintPage;
 
 namespace qel::db {
 class Table;
@@ -97,12 +98,16 @@ public:
     void MapButtonClick();
     void ReorderTabsClick();
     void PlayTrainingVideo(int item);
+    // The notebook changes page: "Print Interests" works on every prospect, "Family Information"
+    // on the current household again.
+    void PageControl1Change(int page);
 
     const QList<qint32>& MemberIDs() const { return memberIDs_; }
     bool UseDenominationDefaults() const { return useDenominationDefaults_; }
 
     // Controls, named as the window's components.
     QTabWidget* Pages = nullptr;
+    TInterestFilePrintPage* PrintPage = nullptr;
     QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* Address1Edit = nullptr;
     QLineEdit* Address2Edit = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "printing/run/OutputDispatch.h"
+#include "printing/run/PrintRunChoices.h"
+#include "printing/selection/SelectionStatement.h"
+
+#include "platform/report/PageSetup.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct PrintRequest;
+class tPrintParms;
+
+namespace qel::db {
+class Connection;
+}
+
+// What a window's print run is made of besides the driver's common steps: the statement it
+// selects its names with and its table of output forms (the routines, the forms that never reach
+// the report, page orientation, the label printer, the address a name prints) with the checks a
+// request must pass. "Print Names" has one; the interest file gives its own. A form the table
+// has no routine for says it is not built yet.
+struct PrintRunTable {
+    QString caption;        // of the run's messages
+    QString previewTitle;   // of the preview window
+    std::function<SelectionStatement(qel::db::Connection&, const SelectionOptions&, const QDate& today)> statement;
+    std::function<std::vector<OutputRoutine>(int form, const PrintRunChoices&, DispatchRoad)> routines;
+    std::function<bool(int form)> isExport;
+    std::function<ExportRoutine(int form)> exportRoutine;
+    std::function<qel::report::Orientation(int form, const tPrintParms&, const PrintRunChoices&)> orientation;
+    std::function<bool(int form, const PrintRunChoices&)> usesLabelPrinter;
+    std::function<AddressPriority(int form, AddressPriorityChoice)> addressPriority;
+    // The output form's item in the window's list, for the "not built yet" message.
+    std::function<QString(int form)> formName;
+    // Refusals with their own messages: before the individuals are chosen, after; then a question
+    // that may cancel the run once the printer is prepared. Unset: nothing is refused.
+    std::function<bool(const PrintRequest&)> refuseBeforeChoosing;
+    std::function<bool(const PrintRequest&)> refuseRequest;
+    std::function<bool(const PrintRequest&)> cancelRun;
+    // A request of the disk destination writes the routine's file instead of an RTF file.
+    std::function<bool(int form, const PrintRequest&)> exportsToDisk;
+
+    // The table of the print-names window.
+    static PrintRunTable PrintNames();
+};

@@ -1,0 +1,82 @@
+#include "prospects/print/InterestFileRun.h"
+
+#include "printing/outputs/Envelopes.h"
+#include "printing/outputs/MailingLabels.h"
+#include "printing/run/PrintRunContext.h"
+
+std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
+{
+    switch (outputForm) {
+    case ifMailingLabels:
+        if (choices.labelType == 2)
+            return {road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels};
+        return {PrintMailingLabels};
+    case ifEnvelopes: return {PrintEnvelopes};
+    default: return {};
+    }
+}
+
+void AddressEMail(PrintRunContext& run, int eMailDestination, const PrintRunHooks& hooks)
+{
+    PrintStatusDisplay& display = run.display();
+    run.ResetNamesPrinted();
+    display.setStatusText(QStringLiteral("  Gathering e-mails..."));
+    QStringList addresses;
+    for (run.First(); run.Continues(); run.Next()) {
+        run.RowScanned(25);
+        const QString address = run.RowText(QStringLiteral("EMail Address"));
+        if (!address.isEmpty())
+            addresses << address;
+    }
+    run.NamesPrinted = int(addresses.size());
+    display.setCountText(QStringLiteral("  %1").arg(addresses.size()));
+    run.ProgressToEnd();
+    if (!run.PrintRunActive)
+        return;
+    if (eMailDestination != 0)
+        display.setStatusText(QStringLiteral("  Sending e-mails to clipboard..."));
+    DeliverEMailAddresses(addresses, eMailDestination, hooks, false,
+                          EMailDelivery{InterestPrintCaption,
+                                        QStringLiteral("E-mail addresses for %1 have been sent to the clipboard."), true});
+    display.setStatusText(QStringLiteral("  Finished."));
+}
+
+PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMailDestination, const PrintRunHooks& hooks)
+{
+    PrintRunTable t;
+    t.caption = InterestPrintCaption;
+    t.previewTitle = QStringLiteral("Interest File Preview");
+    // The driver hands over the chosen people; the rest of the selection is the page's.
+    t.statement = [selection](qel::db::Connection& connection, const SelectionOptions& options, const QDate&) {
+        InterestSelection s = selection;
+        s.chosenIds = options.chosenIndividualIds;
+        return BuildInterestFileStatement(connection, s);
+    };
+    t.routines = InterestOutputRoutines;
+    t.isExport = [](int form) { return form == ifAddressEMail || form == ifMailMerge || form == ifNameCountOnly; };
+    t.exportRoutine = [eMailDestination, hooks](int form) -> ExportRoutine {
+        if (form == ifAddressEMail)
+            return [eMailDestination, hooks](PrintRunContext& run) { AddressEMail(run, eMailDestination, hooks); };
+        return {};
+    };
+    t.orientation = [](int form, const tPrintParms&, const PrintRunChoices& choices) {
+        bool landscape = false;
+        if (form == ifMailingLabels)
+            landscape = choices.labelType == 2;
+        else if (form == ifEnvelopes)
+            landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape;
+        else if (form == ifVisitationForms)
+            landscape = choices.officesVisits.visitationReport == 1;
+        return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
+    };
+    t.usesLabelPrinter = [](int form, const PrintRunChoices& choices) {
+        return form == ifMailingLabels && choices.labelType == 2;
+    };
+    // The interest file prints the residence address only.
+    t.addressPriority = [](int, AddressPriorityChoice) { return AddressPriority::Residence; };
+    t.formName = [](int form) {
+        return form >= 0 && form < InterestOutputFormCount ? QString::fromUtf8(InterestOutputFormItems[size_t(form)])
+                                                           : QString();
+    };
+    return t;
+}

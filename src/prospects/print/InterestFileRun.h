@@ -1,0 +1,28 @@
+#pragma once
+
+// The interest file's print run: its table of output forms for the shared print-run driver and
+// the output routine it has beside the shared labels and envelopes ("Address an e-mail").
+
+#include "prospects/print/InterestFileSelection.h"
+
+#include "printing/run/PrintRunDriver.h"
+
+#include <array>
+
+inline const QString InterestPrintCaption = QStringLiteral("Interest File");
+
+// The items of "Choose the Output Form", by InterestOutputForm.
+inline constexpr std::array<const char*, InterestOutputFormCount> InterestOutputFormItems{
+    "Mailing labels", "Envelopes", "Address an e-mail", "Full information", "Name & e-mail list",
+    "Name & phone list", "Name, address, & phone list", "Visitation forms/cards", "Mail-merge", "Name count only"};
+
+// The routines of the forms drawn through the report. The lists, the full information and the
+// visitation forms add their cases here.
+std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road);
+
+// The table of one run: the page's selection and, for "Address an e-mail", the index of "Send
+// e-mail addresses to..." and the caller's hooks (the clipboard).
+PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMailDestination, const PrintRunHooks& hooks);
+
+// "Address an e-mail": every address of the selection, to the mail program or the clipboard.
+void AddressEMail(PrintRunContext& run, int eMailDestination, const PrintRunHooks& hooks);

@@ -1,0 +1,158 @@
+#include "prospects/print/InterestFileSelection.h"
+
+#include "platform/db/Connection.h"
+
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Select;
+using qel::db::TextCase;
+
+namespace {
+
+const QString Indiv = QStringLiteral("Individuals");
+const QString Family = QStringLiteral("FamilyRecords");
+const QString Prospect = QStringLiteral("InterestFile");
+const QString MemoBreak = QStringLiteral("\r\n");
+
+QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
+QString F(const char* field) { return Family + QLatin1Char('.') + QLatin1String(field); }
+QString P(const char* field) { return Prospect + QLatin1Char('.') + QLatin1String(field); }
+
+QStringList residence()
+{
+    return {F("resAddress1"), F("resAddress2"), F("resCity"), F("resState"), F("resZip")};
+}
+
+// The columns of the full-information and visitation forms, from the visit date on.
+QStringList prospectDetails()
+{
+    return QStringList{P("Family Status"), P("Marital Status")} + residence()
+        + QStringList{F("Home Phone"), I("Cell"), I("Work Phone"), I("EMail Address"), P("Occupation"), P("Retired"),
+                      P("Religious Background"), P("Source 1"), P("Degree"), P("Learning"), P("Decisions"),
+                      P("Materials"), P("First Contact"), P("Gender")};
+}
+
+void formColumns(Select& s, int form)
+{
+    QStringList c;
+    switch (form) {
+    case ifMailingLabels: case ifEnvelopes:
+        c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
+                        I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Indiv ID Num"),
+                        I("Family ID Num"), P("Family Status")}
+            + residence();
+        break;
+    case ifAddressEMail:
+        c = {I("First Name"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
+        break;
+    case ifFullInformation:
+        c = {F("Family Name"), I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"),
+             I("Suffix"), I("Indiv ID Num"), I("Family ID Num")};
+        break;
+    case ifNameEMailList:
+        c = {I("Title"), I("First Name"), I("Goes By"), I("Last Name"), I("EMail Address"), I("Indiv ID Num")};
+        break;
+    case ifNamePhoneList: case ifNameAddressPhoneList:
+        c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
+                        I("Indiv ID Num"), I("Family ID Num"), P("Family Status"), I("Work Phone"), I("Cell")}
+            + residence() + QStringList{I("EMail Address"), F("Home Phone")};
+        break;
+    case ifVisitationForms:
+        c = {I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"), I("Suffix"),
+             I("Indiv ID Num"), I("Family ID Num")};
+        break;
+    case ifMailMerge:
+        c = QStringList{I("Indiv ID Num"), I("Family ID Num")} + residence()
+            + QStringList{F("Home Phone"), P("Family Status")};
+        break;
+    default:  // "Name count only"
+        c = {I("First Name"), I("Last Name"), I("Indiv ID Num")};
+        break;
+    }
+    for (const QString& column : c)
+        s.column(column);
+    if (form == ifFullInformation || form == ifVisitationForms) {
+        s.column(P("Last Visit Date"), QStringLiteral("DTP"));
+        for (const QString& column : prospectDetails())
+            s.column(column);
+    }
+    if (form == ifFullInformation)
+        for (const QString& column : {I("Comments"), F("Family Comments"), P("Last Visit Type"),
+                                      P("Pastoral Contact"), P("Lay Contact")})
+            s.column(column);
+}
+
+Filter equalFolded(const QString& column, const QString& typed)
+{
+    return Filter::where(column, Op::Equal, typed, TextCase::Insensitive);
+}
+
+// An item of a memo of items, one a line: the whole line, not a part of one.
+Filter memoItem(const QString& column, const QString& item)
+{
+    return equalFolded(column, item) || equalFolded(column, item + MemoBreak)
+        || Filter::where(column, Op::StartsWith, item + MemoBreak, TextCase::Insensitive)
+        || Filter::where(column, Op::Contains, MemoBreak + item + MemoBreak, TextCase::Insensitive);
+}
+
+void add(Filter& all, const Filter& condition)
+{
+    all = all.isEmpty() ? condition : (all && condition);
+}
+
+Filter prospectFamily()
+{
+    return Filter::where(F("Interest File Family"), Op::Equal, true);
+}
+
+} // namespace
+
+SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection)
+{
+    Select s(connection, Indiv);
+    s.join(Prospect, Prospect, QStringLiteral("Indiv ID Num"), I("Indiv ID Num"));
+    s.join(Family, Family, QStringLiteral("Family ID Num"), I("Family ID Num"));
+    formColumns(s, selection.outputForm);
+
+    Filter where = prospectFamily();
+    if (selection.mode == FirstStep::Individuals && !selection.chosenIds.isEmpty()) {
+        QVariantList ids;
+        for (qint64 id : selection.chosenIds)
+            ids << id;
+        add(where, Filter::where(I("Indiv ID Num"), Op::InList, ids));
+    }
+    if (selection.mode == FirstStep::FieldBased) {
+        const InterestCriteria& c = selection.criteria;
+        const std::pair<const std::optional<QString>*, const char*> fields[] = {
+            {&c.pastoralContact, "Pastoral Contact"}, {&c.layContact, "Lay Contact"}, {&c.degree, "Degree"},
+            {&c.source, "Source 1"}};
+        for (const auto& [value, field] : fields)
+            if (*value)
+                add(where, equalFolded(P(field), **value));
+        if (c.decision)
+            add(where, memoItem(P("Decisions"), *c.decision));
+    }
+    s.where(where);
+
+    SelectionStatement st{s, {}, false};
+    for (const char* column : {"Last Name", "First Name"}) {
+        bool present = false;
+        for (const auto& field : s.resultFields())
+            present = present || field.name == QLatin1String(column);
+        if (!present)
+            st.select.column(I(column));
+    }
+    // Equal names keep one order from run to run.
+    st.sortColumns = {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
+    return st;
+}
+
+Filter PrintableProspects(const qel::db::Connection& connection)
+{
+    const qel::db::TableDef* prospects = connection.catalogueTable(Prospect);
+    const qel::db::TableDef* families = connection.catalogueTable(Family);
+    Q_ASSERT(prospects && families);
+    return Filter::exists(*prospects, {QStringLiteral("Indiv ID Num")})
+        && Filter::exists(*families, {QStringLiteral("Family ID Num")}, {}, TextCase::Sensitive,
+                          Filter::where(QStringLiteral("Interest File Family"), Op::Equal, true));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The statement the "Print Interests" page prints from: the columns each output form reads, the
+// people of the chosen mode (every prospect, the chosen ones, or those matching the ticked
+// prospect fields), ordered by last and first name.
+
+#include "printing/selection/SelectionStatement.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace qel::db {
+class Connection;
+}
+
+// The output forms of the page, by index of "Choose the Output Form".
+enum InterestOutputForm {
+    ifMailingLabels = 0,
+    ifEnvelopes = 1,
+    ifAddressEMail = 2,
+    ifFullInformation = 3,
+    ifNameEMailList = 4,
+    ifNamePhoneList = 5,
+    ifNameAddressPhoneList = 6,
+    ifVisitationForms = 7,
+    ifMailMerge = 8,
+    ifNameCountOnly = 9,
+    InterestOutputFormCount
+};
+
+// The field-based criteria: a ticked box with the text of its drop-down (as typed); an empty
+// optional is a box not ticked.
+struct InterestCriteria {
+    std::optional<QString> pastoralContact, layContact, degree, source;
+    std::optional<QString> decision;  // one item of the "Decisions" memo, matched whole
+};
+
+struct InterestSelection {
+    int outputForm = ifMailingLabels;
+    FirstStep mode = FirstStep::FieldBased;  // AllNames, Individuals or FieldBased
+    QList<qint64> chosenIds;                 // "Individuals"; none chosen selects everyone
+    InterestCriteria criteria;               // "Field-based selections"
+};
+
+// Each person with a prospect row whose household is still a prospect family (a transferred
+// family's people keep their prospect rows but are members now). Criteria compare without regard
+// to case; every value is bound.
+SelectionStatement BuildInterestFileStatement(qel::db::Connection& connection, const InterestSelection& selection);
+
+// The people that statement can print, as a filter on the individuals table: the chooser of the
+// "Individuals" mode offers exactly these.
+qel::db::Filter PrintableProspects(const qel::db::Connection& connection);

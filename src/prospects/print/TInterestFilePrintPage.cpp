@@ -1,0 +1,609 @@
+#include "prospects/print/TInterestFilePrintPage.h"
+
+#include "prospects/print/InterestFileRun.h"
+
+#include "printing/dialogs/TEMailSetupForm.h"
+#include "printing/dialogs/TSelectIndivsForPrintingForm.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintStatusWidgets.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tDymoInfo.h"
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::ui::named;
+
+namespace {
+
+const QString& Caption = InterestPrintCaption;
+
+void tell(const SettingsResult& result)
+{
+    if (!result)
+        qel::ui::prompts().error(Caption, result.message);
+}
+
+void applyRule(QCheckBox* box, BoxRule rule)
+{
+    switch (rule) {
+    case BoxRule::Unchanged: return;
+    case BoxRule::UntickedDisabled: box->setChecked(false); box->setEnabled(false); return;
+    case BoxRule::UntickedEnabled: box->setChecked(false); box->setEnabled(true); return;
+    case BoxRule::TickedEnabled: box->setChecked(true); box->setEnabled(true); return;
+    }
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QRadioButton(caption, parent), name);
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QComboBox* fixedCombo(QWidget* parent, const char* name, const QStringList& items)
+{
+    QComboBox* combo = named(new QComboBox(parent), name);
+    combo->addItems(items);
+    return combo;
+}
+
+std::optional<QString> typed(const QCheckBox* box, const QComboBox* combo)
+{
+    return box->isChecked() ? std::optional<QString>(combo->currentText().trimmed()) : std::nullopt;
+}
+
+} // namespace
+
+TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, QWidget* parent)
+    : QWidget(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintInterestsPage"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(buildSelectionGroup(), 0, 0);
+    grid->addWidget(buildParametersGroup(), 1, 0);
+    grid->addWidget(buildOutputGroup(), 0, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildDestinationGroup());
+    BeginPrintingButton = qel::ui::namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    AbortPrintingButton = qel::ui::namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("Abort printing"));
+    AbortPrintingButton->setEnabled(false);
+    right->addWidget(BeginPrintingButton);
+    right->addWidget(AbortPrintingButton);
+    PrintStatusPanel = named(new QLabel(this), "PrintStatusPanel");
+    PrintCountPanel = named(new QLabel(this), "PrintCountPanel");
+    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ProgBar = named(new QProgressBar(this), "ProgBar");
+    right->addWidget(PrintStatusPanel);
+    right->addWidget(PrintCountPanel);
+    right->addWidget(ProgBar);
+    right->addStretch();
+    grid->addLayout(right, 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(BeginPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
+    connect(AbortPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
+}
+
+TInterestFilePrintPage::~TInterestFilePrintPage() = default;
+
+QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral(" Select Names for Printing "), this), "SelectionGroup");
+    auto* layout = new QGridLayout(group);
+    rbAllNames = radio(group, "rbAllNames", QStringLiteral("All names"));
+    rbIndividuals = radio(group, "rbIndividuals", QStringLiteral("Individuals"));
+    rbFieldBased = radio(group, "rbFieldBased", QStringLiteral("Field-based selections (use check boxes below)"));
+    rbFieldBased->setChecked(true);
+    layout->addWidget(rbAllNames, 0, 0, 1, 2);
+    layout->addWidget(rbIndividuals, 1, 0, 1, 2);
+    layout->addWidget(rbFieldBased, 2, 0, 1, 2);
+    const struct {
+        QCheckBox** box;
+        const char* boxName;
+        const char* caption;
+        QComboBox** combo;
+        const char* comboName;
+    } fields[] = {
+        {&cbPastoralContact, "cbPastoralContact", "Pastoral Contact", &PastoralContactCombo, "PastoralContactCombo"},
+        {&cbLayContact, "cbLayContact", "Lay Contact", &LayContactCombo, "LayContactCombo"},
+        {&cbDegreeOfInterest, "cbDegreeOfInterest", "Degree of Interest", &DegreeOfInterestCombo, "DegreeOfInterestCombo"},
+        {&cbSourceOfInterest, "cbSourceOfInterest", "Source of Interest", &SourceOfInterestCombo, "SourceOfInterestCombo"},
+        {&cbDecisionsMade, "cbDecisionsMade", "Decisions Made", &DecisionsMadeCombo, "DecisionsMadeCombo"}};
+    int row = 3;
+    for (const auto& f : fields) {
+        *f.box = check(group, f.boxName, QString::fromLatin1(f.caption));
+        *f.combo = named(new QComboBox(group), f.comboName);
+        (*f.combo)->setEditable(true);  // typed text as well as the items
+        (*f.combo)->setEnabled(false);
+        layout->addWidget(*f.box, row, 0);
+        layout->addWidget(*f.combo, row++, 1);
+        QCheckBox* box = *f.box;
+        QComboBox* combo = *f.combo;
+        connect(box, &QCheckBox::toggled, this, [this, box, combo](bool on) { fieldBoxToggled(box, combo, on); });
+    }
+    for (QRadioButton* mode : {rbAllNames, rbIndividuals, rbFieldBased})
+        connect(mode, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                SelectionModeChange();
+        });
+    return group;
+}
+
+QGroupBox* TInterestFilePrintPage::buildParametersGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral(" Set Parameters "), this), "ParametersGroup");
+    auto* layout = new QGridLayout(group);
+    auto* form = new QFormLayout;
+    RetAddCombo = named(new QComboBox(group), "RetAddCombo");
+    HeaderEdit = named(new QLineEdit(group), "HeaderEdit");
+    HeaderEdit->setMaxLength(50);
+    CaseCombo = fixedCombo(group, "CaseCombo",
+                           {QStringLiteral("Print Info As Is"), QStringLiteral("Last Name in Upper Case"),
+                            QStringLiteral("Full Name in Upper Case"), QStringLiteral("Name & Address in Upper Case")});
+    form->addRow(QStringLiteral("Return Address"), RetAddCombo);
+    form->addRow(QStringLiteral("Page Headline"), HeaderEdit);
+    form->addRow(QStringLiteral("Case Status"), CaseCombo);
+    layout->addLayout(form, 0, 0, 1, 2);
+    cbUseTitles = check(group, "cbUseTitles", QStringLiteral("Use Titles"));
+    cbInvertName = check(group, "cbInvertName", QStringLiteral("Invert Name"));
+    cbIncludeSpouse = check(group, "cbIncludeSpouse", QStringLiteral("Include spouse"));
+    cbAddressEMail = check(group, "cbAddressEMail", QStringLiteral("Address e-mail if available"));
+    cbAddressEMail->installEventFilter(this);
+    cbPrintTotals = check(group, "cbPrintTotals", QStringLiteral("Print totals"));
+    cbPrintDate = check(group, "cbPrintDate", QStringLiteral("Print date"));
+    cbOnePerHusbandAndWife = check(group, "cbOnePerHusbandAndWife", QStringLiteral("One label per husband/wife"));
+    int i = 0;
+    for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail, cbPrintTotals, cbPrintDate,
+                           cbOnePerHusbandAndWife}) {
+        layout->addWidget(box, 1 + i / 2, i % 2);
+        ++i;
+    }
+    PrinterBox = new PrinterFontBox(group);
+    layout->addWidget(PrinterBox, 5, 0, 1, 2);
+    return group;
+}
+
+QWidget* TInterestFilePrintPage::buildLabelPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    rbLaser2Up = radio(page, "rbLaser2Up", QStringLiteral("Laser/Inkjet 2 Up"));
+    rbLaser3Up = radio(page, "rbLaser3Up", QStringLiteral("Laser/Inkjet 3 Up"));
+    rbDymo = radio(page, "rbDymo", QStringLiteral("Dymo mailing labels"));
+    rbLaser3Up->setChecked(true);
+    layout->addWidget(rbLaser2Up, 0, 0);
+    layout->addWidget(rbLaser3Up, 1, 0);
+    layout->addWidget(rbDymo, 2, 0);
+    auto* offsets = named(new QGroupBox(QStringLiteral("Label Offsets"), page), "LabelOffsetsGroup");
+    auto* offsetForm = new QFormLayout(offsets);
+    FromLeftEdit = named(new QLineEdit(offsets), "FromLeftEdit");
+    FromTopEdit = named(new QLineEdit(offsets), "FromTopEdit");
+    for (QLineEdit* edit : {FromLeftEdit, FromTopEdit})
+        edit->setMaxLength(6);
+    offsetForm->addRow(QStringLiteral("From Left"), FromLeftEdit);
+    offsetForm->addRow(QStringLiteral("From Top"), FromTopEdit);
+    QPushButton* save = qel::ui::namedButton(offsets, QStringLiteral("SaveOffsetsButton"), QStringLiteral("Save"));
+    offsetForm->addRow(save);
+    layout->addWidget(offsets, 0, 1, 3, 1);
+    StartingLabelEdit = named(new QSpinBox(page), "StartingLabelEdit");
+    StartingLabelEdit->setRange(1, 30);
+    auto* start = new QFormLayout;
+    start->addRow(QStringLiteral("Start #"), StartingLabelEdit);
+    layout->addLayout(start, 3, 0);
+    cbBulkMail = check(page, "cbBulkMail", QStringLiteral("Bulk mail prepration"));
+    cbBulkMail->setEnabled(false);
+    layout->addWidget(cbBulkMail, 3, 1);
+
+    DymoSetupPanel = named(new QWidget(page), "DymoSetupPanel");
+    auto* dymo = new QFormLayout(DymoSetupPanel);
+    alLabelSizeCombo = fixedCombo(DymoSetupPanel, "alLabelSizeCombo",
+                                  {QStringLiteral("3/4  x  2 inches"), QStringLiteral("1-1/8  x  3-1/2 inches")});
+    alLabelSourceCombo = fixedCombo(DymoSetupPanel, "alLabelSourceCombo",
+                                    {QStringLiteral("Automatic"), QStringLiteral("Left roll"), QStringLiteral("Right roll")});
+    alDymoPrinterNameLabel = named(new QLabel(DymoSetupPanel), "alDymoPrinterNameLabel");
+    dymo->addRow(QStringLiteral("Label Size:"), alLabelSizeCombo);
+    dymo->addRow(QStringLiteral("Label Source:"), alLabelSourceCombo);
+    dymo->addRow(QStringLiteral("Printer Name:"), alDymoPrinterNameLabel);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* setup =
+        qel::ui::namedButton(DymoSetupPanel, QStringLiteral("DymoPrinterSetupButton"), QStringLiteral("Dymo printer setup"));
+    QPushButton* saveDymo = qel::ui::namedButton(DymoSetupPanel, QStringLiteral("DymoSaveButton"), QStringLiteral("Save"));
+    buttons->addWidget(setup);
+    buttons->addWidget(saveDymo);
+    dymo->addRow(buttons);
+    DymoSetupPanel->hide();
+    layout->addWidget(DymoSetupPanel, 4, 0, 1, 2);
+    layout->setRowStretch(5, 1);
+
+    for (QRadioButton* kind : {rbLaser2Up, rbLaser3Up, rbDymo})
+        connect(kind, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                LabelLayoutChange();
+        });
+    connect(save, &QPushButton::clicked, this, &TInterestFilePrintPage::SaveOffsetsButtonClick);
+    connect(setup, &QPushButton::clicked, this, &TInterestFilePrintPage::DymoPrinterSetupButtonClick);
+    connect(saveDymo, &QPushButton::clicked, this, &TInterestFilePrintPage::DymoSaveButtonClick);
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildEnvelopePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    rbSingle = radio(page, "rbSingle", QStringLiteral("Single Feed"));
+    rbContinuous = radio(page, "rbContinuous", QStringLiteral("Continuous"));
+    rbContinuous->setChecked(true);
+    QPushButton* preferences =
+        qel::ui::namedButton(page, QStringLiteral("EnvelopePreferencesButton"), QStringLiteral("Envelope Preferences"));
+    cbEnvRetAdd = check(page, "cbEnvRetAdd", QStringLiteral("Print return address"));
+    for (QWidget* w : std::initializer_list<QWidget*>{rbSingle, rbContinuous, preferences, cbEnvRetAdd})
+        layout->addWidget(w);
+    layout->addStretch();
+    connect(preferences, &QPushButton::clicked, this, [this] {
+        TEnvelopeDefinitionForm dialog(this);
+        qel::ui::showModal(dialog);
+    });
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildEMailPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QFormLayout(page);
+    EMailSetupCombo = fixedCombo(page, "EMailSetupCombo",
+                                 {QStringLiteral("Outlook e-mail client"), QStringLiteral("Clipboard/comma as delimiter"),
+                                  QStringLiteral("Clipboard/semi-colon delimiter")});
+    layout->addRow(QStringLiteral("Send e-mail addresses to..."), EMailSetupCombo);
+    QPushButton* save = qel::ui::namedButton(page, QStringLiteral("SaveEMailTypeButton"), QStringLiteral("Save e-mail setup"));
+    layout->addRow(save);
+    connect(save, &QPushButton::clicked, this, &TInterestFilePrintPage::SaveEMailTypeButtonClick);
+    return page;
+}
+
+QGroupBox* TInterestFilePrintPage::buildOutputGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral(" Choose the Output Form "), this), "OutputGroup");
+    auto* layout = new QVBoxLayout(group);
+    OutputFormCombo = named(new QComboBox(group), "OutputFormCombo");
+    for (const char* item : InterestOutputFormItems)
+        OutputFormCombo->addItem(QString::fromUtf8(item));
+    layout->addWidget(OutputFormCombo);
+    SetupNotebook = named(new QStackedWidget(group), "SetupNotebook");
+    const char* const captions[] = {"Mailing Label Definition", "Envelope Definition", "Address E-Mail Definition",
+                                    "Full Information Definition", "Name and E-Mail Definition", "Phone Definition",
+                                    "Visitation Definition", "Mail-merge Definition", "ASCII Export Definition",
+                                    "(No further definition required)"};
+    for (int page = 0; page < 10; ++page) {
+        QWidget* content = page == 0 ? buildLabelPage()
+                         : page == 1 ? buildEnvelopePage()
+                         : page == 2 ? buildEMailPage()
+                                     : new QWidget;
+        auto* box = new QGroupBox(QString::fromLatin1(captions[page]));
+        auto* inner = new QVBoxLayout(box);
+        inner->addWidget(content);
+        if (page == 9)
+            inner->addWidget(new QLabel(QStringLiteral("No additional choices required."), box));
+        SetupNotebook->addWidget(box);
+    }
+    layout->addWidget(SetupNotebook, 1);
+    connect(OutputFormCombo, &QComboBox::activated, this, &TInterestFilePrintPage::OutputFormComboChange);
+    return group;
+}
+
+QGroupBox* TInterestFilePrintPage::buildDestinationGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral(" Destination "), this), "DestinationGroup");
+    auto* layout = new QHBoxLayout(group);
+    rbPrinter = radio(group, "rbPrinter", QStringLiteral("Printer"));
+    rbScreen = radio(group, "rbScreen", QStringLiteral("Screen"));
+    rbDisk = radio(group, "rbDisk", QStringLiteral("Disk"));
+    rbScreen->setChecked(true);
+    rbDisk->setEnabled(false);
+    for (QRadioButton* r : {rbPrinter, rbScreen, rbDisk})
+        layout->addWidget(r);
+    return group;
+}
+
+// ---- set-up and rules -----------------------------------------------------------------------------
+
+void TInterestFilePrintPage::SetUp()
+{
+    RetAddCombo->clear();
+    for (int address = 0; address < 3; ++address)
+        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+    RetAddCombo->setCurrentIndex(0);
+    PrintStatusPanel->setText(QStringLiteral(" Printing Status"));
+    PrintCountPanel->setText(QStringLiteral(" Idle"));
+    ProgBar->setRange(0, 0);
+    ProgBar->setValue(0);
+    ProgBar->setMaximum(1);
+    PrinterBox->ShowPrinter();
+    PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    HeaderEdit->clear();
+    OutputFormCombo->setCurrentIndex(ifMailingLabels);
+    CaseCombo->setCurrentIndex(0);
+    cbOnePerHusbandAndWife->setChecked(true);
+    cbPrintTotals->setChecked(true);
+    cbPrintDate->setChecked(true);
+    SetupNotebook->setCurrentIndex(0);
+    alLabelSizeCombo->setCurrentIndex(std::clamp<int>(GlobalDymoInfo.AddressLabelSize(), 0, 1));
+    alLabelSourceCombo->setCurrentIndex(std::clamp<int>(GlobalDymoInfo.AddressLabelSource(), 0, 2));
+    alDymoPrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+    for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail})
+        box->setChecked(false);
+    rbScreen->setChecked(true);
+    FromTopEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetTop()));
+    FromLeftEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetLeft()));
+    EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+}
+
+QList<std::pair<QCheckBox*, QComboBox*>> TInterestFilePrintPage::fieldBoxes() const
+{
+    return {{cbPastoralContact, PastoralContactCombo}, {cbLayContact, LayContactCombo},
+            {cbDegreeOfInterest, DegreeOfInterestCombo}, {cbSourceOfInterest, SourceOfInterestCombo},
+            {cbDecisionsMade, DecisionsMadeCombo}};
+}
+
+void TInterestFilePrintPage::PageShown(const FieldItems& items)
+{
+    const QStringList* lists[] = {&items.pastoralContacts, &items.layContacts, &items.degrees, &items.sources,
+                                  &items.decisions};
+    int i = 0;
+    for (const auto& [box, combo] : fieldBoxes()) {
+        box->setEnabled(rbFieldBased->isChecked());
+        const QString typedText = combo->currentText();
+        combo->clear();
+        combo->addItems(*lists[i++]);
+        combo->setEditText(box->isChecked() ? typedText : QString());
+    }
+    rbFieldBased->setFocus();
+}
+
+void TInterestFilePrintPage::fieldBoxToggled(QCheckBox* box, QComboBox* combo, bool on)
+{
+    combo->setEnabled(on);
+    if (!on) {
+        combo->setEditText(QString());
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    if (box->isVisible())
+        combo->showPopup();
+}
+
+void TInterestFilePrintPage::SelectionModeChange()
+{
+    const bool fields = rbFieldBased->isChecked();
+    for (const auto& [box, combo] : fieldBoxes()) {
+        if (!fields)
+            box->setChecked(false);
+        box->setEnabled(fields);
+    }
+}
+
+void TInterestFilePrintPage::OutputFormComboChange(int index)
+{
+    if (index < 0 || index >= InterestOutputFormCount)
+        return;
+    const InterestFormRule& rule = InterestFormRules[size_t(index)];
+    SetupNotebook->setCurrentIndex(rule.page);
+    applyRule(cbOnePerHusbandAndWife, rule.onePerCouple);
+    if (rule.coupleCaption)
+        cbOnePerHusbandAndWife->setText(QString::fromUtf8(rule.coupleCaption));
+    cbAddressEMail->setEnabled(rule.addressEMailEnabled);
+    if (!rule.addressEMailEnabled)
+        cbAddressEMail->setChecked(false);
+    applyRule(cbIncludeSpouse, rule.includeSpouse);
+    applyRule(cbPrintTotals, rule.totalsAndDate);
+    applyRule(cbPrintDate, rule.totalsAndDate);
+    if (index == ifAddressEMail)
+        EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    if (rule.disk) {
+        rbPrinter->setEnabled(false);
+        rbScreen->setEnabled(false);
+        rbDisk->setEnabled(true);
+        rbDisk->setChecked(true);
+    } else if (rbDisk->isChecked()) {
+        rbPrinter->setEnabled(true);
+        rbScreen->setEnabled(true);
+        rbScreen->setChecked(true);
+        rbDisk->setEnabled(false);
+    }
+}
+
+void TInterestFilePrintPage::LabelLayoutChange()
+{
+    DymoSetupPanel->setVisible(rbDymo->isChecked());
+    if (rbLaser2Up->isChecked())
+        StartingLabelEdit->setMaximum(20);  // a larger number becomes 20
+    else if (rbLaser3Up->isChecked())
+        StartingLabelEdit->setMaximum(30);
+}
+
+void TInterestFilePrintPage::SaveOffsetsButtonClick()
+{
+    bool topOk = false;
+    bool leftOk = false;
+    const double top = FromTopEdit->text().trimmed().toDouble(&topOk);
+    const double left = FromLeftEdit->text().trimmed().toDouble(&leftOk);
+    if (!topOk || !leftOk) {
+        qel::ui::prompts().error(Caption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
+        return;
+    }
+    GlobalLocalPreferences.setLabelOffsetTop(top);
+    GlobalLocalPreferences.setLabelOffsetLeft(left);
+    tell(GlobalLocalPreferences.SaveLocalPreferences());
+}
+
+void TInterestFilePrintPage::DymoPrinterSetupButtonClick()
+{
+    if (qel::report::currentPrinterName().isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("No printers installed!"));
+        return;
+    }
+    // The label printer is chosen here; the printer of the other printouts stays.
+    const auto chosen = qel::report::askPrinterSetup(this, LabelPrinterChoice(GlobalDymoInfo));
+    if (!chosen)
+        return;
+    GlobalDymoInfo.setLabelPrinterName(chosen->printerName.left(40));
+    tell(GlobalDymoInfo.SaveDymoInfo());
+    alDymoPrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+}
+
+void TInterestFilePrintPage::DymoSaveButtonClick()
+{
+    GlobalDymoInfo.setAddressLabelSize(qint16(alLabelSizeCombo->currentIndex()));
+    GlobalDymoInfo.setAddressLabelSource(qint16(alLabelSourceCombo->currentIndex()));
+    GlobalDymoInfo.setLabelPrinterName(alDymoPrinterNameLabel->text().left(40));
+    tell(GlobalDymoInfo.SaveDymoInfo());
+}
+
+void TInterestFilePrintPage::SaveEMailTypeButtonClick()
+{
+    GlobalLocalPreferences.setEMailDestination(quint8(std::max(EMailSetupCombo->currentIndex(), 0)));
+    tell(GlobalLocalPreferences.SaveLocalPreferences());
+}
+
+bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The right mouse button on "Address e-mail if available" opens the e-mail set-up.
+    if (watched == cbAddressEMail && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        OpenEMailSetup(this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the run --------------------------------------------------------------------------------------
+
+InterestSelection TInterestFilePrintPage::Selection() const
+{
+    InterestSelection s;
+    s.outputForm = OutputFormCombo->currentIndex();
+    s.mode = rbAllNames->isChecked() ? FirstStep::AllNames
+           : rbIndividuals->isChecked() ? FirstStep::Individuals
+                                        : FirstStep::FieldBased;
+    if (s.mode == FirstStep::FieldBased) {
+        s.criteria.pastoralContact = typed(cbPastoralContact, PastoralContactCombo);
+        s.criteria.layContact = typed(cbLayContact, LayContactCombo);
+        s.criteria.degree = typed(cbDegreeOfInterest, DegreeOfInterestCombo);
+        s.criteria.source = typed(cbSourceOfInterest, SourceOfInterestCombo);
+        s.criteria.decision = typed(cbDecisionsMade, DecisionsMadeCombo);
+    }
+    return s;
+}
+
+PrintRequest TInterestFilePrintPage::Request() const
+{
+    PrintRequest r;
+    const InterestSelection s = Selection();
+    r.selection.outputForm = s.outputForm;
+    r.selection.firstStep = s.mode;
+    r.destination = rbPrinter->isChecked() ? PrintDestination::Printer
+                  : rbDisk->isChecked()    ? PrintDestination::Disk
+                                           : PrintDestination::Screen;
+    PrintRunChoices& c = r.choices;
+    c.headline = HeaderEdit->text().left(50);
+    c.printDate = cbPrintDate->isChecked();
+    c.datePrefix = QStringLiteral("Printed: ");
+    c.printTotals = cbPrintTotals->isChecked();
+    c.useTitles = cbUseTitles->isChecked();
+    c.invertName = cbInvertName->isChecked();
+    c.includeSpouse = cbIncludeSpouse->isChecked();
+    c.useLabelText = false;
+    c.addressEMail = cbAddressEMail->isEnabled() && cbAddressEMail->isChecked();
+    c.oneEntryPerCouple = cbOnePerHusbandAndWife->isChecked();
+    // The interest file names people by their Goes By names.
+    c.formalNames = false;
+    c.caseMode = PrintCaseMode(std::max(CaseCombo->currentIndex(), 0));
+    c.familyStatusSource = FamilyStatusSource::ProspectRows;
+    c.labelType = rbLaser2Up->isChecked() ? 0 : rbDymo->isChecked() ? 2 : 1;
+    c.startingLabel = StartingLabelEdit->value();
+    c.labelSize = std::max(alLabelSizeCombo->currentIndex(), 0);
+    c.labelSource = std::max(alLabelSourceCombo->currentIndex(), 0);
+    c.envelopeReturnAddress = cbEnvRetAdd->isChecked();
+    c.envelopeSingleFeed = rbSingle->isChecked();
+    c.envelopeLayout = GlobalEnvDef;
+    const int address = std::max(RetAddCombo->currentIndex(), 0);
+    for (int line = 0; line < 4; ++line)
+        c.returnAddress[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+    c.fontName = PrinterBox->Font().family();
+    c.fontSize = PrinterBox->Font().pointSizeF();
+    return r;
+}
+
+void TInterestFilePrintPage::BeginPrintingButtonClick()
+{
+    if (running_)
+        return;
+    tell(GlobalEnvDef.LoadEnvDef());
+    Run(Request());
+}
+
+void TInterestFilePrintPage::Run(const PrintRequest& request)
+{
+    if (running_)
+        return;
+    PrintStatusWidgets display(PrintStatusPanel, PrintCountPanel, ProgBar, AbortPrintingButton);
+    PrintRunHooks hooks = Hooks;
+    if (!hooks.chooseIndividuals)
+        hooks.chooseIndividuals = [this]() -> std::optional<QList<qint64>> {
+            QStringList chosen;
+            if (!ChooseIndividualsForPrinting(chosen, this, PrintableProspects(connection_)))
+                return std::nullopt;
+            return ParseIndividualIds(chosen);
+        };
+    PrintRunDriver driver(connection_, display,
+                          InterestFileRunTable(Selection(), std::max(EMailSetupCombo->currentIndex(), 0), hooks));
+    driver.hooks = hooks;
+    running_ = &driver;
+    BeginPrintingButton->setEnabled(false);
+    const auto restore = qScopeGuard([this] {
+        running_ = nullptr;
+        BeginPrintingButton->setEnabled(true);
+    });
+    // The print-names record plays no part: the interest file's choices are the page's.
+    const tPrintParms noParms;
+    LastOutcome = driver.BeginPrinting(noParms, request);
+    LastDocument = driver.lastDocument();
+}
+
+void TInterestFilePrintPage::AbortPrintingButtonClick()
+{
+    if (running_)
+        running_->AbortPrinting();
+    BeginPrintingButton->setFocus();
+}

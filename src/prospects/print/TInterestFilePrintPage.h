@@ -1,0 +1,144 @@
+#pragma once
+
+// The page "Print Interests" of the interest-file window: which prospects (all, hand-picked, or
+// those matching up to five prospect fields), the output form with its definition page, the
+// parameters and the destination; "Begin &Printing" runs the shared print-run driver with the
+// interest file's statement and table of output forms.
+
+#include "prospects/print/InterestFileSelection.h"
+#include "prospects/print/InterestFormRules.h"
+
+#include "printing/run/PrintRunDriver.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class PrinterFontBox;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace qel::db {
+class Connection;
+}
+
+class TInterestFilePrintPage : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TInterestFilePrintPage)
+
+public:
+    TInterestFilePrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TInterestFilePrintPage() override;
+
+    // The page's set-up when the window opens: return addresses, status, printer and font,
+    // defaults, the label printer and the offsets.
+    void SetUp();
+    // The page comes to the front: the field boxes are enabled and their drop-downs get the
+    // family page's lists and the decisions list.
+    struct FieldItems {
+        QStringList pastoralContacts, layContacts, degrees, sources, decisions;
+    };
+    void PageShown(const FieldItems& items);
+
+    void SelectionModeChange();
+    void OutputFormComboChange(int index);
+    void LabelLayoutChange();
+    void SaveOffsetsButtonClick();
+    void DymoPrinterSetupButtonClick();
+    void DymoSaveButtonClick();
+    void SaveEMailTypeButtonClick();
+    // "Begin &Printing": the envelope layout is read again and the page's request runs.
+    void BeginPrintingButtonClick();
+    // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
+    // tell what became of it.
+    void Run(const PrintRequest& request);
+    void AbortPrintingButtonClick();
+
+    // The page's choices as one run's request and selection.
+    InterestSelection Selection() const;
+    PrintRequest Request() const;
+
+    // The caller's parts of a run (tests: the preview, the clipboard, the chooser).
+    PrintRunHooks Hooks;
+    std::shared_ptr<const qel::report::ReportDocument> LastDocument;
+    PrintOutcome LastOutcome;
+
+    // Selection group.
+    QRadioButton* rbAllNames = nullptr;
+    QRadioButton* rbIndividuals = nullptr;
+    QRadioButton* rbFieldBased = nullptr;
+    QCheckBox* cbPastoralContact = nullptr;
+    QComboBox* PastoralContactCombo = nullptr;
+    QCheckBox* cbLayContact = nullptr;
+    QComboBox* LayContactCombo = nullptr;
+    QCheckBox* cbDegreeOfInterest = nullptr;
+    QComboBox* DegreeOfInterestCombo = nullptr;
+    QCheckBox* cbSourceOfInterest = nullptr;
+    QComboBox* SourceOfInterestCombo = nullptr;
+    QCheckBox* cbDecisionsMade = nullptr;
+    QComboBox* DecisionsMadeCombo = nullptr;
+    // Parameters group.
+    QComboBox* RetAddCombo = nullptr;
+    QLineEdit* HeaderEdit = nullptr;
+    QComboBox* CaseCombo = nullptr;
+    QCheckBox* cbUseTitles = nullptr;
+    QCheckBox* cbInvertName = nullptr;
+    QCheckBox* cbIncludeSpouse = nullptr;
+    QCheckBox* cbAddressEMail = nullptr;
+    QCheckBox* cbPrintTotals = nullptr;
+    QCheckBox* cbPrintDate = nullptr;
+    QCheckBox* cbOnePerHusbandAndWife = nullptr;
+    PrinterFontBox* PrinterBox = nullptr;
+    // Output group.
+    QComboBox* OutputFormCombo = nullptr;
+    QStackedWidget* SetupNotebook = nullptr;
+    QRadioButton* rbLaser2Up = nullptr;
+    QRadioButton* rbLaser3Up = nullptr;
+    QRadioButton* rbDymo = nullptr;
+    QLineEdit* FromLeftEdit = nullptr;
+    QLineEdit* FromTopEdit = nullptr;
+    QSpinBox* StartingLabelEdit = nullptr;
+    QCheckBox* cbBulkMail = nullptr;
+    QWidget* DymoSetupPanel = nullptr;
+    QComboBox* alLabelSizeCombo = nullptr;
+    QComboBox* alLabelSourceCombo = nullptr;
+    QLabel* alDymoPrinterNameLabel = nullptr;
+    QRadioButton* rbSingle = nullptr;
+    QRadioButton* rbContinuous = nullptr;
+    QCheckBox* cbEnvRetAdd = nullptr;
+    QComboBox* EMailSetupCombo = nullptr;
+    // Destination and run.
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgBar = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGroupBox* buildSelectionGroup();
+    QGroupBox* buildParametersGroup();
+    QGroupBox* buildOutputGroup();
+    QWidget* buildLabelPage();
+    QWidget* buildEnvelopePage();
+    QWidget* buildEMailPage();
+    QGroupBox* buildDestinationGroup();
+    void fieldBoxToggled(QCheckBox* box, QComboBox* combo, bool on);
+    QList<std::pair<QCheckBox*, QComboBox*>> fieldBoxes() const;
+
+    qel::db::Connection& connection_;
+    PrintRunDriver* running_ = nullptr;
+};

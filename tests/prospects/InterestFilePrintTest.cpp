@@ -1,0 +1,313 @@
+#include "ProspectPrintSet.h"
+#include "../printing/PrintRequests.h"
+
+#include "prospects/print/InterestFileRun.h"
+#include "prospects/print/TInterestFilePrintPage.h"
+
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tEnvDef.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/db/Query.h"
+#include "platform/report/ReportDump.h"
+#include "platform/text/ShortDate.h"
+#include "printing/run/PrintRunContext.h"
+#include "support/GoldenFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::report::ReportDocument;
+using qel::test::ScriptedPrompts;
+using namespace qel::core;
+
+class InterestFilePrintTest : public qel::test::BackendTest {
+protected:
+    void SetUp() override
+    {
+        QEL_REQUIRE_BACKEND();
+        GlobalLocalPreferences.setLabelOffsetLeft(0);
+        GlobalLocalPreferences.setLabelOffsetTop(0);
+        GlobalLocalPreferences.setEMailDestination(1);
+        page.Hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        page.Hooks.setClipboardText = [this](const QString& text) { clipboard << text; };
+        page.SetUp();
+        page.rbAllNames->setChecked(true);
+    }
+
+    void chooseForm(int form)
+    {
+        page.OutputFormCombo->setCurrentIndex(form);
+        page.OutputFormComboChange(form);
+    }
+
+    PrintRequest request()
+    {
+        PrintRequest r = page.Request();
+        r.choices.today = QDate(2009, 3, 1);
+        return r;
+    }
+
+    // Runs the page's choices (the people given, or everyone); the pages drawn.
+    const ReportDocument& print(QList<qint64> ids = {})
+    {
+        if (!ids.isEmpty()) {
+            page.rbIndividuals->setChecked(true);
+            page.Hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
+        }
+        page.Run(request());
+        EXPECT_EQ(page.LastOutcome.kind, PrintOutcome::Kind::Delivered) << page.LastOutcome.message.toStdString();
+        static const ReportDocument none;
+        return page.LastDocument ? *page.LastDocument : none;
+    }
+
+    ProspectPrintSet data{GetParam()};
+    ScriptedPrompts prompts;
+    TInterestFilePrintPage page{data.db};
+    QStringList clipboard;
+};
+
+// Every output form sets the boxes, the page and the destination its row says.
+TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
+{
+    const auto state = [](const QCheckBox* box) { return box->isEnabled() ? (box->isChecked() ? 2 : 1) : 0; };
+    for (int form = 0; form < InterestOutputFormCount; ++form) {
+        // Ticked and enabled before, so that "unchanged" shows.
+        for (QCheckBox* box : {page.cbIncludeSpouse, page.cbPrintTotals, page.cbPrintDate}) {
+            box->setEnabled(true);
+            box->setChecked(true);
+        }
+        chooseForm(form);
+        const InterestFormRule& rule = InterestFormRules[size_t(form)];
+        const auto expected = [](BoxRule r) {
+            return r == BoxRule::Unchanged ? 2 : r == BoxRule::UntickedDisabled ? 0 : r == BoxRule::UntickedEnabled ? 1 : 2;
+        };
+        EXPECT_EQ(page.SetupNotebook->currentIndex(), rule.page) << form;
+        EXPECT_EQ(state(page.cbOnePerHusbandAndWife), expected(rule.onePerCouple)) << form;
+        EXPECT_EQ(state(page.cbIncludeSpouse), expected(rule.includeSpouse)) << form;
+        EXPECT_EQ(state(page.cbPrintTotals), expected(rule.totalsAndDate)) << form;
+        EXPECT_EQ(state(page.cbPrintDate), expected(rule.totalsAndDate)) << form;
+        EXPECT_EQ(page.cbAddressEMail->isEnabled(), rule.addressEMailEnabled) << form;
+        EXPECT_EQ(page.rbDisk->isChecked(), rule.disk) << form;
+        EXPECT_EQ(page.rbScreen->isEnabled(), !rule.disk) << form;
+        if (rule.coupleCaption) {
+            EXPECT_EQ(page.cbOnePerHusbandAndWife->text(), QString::fromUtf8(rule.coupleCaption)) << form;
+        }
+    }
+    // After the mail merge, another form goes back to the screen.
+    chooseForm(ifMailMerge);
+    chooseForm(ifEnvelopes);
+    EXPECT_TRUE(page.rbScreen->isChecked());
+    EXPECT_FALSE(page.rbDisk->isEnabled());
+    // 2-up sheets hold 20 labels: a start of 25 becomes 20.
+    page.StartingLabelEdit->setValue(25);
+    page.rbLaser2Up->setChecked(true);
+    EXPECT_EQ(page.StartingLabelEdit->value(), 20);
+}
+
+TEST_P(InterestFilePrintTest, FieldBoxesFollowTheSelectionMode)
+{
+    page.rbFieldBased->setChecked(true);
+    page.cbSourceOfInterest->setChecked(true);
+    EXPECT_TRUE(page.SourceOfInterestCombo->isEnabled());
+    page.SourceOfInterestCombo->setEditText(QStringLiteral("walk-in"));
+    EXPECT_EQ(page.Selection().criteria.source, QStringLiteral("walk-in"));
+    page.rbAllNames->setChecked(true);
+    EXPECT_FALSE(page.cbSourceOfInterest->isChecked());
+    EXPECT_FALSE(page.cbSourceOfInterest->isEnabled());
+    EXPECT_FALSE(page.SourceOfInterestCombo->isEnabled());
+    EXPECT_EQ(page.Selection().mode, FirstStep::AllNames);
+}
+
+// The name lines of the interest file: Goes By names, the couple found through the prospect rows.
+TEST_P(InterestFilePrintTest, NameLinesOfPeopleAndCouples)
+{
+    struct Case {
+        const char* what;
+        QList<qint64> ids;
+        bool titles, spouse, invert;
+        int caseMode;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"wife first without titles", {data.mary}, false, true, false, 0, "Mary & John Smith"},
+        {"husband's title first", {data.mary}, true, true, false, 0, "Mr. & Mrs. John Smith"},
+        {"husband", {data.john}, false, true, false, 0, "John & Mary Smith"},
+        {"partners of two names", {data.ann}, false, true, false, 0, "Ann Lee/Kim Park"},
+        {"inverted partners", {data.ann}, false, true, true, 0, "Lee, Ann/Park, Kim"},
+        {"inverted couple", {data.john}, true, true, true, 0, "Smith, Mr. & Mrs. John"},
+        {"last name in capitals", {data.john}, false, false, false, 1, "John SMITH"},
+        {"whole name in capitals", {data.john}, false, false, false, 2, "JOHN SMITH"},
+        {"one person with title", {data.john}, true, false, false, 0, "Mr. John Smith"},
+        {"no spouse: a husband alone", {data.bill}, false, false, false, 0, "Bill White"},
+    };
+    chooseForm(ifMailingLabels);
+    for (const Case& c : cases) {
+        page.cbUseTitles->setChecked(c.titles);
+        page.cbIncludeSpouse->setChecked(c.spouse);
+        page.cbInvertName->setChecked(c.invert);
+        page.CaseCombo->setCurrentIndex(c.caseMode);
+        const QStringList texts = PageTexts(print(c.ids));
+        EXPECT_TRUE(texts.contains(QLatin1String(c.line))) << c.what << ": " << texts.join(" | ").toStdString();
+    }
+}
+
+// One label per couple by the prospect rows' statuses: the husband names the couple, the first
+// partner both partners; nobody of another status is dropped, and a wife whose husband is not
+// printed keeps her label.
+TEST_P(InterestFilePrintTest, OneLabelPerCouple)
+{
+    chooseForm(ifMailingLabels);
+    EXPECT_TRUE(page.cbOnePerHusbandAndWife->isChecked());
+    const QStringList texts = PageTexts(print());
+    for (const char* line : {"John & Mary Smith", "Tommy Smith", "Ann Lee/Kim Park", "Bill & Karen White", "Liz White",
+                             "Tim White", "Pat White"})
+        EXPECT_TRUE(texts.contains(QLatin1String(line))) << line;
+    for (const char* line : {"Mary Smith", "Karen White", "Kim Park"})
+        EXPECT_FALSE(texts.contains(QLatin1String(line))) << line;
+    EXPECT_EQ(page.LastDocument->texts(0).size(), texts.size());
+
+    const QStringList wife = PageTexts(print({data.mary, data.tommy}));
+    EXPECT_TRUE(wife.contains(QStringLiteral("Mary Smith")));
+    EXPECT_TRUE(wife.contains(QStringLiteral("Tommy Smith")));
+}
+
+TEST_P(InterestFilePrintTest, ThreeUpFromLabelTwentyFiveOntoASecondSheet)
+{
+    chooseForm(ifMailingLabels);
+    page.StartingLabelEdit->setValue(25);
+    page.HeaderEdit->setText(QStringLiteral("Welcome"));
+    const ReportDocument& doc = print();
+    ASSERT_EQ(doc.pageCount(), 2);
+    // Position 25: third column, fifth row (0.5 + 4 + 0.2 inches from the top); 0.15 of margin.
+    const auto* first = doc.texts(0).front();
+    EXPECT_NEAR(first->x, 2 * 2.75 + 0.15 + 0.15, 0.01);
+    EXPECT_GT(first->y, 4.7);
+    EXPECT_LT(first->y, 5.0);
+    EXPECT_EQ(qel::report::StyleCodes::strip(first->text), QStringLiteral("Welcome"));
+    qel::test::expectGolden(QStringLiteral("prospects/golden/Labels3UpStart25.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(InterestFilePrintTest, TwoUpAndLabelPrinter)
+{
+    chooseForm(ifMailingLabels);
+    page.rbLaser2Up->setChecked(true);
+    page.StartingLabelEdit->setValue(11);
+    const ReportDocument& twoUp = print({data.john, data.bill});
+    ASSERT_EQ(twoUp.pageCount(), 1);
+    // Start 11: the top of the second column.
+    EXPECT_NEAR(twoUp.texts(0).front()->x, 4.15 + 0.25 + 0.15, 0.01);
+    EXPECT_LT(twoUp.texts(0).front()->y, 1.0);
+    qel::test::expectGolden(QStringLiteral("prospects/golden/Labels2UpStart11.txt"), qel::report::dumpDocument(twoUp));
+
+    page.rbDymo->setChecked(true);
+    page.alLabelSizeCombo->setCurrentIndex(0);
+    const ReportDocument& roll = print({data.john, data.bill});
+    ASSERT_EQ(roll.pageCount(), 2);
+    // The small label has room for one street line: the second.
+    const QStringList white = PageTexts(roll, 1);
+    EXPECT_TRUE(white.contains(QStringLiteral("Suite 2")));
+    EXPECT_FALSE(white.contains(QStringLiteral("5 Birch Rd")));
+    qel::test::expectGolden(QStringLiteral("prospects/golden/LabelPrinterSmall.txt"), qel::report::dumpDocument(roll));
+}
+
+TEST_P(InterestFilePrintTest, EnvelopesWithAReturnAddress)
+{
+    GlobalPreferences.setReturnAddresses(0, 0, QStringLiteral("Grace Church"));
+    GlobalPreferences.setReturnAddresses(0, 1, QStringLiteral("1 Church St"));
+    GlobalPreferences.setReturnAddresses(0, 2, QStringLiteral("Fairview OH 44101"));
+    page.SetUp();
+    GlobalEnvDef.FillDefaults();
+    page.rbAllNames->setChecked(true);
+    chooseForm(ifEnvelopes);
+    page.cbEnvRetAdd->setChecked(true);
+    page.cbUseTitles->setChecked(true);
+    const ReportDocument& doc = print({data.john, data.tommy});
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QStringList first = PageTexts(doc, 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("Grace Church")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Mr. & Mrs. John Smith")));
+    qel::test::expectGolden(QStringLiteral("prospects/golden/EnvelopesReturnAddress.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(InterestFilePrintTest, AddressAnEMail)
+{
+    chooseForm(ifAddressEMail);
+    struct Case {
+        int destination;
+        QList<qint64> ids;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        // "EMail OK" plays no part here: Mary's address goes too.
+        {1, {}, "kim@example.org, john@example.org, mary@example.org",
+         "E-mail addresses for 3 have been sent to the clipboard."},
+        {2, {data.mary, data.john}, "john@example.org; mary@example.org",
+         "E-mail addresses for 2 have been sent to the clipboard."},
+        {1, {data.bill}, "", "E-mail addresses for 0 have been sent to the clipboard."},
+    };
+    for (const Case& c : cases) {
+        clipboard.clear();
+        prompts.clear();
+        page.EMailSetupCombo->setCurrentIndex(c.destination);
+        page.rbAllNames->setChecked(true);
+        if (!c.ids.isEmpty()) {
+            page.rbIndividuals->setChecked(true);
+            const QList<qint64> ids = c.ids;
+            page.Hooks.chooseIndividuals = [ids] { return std::optional<QList<qint64>>(ids); };
+        }
+        page.Run(request());
+        EXPECT_EQ(clipboard, QStringList{QLatin1String(c.text)});
+        EXPECT_EQ(prompts.lastText(), QLatin1String(c.message));
+        EXPECT_EQ(page.PrintStatusPanel->text(), QStringLiteral("  Finished."));
+    }
+}
+
+// Labels send the addresses that may be used to the hand-off instead of printing them.
+TEST_P(InterestFilePrintTest, LabelsHandOnTheAddressesTheyDidNotPrint)
+{
+    chooseForm(ifMailingLabels);
+    page.cbAddressEMail->setChecked(true);
+    page.cbOnePerHusbandAndWife->setChecked(false);
+    const QStringList texts = PageTexts(print({data.john, data.mary}));
+    EXPECT_FALSE(texts.contains(QStringLiteral("John Smith")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mary Smith")));  // no "EMail OK"
+    EXPECT_EQ(clipboard, QStringList{QStringLiteral("john@example.org")});
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 1 names have been sent to clipboard."));
+}
+
+// The headline of the interest file's pages: "Printed: " and the date on the first, the page
+// number on the next.
+TEST_P(InterestFilePrintTest, HeadlineWithPrintedDateAndPageNumber)
+{
+    PrintRequest r = request();
+    r.choices.headline = QStringLiteral("Prospects");
+    qel::db::Query selection(data.db);
+    InterestSelection all;
+    all.mode = FirstStep::AllNames;
+    OpenSelection(selection, BuildInterestFileStatement(data.db, all));
+    qel::report::ReportCanvas canvas;
+    PrintStatusDisplay display;
+    PrintRunContext run(data.db, selection, canvas, r.choices, display);
+    run.PrintFirstHeadline();
+    run.NewPageWithHeadline();
+    const ReportDocument& doc = canvas.document();
+    EXPECT_EQ(PageTexts(doc, 0),
+              (QStringList{QStringLiteral("Prospects"), QStringLiteral("Printed: ") + qel::text::shortDateText(QDate(2009, 3, 1))}));
+    EXPECT_EQ(PageTexts(doc, 1), QStringList{QStringLiteral("Prospects - Page 2")});
+}
+
+QEL_ON_EVERY_BACKEND(InterestFilePrintTest);
+
+} // namespace
