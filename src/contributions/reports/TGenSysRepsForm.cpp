@@ -4,6 +4,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,15 +92,10 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
-    rbDisk->setEnabled(false);
-    rbScreen->setChecked(true);
-    auto* destinationRow = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
-        destinationRow->addWidget(button);
+    destination_ = new DestinationGroup(this);
+    rbPrinter = destination_->rbPrinter;
+    rbScreen = destination_->rbScreen;
+    rbDisk = destination_->rbDisk;
 
     ProgressBar = named(new QProgressBar(this), "ProgressBar");
     ProgressBar->setTextVisible(false);
@@ -124,7 +119,7 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(printer_);
-    layout->addWidget(destination);
+    layout->addWidget(destination_);
     layout->addLayout(status);
     layout->addLayout(buttons);
 
@@ -212,7 +207,7 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
     const tGenSysPrint print = PrintSettings();
     StatePanel->setText(QStringLiteral("  Printing..."));
     LastRun = OutputDestinationBox::RunTo(
-        rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview, Caption,
+        destination_->ReportDestination(), Caption,
         QStringLiteral("General System Reports Preview"), QStringLiteral("GenSysReps"), qel::report::PageSetup(),
         [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
             DrawGenSysReport(canvas, totals_, print);

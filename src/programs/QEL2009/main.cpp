@@ -1,6 +1,7 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/deposit/TreasurerReports.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/statements/TStatementsForm.h"
@@ -127,6 +128,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TGenSysRepsForm>(mainForm.QELDatabase(), &mainForm));
     });
     InstallContributionUtilities(mainForm);
+    InstallTreasurerReports(mainForm);
 }
 
 } // namespace

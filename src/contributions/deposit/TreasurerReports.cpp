@@ -1,0 +1,18 @@
+#include "contributions/deposit/TreasurerReports.h"
+
+#include "contributions/deposit/TDepositRegisterForm.h"
+#include "contributions/envelopes/TListEnvNumsForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+void InstallTreasurerReports(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("conDepositRegister"), [&mainForm] {
+        LaunchModal(std::make_unique<TDepositRegisterForm>(mainForm.QELDatabase(), &mainForm));
+    });
+    mainForm.InstallWindow(QStringLiteral("conEnvNumbers"), [&mainForm] {
+        LaunchModal(std::make_unique<TListEnvNumsForm>(mainForm.QELDatabase(), &mainForm));
+    });
+}
