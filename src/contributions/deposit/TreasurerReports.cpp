@@ -2,6 +2,7 @@
 
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "contributions/envelopes/TListEnvNumsForm.h"
+#include "contributions/pledgers/TPledgersListForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
@@ -14,5 +15,8 @@ void InstallTreasurerReports(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("conEnvNumbers"), [&mainForm] {
         LaunchModal(std::make_unique<TListEnvNumsForm>(mainForm.QELDatabase(), &mainForm));
+    });
+    mainForm.InstallWindow(QStringLiteral("conPledgers"), [&mainForm] {
+        LaunchModal(std::make_unique<TPledgersListForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
