@@ -114,7 +114,7 @@ TDepositRegisterForm::~TDepositRegisterForm() = default;
 
 void TDepositRegisterForm::FormShow()
 {
-    RefreshDepositListClick();
+    fillDepositList();
     ReportDateEdit->setDate(QDate::currentDate());
     printer_->ShowPrinter();
     TopMarginEdit->setValue(0.5);
@@ -124,16 +124,23 @@ void TDepositRegisterForm::FormShow()
     DepositCombo->setFocus();
 }
 
-void TDepositRegisterForm::RefreshDepositListClick()
+bool TDepositRegisterForm::fillDepositList()
 {
     QStringList deposits;
     if (!guarded([&] { deposits = DepositList(connection_); }))
-        return;
+        return false;
     DepositCombo->clear();
     DepositCombo->addItems(deposits);
     DepositCombo->setCurrentIndex(deposits.isEmpty() ? -1 : 0);
-    if (isVisible() && !deposits.isEmpty())
+    return !deposits.isEmpty();
+}
+
+void TDepositRegisterForm::RefreshDepositListClick()
+{
+    if (fillDepositList() && isVisible()) {
+        DepositCombo->setFocus();
         DepositCombo->showPopup();
+    }
 }
 
 tDepositReportType TDepositRegisterForm::ReportType() const

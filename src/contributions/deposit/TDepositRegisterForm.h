@@ -43,6 +43,7 @@ public:
     // The deposit list with its newest deposit chosen, today's date, the first report type,
     // Courier New 12 and the margins 0.5 and 0.75.
     void FormShow() override;
+    // Reads the deposit list again, chooses its first entry and opens it.
     void RefreshDepositListClick();
     void ReportTypeChange();
     void BeginPrintingButtonClick();
@@ -73,6 +74,9 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
+    // False when there is no deposit (or the list could not be read).
+    bool fillDepositList();
+
     qel::db::Connection& connection_;
     PrinterFontBox* printer_ = nullptr;
     DestinationGroup* destination_ = nullptr;
