@@ -25,11 +25,11 @@ using qel::report::TabStop;
 
 namespace {
 
-const QString EntryOrder = QStringLiteral("Entry order");
-const QString EnvelopeOrder = QStringLiteral("Envelope # order");
-const QString CheckOrder = QStringLiteral("Check # order");
-const QString AlphaOrder = QStringLiteral("Alpha order");
-const QString AlphaAccountOrder = QStringLiteral("Alpha account order");
+const QString EntryChoice = QStringLiteral("Entry order");
+const QString EnvelopeChoice = QStringLiteral("Envelope # order");
+const QString CheckChoice = QStringLiteral("Check # order");
+const QString AlphaChoice = QStringLiteral("Alpha order");
+const QString AlphaAccountChoice = QStringLiteral("Alpha account order");
 
 constexpr double LeftMargin = 0.625;
 const QString Tab(QLatin1Char('\t'));
@@ -41,11 +41,11 @@ QStringList sortColumns(const QString& choice)
 {
     const QStringList byName{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Con ID Num")};
     const QString gone = QStringLiteral("Gone");
-    if (choice == EnvelopeOrder)
+    if (choice == EnvelopeChoice)
         return QStringList{gone, QStringLiteral("Env Num")} + byName;
-    if (choice == CheckOrder)
+    if (choice == CheckChoice)
         return QStringList{QStringLiteral("Check Number")} + byName;
-    if (choice == AlphaOrder)
+    if (choice == AlphaChoice)
         return QStringList{gone} + byName;
     return {QStringLiteral("Con ID Num")};
 }
@@ -253,17 +253,17 @@ QStringList DepositSortChoices(tDepositReportType type)
 {
     switch (type) {
     case tDepositReportType::Register:
-        return {EntryOrder, AlphaOrder};
+        return {EntryChoice, AlphaChoice};
     case tDepositReportType::WithEnvelopes:
-        return {EntryOrder, EnvelopeOrder, AlphaOrder};
+        return {EntryChoice, EnvelopeChoice, AlphaChoice};
     case tDepositReportType::WithCheckInfo:
-        return {EntryOrder, CheckOrder, AlphaOrder};
+        return {EntryChoice, CheckChoice, AlphaChoice};
     case tDepositReportType::AccountRegister:
-        return {AlphaAccountOrder};
+        return {AlphaAccountChoice};
     case tDepositReportType::NameDateAmount:
         break;
     }
-    return {AlphaOrder};
+    return {AlphaChoice};
 }
 
 tGiftKind GiftKind(const QString& checkNumber)
@@ -321,7 +321,8 @@ QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QS
         .where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
     Query rows(connection);
     rows.setSelect(g);
-    rows.setSortOrder(sortColumns(DepositSortChoices(type).value(sort)));
+    const QStringList choices = DepositSortChoices(type);
+    rows.setSortOrder(sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString()));
     rows.open();
 
     Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));

@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
@@ -33,15 +34,6 @@ constexpr int HelpContents = 1;
 // The progress bar moves every this many gifts.
 constexpr int ProgressStep = 20;
 
-QDoubleSpinBox* marginBox(QWidget* parent, const char* name)
-{
-    auto* box = named(new QDoubleSpinBox(parent), name);
-    box->setRange(0.0, 9.99);
-    box->setDecimals(2);
-    box->setSingleStep(0.05);
-    return box;
-}
-
 } // namespace
 
 TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWidget* parent)
@@ -61,8 +53,8 @@ TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWid
     ReportTypeCombo = named(new QComboBox(this), "ReportTypeCombo");
     ReportTypeCombo->addItems(DepositReportTypeTexts());
     SortCombo = named(new QComboBox(this), "SortCombo");
-    TopMarginEdit = marginBox(this, "TopMarginEdit");
-    BottomMarginEdit = marginBox(this, "BottomMarginEdit");
+    TopMarginEdit = MakeMarginBox(this, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginBox(this, "BottomMarginEdit");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Deposit to Print"), deposit);

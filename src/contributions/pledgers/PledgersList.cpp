@@ -40,6 +40,20 @@ void startReport(ReportCanvas& canvas, const tPledgersPrint& print, const QList<
     canvas.home();
 }
 
+// The pledges (alias "p") with their pledger's names, amount and interval.
+Select pledgesWithNames(const qel::db::Connection& connection)
+{
+    Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
+    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("p.Indiv ID Num"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.First Name"))
+        .column(QStringLiteral("i.Suffix"))
+        .column(QStringLiteral("p.Indiv ID Num"))
+        .column(QStringLiteral("p.Pledge Amount"))
+        .column(QStringLiteral("p.Pledge Interval"));
+    return s;
+}
+
 // One line of the list, shaded when it is a fifth one, and a new page when the page is full.
 void listLine(ReportCanvas& canvas, const tPledgersPrint& print, int line, const QString& text)
 {
@@ -88,16 +102,8 @@ QList<int> PledgeYears(qel::db::Connection& connection)
 
 QList<tPledgeLine> PledgesByPledger(qel::db::Connection& connection, std::optional<int> year)
 {
-    Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("p.Indiv ID Num"))
-        .column(QStringLiteral("i.Last Name"))
-        .column(QStringLiteral("i.First Name"))
-        .column(QStringLiteral("i.Suffix"))
-        .column(QStringLiteral("p.Indiv ID Num"))
-        .column(QStringLiteral("p.Pledge Year"))
-        .column(QStringLiteral("p.Pledge Account"))
-        .column(QStringLiteral("p.Pledge Amount"))
-        .column(QStringLiteral("p.Pledge Interval"));
+    Select s = pledgesWithNames(connection);
+    s.column(QStringLiteral("p.Pledge Year")).column(QStringLiteral("p.Pledge Account"));
     if (year)
         s.where(Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, *year));
     Query pledges(connection);
@@ -137,15 +143,8 @@ QList<tProgressLine> PledgeProgressLines(qel::db::Connection& connection, const 
         given.insert(giving.fieldByName(QStringLiteral("Indiv ID Num")).asInteger(),
                      giving.fieldByName(QStringLiteral("TotalAmt")).asCurrency());
 
-    Select s(connection, QStringLiteral("ContribPledges"), QStringLiteral("p"));
-    s.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"), QStringLiteral("p.Indiv ID Num"))
-        .column(QStringLiteral("i.Last Name"))
-        .column(QStringLiteral("i.First Name"))
-        .column(QStringLiteral("i.Suffix"))
-        .column(QStringLiteral("p.Indiv ID Num"))
-        .column(QStringLiteral("p.Pledge Amount"))
-        .column(QStringLiteral("p.Pledge Interval"))
-        .where(Filter::where(QStringLiteral("p.Pledge Account"), Op::Equal, account)
+    Select s = pledgesWithNames(connection);
+    s.where(Filter::where(QStringLiteral("p.Pledge Account"), Op::Equal, account)
                && Filter::where(QStringLiteral("p.Pledge Year"), Op::Equal, year));
     Query pledgers(connection);
     pledgers.setSelect(s);

@@ -5,6 +5,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -31,15 +32,6 @@ namespace {
 
 // The help's contents page: the window has no topic of its own.
 constexpr int HelpContents = 1;
-
-QDoubleSpinBox* marginBox(QWidget* parent, const char* name)
-{
-    auto* box = named(new QDoubleSpinBox(parent), name);
-    box->setRange(0.0, 9.99);
-    box->setDecimals(2);
-    box->setSingleStep(0.05);
-    return box;
-}
 
 } // namespace
 
@@ -75,8 +67,8 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     shading->addWidget(LineShadingEdit);
     shading->addWidget(new QLabel(QStringLiteral("Frequency"), this));
     shading->addWidget(FrequencyEdit);
-    TopMarginEdit = marginBox(this, "TopMarginEdit");
-    BottomMarginEdit = marginBox(this, "BottomMarginEdit");
+    TopMarginEdit = MakeMarginBox(this, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginBox(this, "BottomMarginEdit");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Report Date"), ReportDateEdit);
