@@ -15,11 +15,11 @@
 namespace {
 
 constexpr int Families = 10000;
-// The sample's gifts run over the year up to today: this month is the report period, the eleven
-// months before it the prior activity.
-const QDate PeriodEnd = QDate::currentDate();
-const QDate PeriodStart(PeriodEnd.year(), PeriodEnd.month(), 1);
-const QDate PriorStart = PeriodEnd.addYears(-1).addDays(1);
+// The sample's year of gifts runs from July 2008 to June 2009: June is the report period, the
+// eleven months before it the prior activity.
+const QDate PriorStart(2008, 7, 1);
+const QDate PeriodStart(2009, 6, 1);
+const QDate PeriodEnd(2009, 6, 30);
 
 struct YearOfGiftsSet {
     qel::test::DataSetFixture set;
