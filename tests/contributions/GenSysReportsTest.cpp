@@ -8,6 +8,7 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 #include "contributions/library/ContribLibrary.h"
 #include "core/picklists/PickListNames.h"
+#include "AmericanLocale.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportCanvas.h"
@@ -33,14 +34,6 @@ QStringList amounts(const std::vector<qel::db::Currency>& values)
         texts << amount.toString();
     return texts;
 }
-
-class AmericanLocale {
-public:
-    AmericanLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~AmericanLocale() { QLocale::setDefault(QLocale::c()); }
-    AmericanLocale(const AmericanLocale&) = delete;
-    AmericanLocale& operator=(const AmericanLocale&) = delete;
-};
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "maintenance/menus/MenuScan.h"
 #include "maintenance/menus/TMenuScansForm.h"
 #include "members/widgets/OutputDestinationBox.h"
-#include "maintenance/frame/TOutputOptionsForm.h"
+#include "members/widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/ModalShow.h"
@@ -98,7 +98,7 @@ TEST_P(MenuScansTest, ThePrintoutGoesWhereTheOutputOptionsSay)
     const QString pdf = folder.file(QStringLiteral("scan.pdf"));
     prompts.thenChooseSaveFile(pdf);
     qel::ui::ModalShowOverride choose([](QDialog& dialog) {
-        auto& options = dynamic_cast<qel::maintenance::TOutputOptionsForm&>(dialog);
+        auto& options = dynamic_cast<TOutputOptionsForm&>(dialog);
         EXPECT_EQ(options.windowTitle(), QStringLiteral("Output Options"));
         options.Destination->SetDestination(qel::report::Destination::PdfFile);
         return int(QDialog::Accepted);

@@ -2,6 +2,8 @@
 
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/breakdown/TContribShowBreakdownForm.h"
+#include "contributions/deposit/TDepositRegisterForm.h"
+#include "contributions/envelopes/TListEnvNumsForm.h"
 #include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/ContribEntryColors.h"
 #include "contributions/entry/SplitsGrid.h"
@@ -115,9 +117,6 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
     // Nothing to type into before the first gift is started.
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
         w->setEnabled(false);
-    // The windows these open are not part of the program yet.
-    for (QPushButton* b : {ListEnvNumsButton, DepositRegisterButton})
-        b->setEnabled(false);
 
     wire();
 }
@@ -172,6 +171,10 @@ void TEnterContribsForm::wire()
     connect(HotListButton, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     connect(PledgesButton, &QPushButton::clicked, this, &TEnterContribsForm::PledgesButtonClick);
     connect(BreakdownButton, &QPushButton::clicked, this, &TEnterContribsForm::BreakdownButtonClick);
+    // The register reads the deposit with its own queries: the giver's tables stay as they are.
+    connect(DepositRegisterButton, &QPushButton::clicked, this,
+            [this] { LaunchModal(std::make_unique<TDepositRegisterForm>(DM->QELDatabase(), this)); });
+    connect(ListEnvNumsButton, &QPushButton::clicked, this, &TEnterContribsForm::ListEnvNumsButtonClick);
     qel::ui::onRightButtonDown(RegularContributorCheck, [this] { RegularContributorRightClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -612,6 +615,18 @@ void TEnterContribsForm::PledgesButtonClick()
     steps.variable = &PledgesDefinitionForm;
     steps.moduleAfter = amContributions;
     LaunchModal(std::make_unique<TPledgesDefinitionForm>(this), steps);
+}
+
+void TEnterContribsForm::ListEnvNumsButtonClick()
+{
+    // The giver's own change is saved first: the list edits the same people.
+    if (!guarded([] {
+            if (people().isEditing())
+                people().post();
+        }))
+        return;
+    LaunchModal(std::make_unique<TListEnvNumsForm>(DM->QELDatabase(), this));
+    showGiver();
 }
 
 void TEnterContribsForm::BreakdownButtonClick()

@@ -90,6 +90,8 @@ public:
     // The giver's pledges, what the giver gave by account, and the regular-contributor set-up.
     void PledgesButtonClick();
     void BreakdownButtonClick();
+    // Opens the envelope numbers list; the giver shown again afterwards (a number may have changed).
+    void ListEnvNumsButtonClick();
     void RegularContributorRightClick();
     // "Address to" chosen: Husband/Wife only for a husband or a wife.
     void AddressToChange(const QString& choice);

@@ -4,6 +4,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementControls.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -92,13 +93,9 @@ void TMultiYearPledgesForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), printer_);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbScreen->setChecked(true);
-    auto* destinationRow = new QHBoxLayout(destination);
-    destinationRow->addWidget(rbPrinter);
-    destinationRow->addWidget(rbScreen);
+    auto* destination = new DestinationGroup(printer_, {.pdf = false, .disk = false});
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
     printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
 
     const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });

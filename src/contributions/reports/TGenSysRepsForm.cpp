@@ -4,6 +4,8 @@
 #include "core/picklists/PickListNames.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
+#include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -14,7 +16,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,15 +32,6 @@ namespace {
 
 // The help's contents page: the window has no topic of its own.
 constexpr int HelpContents = 1;
-
-QDoubleSpinBox* marginBox(QWidget* parent, const char* name)
-{
-    auto* box = named(new QDoubleSpinBox(parent), name);
-    box->setRange(0.0, 9.99);
-    box->setDecimals(2);
-    box->setSingleStep(0.05);
-    return box;
-}
 
 } // namespace
 
@@ -75,8 +67,8 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     shading->addWidget(LineShadingEdit);
     shading->addWidget(new QLabel(QStringLiteral("Frequency"), this));
     shading->addWidget(FrequencyEdit);
-    TopMarginEdit = marginBox(this, "TopMarginEdit");
-    BottomMarginEdit = marginBox(this, "BottomMarginEdit");
+    TopMarginEdit = MakeMarginBox(this, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginBox(this, "BottomMarginEdit");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Report Date"), ReportDateEdit);
@@ -92,15 +84,10 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
-    rbDisk->setEnabled(false);
-    rbScreen->setChecked(true);
-    auto* destinationRow = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
-        destinationRow->addWidget(button);
+    destination_ = new DestinationGroup(this);
+    rbPrinter = destination_->rbPrinter;
+    rbScreen = destination_->rbScreen;
+    rbDisk = destination_->rbDisk;
 
     ProgressBar = named(new QProgressBar(this), "ProgressBar");
     ProgressBar->setTextVisible(false);
@@ -124,7 +111,7 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(printer_);
-    layout->addWidget(destination);
+    layout->addWidget(destination_);
     layout->addLayout(status);
     layout->addLayout(buttons);
 
@@ -212,7 +199,7 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
     const tGenSysPrint print = PrintSettings();
     StatePanel->setText(QStringLiteral("  Printing..."));
     LastRun = OutputDestinationBox::RunTo(
-        rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview, Caption,
+        destination_->ReportDestination(), Caption,
         QStringLiteral("General System Reports Preview"), QStringLiteral("GenSysReps"), qel::report::PageSetup(),
         [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
             DrawGenSysReport(canvas, totals_, print);

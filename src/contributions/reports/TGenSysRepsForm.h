@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+class DestinationGroup;
 class PrinterFontBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -81,6 +82,7 @@ private:
 
     qel::db::Connection& connection_;
     PrinterFontBox* printer_ = nullptr;
+    DestinationGroup* destination_ = nullptr;
     tGenSysTotals totals_;
     // Prior Period Start, From and To of the totals held; none before the first gathering.
     std::optional<std::array<QDate, 3>> gatheredFor_;

@@ -5,6 +5,7 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -75,14 +76,10 @@ void TStatementsForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), printer_);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
-    rbDisk->setEnabled(false);
-    auto* destinationRow = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
-        destinationRow->addWidget(button);
+    auto* destination = new DestinationGroup(printer_);
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbDisk = destination->rbDisk;
     printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
 
     auto* optionsBox = new QGroupBox(QStringLiteral(" Options "), this);

@@ -45,4 +45,9 @@ void RecordAutomaticBackup(qel::db::Table& backupInfo, const QDate& date)
     editBackupInfo(backupInfo, [&](qel::db::Table& t) { t.setValue(QStringLiteral("Last Internal Backup Date"), date); });
 }
 
+void RecordDepositPrinted(qel::db::Table& backupInfo)
+{
+    editBackupInfo(backupInfo, [](qel::db::Table& t) { t.setValue(QStringLiteral("Deposit Record Printed"), true); });
+}
+
 } // namespace qel::core

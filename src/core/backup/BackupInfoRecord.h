@@ -14,5 +14,7 @@ namespace qel::core {
 //   automatic:     "Last Internal Backup Date" := date.
 void RecordUserDirectedBackup(qel::db::Table& backupInfo, const QDate& date);
 void RecordAutomaticBackup(qel::db::Table& backupInfo, const QDate& date);
+// A deposit register was delivered: "Deposit Record Printed" on, for the backup reminder.
+void RecordDepositPrinted(qel::db::Table& backupInfo);
 
 } // namespace qel::core

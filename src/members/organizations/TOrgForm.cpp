@@ -333,16 +333,11 @@ QWidget* TOrgForm::buildPrintPage()
     ReturnAddCombo = named(new QComboBox(control), "ReturnAddCombo");
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::OutputFormComboChange);
     connect(ReturnAddCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::ReturnAddComboChange);
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), control);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbPdf = named(new QRadioButton(QStringLiteral("PDF file"), destination), "rbPdf");
-    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
-    rbScreen->setChecked(true);
-    rbDisk->setEnabled(false);
-    auto* destinationLayout = new QHBoxLayout(destination);
-    for (QRadioButton* b : {rbPrinter, rbScreen, rbPdf, rbDisk})
-        destinationLayout->addWidget(b);
+    destination_ = new DestinationGroup(control, {.pdf = true, .disk = true});
+    rbPrinter = destination_->rbPrinter;
+    rbScreen = destination_->rbScreen;
+    rbPdf = destination_->rbPdf;
+    rbDisk = destination_->rbDisk;
     cbTopOfFile = named(new QCheckBox(QStringLiteral("Start at top of file"), control), "cbTopOfFile");
     cbTopOfFile->setChecked(true);
     PrintButton = named(new QPushButton(QStringLiteral("Begin &printing"), control), "PrintButton");
@@ -364,7 +359,7 @@ QWidget* TOrgForm::buildPrintPage()
     controlButtons->addWidget(help);
     auto* controlLayout = new QVBoxLayout(control);
     controlLayout->addLayout(controlForm);
-    controlLayout->addWidget(destination);
+    controlLayout->addWidget(destination_);
     controlLayout->addLayout(controlButtons);
 
     auto* printer = new PrinterFontBox(page);
@@ -562,23 +557,12 @@ void TOrgForm::ReturnAddComboChange()
 
 TOrgForm::Destination TOrgForm::ChosenDestination() const
 {
-    if (rbPrinter->isChecked())
-        return Destination::Printer;
-    if (rbPdf->isChecked())
-        return Destination::Pdf;
-    if (rbDisk->isChecked())
-        return Destination::Disk;
-    return Destination::Screen;
+    return destination_->Chosen();
 }
 
 void TOrgForm::SetDestination(Destination destination)
 {
-    switch (destination) {
-    case Destination::Printer: rbPrinter->setChecked(true); break;
-    case Destination::Screen: rbScreen->setChecked(true); break;
-    case Destination::Pdf: rbPdf->setChecked(true); break;
-    case Destination::Disk: rbDisk->setChecked(true); break;
-    }
+    destination_->Choose(destination);
 }
 
 void TOrgForm::ShowPrinted(int printed, int total)

@@ -6,6 +6,7 @@
 
 #include "members/organizations/OrgOutputs.h"
 #include "members/organizations/OrgSelection.h"
+#include "members/widgets/DestinationGroup.h"
 #include "platform/report/ReportRun.h"
 
 #include <QDialog>
@@ -37,7 +38,7 @@ class TOrgForm : public QDialog {
 public:
     enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
                       ofFullInformation, ofMailMerge };
-    enum class Destination { Printer, Screen, Pdf, Disk };
+    using Destination = DestinationGroup::Choice;
 
     TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);
     ~TOrgForm() override;
@@ -102,6 +103,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DestinationGroup* destination_ = nullptr;
     QWidget* buildEntryPage();
     QWidget* buildCommentsPage();
     QWidget* buildPrintPage();

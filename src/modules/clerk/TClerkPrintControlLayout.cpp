@@ -4,6 +4,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "members/records/RecordNavigator.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
@@ -108,14 +109,11 @@ QWidget* TClerkPrintControl::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
     Printer = new PrinterFontBox(page);
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), page);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbPdf = named(new QRadioButton(QStringLiteral("PDF file"), destination), "rbPdf");
+    auto* destination = new DestinationGroup(page, {.pdf = true, .disk = false});
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbPdf = destination->rbPdf;
     rbPrinter->setChecked(true);
-    auto* destinations = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbPdf})
-        destinations->addWidget(button);
 
     PrintStatusPanel = panel(page, "PrintStatusPanel", QStringLiteral("  Printing Status"));
     PrintCountPanel = panel(page, "PrintCountPanel", QStringLiteral("  Idle"));

@@ -1,6 +1,7 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "attendance/AttendanceWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
+#include "contributions/deposit/TreasurerReports.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
@@ -129,6 +130,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
     });
     InstallContributionUtilities(mainForm);
     InstallMultiYearPledges(mainForm);
+    InstallTreasurerReports(mainForm);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-#include "maintenance/frame/TOutputOptionsForm.h"
+#include "members/widgets/TOutputOptionsForm.h"
 
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-
-namespace qel::maintenance {
 
 using qel::report::Destination;
 
@@ -39,5 +37,3 @@ std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent,
     const QString title = box.Destination() == Destination::Preview ? preview : QStringLiteral("ReportPrinter Report");
     return box.Run(parent ? parent->windowTitle() : title, title, page, body);
 }
-
-} // namespace qel::maintenance

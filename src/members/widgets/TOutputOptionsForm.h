@@ -1,7 +1,7 @@
 #pragma once
 
-// "Output Options": where a printout of the Utilities windows goes (the printer, the screen
-// preview or a PDF file), asked before it is drawn.
+// "Output Options": where a printout goes (the printer, the screen preview or a PDF file), asked
+// before it is drawn, for the windows that print a list at the press of one button.
 
 #include "platform/report/ReportRun.h"
 
@@ -10,8 +10,6 @@
 #include <optional>
 
 class OutputDestinationBox;
-
-namespace qel::maintenance {
 
 class TOutputOptionsForm : public QDialog {
     Q_OBJECT
@@ -30,5 +28,3 @@ public:
                                                        const qel::report::ReportRun::Body& body,
                                                        const QString& previewTitle = {});
 };
-
-} // namespace qel::maintenance

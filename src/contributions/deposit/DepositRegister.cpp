@@ -1,0 +1,395 @@
+#include "contributions/deposit/DepositRegister.h"
+
+#include "contributions/entry/CheckNumberRules.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
+
+#include <QHash>
+#include <QMap>
+
+#include <array>
+
+using qel::db::Currency;
+using qel::db::Filter;
+using qel::db::Op;
+using qel::db::Query;
+using qel::db::Select;
+using qel::report::BoxLine;
+using qel::report::Justify;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+const QString EntryChoice = QStringLiteral("Entry order");
+const QString EnvelopeChoice = QStringLiteral("Envelope # order");
+const QString CheckChoice = QStringLiteral("Check # order");
+const QString AlphaChoice = QStringLiteral("Alpha order");
+const QString AlphaAccountChoice = QStringLiteral("Alpha account order");
+
+constexpr double LeftMargin = 0.625;
+const QString Tab(QLatin1Char('\t'));
+
+// The result columns the gifts are sorted by for a sort choice; the entry order last, so that
+// equal names keep the order they were entered in. Gifts whose giver is gone come after the
+// others in the orders by name and envelope.
+QStringList sortColumns(const QString& choice)
+{
+    const QStringList byName{QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Con ID Num")};
+    const QString gone = QStringLiteral("Gone");
+    if (choice == EnvelopeChoice)
+        return QStringList{gone, QStringLiteral("Env Num")} + byName;
+    if (choice == CheckChoice)
+        return QStringList{QStringLiteral("Check Number")} + byName;
+    if (choice == AlphaChoice)
+        return QStringList{gone} + byName;
+    return {QStringLiteral("Con ID Num")};
+}
+
+QString money(const Currency& amount)
+{
+    return amount.toCurrencyText();
+}
+
+void setTabs(ReportCanvas& canvas, const QList<TabStop>& stops, bool lineAbove = false)
+{
+    canvas.clearTabs();
+    for (TabStop stop : stops) {
+        if (lineAbove)
+            stop.box = BoxLine::Top;
+        canvas.addTab(stop);
+    }
+}
+
+void printBold(ReportCanvas& canvas, const QString& line)
+{
+    canvas.setBold(true);
+    canvas.println(line);
+    canvas.setBold(false);
+}
+
+// The three gift registers: a line per gift with its first split, a line per further split.
+class GiftRegister {
+public:
+    GiftRegister(ReportCanvas& canvas, const tDepositPrint& print)
+        : canvas_(canvas)
+        , print_(print)
+    {
+    }
+
+    void draw(const QList<tDepositGift>& gifts, const std::function<bool(int)>& rowDone)
+    {
+        setRowTabs();
+        printBold(canvas_, QStringLiteral("\tAudit Register for Deposit ID : ") + print_.Deposit);
+        canvas_.println(QStringLiteral("\tReport Date : ") + print_.ReportDate);
+        columnHeading();
+
+        Currency total;
+        std::array<Currency, 4> kinds{};
+        int done = 0;
+        for (const tDepositGift& gift : gifts) {
+            const Currency giftTotal = gift.Total();
+            total += giftTotal;
+            kinds[size_t(GiftKind(gift.CheckNumber))] += giftTotal;
+            const tDepositSplit none;
+            const tDepositSplit& first = gift.Splits.isEmpty() ? none : gift.Splits.first();
+            line(leading(gift) + gift.Name() + Tab + money(giftTotal) + Tab + first.Account + Tab + money(first.Amount));
+            for (qsizetype i = 1; i < gift.Splits.size(); ++i)
+                line(QString(firstColumns() + 1, QLatin1Char('\t')) + gift.Splits.at(i).Account + Tab
+                     + money(gift.Splits.at(i).Amount));
+            if (rowDone && !rowDone(++done))
+                break;
+        }
+
+        const bool plain = print_.Type == tDepositReportType::Register;
+        const QList<TabStop> totalTabs{plain ? TabStop::at(0.6, 2.5) : TabStop::at(0.5, 2.95),
+                                       TabStop::following(1.0, Justify::Right)};
+        setTabs(canvas_, totalTabs, true);
+        canvas_.setBold(true);
+        canvas_.println(QStringLiteral("\tTotal\t") + money(total));
+        if (print_.Type == tDepositReportType::WithCheckInfo) {
+            for (int i = 0; i < 3; ++i)
+                canvas_.newLine();
+            setTabs(canvas_, totalTabs);
+            const std::array<QString, 4> labels{QStringLiteral("\tTotal Cash Contributions\t"),
+                                                QStringLiteral("\tTotal Credit Card Contributions\t"),
+                                                QStringLiteral("\tTotal Receipt Contributions\t"),
+                                                QStringLiteral("\tTotal Check Contributions\t")};
+            for (size_t i = 0; i < kinds.size(); ++i)
+                if (kinds[i] > Currency())
+                    canvas_.println(labels[i] + money(kinds[i]));
+        }
+        canvas_.setBold(false);
+    }
+
+private:
+    // Tabs before the account: name and total, or the envelope or check column too.
+    int firstColumns() const { return print_.Type == tDepositReportType::Register ? 2 : 3; }
+
+    QString leading(const tDepositGift& gift) const
+    {
+        switch (print_.Type) {
+        case tDepositReportType::WithEnvelopes:
+            return Tab + (gift.EnvNum > 0 ? QString::number(gift.EnvNum) : QString()) + Tab;
+        case tDepositReportType::WithCheckInfo:
+            return Tab + gift.CheckNumber + Tab;
+        default:
+            break;
+        }
+        return Tab;
+    }
+
+    void setRowTabs()
+    {
+        if (print_.Type == tDepositReportType::Register)
+            setTabs(canvas_, {TabStop::at(0.6, 2.5), TabStop::following(1.0, Justify::Right), TabStop::at(4.25, 2.5),
+                              TabStop::following(1.25, Justify::Right)});
+        else
+            setTabs(canvas_, {TabStop::at(0.5, 0.7), TabStop::following(2.25), TabStop::following(1.0, Justify::Right),
+                              TabStop::at(4.65, 2.25), TabStop::following(1.25, Justify::Right)});
+    }
+
+    void columnHeading()
+    {
+        canvas_.newLine();
+        switch (print_.Type) {
+        case tDepositReportType::WithEnvelopes:
+            printBold(canvas_, QStringLiteral("\tEnv#\tName\tTotal\tBreakdown\tAmount"));
+            break;
+        case tDepositReportType::WithCheckInfo:
+            printBold(canvas_, QStringLiteral("\tCheck#\tName\tTotal\tBreakdown\tAmount"));
+            break;
+        default:
+            printBold(canvas_, QStringLiteral("\tName\tTotal\tBreakdown\tAmount"));
+            break;
+        }
+        canvas_.newLine();
+    }
+
+    void line(const QString& text)
+    {
+        canvas_.println(text);
+        if (canvas_.linesLeft() >= 1)
+            return;
+        canvas_.newPage();
+        canvas_.home();
+        printBold(canvas_, QStringLiteral("\tAudit Register for Deposit ID : ") + print_.Deposit);
+        canvas_.println(QStringLiteral("\tPage %1").arg(canvas_.pageNumber()));
+        columnHeading();
+    }
+
+    ReportCanvas& canvas_;
+    const tDepositPrint& print_;
+};
+
+void drawAccountRegister(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts)
+{
+    const QList<TabStop> tabs{TabStop::at(0.625, 3), TabStop::following(1.5, Justify::Right)};
+    setTabs(canvas, tabs);
+    printBold(canvas, QStringLiteral("\tAccounts Register for Deposit ID : ") + print.Deposit);
+    canvas.println(QStringLiteral("\tReport date : ") + print.ReportDate);
+    canvas.newLine();
+    canvas.newLine();
+    Currency total;
+    for (const tAccountSum& account : AccountSums(gifts)) {
+        total += account.Sum;
+        if (account.Sum <= Currency())
+            continue;
+        canvas.println(Tab + account.Account + Tab + money(account.Sum));
+        if (canvas.linesLeft() > 1)
+            continue;
+        canvas.newPage();
+        canvas.home();
+        printBold(canvas, QStringLiteral("\tAccounts Register for Session ID ") + print.Deposit + QStringLiteral(" - continued"));
+        canvas.newLine();
+        canvas.newLine();
+    }
+    setTabs(canvas, tabs, true);
+    printBold(canvas, QStringLiteral("\tTotal\t") + money(total));
+}
+
+void drawNameDateAmount(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
+                        const std::function<bool(int)>& rowDone)
+{
+    setTabs(canvas, {TabStop::at(0.6, 3), TabStop::following(1.2), TabStop::following(1.25, Justify::Right)});
+    printBold(canvas, QStringLiteral("\tName, Date, Amount Register for Deposit ID : ") + print.Deposit);
+    canvas.println(QStringLiteral("\tReport Date : ") + print.ReportDate);
+    canvas.newLine();
+    printBold(canvas, QStringLiteral("\tName\tDate\tAmount"));
+    canvas.newLine();
+    Currency total;
+    int done = 0;
+    for (const tDepositGift& gift : gifts) {
+        total += gift.Total();
+        canvas.println(Tab + gift.Name() + Tab + qel::text::shortDateText(gift.ConDate) + Tab
+                       + money(gift.Total()));
+        if (canvas.linesLeft() < 1) {
+            canvas.newPage();
+            canvas.home();
+        }
+        if (rowDone && !rowDone(++done))
+            break;
+    }
+    setTabs(canvas, {TabStop::at(0.6, 4), TabStop::at(4.8, 1.25, Justify::Right)}, true);
+    printBold(canvas, QStringLiteral("\tTotal\t") + money(total));
+}
+
+} // namespace
+
+const QStringList& DepositReportTypeTexts()
+{
+    static const QStringList texts{QStringLiteral("Deposit register"),
+                                   QStringLiteral("Deposit register with Envelope Numbers"),
+                                   QStringLiteral("Deposit register showing Check # info"),
+                                   QStringLiteral("Account register"), QStringLiteral("Name, Date, and Amount")};
+    return texts;
+}
+
+QStringList DepositSortChoices(tDepositReportType type)
+{
+    switch (type) {
+    case tDepositReportType::Register:
+        return {EntryChoice, AlphaChoice};
+    case tDepositReportType::WithEnvelopes:
+        return {EntryChoice, EnvelopeChoice, AlphaChoice};
+    case tDepositReportType::WithCheckInfo:
+        return {EntryChoice, CheckChoice, AlphaChoice};
+    case tDepositReportType::AccountRegister:
+        return {AlphaAccountChoice};
+    case tDepositReportType::NameDateAmount:
+        break;
+    }
+    return {AlphaChoice};
+}
+
+tGiftKind GiftKind(const QString& checkNumber)
+{
+    static_assert(int(tGiftKind::Cash) == 0 && int(tGiftKind::CreditCard) == 1 && int(tGiftKind::Receipt) == 2);
+    const qsizetype word = CheckWords.indexOf(checkNumber.trimmed());
+    return word < 0 ? tGiftKind::Check : tGiftKind(word);
+}
+
+Currency tDepositGift::Total() const
+{
+    Currency total;
+    for (const tDepositSplit& split : Splits)
+        total += split.Amount;
+    return total;
+}
+
+QString tDepositGift::Name() const
+{
+    if (!OnFile)
+        return QStringLiteral("%1 (not on file)").arg(IndivId);
+    return LastName + QStringLiteral(", ") + GoesBy;
+}
+
+QStringList DepositList(qel::db::Connection& connection)
+{
+    Select s(connection, QStringLiteral("ContribRecords"));
+    s.column(QStringLiteral("Deposit")).column(QStringLiteral("Con Date")).distinct();
+    Query deposits(connection);
+    deposits.setSelect(s);
+    deposits.setSortOrder({QStringLiteral("Con Date"), QStringLiteral("Deposit")}, true);
+    deposits.open();
+    QStringList list;
+    for (deposits.first(); !deposits.eof(); deposits.next())
+        list << deposits.value(QStringLiteral("Deposit")).toString();
+    return list;
+}
+
+QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
+                                       tDepositReportType type, int sort)
+{
+    Select g(connection, QStringLiteral("ContribRecords"), QStringLiteral("r"));
+    g.join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+           QStringLiteral("r.Indiv ID Num"), Select::Join::Left)
+        .column(QStringLiteral("r.Con ID Num"))
+        .column(QStringLiteral("r.Indiv ID Num"))
+        .column(QStringLiteral("r.Check Number"))
+        .column(QStringLiteral("r.Con Date"))
+        .column(QStringLiteral("i.Indiv ID Num"), QStringLiteral("Giver"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Env Num"))
+        .expression(QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END").arg(g.sql(QStringLiteral("i.Indiv ID Num"))),
+                    QStringLiteral("Gone"), qel::db::FieldType::Int32)
+        .where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
+    Query rows(connection);
+    rows.setSelect(g);
+    const QStringList choices = DepositSortChoices(type);
+    rows.setSortOrder(sortColumns(sort >= 0 && sort < choices.size() ? choices.at(sort) : QString()));
+    rows.open();
+
+    Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
+    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
+        .column(QStringLiteral("s.Con ID Num"))
+        .column(QStringLiteral("s.Split ID Num"))
+        .column(QStringLiteral("s.Account"))
+        .column(QStringLiteral("s.Amount"))
+        .where(Filter::where(QStringLiteral("r.Deposit"), Op::Equal, deposit));
+    Query splitRows(connection);
+    splitRows.setSelect(s);
+    splitRows.setSortOrder({QStringLiteral("Con ID Num"), QStringLiteral("Split ID Num")});
+    splitRows.open();
+    QHash<qint32, QList<tDepositSplit>> splits;
+    for (splitRows.first(); !splitRows.eof(); splitRows.next())
+        splits[qint32(splitRows.fieldByName(QStringLiteral("Con ID Num")).asInteger())].append(
+            {splitRows.value(QStringLiteral("Account")).toString(),
+             splitRows.fieldByName(QStringLiteral("Amount")).asCurrency()});
+
+    QList<tDepositGift> gifts;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        tDepositGift gift;
+        gift.ConId = qint32(rows.fieldByName(QStringLiteral("Con ID Num")).asInteger());
+        gift.IndivId = qint32(rows.fieldByName(QStringLiteral("Indiv ID Num")).asInteger());
+        gift.OnFile = !rows.value(QStringLiteral("Giver")).isNull();
+        gift.LastName = rows.value(QStringLiteral("Last Name")).toString();
+        gift.GoesBy = rows.value(QStringLiteral("Goes By")).toString();
+        gift.EnvNum = qint32(rows.fieldByName(QStringLiteral("Env Num")).asInteger());
+        gift.CheckNumber = rows.value(QStringLiteral("Check Number")).toString();
+        gift.ConDate = rows.value(QStringLiteral("Con Date")).toDate();
+        gift.Splits = splits.value(gift.ConId);
+        gifts << gift;
+    }
+    return gifts;
+}
+
+QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts)
+{
+    QMap<QString, tAccountSum> byFolded;
+    for (const tDepositGift& gift : gifts)
+        for (const tDepositSplit& split : gift.Splits) {
+            const QString folded = split.Account.toCaseFolded();
+            auto at = byFolded.find(folded);
+            if (at == byFolded.end())
+                at = byFolded.insert(folded, {split.Account, Currency()});
+            else if (split.Account < at->Account)
+                at->Account = split.Account;
+            at->Sum += split.Amount;
+        }
+    return byFolded.values();
+}
+
+void DrawDepositRegister(ReportCanvas& canvas, const tDepositPrint& print, const QList<tDepositGift>& gifts,
+                         const std::function<bool(int)>& rowDone)
+{
+    canvas.setMargins(print.TopMargin, print.BottomMargin, LeftMargin, LeftMargin);
+    canvas.setFont(print.FontName, print.FontSize);
+    canvas.home();
+    switch (print.Type) {
+    case tDepositReportType::AccountRegister:
+        drawAccountRegister(canvas, print, gifts);
+        return;
+    case tDepositReportType::NameDateAmount:
+        drawNameDateAmount(canvas, print, gifts, rowDone);
+        return;
+    default:
+        GiftRegister(canvas, print).draw(gifts, rowDone);
+        return;
+    }
+}

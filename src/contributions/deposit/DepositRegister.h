@@ -1,0 +1,87 @@
+#pragma once
+
+// The deposit register: what goes to the bank with one deposit and the registers the office keeps
+// of it. The gifts of the deposit and their splits are read with two statements of their own (the
+// deposit bound as a value); every register totals a gift as the sum of its splits, never its
+// stored "Total".
+
+#include "platform/db/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::report {
+class ReportCanvas;
+}
+
+enum class tDepositReportType { Register, WithEnvelopes, WithCheckInfo, AccountRegister, NameDateAmount };
+
+// "Report Type" in its order, and the "Sort Order" choices of each type (the first is chosen).
+const QStringList& DepositReportTypeTexts();
+QStringList DepositSortChoices(tDepositReportType type);
+
+// The kind of a gift by its check number: "CASH", "CC" and "RECEIPT" exactly, anything else (an
+// empty check number too) a check.
+enum class tGiftKind { Cash, CreditCard, Receipt, Check };
+tGiftKind GiftKind(const QString& checkNumber);
+
+struct tDepositSplit {
+    QString Account;
+    qel::db::Currency Amount;
+};
+
+struct tDepositGift {
+    qint32 ConId = 0;
+    qint32 IndivId = 0;
+    bool OnFile = false;  // the giver still exists
+    QString LastName;
+    QString GoesBy;
+    qint32 EnvNum = 0;
+    QString CheckNumber;
+    QDate ConDate;
+    QList<tDepositSplit> Splits;
+
+    qel::db::Currency Total() const;
+    // "Last Name, Goes By", or the giver's number and "(not on file)".
+    QString Name() const;
+};
+
+struct tAccountSum {
+    QString Account;
+    qel::db::Currency Sum;
+};
+
+// The deposit identifiers, newest "Con Date" first; a deposit whose gifts carry two dates comes
+// once per date.
+QStringList DepositList(qel::db::Connection& connection);
+
+// The gifts of `deposit` with their splits, in the order of sort choice `sort` of `type`.
+QList<tDepositGift> GatherDepositGifts(qel::db::Connection& connection, const QString& deposit,
+                                       tDepositReportType type, int sort);
+
+// The accounts of the gifts, each spelling that differs only in case counted as one (shown in the
+// spelling that sorts first), sorted without regard to case.
+QList<tAccountSum> AccountSums(const QList<tDepositGift>& gifts);
+
+struct tDepositPrint {
+    tDepositReportType Type = tDepositReportType::Register;
+    QString Deposit;
+    QString ReportDate;  // as printed
+    QString FontName = QStringLiteral("Courier New");
+    double FontSize = 12;
+    double TopMargin = 0.5;
+    double BottomMargin = 0.75;
+};
+
+// Draws the chosen register of `gifts`. `rowDone` is told the rows done so far after each row
+// and says whether to go on.
+void DrawDepositRegister(qel::report::ReportCanvas& canvas, const tDepositPrint& print,
+                         const QList<tDepositGift>& gifts, const std::function<bool(int done)>& rowDone = {});

@@ -1,0 +1,207 @@
+#include "contributions/deposit/TDepositRegisterForm.h"
+
+#include "core/backup/BackupInfoRecord.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrintStatusRow.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+// The help's contents page: the window has no topic of its own.
+constexpr int HelpContents = 1;
+// The progress bar moves every this many gifts.
+constexpr int ProgressStep = 20;
+
+} // namespace
+
+TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("DepositRegisterForm"));
+    setWindowTitle(Caption);
+
+    DepositCombo = named(new QComboBox(this), "DepositCombo");
+    DepositCombo->setMinimumContentsLength(16);
+    RefreshButton = namedButton(this, QStringLiteral("RefreshButton"), QStringLiteral("&Refresh deposit list"));
+    auto* deposit = new QHBoxLayout;
+    deposit->addWidget(DepositCombo, 1);
+    deposit->addWidget(RefreshButton);
+    ReportDateEdit = named(new qel::ui::DateEdit(this), "ReportDateEdit");
+    ReportTypeCombo = named(new QComboBox(this), "ReportTypeCombo");
+    ReportTypeCombo->addItems(DepositReportTypeTexts());
+    SortCombo = named(new QComboBox(this), "SortCombo");
+    TopMarginEdit = MakeMarginBox(this, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginBox(this, "BottomMarginEdit");
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Deposit to Print"), deposit);
+    form->addRow(QStringLiteral("Report Date"), ReportDateEdit);
+    form->addRow(QStringLiteral("Report Type"), ReportTypeCombo);
+    form->addRow(QStringLiteral("Sort Order"), SortCombo);
+    form->addRow(QStringLiteral("Top Margin "), TopMarginEdit);
+    form->addRow(QStringLiteral("Bottom Margin "), BottomMarginEdit);
+
+    printer_ = new PrinterFontBox(this);
+    PrinterEdit = printer_->PrinterEdit;
+    FontEdit = printer_->FontEdit;
+    destination_ = new DestinationGroup(this);
+    rbPrinter = destination_->rbPrinter;
+    rbScreen = destination_->rbScreen;
+    rbDisk = destination_->rbDisk;
+
+    const PrintStatusRow status = MakePrintStatusRow(this, "ProgressBar");
+    StatusPanel = status.status;
+    CountPanel = status.count;
+    ProgressBar = status.progress;
+    ProgressBar->setTextVisible(false);
+
+    BeginButton = namedButton(this, QStringLiteral("BeginButton"), QStringLiteral("&Begin printing"));
+    BeginButton->setDefault(true);
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BeginButton);
+    buttons->addWidget(help);
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(printer_);
+    layout->addWidget(destination_);
+    layout->addLayout(status.layout);
+    layout->addLayout(buttons);
+
+    connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshDepositListClick(); });
+    connect(ReportTypeCombo, &QComboBox::currentIndexChanged, this, [this] { ReportTypeChange(); });
+    connect(BeginButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TDepositRegisterForm::~TDepositRegisterForm() = default;
+
+void TDepositRegisterForm::FormShow()
+{
+    fillDepositList();
+    ReportDateEdit->setDate(QDate::currentDate());
+    printer_->ShowPrinter();
+    TopMarginEdit->setValue(0.5);
+    BottomMarginEdit->setValue(0.75);
+    ReportTypeCombo->setCurrentIndex(0);
+    ReportTypeChange();
+    DepositCombo->setFocus();
+}
+
+bool TDepositRegisterForm::fillDepositList()
+{
+    QStringList deposits;
+    if (!guarded([&] { deposits = DepositList(connection_); }))
+        return false;
+    DepositCombo->clear();
+    DepositCombo->addItems(deposits);
+    DepositCombo->setCurrentIndex(deposits.isEmpty() ? -1 : 0);
+    return !deposits.isEmpty();
+}
+
+void TDepositRegisterForm::RefreshDepositListClick()
+{
+    if (fillDepositList() && isVisible()) {
+        DepositCombo->setFocus();
+        DepositCombo->showPopup();
+    }
+}
+
+tDepositReportType TDepositRegisterForm::ReportType() const
+{
+    return tDepositReportType(qMax(0, ReportTypeCombo->currentIndex()));
+}
+
+void TDepositRegisterForm::ReportTypeChange()
+{
+    QFont font = printer_->Font();
+    font.setFamily(QStringLiteral("Courier New"));
+    font.setPointSize(ReportType() == tDepositReportType::WithCheckInfo ? 11 : 12);
+    printer_->SetFont(font);
+    SortCombo->clear();
+    SortCombo->addItems(DepositSortChoices(ReportType()));
+    SortCombo->setCurrentIndex(0);
+}
+
+tDepositPrint TDepositRegisterForm::PrintSettings() const
+{
+    tDepositPrint print;
+    print.Type = ReportType();
+    print.Deposit = DepositCombo->currentText();
+    print.ReportDate = qel::text::shortDateText(ReportDateEdit->date());
+    print.FontName = printer_->Font().family();
+    print.FontSize = printer_->Font().pointSizeF();
+    print.TopMargin = TopMarginEdit->value();
+    print.BottomMargin = BottomMarginEdit->value();
+    return print;
+}
+
+void TDepositRegisterForm::BeginPrintingButtonClick()
+{
+    if (ReportDateEdit->holdsUntakenText() && !ReportDateEdit->commit())
+        return;
+    if (DepositCombo->currentIndex() < 0)
+        return;
+    const tDepositPrint print = PrintSettings();
+    StatusPanel->setText(QStringLiteral("  Printing List..."));
+    QList<tDepositGift> gifts;
+    bool gathered = false;
+    {
+        const qel::ui::HourglassCursor hourglass;
+        gathered = guarded([&] { gifts = GatherDepositGifts(connection_, print.Deposit, print.Type, SortCombo->currentIndex()); });
+    }
+    if (!gathered) {
+        StatusPanel->setText(QStringLiteral("  Printing Status"));
+        return;
+    }
+
+    const bool accounts = print.Type == tDepositReportType::AccountRegister;
+    ProgressBar->setRange(0, qMax(1, int(gifts.size())));
+    ProgressBar->setValue(0);
+    StatusPanel->setText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
+    LastRun = OutputDestinationBox::RunTo(
+        destination_->ReportDestination(), Caption, QStringLiteral("Session Information Preview"),
+        QStringLiteral("Deposit Register"), qel::report::PageSetup(),
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            DrawDepositRegister(canvas, print, gifts, [&](int done) {
+                CountPanel->setText(QStringLiteral("  %1").arg(done));
+                if (done % ProgressStep == 0 || done == gifts.size())
+                    ProgressBar->setValue(done);
+                return run.keepGoing();
+            });
+        },
+        std::nullopt, Preview);
+    StatusPanel->setText(QStringLiteral("  Finished."));
+    // The backup reminder counts a register that reached the printer or the screen, not one
+    // that failed or was cancelled.
+    if (LastRun->outcome == qel::report::RunOutcome::Delivered)
+        guarded([] { qel::core::RecordDepositPrinted(*qel::core::DM->tbBackup); });
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// "Print Deposit Register": for one deposit, the register that goes to the bank and the registers
+// the office keeps (the five report types), to the printer or the preview. A run that delivered
+// its pages marks in BackupInfo that a deposit record was printed, for the backup reminder.
+//
+// The window reads the deposit with queries of its own and leaves the shared tables as it found
+// them.
+
+#include "contributions/deposit/DepositRegister.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+#include <optional>
+
+class DestinationGroup;
+class PrinterFontBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class TDepositRegisterForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TDepositRegisterForm)
+
+public:
+    static inline const QString Caption = QStringLiteral("Print Deposit Register");
+
+    explicit TDepositRegisterForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TDepositRegisterForm() override;
+
+    // The deposit list with its newest deposit chosen, today's date, the first report type,
+    // Courier New 12 and the margins 0.5 and 0.75.
+    void FormShow() override;
+    // Reads the deposit list again, chooses its first entry and opens it.
+    void RefreshDepositListClick();
+    void ReportTypeChange();
+    void BeginPrintingButtonClick();
+
+    tDepositReportType ReportType() const;
+    tDepositPrint PrintSettings() const;
+
+    // Shows the pages in place of the preview window (tests).
+    qel::report::ReportRun::PreviewHandler Preview;
+    std::optional<qel::report::RunResult> LastRun;
+
+    QComboBox* DepositCombo = nullptr;
+    QPushButton* RefreshButton = nullptr;
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    QComboBox* ReportTypeCombo = nullptr;
+    QComboBox* SortCombo = nullptr;
+    QDoubleSpinBox* TopMarginEdit = nullptr;
+    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* CountPanel = nullptr;
+    QPushButton* BeginButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    // False when there is no deposit (or the list could not be read).
+    bool fillDepositList();
+
+    qel::db::Connection& connection_;
+    PrinterFontBox* printer_ = nullptr;
+    DestinationGroup* destination_ = nullptr;
+};

@@ -1,0 +1,285 @@
+// The deposit register: the deposit list, the gifts of a deposit with the splits of their own
+// query in each sort order, gift totals from the splits, the kinds of the check register, the
+// account register without regard to case, the printed forms, and the window's run with the
+// BackupInfo mark.
+
+#include "AmericanLocale.h"
+#include "contributions/deposit/DepositRegister.h"
+#include "contributions/deposit/TDepositRegisterForm.h"
+#include "members/MembersDataModule.h"
+#include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportDump.h"
+#include "platform/ui/DateEdit.h"
+#include "support/GoldenFile.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using qel::db::Currency;
+
+namespace {
+
+Currency money(const char* text)
+{
+    return *Currency::parse(QString::fromLatin1(text));
+}
+
+QStringList names(const QList<tDepositGift>& gifts)
+{
+    QStringList list;
+    for (const tDepositGift& gift : gifts)
+        list << gift.Name();
+    return list;
+}
+
+} // namespace
+
+TEST(DepositRegisterTest, GiftKindsByCheckNumber)
+{
+    const struct {
+        const char* check;
+        tGiftKind kind;
+    } cases[] = {{"CASH", tGiftKind::Cash},      {"CC", tGiftKind::CreditCard}, {"RECEIPT", tGiftKind::Receipt},
+                 {"1001", tGiftKind::Check},     {"", tGiftKind::Check},        {"cash", tGiftKind::Check},
+                 {"CASH ", tGiftKind::Cash}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GiftKind(QString::fromLatin1(c.check)), c.kind) << c.check;
+}
+
+TEST(DepositRegisterTest, SortChoicesOfEachReportType)
+{
+    const QList<QStringList> expected{
+        {"Entry order", "Alpha order"},
+        {"Entry order", "Envelope # order", "Alpha order"},
+        {"Entry order", "Check # order", "Alpha order"},
+        {"Alpha account order"},
+        {"Alpha order"},
+    };
+    ASSERT_EQ(DepositReportTypeTexts().size(), expected.size());
+    for (int type = 0; type < expected.size(); ++type)
+        EXPECT_EQ(DepositSortChoices(tDepositReportType(type)), expected.at(type)) << type;
+}
+
+TEST(DepositRegisterTest, AccountsCountedWithoutRegardToCase)
+{
+    tDepositGift first;
+    first.Splits = {{"Bldg", money("10.00")}, {"Tithe", money("50.00")}, {"Zero", money("5.00")}};
+    tDepositGift second;
+    second.Splits = {{"BLDG", money("2.50")}, {"Refund", money("-7.00")}, {"zero", money("-5.00")}};
+    const QList<tAccountSum> sums = AccountSums({first, second});
+    QStringList lines;
+    for (const tAccountSum& sum : sums)
+        lines << sum.Account + QStringLiteral(" ") + sum.Sum.toString();
+    EXPECT_EQ(lines, QStringList({"BLDG 12.50", "Refund -7.00", "Tithe 50.00", "Zero 0.00"}));
+
+    // Only the accounts above zero are listed; the negative one still counts in the total.
+    const AmericanLocale locale;
+    tDepositPrint print;
+    print.Type = tDepositReportType::AccountRegister;
+    print.Deposit = QStringLiteral("3/1 #1");
+    qel::report::ReportCanvas canvas;
+    DrawDepositRegister(canvas, print, {first, second});
+    const QString dump = qel::report::dumpDocument(canvas.document());
+    EXPECT_TRUE(dump.contains("BLDG")) << qPrintable(dump);
+    EXPECT_FALSE(dump.contains("Bldg"));
+    EXPECT_FALSE(dump.contains("Refund"));
+    EXPECT_FALSE(dump.contains("Zero"));
+    EXPECT_TRUE(dump.contains("$55.50"));
+}
+
+class DepositRegisterSetTest : public MembersDataModuleTest {
+protected:
+    // A gift straight into the set, its stored "Total" as given (possibly stale).
+    qint32 addGift(qint32 indivId, const QString& deposit, const QDate& date, const QString& check,
+                   const QList<std::pair<QString, const char*>>& splits, const char* storedTotal = "0")
+    {
+        qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
+        gift.open();
+        gift.append();
+        gift.setValue(QStringLiteral("Indiv ID Num"), indivId);
+        gift.setValue(QStringLiteral("Deposit"), deposit);
+        gift.setValue(QStringLiteral("Con Date"), date);
+        gift.setValue(QStringLiteral("Check Number"), check);
+        gift.setValue(QStringLiteral("Total"), QString::fromLatin1(storedTotal));
+        gift.post();
+        const qint32 conId = gift.value(QStringLiteral("Con ID Num")).toInt();
+        qel::db::Table split(db, *db.catalogueTable(QStringLiteral("ContribSplits")));
+        split.open();
+        for (const auto& [account, amount] : splits) {
+            split.append();
+            split.setValue(QStringLiteral("Con ID Num"), conId);
+            split.setValue(QStringLiteral("Indiv ID Num"), indivId);
+            split.setValue(QStringLiteral("Account"), account);
+            split.setValue(QStringLiteral("Amount"), QString::fromLatin1(amount));
+            split.post();
+        }
+        return conId;
+    }
+
+    // Sunday's deposit: Baker (envelope 103), Anderson Bob (101), a giver since removed, and
+    // Anderson Mary (102), entered in that order.
+    void addSundayDeposit()
+    {
+        addGift(4, deposit, QDate(2026, 3, 8), QStringLiteral("CASH"), {{"Tithe", "20.00"}}, "999.00");
+        addGift(1, deposit, QDate(2026, 3, 8), QStringLiteral("2001"), {{"Tithe", "30.00"}, {"bldg", "5.00"}});
+        addGift(77, deposit, QDate(2026, 3, 8), QStringLiteral("CC"), {{"BLDG", "7.00"}});
+        addGift(2, deposit, QDate(2026, 3, 8), QStringLiteral("1500"), {});
+    }
+
+    const QString deposit = QStringLiteral("3/8/2026 #1");
+};
+
+TEST_P(DepositRegisterSetTest, DepositListNewestFirstWithATwoDateDepositTwice)
+{
+    addGift(1, QStringLiteral("Feb"), QDate(2026, 2, 1), QString(), {{"Tithe", "1.00"}});
+    addGift(1, QStringLiteral("Mar"), QDate(2026, 3, 1), QString(), {{"Tithe", "1.00"}});
+    addGift(4, QStringLiteral("Mar"), QDate(2026, 3, 2), QString(), {{"Tithe", "1.00"}});
+    addGift(4, QStringLiteral("Mar"), QDate(2026, 3, 2), QString(), {{"Tithe", "1.00"}});
+    EXPECT_EQ(DepositList(db), QStringList({"Mar", "Mar", "Feb", "2009-03-01"}));
+}
+
+TEST_P(DepositRegisterSetTest, GiftsOfTheDepositInEachSortOrderTotalledFromTheirSplits)
+{
+    addSundayDeposit();
+    addGift(1, QStringLiteral("other"), QDate(2026, 3, 8), QString(), {{"Tithe", "100.00"}});
+    const struct {
+        tDepositReportType type;
+        int sort;
+        QStringList names;
+    } cases[] = {
+        {tDepositReportType::Register, 0, {"Baker, Sue", "Anderson, Bob", "77 (not on file)", "Anderson, Mary"}},
+        {tDepositReportType::Register, 1, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
+        {tDepositReportType::WithEnvelopes, 0, {"Baker, Sue", "Anderson, Bob", "77 (not on file)", "Anderson, Mary"}},
+        {tDepositReportType::WithEnvelopes, 1, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
+        {tDepositReportType::WithEnvelopes, 2, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
+        {tDepositReportType::WithCheckInfo, 1, {"Anderson, Mary", "Anderson, Bob", "Baker, Sue", "77 (not on file)"}},
+        {tDepositReportType::NameDateAmount, 0, {"Anderson, Bob", "Anderson, Mary", "Baker, Sue", "77 (not on file)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(GatherDepositGifts(db, deposit, c.type, c.sort)), c.names) << int(c.type) << " " << c.sort;
+
+    const QList<tDepositGift> gifts = GatherDepositGifts(db, deposit, tDepositReportType::Register, 0);
+    ASSERT_EQ(gifts.size(), 4);
+    EXPECT_EQ(gifts.at(0).Total().toString(), "20.00");  // not the stale 999.00 stored
+    EXPECT_EQ(gifts.at(1).Total().toString(), "35.00");
+    EXPECT_EQ(gifts.at(1).Splits.size(), 2);
+    EXPECT_EQ(gifts.at(1).Splits.at(1).Account, "bldg");
+    EXPECT_EQ(gifts.at(1).EnvNum, 101);
+    EXPECT_EQ(gifts.at(3).Total().toString(), "0.00");
+    EXPECT_EQ(gifts.at(2).CheckNumber, "CC");
+    EXPECT_EQ(gifts.at(0).ConDate, QDate(2026, 3, 8));
+}
+
+TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfoAfterADeliveredRun)
+{
+    const AmericanLocale locale;
+    addSundayDeposit();
+    TDepositRegisterForm form(db);
+    form.FormShow();
+    EXPECT_EQ(form.DepositCombo->currentText(), deposit);
+    EXPECT_EQ(form.ReportDateEdit->date(), QDate::currentDate());
+    EXPECT_EQ(form.SortCombo->currentText(), "Entry order");
+    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 12pt"));
+    EXPECT_TRUE(form.rbScreen->isChecked());
+    EXPECT_FALSE(form.rbDisk->isEnabled());
+    form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
+    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 11pt"));
+    EXPECT_EQ(form.SortCombo->count(), 3);
+    EXPECT_EQ(form.SortCombo->itemText(1), "Check # order");
+
+    const auto printed = [this] {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"BackupInfo\" WHERE \"Deposit Record Printed\" = 1")).toInt();
+    };
+    // A run that fails marks nothing.
+    {
+        const qel::report::PrinterChoiceGuard missing({QStringLiteral("No Such Printer QEL"), {}, {}, {}});
+        form.rbPrinter->setChecked(true);
+        form.BeginPrintingButtonClick();
+    }
+    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Failed);
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
+    EXPECT_EQ(printed(), 0);
+
+    QString shown;
+    form.Preview = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        shown = title + QStringLiteral("\n") + qel::report::dumpDocument(*document);
+    };
+    form.rbScreen->setChecked(true);
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_TRUE(shown.startsWith("Session Information Preview")) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains("Total Cash Contributions"));
+    EXPECT_TRUE(shown.contains("Total Credit Card Contributions"));
+    EXPECT_TRUE(shown.contains("Total Check Contributions"));
+    EXPECT_FALSE(shown.contains("Total Receipt Contributions"));
+    EXPECT_TRUE(shown.contains("$62.00"));
+    EXPECT_EQ(printed(), 1);
+}
+
+QEL_ON_EVERY_BACKEND(DepositRegisterSetTest);
+
+namespace {
+
+// Sixty gifts over sixty accounts, every third with a second split to "General"; gift 7's giver is
+// gone. The check numbers run through cash, credit card, checks and a blank.
+QList<tDepositGift> longDeposit()
+{
+    QList<tDepositGift> gifts;
+    const QStringList checks{QStringLiteral("CASH"), QStringLiteral("CC"), QStringLiteral("10%1"), QString()};
+    for (int i = 1; i <= 60; ++i) {
+        tDepositGift gift;
+        gift.ConId = i;
+        gift.IndivId = 100 + i;
+        gift.OnFile = i != 7;
+        gift.LastName = QStringLiteral("Giver%1").arg(i, 2, 10, QLatin1Char('0'));
+        gift.GoesBy = QStringLiteral("Pat");
+        gift.EnvNum = i % 5 == 0 ? 0 : 200 + i;
+        gift.CheckNumber = checks.at(i % 4).arg(i);
+        gift.ConDate = QDate(2026, 3, 8);
+        gift.Splits << tDepositSplit{QStringLiteral("Fund %1").arg(i, 2, 10, QLatin1Char('0')), Currency::fromUnits(i)};
+        if (i % 3 == 0)
+            gift.Splits << tDepositSplit{QStringLiteral("General"), money("2.50")};
+        gifts << gift;
+    }
+    return gifts;
+}
+
+QString dump(tDepositReportType type)
+{
+    tDepositPrint print;
+    print.Type = type;
+    print.Deposit = QStringLiteral("3/8/2026 #1");
+    print.ReportDate = QStringLiteral("3/9/2026");
+    print.FontSize = type == tDepositReportType::WithCheckInfo ? 11 : 12;
+    qel::report::ReportCanvas canvas;
+    DrawDepositRegister(canvas, print, longDeposit());
+    return qel::report::dumpDocument(canvas.document());
+}
+
+} // namespace
+
+TEST(DepositRegisterPrintTest, EachTypeOverTwoPages)
+{
+    const AmericanLocale locale;
+    const struct {
+        tDepositReportType type;
+        const char* golden;
+        const char* continued;
+    } cases[] = {
+        {tDepositReportType::Register, "DepositRegister.txt", "Page 2"},
+        {tDepositReportType::WithEnvelopes, "DepositRegisterEnvelopes.txt", "Page 2"},
+        {tDepositReportType::WithCheckInfo, "DepositRegisterChecks.txt", "Page 2"},
+        {tDepositReportType::AccountRegister, "DepositAccountRegister.txt", "- continued"},
+        {tDepositReportType::NameDateAmount, "DepositNameDateAmount.txt", "page 2"},
+    };
+    for (const auto& c : cases) {
+        const QString text = dump(c.type);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.continued))) << c.golden;
+        EXPECT_TRUE(text.contains("7 (not on file)") || c.type == tDepositReportType::AccountRegister) << c.golden;
+        qel::test::expectGolden(QStringLiteral("contributions/golden/") + QString::fromLatin1(c.golden), text);
+    }
+}
