@@ -15,6 +15,7 @@
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
@@ -94,7 +95,11 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     grid->addWidget(buildParametersGroup(), 1, 0);
     grid->addWidget(buildOutputGroup(), 0, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(buildDestinationGroup());
+    auto* destination = new DestinationGroup(this);
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbDisk = destination->rbDisk;
+    right->addWidget(destination);
     BeginPrintingButton = qel::ui::namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
     AbortPrintingButton = qel::ui::namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("Abort printing"));
     AbortPrintingButton->setEnabled(false);
@@ -322,19 +327,6 @@ QGroupBox* TInterestFilePrintPage::buildOutputGroup()
     return group;
 }
 
-QGroupBox* TInterestFilePrintPage::buildDestinationGroup()
-{
-    auto* group = named(new QGroupBox(QStringLiteral(" Destination "), this), "DestinationGroup");
-    auto* layout = new QHBoxLayout(group);
-    rbPrinter = radio(group, "rbPrinter", QStringLiteral("Printer"));
-    rbScreen = radio(group, "rbScreen", QStringLiteral("Screen"));
-    rbDisk = radio(group, "rbDisk", QStringLiteral("Disk"));
-    rbScreen->setChecked(true);
-    rbDisk->setEnabled(false);
-    for (QRadioButton* r : {rbPrinter, rbScreen, rbDisk})
-        layout->addWidget(r);
-    return group;
-}
 
 // ---- set-up and rules -----------------------------------------------------------------------------
 

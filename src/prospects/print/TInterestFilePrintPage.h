@@ -135,7 +135,6 @@ private:
     QWidget* buildLabelPage();
     QWidget* buildEnvelopePage();
     QWidget* buildEMailPage();
-    QGroupBox* buildDestinationGroup();
     void fieldBoxToggled(QCheckBox* box, QComboBox* combo, bool on);
     QList<std::pair<QCheckBox*, QComboBox*>> fieldBoxes() const;
 
