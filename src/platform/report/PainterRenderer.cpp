@@ -112,6 +112,23 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
             painter.drawImage(QRectF(item.x, item.y, item.width, item.height),
                               document_.images().at(static_cast<size_t>(item.resource)));
             break;
+        case PrimitiveKind::Vector: {
+            useInches(true);
+            const QPicture& picture = document_.vectorPictures().at(static_cast<size_t>(item.resource));
+            const QRectF drawn = picture.boundingRect();
+            if (drawn.isEmpty())
+                break;
+            // The drawing keeps its proportions, centred in its box.
+            const double scale = std::min(item.width / drawn.width(), item.height / drawn.height());
+            painter.save();
+            painter.translate(item.x + (item.width - drawn.width() * scale) / 2.0,
+                              item.y + (item.height - drawn.height() * scale) / 2.0);
+            painter.scale(scale, scale);
+            painter.translate(-drawn.topLeft());
+            painter.drawPicture(0, 0, picture);
+            painter.restore();
+            break;
+        }
         case PrimitiveKind::Barcode: {
             useInches(true);
             const BarcodeShape& shape = document_.barcode(item.resource);

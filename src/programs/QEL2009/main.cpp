@@ -1,6 +1,6 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "attendance/AttendanceWindows.h"
-#include "contributions/accountcontrib/GivingReportWindows.h"
+#include "contributions/GivingReportWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
