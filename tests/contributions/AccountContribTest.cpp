@@ -17,6 +17,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
+#include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
@@ -37,19 +38,6 @@ using qel::ui::Answer;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QStringList names(const std::vector<AccConGiver>& givers)
 {
     QStringList texts;
@@ -60,14 +48,6 @@ QStringList names(const std::vector<AccConGiver>& givers)
 
 const AccConListHeading Heading{QStringLiteral("Building Fund"), QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"),
                                 QStringLiteral("4/2/2026"), 0.5, 0.5};
-
-class AmericanLocale {
-public:
-    AmericanLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~AmericanLocale() { QLocale::setDefault(QLocale::c()); }
-    AmericanLocale(const AmericanLocale&) = delete;
-    AmericanLocale& operator=(const AmericanLocale&) = delete;
-};
 
 } // namespace
 
@@ -97,18 +77,18 @@ TEST(AccConPrintParms, EveryFieldLandsAtItsOffsetAndLoadingNeverWritesTheFile)
     EXPECT_EQ(parms.Account(), QStringLiteral("Building Fund and a name that "));
 
     qel::test::TempFolder data;
-    const QString path = QDir(data.path()).filePath(QStringLiteral("QELPrintParmsAccContrib.ZRV"));
+    const QString name = QStringLiteral("QELPrintParmsAccContrib.ZRV");
     tAccConPrintParms loaded;
     // Missing: not created. Short: neither emptied nor read.
     EXPECT_FALSE(loaded.Load(data.path()).loaded());
-    EXPECT_FALSE(QFile::exists(path));
-    writeBytes(path, expected.left(40));
+    EXPECT_FALSE(QFile::exists(data.file(name)));
+    ASSERT_TRUE(data.write(name, expected.left(40)));
     EXPECT_FALSE(loaded.Load(data.path()).loaded());
-    EXPECT_EQ(fileBytes(path), expected.left(40));
+    EXPECT_EQ(data.read(name), expected.left(40));
     EXPECT_EQ(loaded.OutputForm(), 0);
     // Saving replaces the file whole; loading takes it back.
     ASSERT_TRUE(parms.Save(data.path()));
-    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(data.read(name), expected);
     ASSERT_TRUE(loaded.Load(data.path()).loaded());
     EXPECT_EQ(loaded.record().bytes(), expected);
 }
@@ -191,7 +171,7 @@ TEST_P(AccountContribTest, TheSelectionTakesBothEndsAndThePriorActivityOfTheYear
 
 TEST_P(AccountContribTest, TheNameAndAmountListGroupsByPerson)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     const std::vector<AccConLine> lines
         = AccountContributionLines(db, QStringLiteral("Building Fund"), QDate(2026, 3, 1), QDate(2026, 3, 31));
     ReportCanvas canvas;

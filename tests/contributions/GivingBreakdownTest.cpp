@@ -15,6 +15,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
 
 #include <QChartView>
@@ -46,30 +47,22 @@ GiftLine line(const char* last, const char* amount, const char* account = "Tithe
     return {QStringLiteral("Pat"), QString::fromLatin1(last), QString::fromLatin1(account), money(amount)};
 }
 
-class AmericanLocale {
-public:
-    AmericanLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~AmericanLocale() { QLocale::setDefault(QLocale::c()); }
-    AmericanLocale(const AmericanLocale&) = delete;
-    AmericanLocale& operator=(const AmericanLocale&) = delete;
-};
-
 } // namespace
 
 TEST(GivingBreakdown, TheFirstRangeByFromValCountsALineAndOthersNone)
 {
     // Ranges 0.00-49.99 and 50.00-99.99: 25.00 and 50.00 each count once, 120.00 nowhere.
-    std::vector<GivingRange> ranges{{1, money("0.00"), money("49.99")}, {2, money("50.00"), money("99.99")}};
+    std::vector<GivingRange> ranges{{1, money("0.00"), money("49.99"), 0, {}}, {2, money("50.00"), money("99.99"), 0, {}}};
     GetNumericSummary(ranges, {line("A", "25.00"), line("B", "50.00"), line("C", "120.00")});
     EXPECT_EQ(totals(ranges), QStringList({"1 25.00", "1 50.00"}));
 
     // Overlapping: 75.00 counts in the first range only; a giver twice in a range counts twice.
-    std::vector<GivingRange> overlapping{{1, money("0.00"), money("100.00")}, {2, money("50.00"), money("150.00")}};
+    std::vector<GivingRange> overlapping{{1, money("0.00"), money("100.00"), 0, {}}, {2, money("50.00"), money("150.00"), 0, {}}};
     GetNumericSummary(overlapping, {line("A", "75.00"), line("A", "80.00"), line("B", "120.00")});
     EXPECT_EQ(totals(overlapping), QStringList({"2 155.00", "1 120.00"}));
 
     // 40,000 lines in one range: past the 16 bits the count once had.
-    std::vector<GivingRange> one{{1, money("0.00"), money("10.00")}};
+    std::vector<GivingRange> one{{1, money("0.00"), money("10.00"), 0, {}}};
     GetNumericSummary(one, std::vector<GiftLine>(40000, line("A", "1.00")));
     EXPECT_EQ(totals(one), QStringList({"40000 40000.00"}));
     EXPECT_EQ(ChartMoneyText(money("1234.5")), "$1,234.5");
@@ -79,9 +72,9 @@ TEST(GivingBreakdown, TheFirstRangeByFromValCountsALineAndOthersNone)
 
 TEST(GivingBreakdown, NameListsShowALineUnderEveryRangeThatHoldsIt)
 {
-    const AmericanLocale locale;
-    std::vector<GivingRange> ranges{{1, money("0.00"), money("100.00")}, {2, money("50.00"), money("150.00")},
-                                    {3, money("500.00"), money("900.00")}};
+    const qel::test::AmericanLocale locale;
+    std::vector<GivingRange> ranges{{1, money("0.00"), money("100.00"), 0, {}}, {2, money("50.00"), money("150.00"), 0, {}},
+                                    {3, money("500.00"), money("900.00"), 0, {}}};
     const std::vector<GiftLine> lines{line("Anderson", "75.00", "Building Fund"), line("Anderson", "80.00"),
                                       line("Baker", "120.00"), line("Carter", "10.00", "Missions")};
     GetNumericSummary(ranges, lines);
@@ -109,7 +102,7 @@ TEST(GivingBreakdown, NameListsShowALineUnderEveryRangeThatHoldsIt)
 
 TEST(GivingBreakdown, AChartEntersThePageAsADrawing)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     const std::vector<GivingRange> ranges{{1, money("0.00"), money("49.99"), 3, money("60.00")},
                                           {2, money("50.00"), money("99.99"), 0, Currency()},
                                           {3, money("100.00"), money("999.99"), 2, money("450.00")}};
@@ -144,7 +137,7 @@ protected:
 
 TEST_P(GivingBreakdownSetTest, EachRunWritesAndPrintsItsOwnTotals)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     addRange("0.00", "49.99");
     addRange("50.00", "99.99");
     addGift(db, 1, QDate(2026, 3, 1), {{"Tithe", "25.00"}, {"Missions", "50.00"}});
