@@ -13,6 +13,7 @@
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
+#include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
 
 #include "platform/ui/DateEdit.h"
@@ -82,7 +83,7 @@ TEST_P(GenSysTotalsTest, NoGiftsInTheRangeGiveZerosAndNoMessages)
 TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateChanged)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     qel::core::ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Missions")};
     TGenSysRepsForm form(db);
     form.FormShow();
@@ -175,7 +176,7 @@ TEST(GenSysReportTest, EveryNthLineIsShadedFromTheFirst)
 
 TEST(GenSysReportTest, EachFormPrintsTheAccountsItsColumnsShowAsNonZero)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     const struct {
         tGenSysForm form;
         bool all;
@@ -201,7 +202,7 @@ TEST(GenSysReportTest, EachFormPrintsTheAccountsItsColumnsShowAsNonZero)
 
 TEST(GenSysReportTest, YearToDateSummaryWithHeadlineAndShading)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     tGenSysPrint print;
     print.Headline = QStringLiteral("March Account Summary");
     print.LineShading = 20;
@@ -211,7 +212,7 @@ TEST(GenSysReportTest, YearToDateSummaryWithHeadlineAndShading)
 
 TEST(GenSysReportTest, ReportPeriodOnlyOfAllAccounts)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     tGenSysPrint print;
     print.Form = tGenSysForm::ReportPeriodOnly;
     print.AllAccounts = true;
@@ -223,7 +224,7 @@ TEST(GenSysReportTest, ReportPeriodOnlyOfAllAccounts)
 
 TEST(GenSysReportTest, YearToDateOnlyOverTwoPagesWithoutHeadline)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     tGenSysTotals totals;
     for (int i = 1; i <= 70; ++i) {
         totals.Accounts << QStringLiteral("Account %1").arg(i, 2, 10, QLatin1Char('0'));

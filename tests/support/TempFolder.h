@@ -20,6 +20,12 @@ public:
         QFile out(file(name));
         return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
     }
+    // What the file `name` holds; empty when it cannot be read.
+    QByteArray read(const QString& name) const
+    {
+        QFile in(file(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
 
 private:
     QTemporaryDir dir_;

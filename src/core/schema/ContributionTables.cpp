@@ -46,7 +46,7 @@ QList<TableDef> contributionTables()
 
     t.append({"GivingBreakdown",
               {autoInc("GBRec"), money("FromVal"), money("ToVal"), text("Range Display", 40),
-               int16("Total Givers"), money("Total Given")},
+               int32("Total Givers"), money("Total Given")},
               {index("GBREC ORDER", {"GBRec"}),
                index("FROMVAL ORDER", {"FromVal"})},
               "FROMVAL ORDER",

@@ -44,6 +44,10 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
             connection.exec(Ddl::addColumn(table, field, connection.dialect()));
     if (storedVersion < schema::UnicodeFoldVersion)
         refoldIndexes(connection, table);
+    if (storedVersion < schema::WideGiversVersion && table.name == QLatin1String("GivingBreakdown"))
+        if (const QString widen = Ddl::widenColumn(table, *table.field(QStringLiteral("Total Givers")), connection.dialect());
+            !widen.isEmpty())
+            connection.exec(widen);
     for (const QString& statement : Ddl::createIndexes(table, connection.dialect(), true))
         connection.exec(statement);
 }

@@ -10,6 +10,8 @@
 
 #include <QSaveFile>
 
+#include <memory>
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -19,16 +21,6 @@ namespace {
 QString dateText(const std::optional<QDate>& date)
 {
     return date ? ShortDateText(*date) : QString();
-}
-
-// Prints `lines` from the line whose top is at `top`, each starting at `left`.
-void printBlock(ReportCanvas& canvas, double left, double top, const QStringList& lines)
-{
-    canvas.setSectionLeft(left);
-    canvas.setX(left);
-    canvas.setLineTop(top);
-    for (const QString& line : lines)
-        canvas.println(line);
 }
 
 } // namespace
@@ -75,85 +67,46 @@ std::vector<OrgRow> ReadOrgRows(qel::db::Dataset& selection)
     return rows;
 }
 
-OrgLabelGeometry LabelGeometry(OrgLabelStock stock)
+namespace {
+
+std::vector<QStringList> addressBlocks(const std::vector<OrgRow>& rows)
 {
-    switch (stock) {
-    case OrgLabelStock::TwoUp: return {2, 10, 0.25, 4.15, 0.7, 1.0};
-    case OrgLabelStock::ThreeUp: return {3, 10, 0.15, 2.75, 0.7, 1.0};
-    case OrgLabelStock::DotMatrix: break;
-    }
-    return {1, 11, 0.25, 0.0, 0.2, 1.0};
+    std::vector<QStringList> blocks;
+    blocks.reserve(rows.size());
+    for (const OrgRow& row : rows)
+        blocks.push_back(row.AddressLines());
+    return blocks;
 }
 
-void PrintOrgMailingLabels(ReportCanvas& canvas, const std::vector<OrgRow>& rows, OrgLabelStock stock,
-                           double offsetLeft, double offsetTop, const OrgLoop& loop)
+} // namespace
+
+void PrintOrgMailingLabels(ReportCanvas& canvas, const std::vector<OrgRow>& rows, LabelStock stock,
+                           double offsetLeft, double offsetTop, const SheetLoop& loop)
 {
-    canvas.setMargins(0, 0, 0.15, 0);
-    const OrgLabelGeometry g = LabelGeometry(stock);
-    const int perPage = g.columns * g.rows;
-    int printed = 0;
-    for (const OrgRow& row : rows) {
-        if (!loop.keepGoing())
-            break;
-        const int slot = printed % perPage;
-        if (printed > 0 && slot == 0)
-            canvas.newPage();
-        // Down a column first, then the next column.
-        const int column = slot / g.rows;
-        const int line = slot % g.rows;
-        printBlock(canvas, column * g.columnStep + offsetLeft + g.firstX, line * g.rowStep + offsetTop + g.firstY,
-                   row.AddressLines());
-        loop.printed(++printed);
-    }
+    PrintAddressLabels(canvas, addressBlocks(rows), stock, offsetLeft, offsetTop, loop);
 }
 
 void PrintOrgPostcards(ReportCanvas& canvas, const std::vector<OrgRow>& rows, bool response,
-                       const ReturnAddress& returnAddress, const OrgLoop& loop)
+                       const ReturnAddress& returnAddress, const SheetLoop& loop)
 {
-    canvas.setMargins(0, 0, 0, 0);
-    constexpr double firstTab = 1.5;
-    constexpr double secondTab = 3.75;
-    constexpr double upperTops[] = {1.75, 5.75};
-    constexpr double lowerTops[] = {3.625, 7.625};
-    const QStringList church(returnAddress.begin(), returnAddress.end());
-    int printed = 0;
-    for (const OrgRow& row : rows) {
-        if (!loop.keepGoing())
-            break;
-        const int card = printed % 2;
-        if (printed > 0 && card == 0)
-            canvas.newPage();
-        const QStringList organization = row.AddressLines();
-        printBlock(canvas, firstTab, upperTops[card], response ? organization : church);
-        printBlock(canvas, secondTab, lowerTops[card], response ? church : organization);
-        loop.printed(++printed);
-    }
+    PrintAddressPostcards(canvas, addressBlocks(rows), response, returnAddress, loop);
 }
 
 void PrintOrgEnvelopes(ReportCanvas& canvas, const std::vector<OrgRow>& rows, const tEnvDef& layout,
                        const std::optional<ReturnAddress>& returnAddress,
-                       const std::function<qel::ui::Answer(const OrgRow&)>& askEach, const OrgLoop& loop)
+                       const std::function<qel::ui::Answer(const OrgRow&)>& askEach, const SheetLoop& loop)
 {
-    int printed = 0;
-    for (const OrgRow& row : rows) {
-        if (!loop.keepGoing())
-            break;
-        if (askEach) {
-            const qel::ui::Answer answer = askEach(row);
-            if (answer == qel::ui::Answer::Cancel)
-                break;
-            if (answer != qel::ui::Answer::Yes)
-                continue;
-        }
-        if (printed > 0)
-            canvas.newPage();
-        DrawEnvelope(canvas, layout, returnAddress, row.AddressLines());
-        loop.printed(++printed);
+    std::function<qel::ui::Answer(const QStringList&)> ask;
+    if (askEach) {
+        // The blocks follow the rows one for one; the question names the organization of its row.
+        auto next = std::make_shared<size_t>(0);
+        ask = [&rows, &askEach, next](const QStringList&) { return askEach(rows.at((*next)++)); };
     }
+    PrintAddressEnvelopes(canvas, addressBlocks(rows), layout, returnAddress, ask, loop);
 }
 
 void PrintOrgFullInformation(ReportCanvas& canvas, const std::vector<OrgRow>& rows, const QDate& today,
-                             const OrgLoop& loop)
+                             const SheetLoop& loop)
 {
     canvas.setMargins(0.5, 0.65, 0.65, 0.5);
     canvas.clearTabs();

@@ -3,7 +3,7 @@
 // The printouts of the organizations window: mailing labels (2 up, 3 up, dot matrix), address and
 // response postcards, envelopes, the full-information list, and the mail-merge file.
 
-#include "members/envelopes/EnvelopePrinting.h"
+#include "members/envelopes/AddressSheets.h"
 #include "platform/report/OutputResult.h"
 
 #include <QDate>
@@ -39,42 +39,21 @@ struct OrgRow {
 // Every row of a selection, in its order.
 std::vector<OrgRow> ReadOrgRows(qel::db::Dataset& selection);
 
-// The row loop of every output: asked before each organization whether to go on, told after
-// each printed one.
-struct OrgLoop {
-    std::function<bool()> keepGoing = [] { return true; };
-    std::function<void(int printed)> printed = [](int) {};
-};
-
-enum class OrgLabelStock { TwoUp, ThreeUp, DotMatrix };
-
-// Label stocks: columns, rows, the first label's text position and the step between labels, in
-// inches, before the workstation's label offsets are added.
-struct OrgLabelGeometry {
-    int columns;
-    int rows;
-    double firstX;
-    double columnStep;
-    double firstY;
-    double rowStep;
-};
-OrgLabelGeometry LabelGeometry(OrgLabelStock stock);
-
-void PrintOrgMailingLabels(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, OrgLabelStock stock,
-                           double offsetLeft, double offsetTop, const OrgLoop& loop = {});
+void PrintOrgMailingLabels(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, LabelStock stock,
+                           double offsetLeft, double offsetTop, const SheetLoop& loop = {});
 
 // Address postcards carry the return address above and the organization below; response
 // postcards the other way round.
 void PrintOrgPostcards(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, bool response,
-                       const ReturnAddress& returnAddress, const OrgLoop& loop = {});
+                       const ReturnAddress& returnAddress, const SheetLoop& loop = {});
 
 // With `askEach`, each envelope is asked for first: Yes prints it, No skips it, Cancel ends the run.
 void PrintOrgEnvelopes(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, const qel::core::tEnvDef& layout,
                        const std::optional<ReturnAddress>& returnAddress,
-                       const std::function<qel::ui::Answer(const OrgRow&)>& askEach, const OrgLoop& loop = {});
+                       const std::function<qel::ui::Answer(const OrgRow&)>& askEach, const SheetLoop& loop = {});
 
 void PrintOrgFullInformation(qel::report::ReportCanvas& canvas, const std::vector<OrgRow>& rows, const QDate& today,
-                             const OrgLoop& loop = {});
+                             const SheetLoop& loop = {});
 
 // The mail-merge file: a header line and one line of six quoted fields per organization (quotes
 // inside a field doubled), lines ending in CR LF, in the ANSI code page. The file is replaced only

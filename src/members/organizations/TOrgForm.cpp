@@ -679,15 +679,15 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
     const int total = int(rows.size());
     const auto body = [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         canvas.setFont(PrintFont().family(), PrintFont().pointSizeF());
-        OrgLoop loop;
+        SheetLoop loop;
         loop.keepGoing = [&r] { return r.keepGoing(); };
         loop.printed = [this, total](int printed) { ShowPrinted(printed, total); };
         const double left = GlobalPreferences.LabelOffsetLeft();
         const double top = GlobalPreferences.LabelOffsetTop();
         switch (form) {
-        case ofLabels2Up: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::TwoUp, left, top, loop); break;
-        case ofLabels3Up: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::ThreeUp, left, top, loop); break;
-        case ofLabelsDot: PrintOrgMailingLabels(canvas, rows, OrgLabelStock::DotMatrix, left, top, loop); break;
+        case ofLabels2Up: PrintOrgMailingLabels(canvas, rows, LabelStock::TwoUp, left, top, loop); break;
+        case ofLabels3Up: PrintOrgMailingLabels(canvas, rows, LabelStock::ThreeUp, left, top, loop); break;
+        case ofLabelsDot: PrintOrgMailingLabels(canvas, rows, LabelStock::DotMatrix, left, top, loop); break;
         case ofAddressPostcards: PrintOrgPostcards(canvas, rows, false, church, loop); break;
         case ofResponsePostcards: PrintOrgPostcards(canvas, rows, true, church, loop); break;
         case ofEnvelopes: {

@@ -635,6 +635,18 @@ void ReportCanvas::drawPicture(const QImage& image, double x1, double y1, double
     addItem(std::move(item));
 }
 
+void ReportCanvas::drawVectorPicture(const QPicture& picture, double x1, double y1, double x2, double y2)
+{
+    Primitive item;
+    item.kind = PrimitiveKind::Vector;
+    item.x = offsetX() + std::min(x1, x2);
+    item.y = offsetY() + std::min(y1, y2);
+    item.width = std::abs(x2 - x1);
+    item.height = std::abs(y2 - y1);
+    item.resource = doc_.addVectorPicture(picture);
+    addItem(std::move(item));
+}
+
 bool ReportCanvas::printBarcode(double x, double top, const QString& data, const BarcodeStyle& barcodeStyle, Justify justify,
                                 QString* error)
 {

@@ -43,6 +43,12 @@ int ReportDocument::addBarcode(BarcodeShape shape)
     return static_cast<int>(barcodes_.size()) - 1;
 }
 
+int ReportDocument::addVectorPicture(const QPicture& picture)
+{
+    vectorPictures_.push_back(picture);
+    return static_cast<int>(vectorPictures_.size()) - 1;
+}
+
 void ReportDocument::finishPages()
 {
     if (!sink_)
@@ -62,6 +68,7 @@ void ReportDocument::clear()
     images_.clear();
     imageIndex_.clear();
     barcodes_.clear();
+    vectorPictures_.clear();
 }
 
 } // namespace qel::report

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPicture>
 #include <QString>
 
 #include <functional>
@@ -15,7 +16,7 @@
 namespace qel::report {
 
 // What one recorded drawing item is; back ends switch on it.
-enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode };
+enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode, Vector };
 
 // One item of a page. All lengths are inches from the page's top-left corner (origin and
 // column offsets are already applied). Fields by kind:
@@ -27,6 +28,8 @@ enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode };
 //  Shade:   x, y, width, height filled with shade percent (0 white .. 100 black).
 //  Image:   x, y, width, height; resource = index into ReportDocument::images().
 //  Barcode: x, y (top), width, height; resource = index into ReportDocument::barcodes().
+//  Vector:  x, y, width, height of the box a recorded drawing (a chart) is played into, its
+//           aspect kept and centred; resource = index into ReportDocument::vectorPictures().
 struct Primitive {
     PrimitiveKind kind = PrimitiveKind::Text;
     Justify justify = Justify::Left;
@@ -77,6 +80,7 @@ public:
     const std::vector<QImage>& images() const { return images_; }
     const std::vector<BarcodeShape>& barcodes() const { return barcodes_; }
     const BarcodeShape& barcode(int index) const { return barcodes_.at(static_cast<size_t>(index)); }
+    const std::vector<QPicture>& vectorPictures() const { return vectorPictures_; }
 
     // The text items of one page, in drawing order (a convenience for tests and flow writers).
     std::vector<const Primitive*> texts(int pageIndex) const;
@@ -96,6 +100,7 @@ public:
     int addFont(const ReportFont& font);
     int addImage(const QImage& image);
     int addBarcode(BarcodeShape shape);
+    int addVectorPicture(const QPicture& picture);
     void clear();
 
 private:
@@ -104,6 +109,7 @@ private:
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;
     std::vector<BarcodeShape> barcodes_;
+    std::vector<QPicture> vectorPictures_;
     PageSink sink_;
     int released_ = 0;  // pages handed to the sink, from the first
 };

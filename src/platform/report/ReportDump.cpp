@@ -50,6 +50,9 @@ QString itemText(const ReportDocument& document, const Primitive& item)
     case PrimitiveKind::Image:
         return QStringLiteral("image %1 %2 %3 %4").arg(inches(item.x), inches(item.y), inches(item.width),
                                                        inches(item.height));
+    case PrimitiveKind::Vector:
+        return QStringLiteral("vector %1 %2 %3 %4").arg(inches(item.x), inches(item.y), inches(item.width),
+                                                        inches(item.height));
     case PrimitiveKind::Barcode:
         return QStringLiteral("barcode %1 %2 \"%3\"").arg(inches(item.x), inches(item.y),
                                                           document.barcode(item.resource).data);

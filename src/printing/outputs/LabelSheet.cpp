@@ -6,12 +6,12 @@
 
 namespace {
 
-OrgLabelStock stockOf(int labelType)
+LabelStock stockOf(int labelType)
 {
     switch (labelType) {
-    case 0: return OrgLabelStock::TwoUp;
-    case 2: return OrgLabelStock::DotMatrix;
-    default: return OrgLabelStock::ThreeUp;
+    case 0: return LabelStock::TwoUp;
+    case 2: return LabelStock::DotMatrix;
+    default: return LabelStock::ThreeUp;
     }
 }
 
@@ -19,14 +19,14 @@ OrgLabelStock stockOf(int labelType)
 
 int LabelSheet::FirstPosition(int labelType, int startingLabel)
 {
-    const OrgLabelGeometry g = LabelGeometry(stockOf(labelType));
+    const LabelGeometry g = LabelGeometryOf(stockOf(labelType));
     if (g.columns == 1)
         return 1;
     return std::clamp(startingLabel, 1, g.columns * g.rows);
 }
 
 LabelSheet::LabelSheet(int labelType, int startingLabel, double offsetLeft, double offsetTop)
-    : geometry_(LabelGeometry(stockOf(labelType))), offsetLeft_(offsetLeft), offsetTop_(offsetTop)
+    : geometry_(LabelGeometryOf(stockOf(labelType))), offsetLeft_(offsetLeft), offsetTop_(offsetTop)
 {
     const int first = FirstPosition(labelType, startingLabel) - 1;
     column_ = first / geometry_.rows;

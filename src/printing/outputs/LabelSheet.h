@@ -1,6 +1,6 @@
 #pragma once
 
-#include "members/organizations/OrgOutputs.h"
+#include "members/envelopes/AddressSheets.h"
 
 #include <QStringList>
 
@@ -35,7 +35,7 @@ public:
     static bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines);
 
 private:
-    OrgLabelGeometry geometry_;
+    LabelGeometry geometry_;
     double offsetLeft_;
     double offsetTop_;
     int column_ = 0;

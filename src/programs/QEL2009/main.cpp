@@ -1,5 +1,6 @@
 // The main program: one running copy, the configuration of this workstation, then the main window.
 #include "attendance/AttendanceWindows.h"
+#include "contributions/GivingReportWindows.h"
 #include "contributions/accounts/TDefineConAccForm.h"
 #include "contributions/deposit/TreasurerReports.h"
 #include "contributions/entry/TEnterContribsForm.h"
@@ -131,6 +132,7 @@ void installContributionsWindows(TQELMainForm& mainForm)
     InstallContributionUtilities(mainForm);
     InstallMultiYearPledges(mainForm);
     InstallTreasurerReports(mainForm);
+    InstallGivingReportWindows(mainForm);
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_P(OrganizationsTest, MailMergeQuotesFieldsAsCsvDoes)
 TEST_P(OrganizationsTest, LabelsFillColumnsThenPagesWithTheOffsets)
 {
     const auto doc = record(qel::report::Orientation::Portrait, [](ReportCanvas& canvas) {
-        PrintOrgMailingLabels(canvas, numbered(21), OrgLabelStock::TwoUp, 0.1, 0.05);
+        PrintOrgMailingLabels(canvas, numbered(21), LabelStock::TwoUp, 0.1, 0.05);
     });
     ASSERT_EQ(doc.pageCount(), 2);
     const auto first = firstLines(doc, 0);
@@ -196,11 +196,11 @@ TEST_P(OrganizationsTest, LabelsFillColumnsThenPagesWithTheOffsets)
     EXPECT_EQ(firstLines(doc, 1)[0]->text, "Org 21");
 
     struct Case {
-        OrgLabelStock stock;
+        LabelStock stock;
         int perPage;
         double secondColumnX;
     };
-    for (const Case& c : {Case{OrgLabelStock::ThreeUp, 30, 2.75 + 0.15}, Case{OrgLabelStock::DotMatrix, 11, -1}}) {
+    for (const Case& c : {Case{LabelStock::ThreeUp, 30, 2.75 + 0.15}, Case{LabelStock::DotMatrix, 11, -1}}) {
         const auto sheet = record(qel::report::Orientation::Portrait, [&](ReportCanvas& canvas) {
             PrintOrgMailingLabels(canvas, numbered(c.perPage), c.stock, 0, 0);
         });
@@ -218,7 +218,7 @@ TEST_P(OrganizationsTest, LabelSheetMatchesItsReference)
     std::vector<OrgRow> rows{org("Grace Chapel", "Rev. Ann Park"), org("Food Bank"), org("Acme Supply", "Bob Stone")};
     rows[1].address.clear();
     const auto doc = record(qel::report::Orientation::Portrait, [&](ReportCanvas& canvas) {
-        PrintOrgMailingLabels(canvas, rows, OrgLabelStock::ThreeUp, 0.05, 0.1);
+        PrintOrgMailingLabels(canvas, rows, LabelStock::ThreeUp, 0.05, 0.1);
     });
     qel::test::expectGolden("members/golden/OrgLabels3Up.txt", qel::report::dumpDocument(doc));
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+// The giving reports of the Contributions menu: the account contributors list and the giving
+// breakdown reports.
+
+namespace qel::core {
+class TQELMainForm;
+}
+
+void InstallGivingReportWindows(qel::core::TQELMainForm& mainForm);

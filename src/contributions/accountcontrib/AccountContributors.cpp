@@ -1,0 +1,91 @@
+#include "contributions/accountcontrib/AccountContributors.h"
+
+#include "contributions/library/ContribLibrary.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Select.h"
+
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+// The splits of the account in gifts of the dates, with the giver's row joined.
+qel::db::Select giftLines(qel::db::Connection& connection, const QString& account, const QDate& from, const QDate& to)
+{
+    const QString date = QStringLiteral("r.Con Date");
+    qel::db::Select s(connection, QStringLiteral("ContribSplits"), QStringLiteral("s"));
+    s.join(QStringLiteral("ContribRecords"), QStringLiteral("r"), QStringLiteral("Con ID Num"), QStringLiteral("s.Con ID Num"))
+        .join(QStringLiteral("Individuals"), QStringLiteral("i"), QStringLiteral("Indiv ID Num"),
+              QStringLiteral("r.Indiv ID Num"))
+        .where(Filter::where(date, Op::GreaterOrEqual, from) && Filter::where(date, Op::LessOrEqual, to)
+               && Filter::where(QStringLiteral("s.Account"), Op::Equal, account));
+    return s;
+}
+
+const QStringList NameOrder{QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
+
+} // namespace
+
+std::vector<AccConGiver> AccountContributors(qel::db::Connection& connection, const QString& account,
+                                             const QDate& from, const QDate& to)
+{
+    qel::db::Select s = giftLines(connection, account, from, to);
+    s.column(QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.First Name"))
+        .distinct();
+    qel::db::Query q(connection);
+    q.setSelect(s);
+    q.setSortOrder(NameOrder);
+    q.open();
+    std::vector<AccConGiver> givers;
+    givers.reserve(size_t(q.recordCount()));
+    for (q.first(); !q.eof(); q.next())
+        givers.push_back({qint32(q.fieldByName(QStringLiteral("Indiv ID Num")).asInteger()),
+                          q.fieldByName(QStringLiteral("Goes By")).asString(),
+                          q.fieldByName(QStringLiteral("Last Name")).asString(),
+                          q.fieldByName(QStringLiteral("First Name")).asString()});
+    return givers;
+}
+
+std::vector<AccConLine> AccountContributionLines(qel::db::Connection& connection, const QString& account,
+                                                 const QDate& from, const QDate& to)
+{
+    qel::db::Select s = giftLines(connection, account, FirstOfYearOf(from), to);
+    s.column(QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.First Name"))
+        .column(QStringLiteral("r.Con Date"))
+        .column(QStringLiteral("s.Amount"));
+    qel::db::Query q(connection);
+    q.setSelect(s);
+    q.setSortOrder(NameOrder);
+    q.open();
+    std::vector<AccConLine> lines;
+    lines.reserve(size_t(q.recordCount()));
+    for (q.first(); !q.eof(); q.next())
+        lines.push_back({qint32(q.fieldByName(QStringLiteral("Indiv ID Num")).asInteger()),
+                         q.fieldByName(QStringLiteral("Goes By")).asString(),
+                         q.fieldByName(QStringLiteral("Last Name")).asString(),
+                         q.fieldByName(QStringLiteral("Con Date")).asDate().value_or(QDate()),
+                         q.fieldByName(QStringLiteral("Amount")).asCurrency()});
+    return lines;
+}
+
+QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool withTitles, bool cityLineAlways)
+{
+    QString addressee;
+    StatementAddressee(records, indivID, withTitles, addressee);
+    const std::optional<tGiver> giver = records.Giver(indivID);
+    LoadStatementAddress(records, giver ? giver->FamilyID : 0);
+    QStringList block{addressee, StatementAddress1.str()};
+    if (!StatementAddress2.str().isEmpty())
+        block << StatementAddress2.str();
+    if (cityLineAlways || !StatementCity.str().isEmpty())
+        block << StatementCity.str() + QLatin1Char(' ') + StatementState.str() + QLatin1Char(' ') + StatementZip.str();
+    return block;
+}

@@ -1,0 +1,374 @@
+#include "contributions/accountcontrib/TAccountContribForm.h"
+
+#include "contributions/accountcontrib/AccountContribLists.h"
+#include "contributions/accountcontrib/AccountContributors.h"
+#include "contributions/accountcontrib/tAccConPrintParms.h"
+#include "contributions/library/ContribLibrary.h"
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/picklists/PickListNames.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/AddressSheets.h"
+#include "members/envelopes/ReturnAddressList.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+using namespace qel::core;
+
+namespace {
+
+// "From Left" and "From Top": general number format, at most two significant digits.
+QString offsetText(double inches)
+{
+    return QString::number(inches, 'g', 2);
+}
+
+} // namespace
+
+TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("AccountContribForm"));
+    setWindowTitle(Caption);
+    buildLayout();
+
+    const QDate today = QDate::currentDate();
+    ReportDateEdit->setDate(today);
+    FromEdit->setDate(FirstOfThisMonth(today));
+    ToEdit->setDate(LastOfThisMonth(today));
+    OutputFormCombo->setCurrentIndex(ofNameOnly);
+    NameFormalityCombo->setCurrentIndex(
+        GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
+    printer_->ShowPrinter();
+    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
+    TopMarginEdit->setValue(0.5);
+    BottomMarginEdit->setValue(0.5);
+    FromLeftEdit->setText(offsetText(GlobalPreferences.LabelOffsetLeft()));
+    FromTopEdit->setText(offsetText(GlobalPreferences.LabelOffsetTop()));
+    // An empty accounts list leaves the box empty; printing then asks for an account.
+    AccountCombo->addItems(ContribAccountsList);
+    AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
+    FillReturnAddressList(*RetAddCombo);
+    RetAddComboChange();
+    rbLabels3Up->setChecked(true);
+    rbNormal->setChecked(true);
+    rbContinuous->setChecked(true);
+    rbScreen->setChecked(true);
+    showFormPage();
+}
+
+TAccountContribForm::~TAccountContribForm() = default;
+
+const QFont& TAccountContribForm::PrintFont() const
+{
+    return printer_->Font();
+}
+
+TAccountContribForm::OutputForm TAccountContribForm::ChosenForm() const
+{
+    return OutputForm(std::clamp(OutputFormCombo->currentIndex(), int(ofNameOnly), int(ofEnvelopes)));
+}
+
+void TAccountContribForm::FormShow()
+{
+    // Nothing saved: the font of the output form.
+    if (!LoadAccConParms())
+        ChangeFonts();
+    const SettingsResult layout = GlobalEnvDef.LoadEnvDef();
+    if (!layout.message.isEmpty())
+        qel::ui::prompts().warning(Caption, layout.message);
+    cbEnvRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+    BeginPrintingButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool TAccountContribForm::LoadAccConParms()
+{
+    // A file that is missing or short keeps the window's choices; nothing is written by loading.
+    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str());
+    if (loaded.loaded())
+        AccConParmsToForm(AccConPrintParms);
+    else if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(Caption, loaded.message);
+    return loaded.loaded();
+}
+
+void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
+{
+    AccountCombo->setCurrentIndex(AccountCombo->findText(parms.Account()));
+    AccountCombo->setEditText(parms.Account());
+    OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), ofNameOnly, ofEnvelopes));
+    cbUseTitles->setChecked(parms.UseTitles());
+    setDestination(parms.Destination());
+    QFont font = printer_->Font();
+    if (!parms.FontName().isEmpty())
+        font.setFamily(parms.FontName());
+    if (parms.FontSize() > 0)
+        font.setPointSize(parms.FontSize());
+    printer_->SetFont(font);
+    (parms.LabelType() == 0 ? rbLabels2Up : parms.LabelType() == 2 ? rbDotMatrix : rbLabels3Up)->setChecked(true);
+    (parms.EnvelopeFeed() == 0 ? rbSingle : rbContinuous)->setChecked(true);
+    (parms.PostcardStyle() == 1 ? rbInverted : rbNormal)->setChecked(true);
+    TopMarginEdit->setValue(parms.TopMargin());
+    BottomMarginEdit->setValue(parms.BottomMargin());
+    showFormPage();
+}
+
+void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
+{
+    parms.setAccount(AccountCombo->currentText());
+    parms.setOutputForm(qint16(ChosenForm()));
+    parms.setUseTitles(cbUseTitles->isChecked());
+    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    parms.setFontName(printer_->Font().family());
+    parms.setFontSize(qint16(printer_->Font().pointSize()));
+    parms.setLabelType(rbLabels2Up->isChecked() ? 0 : rbDotMatrix->isChecked() ? 2 : 1);
+    parms.setEnvelopeFeed(rbSingle->isChecked() ? 0 : 1);
+    parms.setPostcardStyle(rbInverted->isChecked() ? 1 : 0);
+    parms.setTopMargin(TopMarginEdit->value());
+    parms.setBottomMargin(BottomMarginEdit->value());
+}
+
+bool TAccountContribForm::SaveAccConParms()
+{
+    FormToAccConParms(AccConPrintParms);
+    const ParmsSaveResult saved = AccConPrintParms.Save(DataPath.str());
+    if (!saved)
+        qel::ui::prompts().error(Caption, saved.message);
+    return bool(saved);
+}
+
+void TAccountContribForm::setDestination(int saved)
+{
+    // "Disk" has no target here: a saved run to disk opens as a run to the printer.
+    (saved == 1 ? rbScreen : rbPrinter)->setChecked(true);
+}
+
+void TAccountContribForm::showFormPage()
+{
+    const OutputForm form = ChosenForm();
+    const bool list = form == ofNameOnly || form == ofNameAndAmount;
+    cbUseTitles->setEnabled(!list);
+    if (list)
+        cbUseTitles->setChecked(false);
+    Notebook->setCurrentIndex(list ? 0 : int(form) - 1);
+}
+
+void TAccountContribForm::OutputFormComboChange()
+{
+    showFormPage();
+    ChangeFonts();
+}
+
+void TAccountContribForm::ChangeFonts()
+{
+    printer_->SetFont(ChosenForm() == ofNameAndAmount ? QFont(QStringLiteral("Courier New"), 12)
+                                                      : QFont(QStringLiteral("Times New Roman"), 12));
+}
+
+void TAccountContribForm::RetAddComboChange()
+{
+    returnAddress_ = ReturnAddressOf(RetAddCombo->currentIndex());
+    for (size_t line = 0; line < returnAddress_.size(); ++line)
+        ReturnAddressLines[line] = returnAddress_[line];
+}
+
+void TAccountContribForm::NameFormalityComboChange()
+{
+    const TPreferences before = GlobalPreferences;
+    GlobalPreferences.setInformalByOutput(TPreferences::ioContributionsStatements,
+                                          NameFormalityCombo->currentIndex() == 1);
+    if (const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+void TAccountContribForm::SaveOffsetsButtonClick()
+{
+    bool leftOk = false, topOk = false;
+    const double left = QLocale().toDouble(FromLeftEdit->text().trimmed(), &leftOk);
+    const double top = QLocale().toDouble(FromTopEdit->text().trimmed(), &topOk);
+    if (!leftOk || !topOk) {
+        const QString bad = leftOk ? FromTopEdit->text() : FromLeftEdit->text();
+        qel::ui::prompts().error(Caption, QStringLiteral("'%1' is not a valid floating point value").arg(bad));
+        return;
+    }
+    const TPreferences before = GlobalPreferences;
+    GlobalPreferences.setLabelOffsetLeft(left);
+    GlobalPreferences.setLabelOffsetTop(top);
+    if (const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+void TAccountContribForm::EnvDefButtonClick()
+{
+    TEnvelopeDefinitionForm editor(this);
+    qel::ui::showModal(editor);
+    // Only the layout is read again; the window's other choices stay as they are.
+    const SettingsResult layout = GlobalEnvDef.LoadEnvDef();
+    if (!layout.message.isEmpty())
+        qel::ui::prompts().warning(Caption, layout.message);
+    cbEnvRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+}
+
+void TAccountContribForm::showCount(int printed, int total)
+{
+    PrintCountPanel->setText(QStringLiteral("   %1").arg(printed));
+    ProgBar->setRange(1, std::max(1, total));
+    ProgBar->setValue(std::max(1, printed));
+}
+
+void TAccountContribForm::BeginPrintingButtonClick()
+{
+    if (AccountCombo->currentText().trimmed().isEmpty()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must select an Account!"));
+        return;
+    }
+    for (qel::ui::DateEdit* box : {ReportDateEdit, FromEdit, ToEdit})
+        if (box->holdsUntakenText() && !box->commit())
+            return;
+    if (FromEdit->date().isNull() || ToEdit->date().isNull()) {
+        qel::ui::prompts().warning(Caption, QStringLiteral("You must enter the report period!"));
+        return;
+    }
+    SaveAccConParms();
+
+    qel::report::RunOptions options;
+    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
+    options.title = QStringLiteral("Account Contributors List Screen Preview");
+    if (ChosenForm() == ofEnvelopes)
+        options.page = EnvelopePage(GlobalEnvDef);
+    qel::report::ReportRun run(options);
+    if (previewHandler)
+        run.setPreviewHandler(previewHandler);
+    PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
+    running_ = &run;
+    AbortPrintingButton->setEnabled(true);
+    BeginPrintingButton->setEnabled(false);
+    const qel::report::RunResult result = run.execute(
+        [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) { printChosenForm(canvas, r); });
+    running_ = nullptr;
+    BeginPrintingButton->setEnabled(true);
+    AbortPrintingButton->setEnabled(false);
+    LastRun = result;
+    if (result.outcome == qel::report::RunOutcome::Failed)
+        qel::ui::prompts().error(Caption, result.message);
+}
+
+void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run)
+{
+    canvas.setFont(PrintFont().family(), PrintFont().pointSizeF());
+    const QString account = AccountCombo->currentText();
+    const QDate from = FromEdit->date();
+    const QDate to = ToEdit->date();
+    const OutputForm form = ChosenForm();
+
+    const AccConListHeading heading{account,
+                                    ShortDateText(from),
+                                    ShortDateText(to),
+                                    ShortDateText(ReportDateEdit->date()),
+                                    TopMarginEdit->value(),
+                                    BottomMarginEdit->value()};
+    std::vector<AccConLine> lines;
+    std::vector<AccConGiver> givers;
+    if (form == ofNameAndAmount) {
+        lines = AccountContributionLines(connection_, account, from, to);
+        if (lines.empty()) {
+            run.cancel();
+            qel::ui::prompts().information(Caption, QStringLiteral("No contributions made for ") + account
+                                                        + QStringLiteral("\rduring the time period you specified."));
+            return;
+        }
+    } else {
+        givers = AccountContributors(connection_, account, from, to);
+    }
+
+    // Names printed, page and gauge start again for each run.
+    const int total = int(form == ofNameAndAmount ? lines.size() : givers.size());
+    PrintStatusPanel->setText(QStringLiteral("  Printing..."));
+    PrintCountPanel->setText(QStringLiteral("  0"));
+    ProgBar->setRange(1, std::max(1, total));
+    ProgBar->setValue(1);
+    SheetLoop loop;
+    loop.keepGoing = [&run] { return run.keepGoing(); };
+    loop.printed = [this, total](int printed) { showCount(printed, total); };
+
+    if (form == ofNameOnly) {
+        PrintAccConNameList(canvas, heading, givers, loop);
+        PrintStatusPanel->setText(QStringLiteral("  Names printed:"));
+        return;
+    }
+    if (form == ofNameAndAmount) {
+        PrintAccConNameAndAmountList(canvas, heading, lines, from, loop);
+        PrintStatusPanel->setText(QStringLiteral("  Names printed:"));
+        return;
+    }
+
+    const bool withTitles = cbUseTitles->isChecked();
+    const GiverRecords records(connection_);
+    std::vector<QStringList> blocks;
+    blocks.reserve(givers.size());
+    for (const AccConGiver& giver : givers)
+        blocks.push_back(AccConAddressBlock(records, giver.IndivID, withTitles, form == ofPostcards));
+
+    switch (form) {
+    case ofMailingLabels: {
+        const LabelStock stock = rbLabels2Up->isChecked()   ? LabelStock::TwoUp
+                                 : rbDotMatrix->isChecked() ? LabelStock::DotMatrix
+                                                            : LabelStock::ThreeUp;
+        PrintAddressLabels(canvas, blocks, stock, GlobalPreferences.LabelOffsetLeft(), GlobalPreferences.LabelOffsetTop(),
+                           loop);
+        break;
+    }
+    case ofPostcards: {
+        const bool response = rbInverted->isChecked();
+        // A response card always carries the return address.
+        const std::optional<ReturnAddress> church
+            = response || cbPCRetAdd->isChecked() ? std::optional(returnAddress_) : std::nullopt;
+        PrintAddressPostcards(canvas, blocks, response, church, loop);
+        break;
+    }
+    case ofEnvelopes: {
+        std::function<qel::ui::Answer(const QStringList&)> ask;
+        if (rbSingle->isChecked())
+            ask = [](const QStringList& block) {
+                return qel::ui::prompts().confirm(Caption, QStringLiteral("Print envelope for ") + block.value(0) + QStringLiteral("?"),
+                                                  qel::ui::Buttons::YesNoCancel);
+            };
+        const std::optional<ReturnAddress> church
+            = cbEnvRetAdd->isChecked() ? std::optional(returnAddress_) : std::nullopt;
+        PrintAddressEnvelopes(canvas, blocks, GlobalEnvDef, church, ask, loop);
+        break;
+    }
+    default: break;
+    }
+    ProgBar->setValue(ProgBar->maximum());
+}
+
+void TAccountContribForm::AbortPrintingButtonClick()
+{
+    if (running_)
+        running_->abort();
+    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
+    PrintCountPanel->setText(QStringLiteral(" Idle"));
+    ProgBar->setValue(ProgBar->minimum());
+    AbortPrintingButton->setEnabled(false);
+    BeginPrintingButton->setFocus();
+}

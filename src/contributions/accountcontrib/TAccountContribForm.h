@@ -1,0 +1,124 @@
+#pragma once
+
+// "Account Contributors List": who gave to one contribution account in a period, as a name list, a
+// name-and-amount list (prior, period and year to date), mailing labels, address postcards or
+// envelopes. The choices are saved for every workstation of the set in tAccConPrintParms; the
+// saved choices are read once, when the window opens. The window reads the set through queries of
+// its own and leaves the data module's shared tables as they are.
+
+#include "members/envelopes/EnvelopePrinting.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+#include <QFont>
+
+class PrinterFontBox;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class tAccConPrintParms;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+}
+
+class TAccountContribForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TAccountContribForm)
+
+public:
+    static inline const QString Caption = QStringLiteral("Account Contributors List");
+    enum OutputForm { ofNameOnly, ofNameAndAmount, ofMailingLabels, ofPostcards, ofEnvelopes };
+
+    TAccountContribForm(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TAccountContribForm() override;
+
+    // The saved choices and the envelope layout (once, when the window first shows).
+    void FormShow() override;
+
+    // False when nothing was loaded (no file, or a short one).
+    bool LoadAccConParms();
+    void AccConParmsToForm(const tAccConPrintParms& parms);
+    void FormToAccConParms(tAccConPrintParms& parms) const;
+    // Saves the window's choices; a failure is shown and the old file kept.
+    bool SaveAccConParms();
+
+    // A form chosen by the user: its page, "Use titles" and its font.
+    void OutputFormComboChange();
+    // The printer font of the output form: Courier New 12 for "Name & Amount", Times New Roman 12 else.
+    void ChangeFonts();
+    void RetAddComboChange();
+    void NameFormalityComboChange();
+    void SaveOffsetsButtonClick();
+    void EnvDefButtonClick();
+    void BeginPrintingButtonClick();
+    void AbortPrintingButtonClick();
+
+    const QFont& PrintFont() const;
+    OutputForm ChosenForm() const;
+
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    qel::ui::DateEdit* FromEdit = nullptr;
+    qel::ui::DateEdit* ToEdit = nullptr;
+    QComboBox* AccountCombo = nullptr;
+    QComboBox* RetAddCombo = nullptr;
+    QDoubleSpinBox* TopMarginEdit = nullptr;
+    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    QComboBox* NameFormalityCombo = nullptr;
+    QCheckBox* cbUseTitles = nullptr;
+    QComboBox* OutputFormCombo = nullptr;
+    QStackedWidget* Notebook = nullptr;
+    QRadioButton* rbLabels2Up = nullptr;
+    QRadioButton* rbLabels3Up = nullptr;
+    QRadioButton* rbDotMatrix = nullptr;
+    QLineEdit* FromLeftEdit = nullptr;
+    QLineEdit* FromTopEdit = nullptr;
+    QPushButton* SaveOffsetsButton = nullptr;
+    QRadioButton* rbNormal = nullptr;
+    QRadioButton* rbInverted = nullptr;
+    QCheckBox* cbPCRetAdd = nullptr;
+    QRadioButton* rbSingle = nullptr;
+    QRadioButton* rbContinuous = nullptr;
+    QPushButton* EnvDefButton = nullptr;
+    QCheckBox* cbEnvRetAdd = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgBar = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QPushButton* SaveParametersButton = nullptr;
+
+    // Stand in for the preview window and the printer's dialog when set (tests, scripted runs).
+    qel::report::ReportRun::PreviewHandler previewHandler;
+    std::optional<qel::report::RunResult> LastRun;
+
+private:
+    void buildLayout();
+    QWidget* labelPage();
+    QWidget* postcardPage();
+    QWidget* envelopePage();
+    // The notebook page and "Use titles" of the chosen form.
+    void showFormPage();
+    void setDestination(int saved);
+    void showCount(int printed, int total);
+    void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
+
+    qel::db::Connection& connection_;
+    PrinterFontBox* printer_ = nullptr;
+    qel::report::ReportRun* running_ = nullptr;
+    ReturnAddress returnAddress_;
+};

@@ -1,0 +1,147 @@
+#include "contributions/breakdown/GivingBreakdownReports.h"
+
+#include "platform/report/ReportCanvas.h"
+
+using qel::db::Currency;
+using qel::report::Justify;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+constexpr double PageCentre = 4.25;
+
+QString money(const Currency& amount)
+{
+    return amount.toCurrencyText();
+}
+
+QString bounds(const GivingRange& range)
+{
+    return money(range.From) + QStringLiteral(" to ") + money(range.To);
+}
+
+void printHeading(ReportCanvas& canvas, const QString& title, const BreakdownHeading& heading)
+{
+    canvas.home();
+    canvas.setBold(true);
+    canvas.printCenter(PageCentre, title);
+    canvas.setBold(false);
+    canvas.newLine();
+    if (heading.Account.isEmpty()) {
+        canvas.printCenter(PageCentre, QStringLiteral("Includes giving to ALL contributions accounts"));
+        canvas.newLine();
+        canvas.printCenter(PageCentre, QStringLiteral("from ") + heading.FromText + QStringLiteral(" through ") + heading.ToText);
+    } else {
+        canvas.printCenter(PageCentre, QStringLiteral("Includes giving to ") + heading.Account);
+        canvas.newLine();
+        canvas.printCenter(PageCentre, QStringLiteral(" from ") + heading.FromText + QStringLiteral(" through ") + heading.ToText);
+    }
+    canvas.newLine();
+    canvas.printCenter(PageCentre, QStringLiteral("Report Date : ") + heading.ReportDateText);
+    for (int line = 0; line < 3; ++line)
+        canvas.newLine();
+}
+
+// A continuation page of the name lists: its bold title with the page number and two blank lines.
+void namesPage(ReportCanvas& canvas, const BreakdownHeading& heading)
+{
+    canvas.newPage();
+    canvas.home();
+    canvas.setBold(true);
+    canvas.println(QStringLiteral("\tGiving Breakdown Report from %1 through %2, page %3")
+                       .arg(heading.FromText, heading.ToText)
+                       .arg(canvas.pageNumber()));
+    canvas.setBold(false);
+    canvas.newLine();
+    canvas.newLine();
+}
+
+// Starts a continuation page when no line is left.
+void roomFor(ReportCanvas& canvas, const BreakdownHeading& heading)
+{
+    if (canvas.linesLeft() < 1)
+        namesPage(canvas, heading);
+}
+
+} // namespace
+
+void PrintNumericSummary(ReportCanvas& canvas, const BreakdownHeading& heading, const std::vector<GivingRange>& ranges)
+{
+    canvas.setMargins(0.75, 0.75, 0.65, 0.5);
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.75, 1.5));
+    canvas.addTab(TabStop::following(1.0, Justify::Center));
+    canvas.addTab(TabStop::following(1.0, Justify::Right));
+    printHeading(canvas, QStringLiteral("Contributions Breakdown Numeric Summary"), heading);
+    canvas.setBold(true);
+    canvas.println(QStringLiteral("\tRange\tGivers\tTotal Given"));
+    canvas.setBold(false);
+    canvas.newLine();
+    for (const GivingRange& range : ranges) {
+        if (canvas.linesLeft() < 1) {
+            canvas.newPage();
+            canvas.home();
+        }
+        canvas.println(QStringLiteral("\t%1 : \t%2\t%3").arg(bounds(range)).arg(range.Givers).arg(money(range.Given)));
+    }
+}
+
+void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& heading, const std::vector<GivingRange>& ranges,
+                             const std::vector<GiftLine>& lines, bool withAmounts, const SheetLoop& loop)
+{
+    const bool allGiving = heading.Account.isEmpty();
+    canvas.setMargins(0.75, 0.75, 0.75, 0.5);
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.75, 2.25));
+    if (withAmounts) {
+        canvas.addTab(TabStop::following(1.0, Justify::Right));
+        canvas.addTab(TabStop::at(4.3, 1.25));
+    } else {
+        canvas.addTab(TabStop::following(1.0));
+    }
+    printHeading(canvas,
+                 withAmounts ? QStringLiteral("Contributions Breakdown Report with Names & Amount")
+                             : QStringLiteral("Contributions Breakdown Report with Names"),
+                 heading);
+    int done = 0;
+    for (const GivingRange& range : ranges) {
+        if (!loop.keepGoing())
+            break;
+        canvas.setBold(true);
+        if (range.Given <= Currency()) {
+            canvas.println(QStringLiteral("No gifts from ") + bounds(range));
+            canvas.setBold(false);
+            canvas.newLine();
+            canvas.newLine();
+        } else {
+            canvas.println(QStringLiteral("Those giving ") + bounds(range));
+            canvas.setBold(false);
+            canvas.newLine();
+            Currency sum;
+            for (const GiftLine& line : lines) {
+                if (!range.Holds(line.Amount))
+                    continue;
+                roomFor(canvas, heading);
+                QString text = QStringLiteral("\t") + line.LastName + QStringLiteral(", ") + line.GoesBy + QStringLiteral("\t");
+                if (withAmounts)
+                    text += money(line.Amount) + QStringLiteral("\t");
+                if (allGiving)
+                    text += line.Account;
+                canvas.println(text);
+                sum += line.Amount;
+            }
+            if (withAmounts) {
+                roomFor(canvas, heading);
+                const double rule = canvas.y() - 0.14;
+                canvas.drawLine(0.75, rule, 4.0, rule);
+                canvas.moveDown(0.02);
+                canvas.println(QStringLiteral("\tTotal\t") + money(sum));
+            }
+            canvas.newLine();
+            canvas.newLine();
+        }
+        roomFor(canvas, heading);
+        loop.printed(++done);
+    }
+}

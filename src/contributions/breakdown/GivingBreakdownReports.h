@@ -1,0 +1,28 @@
+#pragma once
+
+// The printed giving breakdown: the numeric summary of the ranges, and the givers of each range
+// with or without their amounts. The summary prints the run's own totals; the name lists show a
+// gift line under every range that holds its amount, so overlapping ranges list it more than once.
+
+#include "contributions/breakdown/GivingRanges.h"
+#include "members/envelopes/AddressSheets.h"
+
+namespace qel::report {
+class ReportCanvas;
+}
+
+struct BreakdownHeading {
+    // Empty for all giving combined.
+    QString Account;
+    QString FromText;
+    QString ToText;
+    QString ReportDateText;
+};
+
+void PrintNumericSummary(qel::report::ReportCanvas& canvas, const BreakdownHeading& heading,
+                         const std::vector<GivingRange>& ranges);
+
+// With one account the lines end without it.
+void PrintBreakdownWithNames(qel::report::ReportCanvas& canvas, const BreakdownHeading& heading,
+                             const std::vector<GivingRange>& ranges, const std::vector<GiftLine>& lines,
+                             bool withAmounts, const SheetLoop& loop = {});

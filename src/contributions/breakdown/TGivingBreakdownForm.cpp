@@ -1,0 +1,279 @@
+#include "contributions/breakdown/TGivingBreakdownForm.h"
+
+#include "contributions/breakdown/GivingBreakdownReports.h"
+#include "contributions/breakdown/TBreakdownChartForm.h"
+#include "core/CoreRoutines.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListNames.h"
+#include "members/widgets/PrintStatusRow.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/db/Table.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+// The help's contents page: the window has no topic of its own.
+constexpr int HelpContents = 1;
+
+} // namespace
+
+TGivingBreakdownForm::TGivingBreakdownForm(qel::db::Connection& connection, qel::db::Table& ranges, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+    , ranges_(ranges)
+{
+    setObjectName(QStringLiteral("GivingBreakdownForm"));
+    setWindowTitle(Caption);
+    buildLayout();
+}
+
+TGivingBreakdownForm::~TGivingBreakdownForm() = default;
+
+void TGivingBreakdownForm::buildLayout()
+{
+    ReportDateEdit = named(new qel::ui::DateEdit(this), "ReportDateEdit");
+    FromEdit = named(new qel::ui::DateEdit(this), "FromEdit");
+    ToEdit = named(new qel::ui::DateEdit(this), "ToEdit");
+    auto* period = new QHBoxLayout;
+    period->addWidget(FromEdit);
+    period->addWidget(new QLabel(QStringLiteral("To"), this));
+    period->addWidget(ToEdit);
+    auto* dates = new QFormLayout;
+    dates->addRow(QStringLiteral("Report Date"), ReportDateEdit);
+    dates->addRow(QStringLiteral("Report Period "), period);
+
+    auto* amounts = new QGroupBox(QStringLiteral("Breakdown amounts"), this);
+    wwDBGrid1 = named(new qel::ui::EditableGrid(amounts), "wwDBGrid1");
+    wwDBGrid1->setCaption(Caption);
+    DBNavigator1 = named(new QWidget(amounts), "DBNavigator1");
+    auto* navigator = new QHBoxLayout(DBNavigator1);
+    navigator->setContentsMargins(0, 0, 0, 0);
+    const auto navButton = [this, navigator](const char* name, const QString& text, const QString& tip) {
+        QPushButton* button = namedButton(DBNavigator1, QString::fromLatin1(name), text);
+        button->setToolTip(tip);
+        navigator->addWidget(button);
+        return button;
+    };
+    QPushButton* insert = navButton("NavInsert", QStringLiteral("+"), QStringLiteral("Insert a range"));
+    QPushButton* remove = navButton("NavDelete", QStringLiteral("-"), QStringLiteral("Delete the range"));
+    QPushButton* post = navButton("NavPost", QStringLiteral("Save"), QStringLiteral("Save the range"));
+    QPushButton* cancel = navButton("NavCancel", QStringLiteral("Cancel"), QStringLiteral("Give up the changes"));
+    navigator->addStretch(1);
+    auto* amountsLayout = new QVBoxLayout(amounts);
+    amountsLayout->addWidget(wwDBGrid1, 1);
+    amountsLayout->addWidget(DBNavigator1);
+
+    auto* basis = new QGroupBox(QStringLiteral("Breakdown based on:"), this);
+    rbAllAccounts = named(new QRadioButton(QStringLiteral("All giving combined"), basis), "rbAllAccounts");
+    rbAccount = named(new QRadioButton(QStringLiteral("Account"), basis), "rbAccount");
+    AccountCombo = named(new QComboBox(basis), "AccountCombo");
+    auto* basisLayout = new QFormLayout(basis);
+    basisLayout->addRow(rbAllAccounts);
+    basisLayout->addRow(rbAccount, AccountCombo);
+
+    OutputFormCombo = named(new QComboBox(this), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("Numeric Summary "), QStringLiteral("Graph Summary"),
+                               QStringLiteral("Breakdown with Names"), QStringLiteral("Breakdown with Names and Amount")});
+    auto* outputForm = new QFormLayout;
+    outputForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
+
+    printer_ = new PrinterFontBox(this);
+    PrinterEdit = printer_->PrinterEdit;
+    FontEdit = printer_->FontEdit;
+    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
+    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
+    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
+    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
+    rbDisk->setEnabled(false);
+    auto* destinationRow = new QHBoxLayout(destination);
+    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
+        destinationRow->addWidget(button);
+
+    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
+    PrintStatusPanel = status.status;
+    PrintCountPanel = status.count;
+    ProgBar = status.progress;
+
+    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {BeginPrintingButton, help, close})
+        buttons->addWidget(button);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(dates);
+    left->addWidget(basis);
+    left->addLayout(outputForm);
+    left->addWidget(printer_);
+    left->addWidget(destination);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(amounts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(status.layout);
+    layout->addLayout(buttons);
+
+    connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
+    connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);
+    connect(insert, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::InsertRow);
+    connect(remove, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::DeleteRow);
+    connect(post, &QPushButton::clicked, this, &TGivingBreakdownForm::settleRanges);
+    connect(cancel, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::CancelRow);
+    connect(BeginPrintingButton, &QPushButton::clicked, this, &TGivingBreakdownForm::BeginPrintingButtonClick);
+    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TGivingBreakdownForm::FormShow()
+{
+    const QDate today = QDate::currentDate();
+    ReportDateEdit->setDate(today);
+    FromEdit->setDate(today);
+    ToEdit->setDate(today);
+    AccountCombo->clear();
+    AccountCombo->addItems(qel::core::ContribAccountsList);
+    rbAllAccounts->setChecked(true);
+    rbAllAccountsClick();
+    OutputFormCombo->setCurrentIndex(ofNumericSummary);
+    rbScreen->setChecked(true);
+    printer_->ShowPrinter();
+    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    guarded([this] {
+        ranges_.setIndexName(QStringLiteral("FROMVAL ORDER"));
+        if (!ranges_.isOpen())
+            ranges_.open();
+        wwDBGrid1->setTable(ranges_, {QStringLiteral("FromVal"), QStringLiteral("ToVal")},
+                            {QStringLiteral("From (inclusive)"), QStringLiteral("To (inclusive)")});
+        wwDBGrid1->setColumnWidthChars(QStringLiteral("FromVal"), 15);
+        wwDBGrid1->setColumnWidthChars(QStringLiteral("ToVal"), 14);
+    });
+}
+
+bool TGivingBreakdownForm::FormClose()
+{
+    return settleRanges();
+}
+
+bool TGivingBreakdownForm::settleRanges()
+{
+    return guarded([this] {
+        if (ranges_.isOpen() && ranges_.isEditing())
+            ranges_.post();
+    });
+}
+
+void TGivingBreakdownForm::rbAllAccountsClick()
+{
+    AccountCombo->setEnabled(false);
+    AccountCombo->setCurrentIndex(-1);
+}
+
+void TGivingBreakdownForm::rbAccountClick()
+{
+    AccountCombo->setEnabled(true);
+    AccountCombo->setCurrentIndex(-1);
+    if (isVisible())
+        AccountCombo->showPopup();
+}
+
+void TGivingBreakdownForm::BeginPrintingButtonClick()
+{
+    for (qel::ui::DateEdit* box : {ReportDateEdit, FromEdit, ToEdit})
+        if (box->holdsUntakenText() && !box->commit())
+            return;
+    if (!settleRanges())
+        return;
+    const std::optional<QString> account
+        = rbAccount->isChecked() ? std::optional(AccountCombo->currentText()) : std::nullopt;
+
+    PrintStatusPanel->setText(QStringLiteral("  Performing query..."));
+    std::vector<GiftLine> lines;
+    std::vector<GivingRange> ranges;
+    {
+        const qel::ui::HourglassCursor hourglass;
+        if (!guarded([&] {
+                lines = BreakdownGiftLines(connection_, FromEdit->date(), ToEdit->date(), account);
+                ranges = ReadGivingRanges(connection_);
+            }))
+            return;
+    }
+    PrintStatusPanel->setText(QStringLiteral("  Compiling data..."));
+    if (lines.empty()) {
+        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        qel::ui::prompts().information(Caption, QStringLiteral("No contributions recorded for this period."));
+        return;
+    }
+    GetNumericSummary(ranges, lines, [this](int done, int total) {
+        ProgBar->setRange(1, std::max(1, total));
+        ProgBar->setValue(std::max(1, done));
+        PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
+    });
+    if (!guarded([&] { WriteRangeTotals(connection_, ranges); }))
+        return;
+    runRanges_ = ranges;
+    guarded([this] { ranges_.refresh(); });
+
+    const int form = OutputFormCombo->currentIndex();
+    if (form == ofGraphSummary) {
+        TBreakdownChartForm charts(runRanges_, this);
+        qel::ui::showModal(charts);
+        PrintStatusPanel->setText(QStringLiteral("  Finished."));
+        return;
+    }
+
+    const BreakdownHeading heading{account.value_or(QString()), qel::core::ShortDateText(FromEdit->date()),
+                                   qel::core::ShortDateText(ToEdit->date()),
+                                   qel::core::ShortDateText(ReportDateEdit->date())};
+    qel::report::RunOptions options;
+    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
+    options.title = QStringLiteral("Contributions Breakdown Report Preview");
+    qel::report::ReportRun run(options);
+    if (previewHandler)
+        run.setPreviewHandler(previewHandler);
+    if (form != ofNumericSummary)
+        PrintStatusPanel->setText(QStringLiteral("  Printing breakdown..."));
+    const QFont font = printer_->Font();
+    const int rangeCount = int(runRanges_.size());
+    LastRun = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
+        canvas.setFont(font.family(), font.pointSizeF());
+        if (form == ofNumericSummary) {
+            PrintNumericSummary(canvas, heading, runRanges_);
+            return;
+        }
+        SheetLoop loop;
+        loop.keepGoing = [&r] { return r.keepGoing(); };
+        loop.printed = [this, rangeCount](int done) {
+            ProgBar->setRange(1, std::max(1, rangeCount));
+            ProgBar->setValue(std::max(1, done));
+            PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
+        };
+        PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
+    });
+    if (LastRun->outcome == qel::report::RunOutcome::Failed)
+        qel::ui::prompts().error(Caption, LastRun->message);
+    PrintStatusPanel->setText(QStringLiteral("  Finished."));
+}

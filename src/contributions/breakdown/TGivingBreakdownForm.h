@@ -1,0 +1,85 @@
+#pragma once
+
+// "Contributions breakdown reports": the amount ranges (edited in place), and how the gift lines of
+// a period spread over them, for all giving or one account: a numeric summary, the two pie charts,
+// or the givers of each range with or without their amounts. Each run counts its own totals,
+// writes them to the ranges once and prints and charts what it counted.
+
+#include "contributions/breakdown/GivingRanges.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+class PrinterFontBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace qel::db {
+class Connection;
+class Table;
+}
+namespace qel::ui {
+class DateEdit;
+class EditableGrid;
+}
+
+class TGivingBreakdownForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TGivingBreakdownForm)
+
+public:
+    static inline const QString Caption = QStringLiteral("Contributions breakdown reports");
+    enum OutputForm { ofNumericSummary, ofGraphSummary, ofWithNames, ofWithNamesAndAmount };
+
+    // `ranges` is the set's GivingBreakdown table (the data module's), edited by the grid.
+    TGivingBreakdownForm(qel::db::Connection& connection, qel::db::Table& ranges, QWidget* parent = nullptr);
+    ~TGivingBreakdownForm() override;
+
+    // Today's dates, the accounts, the first output form, the printer and its font; the ranges in
+    // "FromVal" order (once, when the window first shows).
+    void FormShow() override;
+    bool FormClose() override;
+
+    void rbAllAccountsClick();
+    void rbAccountClick();
+    void BeginPrintingButtonClick();
+
+    // The ranges and totals of the last run.
+    const std::vector<GivingRange>& RunRanges() const { return runRanges_; }
+
+    qel::ui::DateEdit* ReportDateEdit = nullptr;
+    qel::ui::DateEdit* FromEdit = nullptr;
+    qel::ui::DateEdit* ToEdit = nullptr;
+    qel::ui::EditableGrid* wwDBGrid1 = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    QRadioButton* rbAllAccounts = nullptr;
+    QRadioButton* rbAccount = nullptr;
+    QComboBox* AccountCombo = nullptr;
+    QComboBox* OutputFormCombo = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QLineEdit* PrinterEdit = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* ProgBar = nullptr;
+
+    // Stands in for the preview window when set (tests).
+    qel::report::ReportRun::PreviewHandler previewHandler;
+    std::optional<qel::report::RunResult> LastRun;
+
+private:
+    void buildLayout();
+    // Saves a range being edited; false (and said) when it cannot be saved.
+    bool settleRanges();
+
+    qel::db::Connection& connection_;
+    qel::db::Table& ranges_;
+    PrinterFontBox* printer_ = nullptr;
+    std::vector<GivingRange> runRanges_;
+};
