@@ -2,6 +2,7 @@
 
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -155,14 +156,10 @@ void TAccountContribForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = radio(destination, "rbPrinter", QStringLiteral("Printer"));
-    rbScreen = radio(destination, "rbScreen", QStringLiteral("Screen"));
-    rbDisk = radio(destination, "rbDisk", QStringLiteral("Disk"));
-    rbDisk->setEnabled(false);
-    auto* destinationRow = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
-        destinationRow->addWidget(button);
+    auto* destination = new DestinationGroup(this);
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbDisk = destination->rbDisk;
 
     const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
     PrintStatusPanel = status.status;

@@ -5,6 +5,7 @@
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
@@ -101,14 +102,10 @@ void TGivingBreakdownForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbDisk = named(new QRadioButton(QStringLiteral("Disk"), destination), "rbDisk");
-    rbDisk->setEnabled(false);
-    auto* destinationRow = new QHBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDisk})
-        destinationRow->addWidget(button);
+    auto* destination = new DestinationGroup(this);
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbDisk = destination->rbDisk;
 
     const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
     PrintStatusPanel = status.status;
