@@ -14,7 +14,7 @@ namespace {
 
 QString text(const QSqlQuery& q, int column, int width)
 {
-    return qel::text::withoutTrailingBlanks(q->value(column).toString()).left(width);
+    return qel::text::withoutTrailingBlanks(q.value(column).toString()).left(width);
 }
 
 const char* const AddressColumns[] = {"Address1", "Address2", "City", "State", "Zip", "DPBC", "Map"};
