@@ -63,54 +63,38 @@ tStatementNameStyle currentStyle()
 
 const QStringList* ReportAccountsList = &NoAccounts;
 
-GiverRecords::GiverRecords(qel::db::Connection& connection)
-    : giver_(std::make_unique<qel::db::PreparedStatement>(
-          connection,
-          QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?").arg(columnList(GiverFields))))
-    , members_(std::make_unique<qel::db::PreparedStatement>(
-          connection, QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                                     "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                          .arg(columnList(GiverFields))))
-    , addresses_(std::make_unique<qel::db::PreparedStatement>(
-          connection, QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-                          .arg(columnList({"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip",
-                                           "resAddress1", "resAddress2", "resCity", "resState", "resZip"}))))
-{
-}
-
-GiverRecords::~GiverRecords() = default;
-
 std::optional<tGiver> GiverRecords::Giver(qint32 indivID) const
 {
-    QSqlQuery& q = giver_->run({indivID});
-    std::optional<tGiver> giver;
-    if (q.next())
-        giver = giverOf([&](int i) { return q.value(i); });
-    // A server connection streams one result at a time: this one ends here.
-    q.finish();
-    return giver;
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?").arg(columnList(GiverFields));
+    const qel::db::CachedQuery q = connection_.run(sql, {indivID});
+    if (!q->next())
+        return std::nullopt;
+    return giverOf([&](int i) { return q->value(i); });
 }
 
 QList<tGiver> GiverRecords::FamilyMembers(qint32 familyID) const
 {
-    QSqlQuery& q = members_->run({familyID});
+    static const QString sql = QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+                                              "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
+                                   .arg(columnList(GiverFields));
+    const qel::db::CachedQuery q = connection_.run(sql, {familyID});
     QList<tGiver> members;
-    while (q.next())
-        members << giverOf([&](int i) { return q.value(i); });
+    while (q->next())
+        members << giverOf([&](int i) { return q->value(i); });
     return members;
 }
 
 std::optional<tFamilyAddresses> GiverRecords::FamilyAddresses(qint32 familyID) const
 {
-    QSqlQuery& q = addresses_->run({familyID});
-    std::optional<tFamilyAddresses> family;
-    if (q.next()) {
-        const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
-        family = tFamilyAddresses{text(0), text(1), text(2), text(3), text(4),
-                                  text(5), text(6), text(7), text(8), text(9)};
-    }
-    q.finish();
-    return family;
+    static const QString sql = QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+                                   .arg(columnList({"mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip",
+                                                    "resAddress1", "resAddress2", "resCity", "resState", "resZip"}));
+    const qel::db::CachedQuery q = connection_.run(sql, {familyID});
+    if (!q->next())
+        return std::nullopt;
+    const auto text = [&](int i) { return q->value(i).toString().trimmed(); };
+    return tFamilyAddresses{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
 }
 
 tGiver GiverOfRow(const qel::db::Dataset& people)

@@ -20,7 +20,6 @@
 namespace qel::db {
 class Connection;
 class Dataset;
-class PreparedStatement;
 } // namespace qel::db
 
 // Filled by HusbandWifeName.
@@ -38,12 +37,11 @@ extern qel::text::LimitedText<10> StatementZip;
 // at the accounts list.
 extern const QStringList* ReportAccountsList;
 
-// Reads givers and families by key on a connection of the set.
-// Each lookup is prepared once, at its first use, and kept for the reader's life.
+// Reads givers and families by key on a connection of the set, through statements the connection
+// keeps prepared.
 class GiverRecords {
 public:
-    explicit GiverRecords(qel::db::Connection& connection);
-    ~GiverRecords();
+    explicit GiverRecords(qel::db::Connection& connection) : connection_(connection) {}
 
     std::optional<tGiver> Giver(qint32 indivID) const;
     // The family's members in rank order.
@@ -51,9 +49,7 @@ public:
     std::optional<tFamilyAddresses> FamilyAddresses(qint32 familyID) const;
 
 private:
-    std::unique_ptr<qel::db::PreparedStatement> giver_;
-    std::unique_ptr<qel::db::PreparedStatement> members_;
-    std::unique_ptr<qel::db::PreparedStatement> addresses_;
+    qel::db::Connection& connection_;
 };
 
 // The giver of the current row of a people table or query.

@@ -26,6 +26,27 @@ QString savepointName(int depth)
 {
     return QStringLiteral("qel_level_%1").arg(depth);
 }
+
+// CREATE, DROP or ALTER: what the kept statements were prepared on may change.
+bool changesSchema(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const QLatin1String word : {QLatin1String("CREATE"), QLatin1String("DROP"), QLatin1String("ALTER")})
+        if (text.startsWith(word, Qt::CaseInsensitive) && (text.size() == word.size() || text[word.size()].isSpace()))
+            return true;
+    return false;
+}
+
+// Binds `values` in order and runs the prepared `query`.
+bool runPrepared(QSqlQuery& query, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    return query.exec();
+}
+
+const QString PrepareFailed = QStringLiteral("A database statement could not be prepared.");
+const QString StatementFailed = QStringLiteral("A database statement failed.");
 } // namespace
 
 Connection::Connection() : dialect_(&Dialect::sqlite()), connectionName_(nextConnectionName()) {}
@@ -137,6 +158,8 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 
 void Connection::throwLost(const QString& driverText, const QString& sql) const
 {
+    // Prepared on the session that broke: a new one knows none of them.
+    statements_.clear();
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
@@ -150,6 +173,7 @@ void Connection::reconnect() const
     if (now - lastReconnectTry_ < ReconnectPauseMs)
         throw UnreachableError(stillUnreachableMessage(host), QStringLiteral("waiting before connecting again"));
     lastReconnectTry_ = now;
+    statements_.clear();
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     db.close();
     if (!db.open())
@@ -194,6 +218,7 @@ void Connection::reopen(const OpenedOn& target)
 
 void Connection::close()
 {
+    statements_.clear();
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -245,26 +270,43 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    const auto fail = [&](const QString& userMessage) { throwFailure(query, sql, userMessage); };
     if (values.isEmpty()) {
+        // Dropped first: on SQLite no kept statement may hold the table a DROP takes away.
+        if (changesSchema(sql))
+            statements_.clear();
         // Servers prepare only data statements; without values there is nothing to bind anyway.
         if (!query.exec(sql))
-            fail(QStringLiteral("A database statement failed."));
+            throwFailure(query, sql, StatementFailed);
         return query;
     }
     if (!query.prepare(sql))
-        fail(QStringLiteral("A database statement could not be prepared."));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        fail(QStringLiteral("A database statement failed."));
+        throwFailure(query, sql, PrepareFailed);
+    if (!runPrepared(query, values))
+        throwFailure(query, sql, StatementFailed);
+    return query;
+}
+
+CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
+{
+    const QSqlDatabase db = database(); // connects a lost server connection again first
+    CachedQuery query = statements_.lend(sql, [&] {
+        QSqlQuery fresh(db);
+        fresh.setForwardOnly(!dialect().streamsForwardOnly);
+        if (!fresh.prepare(sql))
+            throwFailure(fresh, sql, PrepareFailed);
+        return fresh;
+    });
+    if (!runPrepared(*query, values)) {
+        statements_.forget(query);
+        throwFailure(*query, sql, StatementFailed);
+    }
     return query;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& values) const
 {
-    QSqlQuery query = exec(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+    CachedQuery query = run(sql, values);
+    return query->next() ? query->value(0) : QVariant();
 }
 
 bool Connection::tableExists(const QString& table) const
@@ -375,39 +417,10 @@ void Connection::rollbackLevel()
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
         exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
     }
+    // A table made inside the work is gone again.
+    statements_.clear();
     // The cursors may show rows the rollback took away (or miss rows it brought back).
     resyncDatasets({});
-}
-
-PreparedStatement::PreparedStatement(const Connection& connection, QString sql)
-    : connection_(connection)
-    , sql_(std::move(sql))
-{
-}
-
-PreparedStatement::~PreparedStatement() = default;
-
-QSqlQuery& PreparedStatement::run(const QVariantList& values)
-{
-    if (!query_) {
-        query_.emplace(connection_.database());
-        query_->setForwardOnly(true);
-        if (!query_->prepare(sql_)) {
-            const QSqlQuery failed = *query_;
-            query_.reset();
-            connection_.throwFailure(failed, sql_, QStringLiteral("A database statement could not be prepared."));
-        }
-    }
-    query_->finish();
-    for (int i = 0; i < values.size(); ++i)
-        query_->bindValue(i, values.at(i));
-    if (!query_->exec()) {
-        // Prepared again at the next run: a server connection made anew has lost it.
-        const QSqlQuery failed = *query_;
-        query_.reset();
-        connection_.throwFailure(failed, sql_, QStringLiteral("A database statement failed."));
-    }
-    return *query_;
 }
 
 } // namespace qel::db

@@ -8,12 +8,18 @@
 // ReconnectPause) and throws UnreachableError while the server stays away. The server rolled back
 // whatever transaction was open; the session's settings and locks are taken again on reconnect.
 //
+// The statements the dataset layer runs again and again go through run(), which keeps them
+// prepared (see StatementCache.h). The kept statements are dropped whenever what they were
+// prepared on may be gone: a schema statement through exec() (CREATE, DROP, ALTER), a rollback,
+// close(), reopen() and a lost server connection.
+//
 // Ownership: the Connection owns its Qt SQL connection; Tables and Queries hold a reference and
 // must be closed or destroyed before the Connection. Transactions nest (savepoints inside).
 
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
+#include "platform/db/StatementCache.h"
 
 #include <QList>
 #include <QPointer>
@@ -80,8 +86,13 @@ public:
 
     // Prepares, binds `values` in order and executes; throws DatabaseError on any failure.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
-    // First column of the first row, or a null QVariant when no row comes back.
+    // The same with a statement kept prepared by its text: a data statement (SELECT, INSERT,
+    // UPDATE, DELETE) that runs again. Read its rows before the CachedQuery ends.
+    CachedQuery run(const QString& sql, const QVariantList& values = {}) const;
+    // First column of the first row (through run()), or a null QVariant when no row comes back.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    // How many statements are kept prepared.
+    int cachedStatements() const { return statements_.size(); }
 
     bool tableExists(const QString& table) const;
     // CREATE TABLE and its indexes, in one transaction.
@@ -146,23 +157,7 @@ private:
     mutable int nextSessionLock_ = 0;
     QList<TableDef> catalogue_;
     QList<QPointer<Dataset>> datasets_;
-};
-
-// One statement prepared once and run many times with other bound values (lookups by key in a
-// long run). Failures throw as Connection::exec does; after one the statement is prepared again
-// at its next run. The rows of a run are read before the next run.
-class PreparedStatement {
-public:
-    PreparedStatement(const Connection& connection, QString sql);
-    ~PreparedStatement();
-    Q_DISABLE_COPY_MOVE(PreparedStatement)
-
-    QSqlQuery& run(const QVariantList& values);
-
-private:
-    const Connection& connection_;
-    QString sql_;
-    std::optional<QSqlQuery> query_;
+    mutable StatementCache statements_;
 };
 
 } // namespace qel::db

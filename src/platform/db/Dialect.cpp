@@ -83,6 +83,7 @@ const Dialect& Dialect::postgres()
         p.insensitiveMatch = QStringLiteral("lower(%1 COLLATE \"und-x-icu\") LIKE lower(%2 COLLATE \"und-x-icu\") ESCAPE '\\'");
         p.explicitNullOrder = true;
         p.insertReturning = true;
+        p.streamsForwardOnly = true;
         p.maxIdentifierLength = 63;
         p.beginStatement = QStringLiteral("BEGIN");
         p.rowLockClause = QStringLiteral(" FOR UPDATE");

@@ -65,6 +65,10 @@ struct Dialect {
 
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING
+    // The client streams a forward-only result and drops its unread rows when another statement
+    // runs: the statements kept prepared read their results whole there, so that a read may run
+    // inside another one's loop.
+    bool streamsForwardOnly = false;
     int maxIdentifierLength = 0;    // 0: no limit
 
     QString beginStatement;         // starts a transaction that may write

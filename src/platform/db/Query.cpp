@@ -164,8 +164,9 @@ void Query::ensureFields()
 {
     if (!fields().isEmpty())
         return;
-    QSqlQuery query = connection_.exec(QStringLiteral("SELECT * FROM (%1) %2 WHERE 1 = 0").arg(sql_, ResultAlias), values_);
-    const QSqlRecord record = query.record();
+    const CachedQuery query =
+        connection_.run(QStringLiteral("SELECT * FROM (%1) %2 WHERE 1 = 0").arg(sql_, ResultAlias), values_);
+    const QSqlRecord record = query->record();
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
         fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
@@ -178,16 +179,16 @@ void Query::load()
     const bool plain = (!filtered_ || filter_.isEmpty()) && sortColumns_.isEmpty() && !link_.isAttached();
     if (!plain)
         ensureFields();
-    QSqlQuery query = connection_.exec(statement(values), values);
-    const QSqlRecord record = query.record();
+    const CachedQuery query = connection_.run(statement(values), values);
+    const QSqlRecord record = query->record();
     QList<FieldDef> fields;
     for (int i = 0; i < record.count(); ++i)
         fields << typedField(record.fieldName(i), record.field(i).tableName(), typeOf(record.field(i)));
     std::vector<QVector<QVariant>> rows;
-    while (query.next()) {
+    while (query->next()) {
         QVector<QVariant> row(fields.size());
         for (int i = 0; i < fields.size(); ++i)
-            row[i] = FieldValue::fromDatabase(fields[i], query.value(i));
+            row[i] = FieldValue::fromDatabase(fields[i], query->value(i));
         rows.push_back(std::move(row));
     }
     setFields(fields, int(fields.size()));

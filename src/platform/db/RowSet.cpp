@@ -193,10 +193,11 @@ int RowSet::update(const Assignments& assignments) const
     if (const AccessPolicy* policy = connection_->accessPolicy())
         refuseIf(policy->refusePost(table_.name, names));
     const QString where = condition(values);
-    QSqlQuery query = connection_->exec(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Dialect::quote(table_.name), sets.join(QStringLiteral(", ")), where),
-        values);
-    const int rows = query.numRowsAffected();
+    const int rows =
+        connection_
+            ->run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Dialect::quote(table_.name), sets.join(QStringLiteral(", ")), where),
+                  values)
+            ->numRowsAffected();
     changed(table_.name);
     return rows;
 }
@@ -207,8 +208,9 @@ int RowSet::remove() const
         refuseIf(policy->refuseDelete(table_.name));
     QVariantList values;
     const QString where = condition(values);
-    QSqlQuery query = connection_->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(table_.name), where), values);
-    const int rows = query.numRowsAffected();
+    const int rows =
+        connection_->run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Dialect::quote(table_.name), where), values)
+            ->numRowsAffected();
     changed(table_.name);
     return rows;
 }

@@ -455,12 +455,12 @@ void Table::fetchWindow(int row) const
             ids << keys_.id(r);
     QStringList marks(ids.size(), QStringLiteral("?"));
     const Dialect& dialect = connection_.dialect();
-    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
-                                           .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn,
-                                                marks.join(QStringLiteral(", "))),
-                                       ids);
-    while (query.next())
-        cache_.insert(query.value(0).toLongLong(), storedRow(query, 1));
+    const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                                  .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn,
+                                                       marks.join(QStringLiteral(", "))),
+                                              ids);
+    while (query->next())
+        cache_.insert(query->value(0).toLongLong(), storedRow(*query, 1));
     // A row another user deleted since the last reload reads as empty until the next refresh.
     for (const QVariant& id : std::as_const(ids))
         if (!cache_.contains(id.toLongLong()))
@@ -469,13 +469,13 @@ void Table::fetchWindow(int row) const
 
 QVector<QVariant> Table::readRow(qint64 id) const
 {
-    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                           .arg(selectColumns(), Dialect::quote(def_.name),
-                                                connection_.dialect().rowIdColumn),
-                                       {id});
-    if (!query.next())
+    const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                  .arg(selectColumns(), Dialect::quote(def_.name),
+                                                       connection_.dialect().rowIdColumn),
+                                              {id});
+    if (!query->next())
         throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
-    return storedRow(query, 1);
+    return storedRow(*query, 1);
 }
 
 std::optional<QString> Table::readRefusal(int field) const

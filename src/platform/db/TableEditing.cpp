@@ -188,8 +188,8 @@ qint64 Table::writeBuffer()
                                         : Dialect::insertStatement(def_.name, changed);
         if (dialect.insertReturning)
             sql += QStringLiteral(" RETURNING ") + dialect.rowIdColumn;
-        QSqlQuery query = connection_.exec(sql, values);
-        const QVariant newId = dialect.insertReturning ? (query.next() ? query.value(0) : QVariant()) : query.lastInsertId();
+        const CachedQuery query = connection_.run(sql, values);
+        const QVariant newId = dialect.insertReturning ? (query->next() ? query->value(0) : QVariant()) : query->lastInsertId();
         if (newId.isNull())
             throw DatabaseError(QStringLiteral("The new record of %1 could not be found again.").arg(name()), QString(), sql);
         id = newId.toLongLong();
@@ -205,8 +205,7 @@ qint64 Table::writeBuffer()
             const QString unchanged = unchangedCondition(values);
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4")
                                     .arg(table, assignments.join(QStringLiteral(", ")), dialect.rowIdColumn, unchanged);
-            QSqlQuery query = connection_.exec(sql, values);
-            if (query.numRowsAffected() == 0) {
+            if (connection_.run(sql, values)->numRowsAffected() == 0) {
                 const bool exists = !connection_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                                             .arg(table, dialect.rowIdColumn),
                                                         {id})
@@ -374,14 +373,17 @@ void Table::deleteRecord()
         doomed = rowValues(*row);
         work.emplace(connection_);
     }
-    const QSqlQuery removal = connection_.exec(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn), {id});
+    const bool removedNow =
+        connection_
+            .run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote(def_.name), connection_.dialect().rowIdColumn),
+                 {id})
+            ->numRowsAffected()
+        > 0;
     if (work) {
         events_.withWrite(*this, doomed);
         work->commit();
     }
     // A handler may have deleted it already, and re-read the rows: then they are in step.
-    const bool removedNow = removal.numRowsAffected() > 0;
     const auto shown = keys_.rowOf(id);
     if (shown)
         keys_.remove(*shown);

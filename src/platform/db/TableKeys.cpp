@@ -123,18 +123,19 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
                                .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible);
     const QString order = QStringLiteral(" ORDER BY ") + orderBy(!forward);
     QVector<QVariant> keys(into.keyCount());
+    // The limits are bound too, so that each statement keeps one text (and stays prepared).
     auto run = [&](const QString& sql, const QVariantList& values) {
-        QSqlQuery query = connection_.exec(sql, values);
-        while (query.next()) {
-            const qint64 id = query.value(0).toLongLong();
+        const CachedQuery query = connection_.run(sql, values);
+        while (query->next()) {
+            const qint64 id = query->value(0).toLongLong();
             if (withRows) {
-                const QVector<QVariant> row = storedRow(query, 1);
+                QVector<QVariant> row = storedRow(*query, 1);
                 for (int i = 0; i < keys.size(); ++i)
                     keys[i] = row[keyFields[i]];
-                cache_.insert(id, row);
+                cache_.insert(id, std::move(row));
             } else {
                 for (int i = 0; i < keys.size(); ++i)
-                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query.value(i + 1));
+                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query->value(i + 1));
             }
             into.append(id, keys);
             --limit;
@@ -142,19 +143,23 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     };
     if (!anchor) {
         QString sql = select + order;
-        if (limit < std::numeric_limits<int>::max())
-            sql += QStringLiteral(" LIMIT %1").arg(limit);
-        if (offset > 0)
-            sql += QStringLiteral(" OFFSET %1").arg(offset);
-        run(sql, visibleValues);
+        QVariantList values = visibleValues;
+        if (limit < std::numeric_limits<int>::max()) {
+            sql += QStringLiteral(" LIMIT ?");
+            values << limit;
+        }
+        if (offset > 0) {
+            sql += QStringLiteral(" OFFSET ?");
+            values << offset;
+        }
+        run(sql, values);
         return;
     }
     for (const Stretch& stretch : stretchesBeyond(*anchor, forward, inclusive)) {
         if (limit <= 0)
             break;
-        run(select + QStringLiteral(" AND (") + stretch.condition + QLatin1Char(')') + order
-                + QStringLiteral(" LIMIT %1").arg(limit),
-            visibleValues + stretch.values);
+        run(select + QStringLiteral(" AND (") + stretch.condition + QLatin1Char(')') + order + QStringLiteral(" LIMIT ?"),
+            visibleValues + stretch.values + QVariantList{limit});
     }
 }
 
@@ -168,9 +173,14 @@ int Table::countBeyond(const Anchor& anchor, bool forward, bool inclusive, std::
             break;
         const QString rows = QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (%3)")
                                  .arg(Dialect::quote(def_.name), visible, stretch.condition);
-        const QString sql = cap ? QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2) AS counted").arg(rows).arg(*cap - count)
-                                : QStringLiteral("SELECT COUNT(*) FROM (%1) AS counted").arg(rows);
-        count += connection_.scalar(sql, visibleValues + stretch.values).toInt();
+        if (cap)
+            count += connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT ?) AS counted").arg(rows),
+                                        visibleValues + stretch.values + QVariantList{*cap - count})
+                         .toInt();
+        else
+            count += connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS counted").arg(rows),
+                                        visibleValues + stretch.values)
+                         .toInt();
     }
     return count;
 }
@@ -185,15 +195,15 @@ std::optional<Table::Anchor> Table::storedAnchor(qint64 id, bool visibleOnly) co
     QVariantList values;
     const QString visible = visibleOnly ? visibleCondition(values) : QStringLiteral("1 = 1");
     values << id;
-    QSqlQuery query = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %4 = ?")
-                                           .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name), visible,
-                                                dialect.rowIdColumn),
-                                       values);
-    if (!query.next())
+    const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND %4 = ?")
+                                                  .arg(columns.join(QStringLiteral(", ")), Dialect::quote(def_.name),
+                                                       visible, dialect.rowIdColumn),
+                                              values);
+    if (!query->next())
         return std::nullopt;
     Anchor anchor{{}, id};
     for (int i = 0; i < shape.keyCount(); ++i)
-        anchor.key << query.value(i + 1);
+        anchor.key << query->value(i + 1);
     return anchor;
 }
 

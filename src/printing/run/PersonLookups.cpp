@@ -57,20 +57,20 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
             for (const char* column : AddressColumns)
                 columns << quoted(QLatin1String(kind) + QLatin1String(column));
         columns << quoted(QStringLiteral("Home Phone"));
-        QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+        const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
                                            .arg(columns.join(QStringLiteral(", "))),
                                        {familyId});
         std::optional<FamilyAddressRow> row;
-        if (q.next()) {
+        if (q->next()) {
             row.emplace();
             int c = 0;
             for (FamilyAddressRow::Address* a : {&row->residence, &row->mailing, &row->alternate}) {
                 QString* fields[] = {&a->address1, &a->address2, &a->city, &a->state, &a->zip, &a->deliveryPoint,
                                      &a->mapCode};
                 for (int i = 0; i < 7; ++i)
-                    *fields[i] = text(q, c++, AddressWidths[i]);
+                    *fields[i] = text(*q, c++, AddressWidths[i]);
             }
-            row->homePhone = text(q, c, 20);
+            row->homePhone = text(*q, c, 20);
         }
         it = families_.insert(familyId, row);
     }
@@ -94,15 +94,15 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
                                     "WHERE p.\"Indiv ID Num\" = \"Individuals\".\"Indiv ID Num\")");
     for (const char* name : PersonDateColumns)
         columns << quoted(QLatin1String(name));
-    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
                                                   "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
                                        .arg(columns.join(QStringLiteral(", "))),
                                    {familyId});
     QList<PersonRow> people;
-    while (q.next()) {
+    while (q->next()) {
         PersonRow p;
         PersonNameRecord& n = p.name;
-        n.personId = q.value(0).toInt();
+        n.personId = q->value(0).toInt();
         n.familyId = familyId;
         static const std::pair<QString PersonNameRecord::*, int> texts[] = {
             {&PersonNameRecord::title, 10},     {&PersonNameRecord::firstName, 20},
@@ -113,9 +113,9 @@ const QList<PersonRow>& PersonLookups::familyMembers(qint32 familyId)
             {&PersonNameRecord::cell, 20},      {&PersonNameRecord::pager, 20},
             {&PersonNameRecord::otherPhone, 20}};
         for (int i = 0; i < 13; ++i)
-            n.*texts[i].first = text(q, i + 1, texts[i].second);
+            n.*texts[i].first = text(*q, i + 1, texts[i].second);
         for (int i = 0; i < int(p.dates.size()); ++i)
-            p.dates[size_t(i)] = StoredDate(q.value(14 + i));
+            p.dates[size_t(i)] = StoredDate(q->value(14 + i));
         people << p;
     }
     return *members_.insert(familyId, people);
@@ -138,12 +138,12 @@ QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
                  {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
     const auto& l = lists[int(list)];
     // In the order of the list's index by person: the items alphabetically.
-    QSqlQuery q = connection_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1")
+    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1")
                                        .arg(quoted(QLatin1String(l.field)), quoted(QLatin1String(l.table))),
                                    {personId});
     QStringList items;
-    while (q.next())
-        items << qel::text::withoutTrailingBlanks(q.value(0).toString());
+    while (q->next())
+        items << qel::text::withoutTrailingBlanks(q->value(0).toString());
     return items;
 }
 
@@ -155,14 +155,14 @@ QList<PersonLookups::Visit> PersonLookups::visits(qint32 personId)
     if (!*hasVisits_)
         return result;
     // Sorted here: the engines put empty dates at different ends of an ORDER BY.
-    QSqlQuery q = connection_.exec(QStringLiteral("SELECT \"Visit Date\", \"Visitor\", \"Visit Type\", "
+    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT \"Visit Date\", \"Visitor\", \"Visit Type\", "
                                                   "\"Visitor Comments\" FROM \"Visits\" WHERE \"Indiv ID Num\" = ? "
                                                   "ORDER BY \"Visit ID Num\""),
                                    {personId});
     const bool comments = !readRefusal(QStringLiteral("Visits"), QStringLiteral("Visitor Comments"));
-    while (q.next())
-        result << Visit{StoredDate(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                        comments ? qel::text::withoutTrailingBlanks(q.value(3).toString()) : QString()};
+    while (q->next())
+        result << Visit{StoredDate(q->value(0)), q->value(1).toString().trimmed(), q->value(2).toString().trimmed(),
+                        comments ? qel::text::withoutTrailingBlanks(q->value(3).toString()) : QString()};
     std::stable_sort(result.begin(), result.end(), [](const Visit& a, const Visit& b) {
         return a.date.isValid() && b.date.isValid() ? a.date < b.date : !a.date.isValid() && b.date.isValid();
     });
@@ -173,23 +173,23 @@ QList<PersonLookups::OfficeTerm> PersonLookups::officeTerms(OfficeList list, qin
 {
     QList<OfficeTerm> result;
     if (list == OfficeList::Interested) {
-        QSqlQuery q = connection_.exec(QStringLiteral("SELECT \"Office\", \"Position\" FROM \"OfficesInterest\" "
+        const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT \"Office\", \"Position\" FROM \"OfficesInterest\" "
                                                       "WHERE \"Indiv ID Num\" = ? ORDER BY \"Offices Interest ID Num\""),
                                        {personId});
-        while (q.next())
-            result << OfficeTerm{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), {}, {}};
+        while (q->next())
+            result << OfficeTerm{q->value(0).toString().trimmed(), q->value(1).toString().trimmed(), {}, {}};
         return result;
     }
     const bool past = list == OfficeList::Past;
-    QSqlQuery q = connection_.exec(
+    const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT \"Office\", \"Position\", \"Term Start\", \"Term End\" FROM %1 "
                        "WHERE \"Indiv ID Num\" = ? ORDER BY \"Office\", %2")
             .arg(quoted(past ? QStringLiteral("OfficesHistory") : QStringLiteral("Offices")),
                  quoted(past ? QStringLiteral("Offices History ID Num") : QStringLiteral("Offices ID Num"))),
         {personId});
-    while (q.next())
-        result << OfficeTerm{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), StoredDate(q.value(2)),
-                             StoredDate(q.value(3))};
+    while (q->next())
+        result << OfficeTerm{q->value(0).toString().trimmed(), q->value(1).toString().trimmed(), StoredDate(q->value(2)),
+                             StoredDate(q->value(3))};
     return result;
 }
 
@@ -202,9 +202,9 @@ std::optional<QString> PersonLookups::readRefusal(const QString& table, const QS
 QList<PersonLookups::Attendance> PersonLookups::attendance(qint32 personId)
 {
     QList<Attendance> result;
-    QSqlQuery q = connection_.exec(
+    const qel::db::CachedQuery q = connection_.run(
         QStringLiteral("SELECT \"Event Date\", \"Event\" FROM \"Attendance\" WHERE \"Indiv ID Num\" = ?"), {personId});
-    while (q.next())
-        result << Attendance{StoredDate(q.value(0)), q.value(1).toString().trimmed()};
+    while (q->next())
+        result << Attendance{StoredDate(q->value(0)), q->value(1).toString().trimmed()};
     return result;
 }

@@ -235,29 +235,6 @@ TEST_P(ConnectionTest, FailedStatementsCarryDriverMessageAndSql)
     }
 }
 
-TEST_P(ConnectionTest, APreparedStatementRunsWithOtherValuesAndPreparesAgainAfterAFailure)
-{
-    BackendDatabase db;
-    QEL_OPEN_BACKEND(db);
-    Connection& c = db.connection();
-    c.createTable(peopleDef());
-    for (const char* name : {"Adams", "Baker"})
-        c.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QString::fromLatin1(name)});
-    qel::db::PreparedStatement byName(c, QStringLiteral("SELECT COUNT(*) FROM \"People\" WHERE \"Last Name\" = ?"));
-    for (const auto& [name, count] : {std::pair{"Adams", 1}, std::pair{"Nobody", 0}, std::pair{"Baker", 1}}) {
-        QSqlQuery& q = byName.run({QString::fromLatin1(name)});
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toInt(), count) << name;
-    }
-
-    qel::db::PreparedStatement missing(c, QStringLiteral("SELECT \"Last Name\" FROM \"Later\" WHERE \"Last Name\" = ?"));
-    EXPECT_THROW(missing.run({QStringLiteral("Adams")}), DatabaseError);
-    TableDef later = peopleDef();
-    later.name = QStringLiteral("Later");
-    c.createTable(later);
-    EXPECT_FALSE(missing.run({QStringLiteral("Adams")}).next());
-}
-
 TEST_P(ConnectionTest, TransactionsRollBackUnlessCommittedAndNest)
 {
     BackendDatabase db;

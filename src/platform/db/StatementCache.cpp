@@ -1,0 +1,78 @@
+#include "platform/db/StatementCache.h"
+
+namespace qel::db {
+
+CachedQuery& CachedQuery::operator=(CachedQuery&& other) noexcept
+{
+    if (this != &other) {
+        giveBack();
+        slot_ = std::move(other.slot_);
+    }
+    return *this;
+}
+
+CachedQuery::~CachedQuery()
+{
+    giveBack();
+}
+
+void CachedQuery::giveBack()
+{
+    if (!slot_)
+        return;
+    // Reset: no read cursor or pending result stays open behind the cache.
+    slot_->query.finish();
+    slot_->lent = false;
+    slot_.reset(); // a dropped statement ends here
+}
+
+CachedQuery StatementCache::lend(const QString& sql, const std::function<QSqlQuery()>& prepare)
+{
+    for (auto it = slots_.find(sql); it != slots_.end() && it.key() == sql; ++it) {
+        const std::shared_ptr<Slot>& slot = it.value();
+        if (!slot->lent) {
+            slot->lent = true;
+            slot->lastUse = ++uses_;
+            return CachedQuery(slot);
+        }
+    }
+    auto slot = std::make_shared<Slot>(Slot{sql, prepare(), true, false, ++uses_});
+    slots_.insert(sql, slot);
+    evictIdle();
+    return CachedQuery(std::move(slot));
+}
+
+void StatementCache::forget(const CachedQuery& query)
+{
+    const std::shared_ptr<Slot>& slot = query.slot_;
+    if (!slot || slot->dropped)
+        return;
+    slot->dropped = true;
+    for (auto it = slots_.find(slot->sql); it != slots_.end() && it.key() == slot->sql; ++it)
+        if (it.value() == slot) {
+            slots_.erase(it);
+            return;
+        }
+}
+
+void StatementCache::clear()
+{
+    for (const std::shared_ptr<Slot>& slot : std::as_const(slots_))
+        slot->dropped = true;
+    slots_.clear();
+}
+
+void StatementCache::evictIdle()
+{
+    while (slots_.size() > Capacity) {
+        auto oldest = slots_.end();
+        for (auto it = slots_.begin(); it != slots_.end(); ++it)
+            if (!it.value()->lent && (oldest == slots_.end() || it.value()->lastUse < oldest.value()->lastUse))
+                oldest = it;
+        if (oldest == slots_.end())
+            return; // every statement is being read: the next lend tries again
+        slots_.erase(oldest);
+    }
+}
+
+} // namespace qel::db
