@@ -32,6 +32,33 @@ void refoldIndexes(qel::db::Connection& connection, const qel::db::TableDef& tab
     }
 }
 
+// Text columns an older layout declared narrower than the catalogue does now, by the version
+// that widened them. Giving a column the type it already has changes nothing, so the step can run
+// again.
+struct WidenedColumn {
+    const char* table;
+    const char* field;
+    int version;
+};
+constexpr WidenedColumn WidenedColumns[] = {
+    {"OfficesHistory", "Office", schema::WideOfficeVersion},
+    {"NomComOffices", "Office", schema::WideOfficeVersion},
+};
+
+void widenColumns(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)
+{
+    const Dialect& dialect = connection.dialect();
+    if (dialect.alterColumnType.isEmpty())
+        return;
+    for (const WidenedColumn& column : WidenedColumns) {
+        if (storedVersion >= column.version || table.name != QLatin1String(column.table))
+            continue;
+        const qel::db::FieldDef* field = table.field(QString::fromLatin1(column.field));
+        connection.exec(dialect.alterColumnType.arg(Dialect::quote(table.name), Dialect::quote(field->name),
+                                                    dialect.columnType(*field)));
+    }
+}
+
 void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)
 {
     if (!connection.tableExists(table.name)) {
@@ -42,6 +69,7 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
     for (const qel::db::FieldDef& field : table.fields)
         if (!stored.contains(field.name))
             connection.exec(Ddl::addColumn(table, field, connection.dialect()));
+    widenColumns(connection, table, storedVersion);
     if (storedVersion < schema::UnicodeFoldVersion)
         refoldIndexes(connection, table);
     for (const QString& statement : Ddl::createIndexes(table, connection.dialect(), true))
