@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace qel::core;

@@ -2,6 +2,7 @@
 
 #include "modules/offices/CommitteeFiles.h"
 #include "modules/offices/NomComReports.h"
+#include "modules/offices/OfficeTexts.h"
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -159,7 +160,7 @@ TEST_P(CommitteePrintoutsTest, RosterPasses)
          {"James Baker" + dash + "Pastor\t", "Ex-Officio : Helen Carter", "Emeritus : Susan Baker"},
          {"Pastor : "}},
         // Goes By and inverted names.
-        {RosterChoices{true, false, false, false, true}, {"Anderson, Bob" + dash + "09\t\t309-555-0199"}, {}},
+        {RosterChoices{true, false, false, false, true}, {"Anderson, Bob" + dash + "09\t555-0101\t309-555-0199"}, {}},
     };
     for (const Case& c : cases) {
         const QString roster = OfficeRosterText(db, {QStringLiteral("Elder"), LongOffice}, c.choices);

@@ -8,12 +8,14 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
+#include "support/ActiveWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -145,13 +147,14 @@ TEST_P(OfficesWindowTest, TabbingIntoTermStartShowsTheInitialDate)
 {
     addOffice(6, QStringLiteral("Elder"));
     auto form = window();
-    form->show();
+    ASSERT_TRUE(qel::test::showActive(*form));
     findPerson(*form, QStringLiteral("Carter"));
     form->TermStartInitialEdit->setDate(QDate(2009, 1, 1));
     qel::ui::EditableGrid& grid = *form->OfficesGrid;
     const QModelIndex position = grid.model()->index(0, grid.dataModel()->columnOf("Position"));
     grid.setCurrentIndex(position);
     grid.edit(position);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
@@ -162,7 +165,7 @@ TEST_P(OfficesWindowTest, TabbingIntoTermStartShowsTheInitialDate)
 TEST_P(OfficesWindowTest, OfficeInsertedByKeyboardNeedsAnOffice)
 {
     auto form = window();
-    form->show();
+    ASSERT_TRUE(qel::test::showActive(*form));
     findPerson(*form, QStringLiteral("Carter"));
     form->OffsNav->BtnClick(RecordNavigator::nbInsert);
     ASSERT_EQ(dm->tbOffices->state(), qel::db::DatasetState::Insert);
