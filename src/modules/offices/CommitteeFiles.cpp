@@ -72,28 +72,40 @@ bool IsAssistantPosition(const QString& position)
 
 QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
 {
+    struct Committee {
+        QVariant id;
+        QString title;
+        QStringList leadership; // leader, pastor, secretary
+    };
+    std::vector<Committee> committees;
+    {
+        // Read whole before the members are asked for: a server connection runs one statement at a time.
+        QSqlQuery rows = connection.exec(QStringLiteral(
+            "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
+            "ORDER BY \"Comm Title\", \"Comm ID Num\""));
+        while (rows.next())
+            committees.push_back({rows.value(0), rows.value(1).toString().trimmed(),
+                                  {rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
+                                   rows.value(4).toString().trimmed()}});
+    }
     QString text;
-    QSqlQuery committees = connection.exec(QStringLiteral(
-        "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
-        "ORDER BY \"Comm Title\", \"Comm ID Num\""));
-    while (committees.next()) {
-        text += committees.value(1).toString().trimmed() + End + End;
+    for (const Committee& committee : committees) {
+        text += committee.title + End + End;
         // Members whose person is gone are left out.
         QSqlQuery members = connection.exec(
             QStringLiteral("SELECT m.\"Goes By\", m.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\" "
                            "FROM \"NomComMembers\" m JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = m.\"Indiv ID Num\" "
                            "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
                            "WHERE m.\"Comm ID Num\" = ? ORDER BY m.\"Comm Mem ID Num\""),
-            {committees.value(0)});
+            {committee.id});
         while (members.next())
             text += HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(), invertNames)
                   + phoneColumns(members.value(2).toString().trimmed(), members.value(3).toString().trimmed()) + End;
         text += End;
-        for (const auto& [caption, column] : {std::pair{"Leader: ", 2}, {"Pastor: ", 3}, {"Secretary: ", 4}}) {
-            const QString name = committees.value(column).toString().trimmed();
-            if (!name.isEmpty())
-                text += QString::fromLatin1(caption) + name + End;
-        }
+        const char* captions[] = {"Leader: ", "Pastor: ", "Secretary: "};
+        for (int i = 0; i < 3; ++i)
+            if (!committee.leadership[i].isEmpty())
+                text += QString::fromLatin1(captions[i]) + committee.leadership[i] + End;
         text += End + End;
     }
     return text;

@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
+#include "members/widgets/AddNameButton.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Query.h"
@@ -104,13 +105,7 @@ void TAddNamesToMenuFieldForm::buildWindow()
     NamesList->setObjectName(QStringLiteral("NamesList"));
     AddNameButton = namedButton(this, QStringLiteral("AddNameButton"), QStringLiteral("Add name to list"));
     AddNameButton->setDefault(true);
-    AddButton = named(new QToolButton(this), "AddButton");
-    AddButton->setText(QStringLiteral("Add  "));
-    AddButton->setPopupMode(QToolButton::InstantPopup);
-    auto* addMenu = new QMenu(AddButton);
-    addMenu->addAction(QStringLiteral("Add a name to a new family"), this, [this] { AddName(true); });
-    addMenu->addAction(QStringLiteral("Add a name to an existing family"), this, [this] { AddName(false); });
-    AddButton->setMenu(addMenu);
+    AddButton = MakeAddNameButton(this, "AddButton", [this](bool newFamily) { AddName(newFamily); });
     FinishedButton = namedButton(this, QStringLiteral("FinishedButton"), QStringLiteral("&Finished"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
 

@@ -4,6 +4,7 @@
 
 #include "modules/offices/NomComPrintPage.h"
 #include "members/records/RecordNavigator.h"
+#include "members/widgets/AddNameButton.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/ui/DateEdit.h"
@@ -26,19 +27,6 @@ using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-
-QToolButton* addNameButton(QWidget* parent, const char* name, TOfficesAndNomComForm* form)
-{
-    auto* button = named(new QToolButton(parent), name);
-    button->setText(QStringLiteral("Add  "));
-    button->setToolTip(QStringLiteral("Add a new name or family to your QEL file"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(button);
-    menu->addAction(QStringLiteral("Add a name to a new family"), form, [form] { form->AddName(true); });
-    menu->addAction(QStringLiteral("Add a name to an existing family"), form, [form] { form->AddName(false); });
-    button->setMenu(menu);
-    return button;
-}
 
 // A term initial-date editor under its two-line label.
 QWidget* initialDate(QWidget* parent, const QString& caption, qel::ui::DateEdit*& edit, const char* name)
@@ -81,7 +69,7 @@ QWidget* TOfficesAndNomComForm::buildNamesPage()
     NamesList = Names->NamesList();
     NamesList->setObjectName(QStringLiteral("NamesList"));
     GetNewNameButton = namedButton(page, QStringLiteral("GetNewNameButton"), QStringLiteral("&New name"));
-    AddButton = addNameButton(page, "AddButton", this);
+    AddButton = MakeAddNameButton(page, "AddButton", [this](bool newFamily) { AddName(newFamily); });
 
     auto* views = new QGroupBox(page);
     rbCurrentOffices = named(new QRadioButton(QStringLiteral("Current offices"), views), "rbCurrentOffices");
@@ -157,7 +145,7 @@ QWidget* TOfficesAndNomComForm::buildOfficePage()
     AddManyNamesButton = namedButton(page, QStringLiteral("AddManyNamesButton"), QStringLiteral("Add many names to a church office"));
     RemoveButton = namedButton(page, QStringLiteral("RemoveButton"), QStringLiteral("Remove selected name from office"));
     EditOfficesButton2 = namedButton(page, QStringLiteral("EditOfficesButton2"), QStringLiteral("Edit offices list"));
-    AddButton2 = addNameButton(page, "AddButton2", this);
+    AddButton2 = MakeAddNameButton(page, "AddButton2", [this](bool newFamily) { AddName(newFamily); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Select office"), page));

@@ -1,22 +1,20 @@
 #pragma once
 
-// The small congregation with the office pick lists, the office-terms window's module code and a
+// The clerk's small congregation with the office pick lists, the office-terms window's module code and a
 // few helpers that read and add office and committee rows.
 
-#include "members/MembersDataModule.h"
+#include "../clerk/ClerkSet.h"
 
 #include "core/picklists/PickListNames.h"
 
-#include <QVariantMap>
-
-class OfficesSetTest : public MembersDataModuleTest {
+class OfficesSetTest : public ClerkSetTest {
 protected:
     // A name of the whole width of an office.
     static inline const QString LongOffice = QStringLiteral("Christian Education Committee!");
 
     void SetUp() override
     {
-        MembersDataModuleTest::SetUp();
+        ClerkSetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         using namespace qel::core;
@@ -29,26 +27,10 @@ protected:
     {
         qel::core::OfficesList.clear();
         qel::core::OfficePositionsList.clear();
-        MembersDataModuleTest::TearDown();
+        ClerkSetTest::TearDown();
     }
 
 public:
-    qint32 insert(const QString& table, const QString& key, const QVariantMap& fields)
-    {
-        QStringList names;
-        QVariantList values;
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            names << qel::db::Dialect::quote(it.key());
-            values << (it.value().typeId() == QMetaType::QDate ? QVariant(it.value().toDate().toString(Qt::ISODate))
-                                                                : it.value());
-        }
-        db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                    .arg(table, names.join(QStringLiteral(", ")),
-                         QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                values);
-        return stored(QStringLiteral("SELECT MAX(\"%1\") FROM \"%2\"").arg(key, table)).toInt();
-    }
-
     qint32 addOffice(qint32 indivId, const QString& office, const QString& position = {}, const QVariant& termEnd = {})
     {
         QVariantMap fields{{"Indiv ID Num", indivId}, {"Office", office}, {"Position", position}};
