@@ -70,7 +70,7 @@ QList<TableDef> householdTables()
 
     // "OFFICE ITEM ORDER" is selected on the three office tables by the attendance windows.
     t.append({"OfficesHistory",
-              {autoInc("Offices History ID Num"), int32("Indiv ID Num"), text("Office", 20), text("Position", 20),
+              {autoInc("Offices History ID Num"), int32("Indiv ID Num"), text("Office", 30), text("Position", 20),
                date("Term Start"), date("Term End")},
               {index("OFFICES HISTORY ID NUM ORDER", {"Offices History ID Num"}),
                index("INDIV ID NUM ORDER", {"Indiv ID Num", "Office"}),

@@ -95,7 +95,7 @@ QList<TableDef> programTables()
               detailOf("NomComID", "Comm ID Num")});
 
     t.append({"NomComOffices",
-              {autoInc("Comm Office ID Num"), int32("Comm ID Num"), text("Office", 20)},
+              {autoInc("Comm Office ID Num"), int32("Comm ID Num"), text("Office", 30)},
               {index("COMM OFFICE ID NUM ORDER", {"Comm Office ID Num"}),
                index("COMM ID NUM ORDER", {"Comm ID Num"}),
                index("OFFICE ORDER", {"Comm ID Num", "Office"})},

@@ -14,11 +14,14 @@ namespace qel::core::schema {
 // folds every letter, not only A to Z, in the indexes on text fields: their collation exists only
 // in programs of version 3 on, which cannot write rows to those indexes without it. Version 4 added
 // the headline and the dates criterion to PrintNamesMacros; earlier programs leave them empty.
-// Version 5 counts "Total Givers" of GivingBreakdown in 32 bits.
+// Version 5 widened "Office" of OfficesHistory and NomComOffices from 20 to 30 characters, the
+// width of Offices, so that history copies keep the whole name and committee offices match their
+// holders; earlier programs cut what they write there to 20. It also counts "Total Givers" of
+// GivingBreakdown in 32 bits.
 inline constexpr int SchemaVersion = 5;
 inline constexpr int OldestProgramVersion = 3;
 inline constexpr int UnicodeFoldVersion = 3;
-inline constexpr int WideGiversVersion = 5;
+inline constexpr int WideColumnsVersion = 5;
 
 // The dictionary's own tables.
 inline constexpr const char* SchemaInfoTable = "DictSchemaInfo";

@@ -32,6 +32,31 @@ void refoldIndexes(qel::db::Connection& connection, const qel::db::TableDef& tab
     }
 }
 
+// Columns an older layout declared narrower than the catalogue does now (a text of 20 that became
+// 30, a 16-bit count that became 32-bit), by the version that widened them. Giving a column the type it already has changes nothing, so the step can run
+// again.
+struct WidenedColumn {
+    const char* table;
+    const char* field;
+    int version;
+};
+constexpr WidenedColumn WidenedColumns[] = {
+    {"OfficesHistory", "Office", schema::WideColumnsVersion},
+    {"NomComOffices", "Office", schema::WideColumnsVersion},
+    {"GivingBreakdown", "Total Givers", schema::WideColumnsVersion},
+};
+
+void widenColumns(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)
+{
+    for (const WidenedColumn& column : WidenedColumns) {
+        if (storedVersion >= column.version || table.name != QLatin1String(column.table))
+            continue;
+        const QString widen = Ddl::widenColumn(table, *table.field(QString::fromLatin1(column.field)), connection.dialect());
+        if (!widen.isEmpty())
+            connection.exec(widen);
+    }
+}
+
 void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& table, int storedVersion)
 {
     if (!connection.tableExists(table.name)) {
@@ -42,12 +67,9 @@ void upgradeTable(qel::db::Connection& connection, const qel::db::TableDef& tabl
     for (const qel::db::FieldDef& field : table.fields)
         if (!stored.contains(field.name))
             connection.exec(Ddl::addColumn(table, field, connection.dialect()));
+    widenColumns(connection, table, storedVersion);
     if (storedVersion < schema::UnicodeFoldVersion)
         refoldIndexes(connection, table);
-    if (storedVersion < schema::WideGiversVersion && table.name == QLatin1String("GivingBreakdown"))
-        if (const QString widen = Ddl::widenColumn(table, *table.field(QStringLiteral("Total Givers")), connection.dialect());
-            !widen.isEmpty())
-            connection.exec(widen);
     for (const QString& statement : Ddl::createIndexes(table, connection.dialect(), true))
         connection.exec(statement);
 }

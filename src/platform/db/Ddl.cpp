@@ -48,11 +48,9 @@ QString Ddl::addColumn(const TableDef& table, const FieldDef& field, const Diale
 
 QString Ddl::widenColumn(const TableDef& table, const FieldDef& field, const Dialect& dialect)
 {
-    // SQLite keeps any integer in an integer column: only the declaration changes.
-    if (&dialect == &Dialect::sqlite())
+    if (dialect.alterColumnType.isEmpty())
         return {};
-    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
-        .arg(Dialect::quote(table.name), Dialect::quote(field.name), dialect.columnType(field));
+    return dialect.alterColumnType.arg(Dialect::quote(table.name), Dialect::quote(field.name), dialect.columnType(field));
 }
 
 QStringList Ddl::createIndexes(const TableDef& table, const Dialect& dialect, bool ifMissing)

@@ -18,8 +18,8 @@ struct Ddl {
     // ALTER TABLE ... ADD COLUMN for a field an older layout lacks. The column is nullable: the rows
     // already stored have no value for it.
     static QString addColumn(const TableDef& table, const FieldDef& field, const Dialect& dialect);
-    // The statement that gives a stored column the wider type of its declaration (a 16-bit count
-    // that became 32-bit); empty where the engine needs none.
+    // The statement that gives a stored column the wider type of its declaration (a longer text, a
+    // 16-bit count that became 32-bit); empty where the engine needs none.
     static QString widenColumn(const TableDef& table, const FieldDef& field, const Dialect& dialect);
     // The table, then its indexes.
     static QStringList create(const TableDef& table, const Dialect& dialect);

@@ -124,6 +124,7 @@ const Dialect& Dialect::postgres()
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         p.reindexStatement = QStringLiteral("REINDEX TABLE %1");
         p.packStatement = QStringLiteral("VACUUM FULL %1");
+        p.alterColumnType = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3");
         p.lockStrategy = LockStrategy::AdvisoryLocks;
         return p;
     }();

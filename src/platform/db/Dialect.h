@@ -86,6 +86,10 @@ struct Dialect {
     QString emptyTableStatement;    // %1 is the quoted table
     QString reindexStatement;       // %1 is the quoted table
     QString packStatement;          // %1 is the quoted table; empty: the engine needs none
+    // Gives a stored column a wider type: %1 the quoted table, %2 the quoted column, %3 the type.
+    // Empty where the engine keeps no declared width or size (the layer cuts texts by the catalogue;
+    // any integer fits an integer column).
+    QString alterColumnType;
 
     LockStrategy lockStrategy = LockStrategy::LockFiles;
 

@@ -17,6 +17,31 @@
 
 namespace qel::ui {
 
+namespace {
+
+// A typed cell whose drop-down button runs the column's lookup instead of opening a list.
+class LookupCombo : public QComboBox {
+public:
+    LookupCombo(QWidget* parent, std::function<void()> dropDown, std::function<QString()> shown)
+        : QComboBox(parent), dropDown_(std::move(dropDown)), shown_(std::move(shown))
+    {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+    }
+    void showPopup() override
+    {
+        if (dropDown_)
+            dropDown_();
+        setEditText(shown_());
+    }
+
+private:
+    std::function<void()> dropDown_;
+    std::function<QString()> shown_;
+};
+
+} // namespace
+
 // The cell editors: a line for dates and texts (cut to the field's width), a drop-down for pick
 // columns.
 class EditableGridDelegate : public QStyledItemDelegate {
@@ -25,6 +50,16 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (grid_.beforeEdit_)
+            grid_.beforeEdit_(grid_.fieldOfColumn(index.column()));
+        if (const auto* editor = editorOf(index); editor && editor->kind == EditableGrid::ColumnEditor::Lookup) {
+            const QPersistentModelIndex cell(index);
+            auto* combo = new LookupCombo(parent, editor->dropDown,
+                                          [cell] { return cell.data(Qt::EditRole).toString(); });
+            if (width(index) > 0)
+                combo->lineEdit()->setMaxLength(width(index));
+            return combo;
+        }
         if (const auto* editor = editorOf(index); editor && editor->kind == EditableGrid::ColumnEditor::Pick) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(editor->freeText);
@@ -168,6 +203,14 @@ void EditableGrid::setPickColumn(const QString& field, const QStringList& items,
     editor.items = items;
     editor.freeText = freeText;
     editor.visibleRows = visibleRows;
+    editors_.insert(field.toLower(), editor);
+}
+
+void EditableGrid::setLookupColumn(const QString& field, std::function<void()> dropDown)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Lookup;
+    editor.dropDown = std::move(dropDown);
     editors_.insert(field.toLower(), editor);
 }
 

@@ -46,7 +46,13 @@ public:
     // The column of `field` drops down `items` (`visibleRows` at a time); with `freeText` other
     // texts may be typed, and a typed beginning is completed from the items.
     void setPickColumn(const QString& field, const QStringList& items, bool freeText = true, int visibleRows = 10);
+    // The column of `field` takes typed text, and opening its drop-down runs `dropDown` instead of
+    // showing a list (a lookup window that writes the field); the cell then shows the field.
+    void setLookupColumn(const QString& field, std::function<void()> dropDown);
     void setColumnWidthChars(const QString& field, int chars);
+    // Runs with the field of a cell whose editor is about to open; it may change the current row,
+    // and the editor shows what it left there.
+    void setBeforeEdit(std::function<void(const QString& field)> handler) { beforeEdit_ = std::move(handler); }
     // The field shown in a column, or an empty text.
     QString fieldOfColumn(int column) const;
 
@@ -72,11 +78,12 @@ protected:
 private:
     friend class EditableGridDelegate;
     struct ColumnEditor {
-        enum Kind { Date, Pick } kind = Date;
+        enum Kind { Date, Pick, Lookup } kind = Date;
         int centuryStart = text::TwoDigitYearStart;
         QStringList items;
         bool freeText = true;
         int visibleRows = 10;
+        std::function<void()> dropDown;
     };
     // Runs a table operation; a failure is shown and false returned.
     bool guarded(const std::function<void()>& action);
@@ -88,6 +95,7 @@ private:
     DataTableModel* model_ = nullptr;
     QHash<QString, ColumnEditor> editors_; // by lower-case field name
     QString caption_ = QStringLiteral("Error");
+    std::function<void(const QString& field)> beforeEdit_;
     bool syncing_ = false;
 };
 

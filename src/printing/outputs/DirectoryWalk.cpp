@@ -32,16 +32,15 @@ bool is(const QString& kind, const char* name) { return kind.compare(QLatin1Stri
 
 struct DirectoryReader::Statements {
     explicit Statements(qel::db::Connection& connection)
-        : household(connection,
-                    QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+        : connection(connection),
+          household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
                         .arg(columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState",
                                          "resZip", "resCountry", "mailAddress1", "mailAddress2", "mailCity",
                                          "mailState", "mailZip", "mailCountry", "altAddress1", "altAddress2",
                                          "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
                                          "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential",
                                          "Pic File", "Family Name"}))),
-          people(connection,
-                 QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+          people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
                                 "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
                      .arg(columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By",
                                       "Suffix", "EMail Address", "Occupation", "Family Status", "Membership Status",
@@ -51,8 +50,10 @@ struct DirectoryReader::Statements {
                                       "Family Rank Order", "Other Phone Label"})))
     {
     }
-    qel::db::PreparedStatement household;
-    qel::db::PreparedStatement people;
+    qel::db::Connection& connection;
+    // Read once a household: kept prepared by the connection.
+    const QString household;
+    const QString people;
 };
 
 DirectoryReader::DirectoryReader(qel::db::Connection& connection)
@@ -65,7 +66,8 @@ DirectoryReader::~DirectoryReader() = default;
 DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhones, bool upper)
 {
     DirectoryHousehold h;
-    QSqlQuery& q = statements_->household.run({familyId});
+    const qel::db::CachedQuery found = statements_->connection.run(statements_->household, {familyId});
+    QSqlQuery& q = *found;
     if (!q.next())
         return h;
     const auto text = [&](int i) {
@@ -92,7 +94,8 @@ DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhon
 
 QList<DirectoryPerson> DirectoryReader::people(qint32 familyId)
 {
-    QSqlQuery& q = statements_->people.run({familyId});
+    const qel::db::CachedQuery found = statements_->connection.run(statements_->people, {familyId});
+    QSqlQuery& q = *found;
     QList<DirectoryPerson> people;
     while (q.next()) {
         DirectoryPerson p;

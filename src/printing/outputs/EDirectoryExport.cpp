@@ -89,7 +89,7 @@ void createTable(Connection& eDir, const char* name, bool recreate)
 // their width and never NULL.
 class RowWriter {
 public:
-    RowWriter(Connection& eDir, const char* table) : def_(tableDef(table)), insert_(eDir, statement(def_)) {}
+    RowWriter(Connection& eDir, const char* table) : def_(tableDef(table)), eDir_(eDir), insert_(statement(def_)) {}
 
     void append(QVariantList values)
     {
@@ -103,7 +103,7 @@ public:
                 value = text.isNull() ? QStringLiteral("") : text;
             }
         }
-        insert_.run(values);
+        eDir_.run(insert_, values);
     }
 
 private:
@@ -120,7 +120,8 @@ private:
     }
 
     const TableDef& def_;
-    qel::db::PreparedStatement insert_;
+    Connection& eDir_;
+    const QString insert_;
 };
 
 class EDirRun {
@@ -128,7 +129,7 @@ public:
     EDirRun(PrintRunContext& run, Connection& eDir)
         : run_(run), eDir_(eDir), choices_(run.choices()), style_(DirectoryNameStyleOf(choices_)),
           reader_(run.connection()), families_(eDir, "eDirFamilies"), individuals_(eDir, "eDirIndividuals"),
-          picture_(run.connection(), QStringLiteral("SELECT \"Family Picture\" FROM \"FamilyRecords\" "
+          picture_(QStringLiteral("SELECT \"Family Picture\" FROM \"FamilyRecords\" "
                                                    "WHERE \"Family ID Num\" = ?"))
     {
         for (size_t i = 0; i < Lists.size(); ++i)
@@ -149,7 +150,7 @@ private:
     RowWriter families_;
     RowWriter individuals_;
     std::array<std::unique_ptr<RowWriter>, 5> lists_;
-    qel::db::PreparedStatement picture_;
+    const QString picture_;
 };
 
 QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
@@ -160,8 +161,8 @@ QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
         if (file.open(QIODevice::ReadOnly))
             return file.readAll();
     }
-    QSqlQuery& q = picture_.run({familyId});
-    return q.next() ? q.value(0).toByteArray() : QByteArray();
+    const qel::db::CachedQuery q = run_.connection().run(picture_, {familyId});
+    return q->next() ? q->value(0).toByteArray() : QByteArray();
 }
 
 void EDirRun::AddEDirFamily(qint32 familyId)

@@ -24,6 +24,7 @@
 #include "core/startup/TMultipleInstance.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
+#include "modules/offices/OfficesWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv)
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
+    InstallOfficesWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);

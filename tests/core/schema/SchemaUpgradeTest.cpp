@@ -107,4 +107,42 @@ TEST(SchemaUpgradeTest, OlderIndexesFoldingOnlyAToZAreMadeAgain)
     EXPECT_EQ(CheckSetDatabase(file), std::nullopt);
 }
 
+// A set of version 4: "Office" of OfficesHistory and NomComOffices holds 20 characters.
+static void makeNarrowOfficeSet(Connection& db)
+{
+    CreateDataSetDatabase(db, QStringLiteral("secret"));
+    for (const char* name : {"OfficesHistory", "NomComOffices"}) {
+        qel::db::TableDef table = *schema::findTable(QString::fromLatin1(name));
+        for (qel::db::FieldDef& field : table.fields)
+            if (field.name == QStringLiteral("Office"))
+                field.width = 20;
+        db.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table.name));
+        db.createTable(table);
+    }
+    db.exec(QStringLiteral("INSERT INTO \"OfficesHistory\" (\"Indiv ID Num\", \"Office\") VALUES (1, 'Elder')"));
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 4"));
+}
+
+TEST_P(SchemaUpgradeTest, OfficeNamesOfHistoryAndCommitteesWidenToThirty)
+{
+    qel::test::BackendDatabase database;
+    QEL_OPEN_BACKEND(database);
+    Connection& db = database.connection();
+    makeNarrowOfficeSet(db);
+    const QString office = QStringLiteral("Christian Education Committee!");
+    ASSERT_EQ(office.size(), 30);
+
+    EXPECT_TRUE(UpgradeDataSet(db));
+    // Run again, as after an interrupted start: the step changes nothing more.
+    db.exec(QStringLiteral("UPDATE \"DictSchemaInfo\" SET \"Schema Version\" = 4"));
+    EXPECT_TRUE(UpgradeDataSet(db));
+
+    db.exec(QStringLiteral("INSERT INTO \"OfficesHistory\" (\"Indiv ID Num\", \"Office\") VALUES (2, ?)"), {office});
+    db.exec(QStringLiteral("INSERT INTO \"NomComOffices\" (\"Comm ID Num\", \"Office\") VALUES (1, ?)"), {office});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Office\" FROM \"OfficesHistory\" WHERE \"Indiv ID Num\" = 2")).toString(), office);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Office\" FROM \"NomComOffices\"")).toString(), office);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Office\" FROM \"OfficesHistory\" WHERE \"Indiv ID Num\" = 1")).toString(),
+              QStringLiteral("Elder"));
+}
+
 QEL_ON_EVERY_BACKEND(SchemaUpgradeTest);

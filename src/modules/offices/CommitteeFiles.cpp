@@ -1,0 +1,178 @@
+#include "modules/offices/CommitteeFiles.h"
+
+#include "modules/offices/OfficeTexts.h"
+#include "modules/shared/TrimPhones.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace qel::modules {
+
+namespace {
+
+const QString End = QStringLiteral("\r\n");
+const QString Tab = QStringLiteral("\t");
+
+struct Holder {
+    QString first;
+    QString goesBy;
+    QString last;
+    QString home;
+    QString work;
+    QString position;
+    QDate termEnd;
+};
+
+std::vector<Holder> holdersOf(qel::db::Connection& connection, const QString& office)
+{
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT i.\"First Name\", i.\"Goes By\", i.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\", "
+                       "o.\"Position\", o.\"Term End\" FROM \"Offices\" o "
+                       "JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = o.\"Indiv ID Num\" "
+                       "JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+                       "WHERE o.\"Office\" = ? ORDER BY i.\"Last Name\", i.\"First Name\", o.\"Offices ID Num\""),
+        {office});
+    std::vector<Holder> holders;
+    while (rows.next())
+        holders.push_back({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(),
+                           rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
+                           rows.value(4).toString().trimmed(), rows.value(5).toString().trimmed(),
+                           QDate::fromString(rows.value(6).toString(), Qt::ISODate)});
+    return holders;
+}
+
+bool standsApart(const Holder& holder, const RosterChoices& choices)
+{
+    return (holder.position == QLatin1String("Pastoral Sponsor") && choices.pastors)
+        || (holder.position == QLatin1String("Ex-Officio") && choices.exOfficio)
+        || (holder.position == QLatin1String("Emeritus") && choices.emeritus);
+}
+
+QString phoneColumns(const QString& home, const QString& work)
+{
+    return Tab + TrimPhones(home) + Tab + TrimPhones(work);
+}
+
+} // namespace
+
+bool IsLeaderPosition(const QString& position)
+{
+    return !position.isEmpty() && QStringLiteral("Co-LeaderCo-HeadCo-ChairCoordinatorCo-Teacher").contains(position);
+}
+
+bool IsAssistantPosition(const QString& position)
+{
+    static const QStringList assistants{"Assistant", "Associate", "Assistant Leader", "Associate Leader",
+                                        "Associate Head", "Teaching Assistant", "Assistant Teacher"};
+    return assistants.contains(position);
+}
+
+QString SubCommitteesText(qel::db::Connection& connection, bool invertNames)
+{
+    struct Committee {
+        QVariant id;
+        QString title;
+        QStringList leadership; // leader, pastor, secretary
+    };
+    std::vector<Committee> committees;
+    {
+        // Read whole before the members are asked for: a server connection runs one statement at a time.
+        QSqlQuery rows = connection.exec(QStringLiteral(
+            "SELECT \"Comm ID Num\", \"Comm Title\", \"Leader\", \"Pastor\", \"Secretary\" FROM \"NomComID\" "
+            "ORDER BY \"Comm Title\", \"Comm ID Num\""));
+        while (rows.next())
+            committees.push_back({rows.value(0), rows.value(1).toString().trimmed(),
+                                  {rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
+                                   rows.value(4).toString().trimmed()}});
+    }
+    QString text;
+    for (const Committee& committee : committees) {
+        text += committee.title + End + End;
+        // Members whose person is gone are left out.
+        QSqlQuery members = connection.exec(
+            QStringLiteral("SELECT m.\"Goes By\", m.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\" "
+                           "FROM \"NomComMembers\" m JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = m.\"Indiv ID Num\" "
+                           "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+                           "WHERE m.\"Comm ID Num\" = ? ORDER BY m.\"Comm Mem ID Num\""),
+            {committee.id});
+        while (members.next())
+            text += HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(), invertNames)
+                  + phoneColumns(members.value(2).toString().trimmed(), members.value(3).toString().trimmed()) + End;
+        text += End;
+        const char* captions[] = {"Leader: ", "Pastor: ", "Secretary: "};
+        for (int i = 0; i < 3; ++i)
+            if (!committee.leadership[i].isEmpty())
+                text += QString::fromLatin1(captions[i]) + committee.leadership[i] + End;
+        text += End + End;
+    }
+    return text;
+}
+
+QString OfficeRosterText(qel::db::Connection& connection, const QStringList& offices, const RosterChoices& choices)
+{
+    QString text;
+    for (const QString& office : offices) {
+        const std::vector<Holder> holders = holdersOf(connection, office);
+        if (!holders.empty()) {
+            const auto nameLine = [&](const Holder& h) {
+                return HolderName(choices.useFirstName ? h.first : h.goesBy, h.last, choices.invertNames)
+                     + EndOfTerm(h.termEnd, h.position) + phoneColumns(h.home, h.work) + End;
+            };
+            text += office + End + End;
+            QStringList pastors, exOfficio, emeritus;
+            for (const Holder& h : holders) {
+                if (!standsApart(h, choices))
+                    continue;
+                if (h.position == QLatin1String("Emeritus"))
+                    emeritus << h.first + QLatin1Char(' ') + h.last;
+                else
+                    (h.position == QLatin1String("Ex-Officio") ? exOfficio : pastors) << h.goesBy + QLatin1Char(' ') + h.last;
+            }
+            bool heading = false;
+            bool leaders = false;
+            for (const Holder& h : holders) {
+                if (!IsLeaderPosition(h.position))
+                    continue;
+                if (!heading)
+                    text += h.position + QStringLiteral(":\tHome\tWork") + End;
+                heading = leaders = true;
+                text += nameLine(h);
+            }
+            if (leaders)
+                text += End;
+            bool assistants = false;
+            for (const Holder& h : holders) {
+                if (!IsAssistantPosition(h.position))
+                    continue;
+                assistants = true;
+                text += h.position + (heading ? QStringLiteral(":") : QStringLiteral(":\tHome\tWork")) + End;
+                heading = true;
+                text += nameLine(h);
+            }
+            if (assistants)
+                text += End;
+            if (!leaders && !assistants)
+                text += QStringLiteral("\tHome\tWork") + End;
+            // Everyone the passes above did not list: members, participants, positions of no pass
+            // ("Secretary", "Treasurer") and the standouts whose box is clear.
+            for (const Holder& h : holders)
+                if (!IsLeaderPosition(h.position) && !IsAssistantPosition(h.position) && !standsApart(h, choices))
+                    text += nameLine(h);
+            for (const auto& [caption, names] : {std::pair{"Ex-Officio : ", &exOfficio}, {"Emeritus : ", &emeritus},
+                                                 {"Pastor : ", &pastors}}) {
+                if (names->isEmpty())
+                    continue;
+                text += End;
+                for (const QString& name : *names)
+                    text += QString::fromLatin1(caption) + name + End;
+            }
+        }
+        text += End + End;
+    }
+    return text;
+}
+
+} // namespace qel::modules

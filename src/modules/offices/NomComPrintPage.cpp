@@ -1,0 +1,382 @@
+#include "modules/offices/NomComPrintPage.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/picklists/TpnPickFromMenuForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/widgets/DatasetGrid.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "printing/outputs/ExportFile.h"
+#include "printing/run/PrintStatusWidgets.h"
+#include "platform/db/Table.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
+
+QLabel* panel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
+{
+    auto* box = named(new QSpinBox(parent), name);
+    box->setRange(low, high);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* parent)
+    : QWidget(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintPage"));
+    PickOffices = [this]() -> std::optional<QStringList> {
+        TpnPickFromMenuForm pick(this);
+        if (pick.Execute(2) != QDialog::Accepted)
+            return std::nullopt;
+        QStringList chosen;
+        for (int i = 0; i < pick.SelectionsList()->count(); ++i)
+            chosen << pick.SelectionsList()->item(i)->text();
+        return chosen;
+    };
+
+    OutputFormCombo = named(new QComboBox(this), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("Nomination forms"), QStringLiteral("Full nominating committee"),
+                               QStringLiteral("Sub-committees"), QStringLiteral("Office roster")});
+    OutputFormCombo->setMaxVisibleItems(22);
+    SetupNotebook = named(new QStackedWidget(this), "SetupNotebook");
+    SetupNotebook->addWidget(buildNominationSetup());
+    SetupNotebook->addWidget(buildListSetup());
+    SetupNotebook->addWidget(buildFileSetup());
+    SetupNotebook->addWidget(buildRosterSetup());
+    cbInvertNames = named(new QCheckBox(QStringLiteral("Invert names"), this), "cbInvertNames");
+
+    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
+    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
+    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
+    rbDiskFile = named(new QRadioButton(QStringLiteral("Disk file"), destination), "rbDiskFile");
+    auto* destinationLayout = new QVBoxLayout(destination);
+    for (QRadioButton* button : {rbPrinter, rbScreen, rbDiskFile})
+        destinationLayout->addWidget(button);
+    PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
+    StatusPanel = panel(this, "StatusPanel", QStringLiteral("  Printing Status"));
+    CountPanel = panel(this, "CountPanel", QStringLiteral("  Idle"));
+    ProgressBar = named(new QProgressBar(this), "ProgressBar");
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
+    AbortPrintingButton->setEnabled(false);
+    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    status_ = std::make_unique<PrintStatusWidgets>(StatusPanel, CountPanel, ProgressBar, AbortPrintingButton);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Output form"), this));
+    left->addWidget(OutputFormCombo);
+    left->addWidget(SetupNotebook, 1);
+    left->addWidget(cbInvertNames);
+    auto* right = new QVBoxLayout;
+    right->addWidget(destination);
+    right->addWidget(PrinterBox);
+    right->addStretch(1);
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(StatusPanel, 1);
+    panels->addWidget(CountPanel, 1);
+    right->addLayout(panels);
+    right->addWidget(ProgressBar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AbortPrintingButton);
+    buttons->addWidget(BeginPrintingButton);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
+
+    connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
+    connect(cbHighlightYear, &QCheckBox::toggled, YearEdit, &QWidget::setEnabled);
+    connect(cbLineShade, &QCheckBox::toggled, ShadeIntervalEdit, &QWidget::setEnabled);
+    connect(GetOfficesListButton, &QPushButton::clicked, this, [this] { GetOfficesListButtonClick(); });
+    connect(ClearListBoxButton, &QPushButton::clicked, OfficesListBox, &QListWidget::clear);
+    connect(OfficesUpButton, &QPushButton::clicked, this, [this] { OfficesUpButtonClick(); });
+    connect(OfficesDownButton, &QPushButton::clicked, this, [this] { OfficesDownButtonClick(); });
+    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
+    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    OutputFormComboChange();
+}
+
+NomComPrintPage::~NomComPrintPage() = default;
+
+QWidget* NomComPrintPage::buildNominationSetup()
+{
+    auto* page = new QGroupBox(QStringLiteral("Nomination forms definition"), this);
+    CommitteeList = named(new DatasetGrid(page), "CommitteeList");
+    cbHighlightYear = named(new QCheckBox(QStringLiteral("Highlight Year"), page), "cbHighlightYear");
+    cbHighlightYear->setChecked(true);
+    YearEdit = spin(page, "YearEdit", 1900, 2100, QDate::currentDate().year());
+    YearEdit->setWrapping(true);
+    cbLineShade = named(new QCheckBox(QStringLiteral("Use Line Shading"), page), "cbLineShade");
+    ShadeIntervalEdit = spin(page, "ShadeIntervalEdit", 1, 99, 3);
+    ShadeIntervalEdit->setEnabled(false);
+    cbPageNumbers = named(new QCheckBox(QStringLiteral("Print page numbers"), page), "cbPageNumbers");
+    LinesPerInchEdit = spin(page, "LinesPerInchEdit", 3, 12, 5);
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Select committee to print:"), page), 0, 0, 1, 2);
+    grid->addWidget(CommitteeList, 1, 0, 1, 2);
+    grid->addWidget(cbHighlightYear, 2, 0);
+    grid->addWidget(YearEdit, 2, 1);
+    grid->addWidget(cbLineShade, 3, 0);
+    grid->addWidget(ShadeIntervalEdit, 3, 1);
+    grid->addWidget(cbPageNumbers, 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Lines Per Inch"), page), 5, 0);
+    grid->addWidget(LinesPerInchEdit, 5, 1);
+    return page;
+}
+
+QWidget* NomComPrintPage::buildListSetup()
+{
+    auto* page = new QGroupBox(QStringLiteral("Committee lists definition"), this);
+    HeadlineMemo = named(new QPlainTextEdit(page), "HeadlineMemo");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Enter headlines as needed"), page));
+    layout->addWidget(HeadlineMemo, 1);
+    return page;
+}
+
+QWidget* NomComPrintPage::buildFileSetup()
+{
+    auto* page = new QGroupBox(QStringLiteral("SubCommittee instructions"), this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("No other setup options required for this output form."), page));
+    layout->addWidget(new QLabel(QStringLiteral("The form may only be sent to a disk file."), page));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* NomComPrintPage::buildRosterSetup()
+{
+    auto* page = new QGroupBox(QStringLiteral("Office roster definition"), this);
+    GetOfficesListButton = namedButton(page, QStringLiteral("GetOfficesListButton"), QStringLiteral("Select offices"));
+    ClearListBoxButton = namedButton(page, QStringLiteral("ClearListBoxButton"), QStringLiteral("Clear offices"));
+    OfficesListBox = named(new QListWidget(page), "OfficesListBox");
+    OfficesUpButton = namedButton(page, QStringLiteral("OfficesUpButton"), QStringLiteral("Move selected item up"));
+    OfficesDownButton = namedButton(page, QStringLiteral("OfficesDownButton"), QStringLiteral("Move selected item down"));
+    rbUseFirstName = named(new QRadioButton(QStringLiteral("Use First Name"), page), "rbUseFirstName");
+    rbUseGoesBy = named(new QRadioButton(QStringLiteral("Use Goes By"), page), "rbUseGoesBy");
+    rbUseFirstName->setChecked(true);
+    auto* standouts = new QGroupBox(QStringLiteral("Standouts"), page);
+    cbExOfficio = named(new QCheckBox(QStringLiteral("Ex-Officio"), standouts), "cbExOfficio");
+    cbEmeritus = named(new QCheckBox(QStringLiteral("Emeritus"), standouts), "cbEmeritus");
+    cbPastors = named(new QCheckBox(QStringLiteral("Pastors"), standouts), "cbPastors");
+    cbPastors->setChecked(true);
+    auto* standoutLayout = new QVBoxLayout(standouts);
+    for (QCheckBox* box : {cbExOfficio, cbEmeritus, cbPastors})
+        standoutLayout->addWidget(box);
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(GetOfficesListButton, 0, 0);
+    grid->addWidget(ClearListBoxButton, 0, 1);
+    grid->addWidget(OfficesListBox, 1, 0, 3, 2);
+    grid->addWidget(OfficesUpButton, 1, 2);
+    grid->addWidget(OfficesDownButton, 2, 2);
+    grid->addWidget(rbUseFirstName, 4, 0);
+    grid->addWidget(rbUseGoesBy, 4, 1);
+    grid->addWidget(standouts, 5, 0, 1, 2);
+    return page;
+}
+
+void NomComPrintPage::FillOffices(const QStringList& offices)
+{
+    offices_ = offices;
+}
+
+void NomComPrintPage::PageEntered()
+{
+    CommitteeList->setDataset(*DM->tbNomComID, {QStringLiteral("Comm Title")});
+    OutputFormCombo->setCurrentIndex(ofNominationForms);
+    OutputFormComboChange();
+    HeadlineMemo->clear();
+}
+
+void NomComPrintPage::FocusBegin()
+{
+    BeginPrintingButton->setFocus();
+}
+
+void NomComPrintPage::OutputFormComboChange()
+{
+    const int form = std::max(0, OutputFormCombo->currentIndex());
+    SetupNotebook->setCurrentIndex(form);
+    const bool printed = form <= ofFullCommittee;
+    rbPrinter->setEnabled(printed);
+    rbScreen->setEnabled(printed);
+    rbDiskFile->setEnabled(!printed);
+    (printed ? rbScreen : rbDiskFile)->setChecked(true);
+}
+
+void NomComPrintPage::GetOfficesListButtonClick()
+{
+    if (const std::optional<QStringList> chosen = PickOffices()) {
+        OfficesListBox->clear();
+        OfficesListBox->addItems(*chosen);
+    }
+}
+
+void NomComPrintPage::swapOffices(int from, int to)
+{
+    QListWidgetItem* item = OfficesListBox->takeItem(from);
+    OfficesListBox->insertItem(to, item);
+    OfficesListBox->setCurrentRow(to);
+}
+
+void NomComPrintPage::OfficesUpButtonClick()
+{
+    const int row = OfficesListBox->currentRow();
+    if (row > 0)
+        swapOffices(row, row - 1);
+}
+
+void NomComPrintPage::OfficesDownButtonClick()
+{
+    const int row = OfficesListBox->currentRow();
+    if (row >= 0 && row < OfficesListBox->count() - 1)
+        swapOffices(row, row + 1);
+}
+
+qel::modules::NominationChoices NomComPrintPage::Choices() const
+{
+    qel::modules::NominationChoices choices;
+    const qel::db::Table& committees = *DM->tbNomComID;
+    choices.commId = committees.hasRecord() ? committees.value(QStringLiteral("Comm ID Num")).toInt() : 0;
+    // The forms compare with the year whether or not "Highlight Year" is ticked.
+    choices.year = YearEdit->value();
+    choices.useLineShading = cbLineShade->isChecked();
+    choices.shadeInterval = ShadeIntervalEdit->value();
+    choices.shadePercent = GlobalLocalPreferences.LineShade();
+    choices.printPageNumbers = cbPageNumbers->isChecked();
+    choices.linesPerInch = LinesPerInchEdit->value();
+    choices.invertNames = cbInvertNames->isChecked();
+    choices.fontName = PrinterBox->Font().family();
+    choices.fontSize = PrinterBox->Font().pointSizeF();
+    return choices;
+}
+
+qel::modules::RosterChoices NomComPrintPage::RosterChoices() const
+{
+    return {cbInvertNames->isChecked(), rbUseFirstName->isChecked(), cbExOfficio->isChecked(), cbEmeritus->isChecked(),
+            cbPastors->isChecked()};
+}
+
+QStringList NomComPrintPage::RosterOffices() const
+{
+    QStringList offices;
+    for (int i = 0; i < OfficesListBox->count(); ++i)
+        offices << OfficesListBox->item(i)->text();
+    return offices;
+}
+
+void NomComPrintPage::writeFile(const QString& title, const std::function<QString()>& text)
+{
+    const std::optional<QString> path = qel::ui::prompts().chooseSaveFile(title, ExportFile::StartFolder(),
+                                                                         QStringLiteral("Text files (*.txt)"));
+    if (!path)
+        return;
+    const qel::ui::HourglassCursor wait;
+    status_->setStatusText(QStringLiteral("  Printing..."));
+    ExportFile file(*path);
+    bool written = false;
+    try {
+        written = file.open() && (file.write(text()), file.commit());
+    } catch (const qel::db::Error& e) {
+        qel::ui::prompts().error(Caption, e.userMessage());
+        return;
+    }
+    if (!written) {
+        qel::ui::prompts().error(Caption, file.failureMessage());
+        return;
+    }
+    status_->setStatusText(QStringLiteral("  Finished."));
+    status_->setCountText(QStringLiteral("  Done."));
+    qel::ui::prompts().information(Caption, QStringLiteral("Finished."));
+}
+
+void NomComPrintPage::BeginPrintingButtonClick()
+{
+    const int form = OutputFormCombo->currentIndex();
+    if (form == ofSubCommittees) {
+        const bool invert = cbInvertNames->isChecked();
+        writeFile(QStringLiteral("Save Sub-Committee List File As..."),
+                  [this, invert] { return qel::modules::SubCommitteesText(connection_, invert); });
+        return;
+    }
+    if (form == ofOfficeRoster) {
+        const QStringList offices = RosterOffices();
+        const auto choices = RosterChoices();
+        status_->setProgressMaximum(std::max(1, int(offices.size())));
+        writeFile(QStringLiteral("Save Office Roster File As..."),
+                  [&] { return qel::modules::OfficeRosterText(connection_, offices, choices); });
+        status_->setProgress(int(offices.size()));
+        status_->setCountText(QStringLiteral("  ") + QString::number(offices.size()));
+        return;
+    }
+    const qel::modules::NominationChoices choices = Choices();
+    const QStringList headline = HeadlineMemo->toPlainText().isEmpty()
+                                     ? QStringList()
+                                     : HeadlineMemo->toPlainText().split(QLatin1Char('\n'));
+    status_->setCountText(QStringLiteral("  Printing"));
+    status_->setAbortEnabled(true);
+    LastRun = OutputDestinationBox::RunTo(
+        rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview, Caption,
+        QStringLiteral("Report Preview"), QStringLiteral("Nominating Committee"), qel::report::PageSetup(),
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            currentRun_ = &run;
+            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
+            if (form == ofNominationForms)
+                qel::modules::PrintNominationPages(canvas, &run, connection_, choices);
+            else
+                qel::modules::PrintFullNomComList(canvas, &run, connection_, choices, headline);
+        },
+        std::nullopt, PreviewHandler);
+    status_->setAbortEnabled(false);
+    status_->setCountText(QStringLiteral("  Done."));
+}
+
+void NomComPrintPage::AbortPrintingButtonClick()
+{
+    if (currentRun_)
+        currentRun_->abort();
+    status_->setStatusText(QStringLiteral("  Printing Aborted!"));
+    status_->setCountText(QStringLiteral("  Idle"));
+    status_->setProgress(1);
+    status_->setAbortEnabled(false);
+    BeginPrintingButton->setFocus();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+// The "  Print  " page of the office-terms window: nomination forms and the full committee list
+// (to the printer or the screen), the sub-committee and office roster text files.
+
+#include "modules/offices/CommitteeFiles.h"
+#include "modules/offices/NomComReports.h"
+#include "platform/report/ReportRun.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class DatasetGrid;
+class PrinterFontBox;
+class PrintStatusWidgets;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace qel::db {
+class Connection;
+}
+
+class NomComPrintPage : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(NomComPrintPage)
+
+public:
+    enum OutputForm { ofNominationForms, ofFullCommittee, ofSubCommittees, ofOfficeRoster };
+
+    explicit NomComPrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~NomComPrintPage() override;
+
+    // The offices the roster's "Select offices" offers.
+    void FillOffices(const QStringList& offices);
+    // The page is entered: the first output form, its set-up, an empty headline.
+    void PageEntered();
+    void FocusBegin();
+
+    // Replaceable by tests: the offices pick dialog (the chosen offices; nothing on Cancel) and
+    // the preview.
+    std::function<std::optional<QStringList>()> PickOffices;
+    qel::report::ReportRun::PreviewHandler PreviewHandler;
+
+    void OutputFormComboChange();
+    void GetOfficesListButtonClick();
+    void OfficesUpButtonClick();
+    void OfficesDownButtonClick();
+    void BeginPrintingButtonClick();
+    void AbortPrintingButtonClick();
+    // What the set-up asks of the printed outputs and the roster.
+    qel::modules::NominationChoices Choices() const;
+    qel::modules::RosterChoices RosterChoices() const;
+    QStringList RosterOffices() const;
+    // The last printed run, for tests.
+    qel::report::RunResult LastRun;
+
+    QComboBox* OutputFormCombo = nullptr;
+    QStackedWidget* SetupNotebook = nullptr;
+    DatasetGrid* CommitteeList = nullptr;
+    QCheckBox* cbHighlightYear = nullptr;
+    QSpinBox* YearEdit = nullptr;
+    QCheckBox* cbLineShade = nullptr;
+    QSpinBox* ShadeIntervalEdit = nullptr;
+    QCheckBox* cbPageNumbers = nullptr;
+    QSpinBox* LinesPerInchEdit = nullptr;
+    QPlainTextEdit* HeadlineMemo = nullptr;
+    QPushButton* GetOfficesListButton = nullptr;
+    QPushButton* ClearListBoxButton = nullptr;
+    QListWidget* OfficesListBox = nullptr;
+    QPushButton* OfficesUpButton = nullptr;
+    QPushButton* OfficesDownButton = nullptr;
+    QRadioButton* rbUseFirstName = nullptr;
+    QRadioButton* rbUseGoesBy = nullptr;
+    QCheckBox* cbExOfficio = nullptr;
+    QCheckBox* cbEmeritus = nullptr;
+    QCheckBox* cbPastors = nullptr;
+    QCheckBox* cbInvertNames = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDiskFile = nullptr;
+    PrinterFontBox* PrinterBox = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* CountPanel = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+
+private:
+    QWidget* buildNominationSetup();
+    QWidget* buildListSetup();
+    QWidget* buildFileSetup();
+    QWidget* buildRosterSetup();
+    void swapOffices(int from, int to);
+    void writeFile(const QString& title, const std::function<QString()>& text);
+
+    qel::db::Connection& connection_;
+    QStringList offices_;
+    std::unique_ptr<PrintStatusWidgets> status_;
+    qel::report::ReportRun* currentRun_ = nullptr;
+};

@@ -1,0 +1,244 @@
+#include "modules/offices/NomComReports.h"
+
+#include "modules/offices/OfficeTexts.h"
+#include "modules/shared/TrimPhones.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportRun.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace qel::modules {
+
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+const QString ColumnHeader = QStringLiteral("Name\tHome #\tWork #\tNominee\tAnswer");
+const QString ListHeader = QStringLiteral("\tMember\tHome\tWork");
+constexpr double PageNumberX = 8.0;
+constexpr double PageNumberY = 10.35;
+
+void frame(ReportCanvas& canvas, const NominationChoices& choices)
+{
+    canvas.setMargins(0.65, 0.65, 0.625, 0.0);
+    canvas.setLinesPerInch(choices.linesPerInch);
+    canvas.setFont(choices.fontName, choices.fontSize);
+    canvas.clearTabs();
+}
+
+struct Nominee {
+    QString name;
+    QString home;
+    QString work;
+    QString position;
+    QDate termEnd;
+};
+
+std::vector<Nominee> holdersOf(qel::db::Connection& connection, const QString& office, bool invert)
+{
+    QSqlQuery rows = connection.exec(
+        QStringLiteral("SELECT i.\"Last Name\", i.\"Goes By\", f.\"Home Phone\", i.\"Work Phone\", o.\"Position\", "
+                       "o.\"Term End\" FROM \"Offices\" o "
+                       "JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = o.\"Indiv ID Num\" "
+                       "JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+                       "WHERE o.\"Office\" = ? ORDER BY i.\"Last Name\", i.\"Goes By\", o.\"Offices ID Num\""),
+        {office});
+    std::vector<Nominee> holders;
+    while (rows.next())
+        holders.push_back({HolderName(rows.value(1).toString().trimmed(), rows.value(0).toString().trimmed(), invert),
+                           rows.value(2).toString().trimmed(), rows.value(3).toString().trimmed(),
+                           rows.value(4).toString().trimmed(), QDate::fromString(rows.value(5).toString(), Qt::ISODate)});
+    return holders;
+}
+
+// The nomination forms of one run: the page counter, shading and the page breaks.
+class NominationForms {
+public:
+    NominationForms(ReportCanvas& canvas, const NominationChoices& choices) : canvas_(canvas), choices_(choices) {}
+
+    void pageNumber()
+    {
+        if (!choices_.printPageNumbers)
+            return;
+        const double lineTop = canvas_.lineTop();
+        canvas_.setY(PageNumberY);
+        canvas_.printRight(PageNumberX, QString::number(pageCounter_));
+        canvas_.setLineTop(lineTop);
+        ++pageCounter_;
+    }
+
+    void shade(int percent) { canvas_.setTabShade(percent); }
+
+    void heading(const QString& office, bool continued)
+    {
+        canvas_.setBold(true);
+        canvas_.println(QStringLiteral("\t") + office + (continued ? QStringLiteral(" - continued") : QString()));
+        canvas_.setBold(false);
+        canvas_.println();
+        canvas_.setUnderline(true);
+        canvas_.println(QStringLiteral("\t") + ColumnHeader);
+        canvas_.setUnderline(false);
+        canvas_.println(continued ? QString() : QStringLiteral("\t"));
+    }
+
+    // A new page when the lines run out (two lines before the foot with page numbers, which
+    // print there), continuing the office's heading.
+    void checkForLinesLeft(const QString& office)
+    {
+        if (choices_.printPageNumbers && canvas_.linesLeft() <= 2) {
+            shade(0);
+            canvas_.println();
+            pageNumber();
+            canvas_.newPage();
+        } else if (canvas_.linesLeft() <= 0) {
+            canvas_.newPage();
+            ++pageCounter_;
+            shade(0);
+        } else {
+            return;
+        }
+        canvas_.home();
+        heading(office, true);
+    }
+
+    void office(const QString& office, const std::vector<Nominee>& holders)
+    {
+        if (pageStarted_) {
+            pageNumber();
+            shade(0);
+            canvas_.newPage();
+        }
+        canvas_.home();
+        heading(office, false);
+        const QString highlightMark = QString(TermDash) + QString::number(choices_.year).mid(2, 2);
+        QStringList pastors;
+        QStringList exOfficio;
+        for (size_t i = 0; i < holders.size(); ++i) {
+            const Nominee& h = holders[i];
+            if (h.position == QLatin1String("Pastoral Sponsor")) {
+                pastors << h.name;
+            } else if (h.position == QLatin1String("Ex-Officio")) {
+                exOfficio << h.name;
+            } else {
+                ++nomineeCount_;
+                const QString mark = EndOfTerm(h.termEnd, h.position);
+                const bool highlighted = !mark.isEmpty() && mark == highlightMark;
+                canvas_.setBold(highlighted);
+                if (choices_.useLineShading)
+                    shade(choices_.shadeInterval > 0 && nomineeCount_ % choices_.shadeInterval == 0 ? choices_.shadePercent : 0);
+                canvas_.println(QStringLiteral("\t") + h.name + mark + PositionStr(h.position) + QStringLiteral("\t")
+                                + TrimPhones(h.home) + QStringLiteral("\t") + TrimPhones(h.work) + QStringLiteral("\t")
+                                + (highlighted ? QStringLiteral("____________________________\t") : QStringLiteral("\t")));
+                canvas_.setBold(false);
+            }
+            if (i + 1 < holders.size())
+                checkForLinesLeft(office);
+        }
+        for (const auto& [caption, names] : {std::pair{"\tEx-Officio : ", &exOfficio}, {"\tPastor : ", &pastors}}) {
+            if (names->isEmpty())
+                continue;
+            shade(0);
+            canvas_.println();
+            for (const QString& name : *names) {
+                checkForLinesLeft(office);
+                canvas_.println(QString::fromLatin1(caption) + name);
+            }
+        }
+        shade(0);
+        pageStarted_ = true;
+    }
+
+private:
+    ReportCanvas& canvas_;
+    const NominationChoices& choices_;
+    int pageCounter_ = 1;
+    int nomineeCount_ = 0;
+    bool pageStarted_ = false;
+};
+
+} // namespace
+
+void PrintNominationPages(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::Connection& connection,
+                          const NominationChoices& choices)
+{
+    frame(canvas, choices);
+    canvas.addTab(TabStop::at(0.625, 2.85));
+    for (double width : {1.15, 1.15, 1.8, 0.55})
+        canvas.addTab(TabStop::following(width));
+    NominationForms forms(canvas, choices);
+    QSqlQuery offices = connection.exec(QStringLiteral("SELECT \"Office\" FROM \"NomComOffices\" WHERE \"Comm ID Num\" = ? "
+                                                       "ORDER BY \"Office\", \"Comm Office ID Num\""),
+                                        {choices.commId});
+    QStringList names;
+    while (offices.next())
+        names << offices.value(0).toString().trimmed();
+    for (const QString& office : names) {
+        if (run && !run->keepGoing())
+            return;
+        forms.office(office, holdersOf(connection, office, choices.invertNames));
+    }
+    if (!names.isEmpty())
+        forms.pageNumber();
+}
+
+void PrintFullNomComList(ReportCanvas& canvas, qel::report::ReportRun* run, qel::db::Connection& connection,
+                         const NominationChoices& choices, const QStringList& headline)
+{
+    frame(canvas, choices);
+    canvas.addTab(TabStop::at(0.625, 2.85));
+    canvas.addTab(TabStop::following(1.5));
+    canvas.addTab(TabStop::following(1.5));
+    canvas.home();
+    if (!headline.isEmpty()) {
+        canvas.setLinesPerInch(3);
+        canvas.setFontSize(18);
+        canvas.setBold(true);
+        for (const QString& line : headline) {
+            canvas.printCenter(4.25, line);
+            canvas.newLine();
+        }
+        canvas.setFontSize(choices.fontSize);
+        canvas.setLinesPerInch(choices.linesPerInch);
+        canvas.setBold(false);
+        canvas.println();
+        canvas.println();
+    }
+    const auto columnHeading = [&canvas](bool continued) {
+        canvas.setUnderline(true);
+        canvas.println(continued ? QStringLiteral("\tMember - continued\tHome\tWork") : ListHeader);
+        canvas.setUnderline(false);
+        canvas.println();
+    };
+    columnHeading(false);
+    QSqlQuery members = connection.exec(QStringLiteral(
+        "SELECT m.\"Goes By\", m.\"Last Name\", f.\"Home Phone\", i.\"Work Phone\", i.\"Indiv ID Num\" "
+        "FROM \"NomComMembers\" m LEFT JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = m.\"Indiv ID Num\" "
+        "LEFT JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = i.\"Family ID Num\" "
+        "ORDER BY m.\"Comm ID Num\", m.\"Last Name\", m.\"Goes By\", m.\"Comm Mem ID Num\""));
+    int row = 0;
+    while (members.next()) {
+        if (run && !run->keepGoing())
+            return;
+        // The list breaks its pages itself, repeating its column heading.
+        if (canvas.linesLeft() <= 0) {
+            canvas.newPage();
+            canvas.home();
+            columnHeading(true);
+        }
+        if (!members.value(4).isNull())
+            canvas.println(QStringLiteral("\t")
+                           + HolderName(members.value(0).toString().trimmed(), members.value(1).toString().trimmed(),
+                                        choices.invertNames)
+                           + QStringLiteral("\t") + TrimPhones(members.value(2).toString().trimmed()) + QStringLiteral("\t")
+                           + TrimPhones(members.value(3).toString().trimmed()));
+        if (++row % 5 == 0)
+            canvas.println();
+    }
+}
+
+} // namespace qel::modules

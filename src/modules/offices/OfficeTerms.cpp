@@ -1,0 +1,78 @@
+#include "modules/offices/OfficeTerms.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
+#include "platform/db/Table.h"
+
+namespace qel::modules {
+
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString OfficesId = QStringLiteral("Offices ID Num");
+
+const qel::db::TableDef& catalogued(const char* name)
+{
+    return *qel::core::schema::findTable(QString::fromLatin1(name));
+}
+
+} // namespace
+
+Filter OfficeRowFilter(qint32 officesId)
+{
+    return Filter::where(OfficesId, Op::Equal, officesId);
+}
+
+Filter PersonOfficesFilter(qint32 indivId)
+{
+    return Filter::where(IndivId, Op::Equal, indivId);
+}
+
+int CopyOfficesToHistory(qel::db::Connection& connection, const Filter& which)
+{
+    static const QStringList copied{IndivId, QStringLiteral("Office"), QStringLiteral("Position"),
+                                    QStringLiteral("Term Start"), QStringLiteral("Term End")};
+    return qel::db::RowSet(connection, catalogued("Offices"), which)
+        .orderedBy({OfficesId})
+        .copyTo(catalogued("OfficesHistory"), copied);
+}
+
+bool FillEmptyTermDate(qel::db::Table& offices, const QString& field, const QDate& initial)
+{
+    if (!initial.isValid() || !offices.hasRecord() || offices.value(field).toDate().isValid())
+        return false;
+    if (offices.isEditing()) {
+        offices.setValue(field, initial);
+        return true;
+    }
+    offices.edit();
+    try {
+        offices.setValue(field, initial);
+        offices.post();
+    } catch (...) {
+        offices.cancel();
+        throw;
+    }
+    return true;
+}
+
+void SetOfficeHoldersQuery(qel::db::Connection& connection, qel::db::Query& holders, const QString& office)
+{
+    qel::db::Select select(connection, QStringLiteral("Offices"), QStringLiteral("o"));
+    select.join(QStringLiteral("Individuals"), QStringLiteral("i"), IndivId, QStringLiteral("o.Indiv ID Num"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("o.Offices ID Num"))
+        .where(Filter::where(QStringLiteral("o.Office"), Op::Equal, office));
+    holders.close();
+    holders.setSelect(select);
+    holders.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+}
+
+} // namespace qel::modules

@@ -1,0 +1,20 @@
+#include "modules/offices/OfficesWindows.h"
+
+#include "modules/offices/TAddNamesToMenuFieldForm.h"
+#include "modules/offices/TOfficesAndNomComForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+void InstallOfficesWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("tOfficeTerms"), [&mainForm] {
+        LaunchSteps<TOfficesAndNomComForm> steps;
+        steps.variable = &OfficesAndNomComForm;
+        LaunchModal(std::make_unique<TOfficesAndNomComForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("uAddNamesToMenuField"), [&mainForm] {
+        LaunchModal(std::make_unique<TAddNamesToMenuFieldForm>(mainForm.QELDatabase(), &mainForm));
+    });
+}
