@@ -24,7 +24,7 @@ qel::db::Select giftLines(qel::db::Connection& connection, const QString& accoun
     return s;
 }
 
-const QStringList NameOrder{QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
+const QStringList GiverNameOrder{QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Indiv ID Num")};
 
 } // namespace
 
@@ -39,7 +39,7 @@ std::vector<AccConGiver> AccountContributors(qel::db::Connection& connection, co
         .distinct();
     qel::db::Query q(connection);
     q.setSelect(s);
-    q.setSortOrder(NameOrder);
+    q.setSortOrder(GiverNameOrder);
     q.open();
     std::vector<AccConGiver> givers;
     givers.reserve(size_t(q.recordCount()));
@@ -63,7 +63,7 @@ std::vector<AccConLine> AccountContributionLines(qel::db::Connection& connection
         .column(QStringLiteral("s.Amount"));
     qel::db::Query q(connection);
     q.setSelect(s);
-    q.setSortOrder(NameOrder);
+    q.setSortOrder(GiverNameOrder);
     q.open();
     std::vector<AccConLine> lines;
     lines.reserve(size_t(q.recordCount()));

@@ -140,14 +140,14 @@ QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
         const char* caption;
         QComboBox** combo;
         const char* comboName;
-    } fields[] = {
+    } criteria[] = {
         {&cbPastoralContact, "cbPastoralContact", "Pastoral Contact", &PastoralContactCombo, "PastoralContactCombo"},
         {&cbLayContact, "cbLayContact", "Lay Contact", &LayContactCombo, "LayContactCombo"},
         {&cbDegreeOfInterest, "cbDegreeOfInterest", "Degree of Interest", &DegreeOfInterestCombo, "DegreeOfInterestCombo"},
         {&cbSourceOfInterest, "cbSourceOfInterest", "Source of Interest", &SourceOfInterestCombo, "SourceOfInterestCombo"},
         {&cbDecisionsMade, "cbDecisionsMade", "Decisions Made", &DecisionsMadeCombo, "DecisionsMadeCombo"}};
     int row = 3;
-    for (const auto& f : fields) {
+    for (const auto& f : criteria) {
         *f.box = check(group, f.boxName, QString::fromLatin1(f.caption));
         *f.combo = named(new QComboBox(group), f.comboName);
         (*f.combo)->setEditable(true);  // typed text as well as the items
