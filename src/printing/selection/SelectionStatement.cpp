@@ -13,8 +13,8 @@ namespace {
 const QString Indiv = QStringLiteral("Individuals");
 const QString Family = QStringLiteral("FamilyRecords");
 
-QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
-QString F(const char* field) { return Family + QLatin1Char('.') + QLatin1String(field); }
+constexpr auto I = IndividualsColumn;
+constexpr auto F = FamilyColumn;
 
 bool isFamilyForm(int form)
 {
@@ -351,4 +351,14 @@ void OpenSelection(qel::db::Query& query, const SelectionStatement& statement)
     query.setFilter(Filter::where(QStringLiteral("resAddress1"), Op::IsNotEmpty));
     query.setFiltered(statement.hideNoAddress);
     query.open();
+}
+
+QString IndividualsColumn(const char* field)
+{
+    return Indiv + QLatin1Char('.') + QLatin1String(field);
+}
+
+QString FamilyColumn(const char* field)
+{
+    return Family + QLatin1Char('.') + QLatin1String(field);
 }

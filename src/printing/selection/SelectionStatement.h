@@ -32,5 +32,10 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 // opens it.
 void OpenSelection(qel::db::Query& query, const SelectionStatement& statement);
 
+// "Individuals.<field>" and "FamilyRecords.<field>": the qualified columns of a selection of people
+// joined to their households.
+QString IndividualsColumn(const char* field);
+QString FamilyColumn(const char* field);
+
 // The qualified column an iterative report compares with its item ("Offices.Office", ...).
 QString IterativeColumn(IterativeField field);

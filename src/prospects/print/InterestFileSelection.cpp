@@ -1,6 +1,7 @@
 #include "prospects/print/InterestFileSelection.h"
 
 #include "platform/db/Connection.h"
+#include "printing/selection/SelectionStatement.h"
 
 using qel::db::Filter;
 using qel::db::Op;
@@ -14,8 +15,8 @@ const QString Family = QStringLiteral("FamilyRecords");
 const QString Prospect = QStringLiteral("InterestFile");
 const QString MemoBreak = QStringLiteral("\r\n");
 
-QString I(const char* field) { return Indiv + QLatin1Char('.') + QLatin1String(field); }
-QString F(const char* field) { return Family + QLatin1Char('.') + QLatin1String(field); }
+constexpr auto I = IndividualsColumn;
+constexpr auto F = FamilyColumn;
 QString P(const char* field) { return Prospect + QLatin1Char('.') + QLatin1String(field); }
 
 QStringList residence()
