@@ -121,6 +121,26 @@ protected:
     }
 };
 
+TEST(PledgersListTest, OutputOptionsAskCopiesAndCollationForThePrinter)
+{
+    TOutputOptionsForm options;
+    EXPECT_EQ(options.Destination->Destination(), qel::report::Destination::Preview);
+    EXPECT_FALSE(options.Copies->isEnabled());
+    EXPECT_FALSE(options.Collate->isEnabled());
+
+    options.Destination->SetDestination(qel::report::Destination::Printer);
+    EXPECT_TRUE(options.Copies->isEnabled());
+    EXPECT_FALSE(options.Collate->isEnabled());  // one copy: nothing to collate
+    options.Copies->setValue(3);
+    EXPECT_TRUE(options.Collate->isEnabled());
+    EXPECT_EQ(options.ChosenCopies(), (qel::report::PrintCopies{3, true}));
+    options.Collate->setChecked(false);
+    EXPECT_EQ(options.ChosenCopies(), (qel::report::PrintCopies{3, false}));
+
+    options.Destination->SetDestination(qel::report::Destination::PdfFile);
+    EXPECT_FALSE(options.Copies->isEnabled());
+}
+
 TEST_P(PledgersListSetTest, PledgesOfAllYearsOrOneAndTheProgressOfAnAccount)
 {
     addPledgesAndGifts();

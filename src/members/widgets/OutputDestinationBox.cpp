@@ -31,7 +31,7 @@ qel::report::RunResult OutputDestinationBox::Run(const QString& caption, const Q
                                                  const qel::report::ReportRun::Body& body,
                                                  const std::optional<qel::report::PrinterChoice>& printer)
 {
-    return RunTo(Destination(), caption, title, fileTitle_, page, body, printer);
+    return RunTo(Destination(), caption, title, fileTitle_, page, body, printer, {}, copies_);
 }
 
 qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination destination, const QString& caption,
@@ -39,13 +39,15 @@ qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination dest
                                                    const qel::report::PageSetup& page,
                                                    const qel::report::ReportRun::Body& body,
                                                    const std::optional<qel::report::PrinterChoice>& printer,
-                                                   const qel::report::ReportRun::PreviewHandler& preview)
+                                                   const qel::report::ReportRun::PreviewHandler& preview,
+                                                   const qel::report::PrintCopies& copies)
 {
     qel::report::RunOptions options;
     options.destination = destination;
     options.title = title;
     options.page = page;
     options.printer = printer;
+    options.copies = copies;
     if (options.destination == Destination::PdfFile) {
         const auto path = qel::ui::prompts().chooseSaveFile(
             caption, QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + QStringLiteral(".pdf")),

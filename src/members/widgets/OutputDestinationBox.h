@@ -17,6 +17,8 @@ public:
     void SetDestination(qel::report::Destination destination);
     // The name the PDF file is offered under, without ".pdf"; the report's title when not set.
     void SetFileTitle(const QString& title) { fileTitle_ = title; }
+    // The copies the printer makes (one when not set).
+    void SetCopies(const qel::report::PrintCopies& copies) { copies_ = copies; }
 
     // Draws `body` to the chosen destination on `page` (with `printer` for the printer and the
     // preview, the session's choice when not given). Nothing happens when the PDF file choice is
@@ -31,8 +33,10 @@ public:
                                         const QString& fileTitle, const qel::report::PageSetup& page,
                                         const qel::report::ReportRun::Body& body,
                                         const std::optional<qel::report::PrinterChoice>& printer = std::nullopt,
-                                        const qel::report::ReportRun::PreviewHandler& preview = {});
+                                        const qel::report::ReportRun::PreviewHandler& preview = {},
+                                        const qel::report::PrintCopies& copies = {});
 
 private:
     QString fileTitle_;
+    qel::report::PrintCopies copies_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// "Output Options": where a printout goes (the printer, the screen preview or a PDF file), asked
-// before it is drawn, for the windows that print a list at the press of one button.
+// "Output Options": where a printout goes (the printer, the screen preview or a PDF file) and, for
+// the printer, how many copies and whether collated, asked before it is drawn, for the windows
+// that print a list at the press of one button.
 
 #include "platform/report/ReportRun.h"
 
@@ -10,6 +11,8 @@
 #include <optional>
 
 class OutputDestinationBox;
+class QCheckBox;
+class QSpinBox;
 
 class TOutputOptionsForm : public QDialog {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
     explicit TOutputOptionsForm(QWidget* parent = nullptr);
 
     OutputDestinationBox* Destination = nullptr;
+    QSpinBox* Copies = nullptr;
+    QCheckBox* Collate = nullptr;
+
+    qel::report::PrintCopies ChosenCopies() const;
 
     // Asks for the destination and draws `body` there on `page`; `fileTitle` names the PDF file
     // offered, `previewTitle` the preview's window (empty: "Report Preview"). Nothing is drawn

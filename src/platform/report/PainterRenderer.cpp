@@ -171,12 +171,28 @@ std::vector<int> pagesInRange(int pageCount, const std::optional<PageRange>& ran
     return pages;
 }
 
+std::vector<int> printedPages(int pageCount, const std::optional<PageRange>& range, const PrintCopies& copies)
+{
+    const std::vector<int> pages = pagesInRange(pageCount, range);
+    const int count = std::max(copies.count, 1);
+    std::vector<int> order;
+    order.reserve(pages.size() * count);
+    if (copies.collate) {
+        for (int copy = 0; copy < count; ++copy)
+            order.insert(order.end(), pages.begin(), pages.end());
+    } else {
+        for (int page : pages)
+            order.insert(order.end(), count, page);
+    }
+    return order;
+}
+
 OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOverride& override,
-                                        const std::optional<PageRange>& range)
+                                        const std::optional<PageRange>& range, const PrintCopies& copies)
 {
     if (document_.pageCount() == 0)
         return OutputResult::failure(QStringLiteral("The report has no pages."));
-    const std::vector<int> pages = pagesInRange(document_.pageCount(), range);
+    const std::vector<int> pages = printedPages(document_.pageCount(), range, copies);
     if (pages.empty())
         return OutputResult::failure(QStringLiteral("The report has no pages in the range chosen."));
     QPageLayout layout = pageLayoutFor(document_.page(pages.front()).setup, override);
@@ -184,8 +200,9 @@ OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOve
     QPainter painter;
     if (!painter.begin(&device))
         return OutputResult::failure(QStringLiteral("The output could not be started."));
-    for (int i : pages) {
-        if (i != pages.front()) {
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const int i = pages[n];
+        if (n > 0) {
             const QPageLayout next = pageLayoutFor(document_.page(i).setup, override);
             if (!next.isEquivalentTo(layout)) {
                 device.setPageLayout(next);

@@ -31,6 +31,18 @@ struct PageRange {
 // pages without one); a range beyond the last page selects what it covers, maybe nothing.
 std::vector<int> pagesInRange(int pageCount, const std::optional<PageRange>& range);
 
+// The copies a printer run makes: each copy whole in turn (collated: 1 2 3, 1 2 3) or each page's
+// copies together (1 1, 2 2, 3 3). They are drawn here, not left to the queue, so every printer
+// gives the same stack.
+struct PrintCopies {
+    int count = 1;
+    bool collate = true;
+    friend bool operator==(const PrintCopies&, const PrintCopies&) = default;
+};
+
+// The pages of `range` in the order the copies print them.
+std::vector<int> printedPages(int pageCount, const std::optional<PageRange>& range, const PrintCopies& copies);
+
 // Draws recorded pages on a QPainter. The document is only read: inches become device dots
 // through the painter's transform, so the same document can be previewed and then printed.
 class PainterRenderer {
@@ -43,9 +55,9 @@ public:
 
     // Every page on a paged device (printer, PDF writer), each page with its own size and
     // orientation. The device must be set to full-page (no margins) by the caller.
-    // Only the pages of `range` when one is given.
+    // Only the pages of `range` when one is given, as many times as `copies` says.
     OutputResult renderAll(QPagedPaintDevice& device, const PageOverride& override = {},
-                           const std::optional<PageRange>& range = std::nullopt);
+                           const std::optional<PageRange>& range = std::nullopt, const PrintCopies& copies = {});
 
 private:
     const QFont& deviceFont(int index);

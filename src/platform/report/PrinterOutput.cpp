@@ -120,14 +120,14 @@ std::optional<PageRange> chosenPageRange(const QPrinter& printer)
 }
 
 OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice, const QString& jobName,
-                           const std::optional<PageRange>& range)
+                           const std::optional<PageRange>& range, const PrintCopies& copies)
 {
     const PrinterChoice effective = choice ? *choice : currentPrinterChoice();
     PreparedPrinter prepared = preparePrinter(effective);
     if (!prepared.printer)
         return OutputResult::failure(prepared.error);
     prepared.printer->setDocName(jobName);
-    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override, range);
+    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override, range, copies);
 }
 
 } // namespace qel::report

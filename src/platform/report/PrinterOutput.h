@@ -32,7 +32,8 @@ void selectBin(QPrinter& printer, const QString& binName);
 // Prints the document on the session's printer, or on `choice` for this job only (the session's
 // choice is the same afterwards).
 OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice = std::nullopt,
-                           const QString& jobName = QString(), const std::optional<PageRange>& range = std::nullopt);
+                           const QString& jobName = QString(), const std::optional<PageRange>& range = std::nullopt,
+                           const PrintCopies& copies = {});
 
 // The pages a print dialog chose on `printer`: its page range, or all pages.
 std::optional<PageRange> chosenPageRange(const QPrinter& printer);

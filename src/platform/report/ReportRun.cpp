@@ -40,7 +40,8 @@ std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, i
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    PrintDialogAnswer answer{current, chosenPageRange(*prepared.printer), QString()};
+    PrintDialogAnswer answer{current, chosenPageRange(*prepared.printer), QString(),
+                             PrintCopies{prepared.printer->copyCount(), prepared.printer->collateCopies()}};
     answer.printer.printerName = prepared.printer->printerName();
     if (prepared.printer->outputFormat() == QPrinter::PdfFormat)
         answer.pdfFile = prepared.printer->outputFileName();
@@ -117,6 +118,7 @@ RunResult ReportRun::deliver()
     case Destination::Printer: {
         std::optional<PrinterChoice> printer = options_.printer;
         std::optional<PageRange> range = options_.pages;
+        PrintCopies copies = options_.copies;
         if (options_.askPrinter && printDialogHandler_) {
             const auto answer = printDialogHandler_(printer.value_or(currentPrinterChoice()), pages);
             if (!answer)
@@ -125,8 +127,9 @@ RunResult ReportRun::deliver()
                 return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages), pages);
             printer = answer->printer;
             range = answer->pages;
+            copies = answer->copies;
         }
-        return fromOutput(printDocument(*document_, printer, options_.title, range), pages);
+        return fromOutput(printDocument(*document_, printer, options_.title, range, copies), pages);
     }
     case Destination::Preview: {
         // The preview prints on the run's printer; the session's choice is back afterwards.

@@ -26,7 +26,8 @@ struct RunOptions {
     QString title;                         // print job and preview caption, PDF title
     PageSetup page;                        // the paper the report starts on
     std::optional<PageRange> pages;        // printer and PDF file: only these pages
-    bool askPrinter = false;               // printer: the print dialog first (printer and pages)
+    bool askPrinter = false;               // printer: the print dialog first (printer, pages, copies)
+    PrintCopies copies;                    // printer: the copies, unless the print dialog chooses
     // A whole PDF file takes each page as it is finished and the page's items are let go, so a
     // long run's memory does not grow with its pages; document() then holds no items.
     bool streamPages = false;
@@ -37,6 +38,7 @@ struct PrintDialogAnswer {
     PrinterChoice printer;
     std::optional<PageRange> pages;
     QString pdfFile;  // "print to file": the pages go to this PDF file instead
+    PrintCopies copies;
 };
 
 enum class RunOutcome : quint8 {

@@ -181,3 +181,40 @@ TEST(PainterRendererTest, PreviewPrintsOnlyThePagesItsPrintDialogChose)
     EXPECT_EQ(pagesInRange(3, std::nullopt), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(pagesInRange(3, PageRange{4, 5}).empty());
 }
+
+TEST(PainterRendererTest, CopiesComeWholeInTurnOrEachPageTogether)
+{
+    struct Case {
+        std::optional<PageRange> range;
+        PrintCopies copies;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {std::nullopt, {1, true}, {0, 1, 2}},
+        {std::nullopt, {2, true}, {0, 1, 2, 0, 1, 2}},
+        {std::nullopt, {2, false}, {0, 0, 1, 1, 2, 2}},
+        {PageRange{2, 3}, {3, false}, {1, 1, 1, 2, 2, 2}},
+        {PageRange{2, 3}, {2, true}, {1, 2, 1, 2}},
+        {std::nullopt, {0, true}, {0, 1, 2}},  // no fewer than one copy
+        {PageRange{4, 5}, {2, true}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(printedPages(3, c.range, c.copies), c.order) << c.copies.count << " copies";
+
+    // Each copy of a page is a page of its own, the first page's second copy too.
+    qel::test::TempFolder folder;
+    ReportCanvas canvas;
+    canvas.printLeft(1.0, QStringLiteral("page 1"));
+    canvas.newPage();
+    canvas.printLeft(1.0, QStringLiteral("page 2"));
+    const ReportDocument doc = canvas.takeDocument();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("copies.pdf")));
+    ASSERT_TRUE(PainterRenderer(doc).renderAll(printer, {}, std::nullopt, PrintCopies{3, false}).ok());
+    QFile file(printer.outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), 6);
+}
