@@ -11,17 +11,20 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
+#include "platform/report/PdfOutput.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
 
 #include <QChartView>
 #include <QComboBox>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -115,10 +118,19 @@ TEST(GivingBreakdown, AChartEntersThePageAsADrawing)
 
     qel::report::ReportCanvas canvas;
     PrintBreakdownChart(canvas, ranges, BreakdownChartKind::Givers);
-    ASSERT_EQ(canvas.document().vectorPictures().size(), 1u);
-    EXPECT_FALSE(canvas.document().vectorPictures().front().boundingRect().isEmpty());
+    ASSERT_EQ(canvas.document().vectorDrawings().size(), 1u);
     qel::test::expectGolden(QStringLiteral("contributions/golden/BreakdownChartPage.txt"),
                             qel::report::dumpDocument(canvas.document()));
+
+    // On PDF the chart stays lines and text: its title and labels can be read out of the file.
+    qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("chart.pdf"));
+    ASSERT_TRUE(qel::report::writePdf(canvas.document(), pdf, QStringLiteral("Chart")).ok());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Breakdown by Number of Givers in Each Range"))) << text.toStdString();
 }
 
 class GivingBreakdownSetTest : public MembersDataModuleTest {

@@ -47,17 +47,17 @@ QChart* MakeBreakdownChart(const std::vector<GivingRange>& ranges, BreakdownChar
     return chart;
 }
 
-QPicture BreakdownChartPicture(const std::vector<GivingRange>& ranges, BreakdownChartKind kind, const QSizeF& size)
+qel::report::VectorDrawing BreakdownChartDrawing(const std::vector<GivingRange>& ranges, BreakdownChartKind kind,
+                                                 const QSizeF& size)
 {
-    QGraphicsScene scene;
-    QChart* chart = MakeBreakdownChart(ranges, kind);
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), size));
-    scene.setSceneRect(QRectF(QPointF(0, 0), size));
-    QPicture picture;
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-    painter.end();
-    return picture;
+    // The chart is laid out anew for each output, straight on its painter.
+    return {size, [ranges, kind, size](QPainter& painter, const QRectF& target) {
+                QGraphicsScene scene;
+                QChart* chart = MakeBreakdownChart(ranges, kind);
+                scene.addItem(chart);
+                chart->setGeometry(QRectF(QPointF(0, 0), size));
+                scene.setSceneRect(QRectF(QPointF(0, 0), size));
+                painter.setRenderHint(QPainter::Antialiasing);
+                scene.render(&painter, target, QRectF(QPointF(0, 0), size));
+            }};
 }

@@ -5,7 +5,7 @@
 
 #include "contributions/breakdown/GivingRanges.h"
 
-#include <QPicture>
+#include "platform/report/ReportDocument.h"
 
 class QChart;
 
@@ -17,6 +17,6 @@ QString ChartMoneyText(const qel::db::Currency& amount);
 // A new chart (the caller owns it) of the ranges with gifts.
 QChart* MakeBreakdownChart(const std::vector<GivingRange>& ranges, BreakdownChartKind kind);
 
-// The chart drawn at `size` pixels, recorded as a drawing for the report document.
-QPicture BreakdownChartPicture(const std::vector<GivingRange>& ranges, BreakdownChartKind kind,
-                               const QSizeF& size = QSizeF(900, 675));
+// The chart laid out at `size` pixels, as a drawing for the report document.
+qel::report::VectorDrawing BreakdownChartDrawing(const std::vector<GivingRange>& ranges, BreakdownChartKind kind,
+                                                 const QSizeF& size = QSizeF(900, 675));

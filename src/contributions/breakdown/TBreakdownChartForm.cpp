@@ -77,5 +77,5 @@ qel::report::RunResult TBreakdownChartForm::PrintButtonClick()
 void PrintBreakdownChart(qel::report::ReportCanvas& canvas, const std::vector<GivingRange>& ranges, BreakdownChartKind kind)
 {
     // A landscape-shaped box across the page, an inch from its top.
-    canvas.drawVectorPicture(BreakdownChartPicture(ranges, kind), 0.75, 1.0, 7.75, 6.25);
+    canvas.drawVector(BreakdownChartDrawing(ranges, kind), 0.75, 1.0, 7.75, 6.25);
 }

@@ -117,35 +117,16 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
         case PrimitiveKind::Vector: {
             // The drawing keeps its proportions, centred in its box.
             useInches(false);
-            const QPicture& picture = document_.vectorPictures().at(static_cast<size_t>(item.resource));
-            const QRectF drawn = picture.boundingRect();
-            if (drawn.isEmpty())
+            const VectorDrawing& drawing = document_.vectorDrawings().at(static_cast<size_t>(item.resource));
+            if (drawing.size.isEmpty() || !drawing.draw)
                 break;
             const QRectF box(item.x * dpiX, item.y * dpiY, item.width * dpiX, item.height * dpiY);
-            const double scale = std::min(box.width() / drawn.width(), box.height() / drawn.height());
-            const QRectF target(box.x() + (box.width() - drawn.width() * scale) / 2.0,
-                                box.y() + (box.height() - drawn.height() * scale) / 2.0, drawn.width() * scale,
-                                drawn.height() * scale);
-            if (painter.paintEngine()->type() == QPaintEngine::Pdf) {
-                // A recorded drawing does not play on the PDF engine (printers use it too): it goes
-                // there as a picture of 300 dots an inch.
-                const double dots = 300.0 / dpiX;
-                QImage image((target.size() * dots).toSize(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::white);
-                QPainter imagePainter(&image);
-                imagePainter.setRenderHint(QPainter::Antialiasing);
-                imagePainter.scale(scale * dots, scale * dots);
-                imagePainter.translate(-drawn.topLeft());
-                imagePainter.drawPicture(0, 0, picture);
-                imagePainter.end();
-                painter.drawImage(target, image);
-                break;
-            }
+            const double scale = std::min(box.width() / drawing.size.width(), box.height() / drawing.size.height());
+            const QSizeF drawn = drawing.size * scale;
             painter.save();
-            painter.translate(target.topLeft());
-            painter.scale(scale, scale);
-            painter.translate(-drawn.topLeft());
-            painter.drawPicture(0, 0, picture);
+            drawing.draw(painter, QRectF(QPointF(box.x() + (box.width() - drawn.width()) / 2.0,
+                                                 box.y() + (box.height() - drawn.height()) / 2.0),
+                                         drawn));
             painter.restore();
             break;
         }

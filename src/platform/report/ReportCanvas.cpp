@@ -635,7 +635,7 @@ void ReportCanvas::drawPicture(const QImage& image, double x1, double y1, double
     addItem(std::move(item));
 }
 
-void ReportCanvas::drawVectorPicture(const QPicture& picture, double x1, double y1, double x2, double y2)
+void ReportCanvas::drawVector(VectorDrawing drawing, double x1, double y1, double x2, double y2)
 {
     Primitive item;
     item.kind = PrimitiveKind::Vector;
@@ -643,7 +643,7 @@ void ReportCanvas::drawVectorPicture(const QPicture& picture, double x1, double 
     item.y = offsetY() + std::min(y1, y2);
     item.width = std::abs(x2 - x1);
     item.height = std::abs(y2 - y1);
-    item.resource = doc_.addVectorPicture(picture);
+    item.resource = doc_.addVectorDrawing(std::move(drawing));
     addItem(std::move(item));
 }
 

@@ -179,9 +179,9 @@ public:
     void drawPicture(const QImage& image, double x1, double y1, double x2, double y2,
                      PictureFit fit = PictureFit::Stretch);
 
-    // A recorded drawing (a chart's scene) played into the box, its proportions kept; it stays a
-    // drawing, so it prints, previews and goes to PDF sharp.
-    void drawVectorPicture(const QPicture& picture, double x1, double y1, double x2, double y2);
+    // A drawing (a chart) made in the box, its proportions kept; it stays a drawing, so it
+    // prints, previews and goes to PDF sharp.
+    void drawVector(VectorDrawing drawing, double x1, double y1, double x2, double y2);
 
     // Bar codes: the symbol's left edge (or centre, or right edge) at x and its top at `top`.
     // Readable text, when asked for, is printed centred under the bars in the current font.

@@ -43,10 +43,10 @@ int ReportDocument::addBarcode(BarcodeShape shape)
     return static_cast<int>(barcodes_.size()) - 1;
 }
 
-int ReportDocument::addVectorPicture(const QPicture& picture)
+int ReportDocument::addVectorDrawing(VectorDrawing drawing)
 {
-    vectorPictures_.push_back(picture);
-    return static_cast<int>(vectorPictures_.size()) - 1;
+    vectorDrawings_.push_back(std::move(drawing));
+    return static_cast<int>(vectorDrawings_.size()) - 1;
 }
 
 void ReportDocument::finishPages()
@@ -68,7 +68,7 @@ void ReportDocument::clear()
     images_.clear();
     imageIndex_.clear();
     barcodes_.clear();
-    vectorPictures_.clear();
+    vectorDrawings_.clear();
 }
 
 } // namespace qel::report

@@ -2,7 +2,8 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPicture>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,17 @@
 #include "platform/report/Justify.h"
 #include "platform/report/PageSetup.h"
 
+class QPainter;
+
 namespace qel::report {
+
+// A drawing made again on each output's own painter (a chart), so printer and PDF get lines and
+// text, not a picture of them; a recorded QPicture of a chart plays back as nothing on the PDF
+// engine. `draw` fills `target` (painter units) with what is `size` units in its own terms.
+struct VectorDrawing {
+    QSizeF size;
+    std::function<void(QPainter& painter, const QRectF& target)> draw;
+};
 
 // What one recorded drawing item is; back ends switch on it.
 enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode, Vector };
@@ -28,8 +39,8 @@ enum class PrimitiveKind : quint8 { Text, Line, Rect, Shade, Image, Barcode, Vec
 //  Shade:   x, y, width, height filled with shade percent (0 white .. 100 black).
 //  Image:   x, y, width, height; resource = index into ReportDocument::images().
 //  Barcode: x, y (top), width, height; resource = index into ReportDocument::barcodes().
-//  Vector:  x, y, width, height of the box a recorded drawing (a chart) is played into, its
-//           aspect kept and centred; resource = index into ReportDocument::vectorPictures().
+//  Vector:  x, y, width, height of the box a drawing (a chart) is made in, its aspect kept and
+//           centred; resource = index into ReportDocument::vectorDrawings().
 struct Primitive {
     PrimitiveKind kind = PrimitiveKind::Text;
     Justify justify = Justify::Left;
@@ -80,7 +91,7 @@ public:
     const std::vector<QImage>& images() const { return images_; }
     const std::vector<BarcodeShape>& barcodes() const { return barcodes_; }
     const BarcodeShape& barcode(int index) const { return barcodes_.at(static_cast<size_t>(index)); }
-    const std::vector<QPicture>& vectorPictures() const { return vectorPictures_; }
+    const std::vector<VectorDrawing>& vectorDrawings() const { return vectorDrawings_; }
 
     // The text items of one page, in drawing order (a convenience for tests and flow writers).
     std::vector<const Primitive*> texts(int pageIndex) const;
@@ -100,7 +111,7 @@ public:
     int addFont(const ReportFont& font);
     int addImage(const QImage& image);
     int addBarcode(BarcodeShape shape);
-    int addVectorPicture(const QPicture& picture);
+    int addVectorDrawing(VectorDrawing drawing);
     void clear();
 
 private:
@@ -109,7 +120,7 @@ private:
     std::vector<QImage> images_;
     QHash<qint64, int> imageIndex_;
     std::vector<BarcodeShape> barcodes_;
-    std::vector<QPicture> vectorPictures_;
+    std::vector<VectorDrawing> vectorDrawings_;
     PageSink sink_;
     int released_ = 0;  // pages handed to the sink, from the first
 };
