@@ -165,8 +165,8 @@ void TGivingBreakdownForm::FormShow()
             ranges_.open();
         wwDBGrid1->setTable(ranges_, {QStringLiteral("FromVal"), QStringLiteral("ToVal")},
                             {QStringLiteral("From (inclusive)"), QStringLiteral("To (inclusive)")});
-        wwDBGrid1->setColumnWidthChars(QStringLiteral("FromVal"), 15);
-        wwDBGrid1->setColumnWidthChars(QStringLiteral("ToVal"), 14);
+        wwDBGrid1->setColumnWidthChars(QStringLiteral("FromVal"), 17);
+        wwDBGrid1->setColumnWidthChars(QStringLiteral("ToVal"), 16);
     });
 }
 
