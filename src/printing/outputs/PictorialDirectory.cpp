@@ -146,7 +146,8 @@ public:
 
 private:
     void page(qint32 familyId);
-    void printPrintedMonth();
+    // "Printed <month> <year>" in small type on the given baseline.
+    void printPrintedMonth(double baseline);
     void heading(double x, double width, const QString& text, const QString& right = {});
     void doubleRule(double y);
     void memo(const QString& text);
@@ -169,14 +170,16 @@ private:
     bool printed_ = false;
 };
 
-void FamilyPages::printPrintedMonth()
+void FamilyPages::printPrintedMonth(double baseline)
 {
     const double size = canvas_.fontSize();
     canvas_.setFontSize(8);
+    canvas_.setY(baseline);
     const QDate today = run_.choices().today;
     canvas_.printLeft(left_, QStringLiteral("Printed ") + QLocale::c().standaloneMonthName(today.month()) + QLatin1Char(' ')
                                  + QString::number(today.year()));
     canvas_.setFontSize(size);
+    canvas_.setY(baseline);
 }
 
 void FamilyPages::heading(double x, double width, const QString& text, const QString& right)
@@ -251,14 +254,15 @@ void FamilyPages::page(qint32 familyId)
     const double size = canvas_.fontSize();
     const double right = left_ + PageWidth;
 
-    // Head: the month printed, the family's last name and its first names.
+    // Head: the month printed and the family's last name on one baseline, then its first names.
     canvas_.home();
-    printPrintedMonth();
     canvas_.setFontSize(14);
+    const double baseline = canvas_.y();
     canvas_.setBold(true);
     // A household of a spouse alone is named by her last name.
     canvas_.printRight(right, f.HeadLast.isEmpty() ? f.SpouseLast : f.HeadLast);
     canvas_.setBold(false);
+    printPrintedMonth(baseline);
     canvas_.setFontSize(12);
     canvas_.newLine();
     QStringList firsts;
@@ -276,8 +280,7 @@ void FamilyPages::page(qint32 familyId)
     }
     canvas_.printRight(right, names);
     canvas_.newLine();
-    canvas_.moveDown(-0.12);
-    doubleRule(canvas_.lineTop());
+    doubleRule(canvas_.lineTop() + 0.02);
 
     // Address and home phone beside the picture.
     canvas_.setFontSize(11);

@@ -50,7 +50,7 @@ public:
     void print();
 
 private:
-    QStringList cardLines(qint32 familyId);
+    QStringList cardLines(qint32 familyId, const QString& familyName);
     void printCard(const QStringList& lines, const QString& familyName);
 
     PrintRunContext& run_;
@@ -83,7 +83,7 @@ void RotaryRun::print()
 
     const int copies = std::max(1, run_.choices().rotaryCopies);
     WalkDirectoryFamilies(run_, [&](qint32 familyId, const QString& familyName) {
-        const QStringList lines = cardLines(familyId);
+        const QStringList lines = cardLines(familyId, familyName);
         for (int copy = 0; copy < copies; ++copy)
             printCard(lines, familyName);
     });
@@ -96,7 +96,7 @@ void RotaryRun::print()
                 + cutShort_.join(QStringLiteral("\r")));
 }
 
-QStringList RotaryRun::cardLines(qint32 familyId)
+QStringList RotaryRun::cardLines(qint32 familyId, const QString& familyName)
 {
     const DirectoryFamily f = GatherCardFamily(reader_.people(familyId), style_);
     // The office's own cards: a confidential home phone is printed too.
@@ -105,8 +105,11 @@ QStringList RotaryRun::cardLines(qint32 familyId)
         SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::GlobalPreferences.DefaultAreaCode());
     const QString tab = QStringLiteral("\t");
 
-    // A card is filed by its last name: a household of a spouse alone is filed under hers.
-    const QString last = f.HeadFirst.isEmpty() && f.HeadLast.isEmpty() ? f.SpouseLast : f.HeadLast;
+    // A card is filed by its last name: a household of a spouse alone is filed under hers, one
+    // without head or spouse under the household's name.
+    QString last = f.HeadFirst.isEmpty() && f.HeadLast.isEmpty() ? f.SpouseLast : f.HeadLast;
+    if (last.isEmpty())
+        last = familyName;
     QStringList firsts;
     for (const QString* first : {&f.HeadFirst, &f.SpouseFirst})
         if (!first->isEmpty())
@@ -117,8 +120,8 @@ QStringList RotaryRun::cardLines(qint32 familyId)
     for (const QString& line :
          BuildCardDependantLines(f, DependantLineWidth, [this](const QString& text) { return canvas_.textWidth(text); }))
         lines << tab + line;
-    run_.BuildAddressLines();
-    for (const QString& line : run_.AddressLines())
+    // The address of the directory, as the home phone above it.
+    for (const QString& line : h.addressLines())
         lines << tab + line;
     static const char* const labels[] = {"Work", "Fax", "Cell", "Pgr", "Oth"};
     for (size_t i = 0; i < 5; ++i) {

@@ -94,8 +94,11 @@ TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
         // Both Young households have their card, as the directory lists both.
         EXPECT_EQ(texts.count(QStringLiteral("Young")), 2);
         EXPECT_TRUE(texts.contains(QStringLiteral("John & Mary")));
-        if (stock >= 2)
+        // A household of a wife alone is filed under her last name.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Doe")));
+        if (stock >= 2) {
             EXPECT_EQ(doc.pageCount(), 8);  // a card a page on the continuous forms
+        }
         qel::test::expectGolden(QStringLiteral("printing/golden/RotaryCards%1.txt").arg(stock), qel::report::dumpDocument(doc));
     }
     EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 0);
@@ -117,7 +120,7 @@ TEST_P(CardsAndPictorialRunTest, ThreeCopiesOfThreeFamiliesStartASecondPage)
 TEST_P(CardsAndPictorialRunTest, ACardNeverRunsIntoTheNext)
 {
     for (int i = 0; i < 14; ++i)
-        data.addPerson(data.whites, 10 + i, QStringLiteral("White"), QStringLiteral("Child%1").arg(i),
+        data.addPerson(data.whites, 10 + i, QStringLiteral("White"), QStringLiteral("Christopher-Alexander %1").arg(i),
                        QStringLiteral("C%1").arg(i), {{"Family Status", "Minor Child"}});
     parms.setRotaryStock(2);
     const ReportDocument& doc = print(request(19));

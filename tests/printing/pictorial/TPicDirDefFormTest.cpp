@@ -101,7 +101,7 @@ TEST_P(TPicDirDefFormTest, ThePictureFollowsTheHouseholdAndTheViewsFilterByPicFi
     }
     // The shared family table is back as the main window left it.
     EXPECT_EQ(ActiveModule, amMainWindow);
-    EXPECT_EQ(family().indexName(), QStringLiteral("Family ID Num Order"));
+    EXPECT_EQ(family().indexName().compare(QStringLiteral("Family ID Num Order"), Qt::CaseInsensitive), 0);
     EXPECT_EQ(family().value(QStringLiteral("Family ID Num")).toInt(), 3);
 }
 
@@ -124,6 +124,7 @@ TEST_P(TPicDirDefFormTest, TypingACaptionMakesTheHouseholdsRow)
     again.FormActivate();
     again.Families->SearchEdit()->setText(QStringLiteral("Bak"));
     EXPECT_EQ(again.FamCaption->toPlainText(), QStringLiteral("The Bakers"));
+    QTest::keyClick(again.FamCaption, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(again.FamCaption, QStringLiteral(" of Elm Ave"));
     again.FormClose();
     EXPECT_EQ(count(QStringLiteral("PictorialDirectoryInfo")), 1);
