@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
@@ -65,4 +66,17 @@ std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLen
         return std::nullopt;
     }
     return name;
+}
+
+void WritePicFile(qel::db::Table& rows, const QString& name)
+{
+    try {
+        rows.edit();
+        rows.fieldByName(QStringLiteral("Pic File")).setString(name);
+        rows.post();
+    } catch (const qel::db::Error&) {
+        if (rows.isEditing())
+            rows.cancel();
+        throw;
+    }
 }

@@ -144,7 +144,7 @@ void PictureForm::SaveButtonClick()
         PictureFileName = FileInFolder(PicturesFolder, name);
     }
     try {
-        WritePicFile(name);
+        ::WritePicFile(*table_, name);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -155,7 +155,7 @@ void PictureForm::SaveButtonClick()
 void PictureForm::ClearButtonClick()
 {
     try {
-        WritePicFile(QString());
+        ::WritePicFile(*table_, QString());
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -163,19 +163,6 @@ void PictureForm::ClearButtonClick()
     picture_ = QPixmap();
     pictureMissing_ = false;
     ShowPicture();
-}
-
-void PictureForm::WritePicFile(const QString& name)
-{
-    try {
-        table_->edit();
-        table_->fieldByName(PicFileField).setString(name);
-        table_->post();
-    } catch (const qel::db::Error&) {
-        if (table_->isEditing())
-            table_->cancel();
-        throw;
-    }
 }
 
 void PictureForm::done(int result)

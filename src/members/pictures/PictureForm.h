@@ -66,7 +66,6 @@ private:
     // that cannot be shown reads "file not found" and a row without one shows an empty view.
     void LoadPicture(const QString& path, bool named);
     void ShowPicture();
-    void WritePicFile(const QString& name);
 
     Kind kind_;
     std::unique_ptr<qel::db::Table> table_;

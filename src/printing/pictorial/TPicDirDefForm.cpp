@@ -282,16 +282,5 @@ void TPicDirDefForm::ClearPictureClick()
 
 void TPicDirDefForm::writePicFile(const QString& name)
 {
-    Table& rows = family();
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        try {
-            rows.edit();
-            rows.fieldByName(PicFileField).setString(name);
-            rows.post();
-        } catch (const qel::db::Error&) {
-            if (rows.isEditing())
-                rows.cancel();
-            throw;
-        }
-    });
+    qel::ui::runShowingErrors(windowTitle(), [&] { WritePicFile(family(), name); });
 }
