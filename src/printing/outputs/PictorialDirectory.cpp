@@ -32,6 +32,7 @@ constexpr double CellTextWidth = 2.35;
 // The family page: 5.5 by 8.5 inches, its texts 4.375 wide from the left margin.
 constexpr double PageWidth = 4.375;
 constexpr double PageBottom = 8.0;
+constexpr double HeadingGap = 0.08;  // between a wrapped text and the next heading
 
 std::optional<QString> nameDefinition(qel::db::Connection& connection, qint32 familyId)
 {
@@ -342,9 +343,11 @@ void FamilyPages::page(qint32 familyId)
     collect(f.SpouseID);
     for (const DirectoryDependant& d : f.Dependants)
         collect(d.id);
+    canvas_.moveDown(HeadingGap);
     heading(left_, PageWidth, QStringLiteral("SPECIAL INTERESTS"));
     memo(CollectSpecialInterests(activities));
     if (directions_ && canvas_.linesLeft() > 1) {
+        canvas_.moveDown(HeadingGap);
         heading(left_, PageWidth, QStringLiteral("DIRECTIONS TO RESIDENCE FROM CHURCH BUILDING"));
         memo(DirectionsText(familyComments(familyId)));
     }

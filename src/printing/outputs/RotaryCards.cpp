@@ -38,6 +38,7 @@ const Stock& stockOf(int stock) { return Stocks[size_t(std::clamp(stock, 0, 3))]
 
 // Dependants share a line up to 3.5 inches from the left margin; their line starts at 0.25.
 constexpr double DependantLineWidth = 3.25;
+constexpr double CardFontSize = 10;
 
 class RotaryRun {
 public:
@@ -70,6 +71,8 @@ void RotaryRun::print()
         // Fed as a narrow, tall form and printed across it.
         canvas_.setPageSetup(qel::report::PageSetup::custom(stock_.height, stock_.width + 2 * stock_.left,
                                                             qel::report::Orientation::Landscape));
+    // Ten-point type keeps a name and its number within their column of the card.
+    canvas_.setFontSize(CardFontSize);
     canvas_.setMargins(stock_.top, 0, stock_.left, 0);
     canvas_.setSectionBottom(canvas_.pageHeight());
     const double l = stock_.left;

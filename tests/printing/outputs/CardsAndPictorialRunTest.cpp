@@ -119,8 +119,9 @@ TEST_P(CardsAndPictorialRunTest, ThreeCopiesOfThreeFamiliesStartASecondPage)
 
 TEST_P(CardsAndPictorialRunTest, ACardNeverRunsIntoTheNext)
 {
-    for (int i = 0; i < 14; ++i)
-        data.addPerson(data.whites, 10 + i, QStringLiteral("White"), QStringLiteral("Christopher-Alexander %1").arg(i),
+    // Dependants of another last name with long first names: one a line, past the card's foot.
+    for (int i = 0; i < 20; ++i)
+        data.addPerson(data.whites, 10 + i, QStringLiteral("Worthington-Smythe"), QStringLiteral("Christopher %1").arg(i),
                        QStringLiteral("C%1").arg(i), {{"Family Status", "Minor Child"}});
     parms.setRotaryStock(2);
     const ReportDocument& doc = print(request(19));
