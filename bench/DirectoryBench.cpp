@@ -3,7 +3,7 @@
 // gathering of every household, the report canvas and the PDF writer. Reports pages per second.
 // Beside it, the same set written as the Format B directory file (which should take less time
 // than the printed directory) and as the electronic directory with every list, zip included
-// (under a minute).
+// (under a minute), and the one-family-per-page directory.
 #include "PrintRunBench.h"
 
 #include "core/Core.h"
@@ -117,6 +117,23 @@ void BM_TwoColumnDirectoryToPdf(benchmark::State& state)
     RunToPdf(state, sample.connection, parms, request, "families");
 }
 BENCHMARK(BM_TwoColumnDirectoryToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same set as one family per half sheet (names, address, phones, birthdays, interests and
+// directions of every household): its time per family should stay within twice the two-column
+// directory's.
+void BM_OneFamilyPagesToPdf(benchmark::State& state)
+{
+    PrintRunSampleSet& sample = tenThousandFamilies();
+    tPrintParms parms;
+    parms.SetDefaults();
+    parms.setOutputForm(20);
+    parms.setDirectoryFormat(7);
+    PrintRequest request;
+    request.selection.outputForm = 20;
+    request.choices = PrintRunChoices::FromPrintParms(parms);
+    RunToPdf(state, sample.connection, parms, request, "families");
+}
+BENCHMARK(BM_OneFamilyPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

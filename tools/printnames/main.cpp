@@ -7,7 +7,9 @@
 // Full information (--form 3): [--by-individual] [--all-options] (child lists and comments).
 // Mailing labels (--form 0): [--label-type 0|1|2] (2-up, 3-up, the label printer) [--start N]
 //              [--bulk] (presorted for bulk mail) [--label-size 0|1] (label printer stock).
-// The church directory (--form 20): [--format 0|1|2|3|8] [--columns 1|2] [--landscape] [--letters]
+// Rotary cards (--form 19): [--stock 0|1|2|3] [--copies N]; family visitation cards (--form 21):
+//              [--index-card] [--feed 0|1|2] (2-up sheets otherwise).
+// The church directory (--form 20): [--format 0|1|2|3|4|5|7|8] [--columns 1|2] [--landscape] [--letters]
 //              [--bold] [--invert] [--pictures FOLDER] [--markers "Active Member=*,Visitor=v"]; page numbers flush right on odd pages, left on even.
 // Offices (--form 8): [--rap-sheet]; visitation (--form 9): [--visitation 0|1|2|3] (cards, roster, log,
 //              history) [--visited 0|1|2] (all, in the visitation file, not in it); comments (--form 10);
@@ -120,6 +122,10 @@ int main(int argc, char** argv)
     const QCommandLineOption byDate(QStringLiteral("by-date"), QStringLiteral("Sort by date (visitation, dates)."));
     parser.addOptions({sort, gridDates, event, allNames, barCodes, churchAddress, rapSheet, visitation, visited,
                        familyData, dateField, dateFormat, maskBlank, byDate});
+    const QCommandLineOption copies(QStringLiteral("copies"), QStringLiteral("Rotary cards per name."), QStringLiteral("N"),
+                                    QStringLiteral("1"));
+    const QCommandLineOption indexCard(QStringLiteral("index-card"), QStringLiteral("Visitation cards on 4 x 6 index cards."));
+    parser.addOptions({copies, indexCard});
     parser.addOptions({form, layout, columns, spouse, date, headline, pdf, dump, preview, format, landscape, letters,
                        bold, invert, pictures, markers, stock, feed, response, byIndividual, allOptions, returnAddress,
                        labelType, start, bulk, labelSize});
@@ -151,6 +157,7 @@ int main(int argc, char** argv)
         PicturesFolder = parser.value(pictures);
     parms.setPostcardSize(qint16(parser.value(stock).toInt()));
     parms.setPostcardFeed(qint16(parser.value(feed).toInt()));
+    parms.setRotaryStock(quint8(std::clamp(parser.value(stock).toInt(), 0, 3)));
     parms.setPostcardStyle(parser.isSet(response) ? 1 : 0);
     parms.setEnvelopeReturnAddress(true);
     parms.setFullInfoOption(7, parser.isSet(byIndividual));
@@ -181,6 +188,9 @@ int main(int argc, char** argv)
     request.choices.headline = parser.value(headline);
     if (parser.isSet(date))
         request.choices.today = QDate::fromString(parser.value(date), Qt::ISODate);
+    request.choices.rotaryCopies = std::max(1, parser.value(copies).toInt());
+    request.choices.visitationCardStock = parser.isSet(indexCard) ? 1 : 0;
+    request.choices.visitationCardFeed = std::clamp(parser.value(feed).toInt(), 0, 2);
     request.choices.labelType = std::clamp(parser.value(labelType).toInt(), 0, 2);
     request.choices.startingLabel = parser.value(start).toInt();
     request.choices.bulkMail = parser.isSet(bulk);

@@ -164,17 +164,7 @@ void DeletePicturesForm::DeleteOneClick()
         return;
     if (!qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Are you sure?")))
         return;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        try {
-            rows.edit();
-            rows.fieldByName(PicFileField).setString(QString());
-            rows.post();
-        } catch (const qel::db::Error&) {
-            if (rows.isEditing())
-                rows.cancel();
-            throw;
-        }
-    });
+    qel::ui::runShowingErrors(windowTitle(), [&] { WritePicFile(rows, QString()); });
     showCurrent();
 }
 

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace qel::db {
+class Table;
+}
+
 #include <optional>
 
 // True for a plain file name: not empty, no folder separator, no "..".
@@ -13,3 +17,13 @@ bool IsPlainPictureFileName(const QString& name);
 // The picture file `picFile` inside `picturesFolder`, or nothing when the name is not a plain file
 // name or no pictures folder is set, so a stored name never reaches outside that folder.
 std::optional<QString> PictureFilePath(const QString& picturesFolder, const QString& picFile);
+
+// Keeps the picture at `chosen` in the pictures folder under its own file name, the way "Pic File"
+// refers to it: a picture chosen elsewhere is copied in (asking before it replaces another of that
+// name). The file name to store, or nothing, with the user told why under `caption`, when the
+// name is not a plain file name of at most `maxNameLength` characters or the file cannot be put there.
+std::optional<QString> KeepPictureInFolder(const QString& chosen, int maxNameLength, const QString& caption);
+
+// Writes `name` into the current row's "Pic File" and posts it; a failed post is cancelled and
+// thrown on, so the row is never left in edit.
+void WritePicFile(qel::db::Table& rows, const QString& name);

@@ -10,8 +10,6 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -135,19 +133,18 @@ void PictureForm::FindPictureButtonClick()
 
 void PictureForm::SaveButtonClick()
 {
-    const QString name = QFileInfo(PictureFileName).fileName();
-    // "Pic File" would cut a longer name, and the cut name would never find the file again.
-    const bool fits = name.size() <= table_->fieldByName(PicFileField).def().width;
-    if (!PictureFileName.isEmpty() && (!IsPlainPictureFileName(name) || !fits)) {
-        qel::ui::prompts().warning(windowTitle(),
-                                   QStringLiteral("\"%1\" cannot be kept as a picture file name.").arg(name));
-        return;
-    }
+    QString name;
     // Only the name is stored: the file must lie in the pictures folder to be found again.
-    if (!PictureFileName.isEmpty() && !BringIntoPicturesFolder(name))
-        return;
+    if (!PictureFileName.isEmpty()) {
+        const std::optional<QString> kept =
+            KeepPictureInFolder(PictureFileName, table_->fieldByName(PicFileField).def().width, windowTitle());
+        if (!kept)
+            return;
+        name = *kept;
+        PictureFileName = FileInFolder(PicturesFolder, name);
+    }
     try {
-        WritePicFile(name);
+        ::WritePicFile(*table_, name);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -155,50 +152,10 @@ void PictureForm::SaveButtonClick()
     accept();
 }
 
-bool PictureForm::BringIntoPicturesFolder(const QString& name)
-{
-    const QString caption = windowTitle();
-    if (PicturesFolder.isEmpty()) {
-        qel::ui::prompts().warning(caption, QStringLiteral("No pictures folder is set for this data file set, so the\r"
-                                                           "picture cannot be kept. Set one in Configuration update."));
-        return false;
-    }
-    const QFileInfo source(PictureFileName);
-    const QString target = FileInFolder(PicturesFolder, name);
-    if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return true; // chosen from the pictures folder itself
-    if (!source.isFile()) {
-        qel::ui::prompts().warning(caption, QStringLiteral("The picture file\r\r%1\r\rcannot be found.").arg(PictureFileName));
-        return false;
-    }
-    if (QFileInfo::exists(target)
-        && qel::ui::prompts().confirm(caption,
-                                      QStringLiteral("A picture named \"%1\" is already in the pictures folder.\r"
-                                                     "Replace it with the picture you chose?")
-                                          .arg(name),
-                                      qel::ui::Buttons::YesNoDefaultNo, qel::ui::MessageKind::Warning)
-               != qel::ui::Answer::Yes)
-        return false;
-    // Copied beside the target first, so a failed copy leaves the picture there as it was.
-    const QString partial = target + QStringLiteral(".copying");
-    QFile::remove(partial);
-    QDir().mkpath(PicturesFolder);
-    const bool copied = QFile::copy(PictureFileName, partial)
-                        && (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(partial, target);
-    if (!copied) {
-        QFile::remove(partial);
-        qel::ui::prompts().warning(caption, QStringLiteral("The picture could not be copied into the pictures folder\r\r%1")
-                                                .arg(PicturesFolder.str()));
-        return false;
-    }
-    PictureFileName = target;
-    return true;
-}
-
 void PictureForm::ClearButtonClick()
 {
     try {
-        WritePicFile(QString());
+        ::WritePicFile(*table_, QString());
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -206,19 +163,6 @@ void PictureForm::ClearButtonClick()
     picture_ = QPixmap();
     pictureMissing_ = false;
     ShowPicture();
-}
-
-void PictureForm::WritePicFile(const QString& name)
-{
-    try {
-        table_->edit();
-        table_->fieldByName(PicFileField).setString(name);
-        table_->post();
-    } catch (const qel::db::Error&) {
-        if (table_->isEditing())
-            table_->cancel();
-        throw;
-    }
 }
 
 void PictureForm::done(int result)

@@ -62,14 +62,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Copies the chosen picture into PicturesFolder as `name` (asking before it replaces another
-    // file); false, with the user told why, when it is not there afterwards.
-    bool BringIntoPicturesFolder(const QString& name);
     // Shows the picture at `path`; `named` says that a file was named at all, so that a picture
     // that cannot be shown reads "file not found" and a row without one shows an empty view.
     void LoadPicture(const QString& path, bool named);
     void ShowPicture();
-    void WritePicFile(const QString& name);
 
     Kind kind_;
     std::unique_ptr<qel::db::Table> table_;

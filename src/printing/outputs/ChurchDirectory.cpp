@@ -7,11 +7,9 @@
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
-#include "members/pictures/PictureFile.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -25,8 +23,6 @@ namespace {
 
 enum Format { A = 0, B = 1, BWithPictures = 2, C = 3, NamesOnly = 8 };
 
-constexpr double PictureWidth = 2.22;
-constexpr double PictureHeight = 1.85;
 constexpr double PictureDrop = 2.05;
 constexpr double DependantLineWidth = 3.0;
 constexpr double PhoneGap = 0.15;  // least room between a name and the phone right of it
@@ -46,7 +42,6 @@ private:
     QStringList entryLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName);
     QStringList dependantLines(const DirectoryFamily& f);
     QStringList wrapped(const QString& text, double width);
-    std::optional<QString> pictureOf(const DirectoryHousehold& h) const;
     bool atColumnTop() const;
     void printEntry(const QStringList& lines, const std::optional<QString>& picture);
     void directoryBreak();
@@ -149,7 +144,7 @@ void DirectoryRun::print()
             newLetter();
         letter = first;
         const QStringList lines = entryLines(f, h, familyName);
-        const std::optional<QString> picture = format_ == BWithPictures ? pictureOf(h) : std::nullopt;
+        const std::optional<QString> picture = format_ == BWithPictures ? h.picturePath() : std::nullopt;
         printEntry(lines, picture);
     });
     if (column_ == 2 && !d_.landscape)
@@ -184,22 +179,13 @@ QStringList DirectoryRun::wrapped(const QString& text, double width)
 
 QStringList DirectoryRun::dependantLines(const DirectoryFamily& f)
 {
-    QStringList lines;
-    for (const DirectoryDependant& d : f.Dependants) {
-        const QString text = DependantEntryText(f, d);
-        if (d_.dependantsOnOneLine && !lines.isEmpty()) {
-            // Dependants share a line while they fit its cell; a name is never split.
-            const QString longer = lines.last() + QStringLiteral(", ") + text;
-            if (canvas_.textWidth(longer) <= dependantWidth()) {
-                lines.last() = longer;
-                continue;
-            }
-            lines.last() += QLatin1Char(',');
-        }
-        if (lines.size() < DirectoryFamily::MaxDependants)
-            lines << text;
-    }
-    return lines;
+    QStringList texts;
+    for (const DirectoryDependant& d : f.Dependants)
+        texts << DependantEntryText(f, d);
+    if (!d_.dependantsOnOneLine)
+        return texts.mid(0, DirectoryFamily::MaxDependants);
+    // Dependants share a line while they fit its cell; a name is never split.
+    return JoinNamesByWidth(texts, dependantWidth(), [this](const QString& text) { return canvas_.textWidth(text); });
 }
 
 QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& familyName)
@@ -275,16 +261,6 @@ QStringList DirectoryRun::entryLines(const DirectoryFamily& f, const DirectoryHo
     return lines;
 }
 
-std::optional<QString> DirectoryRun::pictureOf(const DirectoryHousehold& h) const
-{
-    if (h.picFile.isEmpty())
-        return std::nullopt;
-    const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), h.picFile);
-    if (!path || !QFileInfo::exists(*path))
-        return std::nullopt;  // the entry is printed without its picture
-    return path;
-}
-
 bool DirectoryRun::atColumnTop() const
 {
     const double top = d_.marginTop + (headlineRoom() ? 2 * canvas_.lineHeight() : 0);
@@ -306,7 +282,7 @@ void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QStr
             canvas_.newLine();
     if (picture) {
         const double top = canvas_.lineTop();
-        canvas_.drawPicture(*picture, d_.marginLeft, top, d_.marginLeft + PictureWidth, top + PictureHeight,
+        canvas_.drawPicture(*picture, d_.marginLeft, top, d_.marginLeft + DirectoryPictureWidth, top + DirectoryPictureHeight,
                             qel::report::PictureFit::KeepAspect);
         canvas_.moveDown(PictureDrop);
     }

@@ -177,13 +177,13 @@ QString areaPrefix(const QString& area, AreaCodeMode mode, const QString& defaul
 
 DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, const DirectoryNameStyle& style,
                                       const DirectoryChoices& choices, bool withPhones, AreaCodeMode areaCodes,
-                                      const QString& defaultAreaCode)
+                                      const QString& defaultAreaCode, const GatherRules& rules)
 {
     const DirectoryPerson* head = nullptr;
     const DirectoryPerson* spouse = nullptr;
     const auto firstOf = [&](auto test, const DirectoryPerson* skip) -> const DirectoryPerson* {
         for (const DirectoryPerson& p : people)
-            if (p.includeInDirectory && &p != skip && test(p.familyStatus))
+            if ((rules.everyone || p.includeInDirectory) && &p != skip && test(p.familyStatus))
                 return &p;
         return nullptr;
     };
@@ -205,7 +205,9 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
         for (int i = 0; i < 5; ++i) {
             if (!choices.phones[size_t(i)] || (p.confidential[size_t(i)] && !choices.overridePhones))
                 continue;
-            const SplitPhone split = SplitOtherPhone(p.phones[size_t(i)], 20, areaCodes, defaultAreaCode);
+            const SplitPhone split = rules.phonesAsStored
+                                         ? SplitPhone{{}, p.phones[size_t(i)].left(20)}
+                                         : SplitOtherPhone(p.phones[size_t(i)], 20, areaCodes, defaultAreaCode);
             f.Phones[size_t(base + i)] = split.number;
             f.PhonePrefixes[size_t(base + i)] = split.prefix;
         }
@@ -232,7 +234,7 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
         read(*spouse, f.SpouseFirst, f.SpouseLast, f.SpouseTitle, f.SpouseEMail, f.SpouseOccupation, f.SpouseBirth,
              f.SpouseID, f.SpouseMarker, 5);
     for (const DirectoryPerson& p : people) {
-        if (!p.includeInDirectory || &p == head || &p == spouse)
+        if ((!rules.everyone && !p.includeInDirectory) || &p == head || &p == spouse)
             continue;
         if (f.Dependants.size() == DirectoryFamily::MaxDependants)
             break;
@@ -260,6 +262,49 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
             f.CombinedTitle = (f.HeadTitle + separator + f.SpouseTitle).left(20);
     }
     return f;
+}
+
+DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style)
+{
+    style.suffix = false;
+    DirectoryChoices choices;
+    choices.phones.fill(true);
+    choices.overridePhones = true;
+    return GatherDirectoryFamily(people, style, choices, true, AreaCodeMode::None, {}, {true, true});
+}
+
+DirectoryFamily GatherVisitCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style,
+                                      const DirectoryChoices& directory)
+{
+    style.suffix = false;
+    if (style.caseMode == PrintCaseMode::NameAndAddressUpper)
+        style.caseMode = PrintCaseMode::AsIs;
+    constexpr size_t Cell = 2;
+    constexpr int FormatB = 1;
+    DirectoryChoices choices;
+    choices.phones.fill(false);
+    choices.phones[Cell] = directory.format == FormatB && directory.phones[Cell];
+    choices.overridePhones = directory.overridePhones;
+    return GatherDirectoryFamily(people, style, choices, true, AreaCodeMode::None, {}, {true, true});
+}
+
+QStringList JoinNamesByWidth(const QStringList& names, double width,
+                             const std::function<double(const QString&)>& measure, int maxLines)
+{
+    QStringList lines;
+    for (const QString& name : names) {
+        if (!lines.isEmpty()) {
+            const QString longer = lines.last() + QStringLiteral(", ") + name;
+            if (measure(longer) <= width) {
+                lines.last() = longer;
+                continue;
+            }
+            lines.last() += QLatin1Char(',');
+        }
+        if (lines.size() < maxLines)
+            lines << name;
+    }
+    return lines;
 }
 
 DirectoryNameForm NameFormOf(const DirectoryFamily& f)
@@ -324,6 +369,11 @@ QString DependantsText(const DirectoryFamily& f)
     for (const DirectoryDependant& d : f.Dependants)
         names << dependantName(f, d);
     return names.join(QStringLiteral(", ")).left(255);
+}
+
+QString DependantNameText(const DirectoryFamily& f, const DirectoryDependant& d)
+{
+    return dependantName(f, d);
 }
 
 QString DependantEntryText(const DirectoryFamily& f, const DirectoryDependant& d)

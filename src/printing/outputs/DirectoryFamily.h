@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 // What one church-directory entry prints of a family, and the texts made of it. The entry
 // routines, the directory file and the electronic directory share these.
@@ -68,9 +70,30 @@ struct DirectoryNameStyle {
 // Everyone else marked for the directory is listed as a dependant, whatever their status, so that
 // no one is left out (the first 20). Phones are read when `withPhones` (Format B and the
 // one-family page), those marked confidential only when `overridePhones`.
+// Where a gathering departs from the directory's: the cards list everyone, and take the phones
+// as stored, without splitting off an area code.
+struct GatherRules {
+    bool everyone = false;        // "Include in Directory" is not consulted
+    bool phonesAsStored = false;
+};
 DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, const DirectoryNameStyle& style,
                                       const DirectoryChoices& choices, bool withPhones, AreaCodeMode areaCodes,
-                                      const QString& defaultAreaCode);
+                                      const QString& defaultAreaCode, const GatherRules& rules = {});
+
+// The rotary card's family: everyone, no suffix, no markers, and all five phones of head and
+// spouse as stored, confidential or not (the cards are the office's own).
+DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style);
+// The visitation card's family: everyone, no suffix, no markers; the cell numbers of head and
+// spouse only in Format B with cells listed, and a confidential one only when overridden.
+// "Name & Address in Upper Case" leaves the names as entered.
+DirectoryFamily GatherVisitCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style,
+                                      const DirectoryChoices& choices);
+
+// Names joined with ", " on shared lines while a line's `measure` stays within `width`; a name is
+// never split, and a line that is continued on the next ends with ",". At most `maxLines`.
+QStringList JoinNamesByWidth(const QStringList& names, double width,
+                             const std::function<double(const QString&)>& measure,
+                             int maxLines = DirectoryFamily::MaxDependants);
 
 // Which name line an entry prints.
 enum class DirectoryNameForm { Head, Spouse, Couple, Separate, None };
@@ -94,6 +117,8 @@ QString CoupleNameText(const DirectoryFamily& family, const DirectoryNameStyle& 
 QString SeparateNamesText(const DirectoryFamily& family, const DirectoryNameStyle& style);
 // The dependants joined with ", ", each with its last name when that is not the family's.
 QString DependantsText(const DirectoryFamily& family);
+// One dependant's name: first name, the last name when not the family's.
+QString DependantNameText(const DirectoryFamily& family, const DirectoryDependant& dependant);
 // One dependant as printed: first name, the last name when not the family's, the marker in
 // superscript.
 QString DependantEntryText(const DirectoryFamily& family, const DirectoryDependant& dependant);

@@ -4,7 +4,10 @@
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
+#include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
+
+#include <QFileInfo>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -142,6 +145,16 @@ QStringList DirectoryHousehold::addressLines() const
     if (!last.isEmpty())
         lines << last;
     return lines;
+}
+
+std::optional<QString> DirectoryHousehold::picturePath() const
+{
+    if (picFile.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), picFile);
+    if (!path || !QFileInfo::exists(*path))
+        return std::nullopt;
+    return path;
 }
 
 DirectoryNameStyle DirectoryNameStyleOf(const PrintRunChoices& c)

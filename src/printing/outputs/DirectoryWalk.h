@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PrintRunContext;
 namespace qel::db {
@@ -18,6 +19,10 @@ class Connection;
 // The family walk of the directory outputs (the printed directory, the directory file, the
 // electronic directory, rotary cards and pictorial directories) and the readers of a household
 // and its people.
+
+// The size every directory prints a family picture at, in inches.
+inline constexpr double DirectoryPictureWidth = 2.22;
+inline constexpr double DirectoryPictureHeight = 1.85;
 
 // One of the three address blocks of a family row.
 struct DirectoryAddressBlock {
@@ -41,6 +46,8 @@ struct DirectoryHousehold {
     // of the chosen block is empty; the lines of the international text.
     QStringList addressLines() const;
     const DirectoryAddressBlock& chosen() const { return blocks[size_t(block)]; }
+    // The household's picture file in the pictures folder, when it is there.
+    std::optional<QString> picturePath() const;
 };
 
 // Reads households and their people with statements prepared once for the whole run.

@@ -11,12 +11,15 @@
 #include "printing/outputs/EDirectoryExport.h"
 #include "printing/outputs/Envelopes.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/FamilyVisitationCards.h"
 #include "printing/outputs/FullInformation.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
 #include "printing/outputs/OfficesReports.h"
 #include "printing/outputs/PhoneTree.h"
+#include "printing/outputs/PictorialDirectory.h"
 #include "printing/outputs/Postcards.h"
+#include "printing/outputs/RotaryCards.h"
 #include "printing/outputs/Statistics.h"
 #include "printing/outputs/VisitationReports.h"
 #include "printing/outputs/ZipBreakdown.h"
@@ -111,13 +114,20 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
     case 14: return {PrintZipBreakdown};
     case 15: return {PrintAttendanceGrid};
     case 16: return {PrintNameEMail};
+    case 19: return {PrintRotaryCards};
     case 20:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
         case 0: case 1: case 2: case 3: case 8: return {PrintChurchDirectory};
+        case 4: case 5: return {PrintPictorialDirectory};
+        case 7: return {PrintOneFamilyDirectory};
         default: break;
         }
         break;
+    case 21:
+        // The RTF writer lays out every stock as the sheet of two cards.
+        return {choices.visitationCardStock == 1 && road != DispatchRoad::Rtf ? PrintVisitationIndexCards
+                                                                              : PrintVisitationCards};
     // The registry pages and the bar codes are pictures and bars: the RTF writer has no use for them.
     case 22:
         if (road != DispatchRoad::Rtf)

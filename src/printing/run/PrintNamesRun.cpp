@@ -58,6 +58,7 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.labelSource = comboIndex(f, r.selection.outputForm == 24 ? "LabelSourceCombo" : "alLabelSourceCombo");
     r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
     r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
+    r.choices.visitationCardFeed = comboIndex(f, "VisCardFeedCombo");
     r.choices.officesVisits.officesRapSheet = f.groupValue(QStringLiteral("OfficesReport")).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
     r.choices.envelopeLayout = GlobalEnvDef;

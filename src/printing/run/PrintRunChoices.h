@@ -152,12 +152,14 @@ struct PrintRunChoices {
     bool barCodeOnLabels = false;
     bool barCodeChurchAddress = false;
     int rotaryCopies = 1;            // "Rotary Cards": cards per name
+    int rotaryStock = 0;             // 0 "Avery # 5385", 1 "Rolodex # LCC-35", 2 and 3 dot matrix
     bool directoryWithPictures = false;  // "Church Directory", "Format B with pictures"
     DirectoryChoices directory;
     EDirChoices eDir;
 
     // What the orientation of other output forms depends on.
-    int visitationCardStock = 0;     // VisCardCombo
+    int visitationCardStock = 0;     // VisCardCombo: 0 2-up, 1 index card
+    int visitationCardFeed = 0;      // VisCardFeedCombo: 0 "Center", 1 "Left", 2 "Right"
 
     // Postcards and envelopes: the return address of the run (the window's return-address list)
     // and the envelope layout (its orientation turns the envelopes' pages).

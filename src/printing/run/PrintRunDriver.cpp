@@ -110,7 +110,10 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
     case 9: landscape = choices.officesVisits.visitationReport == 1; break;
     case 15: landscape = choices.attendanceGridDates.size() > 15; break;
     case 19: landscape = parms.RotaryStock() == 1; break;
-    case 20: landscape = parms.Orientation() == 1; break;
+    case 20:
+        // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
+        landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
+        break;
     case 21: landscape = choices.visitationCardStock == 1; break;
     case 24: landscape = choices.barCodeLabelPrinter; break;
     default: break;

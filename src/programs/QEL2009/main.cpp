@@ -36,6 +36,7 @@
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/Prompts.h"
+#include "printing/pictorial/TPicDirDefForm.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
@@ -106,6 +107,8 @@ void installPrintingWindows(TQELMainForm& mainForm)
                            [&mainForm] { LaunchModal(std::make_unique<TPrintRetEnvForm>(&mainForm)); });
     mainForm.InstallWindow(QStringLiteral("uResponseCards"),
                            [&mainForm] { LaunchModal(std::make_unique<TResponseCardsForm>(&mainForm)); });
+    mainForm.InstallWindow(QStringLiteral("uPicDirDef"),
+                           [&mainForm] { LaunchModal(std::make_unique<TPicDirDefForm>(*DM, &mainForm)); });
 }
 
 // The windows of contributions that the main window opens.

@@ -313,8 +313,11 @@ TEST(EMailDelivery, AListTooLongForAMailLinkGoesToTheClipboard)
 
 TEST_P(PrintRunDriverTest, AnOutputFormWithoutItsRoutineSaysSo)
 {
-    EXPECT_EQ(driver.BeginPrinting(parms, request(21)).kind, PrintOutcome::Kind::Refused);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Family Visitation Card\" is not built yet."));
+    // The directory's "ASCII Export" format has no printout.
+    PrintRequest r = request(20);
+    r.choices.directory.format = 6;
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Refused);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Church Directory\" is not built yet."));
     EXPECT_EQ(previewed, nullptr);
 }
 

@@ -1,0 +1,134 @@
+#include "printing/outputs/FamilyVisitationCards.h"
+
+#include "printing/outputs/DirectoryWalk.h"
+#include "printing/run/PrintRunContext.h"
+
+#include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+enum class Card { TwoUp, Index };
+
+constexpr std::array<double, 2> TwoUpOrigins{1.75, 5.75};
+
+QString dateText(const QDate& date) { return date.isValid() ? qel::text::shortDateText(date) : QString(); }
+
+void setStops(ReportCanvas& canvas, std::initializer_list<std::pair<double, double>> stops)
+{
+    canvas.clearTabs();
+    for (const auto& [at, width] : stops)
+        canvas.addTab(TabStop::at(at, width));
+}
+
+// The lines of one card; a tab moves to the card's next stop.
+QStringList cardLines(const DirectoryFamily& f, const DirectoryHousehold& h, const QString& homePhone, Card card)
+{
+    const bool index = card == Card::Index;
+    const QString tab = QStringLiteral("\t");
+    QStringList lines;
+    const QString anniversary = index ? QStringLiteral("\t\t\tAnniv\t") : QStringLiteral("\t\tAnniv\t");
+    if (!f.HeadLast.isEmpty())
+        lines << tab + UpperAtoZ(f.HeadLast) + anniversary + dateText(f.HeadAnniversary) + QStringLiteral("\tHome\t")
+                     + homePhone;
+    else if (!f.SpouseLast.isEmpty())
+        lines << tab + UpperAtoZ(f.SpouseLast) + anniversary + tab + (index ? QStringLiteral("H") : QStringLiteral("Home"))
+                     + tab + homePhone;
+    const QString personTabs = index ? QStringLiteral("\t\t") : QStringLiteral("\t");
+    const auto person = [&](const QString& first, const QDate& birth, const QString& cell) {
+        lines << QStringLiteral("\t\t") + first + personTabs + QStringLiteral("Birth\t") + dateText(birth)
+                     + QStringLiteral("\tCell\t") + cell;
+    };
+    constexpr size_t HeadCell = 2, SpouseCell = 7;
+    if (!f.HeadFirst.isEmpty())
+        person(f.HeadFirst, f.HeadBirth, f.Phones[HeadCell]);
+    if (!f.SpouseFirst.isEmpty())
+        person(f.SpouseFirst, f.SpouseBirth, f.Phones[SpouseCell]);
+    const QString dependantTabs = index ? QStringLiteral("\t\t\t") : QStringLiteral("\t\t");
+    for (const DirectoryDependant& d : f.Dependants)
+        lines << dependantTabs + d.first + QStringLiteral("\tBirth\t") + dateText(d.birth) + QStringLiteral("\tCell\t");
+    lines << QString();
+    const DirectoryAddressBlock& residence = h.blocks[size_t(DirectoryHousehold::Block::Residence)];
+    if (!residence.address1.isEmpty()) {
+        lines << tab + residence.address1;
+        if (!residence.address2.isEmpty())
+            lines << tab + residence.address2;
+        lines << tab + residence.city + QStringLiteral(", ") + residence.state + QLatin1Char(' ') + residence.zip;
+    }
+    lines << QString() << QStringLiteral("\tVisitor ________________________________ Date of Visit ___/___/___")
+          << QString() << QStringLiteral("\tPurpose of Visit ______________________________________________")
+          << QStringLiteral("\tPlease write comments/prayer requests below or on the back of this card.");
+    return lines;
+}
+
+void printCards(PrintRunContext& run, Card card)
+{
+    ReportCanvas& canvas = run.canvas();
+    // The sheet of two cards has room for the headline above the first; an index card fed alone
+    // has none.
+    if (card == Card::TwoUp)
+        run.PrintFirstHeadline();
+    else
+        run.ResetNamesPrinted();
+    if (card == Card::Index) {
+        canvas.setMargins(VisitationIndexCardTop(run.choices().visitationCardFeed), 0, 0.5, 0);
+        setStops(canvas, {{0.5, 3.75}, {0.625, 3.75}, {0.75, 3.75}, {2.65, 0.5}, {3.15, 1.5}, {4.1, 0.5}, {4.6, 1.5}});
+    } else {
+        canvas.setMargins(0, 0, 0, 0);
+        setStops(canvas, {{1.5, 3.75}, {1.75, 3.75}, {3.65, 0.5}, {4.15, 1.5}, {5.0, 0.5}, {5.5, 1.5}});
+    }
+    canvas.setSectionBottom(canvas.pageHeight());
+
+    const DirectoryNameStyle style = DirectoryNameStyleOf(run.choices());
+    DirectoryReader reader(run.connection());
+    int printed = 0;
+    WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) {
+        // A page starts only before a card, so filtered rows after the last card leave no empty page.
+        if (card == Card::Index) {
+            if (printed > 0)
+                canvas.newPage();
+            canvas.home();
+        } else {
+            const size_t onPage = size_t(printed % 2);
+            if (printed > 0 && onPage == 0)
+                canvas.newPage();
+            canvas.setOriginY(TwoUpOrigins[onPage]);
+            canvas.home();
+        }
+        ++printed;
+        const DirectoryFamily f = GatherVisitCardFamily(reader.people(familyId), style, run.choices().directory);
+        const DirectoryHousehold h = reader.household(familyId, false, false);
+        for (const QString& line : cardLines(f, h, run.RowText(QStringLiteral("Home Phone")), card))
+            canvas.println(line);
+    });
+    canvas.setOriginY(0);
+    run.ProgressToEnd();
+}
+
+} // namespace
+
+double VisitationIndexCardTop(int feed)
+{
+    switch (feed) {
+    case 1: return 0.5;
+    case 2: return 4.75;
+    default: return 2.25;
+    }
+}
+
+void PrintVisitationCards(PrintRunContext& run)
+{
+    printCards(run, Card::TwoUp);
+}
+
+void PrintVisitationIndexCards(PrintRunContext& run)
+{
+    printCards(run, Card::Index);
+}

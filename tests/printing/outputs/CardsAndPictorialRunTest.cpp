@@ -1,0 +1,245 @@
+#include "printing/outputs/FamilyVisitationCards.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunDriver.h"
+
+#include "core/Core.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/report/ReportDump.h"
+
+#include "../PrintRunTest.h"
+#include "support/GoldenFile.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qel::core;
+
+namespace {
+
+using qel::report::PrimitiveKind;
+using qel::report::ReportDocument;
+
+// The print-names set with a pictures folder holding a small picture of the Smiths and the Browns,
+// and a household of a wife alone.
+class CardsAndPictorialRunTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        QImage picture(60, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(pictures.filePath(QStringLiteral("family.jpg")), "JPG"));
+        PicturesFolder = pictures.path() + QLatin1Char('/');
+        setPicture(data.smiths, "family.jpg");
+        setPicture(data.browns, "family.jpg");
+        setPicture(data.lees, "missing.jpg");
+        does = data.addFamily(QStringLiteral("Doe"), {{"Home Phone", "555-999-0000"}, {"resAddress1", "3 Ash Ln"},
+                                                      {"resCity", "Fairview"}, {"resState", "OH"}, {"resZip", "44101"}});
+        jane = data.addPerson(does, 1, QStringLiteral("Doe"), QStringLiteral("Jane"), QStringLiteral("Janie"),
+                              {{"Family Status", "Wife"}, {"Birth", "1970-04-09"}});
+        data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Anniversary\" = ? WHERE \"Indiv ID Num\" = ?"),
+                     {QStringLiteral("1985-06-15"), data.john});
+    }
+    void TearDown() override
+    {
+        PicturesFolder = QString();
+        data.db.setAccessPolicy(nullptr);
+    }
+
+    void setPicture(qint32 family, const char* file)
+    {
+        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
+                     {QString::fromLatin1(file), family});
+    }
+
+    PrintRequest request(int form) { return ListRequest(form, parms, QString()); }
+
+    // Everyone with the office "Choir": Mary Smith and Karen White; the rows after them are refused.
+    PrintRequest choirRequest(int form)
+    {
+        PrintRequest r = request(form);
+        r.choices.criteria.offices = {QStringLiteral("Choir")};
+        return r;
+    }
+
+    QTemporaryDir pictures;
+    qint32 does = 0, jane = 0;
+};
+
+int pictureCount(const ReportDocument& doc, int page)
+{
+    int count = 0;
+    for (const auto& item : doc.page(page).items)
+        count += item.kind == PrimitiveKind::Image;
+    return count;
+}
+
+} // namespace
+
+TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
+{
+    // The Smiths' home phone is confidential: the office's own cards print it anyway.
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1 WHERE \"Family ID Num\" = ?"),
+                 {data.smiths});
+    for (int stock = 0; stock < 4; ++stock) {
+        SCOPED_TRACE(stock);
+        parms.setRotaryStock(quint8(stock));
+        const ReportDocument& doc = print(request(19));
+        const QStringList texts = PageTexts(doc);
+        EXPECT_TRUE(texts.contains(QStringLiteral("(555) 123-4567")));
+        // Both Young households have their card, as the directory lists both.
+        EXPECT_EQ(texts.count(QStringLiteral("Young")), 2);
+        EXPECT_TRUE(texts.contains(QStringLiteral("John & Mary")));
+        // A household of a wife alone is filed under her last name.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Doe")));
+        if (stock >= 2) {
+            EXPECT_EQ(doc.pageCount(), 8);  // a card a page on the continuous forms
+        }
+        qel::test::expectGolden(QStringLiteral("printing/golden/RotaryCards%1.txt").arg(stock), qel::report::dumpDocument(doc));
+    }
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 0);
+}
+
+TEST_P(CardsAndPictorialRunTest, ThreeCopiesOfThreeFamiliesStartASecondPage)
+{
+    PrintRequest r = chosenRequest(19, QString(), {data.john, data.robert, data.alex});
+    r.choices.rotaryCopies = 3;
+    const ReportDocument& doc = print(r);
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QStringList first = PageTexts(doc, 0);
+    EXPECT_EQ(first.count(QStringLiteral("Brown")), 3);
+    EXPECT_EQ(first.count(QStringLiteral("Lee")), 3);
+    EXPECT_EQ(first.count(QStringLiteral("Smith")), 2);
+    EXPECT_EQ(PageTexts(doc, 1).count(QStringLiteral("Smith")), 1);
+}
+
+TEST_P(CardsAndPictorialRunTest, ACardNeverRunsIntoTheNext)
+{
+    // Dependants of another last name with long first names: one a line, past the card's foot.
+    for (int i = 0; i < 20; ++i)
+        data.addPerson(data.whites, 10 + i, QStringLiteral("Worthington-Smythe"), QStringLiteral("Christopher %1").arg(i),
+                       QStringLiteral("C%1").arg(i), {{"Family Status", "Minor Child"}});
+    parms.setRotaryStock(2);
+    const ReportDocument& doc = print(request(19));
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const auto* text : doc.texts(p))
+            EXPECT_LE(text->y, 2.166) << text->text.toStdString();
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().endsWith(QStringLiteral("\r\rWhite")));
+}
+
+TEST_P(CardsAndPictorialRunTest, VisitationCardsTwoUpAndIndexCardsOnEachFeed)
+{
+    parms.setDirectoryFormat(1);
+    parms.setDirectoryPhone(2, true);
+    PrintRequest twoUp = request(21);
+    const ReportDocument& cards = print(twoUp);
+    // Eight households, two a sheet; the wife alone has her last name on the family line.
+    EXPECT_EQ(cards.pageCount(), 4);
+    const QStringList texts = PageTexts(cards);
+    EXPECT_TRUE(texts.contains(QStringLiteral("DOE")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("555-333-2000")));  // Mary's cell in Format B
+    qel::test::expectGolden(QStringLiteral("printing/golden/FamilyVisitationCards2Up.txt"), qel::report::dumpDocument(cards));
+
+    const char* const feeds[] = {"Center", "Left", "Right"};
+    for (int feed = 0; feed < 3; ++feed) {
+        SCOPED_TRACE(feed);
+        PrintRequest index = request(21);
+        index.choices.visitationCardStock = 1;
+        index.choices.visitationCardFeed = feed;
+        const ReportDocument& doc = print(index);
+        EXPECT_EQ(doc.pageCount(), 8);
+        EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Landscape);
+        qel::test::expectGolden(QStringLiteral("printing/golden/FamilyVisitationIndex%1.txt").arg(QLatin1String(feeds[feed])),
+                                qel::report::dumpDocument(doc));
+    }
+}
+
+TEST_P(CardsAndPictorialRunTest, VisitationCardsLeaveCellsOutOfFormatAAndNoEmptyLastPage)
+{
+    parms.setDirectoryFormat(0);
+    parms.setDirectoryPhone(2, true);
+    PrintRequest r = choirRequest(21);
+    r.choices.visitationCardStock = 1;
+    const ReportDocument& doc = print(r);
+    // The Smiths and the Whites: the refused rows after the last card start no page.
+    EXPECT_EQ(doc.pageCount(), 2);
+    const QStringList texts = PageTexts(doc);
+    EXPECT_FALSE(texts.contains(QStringLiteral("555-333-2000")));
+    // Someone left out of the directory is still on the card.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Thomas")));
+}
+
+TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPicture)
+{
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+    data.addRow(QStringLiteral("PictorialDirectoryInfo"), QStringLiteral("Pic Dir Rec Num"),
+                {{"Family ID Num", data.browns}, {"Family Name", "Brown"}, {"Name Definition", "The Browns\r\nBob and Sue"}});
+    for (const int format : {4, 5}) {
+        SCOPED_TRACE(format);
+        parms.setDirectoryFormat(qint16(format));
+        PrintRequest r = request(20);
+        r.choices.headline = QStringLiteral("Grace Church");
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+        EXPECT_EQ(outcome.names, 2);  // only the Smiths and the Browns have their picture
+        const ReportDocument& doc = *driver.lastDocument();
+        EXPECT_EQ(pictureCount(doc, 0), 2);
+        const QStringList texts = PageTexts(doc);
+        EXPECT_TRUE(texts.contains(QStringLiteral("The Browns")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Bob and Sue")));
+        EXPECT_EQ(texts.contains(QStringLiteral("(555) 123-4567")), format == 5);
+        qel::test::expectGolden(QStringLiteral("printing/golden/Pictorial%1.txt").arg(format), qel::report::dumpDocument(doc));
+    }
+}
+
+TEST_P(CardsAndPictorialRunTest, TwelvePicturesFillAPageAndTheThirteenthStartsTheNext)
+{
+    data.addFillers(11);
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family Name\" LIKE ?"),
+                 {QStringLiteral("family.jpg"), QStringLiteral("Filler%")});
+    parms.setDirectoryFormat(4);
+    const ReportDocument& doc = print(request(20));
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(pictureCount(doc, 0), 12);
+    EXPECT_EQ(pictureCount(doc, 1), 1);
+}
+
+TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
+{
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("Gate code 12~DIR~Left on Main Street, right on Maple."), data.smiths});
+    for (const auto& [person, activity] : {std::pair{data.john, "Ushers"}, std::pair{data.mary, "Bells"},
+                                           std::pair{data.tommy, "Ushers"}})
+        data.addRow(QStringLiteral("Activities"), QStringLiteral("Activities ID Num"),
+                    {{"Indiv ID Num", person}, {"Activity", activity}});
+    parms.setDirectoryFormat(7);
+    parms.setOrientation(1);  // the half sheets stay upright
+    PrintRequest r = chosenRequest(20, QString(), {data.john});
+    const ReportDocument& doc = print(r);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.page(0).setup.paperName, QStringLiteral("Half Letter"));
+    EXPECT_EQ(doc.page(0).setup.orientation, qel::report::Orientation::Portrait);
+    const QStringList texts = PageTexts(doc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Printed March 2009")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Bells, Ushers")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Left on Main Street, right on Maple.")));
+    EXPECT_FALSE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Gate code")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Wedding  (6/15)")));
+    EXPECT_EQ(pictureCount(doc, 0), 1);
+    qel::test::expectGolden(QStringLiteral("printing/golden/FamilyPage.txt"), qel::report::dumpDocument(doc));
+
+    // A group that may not read comments gets the page without the directions.
+    InstallGroupRights(data.db, QStringLiteral("General Access"));
+    const QStringList limited = PageTexts(print(r));
+    EXPECT_FALSE(limited.contains(QStringLiteral("DIRECTIONS TO RESIDENCE FROM CHURCH BUILDING")));
+    EXPECT_TRUE(limited.contains(QStringLiteral("Bells, Ushers")));
+}
+
+QEL_ON_EVERY_BACKEND(CardsAndPictorialRunTest);
