@@ -26,9 +26,14 @@ constexpr double Centre = 4.25;
 class StoredRow {
 public:
     explicit StoredRow(const QSqlQuery& query) : record_(query.record()) {}
-    QString text(const char* field) const { return record_.value(QString::fromLatin1(field)).toString().trimmed(); }
+    QString text(const char* field) const
+    {
+        const QVariant value = record_.value(QString::fromLatin1(field));
+        return value.isNull() ? QString() : value.toString().trimmed();
+    }
     bool flag(const char* field) const { return record_.value(QString::fromLatin1(field)).toInt() != 0; }
-    bool isEmpty(const char* field) const { return record_.value(QString::fromLatin1(field)).isNull(); }
+    QVariant value(const char* field) const { return record_.value(QString::fromLatin1(field)); }
+    bool isEmpty(const char* field) const { return value(field).isNull(); }
     QString money(const char* field) const
     {
         const QVariant raw = record_.value(QString::fromLatin1(field));
@@ -42,11 +47,15 @@ private:
     QSqlRecord record_;
 };
 
-void frame(ReportCanvas& canvas, double firstWidth)
+// The forms keep the room of the church footer free below their text.
+constexpr double FooterTop = 9.75;
+constexpr double PageHeight = 11.0;
+
+void frame(ReportCanvas& canvas, double firstWidth, bool footer)
 {
     canvas.setFont(QStringLiteral("Times New Roman"), 16);
     canvas.setBold(true);
-    canvas.setMargins(0.65, 0.5, 0.65, 0.65);
+    canvas.setMargins(0.65, footer ? PageHeight - FooterTop : 0.5, 0.65, 0.65);
     canvas.clearTabs();
     canvas.addTab(TabStop::at(0.65, firstWidth));
     for (const double width : {3.25, 1.25, 2.75})
@@ -77,7 +86,7 @@ void heading(ReportCanvas& canvas, const core::tChurchInfo& church, const QStrin
 void footer(ReportCanvas& canvas, const core::tChurchInfo& church)
 {
     canvas.setFontSize(10);
-    canvas.setLineTop(9.75);
+    canvas.setLineTop(FooterTop);
     canvas.setBold(false);
     canvas.printCenter(Centre, QString(77, QLatin1Char('_')));
     canvas.newLine();
@@ -108,6 +117,15 @@ void notes(ReportCanvas& canvas, const QString& text, double left)
     canvas.newLine();
 }
 
+// Place, group, activity and time of a reservation: the head of the form and of each listed one.
+void reservationLines(ReportCanvas& canvas, const StoredRow& res)
+{
+    labelled(canvas, QStringLiteral("\tPlace Reserved:\t"), res.text("Place") + QStringLiteral("\tCapacity: ") + res.text("Capacity"));
+    labelled(canvas, QStringLiteral("\tGroup Name:\t"), res.text("Group Name"));
+    labelled(canvas, QStringLiteral("\tActivity: \t"), res.text("Activity"));
+    labelled(canvas, QStringLiteral("\tActivity Date/Time:\t"), text::shortDateText(res.date("Date")) + QStringLiteral(", ") + res.times());
+}
+
 QString orNone(const QString& value, const char* none)
 {
     return value.isEmpty() ? QString::fromLatin1(none) : value;
@@ -123,14 +141,10 @@ void PrintFinishedForm(ReportCanvas& canvas, db::Connection& connection, const c
     if (!rows.next())
         return;
     const StoredRow res(rows);
-    frame(canvas, 1.65);
+    frame(canvas, 1.65, true);
     heading(canvas, church, QStringLiteral("Room Reservation Form"));
     const bool attendant = res.flag("Attendant Required");
-    labelled(canvas, QStringLiteral("\tPlace Reserved:\t"), res.text("Place") + QStringLiteral("\tCapacity: ") + res.text("Capacity"));
-    labelled(canvas, QStringLiteral("\tGroup Name:\t"), res.text("Group Name"));
-    labelled(canvas, QStringLiteral("\tActivity: \t"), res.text("Activity"));
-    labelled(canvas, QStringLiteral("\tActivity Date/Time:\t"),
-             text::shortDateText(res.date("Date")) + QStringLiteral(", ") + res.times());
+    reservationLines(canvas, res);
     canvas.newLine();
     labelled(canvas, QStringLiteral("\tReservation Contact:\t"), res.text("Contact Name"));
     labelled(canvas, QStringLiteral("\tAddress:\t"), res.text("Contact Address"));
@@ -160,6 +174,9 @@ void PrintFinishedForm(ReportCanvas& canvas, db::Connection& connection, const c
         canvas.newLine();
     }
     notes(canvas, res.text("Notes"), 1.25);
+    // The signature block and the return lines stay together.
+    if (canvas.linesLeft() < 13)
+        canvas.newPage();
     canvas.newLine();
     canvas.newLine();
     canvas.setBold(false);
@@ -180,7 +197,7 @@ void PrintFinishedForm(ReportCanvas& canvas, db::Connection& connection, const c
 
 void PrintRequestForm(ReportCanvas& canvas, const core::tChurchInfo& church)
 {
-    frame(canvas, 1.75);
+    frame(canvas, 1.75, true);
     heading(canvas, church, QStringLiteral("Room Reservation Request Form"));
     canvas.setBold(true);
     const QString line = QString(43, QLatin1Char('_'));
@@ -219,7 +236,7 @@ bool PrintListOfReservations(ReportCanvas& canvas, db::Connection& connection, c
                                      values);
     if (!rows.next())
         return false;
-    frame(canvas, 1.65);
+    frame(canvas, 1.65, false);
     canvas.printCenter(Centre, church.ChurchName() + QStringLiteral(" Reservations List"));
     canvas.newLine();
     canvas.setFontSize(12);
@@ -231,11 +248,7 @@ bool PrintListOfReservations(ReportCanvas& canvas, db::Connection& connection, c
         const StoredRow res(rows);
         if (canvas.linesLeft() <= 6)
             canvas.newPage();
-        labelled(canvas, QStringLiteral("\tPlace Reserved:\t"), res.text("Place") + QStringLiteral("\tCapacity: ") + res.text("Capacity"));
-        labelled(canvas, QStringLiteral("\tGroup Name:\t"), res.text("Group Name"));
-        labelled(canvas, QStringLiteral("\tActivity: \t"), res.text("Activity"));
-        labelled(canvas, QStringLiteral("\tActivity Date/Time:\t"),
-                 text::shortDateText(res.date("Date")) + QStringLiteral(", ") + res.times());
+        reservationLines(canvas, res);
         if (!res.isEmpty("Rate"))
             labelled(canvas, QStringLiteral("\tRental Rate:\t"), res.money("Rate"));
         QString attendant = QStringLiteral("No");
@@ -254,7 +267,7 @@ bool PrintListOfReservations(ReportCanvas& canvas, db::Connection& connection, c
 
 void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const core::tChurchInfo& church)
 {
-    frame(canvas, 1.75);
+    frame(canvas, 1.75, false);
     canvas.printCenter(Centre, church.ChurchName());
     canvas.newLine();
     canvas.setFontSize(14);
@@ -271,9 +284,15 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
     for (int i = 0; i < 4; ++i)
         canvas.newLine();
 
+    // Read whole first: each place asks for its blackouts on the same connection.
+    std::vector<StoredRow> rows;
     QSqlQuery places = connection.exec(QStringLiteral("SELECT * FROM \"PlacesInfo\" ORDER BY \"Place\", \"Places ID Num\""));
-    while (places.next()) {
-        const StoredRow place(places);
+    while (places.next())
+        rows.emplace_back(places);
+    for (const StoredRow& place : rows) {
+        // A place starts on the page that holds its terms.
+        if (canvas.linesLeft() < 10)
+            canvas.newPage();
         canvas.setBold(true);
         canvas.println(QStringLiteral("\tPlace Name:\t") + place.text("Place"));
         labelled(canvas, QStringLiteral("\tCapacity:\t"), place.text("Capacity"));
@@ -301,7 +320,7 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
         QSqlQuery blackouts = connection.exec(
             QStringLiteral("SELECT \"Day\", \"Time Start\", \"Time End\" FROM \"PlacesBlackouts\" WHERE \"Places ID Num\" = ? "
                            "ORDER BY \"Day\", \"Time Start\", \"Blackouts ID Num\""),
-            {places.value(QStringLiteral("Places ID Num"))});
+            {place.value("Places ID Num")});
         bool first = true;
         while (blackouts.next()) {
             const QString line = DayOfWeekName(blackouts.value(0).toString()) + QStringLiteral(", ")

@@ -42,6 +42,7 @@ public:
     {
         more.insert(QStringLiteral("Place"), place);
         more.insert(QStringLiteral("Places ID Num"), placeId);
+        more.insert(QStringLiteral("Capacity"), place == Hall ? 120 : 40);
         more.insert(QStringLiteral("Date"), date);
         more.insert(QStringLiteral("Group Name"), group);
         more.insert(QStringLiteral("Start Time"), more.value(QStringLiteral("Start Time"), QStringLiteral("19:00:00")));
