@@ -383,7 +383,11 @@ bool TSchoolInfoForm::CallNameButtonClick()
     if (!saved)
         return false;
     guarded([this] {
-        Names->ClearSearch();
+        // The search text goes without a search: the names go on from the child just saved.
+        {
+            const QSignalBlocker quiet(Names->SearchEdit());
+            Names->SearchEdit()->clear();
+        }
         people().next();
         ShowSettingsOfChild();
     });
