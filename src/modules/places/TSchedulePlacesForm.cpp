@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -188,9 +189,14 @@ void TSchedulePlacesForm::wire()
     connect(AttendantLookupButton, &QToolButton::clicked, this, [this] { guarded([this] { AttendantLookup(); }); });
     for (const auto& [edit, field] : {std::pair{StartTimeEdit, "Start Time"}, {EndTimeEdit, "End Time"}}) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
-            if (edit->isModified() && !TimeTyped(QString::fromLatin1(field), edit->text()))
-                edit->setFocus();
+            if (!edit->isModified())
+                return;
+            const bool taken = TimeTyped(QString::fromLatin1(field), edit->text());
             edit->setModified(false);
+            if (taken)
+                showReservationExtras(); // the time as the office reads it
+            else
+                edit->setFocus();
         });
     }
     for (QWidget* box : {GroupCombo->lineEdit(), ActivityCombo->lineEdit(), TakenByCombo->lineEdit()})
@@ -202,8 +208,12 @@ void TSchedulePlacesForm::wire()
         SetUpAttendantRequiredItems();
         SetUpReservationTypeItems();
         showRates();
-        CloseButton->setFocus();
+        if (Reservations().state() != qel::db::DatasetState::Insert)
+            CloseButton->setFocus();
     });
+    // The place lists follow the places defined on page 2.
+    connect(&Places(), &Table::afterPost, this, [this] { fillPlaceLists(); });
+    connect(&Places(), &Table::afterDelete, this, [this] { fillPlaceLists(); });
     connect(&RuleRequests(), &RecordRulesNotifier::ReservationInserted, this, [this] { ReservationInserted(); });
     // A place still being inserted is saved before its blackouts, so that they link to its key.
     BlackoutsGrid->installEventFilter(this);
@@ -630,8 +640,11 @@ void TSchedulePlacesForm::ReservationInserted()
         edit->clear();
     SetUpReservationTypeItems();
     showRates();
-    if (PlacesPages->currentIndex() == pgReservation && PlaceCombo->isVisible()) {
-        PlaceCombo->setFocus();
-        PlaceCombo->showPopup();
-    }
+    // After the navigator's own handling of the insert: the place list drops down for the choice.
+    QTimer::singleShot(0, this, [this] {
+        if (PlacesPages->currentIndex() == pgReservation && PlaceCombo->isVisible()) {
+            PlaceCombo->setFocus();
+            PlaceCombo->showPopup();
+        }
+    });
 }

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,16 @@ QWidget* inRow(QWidget* parent, std::initializer_list<QWidget*> widgets)
         layout->addWidget(widget);
     return row;
 }
+
+// Shows the stored day codes of the blackouts as day names.
+class DayNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return qel::modules::DayOfWeekName(value.toString());
+    }
+};
 
 } // namespace
 
@@ -114,7 +125,6 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     RateEdit = lineBox(page, "RateEdit", 10);
     GroupCombo = HistoryBox(page, QStringLiteral("GroupCombo"), QStringLiteral("Place Reservations Group Name"), true);
     ActivityCombo = HistoryBox(page, QStringLiteral("ActivityCombo"), QStringLiteral("Place Reservations Activity Edit"), true);
-    TakenByCombo = HistoryBox(page, QStringLiteral("TakenByCombo"), QStringLiteral("Place Reservations Reserved By Field"), true, 0);
     DateEdit = DatePicker(page, "DateEdit");
     // A reservation lies ahead: a two-digit year is one of the coming years.
     DateEdit->setCenturyStart(QDate::currentDate().year() - 20);
@@ -122,6 +132,8 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     EndTimeEdit = lineBox(page, "EndTimeEdit", 9);
     for (QLineEdit* edit : {StartTimeEdit, EndTimeEdit})
         edit->setPlaceholderText(QStringLiteral("h:mm AM/PM"));
+    // Created in the order the keyboard goes through them.
+    TakenByCombo = HistoryBox(page, QStringLiteral("TakenByCombo"), QStringLiteral("Place Reservations Reserved By Field"), true, 0);
     AttendantRequiredLabel = named(new QLabel(page), "AttendantRequiredLabel");
     ChangeAttendantButton = named(new QPushButton(QStringLiteral("Change Attendant Requirement"), page), "ChangeAttendantButton");
     AttendantNameLabel = new QLabel(QStringLiteral("Attendant name"), page);
@@ -150,6 +162,7 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     ContactEMailEdit = lineBox(page, "ContactEMailEdit", 24);
     ResNotesEdit = named(new QPlainTextEdit(page), "ResNotesEdit");
     ResBlackoutsGrid = named(new DatasetGrid(page), "ResBlackoutsGrid");
+    ResBlackoutsGrid->setItemDelegateForColumn(0, new DayNameDelegate(ResBlackoutsGrid));
     ResNav = named(new RecordNavigator(page), "ResNav");
 
     auto* what = new QFormLayout;
@@ -180,7 +193,7 @@ QWidget* TSchedulePlacesForm::buildReservationPage()
     who->addWidget(KeyReturnedEdit, row++, 1);
     who->addWidget(new QLabel(QStringLiteral("Cleaning deposit"), page), row, 0);
     who->addWidget(inRow(page, {CleaningDepositEdit, new QLabel(QStringLiteral("returned"), page), CleaningReturnedEdit}), row++, 1);
-    who->addWidget(new QLabel(QStringLiteral("Contact &name"), page), row, 0);
+    who->addWidget(new QLabel(QStringLiteral("Contact name"), page), row, 0);
     who->addWidget(inRow(page, {ContactNameEdit, ContactLookupButton}), row++, 1);
     who->addWidget(new QLabel(QStringLiteral("Address"), page), row, 0);
     who->addWidget(ContactAddressEdit, row++, 1);
