@@ -83,6 +83,16 @@ void heading(ReportCanvas& canvas, const core::tChurchInfo& church, const QStrin
     canvas.setFontSize(12);
 }
 
+// The church's address and contact lines, centred, in normal weight.
+void churchLines(ReportCanvas& canvas, const core::tChurchInfo& church)
+{
+    canvas.setBold(false);
+    canvas.printCenter(Centre, ChurchAddressLine(church));
+    canvas.newLine();
+    canvas.printCenter(Centre, ChurchContactLine(church));
+    canvas.newLine();
+}
+
 void footer(ReportCanvas& canvas, const core::tChurchInfo& church)
 {
     canvas.setFontSize(10);
@@ -93,11 +103,7 @@ void footer(ReportCanvas& canvas, const core::tChurchInfo& church)
     canvas.setBold(true);
     canvas.printCenter(Centre, church.ChurchName());
     canvas.newLine();
-    canvas.setBold(false);
-    canvas.printCenter(Centre, ChurchAddressLine(church));
-    canvas.newLine();
-    canvas.printCenter(Centre, ChurchContactLine(church));
-    canvas.newLine();
+    churchLines(canvas, church);
 }
 
 // A note printed whole: as many lines as the page holds, the rest on the next pages.
@@ -275,11 +281,7 @@ void PrintListOfPlaces(ReportCanvas& canvas, db::Connection& connection, const c
     canvas.setFontSize(10);
     canvas.printCenter(Centre, QString(59, QLatin1Char('_')));
     canvas.newLine();
-    canvas.setBold(false);
-    canvas.printCenter(Centre, ChurchAddressLine(church));
-    canvas.newLine();
-    canvas.printCenter(Centre, ChurchContactLine(church));
-    canvas.newLine();
+    churchLines(canvas, church);
     canvas.setFontSize(12);
     for (int i = 0; i < 4; ++i)
         canvas.newLine();

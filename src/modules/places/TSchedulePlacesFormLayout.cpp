@@ -15,6 +15,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -34,17 +35,11 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using qel::ui::named;
 
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TSchedulePlacesForm::Caption);
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* lineBox(QWidget* parent, const char* name, int chars, bool readOnly = false)
 {

@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using qel::ui::named;
 using namespace qel::modules;
 using qel::db::Table;
 
@@ -50,13 +52,6 @@ const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("Sc
                                QStringLiteral("Level")};
 
 Table& people() { return *DM->tbIndivInfo; }
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 
