@@ -11,6 +11,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/EntryWidgets.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Table.h"
@@ -276,6 +277,7 @@ void TSchedulePlacesForm::FormShow()
     });
     if (const auto loaded = GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
         qel::ui::prompts().error(CaptionText, loaded.message);
+    PrinterBox->ShowPrinter();
     fillPlaceLists();
     showReservationExtras();
     ViewPlaceCombo->setFocus();

@@ -21,6 +21,7 @@
 
 class DatasetGrid;
 class DestinationGroup;
+class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -178,6 +179,7 @@ public:
     QComboBox* GroupListCombo = nullptr;
     qel::ui::DateEdit* FromDateEdit = nullptr;
     qel::ui::DateEdit* ToDateEdit = nullptr;
+    PrinterFontBox* PrinterBox = nullptr;
     DestinationGroup* Destination = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
     QPushButton* ChurchInfoButton = nullptr;

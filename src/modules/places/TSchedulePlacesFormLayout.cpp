@@ -10,6 +10,7 @@
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/EntryWidgets.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -300,6 +301,7 @@ QWidget* TSchedulePlacesForm::buildPrintPage()
     GroupListCombo = named(new QComboBox(page), "GroupListCombo");
     FromDateEdit = DatePicker(page, "FromDateEdit");
     ToDateEdit = DatePicker(page, "ToDateEdit");
+    PrinterBox = new PrinterFontBox(page, QStringLiteral(" Printer "), QStringLiteral("&Select"), false);
     Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
     BeginPrintingButton = named(new QPushButton(QStringLiteral("&Begin printing"), page), "BeginPrintingButton");
     ChurchInfoButton = named(new QPushButton(QStringLiteral("Update church information"), page), "ChurchInfoButton");
@@ -322,6 +324,7 @@ QWidget* TSchedulePlacesForm::buildPrintPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(kinds);
     layout->addWidget(criteria);
+    layout->addWidget(PrinterBox);
     layout->addWidget(Destination);
     layout->addLayout(buttons);
     layout->addStretch();

@@ -5,6 +5,8 @@
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/TPreferencesForm.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
@@ -47,6 +49,7 @@ namespace {
 const QString CaptionText = QString::fromLatin1(TSchoolInfoForm::Caption);
 const QString IndivId = QStringLiteral("Indiv ID Num");
 const QString NoSelection = QStringLiteral("No Selection");
+constexpr int AffiliationListNumber = 8; // the affiliation list of the pick-list editor
 const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("School Address"), QStringLiteral("School City"),
                                QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
                                QStringLiteral("Level")};
@@ -61,6 +64,15 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
 {
     setObjectName(QStringLiteral("SchoolInfoForm"));
     setWindowTitle(CaptionText);
+    EditPickList = [this](int listNumber) {
+        TEditMenusForm editor(this);
+        editor.Execute(listNumber);
+    };
+    EditPreferences = [this](int page) {
+        TPreferencesForm preferences(this);
+        preferences.SetTag(page);
+        qel::ui::showModal(preferences);
+    };
     registry_ = std::make_unique<Table>(connection, *schema::findTable(QStringLiteral("ChildRegistry")));
     registry_->setIndexName(QStringLiteral("Indiv ID Num Order"));
 
@@ -97,6 +109,10 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     connect(EditSchoolsButton, &QPushButton::clicked, this, [this] { EditSchoolsButtonClick(); });
     connect(&people(), &Table::afterScroll, this, [this] { ShowSettingsOfChild(); });
     Names->SearchEdit()->installEventFilter(this);
+    ChurchAffCombo->installEventFilter(this);
+    ShadeEdit->installEventFilter(this);
+    for (QLineEdit* inner : ShadeEdit->findChildren<QLineEdit*>())
+        inner->installEventFilter(this);
     connect(ChildrenCombo, &QComboBox::activated, this, [this] { ChildrenComboChange(); });
     connect(OutputFormCombo, &QComboBox::activated, this, [this] { OutputFormComboChange(); });
     connect(SortOrderCombo, &QComboBox::activated, this, [this] { SortOrderComboChange(); });
@@ -400,6 +416,16 @@ void TSchoolInfoForm::EditSchoolsButtonClick()
 
 bool TSchoolInfoForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ChurchAffCombo) {
+            ChurchAffComboDblClick();
+            return true;
+        }
+        if (watched == ShadeEdit || ShadeEdit->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+            ShadeEditDblClick();
+            return true;
+        }
+    }
     // Enter in the search box saves the settings to the child found.
     if (watched == Names->SearchEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -466,6 +492,23 @@ void TSchoolInfoForm::ClearAllButtonClick()
 {
     for (int i = 0; i < GradesList->count(); ++i)
         GradesList->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void TSchoolInfoForm::ChurchAffComboDblClick()
+{
+    if (EditPickList)
+        EditPickList(AffiliationListNumber);
+    ChurchAffCombo->clear();
+    ChurchAffCombo->addItems(AffiliationList);
+    ChurchAffCombo->setCurrentIndex(-1); // "No Selection"
+    AffiliationChoiceIndex = -1;
+}
+
+void TSchoolInfoForm::ShadeEditDblClick()
+{
+    if (EditPreferences)
+        EditPreferences(TPreferencesForm::LineShadingPage);
+    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
 }
 
 void TSchoolInfoForm::OKButtonClick()

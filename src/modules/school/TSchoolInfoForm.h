@@ -53,6 +53,9 @@ public:
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
     // Shows the pages in place of the preview window (tests).
     qel::report::ReportRun::PreviewHandler Preview;
+    // Replaceable by tests: the pick-list editor on one list, and the preferences on one page.
+    std::function<void(int listNumber)> EditPickList;
+    std::function<void(int page)> EditPreferences;
 
     void FormShow() override;
     bool FormClose() override;
@@ -71,6 +74,9 @@ public:
     void OutputFormComboChange();
     void SortOrderComboChange();
     void ClearAllButtonClick();
+    // Double-clicks: the affiliation pick list, and the line shading of the preferences.
+    void ChurchAffComboDblClick();
+    void ShadeEditDblClick();
     void OKButtonClick();
 
     QTabWidget* SchoolPages = nullptr;

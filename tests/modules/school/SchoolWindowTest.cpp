@@ -102,6 +102,13 @@ TEST_P(SchoolWindowTest, PrintChoicesFollowTheirRules)
     form->OutputFormComboChange();
     EXPECT_EQ(form->Choices().form, ofChildWithPhone);
     EXPECT_FALSE(form->Choices().affiliation.has_value()) << "another window's affiliation choice is not used";
+    form->ChurchAffCombo->setCurrentIndex(1);
+    EXPECT_EQ(form->Choices().affiliation, QStringLiteral("St. Mark's"));
+    int editedList = 0;
+    form->EditPickList = [&editedList](int list) { editedList = list; };
+    form->ChurchAffComboDblClick();
+    EXPECT_EQ(editedList, 8);
+    EXPECT_EQ(form->ChurchAffCombo->currentIndex(), -1);
     form->ChildrenCombo->setCurrentIndex(ccSpecificGrade);
     form->ChildrenComboChange(); // all grades unticked again
     form->OKButtonClick();
