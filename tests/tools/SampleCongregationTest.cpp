@@ -230,3 +230,35 @@ TEST(SampleCongregationTest, ProspectHouseholdsHaveProspectRows)
     }
     QSqlDatabase::removeDatabase(connection);
 }
+
+// Minor children of school age have at most one school row, at a school of their level.
+TEST(SampleCongregationTest, ChildrenOfSchoolAgeHaveSchoolRows)
+{
+    qel::test::DataSetFixture set;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+    const QString connection = QStringLiteral("sample.schools");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(set.dictionaryPath());
+        SampleCounts counts;
+        QString error;
+        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
+        const auto scalar = [&db](const char* sql) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QLatin1String(sql)) && q.next()) << sql;
+            return q.value(0).toInt();
+        };
+        EXPECT_GT(counts.schoolRows, 0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\""), counts.schoolRows);
+        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT \"Indiv ID Num\") FROM \"ChildRegistry\""), counts.schoolRows);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
+                         "c.\"Indiv ID Num\" WHERE i.\"Family Status\" <> 'Minor Child'"),
+                  0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Schools\" s ON s.\"School Name\" = "
+                         "c.\"School Name\" WHERE s.\"Level\" <> c.\"Level\""),
+                  0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Schools\""), 5);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}

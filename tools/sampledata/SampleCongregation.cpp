@@ -141,6 +141,57 @@ void writeSundaySchool(QSqlDatabase& db, std::uint32_t seed, const QDate& today)
         throw std::runtime_error(list.lastError().text().toStdString());
 }
 
+// Schools and the school rows of the children: most minor children of school age attend the
+// school of their level, with the graduation date of their grade and a teacher. They draw from a
+// stream of their own, so that the rows written before them stay as they were.
+void writeSchoolRows(QSqlDatabase& db, std::uint32_t seed, const QDate& today, SampleCounts& counts)
+{
+    struct School {
+        const char* name;
+        const char* address;
+        const char* level;
+    };
+    const School schools[] = {{"Lincoln Elementary", "400 Lincoln Ave", "Elementary"},
+                              {"Washington Elementary", "12 Capitol St", "Elementary"},
+                              {"St. Mary's School", "88 Church St", "Elementary"},
+                              {"Springfield High", "1 Eagle Dr", "High School"},
+                              {"Central Christian Academy", "250 Grace Rd", "High School"}};
+    const QStringList teachers = {"Mrs. Olsen", "Mr. Park", "Ms. Rivera", "Mrs. Grant", "Mr. Kowalski", "Ms. Chen", ""};
+    Dice dice(seed ^ 0x5C4001u);
+    Insert school(db, "Schools", {"School Name", "School Address", "School City", "School State", "School Zip",
+                                  "School Phone", "Level"});
+    for (const School& s : schools)
+        school({QLatin1String(s.name), QLatin1String(s.address), QStringLiteral("Springfield"), QStringLiteral("IL"),
+                QStringLiteral("62701"), phone(dice), QLatin1String(s.level)});
+    QSqlQuery children(db);
+    if (!children.exec(QStringLiteral("SELECT \"Indiv ID Num\", \"Birth\" FROM \"Individuals\" "
+                                      "WHERE \"Family Status\" = 'Minor Child' ORDER BY \"Indiv ID Num\"")))
+        throw std::runtime_error(children.lastError().text().toStdString());
+    Insert row(db, "ChildRegistry", {"Indiv ID Num", "School Name", "School Address", "School City", "School State",
+                                     "School Zip", "Level", "Teacher", "Graduation Date"});
+    const QDate juneFirst(today.year(), 6, 1);
+    const int schoolYear = today >= juneFirst ? today.year() : today.year() - 1; // the year the school year began
+    while (children.next()) {
+        const QDate birth = QDate::fromString(children.value(1).toString(), Qt::ISODate);
+        if (!birth.isValid() || !dice.chance(85))
+            continue;
+        // Grade by the age on 1 September of the school year: 5 is kindergarten, 4 pre-kindergarten.
+        int age = schoolYear - birth.year();
+        if (birth.addYears(age) > QDate(schoolYear, 9, 1))
+            --age;
+        const int grade = age - 5; // -1 Pre-K, 0 K, 1..12
+        if (grade < -1 || grade > 12)
+            continue;
+        const bool high = grade >= 9;
+        const int yearsLeft = high ? 12 - grade : 8 - grade;
+        const School& s = schools[high ? 3 + dice.below(2) : dice.below(3)];
+        row({children.value(0), QLatin1String(s.name), QLatin1String(s.address), QStringLiteral("Springfield"),
+             QStringLiteral("IL"), QStringLiteral("62701"), QLatin1String(s.level), dice.pick(teachers),
+             isoDate(QDate(schoolYear + 1 + yearsLeft, 6, 1))});
+        ++counts.schoolRows;
+    }
+}
+
 // The clerk's records of the last year and a half: a few per cent of the families lost a member to
 // the archive or moved from a logged address. They draw from a stream of their own, so that the
 // rows written before them stay as they were.
@@ -474,6 +525,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
         writeClerkRecords(db, seed, today, counts);
         writeSundaySchool(db, seed, today);
         writeProspectRows(db, seed, today, counts);
+        writeSchoolRows(db, seed, today, counts);
     } catch (const std::exception& e) {
         db.rollback();
         error = QString::fromStdString(e.what());

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/text/ShortTime.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QDate>
@@ -193,7 +194,10 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
         const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
         return role == Qt::EditRole ? QVariant(date) : QVariant(qel::text::shortDateText(date));
     }
-    case FieldType::Time: return QTime::fromString(value.toString(), QStringLiteral("HH:mm:ss"));
+    case FieldType::Time: {
+        const QTime time = QTime::fromString(value.toString(), QStringLiteral("HH:mm:ss"));
+        return role == Qt::EditRole ? QVariant(time) : QVariant(qel::text::shortTimeText(time));
+    }
     case FieldType::Binary: return role == Qt::EditRole ? value : QVariant();
     default: return value;
     }

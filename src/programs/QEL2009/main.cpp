@@ -25,6 +25,8 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
 #include "modules/offices/OfficesWindows.h"
+#include "modules/places/PlacesWindows.h"
+#include "modules/school/SchoolWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -173,6 +175,8 @@ int main(int argc, char** argv)
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
     InstallOfficesWindows(mainForm);
+    InstallPlacesWindows(mainForm);
+    InstallSchoolWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);

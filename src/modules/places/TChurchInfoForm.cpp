@@ -1,0 +1,87 @@
+#include "modules/places/TChurchInfoForm.h"
+
+#include "core/settings/tChurchInfo.h"
+#include "platform/ui/CaseValidator.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::core::tChurchInfo;
+
+TChurchInfoForm::TChurchInfoForm(tChurchInfo& info, QWidget* parent) : QDialog(parent), info_(info)
+{
+    setObjectName(QStringLiteral("ChurchInfoForm"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    auto* form = new QFormLayout;
+    const auto box = [&](QLineEdit*& edit, const char* name, const char* label, int width, int chars) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(width);
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * chars);
+        form->addRow(QString::fromLatin1(label), edit);
+    };
+    box(NameEdit, "NameEdit", "Church &name", 40, 40);
+    box(AddressEdit, "AddressEdit", "&Address", 40, 40);
+    box(CityEdit, "CityEdit", "&City", 20, 20);
+    box(StateEdit, "StateEdit", "S&tate", 4, 6);
+    box(ZipEdit, "ZipEdit", "&Zip", 10, 12);
+    box(PhoneEdit, "PhoneEdit", "&Phone", 12, 14);
+    box(FaxEdit, "FaxEdit", "&Fax", 12, 14);
+    box(EMailEdit, "EMailEdit", "&E-mail", 40, 40);
+    for (QLineEdit* edit : {StateEdit, ZipEdit})
+        edit->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, edit));
+
+    SaveButton = new QPushButton(QStringLiteral("&Save"), this);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    SaveButton->setDefault(true);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(SaveButton, &QPushButton::clicked, this, [this] {
+        if (SaveButtonClick())
+            accept();
+    });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    FormActivate();
+}
+
+void TChurchInfoForm::FormActivate()
+{
+    if (const auto loaded = info_.LoadChurchInfo(); !loaded.message.isEmpty())
+        qel::ui::prompts().error(windowTitle(), loaded.message);
+    NameEdit->setText(info_.ChurchName());
+    AddressEdit->setText(info_.ChurchAddress());
+    CityEdit->setText(info_.ChurchCity());
+    StateEdit->setText(info_.ChurchState());
+    ZipEdit->setText(info_.ChurchZip());
+    PhoneEdit->setText(info_.ChurchPhone());
+    FaxEdit->setText(info_.ChurchFax());
+    EMailEdit->setText(info_.ChurchEMail());
+}
+
+bool TChurchInfoForm::SaveButtonClick()
+{
+    info_.setChurchName(NameEdit->text());
+    info_.setChurchAddress(AddressEdit->text());
+    info_.setChurchCity(CityEdit->text());
+    info_.setChurchState(StateEdit->text().toUpper());
+    info_.setChurchZip(ZipEdit->text().toUpper());
+    info_.setChurchPhone(PhoneEdit->text());
+    info_.setChurchFax(FaxEdit->text());
+    info_.setChurchEMail(EMailEdit->text());
+    const auto saved = info_.SaveChurchInfo();
+    if (!saved.message.isEmpty())
+        qel::ui::prompts().error(windowTitle(), saved.message);
+    return saved.ok;
+}

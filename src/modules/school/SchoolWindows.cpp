@@ -1,0 +1,14 @@
+#include "modules/school/SchoolWindows.h"
+
+#include "modules/school/TSchoolInfoForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+void InstallSchoolWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("tSchoolInfo"), [&mainForm] {
+        LaunchModal(std::make_unique<TSchoolInfoForm>(mainForm.QELDatabase(), &mainForm));
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The school information window that the main window opens: Tools > "&School info".
+
+namespace qel::core {
+class TQELMainForm;
+}
+
+void InstallSchoolWindows(qel::core::TQELMainForm& mainForm);

@@ -1,0 +1,547 @@
+#include "modules/school/TSchoolInfoForm.h"
+
+#include "modules/school/SchoolPrintouts.h"
+#include "core/Core.h"
+#include "core/CoreRoutines.h"
+#include "core/data/TDM.h"
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "members/childregistry/TSchoolsListForm.h"
+#include "members/widgets/DestinationGroup.h"
+#include "members/widgets/EntryWidgets.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::ui::named;
+using namespace qel::modules;
+using qel::db::Table;
+
+namespace {
+
+const QString CaptionText = QString::fromLatin1(TSchoolInfoForm::Caption);
+const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString NoSelection = QStringLiteral("No Selection");
+constexpr int AffiliationListNumber = 8; // the affiliation list of the pick-list editor
+const QStringList SchoolFields{QStringLiteral("School Name"), QStringLiteral("School Address"), QStringLiteral("School City"),
+                               QStringLiteral("School State"), QStringLiteral("School Zip"), QStringLiteral("School Phone"),
+                               QStringLiteral("Level")};
+
+Table& people() { return *DM->tbIndivInfo; }
+
+} // namespace
+
+TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("SchoolInfoForm"));
+    setWindowTitle(CaptionText);
+    EditPickList = [this](int listNumber) {
+        TEditMenusForm editor(this);
+        editor.Execute(listNumber);
+    };
+    EditPreferences = [this](int page) {
+        TPreferencesForm preferences(this);
+        preferences.SetTag(page);
+        qel::ui::showModal(preferences);
+    };
+    registry_ = std::make_unique<Table>(connection, *schema::findTable(QStringLiteral("ChildRegistry")));
+    registry_->setIndexName(QStringLiteral("Indiv ID Num Order"));
+
+    SchoolPages = named(new QTabWidget(this), "SchoolPages");
+    SchoolPages->addTab(buildDefinePage(), QStringLiteral("Define/View"));
+    SchoolPages->addTab(buildPrintPage(), QStringLiteral("Print School Information"));
+    CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SchoolPages);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(CloseButton);
+    layout->addLayout(bottom);
+
+    guarded([this] {
+        people().removeMasterLink();
+        people().setIndexName(QStringLiteral("Last Name And Goes By Order"));
+        if (!people().isOpen())
+            people().open();
+        DM->tbSchools->open();
+        registry_->open();
+        SetGroup(grAllChildren);
+    });
+    Names->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
+                               QStringLiteral("Suffix")});
+    fillSchools();
+
+    connect(rbBoth, &QRadioButton::clicked, this, [this] { guarded([this] { SetGroup(grAllChildren); }); });
+    connect(rbMinorChild, &QRadioButton::clicked, this, [this] { guarded([this] { SetGroup(grMinorChildren); }); });
+    connect(rbIndMinor, &QRadioButton::clicked, this, [this] { guarded([this] { SetGroup(grIndependentMinors); }); });
+    connect(rbAdultChild, &QRadioButton::clicked, this, [this] { guarded([this] { SetGroup(grAdultChildren); }); });
+    connect(CallNameButton, &QPushButton::clicked, this, [this] { CallNameButtonClick(); });
+    connect(Names->NamesList(), &DatasetGrid::chosen, this, [this] { CallNameButtonClick(); });
+    connect(EditSchoolsButton, &QPushButton::clicked, this, [this] { EditSchoolsButtonClick(); });
+    connect(&people(), &Table::afterScroll, this, [this] { ShowSettingsOfChild(); });
+    Names->SearchEdit()->installEventFilter(this);
+    ChurchAffCombo->installEventFilter(this);
+    ShadeEdit->installEventFilter(this);
+    for (QLineEdit* inner : ShadeEdit->findChildren<QLineEdit*>())
+        inner->installEventFilter(this);
+    connect(ChildrenCombo, &QComboBox::activated, this, [this] { ChildrenComboChange(); });
+    connect(OutputFormCombo, &QComboBox::activated, this, [this] { OutputFormComboChange(); });
+    connect(SortOrderCombo, &QComboBox::activated, this, [this] { SortOrderComboChange(); });
+    connect(ClearAllButton, &QPushButton::clicked, this, [this] { ClearAllButtonClick(); });
+    connect(ChurchAffCombo, &QComboBox::activated, this, [this](int index) { AffiliationChoiceIndex = index; });
+    connect(OKButton, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    applyRights();
+    ChildrenComboChange();
+}
+
+TSchoolInfoForm::~TSchoolInfoForm() = default;
+
+QWidget* TSchoolInfoForm::buildDefinePage()
+{
+    auto* page = new QWidget;
+    rbBoth = named(new QRadioButton(QStringLiteral("Minor, independent, and adult children"), page), "rbBoth");
+    rbMinorChild = named(new QRadioButton(QStringLiteral("Minor children only"), page), "rbMinorChild");
+    rbIndMinor = named(new QRadioButton(QStringLiteral("Independent minor only"), page), "rbIndMinor");
+    rbAdultChild = named(new QRadioButton(QStringLiteral("Adult children only"), page), "rbAdultChild");
+    rbBoth->setChecked(true);
+    Names = named(new SearchingList(QStringLiteral("Enter Individual for Search..."), page), "Names");
+    CurrentSchoolLabel = named(new QLabel(page), "CurrentSchoolLabel");
+    SetSchoolCombo = named(new QComboBox(page), "SetSchoolCombo");
+    SetSchoolCombo->setMinimumWidth(SetSchoolCombo->fontMetrics().averageCharWidth() * 30);
+    EditSchoolsButton = named(new QPushButton(QStringLiteral("Edit schools"), page), "EditSchoolsButton");
+    GradDateEdit = DatePicker(page, "GradDateEdit");
+    GradeEdit = named(new QLineEdit(page), "GradeEdit");
+    GradeEdit->setMaxLength(2);
+    GradeEdit->setValidator(new UpperCaseValidator(GradeEdit));
+    GradeEdit->setToolTip(QStringLiteral("P, K or 1 to 12"));
+    TeacherEdit = named(new QLineEdit(page), "TeacherEdit");
+    TeacherEdit->setMaxLength(30);
+    CallNameButton = named(new QPushButton(QStringLiteral("Save settings to name"), page), "CallNameButton");
+    CallNameButton->setDefault(true);
+    LastSavedLabel = named(new QLabel(page), "LastSavedLabel");
+    LastSavedLabel->setWordWrap(true);
+
+    auto* group = new QGroupBox(QStringLiteral("Group to search"), page);
+    auto* groupLayout = new QVBoxLayout(group);
+    for (QRadioButton* button : {rbBoth, rbMinorChild, rbIndMinor, rbAdultChild})
+        groupLayout->addWidget(button);
+    auto* settings = new QGroupBox(QStringLiteral("Settings"), page);
+    auto* form = new QFormLayout(settings);
+    form->addRow(QStringLiteral("Now"), CurrentSchoolLabel);
+    auto* schoolRow = new QHBoxLayout;
+    schoolRow->addWidget(SetSchoolCombo);
+    schoolRow->addWidget(EditSchoolsButton);
+    form->addRow(QStringLiteral("School: Set to..."), schoolRow);
+    form->addRow(QStringLiteral("Graduation date: Set to..."), GradDateEdit);
+    form->addRow(QStringLiteral("Or, set grade..."), GradeEdit);
+    form->addRow(QStringLiteral("Teacher"), TeacherEdit);
+    form->addRow(QString(), CallNameButton);
+    form->addRow(QStringLiteral("Last info saved"), LastSavedLabel);
+    auto* left = new QVBoxLayout;
+    left->addWidget(group);
+    left->addWidget(Names, 1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 3);
+    layout->addWidget(settings, 2);
+    return page;
+}
+
+QWidget* TSchoolInfoForm::buildPrintPage()
+{
+    auto* page = new QWidget;
+    ChildrenCombo = named(new QComboBox(page), "ChildrenCombo");
+    ChildrenCombo->addItems({QStringLiteral("All children"), QStringLiteral("Children marked for school"),
+                             QStringLiteral("Children not marked for school"), QStringLiteral("Elementary only"),
+                             QStringLiteral("Elementary graduates"), QStringLiteral("High school only"),
+                             QStringLiteral("High school graduates"), QStringLiteral("Specific grade")});
+    OutputFormCombo = named(new QComboBox(page), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("Listing by child name with address & phone"),
+                               QStringLiteral("Listing by child name with phone"), QStringLiteral("Listing by family"),
+                               QStringLiteral("Mailing labels to children, 2-up"),
+                               QStringLiteral("Mailing labels to children, 3-up")});
+    SortOrderCombo = named(new QComboBox(page), "SortOrderCombo");
+    SortOrderCombo->addItems({QStringLiteral("Alpha order"), QStringLiteral("School order"), QStringLiteral("School/Grade order")});
+    GradesList = named(new QListWidget(page), "GradesList");
+    QStringList grades{QStringLiteral(" Pre-K"), QStringLiteral(" K")};
+    for (int grade = 1; grade <= 12; ++grade)
+        grades << QStringLiteral(" ") + QString::number(grade);
+    for (const QString& grade : grades) {
+        auto* item = new QListWidgetItem(grade, GradesList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    ClearAllButton = named(new QPushButton(QStringLiteral("Clear all"), page), "ClearAllButton");
+    ChurchAffCombo = named(new QComboBox(page), "ChurchAffCombo");
+    ChurchAffCombo->addItems(AffiliationList);
+    ChurchAffCombo->setCurrentIndex(-1);
+    ChurchAffCombo->setPlaceholderText(NoSelection);
+    SchoolCombo = named(new QComboBox(page), "SchoolCombo");
+    HeaderEdit = named(new QLineEdit(page), "HeaderEdit");
+    HeaderEdit->setMaxLength(60);
+    ShadeEdit = named(new QSpinBox(page), "ShadeEdit");
+    ShadeEdit->setRange(0, 99);
+    ShadeEdit->setValue(1);
+    PrinterBox = new PrinterFontBox(page);
+    PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
+    StatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), page), "StatusPanel");
+    CountPanel = named(new QLabel(QStringLiteral("  Idle"), page), "CountPanel");
+    ProgressBar = named(new QProgressBar(page), "ProgressBar");
+    OKButton = named(new QPushButton(QStringLiteral("&Print"), page), "OKButton");
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Children to print"), ChildrenCombo);
+    form->addRow(QStringLiteral("Output form"), OutputFormCombo);
+    form->addRow(QStringLiteral("Sort order"), SortOrderCombo);
+    form->addRow(QStringLiteral("Affiliation"), ChurchAffCombo);
+    form->addRow(QStringLiteral("School"), SchoolCombo);
+    form->addRow(QStringLiteral("Form Headline"), HeaderEdit);
+    form->addRow(QStringLiteral("Line shade"), ShadeEdit);
+    auto* gradesBox = new QGroupBox(QStringLiteral("Select grades"), page);
+    gradesBox->setObjectName(QStringLiteral("GradesBox"));
+    auto* gradesLayout = new QVBoxLayout(gradesBox);
+    gradesLayout->addWidget(GradesList);
+    gradesLayout->addWidget(ClearAllButton);
+    auto* status = new QHBoxLayout;
+    status->addWidget(StatusPanel);
+    status->addWidget(CountPanel);
+    status->addWidget(ProgressBar, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(PrinterBox);
+    left->addWidget(Destination);
+    left->addWidget(OKButton);
+    left->addLayout(status);
+    left->addStretch();
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 3);
+    layout->addWidget(gradesBox, 1);
+    return page;
+}
+
+void TSchoolInfoForm::applyRights()
+{
+    const qel::db::AccessPolicy* policy = connection_.accessPolicy();
+    mayEdit_ = !policy || !policy->refusePost(QStringLiteral("ChildRegistry"), {QStringLiteral("School Name")});
+    for (QWidget* command : std::initializer_list<QWidget*>{CallNameButton, EditSchoolsButton})
+        command->setEnabled(mayEdit_);
+}
+
+void TSchoolInfoForm::FormShow()
+{
+    PrinterBox->ShowPrinter();
+    HeaderEdit->clear();
+    Names->FocusSearch();
+    ShowSettingsOfChild();
+}
+
+bool TSchoolInfoForm::FormClose()
+{
+    return guarded([] { people().setFiltered(false); });
+}
+
+void TSchoolInfoForm::fillSchools()
+{
+    QStringList schools;
+    guarded([&] {
+        QSqlQuery rows = connection_.exec(QStringLiteral("SELECT DISTINCT \"School Name\" FROM \"Schools\" "
+                                                         "WHERE \"School Name\" IS NOT NULL ORDER BY \"School Name\""));
+        while (rows.next())
+            schools << rows.value(0).toString();
+    });
+    for (QComboBox* box : {SetSchoolCombo, SchoolCombo}) {
+        const QString current = box->currentText();
+        box->clear();
+        box->addItem(QString());
+        box->addItems(schools);
+        box->setCurrentIndex(std::max(0, box->findText(current)));
+    }
+}
+
+// ---------------------------------------------------------------- Define/View
+
+void TSchoolInfoForm::SetGroup(Group group)
+{
+    QStringList statuses;
+    switch (group) {
+    case grAllChildren: statuses = {MinorChild, IndependentMinor, QStringLiteral("Adult Child")}; break;
+    case grMinorChildren: statuses = {MinorChild}; break;
+    case grIndependentMinors: statuses = {IndependentMinor}; break;
+    case grAdultChildren: statuses = {QStringLiteral("Adult Child")}; break;
+    }
+    qel::db::Filter filter;
+    for (const QString& status : statuses) {
+        const auto one = qel::db::Filter::where(QStringLiteral("Family Status"), qel::db::Op::Equal, status);
+        filter = filter.isEmpty() ? one : filter || one;
+    }
+    people().setFiltered(false);
+    people().setFilter(filter);
+    people().setFiltered(true);
+    people().first();
+    if (Names) {
+        Names->ClearSearch();
+        Names->FocusSearch();
+    }
+}
+
+void TSchoolInfoForm::ShowSettingsOfChild()
+{
+    if (!CurrentSchoolLabel)
+        return;
+    QString shown;
+    guarded([&] {
+        if (people().isEmpty())
+            return;
+        QSqlQuery row = connection_.exec(QStringLiteral("SELECT \"School Name\", \"Level\", \"Graduation Date\" FROM \"ChildRegistry\" "
+                                                        "WHERE \"Indiv ID Num\" = ? ORDER BY \"Child Registry ID Num\""),
+                                         {people().value(IndivId)});
+        if (!row.next()) {
+            shown = QStringLiteral("(not marked for school)");
+            return;
+        }
+        const QDate graduation = QDate::fromString(row.value(2).toString(), Qt::ISODate);
+        shown = row.value(0).toString().trimmed() + QStringLiteral("; ") + row.value(1).toString().trimmed()
+              + QStringLiteral("; graduation ") + qel::text::shortDateText(graduation);
+    });
+    CurrentSchoolLabel->setText(shown);
+}
+
+bool TSchoolInfoForm::CallNameButtonClick()
+{
+    if (!mayEdit_ || people().isEmpty())
+        return false;
+    const QString school = SetSchoolCombo->currentText();
+    const QDate date = GradDateEdit->date();
+    const QString grade = GradeEdit->text().trimmed().toUpper();
+    std::optional<GradeGraduation> fromGrade;
+    if (!date.isValid() && !grade.isEmpty()) {
+        fromGrade = GraduationFromGrade(grade, Now());
+        if (!fromGrade) {
+            qel::ui::prompts().error(CaptionText, QStringLiteral("'%1' is not a grade. Type P, K or 1 to 12.").arg(grade));
+            GradeEdit->setFocus();
+            return false;
+        }
+    }
+    if (school.isEmpty() && !date.isValid() && !fromGrade) {
+        qel::ui::prompts().information(CaptionText, QStringLiteral("Set a school, a graduation date or a grade first."));
+        return false;
+    }
+    const qint32 child = people().value(IndivId).toInt();
+    const bool saved = guarded([&] {
+        Table& reg = *registry_;
+        reg.setRange({child}, {child});
+        if (reg.isEmpty()) {
+            reg.insert();
+            reg.setValue(IndivId, child);
+        } else {
+            reg.first();
+            reg.edit();
+        }
+        if (!school.isEmpty()) {
+            QSqlQuery row = connection_.exec(QStringLiteral("SELECT \"School Name\", \"School Address\", \"School City\", \"School State\", "
+                                                            "\"School Zip\", \"School Phone\", \"Level\" FROM \"Schools\" "
+                                                            "WHERE \"School Name\" = ? ORDER BY \"School ID Num\""),
+                                             {school});
+            if (row.next())
+                for (int i = 0; i < SchoolFields.size(); ++i)
+                    reg.setValue(SchoolFields[i], row.value(i).toString().trimmed());
+            reg.setValue("Teacher", TeacherEdit->text().trimmed());
+        }
+        if (date.isValid()) {
+            reg.setValue("Graduation Date", date);
+        } else if (fromGrade) {
+            reg.setValue("Graduation Date", fromGrade->graduationDate);
+            reg.setValue("Level", fromGrade->level);
+        }
+        reg.post();
+        const QDate stored = reg.value("Graduation Date").toDate();
+        LastSavedLabel->setText(people().value("Goes By").toString() + QLatin1Char(' ') + people().value("Last Name").toString()
+                                + QStringLiteral("\n") + reg.value("School Name").toString() + QStringLiteral("\nGrade ")
+                                + SchoolGradeText(reg.value("Level").toString(), stored, Now())
+                                + QStringLiteral(", graduation ") + qel::text::shortDateText(stored) + QStringLiteral("\n")
+                                + reg.value("Teacher").toString());
+    });
+    if (!saved)
+        return false;
+    guarded([this] {
+        // The search text goes without a search: the names go on from the child just saved.
+        {
+            const QSignalBlocker quiet(Names->SearchEdit());
+            Names->SearchEdit()->clear();
+        }
+        people().next();
+        ShowSettingsOfChild();
+    });
+    Names->FocusSearch();
+    return true;
+}
+
+void TSchoolInfoForm::EditSchoolsButtonClick()
+{
+    TSchoolsListForm schools(*DM->tbSchools, this);
+    schools.setWindowTitle(QStringLiteral("Edit Schools"));
+    qel::ui::showModal(schools);
+    fillSchools();
+}
+
+bool TSchoolInfoForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ChurchAffCombo) {
+            ChurchAffComboDblClick();
+            return true;
+        }
+        if (watched == ShadeEdit || ShadeEdit->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+            ShadeEditDblClick();
+            return true;
+        }
+    }
+    // Enter in the search box saves the settings to the child found.
+    if (watched == Names->SearchEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CallNameButtonClick();
+            return true;
+        }
+    }
+    return ActivatedDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- Print School Information
+
+SchoolChoices TSchoolInfoForm::Choices() const
+{
+    SchoolChoices choices;
+    choices.children = static_cast<ChildrenChoice>(std::max(0, ChildrenCombo->currentIndex()));
+    choices.form = static_cast<OutputForm>(std::max(0, OutputFormCombo->currentIndex()));
+    choices.sort = static_cast<SortOrder>(std::max(0, SortOrderCombo->currentIndex()));
+    for (int i = 0; i < GradesList->count(); ++i)
+        if (GradesList->item(i)->checkState() == Qt::Checked)
+            choices.grades << i;
+    if (ChurchAffCombo->currentIndex() >= 0)
+        choices.affiliation = ChurchAffCombo->currentText();
+    choices.school = SchoolCombo->isEnabled() ? SchoolCombo->currentText() : QString();
+    choices.now = Now();
+    return choices;
+}
+
+void TSchoolInfoForm::ChildrenComboChange()
+{
+    const int choice = ChildrenCombo->currentIndex();
+    const bool anyChild = choice == ccAll || choice == ccNotMarked;
+    SchoolCombo->setCurrentIndex(0);
+    SchoolCombo->setEnabled(!anyChild);
+    if (anyChild)
+        SortOrderCombo->setCurrentIndex(soAlpha);
+    GradesList->parentWidget()->setVisible(choice == ccSpecificGrade);
+    if (choice == ccSpecificGrade)
+        ClearAllButtonClick();
+}
+
+void TSchoolInfoForm::OutputFormComboChange()
+{
+    switch (OutputFormCombo->currentIndex()) {
+    case ofChildWithAddress: ShadeEdit->setValue(1); break;
+    case ofChildWithPhone: ShadeEdit->setValue(2); break;
+    case ofFamily:
+        ChildrenCombo->setCurrentIndex(ccAll);
+        ChildrenComboChange();
+        break;
+    default: break;
+    }
+}
+
+void TSchoolInfoForm::SortOrderComboChange()
+{
+    const int choice = ChildrenCombo->currentIndex();
+    if (choice == ccAll || choice == ccNotMarked)
+        SortOrderCombo->setCurrentIndex(soAlpha);
+}
+
+void TSchoolInfoForm::ClearAllButtonClick()
+{
+    for (int i = 0; i < GradesList->count(); ++i)
+        GradesList->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void TSchoolInfoForm::ChurchAffComboDblClick()
+{
+    if (EditPickList)
+        EditPickList(AffiliationListNumber);
+    ChurchAffCombo->clear();
+    ChurchAffCombo->addItems(AffiliationList);
+    ChurchAffCombo->setCurrentIndex(-1); // "No Selection"
+    AffiliationChoiceIndex = -1;
+}
+
+void TSchoolInfoForm::ShadeEditDblClick()
+{
+    if (EditPreferences)
+        EditPreferences(TPreferencesForm::LineShadingPage);
+    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+}
+
+void TSchoolInfoForm::OKButtonClick()
+{
+    const SchoolChoices choices = Choices();
+    if (choices.children == ccSpecificGrade && choices.grades.isEmpty()) {
+        qel::ui::prompts().information(CaptionText, QStringLiteral("Tick the grades to print under \"Select grades\"."));
+        return;
+    }
+    ProgressBar->reset();
+    SchoolPrintSettings settings;
+    settings.headline = HeaderEdit->text();
+    settings.shadeInterval = ShadeEdit->value();
+    settings.shadePercent = GlobalLocalPreferences.LineShade();
+    settings.fontName = PrinterBox->Font().family();
+    settings.fontSize = PrinterBox->Font().pointSizeF() > 0 ? PrinterBox->Font().pointSizeF() : 12;
+    settings.labelOffsetLeft = GlobalPreferences.LabelOffsetLeft();
+    settings.labelOffsetTop = GlobalPreferences.LabelOffsetTop();
+    qel::report::PageSetup page;
+    if (choices.form == ofChildWithAddress || choices.form == ofFamily)
+        page.orientation = qel::report::Orientation::Landscape;
+    StatusPanel->setText(QStringLiteral("  Printing..."));
+    CountPanel->setText(QStringLiteral("  0"));
+    OutputDestinationBox::RunTo(
+        Destination->ReportDestination(), CaptionText, QStringLiteral("School Information Preview"),
+        QStringLiteral("School Information"), page,
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            SheetLoop loop;
+            loop.keepGoing = [&run] { return run.keepGoing(); };
+            loop.printed = [this](int printed) { CountPanel->setText(QStringLiteral("  ") + QString::number(printed)); };
+            PrintSchoolInformation(canvas, connection_, choices, settings, loop);
+        },
+        std::nullopt, Preview);
+    ProgressBar->setValue(ProgressBar->maximum());
+    StatusPanel->setText(QStringLiteral("  Finished."));
+}

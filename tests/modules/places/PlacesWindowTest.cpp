@@ -1,0 +1,203 @@
+#include "PlacesSet.h"
+
+#include "modules/places/TChurchInfoForm.h"
+#include "modules/places/TSchedulePlacesForm.h"
+#include "members/records/RecordsWindowLinks.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace qel::core;
+using qel::modules::DateRange;
+
+namespace {
+
+class PlacesWindowTest : public PlacesSetTest {
+protected:
+    std::unique_ptr<TSchedulePlacesForm> window()
+    {
+        auto form = std::make_unique<TSchedulePlacesForm>(db);
+        form->FindIndividual = [this]() { return chooseNext; };
+        form->FormShow();
+        return form;
+    }
+
+    QStringList groupsShown(TSchedulePlacesForm& form)
+    {
+        QStringList groups;
+        qel::db::Table& res = form.Reservations();
+        for (res.first(); !res.eof(); res.next())
+            groups << res.value("Group Name").toString();
+        return groups;
+    }
+
+    QVariant reservationValue(qint32 id, const QString& field)
+    {
+        return stored(QStringLiteral("SELECT \"%1\" FROM \"PlacesReservations\" WHERE \"Places Res ID Num\" = ?").arg(field), {id});
+    }
+
+    std::optional<IndividualLookupResult> chooseNext;
+};
+
+TEST_P(PlacesWindowTest, ListFiltersTakeApostrophesAndRealDates)
+{
+    auto form = window();
+    EXPECT_EQ(ActiveModule, amPlacesList);
+    EXPECT_EQ(groupsShown(*form), (QStringList{"Scouts", "Wedding", "Quilters"})); // date order
+    form->ViewPlaceChosen(Hall);
+    EXPECT_EQ(groupsShown(*form), (QStringList{"Scouts", "Quilters"}));
+    form->ViewDateRange(DateRange::Current);
+    EXPECT_EQ(groupsShown(*form), QStringList{"Quilters"});
+    form->ViewDateRange(DateRange::Prior);
+    EXPECT_EQ(groupsShown(*form), QStringList{"Scouts"});
+    form->ViewAllReservations();
+    EXPECT_EQ(groupsShown(*form).size(), 3);
+    form->ViewDateRange(DateRange::Current);
+    EXPECT_EQ(groupsShown(*form), (QStringList{"Wedding", "Quilters"}));
+    form->ViewDateRange(DateRange::Both); // no place chosen: every reservation
+    EXPECT_EQ(groupsShown(*form).size(), 3);
+    EXPECT_TRUE(form->FormClose());
+}
+
+// Looking at reservations only sets up the controls: key dates, deposit and the refund tick stay
+// as stored, whichever way the attendant requirement points.
+TEST_P(PlacesWindowTest, ViewingAReservationChangesNothingStored)
+{
+    db.exec(QStringLiteral("UPDATE \"PlacesReservations\" SET \"Date Key Picked Up\" = ?, \"Date Key Returned\" = ?, "
+                           "\"Key Deposit\" = ?, \"Key Deposit Returned\" = 0"),
+            {QStringLiteral("2026-01-02"), QStringLiteral("2026-01-05"), money(25)});
+    auto form = window();
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    EXPECT_EQ(ActiveModule, amPlacesReserve);
+    qel::db::Table& res = form->Reservations();
+    for (res.first(); !res.eof(); res.next()) {
+        const bool attendant = res.value("Attendant Required").toBool();
+        EXPECT_EQ(form->KeyPickUpEdit->isEnabled(), !attendant);
+        EXPECT_EQ(form->AttendantEdit->isEnabled(), attendant);
+        EXPECT_EQ(form->AttendantRequiredLabel->text(), attendant ? "Required" : "Not required");
+        EXPECT_FALSE(res.isEditing());
+    }
+    EXPECT_TRUE(form->FormClose());
+    for (const qint32 id : {past, future, chapelFuture}) {
+        EXPECT_EQ(reservationValue(id, QStringLiteral("Date Key Picked Up")).toString(), "2026-01-02");
+        EXPECT_EQ(reservationValue(id, QStringLiteral("Date Key Returned")).toString(), "2026-01-05");
+        EXPECT_EQ(reservationValue(id, QStringLiteral("Key Deposit")).toLongLong(), money(25));
+        EXPECT_EQ(reservationValue(id, QStringLiteral("Key Deposit Returned")).toInt(), 0);
+    }
+}
+
+TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
+{
+    auto form = window();
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    qel::db::Table& res = form->Reservations();
+    res.append();
+    form->ChoosePlace(Hall);
+    EXPECT_EQ(res.value("Capacity").toInt(), 120);
+    EXPECT_EQ(res.value("Notes").toString(), "Leave the kitchen clean.");
+    EXPECT_EQ(res.value("Overtime Charges").toString(), "$20 an hour");
+    QStringList types;
+    for (int i = 0; i < form->ResTypeCombo->count(); ++i)
+        types << form->ResTypeCombo->itemText(i);
+    EXPECT_EQ(types, (QStringList{"Church ministry/activity", "Church member", "Community"}));
+    form->ResTypeCombo->setCurrentIndex(1);
+    form->ReservationTypeChange();
+    EXPECT_EQ(form->RentalRateEdit->text(), qel::db::Currency::fromRaw(money(40)).toCurrencyText());
+    EXPECT_EQ(form->RatePerEdit->text(), "hour");
+    form->ResTypeCombo->setCurrentIndex(0);
+    form->ReservationTypeChange();
+    EXPECT_EQ(form->RentalRateEdit->text(), "N/A");
+
+    EXPECT_TRUE(form->TimeTyped(QStringLiteral("Start Time"), QStringLiteral("730p")));
+    EXPECT_TRUE(form->TimeTyped(QStringLiteral("End Time"), QStringLiteral("9:45 PM")));
+    EXPECT_FALSE(form->TimeTyped(QStringLiteral("End Time"), QStringLiteral("25:00")));
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("'25:00' is not a valid time")));
+    EXPECT_EQ(form->StartAndEndTimes(), "7:30 PM - 9:45 PM");
+    res.setValue("Date", Today.addDays(30));
+
+    // Two reservations of one place at one time are both kept.
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations"), QStringLiteral("\"Place\" = ?"), {Hall}), 3);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Start Time\" FROM \"PlacesReservations\" WHERE \"Date\" = ?"),
+                     {Today.addDays(30).toString(Qt::ISODate)})
+                  .toString(),
+              "19:30:00");
+}
+
+// Closing posts a reservation being edited that has a place, and gives up one without.
+TEST_P(PlacesWindowTest, CloseRule)
+{
+    {
+        auto form = window();
+        form->Reservations().append();
+        form->Reservations().setValue("Group Name", QStringLiteral("No place yet"));
+        EXPECT_TRUE(form->FormClose());
+    }
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 3);
+    auto form = window();
+    form->Reservations().append();
+    form->ChoosePlace(QStringLiteral("Chapel"));
+    EXPECT_EQ(form->ResTypeCombo->count(), 1);
+    EXPECT_EQ(form->ResTypeCombo->itemText(0), "Church office approved only");
+    EXPECT_TRUE(form->AttendantEdit->isEnabled());
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);
+    EXPECT_EQ(ActiveModule, amPlacesList);
+}
+
+TEST_P(PlacesWindowTest, ContactAndAttendantComeFromTheLookup)
+{
+    db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"resAddress2\" = 'PO Box 9' WHERE \"Family ID Num\" = 1"));
+    db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"EMail Address\" = 'bob@example.org' WHERE \"Indiv ID Num\" = 1"));
+    auto form = window();
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    ASSERT_TRUE(form->Reservations().locate({QStringLiteral("Places Res ID Num")}, {future}));
+    chooseNext = IndividualLookupResult{1, 1, 1};
+    form->ContactLookup();
+    chooseNext = IndividualLookupResult{4, 2, 1};
+    form->ChangeAttendantRequirement();
+    form->AttendantLookup();
+    chooseNext.reset();
+    form->ContactLookup(); // cancelled: nothing changes
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Contact Name")).toString(), "Bob Anderson");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Contact Address")).toString(), "PO Box 9");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Contact City")).toString(), "Springfield");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Contact Phone")).toString(), "217-555-0101");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Contact E-Mail")).toString(), "bob@example.org");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Attendant Required")).toInt(), 1);
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Attendant")).toString(), "Sue Baker");
+    EXPECT_EQ(reservationValue(future, QStringLiteral("Attendant Phone")).toString(), "217-555-0102");
+}
+
+TEST_P(PlacesWindowTest, ChurchInformationRoundTrip)
+{
+    tChurchInfo info;
+    {
+        TChurchInfoForm form(info);
+        form.NameEdit->setText(QStringLiteral("St. John's Church"));
+        form.CityEdit->setText(QStringLiteral("Springfield"));
+        form.StateEdit->setText(QStringLiteral("il"));
+        form.ZipEdit->setText(QStringLiteral("62701-ab12"));
+        form.EMailEdit->setText(QStringLiteral("office@stjohns.example"));
+        ASSERT_TRUE(form.SaveButtonClick());
+    }
+    tChurchInfo read;
+    ASSERT_TRUE(read.LoadChurchInfo().ok);
+    EXPECT_EQ(read.ChurchName(), "St. John's Church");
+    EXPECT_EQ(read.ChurchState(), "IL");
+    EXPECT_EQ(read.ChurchZip(), "62701-AB12");
+    EXPECT_EQ(read.ChurchEMail(), "office@stjohns.example");
+    TChurchInfoForm again(read);
+    EXPECT_EQ(again.NameEdit->text(), "St. John's Church");
+    EXPECT_EQ(again.NameEdit->maxLength(), 40);
+    EXPECT_EQ(again.StateEdit->maxLength(), 4);
+}
+
+QEL_ON_EVERY_BACKEND(PlacesWindowTest);
+
+} // namespace

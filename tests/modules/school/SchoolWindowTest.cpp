@@ -1,0 +1,120 @@
+#include "SchoolSet.h"
+
+#include "modules/school/TSchoolInfoForm.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace qel::core;
+using namespace qel::modules;
+using qel::test::ScriptedPrompts;
+
+namespace {
+
+class SchoolWindowTest : public SchoolSetTest {
+protected:
+    std::unique_ptr<TSchoolInfoForm> window()
+    {
+        auto form = std::make_unique<TSchoolInfoForm>(db);
+        form->Now = [] { return Now; };
+        form->FormShow();
+        return form;
+    }
+
+    QStringList registry(qint32 indivId)
+    {
+        QSqlQuery row = db.exec(QStringLiteral("SELECT \"School Name\", \"Level\", \"Graduation Date\", \"Teacher\" FROM "
+                                               "\"ChildRegistry\" WHERE \"Indiv ID Num\" = ?"),
+                                {indivId});
+        if (!row.next())
+            return {};
+        return {row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString()};
+    }
+};
+
+// A class entered by keyboard: the settings stay, Enter in the search box saves them on the child
+// found and goes on to the next.
+TEST_P(SchoolWindowTest, EnterSavesTheSettingsOnEachChildInTurn)
+{
+    std::vector<qint32> kids;
+    for (int i = 0; i < 10; ++i)
+        kids.push_back(child(QStringLiteral("Walker"), QStringLiteral("Kid%1").arg(i), QStringLiteral("Minor Child"),
+                             QStringLiteral("2016-01-01")));
+    auto form = window();
+    form->show(); // keys reach shown windows only
+    form->SetSchoolCombo->setCurrentIndex(form->SetSchoolCombo->findText(QStringLiteral("Lincoln Elementary")));
+    form->GradeEdit->setText(QStringLiteral("4"));
+    form->TeacherEdit->setText(QStringLiteral("Mrs. Olsen"));
+    QTest::keyClicks(form->Names->SearchEdit(), QStringLiteral("Walk"));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form->Names->SearchEdit(), Qt::Key_Return);
+    const QString graduation = GraduationFromGrade(QStringLiteral("4"), Now)->graduationDate.toString(Qt::ISODate);
+    for (const qint32 kid : kids)
+        EXPECT_EQ(registry(kid), (QStringList{"Lincoln Elementary", "Elementary", graduation, "Mrs. Olsen"})) << kid;
+    EXPECT_TRUE(form->LastSavedLabel->text().startsWith(QStringLiteral("Kid9 Walker")));
+    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(prompts.shown().size(), 0u);
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_FALSE(person().isFiltered());
+}
+
+TEST_P(SchoolWindowTest, NothingSetOrAGradeOutsideTheTableWritesNothing)
+{
+    auto form = window();
+    form->Names->Search(QStringLiteral("Anderson"));
+    ASSERT_EQ(person().value("Goes By").toString(), "Tom");
+    EXPECT_FALSE(form->CallNameButtonClick());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+    for (const char* grade : {"PK", "13"}) {
+        form->GradeEdit->setText(QString::fromLatin1(grade));
+        EXPECT_FALSE(form->CallNameButtonClick());
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("is not a grade"))) << grade;
+    }
+    EXPECT_TRUE(registry(3).isEmpty());
+    // A teacher without a school is not stored; a typed date wins over the grade.
+    form->GradeEdit->setText(QStringLiteral("2"));
+    form->GradDateEdit->setDate(QDate(2031, 6, 1));
+    form->TeacherEdit->setText(QStringLiteral("Mr. Park"));
+    EXPECT_TRUE(form->CallNameButtonClick());
+    EXPECT_EQ(registry(3), (QStringList{"", "", "2031-06-01", ""}));
+}
+
+TEST_P(SchoolWindowTest, PrintChoicesFollowTheirRules)
+{
+    auto form = window();
+    form->ChildrenCombo->setCurrentIndex(ccSpecificGrade);
+    form->ChildrenComboChange();
+    EXPECT_TRUE(form->SchoolCombo->isEnabled());
+    form->GradesList->item(3)->setCheckState(Qt::Checked);
+    form->SortOrderCombo->setCurrentIndex(soSchool);
+    EXPECT_EQ(form->Choices().grades, QList<int>{3});
+    form->ChildrenCombo->setCurrentIndex(ccNotMarked);
+    form->ChildrenComboChange();
+    EXPECT_FALSE(form->SchoolCombo->isEnabled());
+    EXPECT_EQ(form->SortOrderCombo->currentIndex(), int(soAlpha));
+    form->OutputFormCombo->setCurrentIndex(ofChildWithPhone);
+    form->OutputFormComboChange();
+    EXPECT_EQ(form->Choices().form, ofChildWithPhone);
+    EXPECT_FALSE(form->Choices().affiliation.has_value()) << "another window's affiliation choice is not used";
+    form->ChurchAffCombo->setCurrentIndex(1);
+    EXPECT_EQ(form->Choices().affiliation, QStringLiteral("St. Mark's"));
+    int editedList = 0;
+    form->EditPickList = [&editedList](int list) { editedList = list; };
+    form->ChurchAffComboDblClick();
+    EXPECT_EQ(editedList, 8);
+    EXPECT_EQ(form->ChurchAffCombo->currentIndex(), -1);
+    form->ChildrenCombo->setCurrentIndex(ccSpecificGrade);
+    form->ChildrenComboChange(); // all grades unticked again
+    form->OKButtonClick();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Select grades")));
+}
+
+QEL_ON_EVERY_BACKEND(SchoolWindowTest);
+
+} // namespace
