@@ -93,7 +93,7 @@ public:
         const qsizetype count = deacon_ ? FlowColumns.size() : FlowColumns.size() - 1;
         for (qsizetype i = 0; i < count; ++i) {
             const FlowColumn& column = FlowColumns[size_t(i)];
-            TabStop stop = i == 0 ? TabStop::at(0, deacon_ ? column.deaconWidth : column.width, column.justify)
+            TabStop stop = i == 0 ? TabStop::at(FlowMargin, deacon_ ? column.deaconWidth : column.width, column.justify)
                                   : TabStop::following(deacon_ ? column.deaconWidth : column.width, column.justify);
             canvas_.addTab(stop.withMargin(FlowCellMargin));
             headings_ << column.title;
@@ -121,7 +121,7 @@ public:
         canvas_.printLeft(canvas_.sectionLeft(), QStringLiteral("Comments/Evaluation"));
         canvas_.setBold(false);
         canvas_.newLine();
-        qel::report::MemoBuffer memo(event_.comments, 0, canvas_.pageWidth() - 2 * FlowMargin);
+        qel::report::MemoBuffer memo(event_.comments, FlowMargin, canvas_.pageWidth() - FlowMargin);
         while (true) {
             canvas_.printMemo(memo, std::max(1, canvas_.linesLeft()));
             if (memo.finished())
@@ -135,7 +135,7 @@ public:
 private:
     void titleBlock()
     {
-        const double middle = (canvas_.pageWidth() - 2 * FlowMargin) / 2;
+        const double middle = canvas_.pageWidth() / 2;
         canvas_.home();
         canvas_.setFont(font_.name, font_.size + 4);
         canvas_.setBold(true);
@@ -176,7 +176,7 @@ private:
         const double lineTop = canvas_.lineTop();
         canvas_.setFont(font_.name, font_.size - 2);
         canvas_.setY(canvas_.pageHeight() - FlowFooterGap);
-        canvas_.printCenter((canvas_.pageWidth() - 2 * FlowMargin) / 2,
+        canvas_.printCenter(canvas_.pageWidth() / 2,
                             QStringLiteral("Page ") + QString::number(canvas_.pageNumber()));
         canvas_.setLineTop(lineTop);
     }

@@ -1,5 +1,7 @@
 #include "modules/worship/WorshipTimes.h"
 
+#include "platform/text/ShortTime.h"
+
 namespace qel::modules {
 
 QTime StoredTime(const QVariant& stored)
@@ -11,7 +13,7 @@ QTime StoredTime(const QVariant& stored)
 
 QString WorshipTimeText(const QTime& time)
 {
-    return time.isValid() ? time.toString(WorshipTimeFormat) : QString();
+    return qel::text::shortTimeText(time, WorshipTimeFormat);
 }
 
 } // namespace qel::modules

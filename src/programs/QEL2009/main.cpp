@@ -25,6 +25,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
 #include "modules/offices/OfficesWindows.h"
+#include "modules/worship/WorshipWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
     InstallOfficesWindows(mainForm);
+    InstallWorshipWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);

@@ -89,7 +89,7 @@ TEST_P(WorshipPrintoutsTest, FlowSheetWithoutDeaconHasNoDeaconColumn)
     EXPECT_FALSE(EventNamesDeacon(db, event));
     const QString dump = flowSheet();
     EXPECT_FALSE(dump.contains("Deacon"));
-    EXPECT_TRUE(dump.contains("12:00 PM") || dump.contains("11:25 AM"));
+    EXPECT_TRUE(dump.contains("11:02 AM")); // the sermon, after 32 minutes
     qel::test::expectGolden(QStringLiteral("modules/worship/golden/FlowSheet.txt"), dump);
 }
 
