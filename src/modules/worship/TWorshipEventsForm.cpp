@@ -8,7 +8,6 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
-#include "core/picklists/TQELListsForm.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -130,15 +129,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
                             this);
         qel::ui::showModal(view);
     };
-    EditHistory = [this](const QString& caption, const QStringList& entries) -> std::optional<QStringList> {
-        TQELListsForm editor(this);
-        editor.setWindowTitle(caption);
-        editor.SetEntries(entries);
-        qel::ui::showModal(editor);
-        if (!editor.ListChanged())
-            return std::nullopt;
-        return editor.Entries();
-    };
+    EditHistory = RecordsWindowLinks::Defaults().EditHistory;
     QuickNameEntry = [this](bool newFamily) {
         TQuickNameEntryForm entry(connection_, this);
         entry.Execute(newFamily);
@@ -166,7 +157,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
                           QStringLiteral("Location"), QStringLiteral("Theme")});
     EventsGrid->setDateColumn(QStringLiteral("Event Date"));
     EventsGrid->setTimeColumn(QStringLiteral("Event Start Time"), WorshipTimeFormat);
-    for (const auto& [field, chars] : {std::pair{"Event Name", 22}, {"Event Date", 11}, {"Event Start Time", 10},
+    for (const auto& [field, chars] : {std::pair{"Event Name", 22}, {"Event Date", 13}, {"Event Start Time", 12},
                                        {"Event Location", 22}, {"Event Theme", 50}})
         EventsGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
     EventsNav->setTable(&events());
@@ -191,6 +182,8 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     PraiseEventsGrid->setDataset(events(), {QStringLiteral("Event Name"), QStringLiteral("Event Date")});
     PraiseEventsGrid->setColumns({QStringLiteral("Event Name"), QStringLiteral("Event Date")},
                                  {QStringLiteral("Name"), QStringLiteral("Event Date")});
+    PraiseEventsGrid->setColumnWidthChars(0, 22);
+    PraiseEventsGrid->setColumnWidthChars(1, 11);
     PraiseGrid->setTable(praise(),
                          {QStringLiteral("Name"), QStringLiteral("Role"), HomePhone, WorkPhone},
                          {QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Home"), QStringLiteral("Work")});
@@ -270,7 +263,7 @@ void TWorshipEventsForm::wire()
     FirstElementStartTimeEdit->installEventFilter(this);
     connect(&events(), &Table::afterScroll, this, [this] {
         if (WorshipNotebook->currentIndex() == pgElements)
-            FirstElementStartTimeEdit->setText(WorshipTimeText(StoredTime(events().value(FirstStartField))));
+            guarded([this] { showFirstStart(); });
     });
     ElementsNav->setBeforeAction([this](RecordNavigator::Button button) {
         if (button == RecordNavigator::nbInsert) {
@@ -361,7 +354,7 @@ void TWorshipEventsForm::WorshipNotebookPageChanged(int page)
         if (events().isEditing())
             events().post();
         fillEventChoice();
-        FirstElementStartTimeEdit->setText(WorshipTimeText(StoredTime(events().value(FirstStartField))));
+        showFirstStart();
         const QString type = text(elements(), ParticipantTypeField);
         GetNameButton->setEnabled(type == IndividualType || type == GroupType);
         PhoneButton->setEnabled(type == IndividualType);
@@ -522,6 +515,13 @@ bool TWorshipEventsForm::elementIsBlank() const
            && text(elements(), ElementField).isEmpty();
 }
 
+void TWorshipEventsForm::settleElement()
+{
+    dropBlankElement();
+    if (elements().isEditing())
+        elements().post();
+}
+
 void TWorshipEventsForm::dropBlankElement()
 {
     if (!elements().isOpen() || !elementIsBlank())
@@ -539,9 +539,7 @@ void TWorshipEventsForm::ElementsNavInsert()
         qel::ui::prompts().information(CaptionText, QStringLiteral("Choose a worship event first."));
         return;
     }
-    dropBlankElement();
-    if (elements().isEditing())
-        elements().post();
+    settleElement();
     // The next place in the order of service; the user may type another.
     const int order = connection_
                           .scalar(QStringLiteral("SELECT MAX(\"Element Order\") FROM \"WorshipEventElements\" "
@@ -688,6 +686,22 @@ void TWorshipEventsForm::FirstElementStartTimeExit()
     FirstElementStartTimeEdit->setText(WorshipTimeText(time.value_or(QTime())));
 }
 
+void TWorshipEventsForm::showFirstStart()
+{
+    if (!events().hasRecord()) {
+        FirstElementStartTimeEdit->clear();
+        return;
+    }
+    // A service's first element starts with the service unless the planner says otherwise.
+    const QVariant start = events().value(QStringLiteral("Event Start Time"));
+    if (events().value(FirstStartField).isNull() && !start.isNull() && !events().isEditing()) {
+        events().edit();
+        events().setValue(FirstStartField, start);
+        events().post();
+    }
+    FirstElementStartTimeEdit->setText(WorshipTimeText(StoredTime(events().value(FirstStartField))));
+}
+
 void TWorshipEventsForm::showElementTime()
 {
     showingTime_ = true;
@@ -712,9 +726,7 @@ void TWorshipEventsForm::Loadatemplate1Click()
         return;
     Table& templates = *DM->tbTemplates;
     guarded([&] {
-        dropBlankElement();
-        if (elements().isEditing())
-            elements().post();
+        settleElement();
         templates.open();
         const auto close = qScopeGuard([&templates] { templates.close(); });
         if (const auto chosen = ChooseTemplate())
@@ -727,9 +739,7 @@ void TWorshipEventsForm::Saveastemplate1Click()
 {
     Table& templates = *DM->tbTemplates;
     guarded([&] {
-        dropBlankElement();
-        if (elements().isEditing())
-            elements().post();
+        settleElement();
         templates.open();
         DM->tbTemplateElements->open();
         const auto close = qScopeGuard([&templates] {

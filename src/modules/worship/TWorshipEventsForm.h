@@ -156,12 +156,16 @@ private:
     void closeTables();
     void fillEventChoice();
     void setElementItems(const QStringList& items);
+    // The current event's first-element start time; an empty one takes the event's start time.
+    void showFirstStart();
     void showElementTime();
     void elementTimeTyped(int minutes);
     // An element that names no participant type and no element is dropped: a cancelled or
     // abandoned insert must not leave an empty element on later flow sheets.
     void dropBlankElement();
     bool elementIsBlank() const;
+    // A blank element dropped, a typed one saved: before the elements are worked on as a whole.
+    void settleElement();
     void takeGroup();
     void takePerson(qel::db::Table& table, const QString& nameField, const WorshipParticipant& person);
     void openElementList();

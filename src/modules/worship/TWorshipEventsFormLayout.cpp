@@ -188,6 +188,16 @@ QWidget* TWorshipEventsForm::buildElementsPage()
     TemplatesButton->menu()->addAction(QStringLiteral("Save/delete template"), this, [this] { Saveastemplate1Click(); });
     ClearElementsButton = namedButton(page, QStringLiteral("Button1"), QStringLiteral("Clear all elements"));
 
+    // A service is typed by keyboard: a new element, then its boxes in the order they are told;
+    // the lookup and phone buttons come last.
+    ElementsNav->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
+    ElementsNav->setShortcut(RecordNavigator::nbPost, QKeySequence(QStringLiteral("Ctrl+S")));
+    const QList<QWidget*> typingOrder{ParticipantTypeCombo, ParticipantNameEdit, ElementEdit, TitleEdit,
+                                      ElementTimeEdit,      LocationEdit,        AudioEdit,   VisualEdit,
+                                      LightingEdit,         DeaconEdit,          GetNameButton, PhoneButton};
+    for (qsizetype i = 1; i < typingOrder.size(); ++i)
+        QWidget::setTabOrder(typingOrder[i - 1], typingOrder[i]);
+
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Event"), page));
     top->addWidget(EventChoiceCombo, 1);

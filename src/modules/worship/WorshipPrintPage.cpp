@@ -4,7 +4,9 @@
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "members/widgets/DatasetGrid.h"
+#include "members/widgets/DestinationGroup.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "printing/run/PrintStatusWidgets.h"
 #include "platform/db/Error.h"
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -34,14 +35,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Worship Planner");
-
-QLabel* panel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
 
 QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
 {
@@ -87,20 +80,12 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     shadingLayout->addWidget(new QLabel(QStringLiteral("Frequency"), shading), 2, 0);
     shadingLayout->addWidget(FrequencyEdit, 2, 1);
 
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbPdfFile = named(new QRadioButton(QStringLiteral("PDF file"), destination), "rbPdfFile");
-    rbScreen->setChecked(true);
-    auto* destinationLayout = new QVBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbPdfFile})
-        destinationLayout->addWidget(button);
+    Destination = named(new DestinationGroup(this, {true, false}), "DestinationGroup");
     PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    StatusPanel = panel(this, "StatusPanel", QStringLiteral(" Printing Status"));
-    CountPanel = panel(this, "CountPanel", QStringLiteral(" Idle"));
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
+    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
+    StatusPanel = statusRow.status;
+    CountPanel = statusRow.count;
+    ProgressBar = statusRow.progress;
     AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
     AbortPrintingButton->setEnabled(false);
     BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
@@ -113,14 +98,10 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     left->addWidget(events, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(shading);
-    right->addWidget(destination);
+    right->addWidget(Destination);
     right->addWidget(PrinterBox);
     right->addStretch(1);
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(StatusPanel, 1);
-    panels->addWidget(CountPanel, 1);
-    right->addLayout(panels);
-    right->addWidget(ProgressBar);
+    right->addLayout(statusRow.layout);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AbortPrintingButton);
     buttons->addWidget(BeginPrintingButton);
@@ -207,24 +188,24 @@ void WorshipPrintPage::BeginPrintingButtonClick()
             return;
         }
     }
-    const qel::report::Destination destination = rbPrinter->isChecked() ? qel::report::Destination::Printer
-                                                 : rbPdfFile->isChecked() ? qel::report::Destination::PdfFile
-                                                                          : qel::report::Destination::Preview;
+    const qel::report::Destination destination = Destination->ReportDestination();
     status_->setCountText(QStringLiteral("  Printing"));
-    status_->setAbortEnabled(!flowSheet);
     LastRun = OutputDestinationBox::RunTo(
         destination, Caption, QStringLiteral("Report Preview"),
         flowSheet ? QStringLiteral("Event Flow Sheet") : QStringLiteral("Worship Personnel"), qel::modules::WorshipPage(),
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             currentRun_ = &run;
             const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-            if (flowSheet)
+            if (flowSheet) {
                 qel::modules::PrintFlowSheet(canvas, &run, connection_, eventId, choices.font);
-            else
-                qel::modules::PrintPersonnelList(canvas, &run, connection_, eventId, choices);
+                return;
+            }
+            // Abort is offered while the list is drawn, not while it is shown.
+            status_->setAbortEnabled(true);
+            const auto done = qScopeGuard([this] { status_->setAbortEnabled(false); });
+            qel::modules::PrintPersonnelList(canvas, &run, connection_, eventId, choices);
         },
         std::nullopt, PreviewHandler);
-    status_->setAbortEnabled(false);
     status_->setCountText(QStringLiteral(" Idle"));
 }
 
@@ -232,9 +213,6 @@ void WorshipPrintPage::AbortPrintingButtonClick()
 {
     if (currentRun_)
         currentRun_->abort();
-    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->setProgress(1);
-    status_->setAbortEnabled(false);
+    status_->showAborted();
     BeginPrintingButton->setFocus();
 }

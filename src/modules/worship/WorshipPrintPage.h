@@ -11,6 +11,7 @@
 #include <memory>
 
 class DatasetGrid;
+class DestinationGroup;
 class PrinterFontBox;
 class PrintStatusWidgets;
 class QCheckBox;
@@ -18,7 +19,6 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
@@ -58,9 +58,7 @@ public:
     QCheckBox* cbLineShade = nullptr;
     QSpinBox* ShadeValueEdit = nullptr;
     QSpinBox* FrequencyEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbPdfFile = nullptr;
+    DestinationGroup* Destination = nullptr;
     PrinterFontBox* PrinterBox = nullptr;
     QLabel* StatusPanel = nullptr;
     QLabel* CountPanel = nullptr;

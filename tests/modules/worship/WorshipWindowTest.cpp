@@ -171,6 +171,13 @@ TEST_P(WorshipWindowTest, MinutesStartTimeAndClearingAllElements)
     form->FirstElementStartTimeExit();
     EXPECT_EQ(prompts.lastText(), "'25:00' is not a valid time.");
     EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "09:15 PM");
+    // An event without a first-element start time starts its elements with the service.
+    const qint32 evening = addEvent("Vespers", QDate(2009, 3, 16), QTime());
+    db.exec("UPDATE \"WorshipEvents\" SET \"Event Start Time\" = '18:30:00' WHERE \"Event ID Num\" = ?", {evening});
+    dm->tbEvents->refresh();
+    ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {evening}));
+    EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "06:30 PM");
+    ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {event}));
 
     form->ElementsNavInsert();
     elements().setValue("Element Participant Type", "Congregation");
