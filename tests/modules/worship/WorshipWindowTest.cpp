@@ -4,14 +4,17 @@
 #include "modules/worship/TWorshipEventsForm.h"
 #include "modules/worship/WorshipPrintPage.h"
 #include "members/records/RecordNavigator.h"
+#include "members/widgets/RecordViewForm.h"
+#include "support/ActiveWindow.h"
 #include "platform/db/Table.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace qel::core;
 using namespace qel::modules;
@@ -231,6 +234,36 @@ TEST_P(WorshipWindowTest, TheFlowSheetStoresRunningTimesAndTakesTheDeaconLayout)
     EXPECT_EQ(runningTimes(event).first(), "10:30:00");
     EXPECT_EQ(runningTimes(event).last(), "11:02:00");
     EXPECT_EQ(shown->pages().front().setup.orientation, qel::report::Orientation::Landscape);
+}
+
+TEST_P(WorshipWindowTest, ThePhoneEntryMovesOnWithEnterAndAsksBeforeCancelling)
+{
+    addElement(event, 1, "Individual", "Pat Typed", "Prayer", 3);
+    elements().refresh();
+    RecordViewForm view(elements(), "Worship Participant Name and Phone Entry",
+                        {{"NameEdit", "Participant Name", "Element Participant Name"},
+                         {"HomePhoneEdit", "Home Phone", "Home Phone"},
+                         {"WorkPhoneEdit", "Work Phone", "Work Phone"}});
+    ASSERT_TRUE(qel::test::showActive(view));
+    auto* name = view.findChild<QLineEdit*>("NameEdit");
+    auto* home = view.findChild<QLineEdit*>("HomePhoneEdit");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), home);
+    EXPECT_TRUE(view.isVisible());
+    QTest::keyClicks(home, "217-555-0188");
+    // No keeps the typing; Yes gives it up.
+    prompts.thenAnswer(qel::ui::Answer::No, "Cancel the changes");
+    view.Navigator->BtnClick(RecordNavigator::nbCancel);
+    EXPECT_TRUE(elements().isModified());
+    prompts.thenAnswer(qel::ui::Answer::Yes, "Cancel the changes");
+    view.Navigator->BtnClick(RecordNavigator::nbCancel);
+    EXPECT_FALSE(elements().isEditing());
+    EXPECT_EQ(home->text(), "");
+    // Closing keeps what was typed.
+    QTest::keyClicks(home, "555-0188");
+    view.reject();
+    EXPECT_EQ(column("SELECT \"Home Phone\" FROM \"WorshipEventElements\""), QStringList({"555-0188"}));
 }
 
 } // namespace
