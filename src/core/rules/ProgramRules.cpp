@@ -7,6 +7,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
+#include "core/schema/CommonNames.h"
 #include "platform/db/Transaction.h"
 
 namespace qel::core {
@@ -16,17 +17,6 @@ using qel::db::Refusal;
 using qel::db::Table;
 using rules::activeModuleIs;
 using rules::text;
-
-namespace {
-
-// The fields a template element takes over from the event's element.
-const QStringList copiedElementFields{
-    "Element Order",  "Element Participant Type", "Element Participant Name", "Home Phone",
-    "Work Phone",     "Element",                  "Element Title",            "Element Location",
-    "Element Audio",  "Element Visual",           "Element Lighting",         "Element Deacon",
-};
-
-} // namespace
 
 void RecordRules::installProgramRules()
 {
@@ -79,6 +69,10 @@ void RecordRules::installProgramRules()
         if (inserted && ActiveModule != amImport)
             worshipTemplatePosted();
     });
+    // A template goes with its elements.
+    dm_.tbTemplates->events().beforeDelete = [this](Table& worshipTemplate, Refusal& refusal) {
+        deleteWithDetails(worshipTemplate, *dm_.tbTemplateElements, refusal);
+    };
 
     // Christian learning.
     dm_.tbLearningTM->events().onNewRecord = [](Table&) { emit RuleRequests().LearningExperienceInserted(); };
@@ -152,7 +146,7 @@ void RecordRules::worshipTemplatePosted()
     qel::db::RowSet(templates.connection(), dm_.tbElements->definition(),
                     qel::db::Filter::where("Event ID Num", qel::db::Op::Equal, events.value("Event ID Num")))
         .orderedBy({"Element Order"})
-        .copyTo(copies.definition(), copiedElementFields, {{"Template ID Num", templates.value("Template ID Num")}});
+        .copyTo(copies.definition(), schema::TemplateElementFields, {{"Template ID Num", templates.value("Template ID Num")}});
 }
 
 } // namespace qel::core

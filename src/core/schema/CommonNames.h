@@ -4,6 +4,7 @@
 // uses stay in that window; the names test checks both against the catalogue.
 
 #include <QString>
+#include <QStringList>
 
 namespace qel::core::schema {
 
@@ -23,5 +24,16 @@ inline const QString FirstNameOrder = QStringLiteral("Last Name and First Name O
 // A person's dated rows (attendance, visits): oldest first, and newest first.
 inline const QString IndivIdOrder = QStringLiteral("Indiv ID Num Order");
 inline const QString IndivIdReverseOrder = QStringLiteral("Indiv ID Num Reverse Order");
+
+// The fields of a worship element that an order-of-service template keeps (no minutes, no running
+// time): copied into a template when it is saved and back into an event when it is loaded.
+inline const QStringList TemplateElementFields{
+    QStringLiteral("Element Order"),    QStringLiteral("Element Participant Type"),
+    QStringLiteral("Element Participant Name"), QStringLiteral("Home Phone"),
+    QStringLiteral("Work Phone"),       QStringLiteral("Element"),
+    QStringLiteral("Element Title"),    QStringLiteral("Element Location"),
+    QStringLiteral("Element Audio"),    QStringLiteral("Element Visual"),
+    QStringLiteral("Element Lighting"), QStringLiteral("Element Deacon"),
+};
 
 } // namespace qel::core::schema

@@ -46,3 +46,11 @@ void PrintStatusWidgets::setAbortEnabled(bool on)
     if (abort_)
         abort_->setEnabled(on);
 }
+
+void PrintStatusWidgets::showAborted()
+{
+    setStatusText(QStringLiteral(" Printing Aborted!"));
+    setCountText(QStringLiteral(" Idle"));
+    setProgress(1);
+    setAbortEnabled(false);
+}

@@ -17,6 +17,8 @@ public:
     void setProgressMaximum(int maximum) override;
     void setProgress(int position) override;
     void setAbortEnabled(bool on) override;
+    // What "&Abort Printing" leaves: " Printing Aborted!", " Idle", the bar at 1, the button off.
+    void showAborted();
 
 private:
     QLabel* status_;

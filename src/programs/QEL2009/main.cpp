@@ -27,6 +27,7 @@
 #include "modules/offices/OfficesWindows.h"
 #include "modules/places/PlacesWindows.h"
 #include "modules/school/SchoolWindows.h"
+#include "modules/worship/WorshipWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/hotlist/THotListForm.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv)
     InstallOfficesWindows(mainForm);
     InstallPlacesWindows(mainForm);
     InstallSchoolWindows(mainForm);
+    InstallWorshipWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);

@@ -1,0 +1,100 @@
+#include "members/widgets/RecordViewForm.h"
+
+#include "members/records/RecordNavigator.h"
+#include "platform/db/Error.h"
+#include "platform/db/Table.h"
+#include "platform/ui/CaseValidator.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, std::initializer_list<Field> fields,
+                               QWidget* parent)
+    : QDialog(parent), table_(table)
+{
+    setWindowTitle(caption);
+    auto* binder = new qel::ui::FieldBinder(table, this);
+    auto* form = new QFormLayout;
+    for (const Field& field : fields) {
+        QWidget* box = nullptr;
+        QLineEdit* line = nullptr;
+        if (field.items.isEmpty()) {
+            line = new QLineEdit(this);
+            binder->bind(line, field.fieldName);
+            box = line;
+        } else {
+            auto* combo = new QComboBox(this);
+            combo->addItems(field.items);
+            combo->setEditable(field.freeText);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            binder->bind(combo, field.fieldName, qel::ui::ComboValue::Text);
+            line = combo->lineEdit();
+            box = combo;
+        }
+        if (line && field.upperCase)
+            line->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, line));
+        box->setObjectName(QString::fromLatin1(field.objectName));
+        (line ? static_cast<QWidget*>(line) : box)->installEventFilter(this);
+        form->addRow(field.label, box);
+        boxes_ << box;
+    }
+    connect(binder, &qel::ui::FieldBinder::writeFailed, this,
+            [this](const QString& message) { qel::ui::prompts().error(windowTitle(), message); });
+
+    Navigator = new RecordNavigator(this);
+    Navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    Navigator->setTable(&table);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Navigator->setBeforeAction([this](RecordNavigator::Button button) {
+        return button != RecordNavigator::nbCancel || !table_.isModified()
+               || qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Cancel the changes to this record?"));
+    });
+    // Enter after typing closes nothing, and a new row is typed from its first box at once (the
+    // navigator's button had taken the focus, and the typing was lost).
+    close->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(&table, &qel::db::Table::afterInsert, this, [this] {
+        if (QWidget* first = FirstBox(); first && first->isVisible())
+            first->setFocus(Qt::OtherFocusReason);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Navigator);
+    layout->addWidget(close);
+}
+
+bool RecordViewForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (int i = 0; i < boxes_.size(); ++i)
+                if (boxes_[i] == watched || boxes_[i]->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+                    boxes_[(i + 1) % boxes_.size()]->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RecordViewForm::done(int result)
+{
+    try {
+        if (table_.isEditing())
+            table_.post();
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(windowTitle(), e);
+        return;
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,248 @@
+// The controls of the worship planner and where they stand.
+
+#include "modules/worship/TWorshipEventsForm.h"
+
+#include "modules/worship/ElementLists.h"
+#include "modules/worship/WorshipPrintPage.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/AddNameButton.h"
+#include "members/widgets/DatasetGrid.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+QToolButton* menuButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(text);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(new QMenu(button));
+    return button;
+}
+
+qel::ui::EditableGrid* grid(QWidget* parent, const char* name)
+{
+    auto* grid = named(new qel::ui::EditableGrid(parent), name);
+    grid->setCaption(QString::fromLatin1(TWorshipEventsForm::Caption));
+    return grid;
+}
+
+} // namespace
+
+void TWorshipEventsForm::buildWindow()
+{
+    WorshipNotebook = named(new QTabWidget(this), "WorshipNotebook");
+    WorshipNotebook->addTab(buildEventsPage(), QStringLiteral("Worship Events"));
+    WorshipNotebook->addTab(buildGroupsPage(), QStringLiteral("Worship Groups"));
+    WorshipNotebook->addTab(buildElementsPage(), QStringLiteral("Worship Elements"));
+    PrintPage = new WorshipPrintPage(connection_, WorshipNotebook);
+    WorshipNotebook->addTab(PrintPage, QStringLiteral("Print"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(WorshipNotebook, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    resize(1100, 700);
+}
+
+QWidget* TWorshipEventsForm::buildEventsPage()
+{
+    auto* page = new QWidget(this);
+    EventsGrid = grid(page, "EventsGrid");
+    EventsNav = named(new RecordNavigator(page), "EventsNav");
+    EventNameEdit = named(new qel::ui::HistoryComboBox(page), "EventNameEdit");
+    EventLocationEdit = named(new qel::ui::HistoryComboBox(page), "EventLocationEdit");
+    for (QComboBox* box : {static_cast<QComboBox*>(EventNameEdit), static_cast<QComboBox*>(EventLocationEdit)})
+        box->setMinimumContentsLength(20);
+    ClearHistoriesButton = menuButton(page, "ClearHistoriesButton", QStringLiteral("Clear histories "));
+    ClearHistoriesButton->menu()->addAction(QStringLiteral("Clear event name history"), this,
+                                            [this] { Cleareventnamehistory1Click(); });
+    ClearHistoriesButton->menu()->addAction(QStringLiteral("Clear location history"), this,
+                                            [this] { Clearlocationhistory1Click(); });
+    CommentsMemo = named(new QPlainTextEdit(page), "CommentsMemo");
+
+    auto* boxes = new QFormLayout;
+    boxes->addRow(QStringLiteral("Event Name"), EventNameEdit);
+    boxes->addRow(QStringLiteral("Location"), EventLocationEdit);
+    auto* histories = new QVBoxLayout;
+    histories->addLayout(boxes);
+    histories->addWidget(new QLabel(QStringLiteral("Double-click a box to edit its history list."), page));
+    histories->addWidget(ClearHistoriesButton, 0, Qt::AlignLeft);
+    histories->addStretch(1);
+    auto* comments = new QVBoxLayout;
+    comments->addWidget(new QLabel(QStringLiteral("Event Comments/Evaluation"), page));
+    comments->addWidget(CommentsMemo, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(histories, 1);
+    lower->addLayout(comments, 2);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(EventsGrid, 2);
+    layout->addWidget(EventsNav);
+    layout->addLayout(lower, 1);
+    return page;
+}
+
+QWidget* TWorshipEventsForm::buildGroupsPage()
+{
+    auto* page = new QWidget(this);
+    GroupsGrid = grid(page, "GroupsGrid");
+    GroupsNav = named(new RecordNavigator(page), "GroupsNav");
+    ResponsibilitiesMemo = named(new QPlainTextEdit(page), "ResponsibilitiesMemo");
+    PraiseEventsGrid = named(new DatasetGrid(page), "PraiseEventsGrid");
+    PraiseEventsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PraiseGrid = grid(page, "PraiseGrid");
+    PraiseNav = named(new RecordNavigator(page), "PraiseNav");
+    PraiseNav->setVisibleButtons({RecordNavigator::nbPrior, RecordNavigator::nbNext, RecordNavigator::nbInsert,
+                                  RecordNavigator::nbDelete, RecordNavigator::nbEdit, RecordNavigator::nbPost,
+                                  RecordNavigator::nbCancel, RecordNavigator::nbRefresh});
+    AddButton = MakeAddNameButton(page, "AddButton", [this](bool newFamily) { AddName(newFamily); });
+
+    auto* groups = new QGroupBox(QStringLiteral("Worship Groups"), page);
+    auto* groupsLayout = new QGridLayout(groups);
+    groupsLayout->addWidget(GroupsGrid, 0, 0);
+    groupsLayout->addWidget(GroupsNav, 1, 0);
+    auto* memo = new QVBoxLayout;
+    memo->addWidget(new QLabel(QStringLiteral("Possible Responsibilities (one a line)"), groups));
+    memo->addWidget(ResponsibilitiesMemo, 1);
+    groupsLayout->addLayout(memo, 0, 1, 2, 1);
+    groupsLayout->setColumnStretch(0, 3);
+    groupsLayout->setColumnStretch(1, 1);
+
+    auto* praise = new QGroupBox(QStringLiteral("Praise/Worship Team"), page);
+    auto* praiseLayout = new QGridLayout(praise);
+    praiseLayout->addWidget(new QLabel(QStringLiteral("Event"), praise), 0, 0);
+    praiseLayout->addWidget(new QLabel(QStringLiteral("Team members"), praise), 0, 1);
+    praiseLayout->addWidget(PraiseEventsGrid, 1, 0, 2, 1);
+    praiseLayout->addWidget(PraiseGrid, 1, 1);
+    auto* praiseButtons = new QHBoxLayout;
+    praiseButtons->addWidget(PraiseNav);
+    praiseButtons->addStretch(1);
+    praiseButtons->addWidget(AddButton);
+    praiseLayout->addLayout(praiseButtons, 2, 1);
+    praiseLayout->setColumnStretch(0, 1);
+    praiseLayout->setColumnStretch(1, 2);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(groups, 1);
+    layout->addWidget(praise, 1);
+    return page;
+}
+
+QWidget* TWorshipEventsForm::buildElementsPage()
+{
+    auto* page = new QWidget(this);
+    EventChoiceCombo = named(new QComboBox(page), "EventChoiceCombo");
+    EventChoiceCombo->setMinimumContentsLength(60);
+    FirstElementStartTimeEdit = named(new QLineEdit(page), "FirstElementStartTimeEdit");
+    FirstElementStartTimeEdit->setMaximumWidth(110);
+    ElementsGrid = grid(page, "ElementsGrid");
+    ElementsNav = named(new RecordNavigator(page), "ElementsNav");
+
+    ParticipantTypeCombo = named(new QComboBox(page), "ParticipantTypeCombo");
+    ParticipantTypeCombo->addItems({QString(), qel::modules::IndividualType, qel::modules::GroupType,
+                                    qel::modules::CongregationType});
+    ParticipantNameEdit = named(new QLineEdit(page), "ParticipantNameEdit");
+    GetNameButton = namedButton(page, QStringLiteral("GetNameButton"), QStringLiteral("..."));
+    GetNameButton->setToolTip(QStringLiteral("Look up the participant"));
+    PhoneButton = namedButton(page, QStringLiteral("PhoneButton"), QStringLiteral("Phones"));
+    PhoneButton->setToolTip(QStringLiteral("Type the participant's name and phones"));
+    ElementEdit = named(new QComboBox(page), "ElementEdit");
+    ElementEdit->setEditable(true);
+    ElementEdit->setInsertPolicy(QComboBox::NoInsert);
+    ElementEdit->setMaxVisibleItems(22);
+    TitleEdit = named(new QLineEdit(page), "TitleEdit");
+    ElementTimeEdit = named(new QSpinBox(page), "ElementTimeEdit");
+    ElementTimeEdit->setRange(0, 999);
+    ElementTimeEdit->setSuffix(QStringLiteral(" min."));
+    LocationEdit = named(new QLineEdit(page), "LocationEdit");
+    AudioEdit = named(new QLineEdit(page), "AudioEdit");
+    VisualEdit = named(new QLineEdit(page), "VisualEdit");
+    LightingEdit = named(new QLineEdit(page), "LightingEdit");
+    DeaconEdit = named(new QLineEdit(page), "DeaconEdit");
+    TemplatesButton = menuButton(page, "TemplatesButton", QStringLiteral("Templates "));
+    TemplatesButton->menu()->addAction(QStringLiteral("Load a template"), this, [this] { Loadatemplate1Click(); });
+    TemplatesButton->menu()->addAction(QStringLiteral("Save/delete template"), this, [this] { Saveastemplate1Click(); });
+    ClearElementsButton = namedButton(page, QStringLiteral("Button1"), QStringLiteral("Clear all elements"));
+
+    // A service is typed by keyboard: a new element, then its boxes in the order they are told;
+    // the lookup and phone buttons come last.
+    ElementsNav->setShortcut(RecordNavigator::nbInsert, QKeySequence(QStringLiteral("Ctrl+N")));
+    ElementsNav->setShortcut(RecordNavigator::nbPost, QKeySequence(QStringLiteral("Ctrl+S")));
+    const QList<QWidget*> typingOrder{ParticipantTypeCombo, ParticipantNameEdit, ElementEdit, TitleEdit,
+                                      ElementTimeEdit,      LocationEdit,        AudioEdit,   VisualEdit,
+                                      LightingEdit,         DeaconEdit,          GetNameButton, PhoneButton};
+    for (qsizetype i = 1; i < typingOrder.size(); ++i)
+        QWidget::setTabOrder(typingOrder[i - 1], typingOrder[i]);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Event"), page));
+    top->addWidget(EventChoiceCombo, 1);
+    top->addWidget(new QLabel(QStringLiteral("First Element Start Time"), page));
+    top->addWidget(FirstElementStartTimeEdit);
+
+    auto* element = new QGroupBox(QStringLiteral("Element"), page);
+    auto* form = new QGridLayout(element);
+    int row = 0;
+    const auto add = [&](const QString& label, QWidget* box, int column = 0) {
+        form->addWidget(new QLabel(label, element), row, column);
+        form->addWidget(box, row, column + 1);
+    };
+    add(QStringLiteral("Participant Type"), ParticipantTypeCombo);
+    add(QStringLiteral("Minutes"), ElementTimeEdit, 2);
+    ++row;
+    auto* name = new QHBoxLayout;
+    name->addWidget(ParticipantNameEdit, 1);
+    name->addWidget(GetNameButton);
+    name->addWidget(PhoneButton);
+    form->addWidget(new QLabel(QStringLiteral("Participant/Group Name"), element), row, 0);
+    form->addLayout(name, row, 1);
+    add(QStringLiteral("Location"), LocationEdit, 2);
+    ++row;
+    add(QStringLiteral("Element"), ElementEdit);
+    add(QStringLiteral("Audio"), AudioEdit, 2);
+    ++row;
+    add(QStringLiteral("Title"), TitleEdit);
+    add(QStringLiteral("Visual"), VisualEdit, 2);
+    ++row;
+    add(QStringLiteral("Deacon"), DeaconEdit);
+    add(QStringLiteral("Lighting"), LightingEdit, 2);
+    form->setColumnStretch(1, 3);
+    form->setColumnStretch(3, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ElementsNav);
+    buttons->addStretch(1);
+    buttons->addWidget(TemplatesButton);
+    buttons->addWidget(ClearElementsButton);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(ElementsGrid, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(element);
+    return page;
+}

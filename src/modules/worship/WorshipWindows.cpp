@@ -1,0 +1,16 @@
+#include "modules/worship/WorshipWindows.h"
+
+#include "modules/worship/TWorshipEventsForm.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+void InstallWorshipWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("tWorshipPlanner"), [&mainForm] {
+        LaunchSteps<TWorshipEventsForm> steps;
+        steps.variable = &WorshipEventsForm;
+        LaunchModal(std::make_unique<TWorshipEventsForm>(mainForm.QELDatabase(), &mainForm), steps);
+    });
+}

@@ -1,0 +1,271 @@
+#include "WorshipSet.h"
+
+#include "modules/worship/ElementLists.h"
+#include "modules/worship/TWorshipEventsForm.h"
+#include "modules/worship/WorshipPrintPage.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/RecordViewForm.h"
+#include "support/ActiveWindow.h"
+#include "platform/db/Table.h"
+
+#include <QComboBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace qel::core;
+using namespace qel::modules;
+
+namespace {
+
+class WorshipWindowTest : public WorshipSetTest {
+protected:
+    void SetUp() override
+    {
+        WorshipSetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        form = std::make_unique<TWorshipEventsForm>(db);
+        form->LookupPerson = [this]() -> std::optional<WorshipParticipant> {
+            ++lookups;
+            return chosen;
+        };
+        form->FormShow();
+        ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {event}));
+    }
+
+    void TearDown() override
+    {
+        if (form)
+            form->FormClose();
+        form.reset();
+        WorshipSetTest::TearDown();
+    }
+
+    qel::db::Table& elements() { return *dm->tbElements; }
+    int elementCount() { return count("WorshipEventElements"); }
+
+    std::unique_ptr<TWorshipEventsForm> form;
+    std::optional<WorshipParticipant> chosen = WorshipParticipant{"Bob Anderson", "217-555-0101", "309-555-0199"};
+    int lookups = 0;
+};
+
+TEST_P(WorshipWindowTest, OpensOnTheWorshipTablesUnderItsModuleCode)
+{
+    EXPECT_EQ(ActiveModule, amWorshipEvents);
+    for (qel::db::Table* table : {dm->tbEvents, dm->tbElements, dm->tbGroups, dm->tbPraise})
+        EXPECT_TRUE(table->isOpen()) << table->name().toStdString();
+    EXPECT_FALSE(dm->tbTemplates->isOpen());
+    form->FormClose();
+    for (qel::db::Table* table : {dm->tbEvents, dm->tbElements, dm->tbGroups, dm->tbPraise})
+        EXPECT_FALSE(table->isOpen()) << table->name().toStdString();
+    form.reset();
+}
+
+TEST_P(WorshipWindowTest, APraiseMemberInsertedThroughTheNavigatorCarriesTheEventsDate)
+{
+    form->PraiseNav->BtnClick(RecordNavigator::nbInsert);
+    dm->tbPraise->post();
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(column("SELECT \"Name\" FROM \"WorshipPraise\" WHERE \"Event ID Num\" = ? AND \"Worship Date\" = ? "
+                     "AND \"Home Phone\" = ?",
+                     {event, "2009-03-15", "217-555-0101"}),
+              QStringList({"Bob Anderson"}));
+    // A cancelled lookup still leaves the member with the event's date, and no name.
+    chosen.reset();
+    form->PraiseNav->BtnClick(RecordNavigator::nbInsert);
+    dm->tbPraise->setValue("Name", "Pat Typed");
+    dm->tbPraise->post();
+    EXPECT_EQ(count("WorshipPraise", "\"Worship Date\" = ?", {"2009-03-15"}), 2);
+    // One added another way keeps the date it was given.
+    addPraise(event, "Sam Other", "Drums");
+    EXPECT_EQ(count("WorshipPraise", "\"Worship Date\" IS NULL"), 1);
+}
+
+TEST_P(WorshipWindowTest, AnAbandonedElementInsertLeavesNothing)
+{
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgElements);
+    // Cancelled at once.
+    form->ElementsNav->BtnClick(RecordNavigator::nbInsert);
+    EXPECT_EQ(elements().value("Element Order").toInt(), 1);
+    form->ElementsNav->BtnClick(RecordNavigator::nbCancel);
+    // Saved blank (as a move to another row would), then removed.
+    form->ElementsNav->BtnClick(RecordNavigator::nbInsert);
+    elements().post();
+    QCoreApplication::processEvents();
+    // Left blank by changing pages and by closing.
+    form->ElementsNav->BtnClick(RecordNavigator::nbInsert);
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgEvents);
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgElements);
+    form->ElementsNav->BtnClick(RecordNavigator::nbInsert);
+    EXPECT_TRUE(form->FormClose());
+    form.reset();
+    EXPECT_EQ(elementCount(), 0);
+}
+
+TEST_P(WorshipWindowTest, ParticipantTypesSetNamesButtonsAndElementLists)
+{
+    addGroup("Choir", "Mary Anderson", "", "", "Call to worship\r\nBenediction response");
+    addGroup("Youth Band", "Tom Anderson", "", "", "Offertory\r\nPostlude");
+    dm->tbGroups->refresh();
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgElements);
+
+    // Congregation: the name is set and nothing can be looked up.
+    form->ElementsNavInsert();
+    form->ParticipantTypeCombo->setCurrentText("Congregation");
+    form->ParticipantTypeComboChange();
+    EXPECT_EQ(elements().value("Element Participant Name").toString(), "Congregation");
+    EXPECT_FALSE(form->GetNameButton->isEnabled());
+    EXPECT_FALSE(form->PhoneButton->isEnabled());
+    EXPECT_EQ(form->ElementItems(), CongregationElements());
+    form->ElementEdit->setCurrentText("Hymn");
+    elements().setValue("Element", "Hymn");
+    elements().post();
+
+    // Individual: the lookup's person with phones.
+    form->ElementsNavInsert();
+    form->ParticipantTypeCombo->setCurrentText("Individual");
+    form->ParticipantTypeComboChange();
+    EXPECT_TRUE(form->GetNameButton->isEnabled());
+    EXPECT_TRUE(form->PhoneButton->isEnabled());
+    form->GetNameButtonClick();
+    EXPECT_EQ(form->ElementItems(), IndividualElements());
+    EXPECT_EQ(column("SELECT \"Work Phone\" FROM \"WorshipEventElements\" WHERE \"Element Participant Name\" = ?",
+                     {"Bob Anderson"}),
+              QStringList({"309-555-0199"}));
+
+    // Group: the chosen group's name and its responsibilities; an unknown group name's list goes
+    // when the name box is left, a known one's list comes.
+    form->ElementsNavInsert();
+    form->ChooseGroup = [this] { return dm->tbGroups->locate({"Group Name"}, {"Youth Band"}); };
+    form->ParticipantTypeCombo->setCurrentText("Group");
+    form->ParticipantTypeComboChange();
+    EXPECT_FALSE(form->PhoneButton->isEnabled());
+    EXPECT_EQ(elements().value("Element Participant Name").toString(), "Youth Band");
+    EXPECT_EQ(form->ElementItems(), QStringList({"Offertory", "Postlude"}));
+    form->ParticipantNameExit();
+    EXPECT_TRUE(form->ElementItems().isEmpty());
+    form->ParticipantNameEdit->setText("Choir");
+    form->ParticipantNameExit();
+    EXPECT_EQ(form->ElementItems(), *GroupNameElements("Choir"));
+    // A cancelled group choice changes nothing.
+    form->ChooseGroup = [] { return false; };
+    form->GetNameButtonClick();
+    EXPECT_EQ(elements().value("Element Participant Name").toString(), "Youth Band");
+    elements().setValue("Element", "Postlude");
+    elements().post();
+    EXPECT_EQ(elementCount(), 3);
+}
+
+TEST_P(WorshipWindowTest, MinutesStartTimeAndClearingAllElements)
+{
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgElements);
+    EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "10:30 AM");
+    form->FirstElementStartTimeEdit->setText("9:15p");
+    form->FirstElementStartTimeExit();
+    EXPECT_EQ(stored("SELECT \"Event First Element Start Time\" FROM \"WorshipEvents\" WHERE \"Event ID Num\" = ?",
+                     {event}).toString(),
+              "21:15:00");
+    EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "09:15 PM");
+    form->FirstElementStartTimeEdit->setText("25:00");
+    form->FirstElementStartTimeExit();
+    EXPECT_EQ(prompts.lastText(), "'25:00' is not a valid time.");
+    EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "09:15 PM");
+    // An event without a first-element start time starts its elements with the service.
+    const qint32 evening = addEvent("Vespers", QDate(2009, 3, 16), QTime());
+    db.exec("UPDATE \"WorshipEvents\" SET \"Event Start Time\" = '18:30:00' WHERE \"Event ID Num\" = ?", {evening});
+    dm->tbEvents->refresh();
+    ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {evening}));
+    EXPECT_EQ(form->FirstElementStartTimeEdit->text(), "06:30 PM");
+    ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {event}));
+
+    form->ElementsNavInsert();
+    elements().setValue("Element Participant Type", "Congregation");
+    form->ElementTimeEdit->setValue(12);
+    elements().post();
+    EXPECT_EQ(stored("SELECT \"Element Time\" FROM \"WorshipEventElements\"").toInt(), 12);
+
+    prompts.thenAnswer(qel::ui::Answer::No, "Are you sure?");
+    form->Button1Click();
+    EXPECT_EQ(elementCount(), 1);
+    prompts.thenAnswer(qel::ui::Answer::Yes, "Are you sure?");
+    form->Button1Click();
+    EXPECT_EQ(elementCount(), 0);
+}
+
+TEST_P(WorshipWindowTest, TemplatesThroughTheWindow)
+{
+    planService(false);
+    elements().refresh();
+    form->EditTemplates = [this] {
+        dm->tbTemplates->insert();
+        dm->tbTemplates->setValue("Template Name", "Sunday");
+        dm->tbTemplates->post();
+    };
+    form->Saveastemplate1Click();
+    EXPECT_FALSE(dm->tbTemplates->isOpen());
+    EXPECT_EQ(count("WorshipTemplateElements"), 7);
+    const qint32 next = addEvent("Evening", QDate(2009, 3, 22), QTime(18, 0));
+    dm->tbEvents->refresh();
+    ASSERT_TRUE(dm->tbEvents->locate({"Event ID Num"}, {next}));
+    form->ChooseTemplate = [] { return std::nullopt; };
+    form->Loadatemplate1Click();
+    EXPECT_EQ(count("WorshipEventElements", "\"Event ID Num\" = ?", {next}), 0);
+    const qint32 saved = stored("SELECT \"Template ID Num\" FROM \"WorshipTemplates\"").toInt();
+    form->ChooseTemplate = [saved] { return saved; };
+    form->Loadatemplate1Click();
+    EXPECT_EQ(elements().recordCount(), 7);
+    EXPECT_EQ(elements().value("Element").toString(), "Welcome");
+}
+
+TEST_P(WorshipWindowTest, TheFlowSheetStoresRunningTimesAndTakesTheDeaconLayout)
+{
+    planService(true);
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgPrint);
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    form->PrintPage->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+        shown = std::move(doc);
+    };
+    form->PrintPage->BeginPrintingButtonClick();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(runningTimes(event).first(), "10:30:00");
+    EXPECT_EQ(runningTimes(event).last(), "11:02:00");
+    EXPECT_EQ(shown->pages().front().setup.orientation, qel::report::Orientation::Landscape);
+}
+
+TEST_P(WorshipWindowTest, ThePhoneEntryMovesOnWithEnterAndAsksBeforeCancelling)
+{
+    addElement(event, 1, "Individual", "Pat Typed", "Prayer", 3);
+    elements().refresh();
+    RecordViewForm view(elements(), "Worship Participant Name and Phone Entry",
+                        {{"NameEdit", "Participant Name", "Element Participant Name"},
+                         {"HomePhoneEdit", "Home Phone", "Home Phone"},
+                         {"WorkPhoneEdit", "Work Phone", "Work Phone"}});
+    ASSERT_TRUE(qel::test::showActive(view));
+    auto* name = view.findChild<QLineEdit*>("NameEdit");
+    auto* home = view.findChild<QLineEdit*>("HomePhoneEdit");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), home);
+    EXPECT_TRUE(view.isVisible());
+    QTest::keyClicks(home, "217-555-0188");
+    // No keeps the typing; Yes gives it up.
+    prompts.thenAnswer(qel::ui::Answer::No, "Cancel the changes");
+    view.Navigator->BtnClick(RecordNavigator::nbCancel);
+    EXPECT_TRUE(elements().isModified());
+    prompts.thenAnswer(qel::ui::Answer::Yes, "Cancel the changes");
+    view.Navigator->BtnClick(RecordNavigator::nbCancel);
+    EXPECT_FALSE(elements().isEditing());
+    EXPECT_EQ(home->text(), "");
+    // Closing keeps what was typed.
+    QTest::keyClicks(home, "555-0188");
+    view.reject();
+    EXPECT_EQ(column("SELECT \"Home Phone\" FROM \"WorshipEventElements\""), QStringList({"555-0188"}));
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(WorshipWindowTest);
