@@ -24,6 +24,7 @@
 #include "core/startup/TMultipleInstance.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
+#include "modules/learning/LearningWindows.h"
 #include "modules/offices/OfficesWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
     InstallOfficesWindows(mainForm);
+    InstallLearningWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);
