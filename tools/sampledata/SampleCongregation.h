@@ -2,7 +2,8 @@
 
 // A realistic made-up congregation written into an empty data-file set: families with members,
 // addresses, phones and dates, offices, talents, attendance, pastoral visits, gifts with splits over
-// accounts and pledges, people removed into the archive and logged address changes. The same seed
+// accounts and pledges, people removed into the archive, logged address changes and the classes of
+// Christian learning. The same seed
 // always gives the same data; each later addition draws from a stream of its own, so adding it left
 // every earlier row of a seed as it was.
 
@@ -24,6 +25,7 @@ struct SampleCounts {
     int archived = 0;        // people removed into the archive
     int addressChanges = 0;  // rows of the address-change log
     int prospects = 0;       // prospect rows of the interest file's people
+    int learning = 0;        // Christian learning rows
 };
 
 struct SampleOptions {
