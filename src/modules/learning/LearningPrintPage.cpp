@@ -10,6 +10,7 @@
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "members/widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
@@ -46,14 +47,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Christian Learning");
-
-QLabel* panel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
 
 QComboBox* pick(QWidget* parent, const char* name, bool editable)
 {
@@ -140,9 +133,12 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
 
     Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
     PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    StatusPanel = panel(this, "StatusPanel", QStringLiteral(" Printing Status"));
-    CountPanel = panel(this, "CountPanel", QStringLiteral(" Idle"));
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
+    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
+    StatusPanel = statusRow.status;
+    CountPanel = statusRow.count;
+    ProgressBar = statusRow.progress;
+    StatusPanel->setText(QStringLiteral(" Printing Status"));
+    CountPanel->setText(QStringLiteral(" Idle"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
@@ -167,11 +163,7 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     right->addWidget(Destination);
     right->addWidget(PrinterBox);
     right->addStretch(1);
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(StatusPanel, 1);
-    panels->addWidget(CountPanel, 1);
-    right->addLayout(panels);
-    right->addWidget(ProgressBar);
+    right->addLayout(statusRow.layout);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AbortPrintingButton);
     buttons->addWidget(BeginPrintingButton);
@@ -210,6 +202,7 @@ QWidget* LearningPrintPage::buildSetupPages()
     auto* labelLayout = new QVBoxLayout(labels);
     for (QRadioButton* button : {rbTwoUpLabels, rbThreeUpLabels, rbDotMatrixLabels})
         labelLayout->addWidget(button);
+    labelLayout->addStretch(1);
 
     auto* envelopes = new QWidget(PrintSetupNotebook);
     RetAddCombo = pick(envelopes, "RetAddCombo", false);

@@ -105,6 +105,7 @@ QWidget* TLearningForm::buildByNamePage()
     auto* page = new QWidget(this);
     bnNames = named(new SearchingList(QStringLiteral("Enter Individual for Search..."), page), "bnNames");
     bnNames->SearchEdit()->setObjectName(QStringLiteral("bnSearchEdit"));
+    bnNames->setMinimumWidth(320);
     AddButton = MakeAddNameButton(page, "AddButton", [this](bool newFamily) { AddName(newFamily); });
     AddButton->setToolTip(QStringLiteral("Add a new name or family to your QEL file"));
 
@@ -157,8 +158,8 @@ QWidget* TLearningForm::buildByNamePage()
     right->addWidget(bnNavigator);
     right->addWidget(print);
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 3);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
     return page;
 }
 
