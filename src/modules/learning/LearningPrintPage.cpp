@@ -1,6 +1,7 @@
 #include "modules/learning/LearningPrintPage.h"
 
 #include "modules/learning/LearningMailings.h"
+#include "modules/learning/LearningPickBox.h"
 #include "core/Core.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
@@ -48,15 +49,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Christian Learning");
 
-QComboBox* pick(QWidget* parent, const char* name, bool editable)
-{
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(editable);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumContentsLength(22);
-    return box;
-}
-
 PageSetup oriented(Orientation orientation)
 {
     PageSetup page;
@@ -91,7 +83,7 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     pShadeSpin->installEventFilter(this);
 
     auto* forms = new QGroupBox(QStringLiteral(" Output Forms/Setup "), this);
-    pExperienceLookup = pick(forms, "pExperienceLookup", false);
+    pExperienceLookup = LearningPickBox(forms, "pExperienceLookup", false);
     OutputFormCombo = named(new QComboBox(forms), "OutputFormCombo");
     OutputFormCombo->addItems({QStringLiteral("All learning experiences"), QStringLiteral("Specific learning experience"),
                                QStringLiteral("Specific learning experience topic"), QStringLiteral("List names by experience"),
@@ -106,11 +98,11 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     formsLayout->addWidget(buildSetupPages(), 2, 0, 1, 2);
 
     auto* fields = new QGroupBox(QStringLiteral(" Select Fields "), this);
-    pTopicLookup = pick(fields, "pTopicLookup", false);
+    pTopicLookup = LearningPickBox(fields, "pTopicLookup", false);
     pTeacherEdit = named(new QLineEdit(fields), "pTeacherEdit");
     pTeacherEdit->setMaxLength(30);
     pDateEdit = named(new qel::ui::DateEdit(fields), "pDateEdit");
-    pResponseCombo = pick(fields, "pResponseCombo", true);
+    pResponseCombo = LearningPickBox(fields, "pResponseCombo", true);
     auto* fieldsLayout = new QGridLayout(fields);
     const std::pair<const char*, QWidget*> rows[] = {{"Select the topic", pTopicLookup}, {"Specify a teacher", pTeacherEdit},
                                                      {"Specify a date", pDateEdit}, {"Select a response", pResponseCombo}};
@@ -205,7 +197,7 @@ QWidget* LearningPrintPage::buildSetupPages()
     labelLayout->addStretch(1);
 
     auto* envelopes = new QWidget(PrintSetupNotebook);
-    RetAddCombo = pick(envelopes, "RetAddCombo", false);
+    RetAddCombo = LearningPickBox(envelopes, "RetAddCombo", false);
     cbRetAdd = named(new QCheckBox(QStringLiteral("Print return address"), envelopes), "cbRetAdd");
     SetEnvDefButton = namedButton(envelopes, QStringLiteral("SetEnvDefButton"), QStringLiteral("Define "));
     cbContinuousEnv = named(new QCheckBox(QStringLiteral("Continuous envelopes"), envelopes), "cbContinuousEnv");

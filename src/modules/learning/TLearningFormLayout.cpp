@@ -2,6 +2,7 @@
 
 #include "modules/learning/TLearningForm.h"
 
+#include "modules/learning/LearningPickBox.h"
 #include "modules/learning/LearningPrintPage.h"
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/AddNameButton.h"
@@ -30,15 +31,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-QComboBox* pick(QWidget* parent, const char* name, bool editable)
-{
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(editable);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumContentsLength(24);
-    return box;
-}
-
 QPlainTextEdit* memo(QWidget* parent, const char* name, bool readOnly)
 {
     auto* edit = named(new QPlainTextEdit(parent), name);
@@ -59,13 +51,13 @@ struct ValueBoxes {
 QGridLayout* valueGrid(QWidget* page, const ValueBoxes& boxes, const char* prefix)
 {
     const QString p = QString::fromLatin1(prefix);
-    boxes.experience = pick(page, qPrintable(p + QStringLiteral("ExpLookup")), false);
-    boxes.topic = pick(page, qPrintable(p + QStringLiteral("TopicLookup")), false);
+    boxes.experience = LearningPickBox(page, qPrintable(p + QStringLiteral("ExpLookup")), false);
+    boxes.topic = LearningPickBox(page, qPrintable(p + QStringLiteral("TopicLookup")), false);
     boxes.teacher = named(new QLineEdit(page), qPrintable(p + QStringLiteral("TeacherEdit")));
     boxes.teacher->setMaxLength(30);
     boxes.teacher->setToolTip(QStringLiteral("F4 or double-click: choose the teacher from the names"));
     boxes.date = named(new qel::ui::DateEdit(page), qPrintable(p + QStringLiteral("DateEdit")));
-    boxes.response = pick(page, qPrintable(p + QStringLiteral("ResponseCombo")), true);
+    boxes.response = LearningPickBox(page, qPrintable(p + QStringLiteral("ResponseCombo")), true);
     boxes.response->lineEdit()->setMaxLength(20);
     auto* grid = new QGridLayout;
     const std::pair<const char*, QWidget*> rows[] = {{"Experience", boxes.experience}, {"Topic", boxes.topic},
@@ -113,7 +105,7 @@ QWidget* TLearningForm::buildByNamePage()
     bnLearningGrid->setCaption(QString::fromLatin1(Caption));
     bnCommentsMemo = memo(page, "bnCommentsMemo", false);
     bnNavigator = named(new RecordNavigator(page), "bnNavigator");
-    bnExperienceFilterCombo = pick(page, "bnExperienceFilterCombo", false);
+    bnExperienceFilterCombo = LearningPickBox(page, "bnExperienceFilterCombo", false);
     bnExperienceFilterCombo->setPlaceholderText(QStringLiteral("Select Learning Experience..."));
     bnShowAllExperiencesButton = namedButton(page, QStringLiteral("bnShowAllExperiencesButton"),
                                              QStringLiteral("List all learning experiences"));
