@@ -283,6 +283,64 @@ void writeProspectRows(QSqlDatabase& db, std::uint32_t seed, const QDate& today,
     }
 }
 
+// Christian learning: four experiences with their topics and responses, and the people who took
+// them, a row per topic (about one person in twenty-five in "Pastor's Class"). A stream of their
+// own, so that the rows written before them stay as they were.
+void writeLearning(QSqlDatabase& db, std::uint32_t seed, const QDate& today, SampleCounts& counts)
+{
+    struct Experience {
+        const char* name;
+        int percent;
+        QStringList topics;
+    };
+    const QList<Experience> experiences{
+        {"Pastor's Class", 4, {"Creeds", "Sacraments", "Church History", "Prayer", "Stewardship"}},
+        {"Confirmation", 3, {"Old Testament", "New Testament", "Catechism", "Worship"}},
+        {"Membership Class", 2, {"Our Church", "Beliefs", "Serving"}},
+        {"Baptism Prep", 1, {}},
+    };
+    static const QStringList Teachers{QStringLiteral("Pastor Olsen"), QStringLiteral("Pastor O'Neil"),
+                                      QStringLiteral("Ruth Baker")};
+    static const QStringList Responses{QStringLiteral("Attended"), QStringLiteral("Excused"), QStringLiteral("Absent")};
+    Dice dice(seed ^ 0x7EAC4E55u);
+    Insert experience(db, "LearningTM", {"Experience", "Response"});
+    Insert topic(db, "LearningTD", {"Learn TM ID Num", "Topic", "Teacher", "Date", "Sequence"});
+    Insert row(db, "Learning", {"Indiv ID Num", "Experience", "Topic", "Teacher", "Date", "Response", "Comments", "Sequence"});
+    QList<QList<std::pair<QString, QDate>>> taught; // teacher and date of each topic
+    for (const Experience& e : experiences) {
+        const qint64 id = experience({QLatin1String(e.name), Responses.join(QStringLiteral("\r\n"))});
+        QList<std::pair<QString, QDate>> dates;
+        for (int t = 0; t < e.topics.size(); ++t) {
+            const QString teacher = dice.pick(Teachers);
+            const QDate date = today.addDays(-7 * (e.topics.size() - t) - 7 * dice.below(20));
+            topic({id, e.topics.at(t), teacher, isoDate(date), t + 1});
+            dates.append({teacher, date});
+        }
+        taught.append(dates);
+    }
+    QSqlQuery people(db);
+    if (!people.exec(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"Individuals\" ORDER BY \"Indiv ID Num\"")))
+        throw std::runtime_error(people.lastError().text().toStdString());
+    while (people.next()) {
+        for (int e = 0; e < experiences.size(); ++e) {
+            if (!dice.chance(experiences.at(e).percent))
+                continue;
+            const QString name = QLatin1String(experiences.at(e).name);
+            if (experiences.at(e).topics.isEmpty()) {
+                row({people.value(0), name, QString(), QString(), QVariant(), QString(), QString(), QVariant()});
+                ++counts.learning;
+                continue;
+            }
+            for (int t = 0; t < experiences.at(e).topics.size(); ++t) {
+                const QString comment = dice.chance(10) ? QStringLiteral("Asked good questions.") : QString();
+                row({people.value(0), name, experiences.at(e).topics.at(t), taught[e][t].first, isoDate(taught[e][t].second),
+                     dice.pick(Responses), comment, t + 1});
+                ++counts.learning;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed, SampleCounts& counts,
@@ -526,6 +584,7 @@ bool WriteSampleCongregation(QSqlDatabase& db, int families, std::uint32_t seed,
         writeSundaySchool(db, seed, today);
         writeProspectRows(db, seed, today, counts);
         writeSchoolRows(db, seed, today, counts);
+        writeLearning(db, seed, today, counts);
     } catch (const std::exception& e) {
         db.rollback();
         error = QString::fromStdString(e.what());

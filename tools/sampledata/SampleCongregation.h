@@ -2,8 +2,8 @@
 
 // A realistic made-up congregation written into an empty data-file set: families with members,
 // addresses, phones and dates, offices, talents, attendance, pastoral visits, gifts with splits over
-// accounts and pledges, people removed into the archive, logged address changes and the children's
-// schools. The same seed
+// accounts and pledges, people removed into the archive, logged address changes, the children's
+// schools and the classes of Christian learning. The same seed
 // always gives the same data; each later addition draws from a stream of its own, so adding it left
 // every earlier row of a seed as it was.
 
@@ -26,6 +26,7 @@ struct SampleCounts {
     int addressChanges = 0;  // rows of the address-change log
     int prospects = 0;       // prospect rows of the interest file's people
     int schoolRows = 0;      // children's school rows (ChildRegistry)
+    int learning = 0;        // Christian learning rows
 };
 
 struct SampleOptions {

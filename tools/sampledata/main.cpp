@@ -88,7 +88,8 @@ int main(int argc, char** argv)
         << ", talents " << counts.talents << ", attendance rows " << counts.attendance << ", visits " << counts.visits
         << ", gifts " << counts.gifts << " with " << counts.splits << " splits, pledges " << counts.pledges
         << ", archived people " << counts.archived << ", address changes " << counts.addressChanges
-        << ", prospect rows " << counts.prospects << ", school rows " << counts.schoolRows << "\n";
+        << ", prospect rows " << counts.prospects << ", school rows " << counts.schoolRows << ", learning rows "
+        << counts.learning << "\n";
     out << "Written in " << timer.elapsed() << " ms; " << QFileInfo(dictionary).size() / 1024 << " KB in " << dictionary
         << "\n";
     return 0;

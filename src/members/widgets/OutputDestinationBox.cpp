@@ -16,6 +16,12 @@ OutputDestinationBox::OutputDestinationBox(QWidget* parent)
     addItem(QStringLiteral("PDF file"), int(Destination::PdfFile));
 }
 
+void OutputDestinationBox::OfferRtf()
+{
+    if (findData(int(Destination::RtfFile)) < 0)
+        addItem(QStringLiteral("Rich Text Format (RTF)"), int(Destination::RtfFile));
+}
+
 Destination OutputDestinationBox::Destination() const
 {
     return qel::report::Destination(currentData().toInt());
@@ -48,10 +54,12 @@ qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination dest
     options.page = page;
     options.printer = printer;
     options.copies = copies;
-    if (options.destination == Destination::PdfFile) {
+    if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
+        const bool pdf = options.destination == Destination::PdfFile;
         const auto path = qel::ui::prompts().chooseSaveFile(
-            caption, QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + QStringLiteral(".pdf")),
-            QStringLiteral("PDF files (*.pdf)"));
+            caption,
+            QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
+            pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
         if (!path)
             return {qel::report::RunOutcome::Cancelled, QString(), 0};
         options.filePath = *path;

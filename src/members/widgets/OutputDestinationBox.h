@@ -13,6 +13,9 @@ class OutputDestinationBox : public QComboBox {
 public:
     explicit OutputDestinationBox(QWidget* parent = nullptr);
 
+    // Adds "Rich Text Format (RTF)" after the PDF file, for the printouts that may go to a word processor.
+    void OfferRtf();
+
     qel::report::Destination Destination() const;
     void SetDestination(qel::report::Destination destination);
     // The name the PDF file is offered under, without ".pdf"; the report's title when not set.

@@ -50,9 +50,11 @@ qel::report::PrintCopies TOutputOptionsForm::ChosenCopies() const
 std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent, const QString& fileTitle,
                                                                 const qel::report::PageSetup& page,
                                                                 const qel::report::ReportRun::Body& body,
-                                                                const QString& previewTitle)
+                                                                const QString& previewTitle, bool offerRtf)
 {
     TOutputOptionsForm options(parent);
+    if (offerRtf)
+        options.Destination->OfferRtf();
     if (qel::ui::showModal(options) != QDialog::Accepted)
         return std::nullopt;
     OutputDestinationBox& box = *options.Destination;

@@ -29,9 +29,9 @@ public:
 
     // Asks for the destination and draws `body` there on `page`; `fileTitle` names the PDF file
     // offered, `previewTitle` the preview's window (empty: "Report Preview"). Nothing is drawn
-    // when the user cancels.
+    // when the user cancels. `offerRtf` adds the RTF file to the destinations.
     static std::optional<qel::report::RunResult> Print(QWidget* parent, const QString& fileTitle,
                                                        const qel::report::PageSetup& page,
                                                        const qel::report::ReportRun::Body& body,
-                                                       const QString& previewTitle = {});
+                                                       const QString& previewTitle = {}, bool offerRtf = false);
 };

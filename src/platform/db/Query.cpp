@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/IndexOrder.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/FieldValue.h"
@@ -291,7 +292,7 @@ void Query::setIndexName(const QString& indexName)
     QStringList columns;
     for (const QString& field : index->fields)
         columns << select_->fromAlias() + QLatin1Char('.') + field;
-    setSortOrder(columns, index->isDescending());
+    setSortOrder(columns, sortsDescending(*index));
     indexName_ = index->name;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/db/Table.h"
+#include "platform/db/IndexOrder.h"
 
 #include "platform/db/FieldValue.h"
 #include "platform/db/Transaction.h"
@@ -326,7 +327,7 @@ QString Table::visibleCondition(QVariantList& values) const
     }
     if (range_) {
         const QStringList keyFields = indexFields();
-        const bool descending = activeIndex()->isDescending();
+        const bool descending = sortsDescending(*activeIndex());
         // (k1..kn) at or after low and at or before high, in index order.
         auto tuple = [&](const QVariantList& bound, bool after) {
             QStringList alternatives;
@@ -377,7 +378,7 @@ QString Table::orderBy(bool reverse) const
 {
     const Dialect& dialect = connection_.dialect();
     const IndexDef* index = activeIndex();
-    const bool descending = (index && index->isDescending()) != reverse;
+    const bool descending = (index && sortsDescending(*index)) != reverse;
     QStringList terms;
     if (index)
         for (const QString& fieldName : index->fields)

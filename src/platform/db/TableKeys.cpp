@@ -2,6 +2,7 @@
 // index, so that no change of order, range or filter and no jump reads the whole set.
 
 #include "platform/db/Table.h"
+#include "platform/db/IndexOrder.h"
 
 #include "platform/db/FieldValue.h"
 
@@ -38,7 +39,7 @@ KeyList Table::emptyKeys() const
         for (const QString& fieldName : index->fields)
             keyFields << *def_.field(fieldName);
     KeyList keys;
-    keys.configure(keyFields, index && index->isDescending(), connection_.dialect());
+    keys.configure(keyFields, index && sortsDescending(*index), connection_.dialect());
     return keys;
 }
 
@@ -47,7 +48,7 @@ QList<Table::Stretch> Table::stretchesBeyond(const Anchor& anchor, bool forward,
     const Dialect& dialect = connection_.dialect();
     const IndexDef* index = activeIndex();
     // Toward larger values; NULL is below every value on both engines (see Dialect::orderTerm).
-    const bool greater = forward != (index && index->isDescending());
+    const bool greater = forward != (index && sortsDescending(*index));
     QStringList expressions, parameters;
     QVariantList values = anchor.key;
     for (int i = 0; i < anchor.key.size(); ++i) {

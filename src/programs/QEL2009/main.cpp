@@ -24,6 +24,7 @@
 #include "core/startup/TMultipleInstance.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
+#include "modules/learning/LearningWindows.h"
 #include "modules/offices/OfficesWindows.h"
 #include "modules/places/PlacesWindows.h"
 #include "modules/school/SchoolWindows.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv)
     InstallPlacesWindows(mainForm);
     InstallSchoolWindows(mainForm);
     InstallWorshipWindows(mainForm);
+    InstallLearningWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
     InstallProspectWindows(mainForm);

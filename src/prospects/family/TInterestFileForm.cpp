@@ -1,6 +1,7 @@
 #include "prospects/family/TInterestFileForm.h"
 
 #include "prospects/print/TInterestFilePrintPage.h"
+#include "modules/learning/LearningWindows.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -71,6 +72,7 @@ InterestFileLinks InterestFileLinks::Defaults()
         return dialog.Selections();
     };
     links.ChooseLayContact = [] { return ChooseIndividualInLookup(); };
+    links.Learning = [](qint32 indivId) { OpenLearningOnPerson(QApplication::activeWindow(), indivId); };
     return links;
 }
 

@@ -4,6 +4,7 @@
 #include "core/users/DataSetUsers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Ddl.h"
+#include "platform/db/IndexOrder.h"
 
 #include "support/DataSetFixture.h"
 #include "support/TempFolder.h"
@@ -101,7 +102,8 @@ TEST(TemplateSchemaTest, HoldsEveryTableAndIndexWithTheExactFieldNames)
             const IndexKey key = keyOf(db, qel::db::Ddl::indexName(*def, *def->index(indexName), db.dialect()));
             EXPECT_EQ(key.fields.join(QLatin1Char('|')).toStdString(), line.parts.mid(2).join(QLatin1Char('|')).toStdString())
                 << table.toStdString() << " " << indexName.toStdString();
-            const bool descending = indexName.contains(QLatin1String("DESCENDING")) || indexName.contains(QLatin1String("REVERSE"));
+            // "DESCENDING", "REVERSE" and the word "DESC" ("EXPERIENCE DATE DESC ORDER") sort the other way.
+            const bool descending = qel::db::sortsDescending(*def->index(indexName));
             for (bool d : key.descending)
                 EXPECT_EQ(d, descending) << indexName.toStdString();
         }

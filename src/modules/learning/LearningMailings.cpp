@@ -1,0 +1,286 @@
+#include "modules/learning/LearningMailings.h"
+
+#include "modules/learning/LearningReports.h"
+#include "core/settings/tEnvDef.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/Prompts.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunContext.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
+
+namespace qel::modules {
+
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+QString nameLine(const NameLearningRow& person) { return person.goesBy + QLatin1Char(' ') + person.lastName; }
+
+QString cityLine(const LearningAddress& address)
+{
+    return address.city + QLatin1Char(' ') + address.state + QLatin1Char(' ') + address.zip;
+}
+
+// `text` broken into lines no wider than `width` in the canvas's font: at blanks, and inside a
+// word longer than the width; its own line breaks stay.
+QStringList wrapToWidth(ReportCanvas& canvas, const QString& text, double width)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    for (const QString& paragraph : text.split(breaks)) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (canvas.textWidth(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            line.clear();
+            for (const QChar ch : word) {
+                if (!line.isEmpty() && canvas.textWidth(line + ch) > width) {
+                    lines << line;
+                    line.clear();
+                }
+                line += ch;
+            }
+        }
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// The lines of a label or an envelope: the headline, the name, then the address. An
+// international address is wrapped within the block's width, so it never runs over the next label.
+QStringList addressBlock(ReportCanvas& canvas, const QString& headline, const QString& name,
+                         const LearningAddress& address, double wrapWidth)
+{
+    QStringList lines;
+    if (!headline.isEmpty())
+        lines << headline;
+    lines << name;
+    if (!address.domestic) {
+        lines << wrapToWidth(canvas, address.intlAddress, wrapWidth);
+        return lines;
+    }
+    lines << address.address1;
+    if (!address.address2.isEmpty())
+        lines << address.address2;
+    if (!address.city.isEmpty())
+        lines << cityLine(address);
+    return lines;
+}
+
+} // namespace
+
+LearningAddress GetCorrectAddress(qel::db::Connection& connection, qint32 familyId, AddressPriority mode)
+{
+    LearningAddress address;
+    QSqlQuery row = connection.exec(
+        QStringLiteral("SELECT \"IntlAddress\", "
+                       "\"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", \"resZip\", \"resDPBC\", "
+                       "\"mailAddress1\", \"mailAddress2\", \"mailCity\", \"mailState\", \"mailZip\", \"mailDPBC\", "
+                       "\"altAddress1\", \"altAddress2\", \"altCity\", \"altState\", \"altZip\", \"altDPBC\" "
+                       "FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"),
+        {familyId});
+    if (!row.next())
+        return address;
+    const QString intl = row.value(0).toString().trimmed();
+    if (!intl.isEmpty()) {
+        address.domestic = false;
+        address.intlAddress = intl.left(255);
+        return address;
+    }
+    auto block = [&row](int first) {
+        auto text = [&row](int column, int width) { return row.value(column).toString().trimmed().left(width); };
+        LearningAddress a;
+        a.address1 = text(first, 40);
+        a.address2 = text(first + 1, 40);
+        a.city = text(first + 2, 20);
+        a.state = text(first + 3, 4);
+        a.zip = text(first + 4, 10);
+        a.deliveryPoint = text(first + 5, 4);
+        return a;
+    };
+    constexpr int Residence = 1, Mailing = 7, Alternate = 13;
+    switch (mode) {
+    case AddressPriority::Residence: return block(Residence);
+    case AddressPriority::Mailing: {
+        LearningAddress mailing = block(Mailing);
+        return mailing.address1.isEmpty() ? block(Residence) : mailing;
+    }
+    case AddressPriority::Alternate: {
+        LearningAddress alternate = block(Alternate);
+        return alternate.address1.isEmpty() ? block(Residence) : alternate;
+    }
+    }
+    return block(Residence);
+}
+
+PrintNamesAddressing SavedPrintNamesAddressing(const QString& dataFolder)
+{
+    tPrintParms parms;
+    parms.SetDefaults();
+    parms.Load(dataFolder, QString());
+    const auto choice = AddressPriorityChoice(std::clamp<int>(parms.AddressPriority(), 0, 3));
+    return {RunAddressPriority(parms.OutputForm(), choice), parms.PhoneSet() == 1};
+}
+
+LearningPhones ProcessPhones(qel::db::Connection& connection, qint32 familyId, qint32 indivId, AreaCodeMode mode,
+                             const QString& defaultAreaCode)
+{
+    LearningPhones phones;
+    QSqlQuery family = connection.exec(
+        QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {familyId});
+    if (family.next())
+        phones.home = HomePhoneForPrint(family.value(0).toString().trimmed(), mode, defaultAreaCode);
+    QSqlQuery person = connection.exec(QStringLiteral("SELECT \"Work Phone\", \"Fax\", \"Cell\", \"Pager\", \"Other Phone\", "
+                                                      "\"Other Phone Label\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
+                                       {indivId});
+    if (person.next()) {
+        QString* long_[] = {&phones.work, &phones.fax, &phones.cell, &phones.pager, &phones.other};
+        for (int i = 0; i < 5; ++i)
+            *long_[i] = PhoneForPrint(person.value(i).toString().trimmed(), mode, defaultAreaCode);
+        phones.otherLabel = person.value(5).toString().trimmed();
+    }
+    return phones;
+}
+
+int LinesNeeded(bool allPhones, const LearningAddress& address)
+{
+    if (allPhones)
+        return 6;
+    if (!address.address2.isEmpty())
+        return 4;
+    return address.address1.isEmpty() ? 2 : 3;
+}
+
+void PrintLearningLabels(ReportCanvas& canvas, qel::db::Connection& connection, const QList<NameLearningRow>& people,
+                         LabelStock stock, double offsetLeft, double offsetTop, const MailingSettings& settings)
+{
+    const LabelGeometry geometry = LabelGeometryOf(stock);
+    // The text of a label begins past its first x; it stays within the step to the next column.
+    const double wrapWidth = geometry.columnStep - geometry.firstX - 0.15;
+    std::vector<QStringList> blocks;
+    blocks.reserve(size_t(people.size()));
+    for (const NameLearningRow& person : people)
+        blocks.push_back(addressBlock(canvas, settings.headline, nameLine(person),
+                                      GetCorrectAddress(connection, person.familyId, settings.priority), wrapWidth));
+    const int total = int(people.size());
+    SheetLoop loop;
+    loop.keepGoing = settings.keepGoing;
+    loop.printed = [&settings, total](int printed) {
+        if (printed % 10 == 0 || printed == total)
+            settings.progress(printed, total);
+    };
+    PrintAddressLabels(canvas, blocks, stock, offsetLeft, offsetTop, loop);
+}
+
+void PrintLearningEnvelopes(ReportCanvas& canvas, qel::db::Connection& connection, const QList<NameLearningRow>& people,
+                            const qel::core::tEnvDef& layout, const std::optional<ReturnAddress>& returnAddress,
+                            const std::function<qel::ui::Answer(const QString& name)>& askEach,
+                            const MailingSettings& settings)
+{
+    // Within a business envelope (9.5 inches) even when the sheet is wider.
+    constexpr double EnvelopeWidth = 9.5;
+    const double wrapWidth = std::max(1.0, std::min(canvas.pageWidth(), EnvelopeWidth) - layout.DeliveryLeft() - 0.25);
+    std::vector<QStringList> blocks;
+    QStringList names;
+    for (const NameLearningRow& person : people) {
+        names << nameLine(person);
+        blocks.push_back(addressBlock(canvas, settings.headline, names.back(),
+                                      GetCorrectAddress(connection, person.familyId, settings.priority), wrapWidth));
+    }
+    const int total = int(people.size());
+    std::function<qel::ui::Answer(const QStringList&)> ask;
+    if (askEach) {
+        auto next = std::make_shared<int>(0);
+        ask = [&names, &askEach, next](const QStringList&) { return askEach(names.at((*next)++)); };
+    }
+    SheetLoop loop;
+    loop.keepGoing = settings.keepGoing;
+    loop.printed = [&settings, total](int printed) {
+        if (printed % 20 == 0 || printed == total)
+            settings.progress(printed, total);
+    };
+    PrintAddressEnvelopes(canvas, blocks, layout, returnAddress, ask, loop);
+}
+
+void PrintNameAddressPhone(ReportCanvas& canvas, qel::db::Connection& connection, const QList<NameLearningRow>& people,
+                           AreaCodeMode areaCodes, const QString& defaultAreaCode, bool allPhones,
+                           const MailingSettings& settings)
+{
+    canvas.setMargins(0.5, 0.5, 0.75, canvas.rightMargin());
+    canvas.clearTabs();
+    canvas.addTab(TabStop::at(0.75, 3.1));
+    for (double width : {0.7, 1.55, 0.65, 1.5})
+        canvas.addTab(TabStop::following(width));
+    canvas.home();
+    int listPage = 1;
+    const QString headline = settings.headline;
+    auto breakPage = [&] {
+        canvas.newPage();
+        canvas.setSectionTop(canvas.topMargin());
+        canvas.setSectionBottom(10.5);
+        canvas.setSectionLeft(canvas.leftMargin());
+        ++listPage;
+        canvas.setBold(true);
+        canvas.setLineTop(canvas.topMargin());
+        if (!headline.isEmpty()) {
+            canvas.printLeft(canvas.leftMargin(), headline + QStringLiteral(" - Page ") + QString::number(listPage));
+            canvas.setLineTop(canvas.topMargin() + 0.35);
+        }
+        canvas.setX(canvas.leftMargin());
+        canvas.setBold(false);
+    };
+    if (!headline.isEmpty()) {
+        canvas.setBold(true);
+        canvas.println(Tab + headline);
+        canvas.println(Tab);
+        canvas.setBold(false);
+    }
+    const int total = int(people.size());
+    int count = 0;
+    for (const NameLearningRow& person : people) {
+        if (!settings.keepGoing())
+            break;
+        if (++count % 50 == 0)
+            settings.progress(count, total);
+        const LearningPhones phones = ProcessPhones(connection, person.familyId, person.indivId, areaCodes, defaultAreaCode);
+        const LearningAddress address = GetCorrectAddress(connection, person.familyId, settings.priority);
+        if (canvas.linesLeft() < LinesNeeded(allPhones, address))
+            breakPage();
+        // An international address prints its first line where a street would stand.
+        const QString street = address.domestic ? address.address1 : address.intlAddress.section(QLatin1Char('\n'), 0, 0).trimmed();
+        canvas.println(Tab + nameLine(person) + QStringLiteral("\tHome\t") + phones.home);
+        canvas.println(Tab + street + QStringLiteral("\tWork\t") + phones.work);
+        if (!address.address2.isEmpty()) {
+            canvas.println(Tab + address.address2 + QStringLiteral("\tFax\t") + phones.fax);
+            canvas.println(Tab + cityLine(address) + QStringLiteral("\tCell\t") + phones.cell);
+        } else {
+            canvas.println(Tab + (address.domestic ? cityLine(address) : QString()) + QStringLiteral("\tFax\t") + phones.fax);
+            canvas.println(QStringLiteral("\t\tCell\t") + phones.cell);
+        }
+        if (!phones.pager.isEmpty())
+            canvas.println(QStringLiteral("\t\tPager\t") + phones.pager);
+        if (!phones.other.isEmpty())
+            canvas.println(QStringLiteral("\t\t") + phones.otherLabel + Tab + phones.other);
+        canvas.println(Tab);
+        if (canvas.linesLeft() <= 0)
+            breakPage();
+    }
+    settings.progress(total, total);
+}
+
+} // namespace qel::modules

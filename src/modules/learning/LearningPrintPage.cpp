@@ -1,0 +1,491 @@
+#include "modules/learning/LearningPrintPage.h"
+
+#include "modules/learning/LearningMailings.h"
+#include "modules/learning/LearningPickBox.h"
+#include "core/Core.h"
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "core/settings/TPreferences.h"
+#include "core/settings/tEnvDef.h"
+#include "members/envelopes/EnvelopePrinting.h"
+#include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "members/widgets/DestinationGroup.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrintStatusRow.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "members/widgets/TOutputOptionsForm.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/run/PrintStatusWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using namespace qel::modules;
+using qel::report::Orientation;
+using qel::report::PageSetup;
+using qel::report::ReportCanvas;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Christian Learning");
+
+PageSetup oriented(Orientation orientation)
+{
+    PageSetup page;
+    page.orientation = orientation;
+    return page;
+}
+
+} // namespace
+
+LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* parent)
+    : QWidget(parent)
+    , connection_(connection)
+{
+    setObjectName(QStringLiteral("PrintPage"));
+    OfferOutputOptions = [this](const PageSetup& page, const qel::report::ReportRun::Body& body) {
+        return TOutputOptionsForm::Print(window(), QStringLiteral("Christian Learning"), page, body, {}, true);
+    };
+    AskEnvelope = [](const QString& name) {
+        return qel::ui::prompts().confirm(Caption, QStringLiteral("Print envelope for ") + name,
+                                          qel::ui::Buttons::YesNoCancel);
+    };
+    EditEnvelopeLayout = [this] {
+        TEnvelopeDefinitionForm layout(this);
+        qel::ui::showModal(layout);
+    };
+
+    PageHeadlineEdit = named(new QLineEdit(this), "PageHeadlineEdit");
+    pShadeSpin = named(new QSpinBox(this), "pShadeSpin");
+    pShadeSpin->setRange(1, 99);
+    pShadeSpin->setValue(2);
+    pShadeSpin->setToolTip(QStringLiteral("Double-click to set the shading"));
+    pShadeSpin->installEventFilter(this);
+
+    auto* forms = new QGroupBox(QStringLiteral(" Output Forms/Setup "), this);
+    pExperienceLookup = LearningPickBox(forms, "pExperienceLookup", false);
+    OutputFormCombo = named(new QComboBox(forms), "OutputFormCombo");
+    OutputFormCombo->addItems({QStringLiteral("All learning experiences"), QStringLiteral("Specific learning experience"),
+                               QStringLiteral("Specific learning experience topic"), QStringLiteral("List names by experience"),
+                               QStringLiteral("Labels of names by experience"), QStringLiteral("Envelopes for names by experience"),
+                               QStringLiteral("Name/Phone list of names by experience")});
+    OutputFormCombo->setMaxVisibleItems(22);
+    auto* formsLayout = new QGridLayout(forms);
+    formsLayout->addWidget(new QLabel(QStringLiteral("Select the experience"), forms), 0, 0);
+    formsLayout->addWidget(pExperienceLookup, 0, 1);
+    formsLayout->addWidget(new QLabel(QStringLiteral("Output form"), forms), 1, 0);
+    formsLayout->addWidget(OutputFormCombo, 1, 1);
+    formsLayout->addWidget(buildSetupPages(), 2, 0, 1, 2);
+
+    auto* fields = new QGroupBox(QStringLiteral(" Select Fields "), this);
+    pTopicLookup = LearningPickBox(fields, "pTopicLookup", false);
+    pTeacherEdit = named(new QLineEdit(fields), "pTeacherEdit");
+    pTeacherEdit->setMaxLength(30);
+    pDateEdit = named(new qel::ui::DateEdit(fields), "pDateEdit");
+    pResponseCombo = LearningPickBox(fields, "pResponseCombo", true);
+    auto* fieldsLayout = new QGridLayout(fields);
+    const std::pair<const char*, QWidget*> rows[] = {{"Select the topic", pTopicLookup}, {"Specify a teacher", pTeacherEdit},
+                                                     {"Specify a date", pDateEdit}, {"Select a response", pResponseCombo}};
+    int row = 0;
+    for (const auto& [label, box] : rows) {
+        fieldsLayout->addWidget(new QLabel(QString::fromLatin1(label), fields), row, 0);
+        fieldsLayout->addWidget(box, row++, 1);
+    }
+    SelectFieldsBox = named(new QGroupBox(QStringLiteral(" Columns "), this), "SelectFieldsBox");
+    cbPrintTopic = named(new QCheckBox(QStringLiteral("Print Topic"), SelectFieldsBox), "cbPrintTopic");
+    cbPrintTeacher = named(new QCheckBox(QStringLiteral("Print Teacher"), SelectFieldsBox), "cbPrintTeacher");
+    cbPrintDate = named(new QCheckBox(QStringLiteral("Print Date"), SelectFieldsBox), "cbPrintDate");
+    cbPrintResponse = named(new QCheckBox(QStringLiteral("Print Response"), SelectFieldsBox), "cbPrintResponse");
+    auto* columns = new QHBoxLayout(SelectFieldsBox);
+    for (QCheckBox* box : {cbPrintTopic, cbPrintTeacher, cbPrintDate, cbPrintResponse}) {
+        box->setChecked(true);
+        columns->addWidget(box);
+    }
+    SelectFieldsBox->hide();
+
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
+    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
+    StatusPanel = statusRow.status;
+    CountPanel = statusRow.count;
+    ProgressBar = statusRow.progress;
+    StatusPanel->setText(QStringLiteral(" Printing Status"));
+    CountPanel->setText(QStringLiteral(" Idle"));
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
+    AbortPrintingButton->setEnabled(false);
+    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    status_ = std::make_unique<PrintStatusWidgets>(StatusPanel, CountPanel, ProgressBar, AbortPrintingButton);
+
+    auto* headline = new QHBoxLayout;
+    headline->addWidget(new QLabel(QStringLiteral("Page Headline"), this));
+    headline->addWidget(PageHeadlineEdit, 1);
+    headline->addWidget(new QLabel(QStringLiteral("Line shading every "), this));
+    headline->addWidget(pShadeSpin);
+    headline->addWidget(new QLabel(QStringLiteral("lines"), this));
+    auto* left = new QVBoxLayout;
+    left->addLayout(headline);
+    left->addWidget(forms, 1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(fields);
+    middle->addWidget(SelectFieldsBox);
+    middle->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Destination);
+    right->addWidget(PrinterBox);
+    right->addStretch(1);
+    right->addLayout(statusRow.layout);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AbortPrintingButton);
+    buttons->addWidget(BeginPrintingButton);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(middle, 2);
+    layout->addLayout(right, 2);
+
+    connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
+    connect(cbIncludeComments, &QCheckBox::clicked, this, [this] { cbIncludeCommentsClick(); });
+    connect(pExperienceLookup, &QComboBox::activated, this, [this] { pExperienceLookupCloseUp(); });
+    connect(pTopicLookup, &QComboBox::activated, this, [this] { pTopicLookupCloseUp(); });
+    connect(RetAddCombo, &QComboBox::activated, this, [this] { RetAddComboChange(); });
+    connect(SetEnvDefButton, &QPushButton::clicked, this, [this] { SetEnvDefButtonClick(); });
+    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
+    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    OutputFormComboChange();
+}
+
+LearningPrintPage::~LearningPrintPage() = default;
+
+QWidget* LearningPrintPage::buildSetupPages()
+{
+    PrintSetupNotebook = named(new QStackedWidget(this), "PrintSetupNotebook");
+    auto* comments = new QWidget(PrintSetupNotebook);
+    cbIncludeComments = named(new QCheckBox(QStringLiteral("Include comments/notes"), comments), "cbIncludeComments");
+    cbIncludeComments->setEnabled(false);
+    (new QVBoxLayout(comments))->addWidget(cbIncludeComments);
+
+    auto* labels = new QGroupBox(QStringLiteral("Select label type"), PrintSetupNotebook);
+    rbTwoUpLabels = named(new QRadioButton(QStringLiteral("Two up labels"), labels), "rbTwoUpLabels");
+    rbThreeUpLabels = named(new QRadioButton(QStringLiteral("Three up labels"), labels), "rbThreeUpLabels");
+    rbDotMatrixLabels = named(new QRadioButton(QStringLiteral("Dot matrix labels"), labels), "rbDotMatrixLabels");
+    rbTwoUpLabels->setChecked(true);
+    auto* labelLayout = new QVBoxLayout(labels);
+    for (QRadioButton* button : {rbTwoUpLabels, rbThreeUpLabels, rbDotMatrixLabels})
+        labelLayout->addWidget(button);
+    labelLayout->addStretch(1);
+
+    auto* envelopes = new QWidget(PrintSetupNotebook);
+    RetAddCombo = LearningPickBox(envelopes, "RetAddCombo", false);
+    cbRetAdd = named(new QCheckBox(QStringLiteral("Print return address"), envelopes), "cbRetAdd");
+    SetEnvDefButton = namedButton(envelopes, QStringLiteral("SetEnvDefButton"), QStringLiteral("Define "));
+    cbContinuousEnv = named(new QCheckBox(QStringLiteral("Continuous envelopes"), envelopes), "cbContinuousEnv");
+    cbContinuousEnv->setChecked(true);
+    auto* envelopeLayout = new QGridLayout(envelopes);
+    envelopeLayout->addWidget(new QLabel(QStringLiteral("Return Address"), envelopes), 0, 0);
+    envelopeLayout->addWidget(RetAddCombo, 0, 1);
+    envelopeLayout->addWidget(cbRetAdd, 1, 0);
+    envelopeLayout->addWidget(SetEnvDefButton, 1, 1);
+    envelopeLayout->addWidget(cbContinuousEnv, 2, 0);
+
+    auto* phones = new QWidget(PrintSetupNotebook);
+    ACCombo = named(new QComboBox(phones), "ACCombo");
+    ACCombo->addItems({QStringLiteral("All Area Codes"), QStringLiteral("Different Area Codes"), QStringLiteral("No Area Codes")});
+    auto* phoneLayout = new QHBoxLayout(phones);
+    phoneLayout->addWidget(new QLabel(QStringLiteral("Area codes"), phones));
+    phoneLayout->addWidget(ACCombo, 1);
+
+    for (QWidget* page : {comments, static_cast<QWidget*>(labels), envelopes, phones, new QWidget(PrintSetupNotebook)})
+        PrintSetupNotebook->addWidget(page);
+    return PrintSetupNotebook;
+}
+
+bool LearningPrintPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pShadeSpin && event->type() == QEvent::MouseButtonDblClick) {
+        TPreferencesForm preferences(this);
+        preferences.SetTag(TPreferencesForm::LineShadingPage);
+        qel::ui::showModal(preferences);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LearningPrintPage::Activate()
+{
+    RetAddCombo->clear();
+    for (int address = 0; address < 3; ++address)
+        RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
+    RetAddCombo->setCurrentIndex(0);
+    RetAddComboChange();
+    GlobalEnvDef.LoadEnvDef();
+    PrinterBox->ShowPrinter();
+}
+
+void LearningPrintPage::PageEntered()
+{
+    BeginPrintingButton->setFocus();
+}
+
+void LearningPrintPage::FillExperiences(const QStringList& experiences)
+{
+    const QString kept = pExperienceLookup->currentText();
+    pExperienceLookup->clear();
+    pExperienceLookup->addItems(experiences);
+    pExperienceLookup->setCurrentIndex(pExperienceLookup->findText(kept));
+}
+
+void LearningPrintPage::OutputFormComboChange()
+{
+    const int form = std::max(0, OutputFormCombo->currentIndex());
+    static constexpr int pages[] = {spIncludeComments, spIncludeComments, spBlank, spIncludeComments,
+                                    spLabels,          spEnvelopes,       spPhones};
+    PrintSetupNotebook->setCurrentIndex(pages[form]);
+    const bool allFields = form >= ofNamesByExperience;
+    pExperienceLookup->setEnabled(form != ofAllExperiences);
+    pTopicLookup->setEnabled(form == ofSpecificTopic || allFields);
+    for (QWidget* box : {static_cast<QWidget*>(pTeacherEdit), static_cast<QWidget*>(pDateEdit),
+                         static_cast<QWidget*>(pResponseCombo)})
+        box->setEnabled(allFields);
+    cbIncludeComments->setEnabled(form <= ofSpecificExperience || form == ofNamesByExperience);
+    if (form == ofNamesByExperience || form == ofAllExperiences)
+        cbIncludeComments->setChecked(false);
+    if (form != ofSpecificExperience && form != ofSpecificTopic)
+        pExperienceLookup->setCurrentIndex(-1);
+    SelectFieldsBox->setVisible(form == ofNamesByExperience && !cbIncludeComments->isChecked());
+    PageHeadlineEdit->setText(form == ofAllExperiences ? QStringLiteral("All Learning Experiences") : QString());
+    if (form == ofEnvelopes)
+        cbRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+}
+
+void LearningPrintPage::cbIncludeCommentsClick()
+{
+    SelectFieldsBox->setVisible(OutputFormCombo->currentIndex() == ofNamesByExperience && !cbIncludeComments->isChecked());
+}
+
+void LearningPrintPage::pExperienceLookupCloseUp()
+{
+    if (pExperienceLookup->currentIndex() < 0)
+        return;
+    const QString experience = pExperienceLookup->currentText();
+    pTopicLookup->clear();
+    if (const auto found = FindTemplate(connection_, experience))
+        for (const LearningTopic& topic : TemplateTopics(connection_, found->id))
+            pTopicLookup->addItem(topic.topic);
+    pTopicLookup->setCurrentIndex(-1);
+    pTeacherEdit->clear();
+    pDateEdit->setDate(QDate());
+    pResponseCombo->clear();
+    pResponseCombo->setEditText(QString());
+    const int form = OutputFormCombo->currentIndex();
+    const bool named = form == ofSpecificExperience || form == ofSpecificTopic || form == ofNamesByExperience
+                       || form == ofEnvelopes;
+    PageHeadlineEdit->setText(named ? experience : QString());
+}
+
+void LearningPrintPage::pTopicLookupCloseUp()
+{
+    const auto found = FindTemplate(connection_, pExperienceLookup->currentText());
+    if (!found)
+        return;
+    for (const LearningTopic& topic : TemplateTopics(connection_, found->id)) {
+        if (topic.topic != pTopicLookup->currentText())
+            continue;
+        pTeacherEdit->setText(topic.teacher);
+        pDateEdit->setDate(topic.date.value_or(QDate()));
+        break;
+    }
+    pResponseCombo->clear();
+    pResponseCombo->addItems(ResponseLines(found->response));
+    pResponseCombo->setCurrentIndex(-1);
+    if (OutputFormCombo->currentIndex() == ofSpecificTopic)
+        PageHeadlineEdit->setText(QStringLiteral("Topic information from ") + pExperienceLookup->currentText());
+}
+
+void LearningPrintPage::RetAddComboChange()
+{
+    const int address = std::max(RetAddCombo->currentIndex(), 0);
+    for (int line = 0; line < 4; ++line)
+        ReturnAddressLines[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+}
+
+void LearningPrintPage::SetEnvDefButtonClick()
+{
+    EditEnvelopeLayout();
+    cbRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
+}
+
+LearningColumns LearningPrintPage::Columns() const
+{
+    return {cbPrintTopic->isChecked(), cbPrintTeacher->isChecked(), cbPrintDate->isChecked(),
+            cbPrintResponse->isChecked()};
+}
+
+ExperienceQuery LearningPrintPage::Query() const
+{
+    ExperienceQuery query;
+    query.experience = pExperienceLookup->currentText();
+    query.topic = pTopicLookup->isEnabled() ? pTopicLookup->currentText() : QString();
+    if (pTeacherEdit->isEnabled()) {
+        query.teacher = pTeacherEdit->text().trimmed();
+        query.response = pResponseCombo->currentText().trimmed();
+        if (pDateEdit->date().isValid())
+            query.date = pDateEdit->date();
+    }
+    return query;
+}
+
+LearningPrintSettings LearningPrintPage::settings(int shadeEvery) const
+{
+    LearningPrintSettings s;
+    s.fontName = PrinterBox->Font().family();
+    s.fontSize = PrinterBox->Font().pointSizeF();
+    s.headline = PageHeadlineEdit->text();
+    s.shadeEvery = shadeEvery;
+    s.shadePercent = GlobalLocalPreferences.LineShade();
+    s.run = currentRun_;
+    return s;
+}
+
+void LearningPrintPage::PrintPerson(const QString& name, const std::optional<QString>& experience,
+                                    const QList<LearningRow>& rows, bool withComments, int shadeEvery)
+{
+    const PageSetup page = oriented(experience ? Orientation::Portrait : Orientation::Landscape);
+    LastRun = OfferOutputOptions(page, [&](ReportCanvas& canvas, qel::report::ReportRun& run) {
+        currentRun_ = &run;
+        const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
+        const LearningPrintSettings s = settings(shadeEvery);
+        if (withComments)
+            PrintIndividualWithComments(canvas, name, experience, rows, s);
+        else
+            PrintIndividual(canvas, name, experience, rows, s);
+    });
+}
+
+void LearningPrintPage::run(const QString& title, const PageSetup& page,
+                            const std::function<void(ReportCanvas&)>& body)
+{
+    status_->setStatusText(QStringLiteral(" Printing..."));
+    status_->setAbortEnabled(true);
+    LastRun = OutputDestinationBox::RunTo(
+        Destination->ReportDestination(), Caption, QStringLiteral("Report Preview"), title, page,
+        [&](ReportCanvas& canvas, qel::report::ReportRun& report) {
+            currentRun_ = &report;
+            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
+            body(canvas);
+        },
+        std::nullopt, PreviewHandler);
+    status_->setAbortEnabled(false);
+    status_->setStatusText(QStringLiteral(" Printing Status"));
+    status_->setCountText(QStringLiteral(" Idle"));
+}
+
+void LearningPrintPage::BeginPrintingButtonClick()
+{
+    const int form = std::max(0, OutputFormCombo->currentIndex());
+    if (form != ofAllExperiences && pExperienceLookup->currentIndex() < 0) {
+        qel::ui::prompts().information(Caption, QStringLiteral("Please select the learning experience first."));
+        pExperienceLookup->setFocus();
+        return;
+    }
+    PageSetup page;
+    if (form == ofNamesByExperience && !cbIncludeComments->isChecked() && !CheckForSelectedFields(Columns()).fitsPortrait)
+        page = oriented(Orientation::Landscape);
+    else if (form == ofEnvelopes)
+        page = EnvelopePage(GlobalEnvDef);
+    run(OutputFormCombo->currentText(), page, [&](ReportCanvas& canvas) { printOutputForm(canvas, form); });
+}
+
+void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
+{
+    const LearningPrintSettings s = settings(pShadeSpin->value());
+    const bool withComments = cbIncludeComments->isChecked();
+    const QString experience = pExperienceLookup->currentText();
+    switch (form) {
+    case ofAllExperiences: PrintAllExperiences(canvas, LoadTemplates(connection_), s, withComments); return;
+    case ofSpecificExperience:
+    case ofSpecificTopic: {
+        const QList<TemplatePrintRow> chosen = LoadTemplates(connection_, experience);
+        if (chosen.isEmpty())
+            return;
+        if (form == ofSpecificExperience)
+            PrintSpecificExperience(canvas, chosen.front(), s, withComments);
+        else
+            PrintSpecificTopic(canvas, chosen.front(), pTopicLookup->currentText(), s);
+        return;
+    }
+    default: break;
+    }
+    const bool perRow = form == ofNamesByExperience;
+    const QList<NameLearningRow> rows = NamesByExperience(connection_, Query(), perRow);
+    status_->setProgressMaximum(std::max(1, int(rows.size())));
+    if (form == ofNamesByExperience) {
+        if (withComments)
+            PrintNamesByExperienceWithComments(canvas, rows, s);
+        else
+            PrintNamesByExperience(canvas, rows, Columns(), s);
+        return;
+    }
+    // Where the mail goes and which phones are listed follow the saved print-names choices.
+    const PrintNamesAddressing addressing = SavedPrintNamesAddressing(QString(DataPath));
+    MailingSettings mailing;
+    mailing.headline = PageHeadlineEdit->text();
+    mailing.priority = addressing.priority;
+    mailing.keepGoing = [this] { return !currentRun_ || currentRun_->keepGoing(); };
+    mailing.progress = [this](int done, int) {
+        status_->setProgress(done);
+        status_->setCountText(QStringLiteral("  ") + QString::number(done));
+    };
+    canvas.setFont(s.fontName, s.fontSize);
+    if (form == ofLabels) {
+        const LabelStock stock = rbThreeUpLabels->isChecked()     ? LabelStock::ThreeUp
+                                 : rbDotMatrixLabels->isChecked() ? LabelStock::DotMatrix
+                                                                  : LabelStock::TwoUp;
+        PrintLearningLabels(canvas, connection_, rows, stock, GlobalPreferences.LabelOffsetLeft(),
+                            GlobalPreferences.LabelOffsetTop(), mailing);
+    } else if (form == ofEnvelopes) {
+        std::optional<ReturnAddress> returnAddress;
+        if (cbRetAdd->isChecked())
+            returnAddress = ReturnAddress{ReturnAddressLines[0].str(), ReturnAddressLines[1].str(),
+                                          ReturnAddressLines[2].str(), ReturnAddressLines[3].str()};
+        std::function<qel::ui::Answer(const QString&)> ask;
+        if (!cbContinuousEnv->isChecked())
+            ask = AskEnvelope;
+        PrintLearningEnvelopes(canvas, connection_, rows, GlobalEnvDef, returnAddress, ask, mailing);
+    } else {
+        PrintNameAddressPhone(canvas, connection_, rows, AreaCodeMode(std::max(ACCombo->currentIndex(), 0)),
+                              GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
+    }
+}
+
+void LearningPrintPage::AbortPrintingButtonClick()
+{
+    if (currentRun_)
+        currentRun_->abort();
+    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
+    status_->setCountText(QStringLiteral(" Idle"));
+    status_->setProgress(1);
+    status_->setAbortEnabled(false);
+    BeginPrintingButton->setFocus();
+}

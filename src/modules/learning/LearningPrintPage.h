@@ -1,0 +1,133 @@
+#pragma once
+
+// The "Print reports" page of the learning window: the template printouts, the names by
+// experience (a list, labels, envelopes, a name/phone list) and the person's printout of the page
+// "By Name", with the printer, font, status panels and the abort button.
+
+#include "modules/learning/LearningReports.h"
+#include "platform/report/ReportRun.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DestinationGroup;
+class PrinterFontBox;
+class PrintStatusWidgets;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace qel::db {
+class Connection;
+}
+namespace qel::ui {
+class DateEdit;
+enum class Answer;
+} // namespace qel::ui
+
+class LearningPrintPage : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(LearningPrintPage)
+
+public:
+    enum OutputForm {
+        ofAllExperiences,
+        ofSpecificExperience,
+        ofSpecificTopic,
+        ofNamesByExperience,
+        ofLabels,
+        ofEnvelopes,
+        ofNamePhoneList
+    };
+    enum SetupPage { spIncludeComments, spLabels, spEnvelopes, spPhones, spBlank };
+
+    explicit LearningPrintPage(qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~LearningPrintPage() override;
+
+    // The window is shown: the return addresses and the envelope layout.
+    void Activate();
+    void PageEntered();
+    void FillExperiences(const QStringList& experiences);
+
+    void OutputFormComboChange();
+    void cbIncludeCommentsClick();
+    void pExperienceLookupCloseUp();
+    void pTopicLookupCloseUp();
+    void RetAddComboChange();
+    void SetEnvDefButtonClick();
+    void BeginPrintingButtonClick();
+    void AbortPrintingButtonClick();
+    qel::modules::LearningColumns Columns() const;
+    qel::modules::ExperienceQuery Query() const;
+
+    // The person's printout of the page "By Name", after the output options (printer, preview,
+    // PDF or RTF file); landscape for all experiences, portrait for one.
+    void PrintPerson(const QString& name, const std::optional<QString>& experience,
+                     const QList<qel::modules::LearningRow>& rows, bool withComments, int shadeEvery);
+
+    // Replaceable by tests: the output options of the person's printout, the preview of the page's
+    // printouts, the envelope question and the envelope layout editor.
+    std::function<std::optional<qel::report::RunResult>(const qel::report::PageSetup& page,
+                                                        const qel::report::ReportRun::Body& body)>
+        OfferOutputOptions;
+    qel::report::ReportRun::PreviewHandler PreviewHandler;
+    std::function<qel::ui::Answer(const QString& name)> AskEnvelope;
+    std::function<void()> EditEnvelopeLayout;
+    std::optional<qel::report::RunResult> LastRun;
+
+    QLineEdit* PageHeadlineEdit = nullptr;
+    QSpinBox* pShadeSpin = nullptr;
+    QComboBox* pExperienceLookup = nullptr;
+    QComboBox* OutputFormCombo = nullptr;
+    QStackedWidget* PrintSetupNotebook = nullptr;
+    QCheckBox* cbIncludeComments = nullptr;
+    QRadioButton* rbTwoUpLabels = nullptr;
+    QRadioButton* rbThreeUpLabels = nullptr;
+    QRadioButton* rbDotMatrixLabels = nullptr;
+    QComboBox* RetAddCombo = nullptr;
+    QCheckBox* cbRetAdd = nullptr;
+    QPushButton* SetEnvDefButton = nullptr;
+    QCheckBox* cbContinuousEnv = nullptr;
+    QComboBox* ACCombo = nullptr;
+    QComboBox* pTopicLookup = nullptr;
+    QLineEdit* pTeacherEdit = nullptr;
+    qel::ui::DateEdit* pDateEdit = nullptr;
+    QComboBox* pResponseCombo = nullptr;
+    QGroupBox* SelectFieldsBox = nullptr;
+    QCheckBox* cbPrintTopic = nullptr;
+    QCheckBox* cbPrintTeacher = nullptr;
+    QCheckBox* cbPrintDate = nullptr;
+    QCheckBox* cbPrintResponse = nullptr;
+    DestinationGroup* Destination = nullptr;
+    PrinterFontBox* PrinterBox = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* CountPanel = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildSetupPages();
+    qel::modules::LearningPrintSettings settings(int shadeEvery) const;
+    // Draws `body` to the page's destination; the run can be aborted meanwhile.
+    void run(const QString& title, const qel::report::PageSetup& page,
+             const std::function<void(qel::report::ReportCanvas&)>& body);
+    void printOutputForm(qel::report::ReportCanvas& canvas, int form);
+
+    qel::db::Connection& connection_;
+    std::unique_ptr<PrintStatusWidgets> status_;
+    qel::report::ReportRun* currentRun_ = nullptr;
+};

@@ -1,0 +1,30 @@
+#include "modules/learning/LearningWindows.h"
+
+#include "modules/learning/TLearningForm.h"
+#include "core/data/TDM.h"
+#include "core/mainwindow/ModalLaunch.h"
+#include "core/mainwindow/TQELMainForm.h"
+
+using namespace qel::core;
+
+namespace {
+
+void launch(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
+{
+    LaunchSteps<TLearningForm> steps;
+    steps.variable = &LearningForm;
+    LaunchModal(std::make_unique<TLearningForm>(connection, indivId, owner), steps);
+}
+
+} // namespace
+
+void InstallLearningWindows(TQELMainForm& mainForm)
+{
+    mainForm.InstallWindow(QStringLiteral("tChristianLearning"),
+                           [&mainForm] { launch(mainForm.QELDatabase(), 0, &mainForm); });
+}
+
+void OpenLearningOnPerson(QWidget* owner, qint32 indivId)
+{
+    launch(DM->QELDatabase(), indivId, owner);
+}

@@ -1,0 +1,201 @@
+#include "modules/learning/LearningWork.h"
+
+#include "core/schema/SchemaCatalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Select.h"
+#include "platform/db/Transaction.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace qel::modules {
+
+using qel::db::Filter;
+using qel::db::Op;
+
+namespace {
+
+const QString Learning = QStringLiteral("Learning");
+const QString IndivId = QStringLiteral("Indiv ID Num");
+const QString ExperienceField = QStringLiteral("Experience");
+
+const qel::db::TableDef& learningDef() { return *qel::core::schema::findTable(Learning); }
+
+QVariant dateValue(const std::optional<QDate>& date) { return date ? QVariant(*date) : QVariant(); }
+
+std::optional<QDate> storedDate(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QDate date = value.typeId() == QMetaType::QDate ? value.toDate()
+                                                         : QDate::fromString(value.toString().left(10), Qt::ISODate);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+// A date condition on `field`: an empty date matches the rows without one.
+Filter dateIs(const QString& field, const std::optional<QDate>& date)
+{
+    return date ? Filter::where(field, Op::Equal, *date) : Filter::where(field, Op::IsEmpty);
+}
+
+qel::db::RowSet personRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+{
+    return qel::db::RowSet(connection, learningDef(),
+                           Filter::where(IndivId, Op::Equal, indivId)
+                               && Filter::where(ExperienceField, Op::Equal, experience));
+}
+
+// Appends the template's rows for one person; the caller holds the transaction.
+int appendTopicRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+{
+    const std::optional<LearningTemplate> found = FindTemplate(connection, experience);
+    const QList<LearningTopic> topics = found ? TemplateTopics(connection, found->id) : QList<LearningTopic>();
+    qel::db::BulkAppend rows(connection, learningDef(),
+                             {IndivId, ExperienceField, QStringLiteral("Topic"), QStringLiteral("Teacher"),
+                              QStringLiteral("Date"), QStringLiteral("Sequence")});
+    if (topics.isEmpty())
+        rows.append({indivId, experience, QVariant(), QVariant(), QVariant(), QVariant()});
+    for (const LearningTopic& topic : topics)
+        rows.append({indivId, experience, topic.topic, topic.teacher, dateValue(topic.date), topic.sequence});
+    return rows.finish();
+}
+
+} // namespace
+
+QStringList ResponseLines(const QString& memo)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    for (const QString& line : memo.split(breaks))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+std::optional<LearningTemplate> FindTemplate(qel::db::Connection& connection, const QString& experience)
+{
+    QSqlQuery row = connection.exec(QStringLiteral("SELECT \"Learn TM ID Num\", \"Response\" FROM \"LearningTM\" "
+                                                   "WHERE \"Experience\" = ? ORDER BY \"Learn TM ID Num\""),
+                                    {experience});
+    if (!row.next())
+        return std::nullopt;
+    return LearningTemplate{row.value(0).toInt(), row.value(1).toString()};
+}
+
+QStringList TemplateExperiences(qel::db::Connection& connection)
+{
+    QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Experience\" FROM \"LearningTM\" "
+                                                    "ORDER BY \"Experience\", \"Learn TM ID Num\""));
+    QStringList experiences;
+    while (rows.next())
+        experiences << rows.value(0).toString().trimmed();
+    return experiences;
+}
+
+QList<LearningTopic> TemplateTopics(qel::db::Connection& connection, qint32 templateId)
+{
+    QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Topic\", \"Teacher\", \"Date\", \"Sequence\" FROM \"LearningTD\" "
+                                                    "WHERE \"Learn TM ID Num\" = ? ORDER BY \"Sequence\", \"Learn TD ID Num\""),
+                                     {templateId});
+    QList<LearningTopic> topics;
+    while (rows.next())
+        topics.append({rows.value(0).toString().trimmed(), rows.value(1).toString().trimmed(), storedDate(rows.value(2)),
+                       rows.value(3).toInt()});
+    return topics;
+}
+
+int CreateEntryForEachTopic(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+{
+    qel::db::Transaction work(connection);
+    const int added = appendTopicRows(connection, indivId, experience);
+    work.commit();
+    return added;
+}
+
+int DeleteLearningRows(qel::db::Connection& connection, qint32 indivId, const std::optional<QString>& experience)
+{
+    qel::db::Transaction work(connection);
+    const int removed = experience ? personRows(connection, indivId, *experience).remove()
+                                   : qel::db::RowSet(connection, learningDef(), Filter::where(IndivId, Op::Equal, indivId)).remove();
+    work.commit();
+    return removed;
+}
+
+int EraseExperience(qel::db::Connection& connection, const QString& experience)
+{
+    qel::db::Transaction work(connection);
+    const int removed =
+        qel::db::RowSet(connection, learningDef(), Filter::where(ExperienceField, Op::Equal, experience)).remove();
+    work.commit();
+    return removed;
+}
+
+QStringList FindNamesAlreadyEntered(qel::db::Connection& connection, const LearningValues& values)
+{
+    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(Learning, QStringLiteral("l"), IndivId, QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Last Name"))
+        .where(Filter::where(QStringLiteral("l.Experience"), Op::Equal, values.experience)
+               && Filter::where(QStringLiteral("l.Topic"), Op::Equal, values.topic)
+               && Filter::where(QStringLiteral("l.Teacher"), Op::Equal, values.teacher)
+               && dateIs(QStringLiteral("l.Date"), values.date)
+               && Filter::where(QStringLiteral("l.Response"), Op::Equal, values.response));
+    qel::db::Query names(connection);
+    names.setSelect(select);
+    names.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    names.open();
+    QStringList found;
+    for (int row = 0; row < names.recordCount(); ++row)
+        found << names.valueAt(row, 0).toString().trimmed() + QLatin1Char(' ') + names.valueAt(row, 1).toString().trimmed();
+    return found;
+}
+
+void SetRosterStatement(qel::db::Connection& connection, qel::db::Query& roster, const RosterChoice& choice)
+{
+    Filter where = Filter::where(QStringLiteral("l.Experience"), Op::Equal, choice.values.experience)
+                   && Filter::where(QStringLiteral("l.Topic"), Op::Equal, choice.values.topic);
+    if (choice.selectTeacher)
+        where = where && Filter::where(QStringLiteral("l.Teacher"), Op::Equal, choice.values.teacher);
+    if (choice.selectDate)
+        where = where && dateIs(QStringLiteral("l.Date"), choice.values.date);
+    qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
+    select.join(Learning, QStringLiteral("l"), IndivId, QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("i.Last Name"))
+        .column(QStringLiteral("i.Goes By"))
+        .column(QStringLiteral("i.Indiv ID Num"))
+        .column(QStringLiteral("i.Suffix"))
+        .column(QStringLiteral("l.CL ID Num"))
+        .where(where);
+    roster.close();
+    roster.setSelect(select);
+    // Ordered in the statement itself: the search box finds the nearest name in this order.
+    roster.setSortOrder({QStringLiteral("Last Name"), QStringLiteral("Goes By")});
+    roster.open();
+}
+
+bool MarkRosterRow(qel::db::Connection& connection, qint32 clId, const RosterMark& mark)
+{
+    qel::db::Assignments set{{QStringLiteral("Response"), mark.response}};
+    if (mark.teacher)
+        set.append({QStringLiteral("Teacher"), *mark.teacher});
+    if (mark.date)
+        set.append({QStringLiteral("Date"), dateValue(*mark.date)});
+    return qel::db::RowSet(connection, learningDef(), Filter::where(QStringLiteral("CL ID Num"), Op::Equal, clId))
+               .update(set)
+           > 0;
+}
+
+bool AddNameToRoster(qel::db::Connection& connection, qint32 indivId, const QString& experience)
+{
+    qel::db::Transaction work(connection);
+    if (personRows(connection, indivId, experience).count() > 0)
+        return false;
+    appendTopicRows(connection, indivId, experience);
+    work.commit();
+    return true;
+}
+
+} // namespace qel::modules

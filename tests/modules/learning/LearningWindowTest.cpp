@@ -1,0 +1,266 @@
+#include "LearningSet.h"
+
+#include "modules/learning/LearningPrintPage.h"
+#include "modules/learning/TLearningForm.h"
+#include "core/users/GroupRightsPolicy.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/report/ReportDump.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qel::core;
+using qel::test::ScriptedPrompts;
+using qel::ui::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+class LearningWindowTest : public LearningSetTest {
+protected:
+    std::unique_ptr<TLearningForm> window(qint32 startIndivId = 0)
+    {
+        auto form = std::make_unique<TLearningForm>(db, startIndivId);
+        form->LookupIndividual = [this] { return lookup; };
+        form->QuickNameEntry = [](bool) {};
+        form->FormShow();
+        return form;
+    }
+
+    static void choose(QComboBox* box, const QString& text)
+    {
+        box->setCurrentIndex(box->findText(text));
+        ASSERT_GE(box->currentIndex(), 0) << qPrintable(text);
+    }
+
+    qel::db::Table& learning() { return *dm->tbLearning; }
+    QString rowText(const char* field) { return learning().value(QString::fromLatin1(field)).toString(); }
+
+    std::optional<TLearningForm::LookupChoice> lookup;
+};
+
+TEST_P(LearningWindowTest, OpensOnTheInterestFilesPersonWithTheirRows)
+{
+    addRow(6, PastorsClass, "Creeds");
+    addRow(1, PastorsClass, "Sacraments");
+    auto form = window(6);
+    EXPECT_EQ(ActiveModule, amLearning);
+    EXPECT_EQ(form->CurrentIndivId(), 6);
+    EXPECT_EQ(learning().recordCount(), 1);
+    EXPECT_EQ(rowText("Topic"), QStringLiteral("Creeds"));
+    EXPECT_EQ(form->MarkingMode(), TLearningForm::pgByName);
+    EXPECT_TRUE(form->FormClose());
+}
+
+TEST_P(LearningWindowTest, CellRulesOfTheLearningGrid)
+{
+    addRow(1, PastorsClass, "Creeds", "Someone", QDate(2009, 1, 1), "Attended");
+    auto form = window(1);
+    learning().edit();
+    // An experience empties the row.
+    learning().setValue(QStringLiteral("Experience"), BaptismPrep);
+    for (const char* field : {"Topic", "Teacher", "Date", "Response"})
+        EXPECT_TRUE(learning().value(QString::fromLatin1(field)).toString().isEmpty()) << field;
+    // A topic brings its teacher and its date, or empties the date.
+    learning().setValue(QStringLiteral("Experience"), PastorsClass);
+    learning().setValue(QStringLiteral("Topic"), QStringLiteral("Creeds"));
+    EXPECT_EQ(rowText("Teacher"), QStringLiteral("Jim O'Brien"));
+    EXPECT_EQ(learning().fieldByName(QStringLiteral("Date")).asDate(), QDate(2009, 9, 13));
+    learning().setValue(QStringLiteral("Topic"), QStringLiteral("Sacraments"));
+    EXPECT_EQ(rowText("Teacher"), QStringLiteral("Sue Baker"));
+    EXPECT_FALSE(learning().fieldByName(QStringLiteral("Date")).asDate().has_value());
+    EXPECT_EQ(form->RowResponses(), (QStringList{"Attended", "Excused", "Absent"}));
+    // Cancelling the teacher lookup changes nothing; a choice is written.
+    lookup.reset();
+    form->bnTeacherLookupDropDown();
+    EXPECT_EQ(rowText("Teacher"), QStringLiteral("Sue Baker"));
+    lookup = TLearningForm::LookupChoice{6, QStringLiteral("Helen Carter")};
+    form->bnTeacherLookupDropDown();
+    EXPECT_EQ(rowText("Teacher"), QStringLiteral("Helen Carter"));
+    learning().post();
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Sacraments|Helen Carter||"});
+}
+
+TEST_P(LearningWindowTest, FilterCreatesEntriesAndDeletesTopics)
+{
+    addRow(1, BaptismPrep, QString());
+    auto form = window(1);
+    EXPECT_FALSE(form->bnCreateAllTopicsButton->isEnabled());
+    choose(form->bnExperienceFilterCombo, PastorsClass);
+    form->bnExperienceFilterComboCloseUp();
+    EXPECT_TRUE(form->bnCreateAllTopicsButton->isEnabled());
+    form->bnCreateAllTopicsButtonClick();
+    form->bnCreateAllTopicsButtonClick();
+    EXPECT_EQ(learning().recordCount(), 6);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("delete all topics of the"));
+    form->bnDeleteTopicsClick();
+    EXPECT_EQ(learning().recordCount(), 0);
+    EXPECT_EQ(rowsOf(1, BaptismPrep).size(), 1);  // the other experience stays
+    form->bnShowAllExperiencesButtonClick();
+    EXPECT_EQ(learning().recordCount(), 1);
+    prompts.thenAnswer(Answer::No, QStringLiteral("ALL learning"));
+    form->bnDeleteTopicsClick();
+    EXPECT_EQ(learning().recordCount(), 1);
+}
+
+TEST_P(LearningWindowTest, DateOrdersOfThePersonsRows)
+{
+    addRow(1, PastorsClass, "Creeds", {}, QDate(2009, 9, 13));
+    addRow(1, PastorsClass, "Church History", {}, QDate(2009, 9, 27));
+    addRow(1, PastorsClass, "Sacraments", {}, QDate(2009, 9, 20));
+    auto form = window(1);
+    auto topics = [this] {
+        QStringList names;
+        for (int row = 0; row < learning().recordCount(); ++row)
+            names << learning().valueAt(row, *learning().fieldIndex(QStringLiteral("Topic"))).toString();
+        return names;
+    };
+    form->bnSortCombo->setCurrentIndex(TLearningForm::soDateDescending);
+    form->bnSortComboChange();
+    EXPECT_EQ(topics(), (QStringList{"Church History", "Sacraments", "Creeds"}));
+    form->bnLearningGridTitleButtonClick(QStringLiteral("Date"));
+    EXPECT_EQ(topics(), (QStringList{"Creeds", "Sacraments", "Church History"}));
+    form->bnLearningGridTitleButtonClick(QStringLiteral("Date"));
+    EXPECT_EQ(topics().front(), QStringLiteral("Church History"));
+}
+
+TEST_P(LearningWindowTest, AClassIsMarkedByKeyboardAlone)
+{
+    auto form = window();
+    form->show();
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByExperience);
+    EXPECT_EQ(form->MarkingMode(), TLearningForm::pgByExperience);
+    // Without a topic nothing is written.
+    form->beMarkForExperienceButtonClick();
+    EXPECT_EQ(count("Learning"), 0);
+    ASSERT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(prompts.shown(Kind::Information).front().text, QStringLiteral("You must select BOTH an Experience and a Topic."));
+    choose(form->beExpLookup, PastorsClass);
+    form->beExpLookupCloseUp();
+    choose(form->beTopicLookup, QStringLiteral("Creeds"));
+    form->beTopicLookupCloseUp();
+    EXPECT_EQ(form->beTeacherEdit->text(), QStringLiteral("Jim O'Brien"));
+    form->beResponseCombo->setEditText(QStringLiteral("Attended"));
+    QLineEdit* search = form->beNames->SearchEdit();
+    QTest::keyClicks(search, QStringLiteral("bak"));
+    QTest::keyClick(search, Qt::Key_Return);  // Jim Baker, then the list stands on Sue Baker
+    QTest::keyClick(search, Qt::Key_Return);
+    QTest::keyClicks(search, QStringLiteral("carter"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(form->beNamesEnteredMemo->toPlainText(), QStringLiteral("Jim Baker\nSue Baker\nHelen Carter"));
+    EXPECT_TRUE(search->text().isEmpty());
+    for (qint32 person : {5, 4, 6})
+        EXPECT_EQ(rowsOf(person, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"}) << person;
+    form->beFindNamesButtonClick();
+    EXPECT_EQ(form->beNamesEnteredMemo->toPlainText(), QStringLiteral("Jim Baker\nSue Baker\nHelen Carter"));
+}
+
+TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
+{
+    addRow(6, PastorsClass, "Sacraments", "Sue Baker");
+    addRow(1, PastorsClass, "Sacraments", "Sue Baker", {}, "Absent");
+    auto form = window();
+    form->show();
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
+    choose(form->brExpLookup, PastorsClass);
+    form->brExpLookupCloseUp();
+    choose(form->brTopicLookup, QStringLiteral("Sacraments"));
+    form->brTopicLookupCloseUp();
+    form->brGetRosterButtonClick();
+    ASSERT_EQ(form->RosterQuery().recordCount(), 2);
+    EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Anderson"));
+    // Save teacher and save date: both written; an empty response empties the row's.
+    form->brTeacherEdit->setText(QStringLiteral("Jim O'Brien"));
+    form->brDateEdit->setDate(QDate(2009, 9, 20));
+    form->brResponseCombo->setEditText(QString());
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Sacraments|Jim O'Brien|2009-09-20|"});
+    EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Carter"));
+    form->brResponseCombo->setEditText(QStringLiteral("Attended"));
+    form->rbSelectTeacher->setChecked(true);
+    form->brMarkForRosterButtonClick();
+    EXPECT_EQ(rowsOf(6, PastorsClass), QStringList{"Sacraments|Sue Baker|2009-09-20|Attended"});
+    EXPECT_EQ(form->brNamesEnteredMemo->toPlainText(), QStringLiteral("Bob Anderson\nHelen Carter"));
+    // A new name gets a row per topic; a second time is refused.
+    form->rbSaveTeacher->setChecked(true);
+    lookup = TLearningForm::LookupChoice{4, QStringLiteral("Sue Baker")};
+    form->brAddNewNameToRosterButtonClick();
+    EXPECT_EQ(rowsOf(4, PastorsClass).size(), 3);
+    EXPECT_EQ(form->RosterQuery().recordCount(), 3);
+    form->brAddNewNameToRosterButtonClick();
+    EXPECT_EQ(rowsOf(4, PastorsClass).size(), 3);
+    ASSERT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(prompts.shown(Kind::Information).front().text, QStringLiteral("That name is already associated with Pastor's Class."));
+    // Leaving the page closes the roster.
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByName);
+    EXPECT_FALSE(form->RosterQuery().isOpen());
+}
+
+TEST_P(LearningWindowTest, ErasingAnExperienceKeepsItsTemplate)
+{
+    addRow(1, PastorsClass, "Creeds");
+    addRow(4, PastorsClass, "Creeds");
+    addRow(4, BaptismPrep, QString());
+    auto form = window();
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgDefine);
+    ASSERT_TRUE(dm->tbLearningTM->locate({QStringLiteral("Experience")}, {PastorsClass}));
+    EXPECT_EQ(dm->tbLearningTD->recordCount(), 3);
+    prompts.thenAnswer(Answer::No, QStringLiteral("removes all instances"));
+    form->deEraseDataFromNamesButtonClick();
+    EXPECT_EQ(count("Learning"), 3);
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("removes all instances"));
+    form->deEraseDataFromNamesButtonClick();
+    EXPECT_EQ(count("Learning"), 1);
+    EXPECT_EQ(count("LearningTD"), 3);
+    // Deleting the template takes its topics; the people's rows of it stay.
+    addRow(1, PastorsClass, "Creeds");
+    dm->tbLearningTM->deleteRecord();
+    EXPECT_EQ(count("LearningTD"), 0);
+    EXPECT_EQ(count("Learning", "\"Experience\" = ?", {PastorsClass}), 1);
+}
+
+TEST_P(LearningWindowTest, PersonsPrintoutFollowsTheExperienceFilter)
+{
+    addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13), "Attended");
+    addRow(1, BaptismPrep, QString());
+    auto form = window(1);
+    std::optional<qel::report::PageSetup> page;
+    QString dump;
+    form->PrintPage->OfferOutputOptions = [&](const qel::report::PageSetup& setup, const qel::report::ReportRun::Body& body) {
+        page = setup;
+        qel::report::ReportRun run;
+        const auto result = run.execute(body);
+        dump = qel::report::dumpDocument(*run.document());
+        return std::optional(result);
+    };
+    form->bnPrintClick();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->orientation, qel::report::Orientation::Landscape);
+    EXPECT_TRUE(dump.contains(QStringLiteral("All learning experiences for Bob Anderson")));
+    choose(form->bnExperienceFilterCombo, PastorsClass);
+    form->bnExperienceFilterComboCloseUp();
+    form->bnPrintClick();
+    EXPECT_EQ(page->orientation, qel::report::Orientation::Portrait);
+    EXPECT_TRUE(dump.contains(QStringLiteral("Pastor's Class for Bob Anderson")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("Baptism Prep")));
+}
+
+TEST_P(LearningWindowTest, TheLearningOnlyGroupAddsNoNames)
+{
+    InstallGroupRights(db, QStringLiteral("Christian Learning Only"));
+    auto form = window();
+    EXPECT_FALSE(form->AddButton->isEnabled());
+    db.setAccessPolicy(nullptr);
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(LearningWindowTest);
