@@ -42,17 +42,19 @@ private:
 
 } // namespace
 
-// The cell editors: a line for dates and texts (cut to the field's width), a drop-down for pick
-// columns.
+// The cell editors: a line for dates, times and texts (cut to the field's width), a drop-down for
+// pick and mapped columns. Time and mapped cells are painted as the user reads them.
 class EditableGridDelegate : public QStyledItemDelegate {
 public:
     explicit EditableGridDelegate(EditableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        using Kind = EditableGrid::ColumnEditor::Kind;
         if (grid_.beforeEdit_)
             grid_.beforeEdit_(grid_.fieldOfColumn(index.column()));
-        if (const auto* editor = editorOf(index); editor && editor->kind == EditableGrid::ColumnEditor::Lookup) {
+        const auto* editor = editorOf(index);
+        if (editor && editor->kind == Kind::Lookup) {
             const QPersistentModelIndex cell(index);
             auto* combo = new LookupCombo(parent, editor->dropDown,
                                           [cell] { return cell.data(Qt::EditRole).toString(); });
@@ -60,7 +62,7 @@ public:
                 combo->lineEdit()->setMaxLength(width(index));
             return combo;
         }
-        if (const auto* editor = editorOf(index); editor && editor->kind == EditableGrid::ColumnEditor::Pick) {
+        if (editor && editor->kind == Kind::Pick) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(editor->freeText);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -70,10 +72,19 @@ public:
                 combo->lineEdit()->setMaxLength(width(index));
             return combo;
         }
-        if (editorOf(index) || width(index) > 0) {
+        if (editor && editor->kind == Kind::Mapped) {
+            auto* combo = new QComboBox(parent);
+            for (const auto& choice : editor->choices)
+                combo->addItem(choice.name, choice.code);
+            combo->setMaxVisibleItems(editor->visibleRows);
+            return combo;
+        }
+        if (editor || width(index) > 0) {
             auto* line = new QLineEdit(parent);
-            if (editorOf(index))
+            if (editor && editor->kind == Kind::Date)
                 line->setPlaceholderText(text::shortDateFormat());
+            else if (editor && editor->kind == Kind::Time)
+                line->setPlaceholderText(QStringLiteral("h:mm AM/PM"));
             else
                 line->setMaxLength(width(index));
             return line;
@@ -83,16 +94,20 @@ public:
 
     void setEditorData(QWidget* widget, const QModelIndex& index) const override
     {
+        using Kind = EditableGrid::ColumnEditor::Kind;
         const QVariant value = index.data(Qt::EditRole);
+        const auto* editor = editorOf(index);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            if (combo->isEditable()) {
+            if (editor && editor->kind == Kind::Mapped) {
+                combo->setCurrentIndex(editor->choiceOf(value));
+            } else if (combo->isEditable()) {
                 combo->setEditText(value.toString());
                 combo->lineEdit()->selectAll(); // typing replaces the cell, as in a text cell
             } else {
                 combo->setCurrentIndex(combo->findText(value.toString()));
             }
-        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editorOf(index)) {
-            line->setText(text::shortDateText(value.toDate()));
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editor) {
+            line->setText(editor->shown(value));
         } else if (line) {
             line->setText(value.toString());
         } else {
@@ -102,32 +117,54 @@ public:
 
     void setModelData(QWidget* widget, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            if (combo->currentText() != index.data(Qt::EditRole).toString())
+        using Kind = EditableGrid::ColumnEditor::Kind;
+        const auto* editor = editorOf(index);
+        const QVariant before = index.data(Qt::EditRole);
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && editor && editor->kind == Kind::Mapped) {
+            if (combo->currentIndex() >= 0 && combo->currentIndex() != editor->choiceOf(before))
+                model->setData(index, combo->currentData());
+        } else if (combo) {
+            if (combo->currentText() != before.toString())
                 model->setData(index, combo->currentText());
-        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editorOf(index)) {
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget); line && editor) {
             const QString typed = line->text().trimmed();
-            const QDate before = index.data(Qt::EditRole).toDate();
             if (typed.isEmpty()) {
-                if (before.isValid())
+                if (!before.isNull())
                     model->setData(index, QVariant());
                 return;
             }
-            const auto date = text::shortDateFromText(typed, editorOf(index)->centuryStart);
-            if (!date)
-                prompts().error(grid_.caption_, QStringLiteral("'%1' is not a valid date.").arg(typed));
-            else if (*date != before)
-                model->setData(index, *date);
+            const bool isTime = editor->kind == Kind::Time;
+            const QVariant value = isTime ? optionalValue(text::timeFromText(typed))
+                                          : optionalValue(text::shortDateFromText(typed, editor->centuryStart));
+            if (!value.isValid())
+                prompts().error(grid_.caption_, QStringLiteral("'%1' is not a valid %2.")
+                                                    .arg(typed, isTime ? QStringLiteral("time") : QStringLiteral("date")));
+            else if (value != before)
+                model->setData(index, value);
         } else if (line) {
-            if (line->text() != index.data(Qt::EditRole).toString())
+            if (line->text() != before.toString())
                 model->setData(index, line->text());
         } else {
             QStyledItemDelegate::setModelData(widget, model, index);
         }
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        using Kind = EditableGrid::ColumnEditor::Kind;
+        if (const auto* editor = editorOf(index); editor && (editor->kind == Kind::Time || editor->kind == Kind::Mapped))
+            option->text = grid_.cellText(index.row(), index.column());
+    }
+
 private:
-    // The column's special editor: a pick editor, or a date editor (nullptr for a plain column).
+    template <typename T>
+    static QVariant optionalValue(const std::optional<T>& value)
+    {
+        return value ? QVariant::fromValue(*value) : QVariant();
+    }
+    // The column's special editor, or nullptr for a plain column.
     const EditableGrid::ColumnEditor* editorOf(const QModelIndex& index) const
     {
         const auto it = grid_.editors_.constFind(grid_.fieldOfColumn(index.column()).toLower());
@@ -142,6 +179,30 @@ private:
 
     EditableGrid& grid_;
 };
+
+int EditableGrid::ColumnEditor::choiceOf(const QVariant& code) const
+{
+    if (code.isNull())
+        return -1;
+    const QString text = code.toString();
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].code.toString() == text)
+            return i;
+    return -1;
+}
+
+QString EditableGrid::ColumnEditor::shown(const QVariant& value) const
+{
+    switch (kind) {
+    case Date: return text::shortDateText(value.toDate());
+    case Time: return text::shortTimeText(value.toTime(), timeFormat);
+    case Mapped: {
+        const int choice = choiceOf(value);
+        return choice >= 0 ? choices[choice].name : value.toString();
+    }
+    default: return value.toString();
+    }
+}
 
 EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent)
 {
@@ -206,6 +267,23 @@ void EditableGrid::setPickColumn(const QString& field, const QStringList& items,
     editors_.insert(field.toLower(), editor);
 }
 
+void EditableGrid::setTimeColumn(const QString& field, const QString& format)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Time;
+    editor.timeFormat = format;
+    editors_.insert(field.toLower(), editor);
+}
+
+void EditableGrid::setMappedColumn(const QString& field, const QList<MappedChoice>& choices, int visibleRows)
+{
+    ColumnEditor editor;
+    editor.kind = ColumnEditor::Mapped;
+    editor.choices = choices;
+    editor.visibleRows = visibleRows;
+    editors_.insert(field.toLower(), editor);
+}
+
 void EditableGrid::setLookupColumn(const QString& field, std::function<void()> dropDown)
 {
     ColumnEditor editor;
@@ -223,6 +301,19 @@ void EditableGrid::setColumnWidthChars(const QString& field, int chars)
 {
     if (model_ && model_->columnOf(field) >= 0)
         setColumnWidth(model_->columnOf(field), std::max(1, chars) * charWidth());
+}
+
+QString EditableGrid::cellText(int row, int column) const
+{
+    if (!model_)
+        return {};
+    const QModelIndex cell = model_->index(row, column);
+    const auto it = editors_.constFind(fieldOfColumn(column).toLower());
+    if (it != editors_.constEnd() && (it->kind == ColumnEditor::Time || it->kind == ColumnEditor::Mapped))
+        return it->shown(cell.data(Qt::EditRole));
+    const QVariant shown = cell.data(Qt::DisplayRole);
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
+    return delegate && shown.isValid() ? delegate->displayText(shown, locale()) : shown.toString();
 }
 
 QString EditableGrid::fieldOfColumn(int column) const

@@ -1,7 +1,8 @@
 #pragma once
 
 // A grid that edits the rows of one Table in place: typed cells, date cells (short dates, two-digit
-// years), drop-down cells with a pick list, a new row by keyboard and deletion after a question.
+// years), time cells ("7:30 PM", "730p", "19:30"), drop-down cells with a pick list or with named
+// codes, a new row by keyboard and deletion after a question.
 // The grid follows the table's cursor and moves it when the user picks a row; moving to another
 // row saves the row being edited (the table's own rule). Its column order and widths can be kept
 // in a section of an INI file.
@@ -14,6 +15,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/text/ShortTime.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,6 +48,18 @@ public:
     // The column of `field` drops down `items` (`visibleRows` at a time); with `freeText` other
     // texts may be typed, and a typed beginning is completed from the items.
     void setPickColumn(const QString& field, const QStringList& items, bool freeText = true, int visibleRows = 10);
+    // The column of `field` shows its times in `format` and takes them typed as a secretary does
+    // (see text::timeFromText); an emptied cell stores no time.
+    void setTimeColumn(const QString& field, const QString& format = text::ShortTimeFormat);
+    // One choice of a mapped column: the name the grid shows and the code the table stores.
+    struct MappedChoice {
+        QString name;
+        QVariant code;
+    };
+    // The column of `field` shows the name of its stored code and drops down the names (`visibleRows`
+    // at a time; typed letters pick by name); picking one stores its code. Codes are compared as
+    // texts, so "1" and 1 are one code; a code without a name shows as stored.
+    void setMappedColumn(const QString& field, const QList<MappedChoice>& choices, int visibleRows = 10);
     // The column of `field` takes typed text, and opening its drop-down runs `dropDown` instead of
     // showing a list (a lookup window that writes the field); the cell then shows the field.
     void setLookupColumn(const QString& field, std::function<void()> dropDown);
@@ -53,6 +67,8 @@ public:
     // Runs with the field of a cell whose editor is about to open; it may change the current row,
     // and the editor shows what it left there.
     void setBeforeEdit(std::function<void(const QString& field)> handler) { beforeEdit_ = std::move(handler); }
+    // The text a cell shows (times in their format, names of mapped codes).
+    QString cellText(int row, int column) const;
     // The field shown in a column, or an empty text.
     QString fieldOfColumn(int column) const;
 
@@ -78,12 +94,18 @@ protected:
 private:
     friend class EditableGridDelegate;
     struct ColumnEditor {
-        enum Kind { Date, Pick, Lookup } kind = Date;
+        enum Kind { Date, Pick, Lookup, Time, Mapped } kind = Date;
         int centuryStart = text::TwoDigitYearStart;
+        QString timeFormat;
         QStringList items;
+        QList<MappedChoice> choices;
         bool freeText = true;
         int visibleRows = 10;
         std::function<void()> dropDown;
+        // The place of `code` among the choices, or -1.
+        int choiceOf(const QVariant& code) const;
+        // What the cell shows for a stored value.
+        QString shown(const QVariant& value) const;
     };
     // Runs a table operation; a failure is shown and false returned.
     bool guarded(const std::function<void()>& action);

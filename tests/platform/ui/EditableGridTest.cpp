@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/text/ShortTime.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/GridLayout.h"
@@ -98,6 +99,112 @@ TEST(ShortDateFromText, ReadsFourAndTwoDigitYears)
     EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/45"), behind), QDate(1945, 3, 5));
     EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/26"), behind), QDate(2026, 3, 5));
     EXPECT_EQ(qel::text::shortDateFromText(QStringLiteral("3/5/27"), behind), QDate(1927, 3, 5));
+}
+
+TEST(TimeFromText, ReadsTimesAsTheOfficeTypesThem)
+{
+    const struct {
+        const char* typed;
+        QTime expected;
+    } cases[] = {
+        {"7:30 PM", QTime(19, 30)},   {"7:30pm", QTime(19, 30)},   {"730p", QTime(19, 30)},
+        {"7 p.m.", QTime(19, 0)},     {"7P", QTime(19, 0)},        {"19:30", QTime(19, 30)},
+        {"1930", QTime(19, 30)},      {"0730", QTime(7, 30)},      {"7:30", QTime(7, 30)},
+        {"7.30 am", QTime(7, 30)},    {"12:00 PM", QTime(12, 0)},  {"12:15 AM", QTime(0, 15)},
+        {"12a", QTime(0, 0)},         {"7:30:15 PM", QTime(19, 30, 15)}, {" 9:05 a ", QTime(9, 5)},
+        {"0:00", QTime(0, 0)},        {"25:00", QTime()},          {"7:60", QTime()},
+        {"13 PM", QTime()},           {"0 AM", QTime()},           {"7:3", QTime()},
+        {"12345", QTime()},           {"noon", QTime()},           {"7:30 PX", QTime()},
+        {"", QTime()},
+    };
+    for (const auto& c : cases) {
+        const auto time = qel::text::timeFromText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(time.value_or(QTime()), c.expected) << c.typed;
+    }
+    EXPECT_EQ(qel::text::shortTimeText(QTime(19, 30)), QStringLiteral("7:30 PM"));
+    EXPECT_EQ(qel::text::shortTimeText(QTime(0, 5)), QStringLiteral("12:05 AM"));
+    EXPECT_EQ(qel::text::shortTimeText(QTime(9, 5), QStringLiteral("hh:mm AP")), QStringLiteral("09:05 AM"));
+    EXPECT_EQ(qel::text::shortTimeText(QTime()), QString());
+}
+
+// A time cell takes times typed as the office types them and shows them as "7:30 PM"; a mapped cell
+// shows the name of the stored code and stores the code of the picked name.
+TEST_P(EditableGridTest, TimeAndMappedCellsShowWhatTheUserReadsAndStoreTheValue)
+{
+    ScriptedPrompts prompts;
+    grid.setTable(*people, {QStringLiteral("Goes By"), QStringLiteral("Start Time"), QStringLiteral("Family ID Num")});
+    grid.setTimeColumn(QStringLiteral("Start Time"));
+    grid.setMappedColumn(QStringLiteral("Family ID Num"), {{QStringLiteral("Carter"), 1}, {QStringLiteral("Adams"), 2}});
+    const auto row = [&](const char* goesBy) {
+        const auto found = grid.model()->match(grid.model()->index(0, 0), Qt::DisplayRole, QString::fromLatin1(goesBy));
+        return found.isEmpty() ? -1 : found.first().row();
+    };
+    const auto startOf = [&](const char* goesBy) {
+        people->checkBrowseMode();
+        return stored(QStringLiteral("Start Time"), QString::fromLatin1(goesBy), QStringLiteral("Goes By"));
+    };
+    // What the editor of a cell shows when it opens.
+    const auto shownIn = [&](int r, int column) {
+        grid.setCurrentIndex(grid.model()->index(r, column));
+        grid.edit(grid.currentIndex());
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        QString text;
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            text = combo->currentText();
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            text = line->text();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        return text;
+    };
+
+    const struct {
+        const char* goesBy;
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    } times[] = {
+        {"Jim", "730p", "19:30:00", "7:30 PM"},
+        {"Amy", "7:30 PM", "19:30:00", "7:30 PM"},
+        {"Bob", "19:30", "19:30:00", "7:30 PM"},
+        {"Zoe", "12:05a", "00:05:00", "12:05 AM"},
+    };
+    for (const auto& t : times) {
+        typeInto(row(t.goesBy), 1, QString::fromLatin1(t.typed));
+        EXPECT_EQ(startOf(t.goesBy).toString(), QString::fromLatin1(t.stored)) << t.typed;
+        EXPECT_EQ(grid.cellText(row(t.goesBy), 1), QString::fromLatin1(t.shown)) << t.typed;
+    }
+    EXPECT_EQ(shownIn(row("Zoe"), 1), QStringLiteral("12:05 AM"));
+    EXPECT_EQ(prompts.shown().size(), 0u);
+
+    // A time that is none is refused and the cell keeps its value; an emptied cell stores no time.
+    typeInto(row("Jim"), 1, QStringLiteral("25:00"));
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("'25:00' is not a valid time"))) << prompts.lastText().toStdString();
+    EXPECT_EQ(startOf("Jim").toString(), QStringLiteral("19:30:00"));
+    typeInto(row("Jim"), 1, QString());
+    EXPECT_TRUE(startOf("Jim").isNull());
+
+    // Mapped: Ann's family 2 shows as "Adams"; picking "Carter" by its first letter stores 1.
+    EXPECT_EQ(shownIn(row("Ann"), 2), QStringLiteral("Adams"));
+    grid.setCurrentIndex(grid.model()->index(row("Ann"), 2));
+    grid.edit(grid.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    QTest::keyClicks(combo, QStringLiteral("C"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Carter"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+    people->checkBrowseMode();
+    EXPECT_EQ(stored(QStringLiteral("Family ID Num"), QStringLiteral("Ann"), QStringLiteral("Goes By")).toInt(), 1);
+    EXPECT_EQ(grid.cellText(row("Ann"), 2), QStringLiteral("Carter"));
+
+    // A code without a name shows as stored.
+    connection.exec(QStringLiteral("UPDATE \"People\" SET \"Family ID Num\" = 9 WHERE \"Goes By\" = 'Bob'"));
+    people->refresh();
+    EXPECT_EQ(grid.cellText(row("Bob"), 2), QStringLiteral("9"));
+    EXPECT_EQ(grid.cellText(row("Zoe"), 2), QStringLiteral("Carter"));
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
 }
 
 TEST_P(EditableGridTest, InsertKeyShowsTheNewRowAndTypingSavesIt)
