@@ -16,7 +16,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
-#include "platform/db/AccessPolicy.h"
+#include "modules/shared/MayPost.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -53,11 +53,9 @@ const QString JoiningMethodField = QStringLiteral("Joining Method");
 
 bool mayPostPeople(const qel::db::Connection& connection)
 {
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    return !policy
-           || !policy->refusePost(QStringLiteral("Individuals"),
-                                  {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
-                                   QStringLiteral("Joining")});
+    return MayPost(connection, QStringLiteral("Individuals"),
+                   {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
+                    QStringLiteral("Joining")});
 }
 
 } // namespace
