@@ -24,6 +24,8 @@
 #include "core/startup/TMultipleInstance.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
+#include "modules/dateminder/DateMinderWindows.h"
+#include "modules/events/EventsWindows.h"
 #include "modules/offices/OfficesWindows.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/find/TFindDataForm.h"
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
+    InstallDateMinderWindows(mainForm);
+    InstallEventsWindows(mainForm);
     InstallOfficesWindows(mainForm);
     installContributionsWindows(mainForm);
     qel::maintenance::InstallMaintenanceWindows(mainForm);
