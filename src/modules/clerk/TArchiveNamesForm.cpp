@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -320,6 +321,8 @@ void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDoc
     auto* preview = new qel::report::ReportPreviewDialog(std::move(document), title, this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setModal(false);
+    // Full size also where no window manager maximises it.
+    preview->setGeometry(screen()->availableGeometry());
     preview->showMaximized();
 }
 

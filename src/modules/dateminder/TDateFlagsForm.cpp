@@ -83,6 +83,11 @@ TDateFlagsForm::TDateFlagsForm(qel::db::Connection& connection, TPreferences& pr
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(Grid, 1);
+    // From the day boxes on to the buttons, the list last.
+    setTabOrder(EndDayEdit, RefreshButton);
+    setTabOrder(RefreshButton, DateFlagPrefsButton);
+    setTabOrder(DateFlagPrefsButton, CloseButton);
+    setTabOrder(CloseButton, Grid);
 
     for (int kind = 0; kind < DateKindCount; ++kind)
         DateCombo->addItem(DateKindCaption(kind, preferences_));
@@ -133,7 +138,8 @@ void TDateFlagsForm::SetUpGrid()
     model_->setColumns({QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Title"),
                         QStringLiteral("Suffix"), field});
     model_->setCaption(field, DateKindCaption(kind, preferences_));
-    const int characters[] = {20, 20, 10, 6, 10};
+    // The date column a little wider than its ten characters, so a whole date shows.
+    const int characters[] = {20, 20, 10, 6, 12};
     const int charWidth = Grid->fontMetrics().averageCharWidth() + 1;
     for (int column = 0; column < 5; ++column)
         Grid->setColumnWidth(column, characters[column] * charWidth);

@@ -20,6 +20,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -281,6 +284,39 @@ void TEventsForm::CopyToEvent()
         CopyCastMember(cast_, targetEvent_);
         if (targetEvent_ == conditions_.event)
             cast_.refresh();
+    });
+}
+
+void TEventsForm::EditContact()
+{
+    if (!cast_.hasRecord())
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ContactDialog"));
+    dialog.setWindowTitle(QStringLiteral("Contact Information"));
+    auto* form = new QFormLayout(&dialog);
+    const std::pair<const char*, int> fields[] = {{"Home", 12}, {"Cell", 12}, {"E-Mail", 40}};
+    QList<QLineEdit*> edits;
+    for (const auto& [field, width] : fields) {
+        auto* edit = new QLineEdit(cast_.value(QLatin1String(field)).toString(), &dialog);
+        edit->setObjectName(QLatin1String(field));
+        edit->setMaxLength(width);
+        edit->setMinimumWidth(width * 8);
+        form->addRow(QLatin1String(field), edit);
+        edits << edit;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (!ShowContact(dialog))
+        return;
+    guarded([&] {
+        if (!cast_.isEditing())
+            cast_.edit();
+        for (int i = 0; i < edits.size(); ++i)
+            cast_.setValue(QLatin1String(fields[i].first), edits[i]->text().trimmed());
+        cast_.post();
     });
 }
 

@@ -66,6 +66,9 @@ public:
     void CopyFromNames();
     // The right button on the cast grid: the current member to the "Move to Event" event.
     void CopyToEvent();
+    // The expand button of "Contact Information": the home and cell phones and the e-mail address
+    // of the current row.
+    void EditContact();
     void EditRolesButtonClick();
     void EditCategoriesClick();
     void EditEventsList();
@@ -74,6 +77,8 @@ public:
     void SendEMailClick();
     void PrintComboChange(int index);
 
+    // The contact dialog shown modally (tests answer it): true on OK.
+    std::function<bool(QDialog&)> ShowContact;
     // Hooks the tests replace: the lookups, the pick-list and history editors.
     RecordsWindowLinks Links = RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.

@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "printing/dialogs/TEMailSetupForm.h"
 
@@ -62,6 +63,7 @@ TEventsForm::TEventsForm(qel::db::Table& cast, QWidget* parent)
     setWindowTitle(QStringLiteral("Events"));
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
     OpenEMailSetup = [](QWidget* owner) { ::OpenEMailSetup(owner); };
+    ShowContact = [](QDialog& dialog) { return qel::ui::showModal(dialog) == QDialog::Accepted; };
 
     EventCombo = HistoryBox(this, QStringLiteral("EventCombo"), QStringLiteral("Events-Event"), false);
     MoveToCombo = HistoryBox(this, QStringLiteral("MoveToCombo"), QStringLiteral("Events-MoveTo"), false);
@@ -114,6 +116,11 @@ QWidget* TEventsForm::buildCastPage()
     for (const auto& [field, chars] : widths)
         CastGrid->setColumnWidthChars(QLatin1String(field), chars);
     CastGrid->viewport()->installEventFilter(this);
+    connect(CastGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (CastGrid->fieldOfColumn(cell.column()) == QLatin1String("ContactInfo"))
+            EditContact();
+    });
+    CastGrid->setToolTip(QStringLiteral("Double-click the contact information to change the phones and e-mail address"));
     Navigator = new RecordNavigator(page);
     Navigator->setObjectName(QStringLiteral("Navigator"));
     Navigator->setTable(&cast_);

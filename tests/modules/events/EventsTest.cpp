@@ -14,6 +14,8 @@
 #include "support/MemoryPickListStore.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -179,6 +181,16 @@ TEST_P(EventsTest, ANewRowTakesTheShownEventAndCopiesGoToTheTargetEvent)
     cast.post();
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"EventCast\"")).toString(), QStringLiteral("Passion Play"));
 
+    // The contact expand writes the phones and the address.
+    form->ShowContact = [](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("Cell"))->setText(QStringLiteral("217-555-0100"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("E-Mail"))->setText(QStringLiteral(" ana@example.net "));
+        return true;
+    };
+    form->EditContact();
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\"")).toString(), QStringLiteral("ana@example.net"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Cell\" FROM \"EventCast\"")).toString(), QStringLiteral("217-555-0100"));
+
     // No target: refused, nothing written.
     form->MoveToCombo->setCurrentText(QString());
     form->CopyToEvent();
@@ -191,7 +203,7 @@ TEST_P(EventsTest, ANewRowTakesTheShownEventAndCopiesGoToTheTargetEvent)
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Role\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
               QStringLiteral("Pilate"));
     EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
-              QStringLiteral("ana@example.org"));
+              QStringLiteral("ana@example.net"));
     EXPECT_TRUE(stored(QStringLiteral("SELECT \"Team\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString().isEmpty());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Language\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
               QStringLiteral("E"));
