@@ -10,6 +10,7 @@
 #include "members/widgets/PrinterFontBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "modules/shared/MayPost.h"
+#include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -276,14 +277,9 @@ ArchiveChoices TArchiveNamesForm::Choices() const
 
 void TArchiveNamesForm::BeginPrintingButtonClick()
 {
-    for (qel::ui::DateEdit* box : {StartDateEdit, EndDateEdit})
-        if (box->holdsUntakenText() && !box->commit())
-            return;
-    if (!StartDateEdit->date().isValid() || !EndDateEdit->date().isValid()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must enter a date range before you can print!"));
-        StartDateEdit->setFocus();
+    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, Caption,
+                                     QStringLiteral("You must enter a date range before you can print!")))
         return;
-    }
     const ArchiveChoices choices = Choices();
     {
         const qel::ui::HourglassCursor busy;

@@ -5,7 +5,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
-#include "platform/text/ShortDate.h"
+#include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -24,19 +24,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using qel::modules::PastDateEdit;
+using qel::modules::StatusPanel;
 using qel::ui::named;
 using qel::ui::namedButton;
 
 namespace {
-
-// Dates of the archive lie behind: a two-digit year is one gone by.
-qel::ui::DateEdit* pastDateEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new qel::ui::DateEdit(parent);
-    edit->setObjectName(name);
-    edit->setCenturyStart(qel::text::pastCenturyStart());
-    return edit;
-}
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int width)
 {
@@ -45,13 +38,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int width)
     return edit;
 }
 
-QLabel* panel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
 
 } // namespace
 
@@ -79,7 +65,7 @@ QWidget* TArchiveNamesForm::buildBrowsePage()
     const char* dateNames[] = {"BirthEdit",     "AnniversaryEdit", "BaptismEdit",     "JoinEdit",       "UserDate1Edit",
                                "UserDate2Edit", "UserDate3Edit",   "UserDate4Edit",   "ArchiveDateEdit"};
     for (const char* name : dateNames)
-        DateEdits << pastDateEdit(f, QLatin1String(name));
+        DateEdits << PastDateEdit(f, QLatin1String(name));
     LeaveReasonCombo = named(new QComboBox(f), "LeaveReasonCombo");
     LeaveReasonCombo->setEditable(true);
     ClerkCommentsEdit = lineEdit(f, "ClerkCommentsEdit", 50);
@@ -174,8 +160,8 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     choices->addRow(cbInvertName);
 
     auto* dates = new QGroupBox(QStringLiteral(" Dates "), page);
-    StartDateEdit = pastDateEdit(dates, QStringLiteral("StartDateEdit"));
-    EndDateEdit = pastDateEdit(dates, QStringLiteral("EndDateEdit"));
+    StartDateEdit = PastDateEdit(dates, QStringLiteral("StartDateEdit"));
+    EndDateEdit = PastDateEdit(dates, QStringLiteral("EndDateEdit"));
     auto* dateForm = new QFormLayout(dates);
     dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
@@ -188,8 +174,8 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     rbPrinter->setChecked(true);
     rbDisk->setEnabled(false);
 
-    PrintStatusPanel = panel(page, "PrintStatusPanel", QStringLiteral("  Printing Status"));
-    PrintCountPanel = panel(page, "PrintCountPanel", QStringLiteral("  Idle"));
+    PrintStatusPanel = StatusPanel(page, QStringLiteral("PrintStatusPanel"), QStringLiteral("  Printing Status"));
+    PrintCountPanel = StatusPanel(page, QStringLiteral("PrintCountPanel"), QStringLiteral("  Idle"));
     Gauge = named(new QProgressBar(page), "Gauge");
     Gauge->setRange(0, 1);
     Gauge->setValue(0);

@@ -17,6 +17,7 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "modules/shared/MayPost.h"
+#include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -378,14 +379,9 @@ void TClerkPrintControl::BeginPrintingButtonClick()
                                     "from the\rMembership Status list."));
         return;
     }
-    for (qel::ui::DateEdit* box : {StartDateEdit, EndDateEdit})
-        if (box->holdsUntakenText() && !box->commit())
-            return;
-    if (!StartDateEdit->date().isValid() || !EndDateEdit->date().isValid()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must select a date range for this report!"));
-        StartDateEdit->setFocus();
+    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, Caption,
+                                     QStringLiteral("You must select a date range for this report!")))
         return;
-    }
     const ClerkReportChoices choices = Choices();
     status_->setCountText(QStringLiteral("  0"));
     status_->setStatusText(QStringLiteral("  Gathering information..."));

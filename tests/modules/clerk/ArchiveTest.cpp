@@ -5,6 +5,7 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/settings/TPreferences.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -264,6 +265,27 @@ TEST_P(ArchiveTest, FindIndividualsGoesToTheRowAndTypingCorrectsIt)
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Clerk Comments\" FROM \"Archive\" WHERE \"Last Name\" = 'Zeller'")).toString(),
               QStringLiteral("to Dayton, Ohio"));
+}
+
+TEST_P(ArchiveTest, ConfidentialCommentsAndEditingFollowTheGroup)
+{
+    db.exec(QStringLiteral("UPDATE \"Archive\" SET \"Confidential Comments\" = 'pastoral note'"));
+    {
+        db.setAccessPolicy(std::make_shared<GroupRightsPolicy>(QStringLiteral("General Access")));
+        auto form = window();
+        EXPECT_TRUE(form->ConfidentialMemo->toPlainText().isEmpty());
+        EXPECT_FALSE(form->ConfidentialMemo->isEnabled());
+        EXPECT_TRUE(form->ArchiveFields->isEnabled());
+        EXPECT_TRUE(form->FormClose());
+    }
+    {
+        db.setAccessPolicy(std::make_shared<GroupRightsPolicy>(QStringLiteral("Read Only Full Access")));
+        auto form = window();
+        EXPECT_EQ(form->ConfidentialMemo->toPlainText(), QStringLiteral("pastoral note"));
+        EXPECT_FALSE(form->ArchiveFields->isEnabled());
+        EXPECT_TRUE(form->FormClose());
+    }
+    db.setAccessPolicy(nullptr);
 }
 
 TEST_P(ArchiveTest, PrintingWithoutDatesIsRefused)
