@@ -211,6 +211,27 @@ TEST_P(EventsTest, ANewRowTakesTheShownEventAndCopiesGoToTheTargetEvent)
     EXPECT_TRUE(form->FormClose());
 }
 
+TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)
+{
+    db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", \"Cell\", "
+                           "\"EMail Address\") VALUES (2, 'Abernathy-Whitcombe', 'Maximiliana', '217-555-0142', "
+                           "'max@example.org')"));
+    const qint32 id = stored(QStringLiteral("SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\"")).toInt();
+    auto form = window();
+    form->Links.FindIndividual = [id] { return std::optional(IndividualLookupResult{id, 2, 1}); };
+    form->CopyFromNames();
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Name\" FROM \"EventCast\"")).toString(), QStringLiteral("Abernathy-Whitc"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\"")).toString(), QStringLiteral("max@example.org"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Home\" FROM \"EventCast\"")).toString(),
+              stored(QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2")).toString());
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"EventCast\"")).toString(), QStringLiteral("Passion Play"));
+    // A lookup cancelled changes nothing.
+    form->Links.FindIndividual = [] { return std::optional<IndividualLookupResult>(); };
+    form->CopyFromNames();
+    EXPECT_EQ(count(QStringLiteral("EventCast")), 1);
+    EXPECT_TRUE(form->FormClose());
+}
+
 TEST_P(EventsTest, TheFiveCastLists)
 {
     const QString event = QStringLiteral("Passion Play");
