@@ -3,6 +3,8 @@
 // The text routines of the clerk's membership report: dates, names, leave reasons, city lines,
 // the address-change lines and the dot leaders of the denominational form.
 
+#include "modules/shared/OlderSetDates.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,6 @@ struct ClerkAddress {
 QString DisplayDate(const QDate& date);
 // Whether a stored date means a date: not empty and not the old sets' 12/30/1899.
 bool IsRealDate(const QDate& date);
-inline const QDate NoDateOfOlderSets{1899, 12, 30};
 
 // "Last, First" when the last name goes first, else "First Last".
 QString ClerkName(const QString& firstName, const QString& lastName, bool lastNameFirst);

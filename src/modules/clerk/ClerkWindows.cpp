@@ -1,6 +1,7 @@
 #include "modules/clerk/ClerkWindows.h"
 
 #include "modules/clerk/TAddChangesForm.h"
+#include "modules/clerk/TArchiveNamesForm.h"
 #include "modules/clerk/TClerkPrintControl.h"
 #include "modules/clerk/TSelectMembersListForm.h"
 #include "core/data/TDM.h"
@@ -12,6 +13,7 @@ using namespace qel::core;
 
 TClerkPrintControl* ClerkPrintControl = nullptr;
 TAddChangesForm* AddChangesForm = nullptr;
+TArchiveNamesForm* ArchiveNamesForm = nullptr;
 TSelectMembersListForm* SelectMembersListForm = nullptr;
 
 void InstallClerkWindows(TQELMainForm& mainForm)
@@ -27,6 +29,11 @@ void InstallClerkWindows(TQELMainForm& mainForm)
         LaunchSteps<TAddChangesForm> steps;
         steps.variable = &AddChangesForm;
         LaunchModal(std::make_unique<TAddChangesForm>(*DM->tbAddChanges, mainForm.QELDatabase(), &mainForm), steps);
+    });
+    mainForm.InstallWindow(QStringLiteral("cArchiveFile"), [&mainForm] {
+        LaunchSteps<TArchiveNamesForm> steps;
+        steps.variable = &ArchiveNamesForm;
+        LaunchModal(std::make_unique<TArchiveNamesForm>(*DM->tbArchive, mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("pMembersList"), [&mainForm] {
         PickListsTableStore pickLists(*DM->tbPickLists);

@@ -1,10 +1,12 @@
 #pragma once
 
 // The clerk windows that the main window opens: Clerk > "&Clerk reports" (also its speed button
-// and start-up function 7), Clerk > "A&ddress changes" and Preferences > "Members &list".
+// and start-up function 7), Clerk > "A&ddress changes", Clerk > "&Archive file" (start-up function 8)
+// and Preferences > "Members &list".
 
 class TClerkPrintControl;
 class TAddChangesForm;
+class TArchiveNamesForm;
 class TSelectMembersListForm;
 
 namespace qel::core {
@@ -14,6 +16,7 @@ class TQELMainForm;
 // The windows' program-wide variables: set while the window is up, nothing otherwise.
 extern TClerkPrintControl* ClerkPrintControl;
 extern TAddChangesForm* AddChangesForm;
+extern TArchiveNamesForm* ArchiveNamesForm;
 extern TSelectMembersListForm* SelectMembersListForm;
 
 void InstallClerkWindows(qel::core::TQELMainForm& mainForm);

@@ -16,7 +16,8 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
-#include "platform/db/AccessPolicy.h"
+#include "modules/shared/MayPost.h"
+#include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -53,11 +54,9 @@ const QString JoiningMethodField = QStringLiteral("Joining Method");
 
 bool mayPostPeople(const qel::db::Connection& connection)
 {
-    const qel::db::AccessPolicy* policy = connection.accessPolicy();
-    return !policy
-           || !policy->refusePost(QStringLiteral("Individuals"),
-                                  {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
-                                   QStringLiteral("Joining")});
+    return MayPost(connection, QStringLiteral("Individuals"),
+                   {JoiningMethodField, QStringLiteral("Joining Specifics"), QStringLiteral("Baptism"),
+                    QStringLiteral("Joining")});
 }
 
 } // namespace
@@ -380,14 +379,9 @@ void TClerkPrintControl::BeginPrintingButtonClick()
                                     "from the\rMembership Status list."));
         return;
     }
-    for (qel::ui::DateEdit* box : {StartDateEdit, EndDateEdit})
-        if (box->holdsUntakenText() && !box->commit())
-            return;
-    if (!StartDateEdit->date().isValid() || !EndDateEdit->date().isValid()) {
-        qel::ui::prompts().information(Caption, QStringLiteral("You must select a date range for this report!"));
-        StartDateEdit->setFocus();
+    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, Caption,
+                                     QStringLiteral("You must select a date range for this report!")))
         return;
-    }
     const ClerkReportChoices choices = Choices();
     status_->setCountText(QStringLiteral("  0"));
     status_->setStatusText(QStringLiteral("  Gathering information..."));

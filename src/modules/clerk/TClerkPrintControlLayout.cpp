@@ -6,7 +6,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
-#include "platform/text/ShortDate.h"
+#include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
@@ -26,27 +26,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using qel::modules::PastDateEdit;
+using qel::modules::StatusPanel;
 using qel::ui::named;
 using qel::ui::namedButton;
-
-namespace {
-
-qel::ui::DateEdit* pastDateEdit(QWidget* parent, const char* name)
-{
-    auto* edit = named(new qel::ui::DateEdit(parent), name);
-    edit->setCenturyStart(qel::text::pastCenturyStart());
-    return edit;
-}
-
-QLabel* panel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
-
-} // namespace
 
 QWidget* TClerkPrintControl::buildPrintPage()
 {
@@ -102,8 +85,8 @@ QWidget* TClerkPrintControl::buildPrintPage()
         reportBoxes->addWidget(box);
 
     auto* dates = new QGroupBox(QStringLiteral(" Report Period "), page);
-    StartDateEdit = pastDateEdit(dates, "StartDateEdit");
-    EndDateEdit = pastDateEdit(dates, "EndDateEdit");
+    StartDateEdit = PastDateEdit(dates, QStringLiteral("StartDateEdit"));
+    EndDateEdit = PastDateEdit(dates, QStringLiteral("EndDateEdit"));
     auto* dateForm = new QFormLayout(dates);
     dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
@@ -115,8 +98,8 @@ QWidget* TClerkPrintControl::buildPrintPage()
     rbPdf = destination->rbPdf;
     rbPrinter->setChecked(true);
 
-    PrintStatusPanel = panel(page, "PrintStatusPanel", QStringLiteral("  Printing Status"));
-    PrintCountPanel = panel(page, "PrintCountPanel", QStringLiteral("  Idle"));
+    PrintStatusPanel = StatusPanel(page, QStringLiteral("PrintStatusPanel"), QStringLiteral("  Printing Status"));
+    PrintCountPanel = StatusPanel(page, QStringLiteral("PrintCountPanel"), QStringLiteral("  Idle"));
     Gauge = named(new QProgressBar(page), "Gauge");
     Gauge->setRange(1, 1);
     auto* statusRow = new QHBoxLayout;
@@ -160,8 +143,8 @@ QWidget* TClerkPrintControl::buildUpdatePage()
     }
     MethodCombo = named(new qel::ui::PickListComboBox(group), "MethodCombo");
     SpecificsEdit = named(new QLineEdit(group), "SpecificsEdit");
-    BaptismEdit = pastDateEdit(group, "BaptismEdit");
-    JoiningEdit = pastDateEdit(group, "JoiningEdit");
+    BaptismEdit = PastDateEdit(group, QStringLiteral("BaptismEdit"));
+    JoiningEdit = PastDateEdit(group, QStringLiteral("JoiningEdit"));
     auto* form = new QFormLayout(group);
     form->addRow(QStringLiteral("First Name"), FirstNameEdit);
     form->addRow(QStringLiteral("Last Name"), LastNameEdit);

@@ -42,6 +42,8 @@ const Dialect& Dialect::sqlite()
         s.sameValue = [](const FieldDef&, const QString& a, const QString& b) { return a + QStringLiteral(" IS ") + b; };
         s.idListCondition = QStringLiteral("%1 IN (SELECT value FROM json_each(?))");
         s.positionFunction = QStringLiteral("instr(%1, %2)");
+        s.monthDayBetween = QStringLiteral("(CAST(substr(%1, 6, 2) AS INTEGER) = ? AND "
+                                           "CAST(substr(%1, 9, 2) AS INTEGER) BETWEEN ? AND ?)");
         s.tableExistsQuery = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         s.emptyTableStatement = QStringLiteral("DELETE FROM %1");
         s.reindexStatement = QStringLiteral("REINDEX %1");
@@ -119,6 +121,10 @@ const Dialect& Dialect::postgres()
         };
         p.idListCondition = QStringLiteral("%1 IN (SELECT CAST(jsonb_array_elements_text(CAST(? AS jsonb)) AS BIGINT))");
         p.positionFunction = QStringLiteral("strpos(%1, %2)");
+        // Dates are ISO text "YYYY-MM-DD": the month and the day are read by position.
+        p.monthDayBetween = QStringLiteral("(CAST(substring(%1 FROM 6 FOR 2) AS INTEGER) = CAST(? AS INTEGER) AND "
+                                           "CAST(substring(%1 FROM 9 FOR 2) AS INTEGER) BETWEEN CAST(? AS INTEGER) "
+                                           "AND CAST(? AS INTEGER))");
         p.tableExistsQuery = QStringLiteral(
             "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?");
         p.emptyTableStatement = QStringLiteral("DELETE FROM %1");

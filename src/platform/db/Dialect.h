@@ -62,6 +62,9 @@ struct Dialect {
     QString idListCondition;
     // The 1-based position of %2 in %1, 0 when absent.
     QString positionFunction;
+    // A date column %1 falls in one month, on a range of its days, whatever the year: three bound
+    // values follow, the month (1-12), the first and the last day. Empty dates never match.
+    QString monthDayBetween;
 
     bool explicitNullOrder = false; // spell NULLS FIRST/LAST (engines whose default puts NULL last)
     bool insertReturning = false;   // new row ids come back through INSERT ... RETURNING

@@ -138,7 +138,7 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
         return;
     const QString& caption = delivery.caption;
     const auto toClipboard = [&](const QString& separator) {
-        const QString text = addresses.join(separator);
+        const QString text = addresses.join(separator) + (delivery.separatorAfterEach ? separator : QString());
         if (hooks.setClipboardText)
             hooks.setClipboardText(text);
         else

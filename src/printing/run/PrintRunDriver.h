@@ -91,6 +91,8 @@ struct EMailDelivery {
     QString caption = QStringLiteral("Print Names");
     QString clipboardMessage = QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.");
     bool emptyToo = false;
+    // The clipboard text has the separator after every address, the last one too.
+    bool separatorAfterEach = false;
 };
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted = false, const EMailDelivery& delivery = {});

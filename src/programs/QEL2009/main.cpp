@@ -25,6 +25,8 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "modules/clerk/ClerkWindows.h"
 #include "modules/learning/LearningWindows.h"
+#include "modules/dateminder/DateMinderWindows.h"
+#include "modules/events/EventsWindows.h"
 #include "modules/offices/OfficesWindows.h"
 #include "modules/places/PlacesWindows.h"
 #include "modules/school/SchoolWindows.h"
@@ -176,6 +178,8 @@ int main(int argc, char** argv)
     installPrintingWindows(mainForm);
     InstallAttendanceWindows(mainForm);
     InstallClerkWindows(mainForm);
+    InstallDateMinderWindows(mainForm);
+    InstallEventsWindows(mainForm);
     InstallOfficesWindows(mainForm);
     InstallPlacesWindows(mainForm);
     InstallSchoolWindows(mainForm);

@@ -1,0 +1,119 @@
+#include "modules/clerk/TArchiveLookupForm.h"
+
+#include "core/help/TUseHTMLHelp.h"
+#include "core/schema/SchemaCatalogue.h"
+#include "core/settings/TPreferences.h"
+#include "members/widgets/SearchingList.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+
+qint32 LookupArcID = -1;
+
+namespace {
+const QString ArcIdField = QStringLiteral("Arc ID Num");
+} // namespace
+
+TArchiveLookupForm::TArchiveLookupForm(qel::db::Connection& connection, TPreferences& preferences, QWidget* parent)
+    : QDialog(parent)
+    , preferences_(preferences)
+    , table_(std::make_unique<qel::db::Table>(connection, *schema::findTable(QStringLiteral("Archive"))))
+{
+    setObjectName(QStringLiteral("ArchiveLookupForm"));
+    setWindowTitle(QStringLiteral("Archive File Name Lookup"));
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+
+    list_ = new SearchingList(QStringLiteral("Enter Individual for Search..."), this);
+    SwapFirstNameButton = qel::ui::namedButton(this, QStringLiteral("SwapFirstNameButton"), QString());
+    CallNameButton = qel::ui::named(new QPushButton(QStringLiteral("&Call name"), this), "CallNameButton");
+    CallNameButton->setDefault(true);
+    QPushButton* help = qel::ui::namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* close = qel::ui::namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(SwapFirstNameButton, &QPushButton::clicked, this,
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { SwapFirstNameButtonClick(); }); });
+    connect(CallNameButton, &QPushButton::clicked, this,
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallNameButtonClick(); }); });
+    connect(list_->NamesList(), &QAbstractItemView::doubleClicked, this,
+            [this] { qel::ui::runShowingErrors(windowTitle(), [this] { CallNameButtonClick(); }); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SwapFirstNameButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CallNameButton);
+    buttons->addWidget(help);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    resize(480, 460);
+}
+
+TArchiveLookupForm::~TArchiveLookupForm() = default;
+
+void TArchiveLookupForm::OpenTable()
+{
+    table_->open();
+}
+
+void TArchiveLookupForm::showMode()
+{
+    const QString second = goesBy_ ? QStringLiteral("Goes By") : QStringLiteral("First Name");
+    table_->setIndexName(goesBy_ ? QStringLiteral("Last Name and Goes By Order")
+                                 : QStringLiteral("Last Name and First Name Order"));
+    SwapFirstNameButton->setText(goesBy_ ? QStringLiteral("Use First Name instead of Goes By")
+                                         : QStringLiteral("Use Goes By instead of First Name"));
+    list_->setTable(*table_, {QStringLiteral("Last Name"), second, QStringLiteral("Title"), QStringLiteral("Suffix")});
+    const int widths[] = {20, 20, 10, 7};
+    const int charWidth = list_->NamesList()->fontMetrics().averageCharWidth() + 1;
+    for (int column = 0; column < 4; ++column)
+        list_->NamesList()->setColumnWidth(column, widths[column] * charWidth);
+}
+
+void TArchiveLookupForm::FormActivate()
+{
+    goesBy_ = preferences_.PickersUseGoesBy();
+    showMode();
+    if (LookupArcID == -1) {
+        table_->first();
+    } else {
+        list_->ClearSearch();
+        if (table_->locate({ArcIdField}, {LookupArcID}))
+            table_->next();
+    }
+    list_->FocusSearch();
+}
+
+void TArchiveLookupForm::SwapFirstNameButtonClick()
+{
+    goesBy_ = !goesBy_;
+    showMode();
+    const TPreferences before = preferences_;
+    preferences_.setPickersUseGoesBy(goesBy_);
+    if (const SettingsResult saved = preferences_.SaveChangedPreferences(before); !saved)
+        qel::ui::prompts().error(windowTitle(), saved.message);
+    list_->FocusSearch();
+}
+
+void TArchiveLookupForm::CallNameButtonClick()
+{
+    if (table_->isEmpty())
+        return;
+    LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
+    accept();
+}
+
+void TArchiveLookupForm::reject()
+{
+    list_->SearchEdit()->clear();
+    QDialog::reject();
+}

@@ -1,0 +1,357 @@
+#include "modules/clerk/TArchiveNamesForm.h"
+
+#include "modules/clerk/TArchiveLookupForm.h"
+#include "modules/clerk/tArcPrintParms.h"
+#include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListNames.h"
+#include "core/settings/TPreferences.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "modules/shared/MayPost.h"
+#include "modules/shared/PrintPageWidgets.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+#include "printing/outputs/ExportFile.h"
+#include "printing/run/PrintStatusWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace qel::core;
+using qel::ui::namedButton;
+
+namespace {
+
+const QString Caption = QStringLiteral("Archive file");
+const QString NameOrder = QStringLiteral("Last Name and Goes By Order");
+const QString DateOrder = QStringLiteral("Archive Date Order");
+
+} // namespace
+
+TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connection& connection, QWidget* parent)
+    : ActivatedDialog(parent)
+    , archive_(archive)
+    , connection_(connection)
+    , tbSQLResult_(std::make_unique<qel::db::Query>(connection))
+{
+    setObjectName(QStringLiteral("ArchiveNamesForm"));
+    setWindowTitle(Caption);
+    setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    tbSQLResult_->setName(QStringLiteral("tbSQLResult"));
+    ShowLookup = [](TArchiveLookupForm& lookup) { return qel::ui::showModal(lookup) == QDialog::Accepted; };
+    ChooseMergeFile = [] { return ExportFile::Choose(); };
+    PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        showPreview(std::move(document), title);
+    };
+
+    Pages = qel::ui::named(new QTabWidget(this), "Pages");
+    Pages->addTab(buildBrowsePage(), QStringLiteral("Browse/Update"));
+    Pages->addTab(buildPrintPage(), QStringLiteral("Print"));
+    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Pages);
+    layout->addLayout(buttons);
+
+    status_ = std::make_unique<PrintStatusWidgets>(PrintStatusPanel, PrintCountPanel, Gauge, AbortPrintingButton);
+    binder_ = new qel::ui::FieldBinder(archive_, this);
+
+    connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0 && archive_.isOpen())
+            guarded([this] { archive_.setIndexName(QStringLiteral("Last Name and First Name Order")); });
+    });
+    connect(SearchButton, &QPushButton::clicked, this, [this] { SearchButtonClick(); });
+    connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboExit(); });
+    connect(SortOrderCombo, &QComboBox::currentIndexChanged, this, [this] { SortOrderComboExit(); });
+    connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { AffiliationChoiceIndex = index; });
+    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
+    connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveArcPrintParms(); });
+    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    resize(760, 620);
+}
+
+TArchiveNamesForm::~TArchiveNamesForm() = default;
+
+void TArchiveNamesForm::FormShow()
+{
+    Printer->ShowPrinter();
+    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    HeaderEdit->clear();
+    SetUpDefaults();
+    Pages->setCurrentIndex(0);
+    guarded([this] {
+        archive_.open();
+        bindFields();
+        lookup_ = std::make_unique<TArchiveLookupForm>(connection_, GlobalPreferences, this);
+        lookup_->OpenTable();
+    });
+    Navigator->setTable(&archive_);
+    binder_->refresh();
+    // A group that may not post reads the rows only.
+    const bool editing = MayPost(connection_, QStringLiteral("Archive"), {QStringLiteral("Last Name")});
+    ArchiveFields->setEnabled(editing);
+    Navigator->setVisibleButtons(editing ? std::initializer_list<RecordNavigator::Button>{
+                                               RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
+                                               RecordNavigator::nbLast, RecordNavigator::nbInsert, RecordNavigator::nbDelete,
+                                               RecordNavigator::nbEdit, RecordNavigator::nbPost, RecordNavigator::nbCancel,
+                                               RecordNavigator::nbRefresh}
+                                         : std::initializer_list<RecordNavigator::Button>{
+                                               RecordNavigator::nbFirst, RecordNavigator::nbPrior, RecordNavigator::nbNext,
+                                               RecordNavigator::nbLast, RecordNavigator::nbRefresh});
+}
+
+bool TArchiveNamesForm::FormClose()
+{
+    if (!guarded([this] { archive_.checkBrowseMode(); }))
+        return false;
+    lookup_.reset();
+    tbSQLResult_->close();
+    archive_.close();
+    return true;
+}
+
+void TArchiveNamesForm::bindFields()
+{
+    const std::pair<QLineEdit*, const char*> lines[] = {
+        {TitleEdit, "Title"},         {FirstNameEdit, "First Name"}, {MiddleNameEdit, "Middle Name"},
+        {LastNameEdit, "Last Name"},  {SuffixEdit, "Suffix"},        {GoesByEdit, "Goes By"},
+        {Address1Edit, "Address1"},   {Address2Edit, "Address2"},    {CityEdit, "City"},
+        {StateEdit, "State"},         {ZipEdit, "Zip"},              {HomePhoneEdit, "Home Phone"},
+        {WorkPhoneEdit, "Work Phone"}, {MemStatEdit, "Last Mem Stat"}, {AffiliationEdit, "Affiliation"},
+        {ClerkCommentsEdit, "Clerk Comments"}};
+    for (const auto& [edit, field] : lines)
+        binder_->bind(edit, QLatin1String(field));
+    const char* dates[] = {"Birth",       "Anniversary", "Baptism",     "Join",        "User Date 1",
+                           "User Date 2", "User Date 3", "User Date 4", "Archive Date"};
+    for (int i = 0; i < DateEdits.size(); ++i)
+        binder_->bind(DateEdits[i], QLatin1String(dates[i]));
+    binder_->bind(LeaveReasonCombo, QStringLiteral("Leave Reason"), qel::ui::ComboValue::Text);
+    // A group without the right to comments sees the memo greyed and empty (the binder asks).
+    binder_->bind(ConfidentialMemo, QStringLiteral("Confidential Comments"));
+}
+
+void TArchiveNamesForm::SetUpDefaults()
+{
+    {
+        const QSignalBlocker quiet(SelectionCombo);
+        SelectionCombo->clear();
+        SelectionCombo->addItem(AllNames);
+        SelectionCombo->addItems(ArchiveReasonsList);
+    }
+    LoadArcPrintParms();
+    const QSignalBlocker quiet(ChurchAffCombo);
+    ChurchAffCombo->clear();
+    ChurchAffCombo->addItems(AffiliationPickList);
+    ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
+                                        ? AffiliationChoiceIndex
+                                        : -1);
+}
+
+// ---- settings
+
+void TArchiveNamesForm::ApplyParms(const tArcPrintParms& parms)
+{
+    // An index that addresses no item leaves the box empty.
+    const auto choose = [](QComboBox* box, int index) { box->setCurrentIndex(index < box->count() ? index : -1); };
+    choose(SelectionCombo, parms.Selection());
+    choose(OutputFormCombo, parms.OutputForm());
+    choose(SortOrderCombo, parms.SortOrder());
+    cbInvertName->setChecked(parms.InvertName());
+    OutputFormComboExit();
+    if (parms.Destination() == 1 && rbScreen->isEnabled())
+        rbScreen->setChecked(true);
+    else if (parms.Destination() == 2 && rbDisk->isEnabled())
+        rbDisk->setChecked(true);
+    else if (parms.Destination() == 0 && rbPrinter->isEnabled())
+        rbPrinter->setChecked(true);
+}
+
+void TArchiveNamesForm::LoadArcPrintParms()
+{
+    tArcPrintParms parms;
+    // A missing or damaged file gives the defaults, and nothing is written.
+    if (!parms.Load(QString(DataPath)).loaded())
+        parms = tArcPrintParms();
+    ApplyParms(parms);
+    SortOrderComboExit();
+}
+
+tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
+{
+    tArcPrintParms parms;
+    parms.setSelection(qint16(SelectionCombo->currentIndex()));
+    parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
+    parms.setSortOrder(qint16(SortOrderCombo->currentIndex()));
+    parms.setInvertName(cbInvertName->isChecked());
+    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    return parms;
+}
+
+void TArchiveNamesForm::SaveArcPrintParms()
+{
+    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(DataPath)); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+// ---- browse page
+
+void TArchiveNamesForm::SearchButtonClick()
+{
+    if (!lookup_)
+        return;
+    lookup_->FormActivate();
+    const bool chosen = ShowLookup(*lookup_);
+    lookup_->hide();
+    if (!chosen)
+        return;
+    guarded([this] {
+        archive_.setIndexName(QStringLiteral("Arc ID Num Order"));
+        archive_.findKey({LookupArcID});
+        archive_.setIndexName(NameOrder);
+    });
+}
+
+// ---- print page
+
+void TArchiveNamesForm::OutputFormComboExit()
+{
+    const bool mailMerge = OutputFormCombo->currentIndex() == int(ArchiveOutputForm::MailMerge);
+    rbPrinter->setEnabled(!mailMerge);
+    rbScreen->setEnabled(!mailMerge);
+    rbDisk->setEnabled(mailMerge);
+    if (mailMerge)
+        rbDisk->setChecked(true);
+    else if (rbDisk->isChecked())
+        rbPrinter->setChecked(true);
+}
+
+void TArchiveNamesForm::SortOrderComboExit()
+{
+    if (!archive_.isOpen())
+        return;
+    guarded([this] {
+        archive_.setIndexName(SortOrderCombo->currentIndex() == int(ArchiveSortOrder::ArchiveDate) ? DateOrder : NameOrder);
+    });
+}
+
+ArchiveChoices TArchiveNamesForm::Choices() const
+{
+    ArchiveChoices c;
+    c.form = ArchiveOutputForm(std::max(0, OutputFormCombo->currentIndex()));
+    c.sort = ArchiveSortOrder(std::max(0, SortOrderCombo->currentIndex()));
+    if (SelectionCombo->currentIndex() >= 1)
+        c.leaveReason = SelectionCombo->currentText();
+    c.start = StartDateEdit->date();
+    c.end = EndDateEdit->date();
+    c.invertName = cbInvertName->isChecked();
+    c.headline = HeaderEdit->text();
+    c.fontName = Printer->Font().family();
+    c.fontSize = Printer->Font().pointSizeF();
+    return c;
+}
+
+void TArchiveNamesForm::BeginPrintingButtonClick()
+{
+    if (!qel::modules::TakeDateRange(StartDateEdit, EndDateEdit, Caption,
+                                     QStringLiteral("You must enter a date range before you can print!")))
+        return;
+    const ArchiveChoices choices = Choices();
+    {
+        const qel::ui::HourglassCursor busy;
+        const bool opened = guarded([&] {
+            tbSQLResult_->close();
+            const qel::db::Statement statement = ArchiveStatement(connection_.dialect(), choices);
+            tbSQLResult_->setSql(statement.sql, statement.values);
+            tbSQLResult_->open();
+        });
+        if (!opened)
+            return;
+    }
+    if (choices.form == ArchiveOutputForm::MailMerge) {
+        MailMerge();
+        return;
+    }
+    status_->setStatusText(QStringLiteral("  Printing List..."));
+    const qel::report::Destination destination =
+        rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer;
+    const QStringList reasons = ArchiveReasonsList;
+    LastRun = OutputDestinationBox::RunTo(
+        destination, Caption, QStringLiteral("Archive Report Preview"), QStringLiteral("Archive"), qel::report::PageSetup(),
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            currentRun_ = &run;
+            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
+            ArchiveReport report(canvas, run, *tbSQLResult_, choices, reasons, *status_);
+            report.Print();
+        },
+        std::nullopt, PreviewHandler);
+}
+
+void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
+{
+    // The preview stays open beside the window, so several reports can be compared.
+    auto* preview = new qel::report::ReportPreviewDialog(std::move(document), title, this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setModal(false);
+    // Full size also where no window manager maximises it.
+    preview->setGeometry(screen()->availableGeometry());
+    preview->showMaximized();
+}
+
+void TArchiveNamesForm::AbortPrintingButtonClick()
+{
+    if (currentRun_)
+        currentRun_->abort();
+    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
+    status_->setCountText(QStringLiteral(" Idle"));
+    status_->setAbortEnabled(false);
+}
+
+void TArchiveNamesForm::MailMerge()
+{
+    const std::optional<QString> path = ChooseMergeFile();
+    if (!path)
+        return;
+    ExportFile file(*path);
+    if (!file.open()) {
+        qel::ui::prompts().error(Caption, file.failureMessage());
+        return;
+    }
+    qel::db::Query& rows = *tbSQLResult_;
+    status_->setProgressMaximum(rows.recordCount());
+    status_->setStatusText(QStringLiteral("  Names Printed"));
+    int written = 0;
+    const bool invert = cbInvertName->isChecked();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        file.write(MailMergeLine(rows, invert) + QStringLiteral("\r\n"));
+        status_->setCountText(QStringLiteral("  ") + QString::number(++written));
+    }
+    status_->setProgress(rows.recordCount());
+    // The chosen file is replaced only when the whole merge was written.
+    if (!file.commit())
+        qel::ui::prompts().error(Caption, file.failureMessage());
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// "Archive file": the people removed from the membership with archiving. "Browse/Update" shows and
+// corrects the shared archive table's rows (a group that may not post reads them only) and finds
+// a name through the archive lookup; "Print" prints the rows archived between two dates as the
+// basic, full information or statistics report, to the printer or a preview that stays open
+// beside the window, or writes them as a mail-merge file. The window sets no module code.
+
+#include "modules/clerk/ArchiveReport.h"
+#include "members/widgets/ActivatedDialog.h"
+#include "platform/report/ReportRun.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PrinterFontBox;
+class PrintStatusWidgets;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class RecordNavigator;
+class TArchiveLookupForm;
+class tArcPrintParms;
+
+namespace qel::db {
+class Connection;
+class Query;
+class Table;
+} // namespace qel::db
+namespace qel::ui {
+class DateEdit;
+class FieldBinder;
+} // namespace qel::ui
+
+class TArchiveNamesForm : public ActivatedDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TArchiveNamesForm)
+
+public:
+    static constexpr int HelpContext = 705;
+    static inline const QString AllNames = QStringLiteral("All names in archive file");
+
+    TArchiveNamesForm(qel::db::Table& archive, qel::db::Connection& connection, QWidget* parent = nullptr);
+    ~TArchiveNamesForm() override;
+
+    // First showing: printer and font, the boxes and the saved parameters, the archive table and
+    // the lookup window.
+    void FormShow() override;
+    // Keeps a pending change of the archive row, then closes the table; false keeps the window open.
+    bool FormClose() override;
+
+    void SetUpDefaults();
+    void LoadArcPrintParms();
+    void ApplyParms(const tArcPrintParms& parms);
+    tArcPrintParms ParmsFromWindow() const;
+    void SaveArcPrintParms();
+
+    void SearchButtonClick();
+    void OutputFormComboExit();
+    void SortOrderComboExit();
+    void BeginPrintingButtonClick();
+    void AbortPrintingButtonClick();
+    void MailMerge();
+
+    ArchiveChoices Choices() const;
+    qel::db::Query& Result() const { return *tbSQLResult_; }
+    TArchiveLookupForm* Lookup() const { return lookup_.get(); }
+
+    // Hooks the tests replace: the lookup window shown modally (true unless cancelled), the mail
+    // merge file's name (nothing on Cancel), and the preview of a "Screen" run.
+    std::function<bool(TArchiveLookupForm&)> ShowLookup;
+    std::function<std::optional<QString>()> ChooseMergeFile;
+    qel::report::ReportRun::PreviewHandler PreviewHandler;
+    std::optional<qel::report::RunResult> LastRun;
+
+    QTabWidget* Pages = nullptr;
+    // "Browse/Update".
+    QWidget* BrowsePage = nullptr;
+    QWidget* ArchiveFields = nullptr;
+    QLineEdit* TitleEdit = nullptr;
+    QLineEdit* FirstNameEdit = nullptr;
+    QLineEdit* MiddleNameEdit = nullptr;
+    QLineEdit* LastNameEdit = nullptr;
+    QLineEdit* SuffixEdit = nullptr;
+    QLineEdit* GoesByEdit = nullptr;
+    QLineEdit* Address1Edit = nullptr;
+    QLineEdit* Address2Edit = nullptr;
+    QLineEdit* CityEdit = nullptr;
+    QLineEdit* StateEdit = nullptr;
+    QLineEdit* ZipEdit = nullptr;
+    QLineEdit* HomePhoneEdit = nullptr;
+    QLineEdit* WorkPhoneEdit = nullptr;
+    QLineEdit* MemStatEdit = nullptr;
+    QLineEdit* AffiliationEdit = nullptr;
+    QList<qel::ui::DateEdit*> DateEdits;  // "Birth", "Anniversary", "Baptism", "Join", user dates, "Archive Date"
+    QComboBox* LeaveReasonCombo = nullptr;
+    QLineEdit* ClerkCommentsEdit = nullptr;
+    QPlainTextEdit* ConfidentialMemo = nullptr;
+    RecordNavigator* Navigator = nullptr;
+    QPushButton* SearchButton = nullptr;
+    // "Print".
+    QComboBox* SelectionCombo = nullptr;
+    QComboBox* OutputFormCombo = nullptr;
+    QComboBox* SortOrderCombo = nullptr;
+    QComboBox* ChurchAffCombo = nullptr;
+    QLineEdit* HeaderEdit = nullptr;
+    qel::ui::DateEdit* StartDateEdit = nullptr;
+    qel::ui::DateEdit* EndDateEdit = nullptr;
+    QCheckBox* cbInvertName = nullptr;
+    PrinterFontBox* Printer = nullptr;
+    QRadioButton* rbPrinter = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
+    QLabel* PrintCountPanel = nullptr;
+    QProgressBar* Gauge = nullptr;
+    QPushButton* AbortPrintingButton = nullptr;
+    QPushButton* SaveParametersButton = nullptr;
+    QPushButton* BeginPrintingButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    QWidget* buildBrowsePage();
+    QWidget* buildPrintPage();
+    void bindFields();
+    void showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title);
+
+    qel::db::Table& archive_;
+    qel::db::Connection& connection_;
+    std::unique_ptr<qel::db::Query> tbSQLResult_;
+    std::unique_ptr<TArchiveLookupForm> lookup_;
+    std::unique_ptr<PrintStatusWidgets> status_;
+    qel::ui::FieldBinder* binder_ = nullptr;
+    qel::report::ReportRun* currentRun_ = nullptr;
+};

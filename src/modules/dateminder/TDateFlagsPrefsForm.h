@@ -1,0 +1,39 @@
+#pragma once
+
+// "Date Minder Preferences": the date kind the minder opens on and, per kind, how many days from
+// today it lists. Kept in the shared preferences, so every workstation of the set minds the same.
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace qel::core {
+class TPreferences;
+}
+
+class TDateFlagsPrefsForm : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(TDateFlagsPrefsForm)
+
+public:
+    explicit TDateFlagsPrefsForm(qel::core::TPreferences& preferences, QWidget* parent = nullptr);
+
+    // Shows the stored values and the user-date captions.
+    void FormActivate();
+    // "&Save date minder prefs": stores the choices and closes; a failed save keeps the window open.
+    bool SaveFlagsButtonClick();
+
+    QComboBox* DefaultDateCombo = nullptr;
+    std::array<QSpinBox*, 8> DaysEdits{};
+    QPushButton* SaveFlagsButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    qel::core::TPreferences& preferences_;
+    std::array<QLabel*, 8> captions_{};
+};

@@ -1,0 +1,442 @@
+#include "modules/events/TEventsForm.h"
+
+#include "core/Core.h"
+#include "core/data/TDM.h"
+#include "core/help/TUseHTMLHelp.h"
+#include "core/picklists/PickListNames.h"
+#include "core/rules/RecordRules.h"
+#include "core/settings/TLocalPreferences.h"
+#include "members/records/RecordNavigator.h"
+#include "members/widgets/OutputDestinationBox.h"
+#include "modules/shared/MayPost.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataTableModel.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/HistoryLists.h"
+#include "platform/ui/Prompts.h"
+#include "printing/dialogs/TEMailSetupForm.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+using namespace qel::core;
+
+namespace {
+
+const QString Caption = QStringLiteral("Events");
+const QString CategorySection = QStringLiteral("Events-Category");
+const QString LastNameOrder = QStringLiteral("Last Name Order");
+const QString LastNameRoleOrder = QStringLiteral("Last Name and Role Order");
+const QString RoleLastNameOrder = QStringLiteral("Role And Last Name Order");
+
+QString historyFile()
+{
+    return QString(SystemDir) + QLatin1Char('/') + qel::ui::HistoryListsFileName;
+}
+
+} // namespace
+
+TEventsForm::~TEventsForm()
+{
+    RuleRequests().CurrentCastEvent = nullptr;
+}
+
+void TEventsForm::FormShow()
+{
+    // The new row's event is the one this window shows.
+    RuleRequests().CurrentCastEvent = [this] { return EventCombo->currentText(); };
+    guarded([this] {
+        DM->tbIndivInfo->removeMasterLink();
+        DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
+    });
+    guarded([this] {
+        cast_.setIndexName(LastNameRoleOrder);
+        cast_.open();
+    });
+    {
+        const QSignalBlocker quiet(EventCombo);
+        EventCombo->reloadHistory();
+        EventCombo->setCurrentIndex(EventCombo->count() > 0 ? 0 : -1);
+    }
+    categories_ = qel::ui::HistoryLists(historyFile()).read(CategorySection);
+    if (categories_.isEmpty())
+        saveCategories(DefaultCastCategories());
+    fillCategories();
+    fillRoles();
+    ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
+    // A group that may only read sees the cast without editing it.
+    if (!MayPost(cast_.connection(), QStringLiteral("EventCast"), {QStringLiteral("Last Name")})) {
+        for (qel::ui::EditableGrid* grid : {CastGrid, CostumeGrid})
+            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Navigator->setEnabled(false);
+    }
+    PageChange(Pages->currentIndex());
+}
+
+bool TEventsForm::FormClose()
+{
+    if (!guarded([this] { cast_.checkBrowseMode(); }))
+        return false;
+    RuleRequests().CurrentCastEvent = nullptr;
+    guarded([this] {
+        cast_.setFiltered(false);
+        cast_.close();
+    });
+    return true;
+}
+
+void TEventsForm::saveCategories(const QStringList& categories)
+{
+    categories_ = categories;
+    qel::ui::HistoryLists(historyFile()).write(CategorySection, categories_);
+}
+
+void TEventsForm::fillCategories()
+{
+    CastGrid->setPickColumn(QStringLiteral("Category"), categories_);
+    const QSignalBlocker quiet(CategoryFilterCombo);
+    const QString chosen = CategoryFilterCombo->currentText();
+    CategoryFilterCombo->clear();
+    CategoryFilterCombo->addItems(categories_);
+    CategoryFilterCombo->setCurrentIndex(rbSpecificCategory->isChecked() ? CategoryFilterCombo->findText(chosen) : -1);
+}
+
+void TEventsForm::fillRoles()
+{
+    CastGrid->setPickColumn(QStringLiteral("Role"), CastRolesList);
+    const QSignalBlocker quiet(RoleCombo);
+    RoleCombo->clear();
+    RoleCombo->addItems(CastRolesList);
+    RoleCombo->setCurrentIndex(-1);
+}
+
+// ---- the filter
+
+void TEventsForm::applyFilter()
+{
+    guarded([this] {
+        cast_.setFilter(conditions_.filter());
+        cast_.setFiltered(false);
+        cast_.setFiltered(true);
+    });
+}
+
+void TEventsForm::ResetFilters()
+{
+    conditions_.reset(EventCombo->currentText());
+    applyFilter();
+}
+
+void TEventsForm::EventComboChange()
+{
+    conditions_.event = EventCombo->currentText();
+    applyFilter();
+}
+
+void TEventsForm::TeamChosen(const std::optional<QString>& team)
+{
+    conditions_.team = team;
+    applyFilter();
+}
+
+void TEventsForm::RoleChosen(const std::optional<QString>& role)
+{
+    conditions_.role = role;
+    applyFilter();
+}
+
+void TEventsForm::CategoryChosen(const std::optional<QString>& category)
+{
+    conditions_.category = category;
+    applyFilter();
+}
+
+void TEventsForm::FittedChosen(std::optional<bool> fitted)
+{
+    conditions_.fitted = fitted;
+    applyFilter();
+}
+
+void TEventsForm::CheckedOutChosen(std::optional<bool> checkedOut)
+{
+    conditions_.checkedOut = checkedOut;
+    applyFilter();
+}
+
+void TEventsForm::ReturnedChosen(std::optional<bool> returned)
+{
+    conditions_.returned = returned;
+    applyFilter();
+}
+
+std::optional<bool> TEventsForm::stateOf(QButtonGroup* group) const
+{
+    const int id = group->checkedId();
+    if (id <= 0)
+        return std::nullopt;
+    return id == 1;
+}
+
+void TEventsForm::setOrder(const QString& indexName)
+{
+    guarded([&] {
+        cast_.setIndexName(indexName);
+        cast_.first();
+    });
+}
+
+void TEventsForm::PageChange(int page)
+{
+    const QSignalBlocker a(rbLastName), b(rbLastNameRole), c(rbRoleLastName), d(rbAllTeams), e(rbAllRoles),
+        f(rbCostumeLastName);
+    if (page == 0) {
+        rbRoleLastName->setChecked(true);
+        rbAllTeams->setChecked(true);
+        rbAllRoles->setChecked(true);
+        TeamCombo->setCurrentIndex(-1);
+        TeamCombo->setEnabled(false);
+        RoleCombo->setCurrentIndex(-1);
+        RoleCombo->setEnabled(false);
+        setOrder(RoleLastNameOrder);
+    } else {
+        rbCostumeLastName->setChecked(true);
+        for (QButtonGroup* group : {FittedGroup, CheckedOutGroup, ReturnedGroup}) {
+            const QSignalBlocker quiet(group);
+            group->button(0)->setChecked(true);
+        }
+        setOrder(LastNameOrder);
+    }
+    ResetFilters();
+}
+
+void TEventsForm::CastSortChange(int sort)
+{
+    setOrder(sort == 0 ? LastNameOrder : sort == 1 ? LastNameRoleOrder : RoleLastNameOrder);
+}
+
+void TEventsForm::CostumeSortChange(int sort)
+{
+    setOrder(sort == 0   ? LastNameOrder
+             : sort == 1 ? QStringLiteral("Costume Appointment Date Order")
+                         : QStringLiteral("Costume Number Order"));
+}
+
+// ---- copying cast members
+
+void TEventsForm::CopyFromNames()
+{
+    const std::optional<IndividualLookupResult> chosen = Links.FindIndividual();
+    if (!chosen)
+        return;
+    guarded([&] {
+        qel::db::Connection& db = cast_.connection();
+        QSqlQuery person = db.exec(QStringLiteral("SELECT \"Last Name\", \"First Name\", \"Cell\", \"EMail Address\" "
+                                                  "FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
+                                   {chosen->IndivID});
+        if (!person.next())
+            return;
+        const QVariant home = db.scalar(
+            QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {chosen->FamilyID});
+        if (!cast_.isEditing())
+            cast_.hasRecord() ? cast_.edit() : cast_.append();
+        // Each value is cut to the cast field's width as it is set.
+        cast_.setValue(QStringLiteral("Last Name"), person.value(0));
+        cast_.setValue(QStringLiteral("First Name"), person.value(1));
+        cast_.setValue(QStringLiteral("Cell"), person.value(2));
+        cast_.setValue(QStringLiteral("E-Mail"), person.value(3));
+        cast_.setValue(QStringLiteral("Home"), home);
+        cast_.post();
+    });
+    const int roleColumn = CastGrid->dataModel()->columnOf(QStringLiteral("Role"));
+    if (CastGrid->currentIndex().isValid())
+        CastGrid->setCurrentIndex(CastGrid->model()->index(CastGrid->currentIndex().row(), roleColumn));
+}
+
+void TEventsForm::CopyToEvent()
+{
+    if (!cast_.hasRecord())
+        return;
+    targetEvent_ = MoveToCombo->currentText();
+    if (targetEvent_.trimmed().isEmpty()) {
+        // A row in no event would show under no filter.
+        qel::ui::prompts().information(Caption, *CopyCastMember(cast_, targetEvent_));
+        return;
+    }
+    const QString question = CopyCastQuestion(cast_.value(QStringLiteral("First Name")).toString(),
+                                              cast_.value(QStringLiteral("Last Name")).toString(), targetEvent_);
+    if (qel::ui::prompts().confirm(Caption, question, qel::ui::Buttons::YesNo, qel::ui::MessageKind::Confirmation, 0)
+        != qel::ui::Answer::Yes)
+        return;
+    guarded([this] {
+        CopyCastMember(cast_, targetEvent_);
+        if (targetEvent_ == conditions_.event)
+            cast_.refresh();
+    });
+}
+
+void TEventsForm::EditContact()
+{
+    if (!cast_.hasRecord())
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ContactDialog"));
+    dialog.setWindowTitle(QStringLiteral("Contact Information"));
+    auto* form = new QFormLayout(&dialog);
+    const std::pair<const char*, int> fields[] = {{"Home", 12}, {"Cell", 12}, {"E-Mail", 40}};
+    QList<QLineEdit*> edits;
+    for (const auto& [field, width] : fields) {
+        auto* edit = new QLineEdit(cast_.value(QLatin1String(field)).toString(), &dialog);
+        edit->setObjectName(QLatin1String(field));
+        edit->setMaxLength(width);
+        edit->setMinimumWidth(width * 8);
+        form->addRow(QLatin1String(field), edit);
+        edits << edit;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (!ShowContact(dialog))
+        return;
+    guarded([&] {
+        if (!cast_.isEditing())
+            cast_.edit();
+        for (int i = 0; i < edits.size(); ++i)
+            cast_.setValue(QLatin1String(fields[i].first), edits[i]->text().trimmed());
+        cast_.post();
+    });
+}
+
+// ---- lists
+
+void TEventsForm::EditRolesButtonClick()
+{
+    Links.EditPickList(16);
+    fillRoles();
+}
+
+void TEventsForm::EditCategoriesClick()
+{
+    if (const std::optional<QStringList> edited = Links.EditHistory(QStringLiteral("Category List Maintenance"), categories_)) {
+        saveCategories(*edited);
+        fillCategories();
+    }
+}
+
+void TEventsForm::EditEventsList()
+{
+    if (const std::optional<QStringList> edited =
+            Links.EditHistory(QStringLiteral("Event List Maintenance"), EventCombo->historyItems()))
+        EventCombo->setHistoryItems(*edited);
+}
+
+void TEventsForm::EditMoveToList()
+{
+    if (const std::optional<QStringList> edited =
+            Links.EditHistory(QStringLiteral("Move To Event List Maintenance"), MoveToCombo->historyItems()))
+        MoveToCombo->setHistoryItems(*edited);
+}
+
+void TEventsForm::ShadeExit()
+{
+    ShadeEdit->interpretText();
+    GlobalLocalPreferences.setLineShade(qint16(ShadeEdit->value()));
+    if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        qel::ui::prompts().error(Caption, saved.message);
+}
+
+// ---- e-mail and printing
+
+void TEventsForm::SendEMailClick()
+{
+    EMailAddressList.clear();
+    guarded([this] {
+        const std::optional<qel::db::Bookmark> here = cast_.bookmark();
+        for (cast_.first(); !cast_.eof(); cast_.next()) {
+            const QString address = cast_.value(QStringLiteral("E-Mail")).toString().trimmed();
+            if (!address.isEmpty())
+                EMailAddressList << address;
+        }
+        if (here)
+            cast_.gotoBookmark(*here);
+    });
+    if (EMailAddressList.isEmpty()) {
+        qel::ui::prompts().information(Caption, QStringLiteral("No e-mail addresses to send!"));
+        return;
+    }
+    EMailDelivery delivery;
+    delivery.caption = Caption;
+    delivery.clipboardMessage = QStringLiteral("The e-mail addresses for %1 names have been sent to clipboard.");
+    delivery.separatorAfterEach = true;
+    DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), EMailHooks, false, delivery);
+    EMailAddressList.clear();
+}
+
+void TEventsForm::PrintComboChange(int index)
+{
+    if (index <= 0)
+        return;
+    const auto list = CastList(index);
+    // Each list chooses its own order.
+    if (list == CastList::ByRole) {
+        rbRoleLastName->setChecked(true);
+    } else {
+        rbLastName->setChecked(true);
+        if (list == CastList::RoleNameContact)
+            setOrder(RoleLastNameOrder);
+        else if (list == CastList::EMail)
+            setOrder(QStringLiteral("E-Mail Order"));
+    }
+    CastListChoices choices;
+    choices.list = list;
+    choices.event = EventCombo->currentText();
+    choices.shadePercent = ShadeEdit->value();
+    qel::report::PageSetup page;
+    page.orientation = CastListOrientation(list);
+    LastRun = OutputDestinationBox::RunTo(
+        qel::report::Destination::Preview, Caption, Caption + QStringLiteral(" Cast List"), QStringLiteral("Cast"), page,
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) { PrintCastList(canvas, run, cast_, choices); },
+        std::nullopt, PreviewHandler);
+    const QSignalBlocker quiet(PrintCombo);
+    PrintCombo->setCurrentIndex(0);
+}
+
+bool TEventsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == EventCombo)
+            EditEventsList();
+        else if (watched == MoveToCombo)
+            EditMoveToList();
+    } else if (event->type() == QEvent::MouseButtonPress
+               && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (watched == SendEMailButton) {
+            OpenEMailSetup(this);
+            return true;
+        }
+        if (watched == CastGrid->viewport()) {
+            const QModelIndex at = CastGrid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (at.isValid()) {
+                CastGrid->setCurrentIndex(at);
+                CopyToEvent();
+            }
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == ShadeEdit) {
+        ShadeExit();
+    }
+    return ActivatedDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,286 @@
+#include "members/MembersDataModule.h"
+
+#include "modules/events/CastConditions.h"
+#include "modules/events/CastLists.h"
+#include "modules/events/TEventsForm.h"
+#include "core/picklists/PickListNames.h"
+#include "core/picklists/TEditMenusForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/report/ReportDump.h"
+#include "platform/report/ReportRun.h"
+#include "platform/text/ShortDate.h"
+#include "platform/ui/HistoryComboBox.h"
+#include "support/GoldenFile.h"
+#include "support/MemoryPickListStore.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTabWidget>
+
+using namespace qel::core;
+using qel::ui::Answer;
+
+namespace {
+
+TEST(CastConditions, JoinInTheirOrderAndResetKeepsTheCategory)
+{
+    CastConditions c;
+    c.event = QStringLiteral("Passion Play");
+    c.returned = false;
+    c.category = QStringLiteral("Crowd");
+    c.role = QStringLiteral("Pilate");
+    c.fitted = true;
+    c.team = QStringLiteral("2");
+    c.checkedOut = true;
+    EXPECT_EQ(c.filter().fieldNames(),
+              (QStringList{QStringLiteral("Event"), QStringLiteral("Role"), QStringLiteral("Team"), QStringLiteral("Category"),
+                           QStringLiteral("Costume Fitted"), QStringLiteral("Costume Checked Out"),
+                           QStringLiteral("Costume Returned")}));
+    c.reset(QStringLiteral("Pageant"));
+    EXPECT_EQ(c.event, QStringLiteral("Pageant"));
+    EXPECT_EQ(c.filter().fieldNames(), (QStringList{QStringLiteral("Event"), QStringLiteral("Category")}));
+}
+
+TEST(CastConditions, NamesAndTeamLabels)
+{
+    EXPECT_EQ(CastMemberName(QStringLiteral("Reyes"), QStringLiteral("Ana")), QStringLiteral("Reyes, Ana"));
+    EXPECT_EQ(CastMemberName(QString(), QStringLiteral("Ana")), QStringLiteral("(Unassigned)"));
+    EXPECT_EQ(TeamLabel(QStringLiteral("3")), QStringLiteral("Edrik/Spanish"));
+    EXPECT_EQ(TeamLabel(QStringLiteral("4")), QString());
+    EXPECT_EQ(DefaultCastCategories().size(), 28);
+}
+
+TEST(CastRolesEditor, SortsEmptyRowsFirstIgnoringCaseAndRefusesAnApostrophe)
+{
+    qel::test::MemoryPickListStore store;
+    const QStringList saved = CastRolesList;
+    CastRolesList = {QStringLiteral("pilate"), QString(), QStringLiteral("Herod")};
+    TEditMenusForm editor(store);
+    editor.SelectList(16);
+    editor.SortList();
+    EXPECT_EQ(CastRolesList, (QStringList{QString(), QStringLiteral("Herod"), QStringLiteral("pilate")}));
+    // And saved in that order.
+    EXPECT_EQ(store.memos.value(PickListId::CastRoles).remove(QLatin1Char('\r')).split(QLatin1Char('\n')),
+              (QStringList{QString(), QStringLiteral("Herod"), QStringLiteral("pilate")}));
+
+    qel::test::ScriptedPrompts prompts;
+    auto* rows = editor.findChild<QTableWidget*>(QStringLiteral("MenuEditor"));
+    ASSERT_NE(rows, nullptr);
+    rows->setCurrentCell(0, 0);
+    rows->item(0, 0)->setText(QStringLiteral("Peter's wife"));
+    EXPECT_FALSE(editor.EditorExit());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("You cannot use an apostrophe")));
+    CastRolesList = saved;
+}
+
+// The lists carry today's date: the references hold a stand-in.
+QString withoutToday(QString dump)
+{
+    return dump.replace(QLatin1Char('"') + qel::text::shortDateText(QDate::currentDate()) + QLatin1Char('"'),
+                        QStringLiteral("\"<today>\""));
+}
+
+class EventsTest : public MembersDataModuleTest {
+protected:
+    void SetUp() override
+    {
+        MembersDataModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        savedRoles = CastRolesList;
+        CastRolesList = {QStringLiteral("Pilate"), QStringLiteral("Soldier"), QStringLiteral("Herod")};
+    }
+    void TearDown() override
+    {
+        CastRolesList = savedRoles;
+        MembersDataModuleTest::TearDown();
+    }
+
+    void addCast(const QString& event, const QString& last, const QString& first, const QString& role, const QString& team,
+                 const QString& email = {}, const QString& category = {})
+    {
+        db.exec(QStringLiteral("INSERT INTO \"EventCast\" (\"Event\", \"Last Name\", \"First Name\", \"Role\", \"Team\", "
+                               "\"Language\", \"E-Mail\", \"Category\", \"Home\", \"Cell\", \"Costume Fitted\", "
+                               "\"Costume Checked Out\", \"Costume Returned\") VALUES (?, ?, ?, ?, ?, 'E', ?, ?, '555-0101', "
+                               "'555-0199', 0, 0, 0)"),
+                {event, last, first, role, team, email, category});
+    }
+
+    std::unique_ptr<TEventsForm> window()
+    {
+        auto form = std::make_unique<TEventsForm>(*dm->tbCast);
+        form->EventCombo->setHistoryItems({QStringLiteral("Passion Play"), QStringLiteral("Pageant")});
+        form->FormShow();
+        return form;
+    }
+
+    QStringList shownNames()
+    {
+        QStringList names;
+        qel::db::Table& cast = *dm->tbCast;
+        for (cast.first(); !cast.eof(); cast.next())
+            names << cast.value(QStringLiteral("Last Name")).toString();
+        return names;
+    }
+
+    QStringList savedRoles;
+};
+
+TEST_P(EventsTest, OpensOnTheFirstEventWithTheDefaultCategoriesAndFiltersByRole)
+{
+    addCast(QStringLiteral("Passion Play"), QStringLiteral("Reyes"), QStringLiteral("Ana"), QStringLiteral("Soldier"),
+            QStringLiteral("1"), QStringLiteral("ana@example.org"), QStringLiteral("Crowd"));
+    addCast(QStringLiteral("Passion Play"), QStringLiteral("Bell"), QStringLiteral("Cy"), QStringLiteral("Pilate"),
+            QStringLiteral("2"), QStringLiteral("cy@example.org"));
+    addCast(QStringLiteral("Passion Play"), QStringLiteral("Cole"), QStringLiteral("Di"), QStringLiteral("Soldier"),
+            QStringLiteral("1"));
+    addCast(QStringLiteral("Pageant"), QStringLiteral("Dunn"), QStringLiteral("Ed"), QStringLiteral("Soldier"),
+            QStringLiteral("1"), QStringLiteral("ed@example.org"));
+    auto form = window();
+    EXPECT_EQ(form->EventCombo->currentText(), QStringLiteral("Passion Play"));
+    EXPECT_EQ(form->Categories(), DefaultCastCategories());
+    // Cast page: role and last name order.
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Bell"), QStringLiteral("Cole"), QStringLiteral("Reyes")}));
+
+    form->rbSpecificRole->setChecked(true);
+    form->RoleCombo->setCurrentText(QStringLiteral("Soldier"));
+    form->RoleChosen(QStringLiteral("Soldier"));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Cole"), QStringLiteral("Reyes")}));
+
+    // Only the shown rows' addresses, each followed by the separator.
+    QString clipboard;
+    form->EMailHooks.setClipboardText = [&](const QString& text) { clipboard = text; };
+    GlobalLocalPreferences.setEMailDestination(1);
+    form->SendEMailClick();
+    EXPECT_EQ(clipboard, QStringLiteral("ana@example.org, "));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("The e-mail addresses for 1 names have been sent to clipboard."));
+
+    // A category chosen stays when the page changes; role and team do not.
+    form->CategoryChosen(QStringLiteral("Crowd"));
+    form->Pages->setCurrentIndex(1);
+    EXPECT_FALSE(form->Conditions().role.has_value());
+    EXPECT_EQ(form->Conditions().category, QStringLiteral("Crowd"));
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Reyes")});
+    EXPECT_TRUE(form->FormClose());
+}
+
+TEST_P(EventsTest, ANewRowTakesTheShownEventAndCopiesGoToTheTargetEvent)
+{
+    auto form = window();
+    qel::db::Table& cast = *dm->tbCast;
+    cast.append();
+    cast.setValue(QStringLiteral("Last Name"), QStringLiteral("Reyes"));
+    cast.setValue(QStringLiteral("First Name"), QStringLiteral("Ana"));
+    cast.setValue(QStringLiteral("Role"), QStringLiteral("Pilate"));
+    cast.setValue(QStringLiteral("Team"), QStringLiteral("2"));
+    cast.setValue(QStringLiteral("E-Mail"), QStringLiteral("ana@example.org"));
+    cast.post();
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"EventCast\"")).toString(), QStringLiteral("Passion Play"));
+
+    // The contact expand writes the phones and the address.
+    form->ShowContact = [](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("Cell"))->setText(QStringLiteral("217-555-0100"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("E-Mail"))->setText(QStringLiteral(" ana@example.net "));
+        return true;
+    };
+    form->EditContact();
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\"")).toString(), QStringLiteral("ana@example.net"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Cell\" FROM \"EventCast\"")).toString(), QStringLiteral("217-555-0100"));
+
+    // No target: refused, nothing written.
+    form->MoveToCombo->setCurrentText(QString());
+    form->CopyToEvent();
+    EXPECT_EQ(count(QStringLiteral("EventCast")), 1);
+
+    form->MoveToCombo->setCurrentText(QStringLiteral("Pageant"));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("Send Ana Reyes to Pageant?"));
+    form->CopyToEvent();
+    EXPECT_EQ(count(QStringLiteral("EventCast")), 2);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Role\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
+              QStringLiteral("Pilate"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
+              QStringLiteral("ana@example.net"));
+    EXPECT_TRUE(stored(QStringLiteral("SELECT \"Team\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString().isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Language\" FROM \"EventCast\" WHERE \"Event\" = 'Pageant'")).toString(),
+              QStringLiteral("E"));
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Reyes")});
+    EXPECT_TRUE(form->FormClose());
+}
+
+TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)
+{
+    db.exec(QStringLiteral("INSERT INTO \"Individuals\" (\"Family ID Num\", \"Last Name\", \"First Name\", \"Cell\", "
+                           "\"EMail Address\") VALUES (2, 'Abernathy-Whitcombe', 'Maximiliana', '217-555-0142', "
+                           "'max@example.org')"));
+    const qint32 id = stored(QStringLiteral("SELECT MAX(\"Indiv ID Num\") FROM \"Individuals\"")).toInt();
+    auto form = window();
+    form->Links.FindIndividual = [id] { return std::optional(IndividualLookupResult{id, 2, 1}); };
+    form->CopyFromNames();
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Last Name\" FROM \"EventCast\"")).toString(), QStringLiteral("Abernathy-Whitc"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"E-Mail\" FROM \"EventCast\"")).toString(), QStringLiteral("max@example.org"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Home\" FROM \"EventCast\"")).toString(),
+              stored(QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2")).toString());
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Event\" FROM \"EventCast\"")).toString(), QStringLiteral("Passion Play"));
+    // A lookup cancelled changes nothing.
+    form->Links.FindIndividual = [] { return std::optional<IndividualLookupResult>(); };
+    form->CopyFromNames();
+    EXPECT_EQ(count(QStringLiteral("EventCast")), 1);
+    EXPECT_TRUE(form->FormClose());
+}
+
+TEST_P(EventsTest, TheFiveCastLists)
+{
+    const QString event = QStringLiteral("Passion Play");
+    addCast(event, QString(), QString(), QStringLiteral("Herod"), QStringLiteral("1"));
+    for (int i = 1; i <= 9; ++i)
+        addCast(event, QStringLiteral("Member%1").arg(i), QStringLiteral("F"), QStringLiteral("Soldier"),
+                QString::number(i % 5), QStringLiteral("m%1@example.org").arg(i));
+    addCast(event, QStringLiteral("Bell"), QStringLiteral("Cy"), QStringLiteral("Pilate"), QStringLiteral("4"));
+    auto form = window();
+    QString dumps[6];
+    for (int list = 1; list <= 5; ++list) {
+        std::shared_ptr<const qel::report::ReportDocument> shown;
+        form->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { shown = doc; };
+        form->ShadeEdit->setValue(20);
+        form->PrintCombo->setCurrentIndex(list);
+        form->PrintComboChange(list);
+        ASSERT_TRUE(shown) << list;
+        EXPECT_EQ(form->PrintCombo->currentText(), TEventsForm::PrintPrompt);
+        dumps[list] = withoutToday(qel::report::dumpDocument(*shown));
+    }
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("(Unassigned)")));
+    EXPECT_FALSE(dumps[2].contains(QStringLiteral("(Unassigned)")));
+    EXPECT_TRUE(form->FormClose());
+    if (GetParam() != qel::test::Backend::SQLite)
+        return; // the same pages on both engines: one reference
+    for (int list = 1; list <= 5; ++list)
+        qel::test::expectGolden(QStringLiteral("modules/events/golden/CastList%1.txt").arg(list), dumps[list]);
+}
+
+TEST_P(EventsTest, ALandscapeListRunsOverTwoPages)
+{
+    const QString event = QStringLiteral("Passion Play");
+    for (int i = 1; i <= 45; ++i)
+        addCast(event, QStringLiteral("Member%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("F"),
+                QStringLiteral("Soldier"), QStringLiteral("1"), QStringLiteral("m%1@example.org").arg(i));
+    auto form = window();
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    form->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { shown = doc; };
+    form->PrintComboChange(int(CastList::NameRoleContact));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pageCount(), 2);
+    const QString dump = withoutToday(qel::report::dumpDocument(*shown));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Passion Play Cast List, continued...")));
+    EXPECT_TRUE(form->FormClose());
+    if (GetParam() != qel::test::Backend::SQLite)
+        return;
+    qel::test::expectGolden(QStringLiteral("modules/events/golden/CastListLandscape.txt"), dump);
+}
+
+} // namespace
+
+QEL_ON_EVERY_BACKEND(EventsTest);
