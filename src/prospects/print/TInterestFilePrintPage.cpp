@@ -314,6 +314,11 @@ QGroupBox* TInterestFilePrintPage::buildOutputGroup()
         QWidget* content = page == 0 ? buildLabelPage()
                          : page == 1 ? buildEnvelopePage()
                          : page == 2 ? buildEMailPage()
+                         : page == 3 ? buildFullInfoPage()
+                         : page == 4 ? buildNameEMailPage()
+                         : page == 5 ? buildPhonePage()
+                         : page == 6 ? buildVisitationPage()
+                         : page == 7 ? buildMergePage()
                                      : new QWidget;
         auto* box = new QGroupBox(QString::fromLatin1(captions[page]));
         auto* inner = new QVBoxLayout(box);
@@ -359,6 +364,8 @@ void TInterestFilePrintPage::SetUp()
     FromTopEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetTop()));
     FromLeftEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetLeft()));
     EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    rbVisitCards->setChecked(true);
+    ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
 }
 
 QList<std::pair<QCheckBox*, QComboBox*>> TInterestFilePrintPage::fieldBoxes() const
@@ -491,6 +498,10 @@ void TInterestFilePrintPage::SaveEMailTypeButtonClick()
 bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
 {
     // The right mouse button on "Address e-mail if available" opens the e-mail set-up.
+    if (watched == ShadeEdit && event->type() == QEvent::MouseButtonDblClick) {
+        ShadeEditDblClick();
+        return true;
+    }
     if (watched == cbAddressEMail && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         OpenEMailSetup(this);
@@ -552,6 +563,20 @@ PrintRequest TInterestFilePrintPage::Request() const
     const int address = std::max(RetAddCombo->currentIndex(), 0);
     for (int line = 0; line < 4; ++line)
         c.returnAddress[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+    c.fullInfo.personComments = cbIndivComments->isChecked();
+    c.fullInfo.familyComments = cbFamilyComments->isChecked();
+    c.fullInfo.onePerPage = cbOnePerPage->isChecked();
+    c.fullInfo.byFamily = rbByFamily->isChecked();
+    c.eMailNames = rbEMailAllNames->isChecked() ? 0 : rbWithoutEMail->isChecked() ? 2 : 1;
+    c.includeEMail = cbIncludeEMail->isChecked();
+    c.phoneSet = rbAllPhones->isChecked() ? 1 : 0;
+    c.spousePhones = SpousePhones::GoesByWhenJoined;
+    c.officesVisits.visitationReport = rbVisitRoster->isChecked() ? 1 : rbVisitLog->isChecked() ? 2
+                                     : rbVisitHistory->isChecked() ? 3 : 0;
+    c.officesVisits.visitationNames = rbVisitAllNames->isChecked() ? 0 : rbVisitNamesNotIn->isChecked() ? 2 : 1;
+    c.officesVisits.rosterMapCodes = false;
+    for (size_t i = 0; i < MergeBoxes.size(); ++i)
+        c.mergeFields[i] = MergeBoxes[i]->isChecked();
     c.fontName = PrinterBox->Font().family();
     c.fontSize = PrinterBox->Font().pointSizeF();
     return r;
