@@ -2,6 +2,8 @@
 // on the "Print Interests" page.
 #include "prospects/print/TInterestFilePrintPage.h"
 
+#include "prospects/print/PrintPageControls.h"
+
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
@@ -24,18 +26,6 @@ using qel::ui::named;
 
 namespace {
 
-QRadioButton* radio(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QRadioButton(caption, parent), name);
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& caption, bool ticked)
-{
-    QCheckBox* box = named(new QCheckBox(caption, parent), name);
-    box->setChecked(ticked);
-    return box;
-}
-
 // A group of radio buttons of its own, so that each group keeps its own choice.
 QGroupBox* choiceGroup(QWidget* parent, const QString& title, std::initializer_list<QRadioButton*> buttons)
 {
@@ -54,11 +44,11 @@ QWidget* TInterestFilePrintPage::buildFullInfoPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    cbIndivComments = check(page, "cbIndivComments", QStringLiteral("Comments for individuals"), true);
-    cbFamilyComments = check(page, "cbFamilyComments", QStringLiteral("Comments for family"), true);
-    cbOnePerPage = check(page, "cbOnePerPage", QStringLiteral("One individual/family per page"), true);
-    rbByFamily = radio(page, "rbByFamily", QStringLiteral("By Family"));
-    rbByIndividuals = radio(page, "rbByIndividuals", QStringLiteral("By Individuals"));
+    cbIndivComments = PageCheck(page, "cbIndivComments", QStringLiteral("Comments for individuals"), true);
+    cbFamilyComments = PageCheck(page, "cbFamilyComments", QStringLiteral("Comments for family"), true);
+    cbOnePerPage = PageCheck(page, "cbOnePerPage", QStringLiteral("One individual/family per page"), true);
+    rbByFamily = PageRadio(page, "rbByFamily", QStringLiteral("By Family"));
+    rbByIndividuals = PageRadio(page, "rbByIndividuals", QStringLiteral("By Individuals"));
     rbByFamily->setChecked(true);
     for (QCheckBox* box : {cbIndivComments, cbFamilyComments, cbOnePerPage})
         layout->addWidget(box);
@@ -71,9 +61,9 @@ QWidget* TInterestFilePrintPage::buildNameEMailPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbEMailAllNames = radio(page, "rbEMailAllNames", QStringLiteral("All names"));
-    rbWithEMail = radio(page, "rbWithEMail", QStringLiteral("Names with e-mail address"));
-    rbWithoutEMail = radio(page, "rbWithoutEMail", QStringLiteral("Names with no e-mail address"));
+    rbEMailAllNames = PageRadio(page, "rbEMailAllNames", QStringLiteral("All names"));
+    rbWithEMail = PageRadio(page, "rbWithEMail", QStringLiteral("Names with e-mail address"));
+    rbWithoutEMail = PageRadio(page, "rbWithoutEMail", QStringLiteral("Names with no e-mail address"));
     rbWithEMail->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbEMailAllNames, rbWithEMail, rbWithoutEMail}));
     layout->addStretch();
@@ -84,11 +74,11 @@ QWidget* TInterestFilePrintPage::buildPhonePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbHomeWorkCell = radio(page, "rbHomeWorkCell", QStringLiteral("Home, Work, && Cell numbers"));
-    rbAllPhones = radio(page, "rbAllPhones", QStringLiteral("All phone numbers"));
+    rbHomeWorkCell = PageRadio(page, "rbHomeWorkCell", QStringLiteral("Home, Work, && Cell numbers"));
+    rbAllPhones = PageRadio(page, "rbAllPhones", QStringLiteral("All phone numbers"));
     rbHomeWorkCell->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbHomeWorkCell, rbAllPhones}));
-    cbIncludeEMail = check(page, "cbIncludeEMail", QStringLiteral("Include e-mail address"), false);
+    cbIncludeEMail = PageCheck(page, "cbIncludeEMail", QStringLiteral("Include e-mail address"), false);
     layout->addWidget(cbIncludeEMail);
     layout->addStretch();
     return page;
@@ -98,20 +88,21 @@ QWidget* TInterestFilePrintPage::buildVisitationPage()
 {
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
-    rbVisitCards = radio(page, "rbVisitCards", QStringLiteral("Visitation cards"));
-    rbVisitRoster = radio(page, "rbVisitRoster", QStringLiteral("Visitation roster"));
-    rbVisitLog = radio(page, "rbVisitLog", QStringLiteral("Visitation log"));
-    rbVisitHistory = radio(page, "rbVisitHistory", QStringLiteral("Visitation history"));
+    rbVisitCards = PageRadio(page, "rbVisitCards", QStringLiteral("Visitation cards"));
+    rbVisitRoster = PageRadio(page, "rbVisitRoster", QStringLiteral("Visitation roster"));
+    rbVisitLog = PageRadio(page, "rbVisitLog", QStringLiteral("Visitation log"));
+    rbVisitHistory = PageRadio(page, "rbVisitHistory", QStringLiteral("Visitation history"));
     rbVisitCards->setChecked(true);
-    rbVisitAllNames = radio(page, "rbVisitAllNames", QStringLiteral("All names"));
-    rbVisitNamesIn = radio(page, "rbVisitNamesIn", QStringLiteral("Names in Visitation File"));
-    rbVisitNamesNotIn = radio(page, "rbVisitNamesNotIn", QStringLiteral("Names not in Visitation File"));
+    rbVisitAllNames = PageRadio(page, "rbVisitAllNames", QStringLiteral("All names"));
+    rbVisitNamesIn = PageRadio(page, "rbVisitNamesIn", QStringLiteral("Names in Visitation File"));
+    rbVisitNamesNotIn = PageRadio(page, "rbVisitNamesNotIn", QStringLiteral("Names not in Visitation File"));
     rbVisitNamesIn->setChecked(true);
     layout->addWidget(choiceGroup(page, QString(), {rbVisitCards, rbVisitRoster, rbVisitLog, rbVisitHistory}), 0, 0);
     layout->addWidget(choiceGroup(page, QString(), {rbVisitAllNames, rbVisitNamesIn, rbVisitNamesNotIn}), 0, 1);
     auto* shading = new QHBoxLayout;
     ShadeEdit = named(new QLineEdit(page), "ShadeEdit");
     ShadeEdit->setReadOnly(true);
+    ShadeEdit->setMaximumWidth(60);
     ShadeEdit->setToolTip(QStringLiteral("Double-click to change the line shading of this workstation."));
     ShadeEdit->installEventFilter(this);
     shading->addWidget(new QLabel(QStringLiteral("Line shading"), page));
@@ -144,7 +135,7 @@ QWidget* TInterestFilePrintPage::buildMergePage()
                  {"cbMergeHomePhone", "Home Phone", false}};
     static_assert(std::size(boxes) == std::tuple_size_v<decltype(MergeBoxes)>);
     for (size_t i = 0; i < MergeBoxes.size(); ++i) {
-        MergeBoxes[i] = check(page, boxes[i].name, QString::fromLatin1(boxes[i].caption), boxes[i].ticked);
+        MergeBoxes[i] = PageCheck(page, boxes[i].name, QString::fromLatin1(boxes[i].caption), boxes[i].ticked);
         layout->addWidget(MergeBoxes[i], int(i % 6), int(i / 6));
     }
     layout->setRowStretch(6, 1);
