@@ -1,11 +1,11 @@
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 
 #include "core/data/TDM.h"
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 
-#include <QScopeGuard>
 
 using namespace qel::core;
 
@@ -18,25 +18,23 @@ TSelectIndivsForPrintingForm::TSelectIndivsForPrintingForm(qel::db::Table& indiv
 
 bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel::db::Filter& offered)
 {
-    if (!DM || !DM->tbIndivInfo)
+    if (!DM)
         return false;
-    qel::db::Table& people = *DM->tbIndivInfo;
-    const qel::db::Filter filter = people.filter();
-    const bool filtered = people.isFiltered();
+    // A cursor of its own: moving, ordering and filtering the names leaves the shared individuals
+    // table, and the windows bound to it (the interest file's member tabs), as they were.
+    const qel::db::TableDef* individuals = schema::findTable(QStringLiteral("Individuals"));
+    if (!individuals)
+        return false;
+    qel::db::Table people(DM->QELDatabase(), *individuals);
     const QString caption = owner ? owner->windowTitle() : QString();
-    if (!offered.isEmpty() && !qel::ui::runShowingErrors(caption, [&] {
-            people.setFilter(offered);
-            people.setFiltered(true);
+    if (!qel::ui::runShowingErrors(caption, [&] {
+            if (!offered.isEmpty()) {
+                people.setFilter(offered);
+                people.setFiltered(true);
+            }
+            people.open();
         }))
         return false;
-    // The shared table has its own filter back however the dialog ends.
-    const auto restore = qScopeGuard([&] {
-        if (!offered.isEmpty())
-            qel::ui::runShowingErrors(caption, [&] {
-                people.setFilter(filter);
-                people.setFiltered(filtered);
-            });
-    });
     TSelectIndivsForPrintingForm dialog(people, chosen, owner);
     return qel::ui::showModal(dialog) == QDialog::Accepted && !chosen.isEmpty();
 }

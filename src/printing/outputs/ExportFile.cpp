@@ -5,7 +5,6 @@
 #include "platform/text/Ansi.h"
 #include "platform/ui/Prompts.h"
 #include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,14 +84,16 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     }
     ExportFile file(*path);
     if (!file.open()) {
-        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
+        qel::ui::prompts().error(run.Caption, file.failureMessage());
         return;
     }
+    if (run.OneEntryPerCouple)
+        run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
     file.write(header);
     for (run.First(); run.Continues(); run.Next()) {
         run.RowScanned();
-        if (!run.NamePassesFilters())
+        if (!run.NamePassesFilters() || !run.PassesCoupleRule())
             continue;
         run.CountName();
         file.write(record());
@@ -102,5 +103,5 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!run.PrintRunActive)
         return;
     if (!file.commit())
-        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
+        qel::ui::prompts().error(run.Caption, file.failureMessage());
 }

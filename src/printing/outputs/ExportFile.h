@@ -42,6 +42,7 @@ class PrintRunContext;
 
 // The row loop of an export: asks for the file, writes `header` (when not empty), then the text
 // `record` gives for each name that passes the filters (with its line ends), and replaces the
-// file only when the run ended and everything was written; a failure is told to the user.
+// file only when the run ended and everything was written; a failure is told to the user. With
+// the run's OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());

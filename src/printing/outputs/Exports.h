@@ -15,7 +15,7 @@ void CountNames(PrintRunContext& run);
 void PrintNameEMail(PrintRunContext& run);
 
 // The title, first names and goes-by names of the current name for the exports: with "Include
-// Spouse", a husband, wife or partner whose family holds the other one names both ("Mr. & Mrs.",
+// Spouse" (or the couple rule joining them, SpouseInNameLine), a husband, wife or partner whose family holds the other one names both ("Mr. & Mrs.",
 // "John and Mary"), the husband or the current partner first; otherwise the person's own.
 struct CoupleMergeTexts {
     QString title, firstNames, goesBy;
@@ -30,6 +30,10 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run);
 inline constexpr std::array<const char*, 13> MergeFieldColumns{
     "Title", "First Name", "Goes By", "Middle Name", "Last Name", "Suffix", "Address 1\nAddress 2",
     "City", "State", "Zip", "Home Phone", "Birth", "Anniversary"};
+
+// A merge with no column ticked is refused with this warning: its file would hold only line ends.
+inline const QString NoMergeFieldsMessage = QStringLiteral(
+    "You must select the fields you wish to merge before you can\rbegin printing. Tick them on the Mail-merge page.");
 
 // The entries of the ASCII field list, by index (0 to 53), as the header line names them.
 inline constexpr int AsciiFieldCount = 54;

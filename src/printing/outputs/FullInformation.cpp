@@ -1,5 +1,7 @@
 #include "printing/outputs/FullInformation.h"
 
+#include "printing/outputs/FullInfoFrame.h"
+
 #include "printing/run/PrintRunContext.h"
 
 #include "core/schema/SchemaCatalogue.h"
@@ -10,7 +12,6 @@
 #include "platform/report/ReportCanvas.h"
 #include "core/CoreRoutines.h"
 
-#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -25,7 +26,6 @@ using qel::report::TabStop;
 namespace {
 
 constexpr double MemoRight = 8.0;
-constexpr double OnePerPageBottom = 10.45;
 
 QString text(const QSqlRecord& row, const char* field)
 {
@@ -102,69 +102,43 @@ class FullInfo {
 public:
     FullInfo(PrintRunContext& run, bool byFamily)
         : run_(run), canvas_(run.canvas()), byFamily_(byFamily),
-          // A group without the comments right gets the printout without its comment blocks.
-          familyCommentsReadable_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments"))),
-          personCommentsReadable_(!run.lookups().readRefusal(QStringLiteral("Individuals"), QStringLiteral("Comments")))
+          frame_(run, FullInfoFrame::Layout{byFamily, run.choices().fullInfo.onePerPage, 1, 1})
     {
     }
 
     void print()
     {
-        const FullInfoChoices& options = run_.choices().fullInfo;
         canvas_.setMargins(0.5, 0.65, 0.5, canvas_.rightMargin());
         run_.PrintFirstHeadline();
-        run_.First();
-        QSet<qint32> printedFamilies;
-        bool printedBefore = false;
-        while (run_.Continues()) {
-            run_.RowScanned(40);
-            const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
-            // By family, a family is printed once, however many of its members the query holds and
-            // wherever they stand; families of the same name are told apart by their number.
-            if (!run_.NamePassesFilters() || (byFamily_ && printedFamilies.contains(familyId))) {
-                run_.Next();
-                continue;
-            }
-            if (printedBefore && options.onePerPage) {
-                run_.NewPageWithHeadline();
-                canvas_.setSectionBottom(OnePerPageBottom);
-            }
-            printedBefore = true;
-            setFamilyStops(canvas_);
-            run_.CountName();
-            const std::optional<QSqlRecord> family = familyRow(run_.connection(), familyId);
-            QList<QSqlRecord> people;
-            QString heading;
-            if (byFamily_) {
-                printedFamilies.insert(familyId);
-                heading = run_.RowText(QStringLiteral("Family Name"));
-                people = personRows(run_.connection(), "Family ID Num", familyId);
-            } else {
-                people = personRows(run_.connection(), "Indiv ID Num", run_.RowInt(QStringLiteral("Indiv ID Num")));
-                if (!people.isEmpty())
-                    heading = FullInfoFormalName(people.first());
-            }
-            if (family)
-                familyBlock(heading, *family);
-            for (const QSqlRecord& person : people)
-                personBlock(person);
-            if (byFamily_ && family && options.familyComments && familyCommentsReadable_)
-                comments(text(*family, "Family Comments"));
-            if (!options.onePerPage) {
-                canvas_.println();
-                run_.CheckPageBreak();
-            }
-            run_.Next();
-        }
-        run_.ProgressToEnd();
+        frame_.walk([this] { entry(); });
     }
 
 private:
-    void line(const QString& text)
+    void entry()
     {
-        canvas_.println(text);
-        run_.CheckPageBreak();
+        const FullInfoChoices& options = run_.choices().fullInfo;
+        const qint32 familyId = run_.RowInt(QStringLiteral("Family ID Num"));
+        setFamilyStops(canvas_);
+        const std::optional<QSqlRecord> family = familyRow(run_.connection(), familyId);
+        QList<QSqlRecord> people;
+        QString heading;
+        if (byFamily_) {
+            heading = run_.RowText(QStringLiteral("Family Name"));
+            people = personRows(run_.connection(), "Family ID Num", familyId);
+        } else {
+            people = personRows(run_.connection(), "Indiv ID Num", run_.RowInt(QStringLiteral("Indiv ID Num")));
+            if (!people.isEmpty())
+                heading = FullInfoFormalName(people.first());
+        }
+        if (family)
+            familyBlock(heading, *family);
+        for (const QSqlRecord& person : people)
+            personBlock(person);
+        if (byFamily_ && family && options.familyComments && frame_.familyCommentsReadable())
+            comments(text(*family, "Family Comments"));
     }
+
+    void line(const QString& text) { frame_.line(text); }
 
     void familyBlock(const QString& heading, const QSqlRecord& family)
     {
@@ -283,7 +257,7 @@ private:
             printAcrossPages(memo);
         }
         line(QString());
-        if (options.personComments && personCommentsReadable_)
+        if (options.personComments && frame_.personCommentsReadable())
             comments(text(p, "Comments"));
     }
 
@@ -299,21 +273,12 @@ private:
         line(QString());
     }
 
-    void printAcrossPages(MemoBuffer& memo)
-    {
-        while (canvas_.memoLinesLeft(memo) > canvas_.linesLeft()) {
-            canvas_.printMemo(memo, canvas_.linesLeft());
-            run_.NewPageWithHeadline();
-            canvas_.println();
-        }
-        canvas_.printMemo(memo);
-    }
+    void printAcrossPages(MemoBuffer& memo) { frame_.printAcrossPages(memo); }
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
     const bool byFamily_;
-    const bool familyCommentsReadable_;
-    const bool personCommentsReadable_;
+    FullInfoFrame frame_;
 };
 
 } // namespace

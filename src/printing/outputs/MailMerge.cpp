@@ -43,7 +43,7 @@ CoupleMergeTexts CoupleMergeNames(PrintRunContext& run)
         wanted = FamilyStatus::Husband;
     else if (status == FamilyStatus::Partner)
         wanted = FamilyStatus::Partner;
-    if (!run.choices().includeSpouse || wanted.isEmpty())
+    if (!run.SpouseInNameLine || wanted.isEmpty())
         return ownTexts(self->name);
     // The couple's names are written in the case chosen, as the printed couple lines are.
     const PrintCaseMode caseMode = run.choices().caseMode;

@@ -5,7 +5,6 @@
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
-#include "printing/window/PrintNamesModel.h"
 
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -25,7 +24,7 @@ void CountNames(PrintRunContext& run)
     run.display().setCountText(QStringLiteral("  %1").arg(count));
     run.ProgressToEnd();
     if (run.PrintRunActive)
-        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("Name count for your list = %1").arg(count));
+        qel::ui::prompts().information(run.Caption, QStringLiteral("Name count for your list = %1").arg(count));
 }
 
 void PrintNameEMail(PrintRunContext& run)

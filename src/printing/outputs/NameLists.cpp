@@ -48,6 +48,7 @@ void phoneListLoop(PrintRunContext& run, bool withAddress, Entry entry)
                                                        GlobalPreferences.DefaultAreaCode());
         run.CountName();
         run.SpouseFirstName.clear();
+        run.SpouseGoesBy.clear();
         run.BuildNameLine();
         if (withAddress)
             run.BuildAddressLines();
@@ -239,7 +240,9 @@ void signInSheet(PrintRunContext& run, bool families)
 QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& phones)
 {
     QStringList lines;
-    const bool spouse = run.choices().includeSpouse && !run.SpouseFirstName.isEmpty();
+    const bool byGoesBy = run.choices().spousePhones == SpousePhones::GoesByWhenJoined;
+    const QString& spouseName = byGoesBy ? run.SpouseGoesBy : run.SpouseFirstName;
+    const bool spouse = (byGoesBy || run.choices().includeSpouse) && !spouseName.isEmpty();
     QStringList spouseTexts;
     if (run.choices().phoneSet == 1) {
         lines << QStringLiteral("Home\t") + phones.home << QStringLiteral("Work\t") + phones.work
@@ -254,7 +257,7 @@ QStringList BuildPhoneLines(const PrintRunContext& run, const RowPhoneTexts& pho
         spouseTexts << run.SpouseWorkPhone << run.SpouseCell;
     }
     if (spouse) {
-        lines[0] += QLatin1Char('\t') + run.SpouseFirstName + QStringLiteral("'s Phones");
+        lines[0] += QLatin1Char('\t') + spouseName + QStringLiteral("'s Phones");
         for (int i = 0; i < spouseTexts.size(); ++i)
             lines[i + 1] += QLatin1Char('\t') + spouseTexts.at(i);
     }
@@ -284,8 +287,8 @@ void PrintNameAddressPhone(PrintRunContext& run)
                                              : QStringLiteral("\t"));
         while (lines.size() < 6)
             lines << QStringLiteral("\t");
-        // The whole block stays on one page.
-        run.CheckPageBreakLines(int(lines.size()));
+        // The whole block, with the empty line after it, stays on one page.
+        run.CheckPageBreakLines(int(lines.size()) + 1);
         for (int i = 0; i < lines.size(); ++i)
             canvas.println(lines.at(i) + QLatin1Char('\t') + phoneAt(phones, i));
         canvas.println(QStringLiteral("\t"));
@@ -297,9 +300,9 @@ void PrintNamePhone(PrintRunContext& run)
 {
     setPhoneListFrame(run);
     ReportCanvas& canvas = run.canvas();
-    const int linesNeeded = run.choices().phoneSet == 1 ? 6 : 3;
     phoneListLoop(run, false, [&](const QStringList& phones) {
-        run.CheckPageBreakLines(linesNeeded);
+        // The name's lines and the empty line after them stay on one page.
+        run.CheckPageBreakLines(int(std::max<qsizetype>(phones.size(), 2)) + 1);
         canvas.println(QLatin1Char('\t') + run.CurrentNameLine + QLatin1Char('\t') + phoneAt(phones, 0));
         const QString email = run.choices().includeEMail
             ? QStringLiteral("\t    ") + run.RowText(QStringLiteral("EMail Address"))

@@ -49,41 +49,17 @@ public:
 
     void print()
     {
-        run_.PrintFirstHeadline();
-        canvas_.clearTabs();
-        canvas_.setMargins(0, 0, 1.5, 0);
-        int card = 1;
-        for (run_.First(); run_.Continues(); run_.Next()) {
-            run_.RowScanned();
-            if (!passes(run_))
-                continue;
-            run_.BuildLabelNameLine();
-            run_.BuildAddressLines();
+        PrintVisitCardSheets(run_, [this] {
             PersonDetailRecord p;
-            tables_.fill(p, run_.RowInt(QStringLiteral("Indiv ID Num")),
-                                   run_.RowInt(QStringLiteral("Family ID Num")));
+            tables_.fill(p, run_.RowInt(QStringLiteral("Indiv ID Num")), run_.RowInt(QStringLiteral("Family ID Num")));
             run_.CurrentIndivID = p.personId;
-            if (card == 3) {
-                card = 1;
-                canvas_.newPage();
-            }
-            run_.CountName();
-            printCard(p, card);
-            ++card;
-        }
-        canvas_.setOrigin(0, 0);
-        run_.ProgressToEnd();
+            printCard(p);
+        });
     }
 
 private:
-    void printCard(const PersonDetailRecord& p, int card)
+    void printCard(const PersonDetailRecord& p)
     {
-        canvas_.clearTabs();
-        canvas_.addTab(TabStop::at(4.5, 0.7));
-        canvas_.addTab(TabStop::following(1.75));
-        canvas_.setOrigin(0, card == 1 ? 1.65 : 5.65);
-        canvas_.home();
-
         canvas_.setBold(true);
         canvas_.print(run_.CurrentNameLine);
         canvas_.setBold(false);
@@ -147,6 +123,13 @@ private:
     PersonDetailTables tables_;
 };
 
+QString visitComment(const PersonLookups::Visit& visit)
+{
+    if (visit.type.isEmpty())
+        return visit.comments;
+    return visit.comments + QStringLiteral(" (") + visit.type + QStringLiteral(" visit)");
+}
+
 // --- Roster, log and history ----------------------------------------------------------------------
 
 // The three lists share a frame: margins of half an inch, a bold column heading under the
@@ -166,6 +149,7 @@ public:
             first = false;
         }
         printHeading();
+        freshPageLines_ = canvas_.linesLeft();
     }
 
     void pageBreak()
@@ -175,6 +159,20 @@ public:
         run_.NewPageWithHeadline();
         canvas_.setSectionBottom(bottom);
         printHeading();
+        freshPageLines_ = canvas_.linesLeft();
+    }
+
+    // A person's visits go to the next page whole when they do not fit on this one but would on
+    // a page of their own.
+    void keepTogether(const QList<PersonLookups::Visit>& visits)
+    {
+        int needed = 0;
+        for (const PersonLookups::Visit& visit : visits) {
+            qel::report::MemoBuffer memo(visitComment(visit), CommentLeft, CommentRight);
+            needed += std::max(canvas_.memoLinesLeft(memo), 1) + 1;
+        }
+        if (needed > canvas_.linesLeft() && needed <= freshPageLines_)
+            pageBreak();
     }
 
     void breakWhenFull()
@@ -190,10 +188,7 @@ public:
         breakWhenFull();
         canvas_.print(QLatin1Char('\t') + name + QLatin1Char('\t') + DateTextOrEmpty(visit.date) + QLatin1Char('\t')
                       + visit.visitor);
-        QString comment = visit.comments;
-        if (!visit.type.isEmpty())
-            comment += QStringLiteral(" (") + visit.type + QStringLiteral(" visit)");
-        qel::report::MemoBuffer memo(comment, CommentLeft, CommentRight);
+        qel::report::MemoBuffer memo(visitComment(visit), CommentLeft, CommentRight);
         if (canvas_.memoLinesLeft(memo) == 0)
             canvas_.newLine();
         while (canvas_.memoLinesLeft(memo) > 0) {
@@ -215,6 +210,7 @@ private:
     PrintRunContext& run_;
     ReportCanvas& canvas_;
     const QString heading_;
+    int freshPageLines_ = 0;
 };
 
 const QString VisitsHeading = QStringLiteral("\tName\tDate\tVisitor\tComments");
@@ -236,6 +232,7 @@ void PrintVisits(PrintRunContext& run, VisitsShown shown)
         }
         if (shown == VisitsShown::Last && !visits.isEmpty())
             visits = {visits.last()};
+        list.keepTogether(visits);
         for (const PersonLookups::Visit& visit : visits) {
             list.printVisit(run.CurrentNameLine, visit);
             run.CurrentNameLine.clear();
@@ -281,6 +278,32 @@ bool PassesVisitationFileTest(int visitationNames, bool visited)
     }
 }
 
+void PrintVisitCardSheets(PrintRunContext& run, const std::function<void()>& card)
+{
+    ReportCanvas& canvas = run.canvas();
+    run.PrintFirstHeadline();
+    canvas.clearTabs();
+    canvas.setMargins(0, 0, 1.5, 0);
+    int slot = 1;
+    for (run.First(); run.Continues(); run.Next()) {
+        if (!takeName(run))
+            continue;
+        if (slot == 3) {
+            slot = 1;
+            canvas.newPage();
+        }
+        canvas.clearTabs();
+        canvas.addTab(TabStop::at(4.5, 0.7));
+        canvas.addTab(TabStop::following(1.75));
+        canvas.setOrigin(0, slot == 1 ? 1.65 : 5.65);
+        canvas.home();
+        card();
+        ++slot;
+    }
+    canvas.setOrigin(0, 0);
+    run.ProgressToEnd();
+}
+
 void PrintVisitationReportCards(PrintRunContext& run)
 {
     Cards(run).print();
@@ -299,10 +322,11 @@ void PrintVisitationRoster(PrintRunContext& run)
                                                 GlobalPreferences.DefaultAreaCode());
         const FamilyAddressRow::Address& a = run.CurrentAddress;
         const QString address = (a.address2.isEmpty() ? a.address1 : a.address2).left(30);
+        const QString map = run.choices().officesVisits.rosterMapCodes ? a.mapCode : QString();
         const QString visited = DateToDisplayText(StoredDate(run.RowText(QStringLiteral("DTP"))));
         canvas.setTabShade(run.NamesPrinted % 2 == 1 ? shade : 0);
         canvas.println(QLatin1Char('\t') + run.CurrentNameLine + QLatin1Char('\t') + address + QLatin1Char('\t') + a.city
-                       + QLatin1Char('\t') + phone + QLatin1Char('\t') + a.mapCode + QLatin1Char('\t') + visited
+                       + QLatin1Char('\t') + phone + QLatin1Char('\t') + map + QLatin1Char('\t') + visited
                        + QStringLiteral("\t___/___/___"));
         if (canvas.linesLeft() < 1)
             list.pageBreak();

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class PrintRunContext;
 
 // "Visitation Reports": cards to take along (two a page), the roster (landscape, one shaded line
@@ -11,6 +13,11 @@ void PrintVisitationReportCards(PrintRunContext& run);
 void PrintVisitationRoster(PrintRunContext& run);
 void PrintVisitationLog(PrintRunContext& run);
 void PrintVisitationHistory(PrintRunContext& run);
+
+// The sheets of two 4 by 6 inch cards: the first headline, then for each name that passes (its
+// name line and address built) a card at 1.65 or 5.65 inches below the top, from 1.5 inches left,
+// with the contact stops 4.5 (0.7 wide) and the next (1.75 wide); `card` prints its body.
+void PrintVisitCardSheets(PrintRunContext& run, const std::function<void()>& card);
 
 // The history's page break: a new page with the page headline and the column heading.
 void VisitHistoryPageBreak(PrintRunContext& run);

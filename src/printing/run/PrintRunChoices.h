@@ -97,6 +97,7 @@ struct OfficesVisitsChoices {
     bool officesRapSheet = false;    // the rap sheet, else "Offices, name, phone"
     int visitationReport = 0;        // 0 cards, 1 roster, 2 log, 3 history
     int visitationNames = 0;         // 0 all, 1 in the visitation file, 2 not in it
+    bool rosterMapCodes = true;      // the roster's "Map" column: the map code, or left empty
     bool statisticsFamilyData = false;  // "Family data", else "Individuals data"
     int dateFormat = 3;              // 0 "Day Only", 1 "Month/Day", 2 "Day/Month", 3 "Full Date"
     bool maskBlankDates = false;     // "Mask out names with blank dates"
@@ -109,6 +110,11 @@ struct EDirChoices {
     std::array<bool, 5> lists{};
     bool markNonMembers = false;
 };
+
+// How the phone lists show a spouse's numbers beside a joined name line: print names heads the
+// column by the spouse's first name and shows it with "Include Spouse"; the interest file heads it
+// by the Goes By name and shows it whenever the spouse is joined (also by the couple rule).
+enum class SpousePhones { FirstNameWithIncludeSpouse, GoesByWhenJoined };
 
 struct PrintRunChoices {
     QString headline;                // at most 50 characters
@@ -128,6 +134,7 @@ struct PrintRunChoices {
     // Name lists.
     int phoneSet = 0;                // 0 home, work and cell; 1 all six phones
     bool includeEMail = false;       // "Include e-mail address"
+    SpousePhones spousePhones = SpousePhones::FirstNameWithIncludeSpouse;
     int listColumns = 1;             // 1 to 3
     NameOnlyLayout nameOnlyLayout = NameOnlyLayout::List;
     bool printBarCodes = false;      // sign-in sheet of individuals

@@ -1,6 +1,7 @@
 #include "printing/run/PrintRunContext.h"
 
 #include "printing/run/SecondaryFilters.h"
+#include "printing/window/PrintNamesModel.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
@@ -44,6 +45,7 @@ PrintRunContext::PrintRunContext(qel::db::Connection& connection, qel::db::Datas
                                  qel::report::ReportCanvas& canvas, const PrintRunChoices& choices,
                                  PrintStatusDisplay& display, qel::report::ReportRun* report)
     : headline(choices.headline.left(50))
+    , Caption(PrintNamesCaption)
     , SpouseInNameLine(choices.includeSpouse)
     , FormalNames(choices.formalNames)
     , connection_(connection)
@@ -262,6 +264,7 @@ bool PrintRunContext::FamilyLabelTextPrinted() const
 void PrintRunContext::BuildLabelNameLine()
 {
     SpouseFirstName.clear();
+    SpouseGoesBy.clear();
     const QString labelText = RowText(QStringLiteral("Label Text"));
     if (choices_.useLabelText && !labelText.isEmpty()) {
         labelTextFamilies_.insert(RowInt(QStringLiteral("Family ID Num")));
@@ -310,6 +313,7 @@ void PrintRunContext::BuildCoupleLine()
         return;
     }
     SpouseFirstName = other->firstName;
+    SpouseGoesBy = other->goesBy;
     SpouseWorkPhone = other->workPhone;
     SpouseFax = other->fax;
     SpouseCell = other->cell;

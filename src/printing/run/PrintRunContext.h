@@ -48,6 +48,8 @@ public:
     PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
+    // The caption of the run's messages: the window's ("Print Names", "Interest File").
+    QString Caption;
 
     // Run values.
     bool PrintRunActive = true;
@@ -66,7 +68,7 @@ public:
     QString IntlAddressText;
     // Families of the last directory run that got no name line, for the end notes.
     QStringList DirectoryProblemFamilies;
-    QString SpouseFirstName, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
+    QString SpouseFirstName, SpouseGoesBy, SpouseWorkPhone, SpouseFax, SpouseCell, SpousePager, SpouseOtherPhone;
 
     // The loop.
     void First();

@@ -1,6 +1,7 @@
 #include "printing/run/PrintRunDriver.h"
 
 #include "printing/outputs/BulkMailLabels.h"
+#include "printing/outputs/Exports.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
@@ -83,9 +84,7 @@ PrintRunTable PrintRunTable::PrintNames()
         // A merge file of no column would hold nothing but its line ends.
         if (form == 13 && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
                                        [](bool ticked) { return ticked; })) {
-            qel::ui::prompts().warning(PrintNamesCaption,
-                                       QStringLiteral("You must select the fields you wish to merge before you can\r"
-                                                      "begin printing. Tick them on the Mail-merge page."));
+            qel::ui::prompts().warning(PrintNamesCaption, NoMergeFieldsMessage);
             return true;
         }
         return false;
@@ -299,6 +298,7 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     ResetOnExit<qel::report::ReportRun> currentReport(report_, &events);
     PrintRunContext context(connection_, selection, noPages, request.choices, display_, &events);
     ResetOnExit<PrintRunContext> current(context_, &context);
+    context.Caption = table_.caption;
     context.AddressPriorityMode = table_.addressPriority(request.selection.outputForm, request.choices.addressChoice);
     display_.setAbortEnabled(true);
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
@@ -344,6 +344,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
 {
     PrintRunContext context(connection_, selection, canvas, request.choices, display_, &run);
     ResetOnExit<PrintRunContext> current(context_, &context);
+    context.Caption = table_.caption;
     if (abortRequested_)
         context.Abort();
 

@@ -1,8 +1,18 @@
 #include "prospects/print/InterestFileRun.h"
 
+#include "prospects/print/InterestFullInformation.h"
+#include "prospects/print/InterestVisitationCards.h"
+
 #include "printing/outputs/Envelopes.h"
+#include "printing/outputs/Exports.h"
 #include "printing/outputs/MailingLabels.h"
+#include "printing/outputs/NameLists.h"
+#include "printing/outputs/VisitationReports.h"
 #include "printing/run/PrintRunContext.h"
+
+#include "platform/ui/Prompts.h"
+
+#include <algorithm>
 
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
@@ -12,8 +22,27 @@ std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRun
             return {road == DispatchRoad::Report ? PrintDymoLabels : PrintMailingLabels};
         return {PrintMailingLabels};
     case ifEnvelopes: return {PrintEnvelopes};
+    case ifFullInformation:
+        return {choices.fullInfo.byFamily ? PrintInterestFullInfoByFamily : PrintInterestFullInfoByIndividual};
+    case ifNameEMailList: return {PrintNameEMail};
+    case ifNamePhoneList: return {PrintNamePhone};
+    case ifNameAddressPhoneList: return {PrintNameAddressPhone};
+    case ifVisitationForms:
+        switch (choices.officesVisits.visitationReport) {
+        case 1: return {PrintVisitationRoster};
+        case 2: return {PrintVisitationLog};
+        case 3: return {PrintVisitationHistory};
+        default: return {PrintInterestVisitationCards};
+        }
     default: return {};
     }
+}
+
+void InterestMailMerge(PrintRunContext& run)
+{
+    // One entry per couple names both on the husband's (or first partner's) entry.
+    run.OneEntryPerCouple = run.choices().oneEntryPerCouple;
+    ExportMailMerge(run);
 }
 
 void AddressEMail(PrintRunContext& run, int eMailDestination, const PrintRunHooks& hooks)
@@ -55,9 +84,21 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     t.routines = InterestOutputRoutines;
     t.isExport = [](int form) { return form == ifAddressEMail || form == ifMailMerge || form == ifNameCountOnly; };
     t.exportRoutine = [eMailDestination, hooks](int form) -> ExportRoutine {
-        if (form == ifAddressEMail)
+        switch (form) {
+        case ifAddressEMail:
             return [eMailDestination, hooks](PrintRunContext& run) { AddressEMail(run, eMailDestination, hooks); };
-        return {};
+        case ifMailMerge: return InterestMailMerge;
+        case ifNameCountOnly: return CountNames;
+        default: return {};
+        }
+    };
+    // A merge file of no column would hold nothing but its line ends.
+    t.refuseRequest = [](const PrintRequest& request) {
+        const auto& ticked = request.choices.mergeFields;
+        if (request.selection.outputForm != ifMailMerge || std::any_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
+            return false;
+        qel::ui::prompts().warning(InterestPrintCaption, NoMergeFieldsMessage);
+        return true;
     };
     t.orientation = [](int form, const tPrintParms&, const PrintRunChoices& choices) {
         bool landscape = false;

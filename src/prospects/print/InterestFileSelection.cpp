@@ -56,7 +56,9 @@ void formColumns(Select& s, int form)
     case ifNamePhoneList: case ifNameAddressPhoneList:
         c = QStringList{I("Title"), I("First Name"), I("Middle Name"), I("Last Name"), I("Goes By"), I("Suffix"),
                         I("Indiv ID Num"), I("Family ID Num"), P("Family Status"), I("Work Phone"), I("Cell")}
-            + residence() + QStringList{I("EMail Address"), F("Home Phone")};
+            + residence() + QStringList{I("EMail Address"), F("Home Phone"),
+                                        // "All phone numbers" of the phone definition page
+                                        I("Fax"), I("Pager"), I("Other Phone"), I("Other Phone Label")};
         break;
     case ifVisitationForms:
         c = {I("Title"), I("First Name"), I("Goes By"), I("Middle Name"), I("Last Name"), I("Suffix"),

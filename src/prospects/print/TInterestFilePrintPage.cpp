@@ -1,5 +1,7 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 
+#include "prospects/print/PrintPageControls.h"
+
 #include "prospects/print/InterestFileRun.h"
 
 #include "printing/dialogs/TEMailSetupForm.h"
@@ -62,16 +64,6 @@ void applyRule(QCheckBox* box, BoxRule rule)
     }
 }
 
-QRadioButton* radio(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QRadioButton(caption, parent), name);
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QCheckBox(caption, parent), name);
-}
-
 QComboBox* fixedCombo(QWidget* parent, const char* name, const QStringList& items)
 {
     QComboBox* combo = named(new QComboBox(parent), name);
@@ -127,9 +119,9 @@ QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
 {
     auto* group = named(new QGroupBox(QStringLiteral(" Select Names for Printing "), this), "SelectionGroup");
     auto* layout = new QGridLayout(group);
-    rbAllNames = radio(group, "rbAllNames", QStringLiteral("All names"));
-    rbIndividuals = radio(group, "rbIndividuals", QStringLiteral("Individuals"));
-    rbFieldBased = radio(group, "rbFieldBased", QStringLiteral("Field-based selections (use check boxes below)"));
+    rbAllNames = PageRadio(group, "rbAllNames", QStringLiteral("All names"));
+    rbIndividuals = PageRadio(group, "rbIndividuals", QStringLiteral("Individuals"));
+    rbFieldBased = PageRadio(group, "rbFieldBased", QStringLiteral("Field-based selections (use check boxes below)"));
     rbFieldBased->setChecked(true);
     layout->addWidget(rbAllNames, 0, 0, 1, 2);
     layout->addWidget(rbIndividuals, 1, 0, 1, 2);
@@ -148,7 +140,7 @@ QGroupBox* TInterestFilePrintPage::buildSelectionGroup()
         {&cbDecisionsMade, "cbDecisionsMade", "Decisions Made", &DecisionsMadeCombo, "DecisionsMadeCombo"}};
     int row = 3;
     for (const auto& f : criteria) {
-        *f.box = check(group, f.boxName, QString::fromLatin1(f.caption));
+        *f.box = PageCheck(group, f.boxName, QString::fromLatin1(f.caption));
         *f.combo = named(new QComboBox(group), f.comboName);
         (*f.combo)->setEditable(true);  // typed text as well as the items
         (*f.combo)->setEnabled(false);
@@ -181,14 +173,14 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
     form->addRow(QStringLiteral("Page Headline"), HeaderEdit);
     form->addRow(QStringLiteral("Case Status"), CaseCombo);
     layout->addLayout(form, 0, 0, 1, 2);
-    cbUseTitles = check(group, "cbUseTitles", QStringLiteral("Use Titles"));
-    cbInvertName = check(group, "cbInvertName", QStringLiteral("Invert Name"));
-    cbIncludeSpouse = check(group, "cbIncludeSpouse", QStringLiteral("Include spouse"));
-    cbAddressEMail = check(group, "cbAddressEMail", QStringLiteral("Address e-mail if available"));
+    cbUseTitles = PageCheck(group, "cbUseTitles", QStringLiteral("Use Titles"));
+    cbInvertName = PageCheck(group, "cbInvertName", QStringLiteral("Invert Name"));
+    cbIncludeSpouse = PageCheck(group, "cbIncludeSpouse", QStringLiteral("Include spouse"));
+    cbAddressEMail = PageCheck(group, "cbAddressEMail", QStringLiteral("Address e-mail if available"));
     cbAddressEMail->installEventFilter(this);
-    cbPrintTotals = check(group, "cbPrintTotals", QStringLiteral("Print totals"));
-    cbPrintDate = check(group, "cbPrintDate", QStringLiteral("Print date"));
-    cbOnePerHusbandAndWife = check(group, "cbOnePerHusbandAndWife", QStringLiteral("One label per husband/wife"));
+    cbPrintTotals = PageCheck(group, "cbPrintTotals", QStringLiteral("Print totals"));
+    cbPrintDate = PageCheck(group, "cbPrintDate", QStringLiteral("Print date"));
+    cbOnePerHusbandAndWife = PageCheck(group, "cbOnePerHusbandAndWife", QStringLiteral("One label per husband/wife"));
     int i = 0;
     for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail, cbPrintTotals, cbPrintDate,
                            cbOnePerHusbandAndWife}) {
@@ -204,9 +196,9 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
 {
     auto* page = new QWidget;
     auto* layout = new QGridLayout(page);
-    rbLaser2Up = radio(page, "rbLaser2Up", QStringLiteral("Laser/Inkjet 2 Up"));
-    rbLaser3Up = radio(page, "rbLaser3Up", QStringLiteral("Laser/Inkjet 3 Up"));
-    rbDymo = radio(page, "rbDymo", QStringLiteral("Dymo mailing labels"));
+    rbLaser2Up = PageRadio(page, "rbLaser2Up", QStringLiteral("Laser/Inkjet 2 Up"));
+    rbLaser3Up = PageRadio(page, "rbLaser3Up", QStringLiteral("Laser/Inkjet 3 Up"));
+    rbDymo = PageRadio(page, "rbDymo", QStringLiteral("Dymo mailing labels"));
     rbLaser3Up->setChecked(true);
     layout->addWidget(rbLaser2Up, 0, 0);
     layout->addWidget(rbLaser3Up, 1, 0);
@@ -227,7 +219,7 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
     auto* start = new QFormLayout;
     start->addRow(QStringLiteral("Start #"), StartingLabelEdit);
     layout->addLayout(start, 3, 0);
-    cbBulkMail = check(page, "cbBulkMail", QStringLiteral("Bulk mail prepration"));
+    cbBulkMail = PageCheck(page, "cbBulkMail", QStringLiteral("Bulk mail prepration"));
     cbBulkMail->setEnabled(false);
     layout->addWidget(cbBulkMail, 3, 1);
 
@@ -267,12 +259,12 @@ QWidget* TInterestFilePrintPage::buildEnvelopePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    rbSingle = radio(page, "rbSingle", QStringLiteral("Single Feed"));
-    rbContinuous = radio(page, "rbContinuous", QStringLiteral("Continuous"));
+    rbSingle = PageRadio(page, "rbSingle", QStringLiteral("Single Feed"));
+    rbContinuous = PageRadio(page, "rbContinuous", QStringLiteral("Continuous"));
     rbContinuous->setChecked(true);
     QPushButton* preferences =
         qel::ui::namedButton(page, QStringLiteral("EnvelopePreferencesButton"), QStringLiteral("Envelope Preferences"));
-    cbEnvRetAdd = check(page, "cbEnvRetAdd", QStringLiteral("Print return address"));
+    cbEnvRetAdd = PageCheck(page, "cbEnvRetAdd", QStringLiteral("Print return address"));
     for (QWidget* w : std::initializer_list<QWidget*>{rbSingle, rbContinuous, preferences, cbEnvRetAdd})
         layout->addWidget(w);
     layout->addStretch();
@@ -314,6 +306,11 @@ QGroupBox* TInterestFilePrintPage::buildOutputGroup()
         QWidget* content = page == 0 ? buildLabelPage()
                          : page == 1 ? buildEnvelopePage()
                          : page == 2 ? buildEMailPage()
+                         : page == 3 ? buildFullInfoPage()
+                         : page == 4 ? buildNameEMailPage()
+                         : page == 5 ? buildPhonePage()
+                         : page == 6 ? buildVisitationPage()
+                         : page == 7 ? buildMergePage()
                                      : new QWidget;
         auto* box = new QGroupBox(QString::fromLatin1(captions[page]));
         auto* inner = new QVBoxLayout(box);
@@ -359,6 +356,8 @@ void TInterestFilePrintPage::SetUp()
     FromTopEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetTop()));
     FromLeftEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetLeft()));
     EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    rbVisitCards->setChecked(true);
+    ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
 }
 
 QList<std::pair<QCheckBox*, QComboBox*>> TInterestFilePrintPage::fieldBoxes() const
@@ -491,6 +490,10 @@ void TInterestFilePrintPage::SaveEMailTypeButtonClick()
 bool TInterestFilePrintPage::eventFilter(QObject* watched, QEvent* event)
 {
     // The right mouse button on "Address e-mail if available" opens the e-mail set-up.
+    if (watched == ShadeEdit && event->type() == QEvent::MouseButtonDblClick) {
+        ShadeEditDblClick();
+        return true;
+    }
     if (watched == cbAddressEMail && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         OpenEMailSetup(this);
@@ -552,6 +555,20 @@ PrintRequest TInterestFilePrintPage::Request() const
     const int address = std::max(RetAddCombo->currentIndex(), 0);
     for (int line = 0; line < 4; ++line)
         c.returnAddress[size_t(line)] = GlobalPreferences.ReturnAddresses(address, line);
+    c.fullInfo.personComments = cbIndivComments->isChecked();
+    c.fullInfo.familyComments = cbFamilyComments->isChecked();
+    c.fullInfo.onePerPage = cbOnePerPage->isChecked();
+    c.fullInfo.byFamily = rbByFamily->isChecked();
+    c.eMailNames = rbEMailAllNames->isChecked() ? 0 : rbWithoutEMail->isChecked() ? 2 : 1;
+    c.includeEMail = cbIncludeEMail->isChecked();
+    c.phoneSet = rbAllPhones->isChecked() ? 1 : 0;
+    c.spousePhones = SpousePhones::GoesByWhenJoined;
+    c.officesVisits.visitationReport = rbVisitRoster->isChecked() ? 1 : rbVisitLog->isChecked() ? 2
+                                     : rbVisitHistory->isChecked() ? 3 : 0;
+    c.officesVisits.visitationNames = rbVisitAllNames->isChecked() ? 0 : rbVisitNamesNotIn->isChecked() ? 2 : 1;
+    c.officesVisits.rosterMapCodes = false;
+    for (size_t i = 0; i < MergeBoxes.size(); ++i)
+        c.mergeFields[i] = MergeBoxes[i]->isChecked();
     c.fontName = PrinterBox->Font().family();
     c.fontSize = PrinterBox->Font().pointSizeF();
     return r;

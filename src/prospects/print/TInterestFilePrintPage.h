@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class PrinterFontBox;
@@ -68,6 +70,9 @@ public:
 
     // The caller's parts of a run (tests: the preview, the clipboard, the chooser).
     PrintRunHooks Hooks;
+    // Opens the preferences window on a page (the double click on "Line shading").
+    std::function<void(int page)> EditPreferences;
+    void ShadeEditDblClick();
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
     PrintOutcome LastOutcome;
 
@@ -115,6 +120,31 @@ public:
     QRadioButton* rbContinuous = nullptr;
     QCheckBox* cbEnvRetAdd = nullptr;
     QComboBox* EMailSetupCombo = nullptr;
+    // "Full Information Definition".
+    QCheckBox* cbIndivComments = nullptr;
+    QCheckBox* cbFamilyComments = nullptr;
+    QCheckBox* cbOnePerPage = nullptr;
+    QRadioButton* rbByFamily = nullptr;
+    QRadioButton* rbByIndividuals = nullptr;
+    // "Name and E-Mail Definition".
+    QRadioButton* rbEMailAllNames = nullptr;
+    QRadioButton* rbWithEMail = nullptr;
+    QRadioButton* rbWithoutEMail = nullptr;
+    // "Phone Definition".
+    QCheckBox* cbIncludeEMail = nullptr;
+    QRadioButton* rbHomeWorkCell = nullptr;
+    QRadioButton* rbAllPhones = nullptr;
+    // "Visitation Definition".
+    QRadioButton* rbVisitCards = nullptr;
+    QRadioButton* rbVisitRoster = nullptr;
+    QRadioButton* rbVisitLog = nullptr;
+    QRadioButton* rbVisitHistory = nullptr;
+    QRadioButton* rbVisitAllNames = nullptr;
+    QRadioButton* rbVisitNamesIn = nullptr;
+    QRadioButton* rbVisitNamesNotIn = nullptr;
+    QLineEdit* ShadeEdit = nullptr;
+    // "Mail-merge Definition": the boxes in the order of the file's columns.
+    std::array<QCheckBox*, 11> MergeBoxes{};
     // Destination and run.
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
@@ -135,6 +165,11 @@ private:
     QWidget* buildLabelPage();
     QWidget* buildEnvelopePage();
     QWidget* buildEMailPage();
+    QWidget* buildFullInfoPage();
+    QWidget* buildNameEMailPage();
+    QWidget* buildPhonePage();
+    QWidget* buildVisitationPage();
+    QWidget* buildMergePage();
     void fieldBoxToggled(QCheckBox* box, QComboBox* combo, bool on);
     QList<std::pair<QCheckBox*, QComboBox*>> fieldBoxes() const;
 

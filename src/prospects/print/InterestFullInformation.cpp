@@ -1,0 +1,287 @@
+#include "prospects/print/InterestFullInformation.h"
+
+#include "printing/outputs/FullInfoFrame.h"
+#include "printing/run/PersonLookups.h"
+#include "printing/run/PrintRunContext.h"
+#include "printing/text/PrintTextHelpers.h"
+
+#include "core/CoreRoutines.h"
+#include "platform/db/Connection.h"
+#include "platform/report/MemoBuffer.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/text/Blanks.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+using qel::core::DateToDisplayText;
+using qel::report::MemoBuffer;
+using qel::report::ReportCanvas;
+using qel::report::TabStop;
+
+namespace {
+
+constexpr double NameX = 0.65;
+constexpr double MemoLeft = 2.0;
+constexpr double CommentLeft = 2.2;
+constexpr double MemoRight = 7.75;
+
+// A member of the household with the prospect row beside the person row.
+struct Member {
+    PersonNameRecord name;
+    QString email;
+    ProspectDetails details;
+};
+
+// The household's people in rank order, read with a statement of their own: the shared tables
+// keep their rows, indexes and links.
+QList<Member> members(qel::db::Connection& connection, qint32 familyId, PrintCaseMode caseMode)
+{
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT i.\"Indiv ID Num\", i.\"Title\", i.\"First Name\", i.\"Middle Name\", i.\"Last Name\", "
+                       "i.\"Goes By\", i.\"Suffix\", i.\"Work Phone\", i.\"Cell\", i.\"EMail Address\", i.\"Comments\", "
+                       "p.\"Marital Status\", p.\"Family Status\", p.\"Gender\", p.\"Degree\", p.\"Source 1\", "
+                       "p.\"Occupation\", p.\"Learning\", p.\"Last Visit Type\", p.\"Pastoral Contact\", "
+                       "p.\"Lay Contact\", p.\"Religious Background\", p.\"Decisions\", p.\"Materials\", "
+                       "p.\"First Contact\", p.\"Last Visit Date\", p.\"Retired\" "
+                       "FROM \"Individuals\" i LEFT JOIN \"InterestFile\" p ON p.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
+                       "WHERE i.\"Family ID Num\" = ? ORDER BY i.\"Family Rank Order\", i.\"Indiv ID Num\""),
+        {familyId});
+    const auto text = [&q](int column, int width = 0) {
+        const QString value = qel::text::withoutTrailingBlanks(q.value(column).toString());
+        return width > 0 ? value.left(width) : value;
+    };
+    QList<Member> people;
+    while (q.next()) {
+        Member m;
+        m.name.personId = q.value(0).toInt();
+        m.name.familyId = familyId;
+        m.name.title = text(1, 10);
+        m.name.firstName = text(2, 20);
+        m.name.middleName = text(3, 20);
+        m.name.lastName = text(4, 20);
+        m.name.goesBy = text(5, 20);
+        m.name.suffix = text(6, 6);
+        ApplyNameCase(m.name, caseMode);
+        m.name.workPhone = text(7, 20);
+        m.name.cell = text(8, 20);
+        m.email = text(9, 40);
+        ProspectDetails& d = m.details;
+        d.comments = text(10);
+        QString* texts[] = {&d.maritalStatus, &d.familyStatus, &d.gender, &d.degree, &d.source, &d.occupation,
+                            &d.learning, &d.lastVisitType, &d.pastoralContact, &d.layContact, &d.background,
+                            &d.decisions, &d.materials};
+        for (int i = 0; i < 13; ++i)
+            *texts[i] = text(11 + i);
+        d.firstContact = StoredDate(q.value(24));
+        d.lastVisit = StoredDate(q.value(25));
+        d.retired = q.value(26).toBool();
+        people << m;
+    }
+    return people;
+}
+
+class InterestFullInfo {
+public:
+    InterestFullInfo(PrintRunContext& run, bool byFamily)
+        : run_(run), canvas_(run.canvas()), byFamily_(byFamily),
+          // A household starts on a new page rather than leave its heading alone at the foot of one.
+          frame_(run, FullInfoFrame::Layout{byFamily, run.choices().fullInfo.onePerPage, 2, byFamily ? 8 : 4})
+    {
+    }
+
+    void print()
+    {
+        canvas_.setMargins(0.5, 0.65, byFamily_ ? 0.5 : 0.65, canvas_.rightMargin());
+        run_.PrintFirstHeadline();
+        frame_.walk([this] { byFamily_ ? family() : person(); });
+    }
+
+private:
+    void setBlockStops()
+    {
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.8, 3.05));
+        canvas_.addTab(TabStop::at(4.15, 0.6));
+        canvas_.addTab(TabStop::following(3.0));
+    }
+
+    void setDetailStops()
+    {
+        canvas_.clearTabs();
+        canvas_.addTab(TabStop::at(0.8, 1.05));
+        canvas_.addTab(TabStop::following(2.0));
+        canvas_.addTab(TabStop::at(4.15, 1.25));
+        canvas_.addTab(TabStop::following(3.0));
+    }
+
+    QString cityLine(const QString& separator) const
+    {
+        const auto& a = run_.CurrentAddress;
+        return a.city + separator + a.state + QLatin1Char(' ') + a.zip;
+    }
+
+    QString rowPhone(const char* column, int width) const
+    {
+        return PhoneForPrint(run_.RowText(QLatin1String(column)).left(width), AreaCodeMode::All, QString());
+    }
+
+    // A label on the current line and the memo from `left` beside it; an empty memo leaves the
+    // label line alone.
+    void labelledMemo(const QString& label, const QString& text, double left)
+    {
+        canvas_.print(label);
+        MemoBuffer memo(text, left, MemoRight);
+        if (canvas_.memoLinesLeft(memo) == 0)
+            canvas_.newLine();
+        else
+            frame_.printAcrossPages(memo);
+        run_.CheckPageBreak();
+    }
+
+    // The prospect's interest lines and memo blocks, the same by family and by individual.
+    void details(const ProspectDetails& d)
+    {
+        setDetailStops();
+        const auto pair = [](const QString& a, const QString& av, const QString& b, const QString& bv) {
+            return QStringLiteral("\t%1\t:  %2\t%3\t:  %4").arg(a, av, b, bv);
+        };
+        canvas_.println(pair(QStringLiteral("Marital Status"), d.maritalStatus, QStringLiteral("Degree of Interest"), d.degree));
+        frame_.line(pair(QStringLiteral("Family Status"), d.familyStatus, QStringLiteral("Source of Interest"), d.source));
+        canvas_.println(pair(QStringLiteral("Gender"), d.gender, QStringLiteral("First Contact"), DateToDisplayText(d.firstContact)));
+        // " (Retired)" follows the occupation in its own cell; the last visit keeps its place.
+        frame_.line(pair(QStringLiteral("Occupation"), d.occupation + (d.retired ? QStringLiteral(" (Retired)") : QString()),
+                         QStringLiteral("Last Visit Date"), DateToDisplayText(d.lastVisit)));
+        canvas_.println(pair(QStringLiteral("Pastor Contact"), d.pastoralContact, QStringLiteral("Last Visit Type"), d.lastVisitType));
+        canvas_.println(pair(QStringLiteral("Lay Contact"), d.layContact, QStringLiteral("Learning Exp"), d.learning));
+        frame_.line(QString());
+        labelledMemo(QStringLiteral("\tBackground\t:  "), d.background, MemoLeft);
+        labelledMemo(QStringLiteral("\tDecisions\t:  "), MemoToCommaList(d.decisions), MemoLeft);
+        labelledMemo(QStringLiteral("\tMaterials\t:  "), MemoToCommaList(d.materials), MemoLeft);
+    }
+
+    bool personComments() const { return run_.choices().fullInfo.personComments && frame_.personCommentsReadable(); }
+    bool familyComments() const { return run_.choices().fullInfo.familyComments && frame_.familyCommentsReadable(); }
+
+    void family()
+    {
+        run_.BuildAddressLines();
+        const auto& a = run_.CurrentAddress;
+        setBlockStops();
+        canvas_.setX(NameX);
+        canvas_.setBold(true);
+        canvas_.println(run_.RowText(QStringLiteral("Family Name")));
+        canvas_.setBold(false);
+        canvas_.println(QLatin1Char('\t') + a.address1);
+        if (!a.address2.isEmpty())
+            canvas_.println(QLatin1Char('\t') + a.address2);
+        canvas_.println(QLatin1Char('\t') + cityLine(QStringLiteral(", ")));
+        canvas_.println(QStringLiteral("\tHome : ") + HomePhoneForPrint(run_.RowText(QStringLiteral("Home Phone")),
+                                                                         AreaCodeMode::All, QString()));
+        frame_.line(QString());
+        if (familyComments()) {
+            labelledMemo(QStringLiteral("\tFamily Comments :"), run_.RowText(QStringLiteral("Family Comments")), CommentLeft);
+            frame_.line(QString());
+        }
+        for (const Member& m : members(run_.connection(), run_.RowInt(QStringLiteral("Family ID Num")),
+                                       run_.choices().caseMode)) {
+            if (!run_.StillRunning())
+                return;
+            setDetailStops();
+            canvas_.setX(NameX);
+            canvas_.setUnderline(true);
+            canvas_.println(m.name.goesBy + QLatin1Char(' ') + m.name.lastName);
+            canvas_.setUnderline(false);
+            const auto phone = [](const QString& number) { return PhoneForPrint(number, AreaCodeMode::All, QString()); };
+            frame_.line(QStringLiteral("\tWork\t:  ") + phone(m.name.workPhone));
+            canvas_.println(QStringLiteral("\tCell\t:  ") + phone(m.name.cell));
+            canvas_.println(QStringLiteral("\tE-Mail\t:  ") + m.email);
+            frame_.line(QString());
+            details(m.details);
+            if (personComments()) {
+                canvas_.println();
+                labelledMemo(QStringLiteral("\tIndivid Comments :"), m.details.comments, CommentLeft);
+            }
+            frame_.line(QString());
+        }
+    }
+
+    void person()
+    {
+        run_.BuildNameLine();
+        run_.BuildAddressLines();
+        const auto& a = run_.CurrentAddress;
+        const QString home = HomePhoneForPrint(run_.RowText(QStringLiteral("Home Phone")), AreaCodeMode::All, QString());
+        const QString email = run_.RowText(QStringLiteral("EMail Address"));
+        setBlockStops();
+        canvas_.setX(NameX);
+        canvas_.setBold(true);
+        canvas_.print(run_.CurrentNameLine);
+        canvas_.setBold(false);
+        canvas_.println(QStringLiteral("\t\tHome\t:  ") + home);
+        canvas_.println(QStringLiteral("\t%1\tWork\t:  %2").arg(a.address1, rowPhone("Work Phone", 20)));
+        if (!a.address2.isEmpty()) {
+            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(a.address2, rowPhone("Cell", 20)));
+            canvas_.println(QStringLiteral("\t%1\tE-Mail\t:  %2").arg(cityLine(QStringLiteral(", ")), email));
+        } else {
+            canvas_.println(QStringLiteral("\t%1\tCell\t:  %2").arg(cityLine(QStringLiteral(", ")), rowPhone("Cell", 20)));
+            canvas_.println(QStringLiteral("\t\tE-Mail\t:  ") + email);
+        }
+        canvas_.println();
+        run_.CheckPageBreak();
+        const ProspectDetails d = RowProspectDetails(run_);
+        details(d);
+        if (personComments()) {
+            canvas_.println();
+            labelledMemo(QStringLiteral("\tIndiv Comments    :"), d.comments, CommentLeft);
+        }
+        if (familyComments()) {
+            canvas_.println();
+            labelledMemo(QStringLiteral("\tFamily Comments :"), run_.RowText(QStringLiteral("Family Comments")), CommentLeft);
+        }
+    }
+
+    PrintRunContext& run_;
+    ReportCanvas& canvas_;
+    const bool byFamily_;
+    FullInfoFrame frame_;
+};
+
+} // namespace
+
+QString MemoToCommaList(const QString& memo)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList items;
+    for (const QString& line : memo.split(lineBreaks))
+        if (!line.trimmed().isEmpty())
+            items << line.trimmed();
+    return items.join(QStringLiteral(", "));
+}
+
+ProspectDetails RowProspectDetails(const PrintRunContext& run)
+{
+    const auto t = [&run](const char* column) { return run.RowText(QLatin1String(column)); };
+    ProspectDetails d;
+    d.maritalStatus = t("Marital Status");
+    d.familyStatus = t("Family Status");
+    d.gender = t("Gender");
+    d.degree = t("Degree");
+    d.source = t("Source 1");
+    d.occupation = t("Occupation");
+    d.learning = t("Learning");
+    d.lastVisitType = t("Last Visit Type");
+    d.pastoralContact = t("Pastoral Contact");
+    d.layContact = t("Lay Contact");
+    d.background = t("Religious Background");
+    d.decisions = t("Decisions");
+    d.materials = t("Materials");
+    d.comments = t("Comments");
+    d.firstContact = StoredDate(t("First Contact"));
+    d.lastVisit = StoredDate(t("DTP"));
+    d.retired = run.RowInt(QStringLiteral("Retired")) != 0;
+    return d;
+}
+
+void PrintInterestFullInfoByFamily(PrintRunContext& run) { InterestFullInfo(run, true).print(); }
+void PrintInterestFullInfoByIndividual(PrintRunContext& run) { InterestFullInfo(run, false).print(); }

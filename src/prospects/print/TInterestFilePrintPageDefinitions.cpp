@@ -1,0 +1,151 @@
+// The definition pages of the full information, the lists, the visitation forms and the mail merge
+// on the "Print Interests" page.
+#include "prospects/print/TInterestFilePrintPage.h"
+
+#include "prospects/print/PrintPageControls.h"
+
+#include "core/preferences/TPreferencesForm.h"
+#include "core/settings/TLocalPreferences.h"
+#include "platform/ui/ModalShow.h"
+#include "platform/ui/NamedWidget.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <iterator>
+#include <tuple>
+
+using namespace qel::core;
+using qel::ui::named;
+
+namespace {
+
+// A group of radio buttons of its own, so that each group keeps its own choice.
+QGroupBox* choiceGroup(QWidget* parent, const QString& title, std::initializer_list<QRadioButton*> buttons)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(group);
+    for (QRadioButton* button : buttons) {
+        button->setParent(group);
+        layout->addWidget(button);
+    }
+    return group;
+}
+
+} // namespace
+
+QWidget* TInterestFilePrintPage::buildFullInfoPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    cbIndivComments = PageCheck(page, "cbIndivComments", QStringLiteral("Comments for individuals"), true);
+    cbFamilyComments = PageCheck(page, "cbFamilyComments", QStringLiteral("Comments for family"), true);
+    cbOnePerPage = PageCheck(page, "cbOnePerPage", QStringLiteral("One individual/family per page"), true);
+    rbByFamily = PageRadio(page, "rbByFamily", QStringLiteral("By Family"));
+    rbByIndividuals = PageRadio(page, "rbByIndividuals", QStringLiteral("By Individuals"));
+    rbByFamily->setChecked(true);
+    for (QCheckBox* box : {cbIndivComments, cbFamilyComments, cbOnePerPage})
+        layout->addWidget(box);
+    layout->addWidget(choiceGroup(page, QString(), {rbByFamily, rbByIndividuals}));
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildNameEMailPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    rbEMailAllNames = PageRadio(page, "rbEMailAllNames", QStringLiteral("All names"));
+    rbWithEMail = PageRadio(page, "rbWithEMail", QStringLiteral("Names with e-mail address"));
+    rbWithoutEMail = PageRadio(page, "rbWithoutEMail", QStringLiteral("Names with no e-mail address"));
+    rbWithEMail->setChecked(true);
+    layout->addWidget(choiceGroup(page, QString(), {rbEMailAllNames, rbWithEMail, rbWithoutEMail}));
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildPhonePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    rbHomeWorkCell = PageRadio(page, "rbHomeWorkCell", QStringLiteral("Home, Work, && Cell numbers"));
+    rbAllPhones = PageRadio(page, "rbAllPhones", QStringLiteral("All phone numbers"));
+    rbHomeWorkCell->setChecked(true);
+    layout->addWidget(choiceGroup(page, QString(), {rbHomeWorkCell, rbAllPhones}));
+    cbIncludeEMail = PageCheck(page, "cbIncludeEMail", QStringLiteral("Include e-mail address"), false);
+    layout->addWidget(cbIncludeEMail);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildVisitationPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    rbVisitCards = PageRadio(page, "rbVisitCards", QStringLiteral("Visitation cards"));
+    rbVisitRoster = PageRadio(page, "rbVisitRoster", QStringLiteral("Visitation roster"));
+    rbVisitLog = PageRadio(page, "rbVisitLog", QStringLiteral("Visitation log"));
+    rbVisitHistory = PageRadio(page, "rbVisitHistory", QStringLiteral("Visitation history"));
+    rbVisitCards->setChecked(true);
+    rbVisitAllNames = PageRadio(page, "rbVisitAllNames", QStringLiteral("All names"));
+    rbVisitNamesIn = PageRadio(page, "rbVisitNamesIn", QStringLiteral("Names in Visitation File"));
+    rbVisitNamesNotIn = PageRadio(page, "rbVisitNamesNotIn", QStringLiteral("Names not in Visitation File"));
+    rbVisitNamesIn->setChecked(true);
+    layout->addWidget(choiceGroup(page, QString(), {rbVisitCards, rbVisitRoster, rbVisitLog, rbVisitHistory}), 0, 0);
+    layout->addWidget(choiceGroup(page, QString(), {rbVisitAllNames, rbVisitNamesIn, rbVisitNamesNotIn}), 0, 1);
+    auto* shading = new QHBoxLayout;
+    ShadeEdit = named(new QLineEdit(page), "ShadeEdit");
+    ShadeEdit->setReadOnly(true);
+    ShadeEdit->setMaximumWidth(60);
+    ShadeEdit->setToolTip(QStringLiteral("Double-click to change the line shading of this workstation."));
+    ShadeEdit->installEventFilter(this);
+    shading->addWidget(new QLabel(QStringLiteral("Line shading"), page));
+    shading->addWidget(ShadeEdit);
+    shading->addWidget(new QLabel(QStringLiteral("%"), page));
+    shading->addStretch();
+    layout->addLayout(shading, 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+    EditPreferences = [this](int preferencesPage) {
+        TPreferencesForm preferences(this);
+        preferences.SetTag(preferencesPage);
+        qel::ui::showModal(preferences);
+    };
+    return page;
+}
+
+QWidget* TInterestFilePrintPage::buildMergePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    const struct {
+        const char* name;
+        const char* caption;
+        bool ticked;
+    } boxes[] = {{"cbMergeTitle", "Title", true},         {"cbMergeFirstName", "First Name", true},
+                 {"cbMergeGoesBy", "Goes By", true},       {"cbMergeMiddleName", "Middle Name", false},
+                 {"cbMergeLastName", "Last Name", true},   {"cbMergeSuffix", "Suffix", false},
+                 {"cbMergeAddress", "Address", true},      {"cbMergeCity", "City", true},
+                 {"cbMergeState", "State", true},          {"cbMergeZip", "Zip", true},
+                 {"cbMergeHomePhone", "Home Phone", false}};
+    static_assert(std::size(boxes) == std::tuple_size_v<decltype(MergeBoxes)>);
+    for (size_t i = 0; i < MergeBoxes.size(); ++i) {
+        MergeBoxes[i] = PageCheck(page, boxes[i].name, QString::fromLatin1(boxes[i].caption), boxes[i].ticked);
+        layout->addWidget(MergeBoxes[i], int(i % 6), int(i / 6));
+    }
+    layout->setRowStretch(6, 1);
+    return page;
+}
+
+void TInterestFilePrintPage::ShadeEditDblClick()
+{
+    if (EditPreferences)
+        EditPreferences(TPreferencesForm::LineShadingPage);
+    // The roster takes the shade from the preferences; the field shows what they hold now.
+    ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
+}
