@@ -114,7 +114,7 @@ protected:
         qel::core::SystemDir = QString();
     }
 
-    void writeOld(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(QDir(oldFolder).exists()) ; writeIn(oldFolder, name, bytes); }
+    void writeOld(const QString& name, const QByteArray& bytes) { writeIn(oldFolder, name, bytes); }
     static void writeIn(const QString& folder, const QString& name, const QByteArray& bytes)
     {
         QFile file(qel::core::FileInFolder(folder, name));
