@@ -84,12 +84,13 @@ std::optional<QString> storeRecord(Settings& settings, const FixedRecord& before
     return QStringLiteral("The %1 could not be saved: %2").arg(what, saved.message);
 }
 
-} // namespace
-
-QString OldProgramFolder(const QString& folder)
+// The folder above the chosen one.
+QString oldProgramFolder(const QString& folder)
 {
     return QFileInfo(QDir::cleanPath(folder)).absolutePath();
 }
+
+} // namespace
 
 OldSettingsFiles ReadOldSettings(const ImportMember& member, const QString& folder)
 {
@@ -98,7 +99,7 @@ OldSettingsFiles ReadOldSettings(const ImportMember& member, const QString& fold
         files.envelope = readCopied(folder, OldEnvelopeFile, qel::text::SettingsRecordFile);
     files.grids = readCopied(folder, OldGridsFile, qel::ui::GridLayoutFile);
     files.preferences = ReadOldPreferences(OldPreferencesOf(QString::fromLatin1(member.year)), folder);
-    const QString program = OldProgramFolder(folder);
+    const QString program = oldProgramFolder(folder);
     files.localPreferences = readRecord(program, member.localPrefsFile, qel::core::TLocalPreferences::RecordSize);
     files.churchInfo = readRecord(program, member.churchFile, qel::core::tChurchInfo::RecordSize);
     return files;

@@ -27,16 +27,11 @@ struct OldSettingsFiles {
     std::optional<qel::text::FixedRecord> preferences;
     std::optional<qel::text::FixedRecord> localPreferences;
     std::optional<qel::text::FixedRecord> churchInfo;
-
-    bool empty() const { return !envelope && !grids && !preferences && !localPreferences && !churchInfo; }
 };
 
-// The folder above the chosen one: the old program folder, which held the "Data" folder beside the
-// workstation and church records.
-QString OldProgramFolder(const QString& folder);
-
-// The member's settings files of `folder` and of the program folder above it, found whatever the
-// case of their names. A file to be copied that is there but cannot be read is a DatabaseError
+// The member's settings files of `folder` and, for the workstation and church records, of the
+// folder above it (the old program folder, which held the "Data" folder), found whatever the case
+// of their names. A file to be copied that is there but cannot be read is a DatabaseError
 // naming it; a record that cannot be read whole is left out.
 OldSettingsFiles ReadOldSettings(const ImportMember& member, const QString& folder);
 
