@@ -6,9 +6,15 @@
 
 #include "maintenance/import/Conversions.h"
 #include "maintenance/import/ImportMembers.h"
+#include "maintenance/import/OldPickLists.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "support/OldDataFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -28,6 +34,8 @@ inline QStringList oldTableFields(const qel::maintenance::ImportStep& step, cons
     }
     case StepKind::PickLists:
         return qel::maintenance::ImportedPickLists();
+    case StepKind::StatementAddresses:
+        return qel::maintenance::StatementAddressFields();
     default:
     {
         QStringList names = qel::maintenance::ConversionOf(step, member).oldFields();
@@ -61,6 +69,23 @@ inline void addRow(qel::test::OldDataFile& old, const QString& table, const Valu
             row[at] = value;
     }
     old.rows(table, {row});
+}
+
+// The pick-list files the member must find, each with one item, and the titles as `titles`.
+inline void writePickListFiles(const QString& folder, const qel::maintenance::ImportMember& member,
+                               const QByteArray& titles)
+{
+    using namespace qel::maintenance;
+    if (!ReadsPickListFiles(member))
+        return;
+    const QString year = QString::fromLatin1(member.year);
+    for (const OldPickListFile& file : OldPickListFiles()) {
+        if (OldPickListNeedOf(file, year) != OldPickListNeed::Required)
+            continue;
+        QFile out(QDir(folder).filePath(QString::fromLatin1(file.fileName)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.list == qel::core::PickListId::Titles ? titles : QByteArray("old\r\n"));
+    }
 }
 
 } // namespace importset

@@ -4,6 +4,7 @@
 #include "ImportSet.h"
 #include "MaintenanceSet.h"
 
+#include "core/CoreRoutines.h"
 #include "core/picklists/PickListDefaults.h"
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/SqliteOldData.h"
@@ -34,11 +35,12 @@ protected:
         const QString families = QStringLiteral("FamilyRecords");
         addRow(old, families, {{"Family ID Num", 2}, {"Family Name", "Baker"}, {"resCountry", "Canada"},
                                {"Pic File", "baker.jpg"}, {"Front Desk OK", 1}, {"Kiosk OK", 0},
-                               {"Member Household", 0}, {"Last Update", "2007-03-04"}});
+                               {"Member Household", 0}, {"Include Family in Directory", 0}, {"Last Update", "2007-03-04"}});
         addRow(old, families, {{"Family ID Num", "5"}, {"Family Name", "Carter"}, {"Front Desk OK", 0},
-                               {"Kiosk OK", "T"}, {"Member Household", 0}, {"Last Update", ""}});
+                               {"Kiosk OK", "T"}, {"Member Household", 0}, {"Include Family in Directory", 0},
+                               {"Last Update", ""}});
         addRow(old, families, {{"Family ID Num", 6}, {"Family Name", "DELETE ME"}, {"Front Desk OK", 0},
-                               {"Kiosk OK", 0}, {"Member Household", 1}});
+                               {"Kiosk OK", 0}, {"Member Household", 1}, {"Include Family in Directory", 1}});
         const QString people = QStringLiteral("Individuals");
         addRow(old, people, {{"Indiv ID Num", 2}, {"Family ID Num", 2}, {"Last Name", "Baker"}, {"First Name", "Hal"},
                              {"Family Status", "Husband"}, {"Birth", "1960-04-05 00:00:00"}, {"Picture", PictureBytes},
@@ -65,6 +67,7 @@ protected:
         }
         if (old.has(QStringLiteral("PickLists")))
             addRow(old, QStringLiteral("PickLists"), {{"TitlesPickList", "Rev.\r\nDr."}});
+        importset::writePickListFiles(oldFolder.path(), member, "Rev.\r\nDr.\r\n");
         if (old.has(QStringLiteral("GivingBreakdown")))
             addRow(old, QStringLiteral("GivingBreakdown"), {{"GBRec", 1}, {"Range Display", "0 - 100"}});
     }
@@ -115,6 +118,7 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
         EXPECT_EQ(count("Attendance"), 0);
         EXPECT_EQ(count("InterestFile"), 0);
 
+        // Household 6 alone has "Member Household" and "Include Family in Directory".
         const QString frontDesk = QString::fromLatin1(member.frontDesk == FrontDeskFrom::FrontDeskOK ? "2"
                                                       : member.frontDesk == FrontDeskFrom::KioskOK ? "5"
                                                                                                     : "6");
@@ -125,8 +129,10 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
                   member.picFiles ? "baker.jpg" : "");
         EXPECT_EQ(stored("SELECT \"Interest File Family\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").isNull(),
                   !member.interestFlags);
-        // A household keeps its date; an empty old date stays empty; every person is changed today.
-        EXPECT_EQ(stored("SELECT \"Last Update\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").toString(), "2007-03-04");
+        // A household keeps its date (but for 2001); an empty old date stays empty; every person is
+        // changed today.
+        EXPECT_EQ(stored("SELECT \"Last Update\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 2").toString(),
+                  member.familyDates ? "2007-03-04" : "");
         EXPECT_TRUE(stored("SELECT \"Last Update\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 5").isNull());
         EXPECT_EQ(column("SELECT DISTINCT \"Last Update\" FROM \"Individuals\""), QStringList{today});
         EXPECT_EQ(stored("SELECT \"Birth\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 2").toString(), "1960-04-05");
@@ -141,18 +147,20 @@ TEST_P(ImportTest, EveryMemberKeepsTheOldKeysAndItsOwnFieldDifferences)
         EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 4").toLongLong(), 123456);
         EXPECT_EQ(stored("SELECT \"Total\" FROM \"ContribRecords\" WHERE \"Con ID Num\" = 1").toLongLong(), 71000);
         EXPECT_EQ(column("SELECT \"Con ID Num\" FROM \"ContribSplits\""), QStringList({"4"}));
-        EXPECT_EQ(column("SELECT \"Comm Title\" FROM \"NomComID\" WHERE \"Comm ID Num\" = 3"), QStringList({"DELETE ME"}));
+        // The 2001 version kept no committees or worship data: the set's own are gone all the same.
+        const bool worship = old.has("NomComID");
+        EXPECT_EQ(column("SELECT \"Comm Title\" FROM \"NomComID\" WHERE \"Comm ID Num\" = 3"),
+                  worship ? QStringList({"DELETE ME"}) : QStringList());
         EXPECT_EQ(column("SELECT \"Event Start Time\" FROM \"WorshipEvents\" WHERE \"Event ID Num\" = 2"),
-                  QStringList({"10:30:00"}));
-        EXPECT_EQ(keys("WorshipTemplates", "Template ID Num"), QStringList({"7"}));
+                  worship ? QStringList({"10:30:00"}) : QStringList());
+        EXPECT_EQ(keys("WorshipTemplates", "Template ID Num"), worship ? QStringList({"7"}) : QStringList());
 
-        // The 2008 lists come from the old PickLists row; the others are the defaults until their
-        // pick-list files are read.
-        const QString titles = stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString();
-        if (QLatin1String(member.year) == QLatin1String("2008"))
-            EXPECT_EQ(titles, "Rev.\r\nDr.");
-        else
-            EXPECT_EQ(titles, qel::core::PickListDefaultMemo(qel::core::PickListId::Titles).value_or(QString()));
+        // The 2008 lists come from the old PickLists row, the others from their pick-list files; a
+        // list whose optional file is missing holds its default.
+        EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), "Rev.\r\nDr.");
+        if (ReadsPickListFiles(member))
+            EXPECT_EQ(stored("SELECT \"User1PickList\" FROM \"PickLists\"").toString(),
+                      qel::core::PickListDefaultMemo(qel::core::PickListId::User1).value_or(QString()));
         // Run after run the giving breakdown is replaced, never doubled; a version without one
         // leaves the set's own.
         EXPECT_EQ(count("GivingBreakdown"), old.has("GivingBreakdown") ? 1 : breakdownBefore);
@@ -171,8 +179,8 @@ TEST_P(ImportTest, TablesRunOnlyWhenTheyExistAreSkippedWhenMissing)
         ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
         EXPECT_EQ(keys("Individuals", "Indiv ID Num"), QStringList({"2", "5", "6"}));
         EXPECT_EQ(count("PlacesInfo") + count("EventCast") + count("GivingBreakdown"), 0);
-        // 2002/2003 without gifts imports none, and the set's own gifts are gone all the same.
-        EXPECT_EQ(count("ContribRecords"), year == QLatin1String("2002/2003") ? 0 : 2);
+        // 2002/2003 and 2001 without gifts import none, and the set's own gifts are gone all the same.
+        EXPECT_EQ(count("ContribRecords"), year == QLatin1String("2002/2003") || year == QLatin1String("2001") ? 0 : 2);
     }
 }
 
@@ -234,6 +242,7 @@ TEST_P(ImportTest, OriginalFilesAloneOrNothingAtAllAreRefused)
         ASSERT_TRUE(original.open(QIODevice::WriteOnly));
         original.write("not read");
         original.close();
+        prompts.thenAnswer(Answer::No, QStringLiteral("only its settings and pick lists"));
         EXPECT_EQ(runImport(ImportMemberOf(QString::fromLatin1(year)), oldFolder.path(), false),
                   ImportRun::Outcome::NotConverted);
         EXPECT_TRUE(prompts.lastText().contains("QELOldData.sqlite")) << qPrintable(prompts.lastText());
@@ -318,23 +327,28 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
     EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), titles);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 
-    // So does a closing step (the earlier version's settings) that fails after every table went in.
-    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
-    ImportRun closing(*dm, member);
-    closing.closingSteps << [](const OldDataSource&, const QString&) {
-        throw qel::db::DatabaseError(QStringLiteral("The settings could not be read."), QString());
-    };
-    captions.clear();
-    closing.progress.caption = [&](const QString& text) { captions << text; };
-    EXPECT_EQ(closing.Run(oldFolder.path()), ImportRun::Outcome::Failed);
-    EXPECT_TRUE(captions.contains("Importing pick lists && preferences...")) << qPrintable(captions.join("|"));
-    EXPECT_EQ(snapshot(), before);
-
     // A value the current field cannot take fails the same way.
     addRow(old, "ContribRecords", {{"Con ID Num", 8}, {"Total", "twelve"}});
     ASSERT_TRUE(old.write()) << qPrintable(old.error());
     EXPECT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Failed);
     EXPECT_EQ(snapshot(), before);
+
+    // So do the pick lists of the files, written after every table went in; no settings file is
+    // written then.
+    const ImportMember& member2005 = ImportMemberOf(QStringLiteral("2005"));
+    OldDataFile old2005(oldFolder.path());
+    writeSample(old2005, member2005);
+    ASSERT_TRUE(old2005.write()) << qPrintable(old2005.error());
+    ASSERT_TRUE(oldFolder.write(QStringLiteral("ConGrids.Ini"), "[Grid]\r\n"));
+    refuseWriting(QStringLiteral("PickLists"), QStringLiteral("TitlesPickList"), QStringLiteral("Rev.\r\nDr."));
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+    ImportRun closing(*dm, member2005);
+    captions.clear();
+    closing.progress.caption = [&](const QString& text) { captions << text; };
+    EXPECT_EQ(closing.Run(oldFolder.path()), ImportRun::Outcome::Failed);
+    EXPECT_TRUE(captions.contains("Importing pick lists & preferences...")) << qPrintable(captions.join("|"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(QFile::exists(qel::core::FileInFolder(qel::core::DataPath, QStringLiteral("ConGrids.Ini"))));
 }
 
 } // namespace

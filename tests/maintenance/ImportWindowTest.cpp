@@ -80,6 +80,7 @@ TEST_P(ImportWindowTest, ARunShowsItsStepsToTheEnd)
     importset::addMemberTables(old, member);
     importset::addRow(old, "FamilyRecords", {{"Family ID Num", 4}, {"Family Name", "Dunn"}});
     ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    importset::writePickListFiles(oldFolder.path(), member, "Rev.\r\n");
 
     TImportDataForm form(*dm, member);
     prompts.thenChooseFolder(oldFolder.path());

@@ -29,7 +29,7 @@ protected:
         }
         // Every file a 2004 folder must hold, each with one item.
         for (const OldPickListFile& file : OldPickListFiles())
-            if (OldPickListRequired(file, QStringLiteral("2004")))
+            if (OldPickListNeedOf(file, QStringLiteral("2004")) == OldPickListNeed::Required)
                 write(QString::fromLatin1(file.fileName), "old\r\n");
     }
     void TearDown() override

@@ -180,7 +180,10 @@ TEST_F(OldPreferencesFileTest, AWholeRecordIsTakenAndSavedWhateverTheCaseOfItsNa
     record.setText(552, 20, QStringLiteral("Member"));
     writeOld(QStringLiteral("PREFERENCES.QEL"), record.bytes());
 
-    EXPECT_TRUE(TakeOldPreferences(preferences, OldPreferencesOf(QStringLiteral("2004")), old.path()));
+    const OldPreferencesKind kind = OldPreferencesOf(QStringLiteral("2004"));
+    const std::optional<FixedRecord> read = ReadOldPreferences(kind, old.path());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(StoreOldPreferences(preferences, kind, *read));
     EXPECT_EQ(preferences.NewMembershipStatus(), QStringLiteral("Member"));
     qel::core::TPreferences saved;
     ASSERT_TRUE(saved.LoadPreferences());
@@ -195,8 +198,6 @@ TEST_F(OldPreferencesFileTest, AShortOrMissingFileChangesNothing)
 
     for (const char* year : {"2007", "2008"}) {
         SCOPED_TRACE(year);
-        EXPECT_FALSE(TakeOldPreferences(preferences, OldPreferencesOf(QString::fromLatin1(year)), old.path()));
-        EXPECT_EQ(preferences.NewMembershipStatus(), QStringLiteral("Visitor"));
-        EXPECT_FALSE(QFile::exists(preferences.FileName()));
+        EXPECT_FALSE(ReadOldPreferences(OldPreferencesOf(QString::fromLatin1(year)), old.path()));
     }
 }

@@ -43,8 +43,10 @@ QList<FieldCopy> familyCopies(const ImportMember& member)
     copies << given("altCountry", country);
     copies << same({"altDPBC", "altMap", "IntlAddress", "Address Format", "Address for Directory", "Track Address Changes",
                     "Home Phone", "alt Home Phone", "Home Phone Confidential", "alt Home Phone Confidential",
-                    "Auto Swap altAddress Date 1", "Auto Swap altAddress Date 2", "Family Picture", "Family Comments",
-                    "Member Household", "Include Family in Directory"});
+                    "Auto Swap altAddress Date 1", "Auto Swap altAddress Date 2", "Family Picture", "Family Comments"});
+    const bool fromDirectory = member.frontDesk == FrontDeskFrom::IncludeFamilyInDirectory;
+    copies << given("Member Household", fromDirectory ? From::Old : From::Same, "Include Family in Directory");
+    copies << given("Include Family in Directory", From::Same);
     switch (member.frontDesk) {
     case FrontDeskFrom::FrontDeskOK:
         copies << given("Front Desk OK", From::Same);
@@ -55,9 +57,12 @@ QList<FieldCopy> familyCopies(const ImportMember& member)
     case FrontDeskFrom::MemberHousehold:
         copies << given("Front Desk OK", From::Old, "Member Household");
         break;
+    case FrontDeskFrom::IncludeFamilyInDirectory:
+        copies << given("Front Desk OK", From::Old, "Include Family in Directory");
+        break;
     }
-    // A household keeps the date of its own last change.
-    copies << given("Last Update", From::Same);
+    // A household keeps the date of its own last change, where the version kept it.
+    copies << given("Last Update", member.familyDates ? From::Same : From::Empty);
     copies << given("Pic File", member.picFiles ? From::Same : From::Empty);
     if (member.interestFlags)
         copies << given("Interest File Family", From::False);
@@ -67,10 +72,11 @@ QList<FieldCopy> familyCopies(const ImportMember& member)
 QList<FieldCopy> individualCopies(const ImportMember& member)
 {
     QList<FieldCopy> copies = same({"Indiv ID Num", "Family ID Num", "Family Rank Order", "Last Name", "Title", "Goes By",
-                                    "First Name", "Middle Name", "Suffix", "Quick Comments", "ID Num", "Env Num",
-                                    "Address Statement To", "EMail Address", "EMail OK", "Work Phone", "Fax", "Cell",
-                                    "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
-                                    "Cell Confidential", "Pager Confidential", "Other Phone Confidential"});
+                                    "First Name", "Middle Name", "Suffix", "Quick Comments", "ID Num", "Env Num"});
+    copies << given("Address Statement To", member.addressStatementTo ? From::Same : From::Empty);
+    copies << same({"EMail Address", "EMail OK", "Work Phone", "Fax", "Cell", "Pager", "Other Phone",
+                    "Work Phone Confidential", "Fax Confidential", "Cell Confidential", "Pager Confidential",
+                    "Other Phone Confidential"});
     copies << given("Preferred Notification", From::Empty);
     copies << same({"Membership Status", "Include in Directory", "Get Newsletter", "Regular Attender", "Joining Method",
                     "Joining Specifics", "SS Dept", "Affiliation", "Marital Status", "Family Status", "Gender",
@@ -145,6 +151,7 @@ Conversion ConversionOf(const ImportStep& step, const ImportMember& member)
         break;
     case StepKind::Copy:
     case StepKind::PickLists:
+    case StepKind::StatementAddresses:
         throw qel::db::UsageError(QStringLiteral("Step %1 is not a conversion.").arg(step.number));
     }
     return c;
@@ -238,6 +245,33 @@ int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const Q
         append.append(values);
     }
     return append.finish();
+}
+
+const QStringList& StatementAddressFields()
+{
+    static const QStringList fields{QStringLiteral("Indiv ID Num"), QStringLiteral("Address To")};
+    return fields;
+}
+
+int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable)
+{
+    const TableDef& people = CurrentTable(db, QStringLiteral("Individuals"));
+    const QString addressTo = QStringLiteral("Address Statement To");
+    const FieldDef& address = *people.field(addressTo);
+    const FieldDef& key = *people.field(StatementAddressFields().at(0));
+    const auto rows = source.rows(oldTable, QString());
+    const int keyAt = rows->indexOf(StatementAddressFields().at(0));
+    const int addressAt = rows->indexOf(StatementAddressFields().at(1));
+    int changed = 0;
+    while (rows->next()) {
+        const QVariant person = FieldValue::fromInput(key, oldValueFor(key, rows->at(keyAt)));
+        if (person.isNull())
+            continue;
+        // A row whose person is not there changes nothing.
+        changed += qel::db::RowSet(db, people, qel::db::Filter::where(key.name, qel::db::Op::Equal, person))
+                       .update({{addressTo, FieldValue::fromInput(address, oldValueFor(address, rows->at(addressAt)))}});
+    }
+    return changed;
 }
 
 const QStringList& ImportedPickLists()

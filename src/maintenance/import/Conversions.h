@@ -74,6 +74,12 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
 int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable,
                    const QString& currentTable);
 
+// The fields the statement-address table is read by: the person's key and "Address To".
+const QStringList& StatementAddressFields();
+// Each row's "Address To" becomes "Address Statement To" of the person with its "Indiv ID Num";
+// returns the people changed.
+int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable);
+
 // The lists of the old PickLists row, written into the current one.
 void ImportOldPickLists(const OldDataSource& source, qel::db::Connection& db);
 // The lists the old PickLists row gives, in the order they are written.

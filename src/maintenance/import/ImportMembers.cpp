@@ -74,6 +74,7 @@ const QList<ImportStep>& ImportSteps()
         {39, nullptr, "PlacesBlackouts", "PlacesBlackouts", StepKind::Copy},
         {40, "Importing Events...", "EventCast", "EventCast", StepKind::Copy},
         {41, "Importing Pick lists...", "PickLists", "PickLists", StepKind::PickLists},
+        {42, "Importing Contrib Prefs...", "ContribIndividualPreferences", "Individuals", StepKind::StatementAddresses},
     };
     return steps;
 }
@@ -94,17 +95,18 @@ const QList<ImportMember>& ImportMembers()
          "Get path to QEL 2008 data", "Search for QEL 2008 Data...", 447, "QEL2008.ADD",
          "QEL 2008 Data files were not\rfound at the path you specified.", "QEL2008/Data",
          "Importing pick lists && preferences...", FrontDeskFrom::FrontDeskOK, true, true, true,
-         numbered({{1, 41}}, {givingBreakdown, {40, "EventCast"}})},
+         numbered({{1, 41}}, {givingBreakdown, {40, "EventCast"}}), true, "QEL Local Preferences.ZRV", "QELChurchInfo.ZRV"},
         {"2007", "Import2007DataForm", "Import QEL 2007 Data", "Path to 2007 QEL Data : ", "2007 format data!",
          "Get path to QEL 2007 data", "Search for QEL 2007 Data...", 445, "QEL2007.ADD",
          "QEL 2007 Data files were not\rfound at the path you specified.", "QEL2007/Data",
          "Importing pick lists & preferences...", FrontDeskFrom::KioskOK, true, false, false,
-         numbered({{1, 39}}, QList<MemberStep>{givingBreakdown} + onlyWith("PlacesInfo", 37, 39))},
+         numbered({{1, 39}}, QList<MemberStep>{givingBreakdown} + onlyWith("PlacesInfo", 37, 39)), false},
         {"2006", "Import2006DataForm", "Import QEL 2006 Data", "Path to 2006 QEL Data : ", "2006 format data!",
          "Get path to QEL 2006 data", "Search for QEL 2006 Data...", 445, "QEL2006.ADD",
          "QEL 2006 Data files were not\rfound at the path you specified.", "QEL2006/Data",
          "Importing pick lists && preferences...", FrontDeskFrom::KioskOK, true, false, true,
-         numbered({{1, 39}}, QList<MemberStep>{givingBreakdown} + onlyWith("PlacesInfo", 37, 39))},
+         numbered({{1, 39}}, QList<MemberStep>{givingBreakdown} + onlyWith("PlacesInfo", 37, 39)), true, nullptr,
+         "ChurchInfo.QEL"},
         {"2005", "Import2005DataForm", "Import QEL 2005 Data", "Path to 2005 QEL Data : ", "2005 format data!",
          "Get path to QEL 2005 data", "Search for QEL 2005 Data...", 444, "QEL2005.ADD",
          "QEL 2005 Data files were not\rfound at the path you specified.", "QEL2005/Data",
@@ -123,8 +125,25 @@ const QList<ImportMember>& ImportMembers()
                   onlyWith("ContribRecords", 6, 8) + onlyWith("OfficesHistory", 11, 12) + onlyWith("Activities", 16, 16)
                       + onlyWith("NomComOffices", 21, 23) + onlyWith("PictorialDirectoryInfo", 24, 24)
                       + onlyWith("ChildRegistry", 25, 26) + onlyWith("WorshipEvents", 30, 35))},
+        // The 2001 version: a smaller set of tables, its statement addresses in a table of their own.
+        {"2001", "Import2001Form", "Import QEL 2001 Data", "Path to 2001 QEL Data: ", nullptr, "Get path to 2001 data",
+         "Search for QEL 2001 Data...", 434, "FamilyRecords.ADT", "QEL Data files were not found\rat the path you specified.",
+         "qelwin2001/data", "Importing pick lists and preferences...", FrontDeskFrom::IncludeFamilyInDirectory, false,
+         false, false,
+         numbered({{1, 8}, {10, 10}, {13, 15}, {17, 20}, {42, 42}},
+                  onlyWith("ContribPledges", 6, 8) + onlyWith("QuickList", 14, 14)
+                      + onlyWith("ContribIndividualPreferences", 42, 42)),
+         true, nullptr, nullptr, false, false, true},
     };
     return members;
+}
+
+bool ReadsPickListFiles(const ImportMember& member)
+{
+    for (const MemberStep& step : member.steps)
+        if (ImportStepNumber(step.number).kind == StepKind::PickLists)
+            return false;
+    return true;
 }
 
 const ImportMember& ImportMemberOf(const QString& year)

@@ -19,6 +19,7 @@ enum class StepKind {
     WorshipTemplates, // ConvertWorshipTemplates
     Copy,             // every row, the fields both tables have, keys kept
     PickLists,        // the lists of the old PickLists row
+    StatementAddresses, // each row's "Address To" becomes its person's "Address Statement To"
 };
 
 struct ImportStep {
@@ -40,8 +41,9 @@ struct MemberStep {
     const char* onlyWith = nullptr;
 };
 
-// Which old field gives an imported household its "Front Desk OK".
-enum class FrontDeskFrom { FrontDeskOK, KioskOK, MemberHousehold };
+// Which old field gives an imported household its "Front Desk OK". The 2001 version's "Include
+// Family in Directory" gives its "Member Household" too.
+enum class FrontDeskFrom { FrontDeskOK, KioskOK, MemberHousehold, IncludeFamilyInDirectory };
 
 struct ImportMember {
     const char* year;          // "2008", "2002/2003"
@@ -61,10 +63,21 @@ struct ImportMember {
     bool picFiles;             // "Pic File" of households and people is copied (else empty)
     bool interestFlags;        // "Interest File Family"/"Interest File Name" written false (else not written)
     QList<MemberStep> steps;
+    // The settings the version kept beside its tables: the envelope layout in its folder, and the
+    // workstation and church records in the program folder above it (nullptr: not taken).
+    bool envelope = true;
+    const char* localPrefsFile = nullptr;
+    const char* churchFile = nullptr;
+    bool familyDates = true;        // households keep their "Last Update" (else it is empty)
+    bool addressStatementTo = true; // people's "Address Statement To" is copied (else it comes apart)
+    bool closesWhenDone = false;    // the window closes after a run that went through
 };
 
+// Whether the member reads its pick lists from one text file per list (else from its PickLists table).
+bool ReadsPickListFiles(const ImportMember& member);
+
 const QList<ImportMember>& ImportMembers();
-// The member of `year` ("2008" ... "2004", "2002/2003"); throws UsageError for another year.
+// The member of `year` ("2008" ... "2004", "2002/2003", "2001"); throws UsageError for another year.
 const ImportMember& ImportMemberOf(const QString& year);
 
 } // namespace qel::maintenance

@@ -66,17 +66,37 @@ QString ImportRun::Question(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
+std::optional<ImportRun::OldFiles> ImportRun::readOldFiles(const QString& folder) const
+{
+    try {
+        OldFiles files;
+        if (ReadsPickListFiles(member_))
+            files.pickLists = ReadOldPickLists(folder, QString::fromLatin1(member_.year));
+        files.settings = ReadOldSettings(member_, folder);
+        return files;
+    } catch (const qel::db::Error& e) {
+        qel::db::logError(e);
+        prompts().warning(caption(), QStringLiteral("The data in\r%1\rcannot be imported: %2")
+                                         .arg(QDir::toNativeSeparators(folder), e.userMessage()));
+        return std::nullopt;
+    }
+}
+
 ImportRun::Outcome ImportRun::Run(const QString& folder)
 {
     const QString file = folder.isEmpty() ? QString() : convertedFile(folder);
     if (file.isEmpty()) {
         if (!folder.isEmpty() && holdsFile(folder, QString::fromLatin1(member_.testFile))) {
-            prompts().information(caption(),
-                                  QStringLiteral("The QEL %1 data at the path you specified is in its original format,\r"
-                                                 "which this program does not read. Convert its tables first into\r"
-                                                 "one file \"%2\" in the same folder.")
-                                      .arg(QString::fromLatin1(member_.year), QString::fromLatin1(ConvertedFileName)));
-            return Outcome::NotConverted;
+            const QString offer =
+                QStringLiteral("The QEL %1 data at the path you specified is in its original format,\r"
+                               "whose tables this program does not read. Convert them first into\r"
+                               "one file \"%2\" in the same folder to import them.\r\r"
+                               "Do you want to take over only its settings and pick lists now?\r"
+                               "No table will change.")
+                    .arg(QString::fromLatin1(member_.year), QString::fromLatin1(ConvertedFileName));
+            if (prompts().confirm(caption(), offer, qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
+                return Outcome::NotConverted;
+            return takeSettingsOnly(folder);
         }
         prompts().information(caption(), QString::fromLatin1(member_.notFound));
         return Outcome::NotFound;
@@ -93,6 +113,29 @@ ImportRun::Outcome ImportRun::Run(const QString& folder)
     return RunOn(*source, folder);
 }
 
+ImportRun::Outcome ImportRun::takeSettingsOnly(const QString& folder)
+{
+    const std::optional<OldFiles> files = readOldFiles(folder);
+    if (!files)
+        return Outcome::Refused;
+    show(QString::fromLatin1(member_.closingCaption));
+    if (!files->pickLists.isEmpty()) {
+        const bool stored = qel::ui::runShowingErrors(caption(), [&] {
+            qel::db::Transaction work(dm_.QELDatabase());
+            StorePickListFields(dm_.QELDatabase(), files->pickLists);
+            work.commit();
+        });
+        if (!stored) {
+            show(QString());
+            return Outcome::Failed;
+        }
+        if (dm_.LoadPickListsHandler)
+            qel::ui::runShowingErrors(caption(), dm_.LoadPickListsHandler);
+    }
+    finish(files->settings);
+    return Outcome::SettingsOnly;
+}
+
 ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& folder)
 {
     try {
@@ -105,6 +148,9 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
         qel::ui::showError(caption(), e);
         return Outcome::Refused;
     }
+    const std::optional<OldFiles> files = readOldFiles(folder);
+    if (!files)
+        return Outcome::Refused;
     if (prompts().confirm(caption(), Question(folder), qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
         return Outcome::Declined;
 
@@ -119,13 +165,13 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
             if (!sole)
                 outcome = Outcome::InUse;
             else
-                fill(source, folder);
+                fill(source, *files);
         } catch (const qel::db::Error& e) {
             qel::db::logError(e);
             outcome = Outcome::Failed;
             failure = qel::ui::errorText(e).value_or(QString());
         } catch (...) {
-            reopen(); // whatever a closing step throws, the main tables are open again
+            reopen(); // whatever a step throws, the main tables are open again
             throw;
         }
         reopen();
@@ -141,11 +187,19 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
         prompts().error(caption(), failure + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
     }
     if (outcome == Outcome::Done)
-        show(QStringLiteral("Finished."));
+        finish(files->settings);
     return outcome;
 }
 
-void ImportRun::fill(const OldDataSource& source, const QString& folder)
+void ImportRun::finish(const OldSettingsFiles& settings) const
+{
+    const QStringList notes = GetMiscFiles(member_, settings);
+    show(QStringLiteral("Finished."));
+    if (!notes.isEmpty())
+        prompts().information(caption(), notes.join(QStringLiteral("\r\r")));
+}
+
+void ImportRun::fill(const OldDataSource& source, const OldFiles& files)
 {
     qel::db::Connection& db = dm_.QELDatabase();
     const QList<ImportStep> steps = StepsOn(member_, source);
@@ -169,13 +223,15 @@ void ImportRun::fill(const OldDataSource& source, const QString& folder)
         case StepKind::PickLists:
             ImportOldPickLists(source, db);
             break;
+        case StepKind::StatementAddresses:
+            ImportStatementAddresses(source, db, QString::fromLatin1(step.oldTable));
+            break;
         default:
             Convert(source, db, ConversionOf(step, member_), progress);
         }
     }
     show(QString::fromLatin1(member_.closingCaption));
-    for (const ClosingStep& step : closingSteps)
-        step(source, folder);
+    StorePickListFields(db, files.pickLists);
     work.commit();
 }
 

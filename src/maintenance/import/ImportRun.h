@@ -1,17 +1,20 @@
 #pragma once
 
 // The run of an importer of earlier yearly data. The data-file set's data is replaced as a whole
-// or not at all: the source is checked first, the user is asked once, the set is taken for sole
-// use, and the emptying of every table the run fills, the table steps and the closing steps all go
-// in one transaction. A failure rolls back and is shown; then the set is as it was.
+// or not at all: the source, its pick-list files and its settings files are read and checked first,
+// the user is asked once, the set is taken for sole use, and the emptying of every table the run
+// fills, the table steps and the pick lists all go in one transaction. A failure rolls back and is
+// shown; then the set is as it was. The settings files are written once the tables are in.
 
 #include "maintenance/import/Conversions.h"
 #include "maintenance/import/ImportMembers.h"
+#include "maintenance/import/OldPickLists.h"
+#include "maintenance/import/OldSettings.h"
 
 #include <QList>
 #include <QString>
 
-#include <functional>
+#include <optional>
 
 namespace qel::core {
 class TDM;
@@ -25,7 +28,8 @@ class ImportRun {
 public:
     enum class Outcome {
         NotFound,    // the folder holds neither converted data nor the member's own files
-        NotConverted, // only the member's own files, which are not read
+        NotConverted, // only the member's own files, whose tables are not read; settings declined
+        SettingsOnly, // only the member's own files: its settings and pick lists were taken
         Refused,     // the converted data cannot be imported; nothing changed
         Declined,    // the user said No
         InUse,       // another user has the set open
@@ -37,11 +41,6 @@ public:
 
     ImportProgress progress;
 
-    // Run inside the transaction after the table steps, under the member's closing caption: the
-    // settings and pick lists of the earlier version. Each gets the source and the chosen folder.
-    using ClosingStep = std::function<void(const OldDataSource& source, const QString& folder)>;
-    QList<ClosingStep> closingSteps;
-
     // Opens the converted file of `folder` and runs on it; every refusal is told to the user.
     Outcome Run(const QString& folder);
     Outcome RunOn(const OldDataSource& source, const QString& folder);
@@ -50,7 +49,17 @@ public:
     static QString Question(const QString& folder);
 
 private:
-    void fill(const OldDataSource& source, const QString& folder);
+    // The earlier version's pick lists and settings files, read before anything changes.
+    struct OldFiles {
+        OldPickLists pickLists;
+        OldSettingsFiles settings;
+    };
+    // Nothing (and the user told why) when one of them cannot be read.
+    std::optional<OldFiles> readOldFiles(const QString& folder) const;
+    Outcome takeSettingsOnly(const QString& folder);
+    void fill(const OldDataSource& source, const OldFiles& files);
+    // Writes the settings files and ends the run with "Finished.", telling what it has to.
+    void finish(const OldSettingsFiles& settings) const;
     void show(const QString& caption) const;
     QString caption() const;
 

@@ -17,6 +17,7 @@ TImportDataForm* Import2006DataForm = nullptr;
 TImportDataForm* Import2005DataForm = nullptr;
 TImportDataForm* Import2004DataForm = nullptr;
 TImportDataForm* Import20022003DataForm = nullptr;
+TImport2001Form* Import2001Form = nullptr;
 
 namespace {
 
@@ -47,6 +48,14 @@ void InstallImportWindows(TQELMainForm& mainForm)
 void uImport2007DataClick(TQELMainForm& mainForm)
 {
     open(mainForm, "2007", &Import2007DataForm);
+    mainForm.RefreshStatusBar();
+}
+
+void uConvert2001DataClick(TQELMainForm& mainForm)
+{
+    LaunchSteps<TImport2001Form> steps;
+    steps.variable = &Import2001Form;
+    LaunchModal(std::make_unique<TImport2001Form>(*DM, &mainForm), steps);
     mainForm.RefreshStatusBar();
 }
 

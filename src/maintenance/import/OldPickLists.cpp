@@ -1,8 +1,13 @@
 #include "maintenance/import/OldPickLists.h"
 
+#include "maintenance/import/Conversions.h"
+
 #include "core/CoreRoutines.h"
 #include "core/picklists/PickListFile.h"
 #include "core/picklists/PickListStore.h"
+#include "core/picklists/PickListText.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Error.h"
 
 #include <QDir>
@@ -35,20 +40,24 @@ const QList<OldPickListFile>& OldPickListFiles()
     return files;
 }
 
-bool OldPickListRequired(const OldPickListFile& file, const QString& year)
+OldPickListNeed OldPickListNeedOf(const OldPickListFile& file, const QString& year)
 {
+    const bool year2001 = year == QLatin1String("2001");
     switch (file.list) {
     case PickListId::User1:
     case PickListId::User2:
     case PickListId::Affiliation:
-    case PickListId::Members:
     case PickListId::Organizations:
     case PickListId::ContribAccounts:
-        return false;
+        return OldPickListNeed::Optional;
+    case PickListId::Members:
+        return year2001 ? OldPickListNeed::NotRead : OldPickListNeed::Optional;
     case PickListId::Activities:
-        return year != QLatin1String("2002/2003");
+        if (year2001)
+            return OldPickListNeed::NotRead;
+        return year == QLatin1String("2002/2003") ? OldPickListNeed::Optional : OldPickListNeed::Required;
     default:
-        return true;
+        return OldPickListNeed::Required;
     }
 }
 
@@ -63,21 +72,39 @@ std::optional<QStringList> ReadPickListFile(const QString& folder, const QString
     return qel::core::PickListFileLines(read.bytes);
 }
 
-void ImportPickLists(qel::core::PickListStore& store, const QString& folder, const QString& year)
+OldPickLists ReadOldPickLists(const QString& folder, const QString& year)
 {
-    QList<std::pair<PickListId, QStringList>> lists;
+    OldPickLists lists;
     for (const OldPickListFile& file : OldPickListFiles()) {
+        const OldPickListNeed need = OldPickListNeedOf(file, year);
+        if (need == OldPickListNeed::NotRead)
+            continue;
         const QString name = QString::fromLatin1(file.fileName);
         const std::optional<QStringList> lines = ReadPickListFile(folder, name);
         if (lines)
             lists.append({file.list, *lines});
-        else if (OldPickListRequired(file, year))
+        else if (need == OldPickListNeed::Required)
             throw qel::db::DatabaseError(
                 QStringLiteral("The pick list file \"%1\" is missing. No pick list has been changed.")
                     .arg(QDir::toNativeSeparators(qel::core::FileInFolder(folder, name))),
                 QString());
     }
-    qel::core::SavePickLists(store, lists);
+    return lists;
+}
+
+void ImportPickLists(qel::core::PickListStore& store, const QString& folder, const QString& year)
+{
+    qel::core::SavePickLists(store, ReadOldPickLists(folder, year));
+}
+
+void StorePickListFields(qel::db::Connection& db, const OldPickLists& lists)
+{
+    if (lists.isEmpty())
+        return;
+    qel::db::Assignments memos;
+    for (const auto& [list, lines] : lists)
+        memos.append({qel::core::PickListMemoName(list), qel::core::LinesToMemo(lines, qel::core::MemoBreakCRLF)});
+    qel::db::RowSet(db, CurrentTable(db, QStringLiteral("PickLists"))).update(memos);
 }
 
 } // namespace qel::maintenance

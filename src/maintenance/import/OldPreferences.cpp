@@ -2,7 +2,7 @@
 
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
-#include "platform/db/Error.h"
+#include "maintenance/import/OldRecordFields.h"
 
 #include <array>
 
@@ -58,22 +58,6 @@ const std::array<Field, 25> Fields = {{
 
 constexpr int OldDefaultCapacity = 20;
 
-void copyBytes(const FixedRecord& from, int at, FixedRecord& to, int current, int width)
-{
-    for (int i = 0; i < width; ++i)
-        to.setByte(current + i, from.byte(at + i));
-}
-
-// A text of 20 into a text of 30 with its length; a length beyond 20 is taken as 20, so that
-// nothing of the next field comes along.
-void copyShortDefault(const FixedRecord& from, int at, FixedRecord& to, int current, int width)
-{
-    const int length = std::min<int>(from.byte(at), OldDefaultCapacity);
-    to.setByte(current, quint8(length));
-    for (int i = 1; i < width; ++i)
-        to.setByte(current + i, i <= length ? from.byte(at + i) : 0);
-}
-
 } // namespace
 
 int OldPreferencesKind::size() const
@@ -113,29 +97,24 @@ void MapOldPreferences(const FixedRecord& old, const OldPreferencesKind& kind, F
         const int at = field.at[column];
         if (at == None || (field.dateMinder && !kind.dateMinder))
             continue;
-        if (at == Zeroed) {
-            for (int i = 0; i < field.width; ++i)
-                current.setByte(field.current + i, 0);
-        } else if (field.kind == Width::ShortDefault && kind.layout != OldPrefsLayout::Record1040) {
-            copyShortDefault(old, at, current, field.current, field.width);
-        } else {
-            copyBytes(old, at, current, field.current, field.width);
-        }
+        if (at == Zeroed)
+            ZeroRecordBytes(current, field.current, field.width);
+        else if (field.kind == Width::ShortDefault && kind.layout != OldPrefsLayout::Record1040)
+            CopyRecordText(old, at, OldDefaultCapacity, current, field.current, field.width - 1);
+        else
+            CopyRecordBytes(old, at, current, field.current, field.width);
     }
 }
 
-bool TakeOldPreferences(qel::core::TPreferences& preferences, const OldPreferencesKind& kind, const QString& folder)
+qel::core::SettingsResult StoreOldPreferences(qel::core::TPreferences& preferences, const OldPreferencesKind& kind,
+                                              const FixedRecord& old)
 {
-    const std::optional<FixedRecord> old = ReadOldPreferences(kind, folder);
-    if (!old)
-        return false;
     const FixedRecord before = preferences.record();
-    MapOldPreferences(*old, kind, preferences.record());
-    if (const qel::core::SettingsResult saved = preferences.SavePreferences(); !saved) {
+    MapOldPreferences(old, kind, preferences.record());
+    qel::core::SettingsResult saved = preferences.SavePreferences();
+    if (!saved)
         preferences.record() = before;
-        throw qel::db::DatabaseError(saved.message, QString());
-    }
-    return true;
+    return saved;
 }
 
 } // namespace qel::maintenance

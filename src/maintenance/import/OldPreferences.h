@@ -5,6 +5,7 @@
 // 960-byte one (2002 to 2004) keep shorter defaults and shift the rest down. Bytes that no field
 // names are neither read nor written.
 
+#include "core/settings/SettingsResult.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -37,8 +38,8 @@ std::optional<qel::text::FixedRecord> ReadOldPreferences(const OldPreferencesKin
 void MapOldPreferences(const qel::text::FixedRecord& old, const OldPreferencesKind& kind,
                        qel::text::FixedRecord& current);
 
-// Reads the old record of `folder` into `preferences` and saves them; false (and nothing changed)
-// when no whole record was read.
-bool TakeOldPreferences(qel::core::TPreferences& preferences, const OldPreferencesKind& kind, const QString& folder);
+// Maps the old record into `preferences` and saves them; a failed save leaves them as they were.
+qel::core::SettingsResult StoreOldPreferences(qel::core::TPreferences& preferences, const OldPreferencesKind& kind,
+                                              const qel::text::FixedRecord& old);
 
 } // namespace qel::maintenance

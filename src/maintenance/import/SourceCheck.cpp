@@ -41,7 +41,7 @@ QStringList TablesEmptiedBy(const QList<ImportStep>& steps)
 {
     QStringList tables;
     for (const ImportStep& step : ImportSteps())
-        if (step.kind != StepKind::PickLists && step.number != 9)
+        if (step.kind != StepKind::PickLists && step.kind != StepKind::StatementAddresses && step.number != 9)
             tables << QString::fromLatin1(step.currentTable);
     tables << QStringLiteral("InterestFile");
     for (const ImportStep& step : steps)
@@ -65,6 +65,9 @@ std::optional<QString> SourceProblem(const ImportMember& member, const OldDataSo
             break;
         case StepKind::PickLists:
             read = ImportedPickLists();
+            break;
+        case StepKind::StatementAddresses:
+            read = StatementAddressFields();
             break;
         default: {
             const Conversion conversion = ConversionOf(step, member);

@@ -4,6 +4,7 @@
 #include "maintenance/import/SqliteOldData.h"
 
 #include "core/CoreDesktop.h"
+#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -65,7 +66,10 @@ TImportDataForm::TImportDataForm(qel::core::TDM& dm, const ImportMember& member,
         button->setProperty(qel::core::TUseHTMLHelp::HelpContextProperty, member.helpTopic);
 
     connect(FindPathButton, &QPushButton::clicked, this, [this] { FindPathButtonClick(); });
-    connect(ImportDataButton, &QPushButton::clicked, this, [this] { ImportDataButtonClick(); });
+    connect(ImportDataButton, &QPushButton::clicked, this, [this] {
+        if (ImportDataButtonClick() == ImportRun::Outcome::Done && member_.closesWhenDone)
+            accept();
+    });
     FormActivate();
 }
 
@@ -80,9 +84,13 @@ void TImportDataForm::FormActivate()
 {
     if (!member_.presetFolder || !folder_.isEmpty())
         return;
+    // Converted data, or the version's own files whose settings may be taken over.
     const QString preset = QDir::home().filePath(QString::fromLatin1(member_.presetFolder));
-    if (QFileInfo(QDir(preset).filePath(QLatin1String(ConvertedFileName))).isFile())
-        SetChosenFolder(preset);
+    for (const char* file : {ConvertedFileName, member_.testFile})
+        if (QFileInfo(qel::core::ExistingFileInFolder(preset, QString::fromLatin1(file))).isFile()) {
+            SetChosenFolder(preset);
+            return;
+        }
 }
 
 void TImportDataForm::FindPathButtonClick()
@@ -102,7 +110,6 @@ void TImportDataForm::setCaption(const QString& text)
 ImportRun::Outcome TImportDataForm::ImportDataButtonClick()
 {
     ImportRun run(dm_, member_);
-    run.closingSteps = ClosingSteps;
     run.progress.caption = [this](const QString& text) { setCaption(text); };
     run.progress.start = [this](qint64 rows) {
         ProgressBar1->setRange(0, int(qMax<qint64>(rows, 1)));
@@ -119,6 +126,14 @@ ImportRun::Outcome TImportDataForm::ImportDataButtonClick()
     if (outcome == ImportRun::Outcome::NotFound || outcome == ImportRun::Outcome::NotConverted)
         FindPathButton->setFocus();
     return outcome;
+}
+
+
+TImport2001Form::TImport2001Form(qel::core::TDM& dm, QWidget* parent)
+    : TImportDataForm(dm, ImportMemberOf(QStringLiteral("2001")), parent)
+{
+    ImportDataButton->setText(QStringLiteral("&Import data"));
+    ImportDataButton->setDefault(true);
 }
 
 } // namespace qel::maintenance

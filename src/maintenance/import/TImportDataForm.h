@@ -40,13 +40,10 @@ public:
     QLabel* ProgressCaption = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    // The preset folder of the member, when it holds converted data.
+    // The preset folder of the member, when it holds converted data or the version's own files.
     void FormActivate();
     void FindPathButtonClick();
     ImportRun::Outcome ImportDataButtonClick();
-
-    // Steps that end each run (settings and pick lists of the earlier version).
-    QList<ImportRun::ClosingStep> ClosingSteps;
 
 private:
     void setCaption(const QString& text);
@@ -56,6 +53,16 @@ private:
     QString folder_;
     // The importers supply no new-row defaults; the code in force before comes back on closing.
     MaintenanceModule module_{qel::core::amImport};
+};
+
+// "Import QEL 2001 Data": the importer of the 2001 version, whose window closes after a run that
+// went through.
+class TImport2001Form : public TImportDataForm {
+    Q_OBJECT
+    Q_DISABLE_COPY(TImport2001Form)
+
+public:
+    explicit TImport2001Form(qel::core::TDM& dm, QWidget* parent = nullptr);
 };
 
 } // namespace qel::maintenance
