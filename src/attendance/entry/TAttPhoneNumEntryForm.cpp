@@ -194,6 +194,10 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
             const PhoneMatch& match = matches_.at(row);
             if (entry_.MarkMode)
                 entry_.MarkFromKiosk(match.indivId, NameLine(match.goesBy, match.lastName));
+            // The tag is the ticked person's own: a namesake in the entry window's list, or
+            // that list's group, has no say in it.
+            if (entry_.NameTagMode)
+                entry_.PrintNameTagFor({match.title, match.goesBy, match.firstName, match.lastName});
         }
     });
     ClearClick();
