@@ -280,6 +280,7 @@ TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags
     form->PrintNameTagOnlyButton->click();
     EXPECT_EQ(prompts.lastText(), QString::fromLatin1(NoLabelPrinterText));
     EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(form->NameTagMemo->toPlainText(), QStringLiteral("Guest"));
 }
 
 TEST_P(NameTagTest, TheMemoPrintsOneOrTwoLinesAndRefusesMore)

@@ -515,27 +515,30 @@ NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
     return {text("Title"), text("Goes By"), text("First Name"), text("Last Name")};
 }
 
-void TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
+bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
 {
     if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
         qel::ui::prompts().information(Caption, QString::fromLatin1(NoLabelPrinterText));
-        return;
+        return false;
     }
     qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
     draw(canvas);
     PrintLabel(canvas.document(), NameTagPrinterChoice(GlobalDymoInfo));
+    return true;
 }
 
-void TAttendanceUpdateForm::PrintTheNameTag()
+bool TAttendanceUpdateForm::PrintTheNameTag()
 {
     const TagSource source = std::exchange(NameTagSource, TagSource::Nothing);
     if (source == TagSource::NamesList && names_.hasRecord()) {
         const NameTagPerson person = CurrentPerson();
-        printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
-    } else if (source == TagSource::Memo) {
-        const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
-        printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, GlobalDymoInfo, lines); });
+        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
     }
+    if (source == TagSource::Memo) {
+        const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
+        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, GlobalDymoInfo, lines); });
+    }
+    return false;
 }
 
 void TAttendanceUpdateForm::PrintNameTagFor(const NameTagPerson& person)
@@ -553,8 +556,9 @@ void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()
         return;
     }
     NameTagSource = TagSource::Memo;
-    PrintTheNameTag();
-    NameTagMemo->clear();
+    // A refused tag leaves the typed lines for the next try.
+    if (PrintTheNameTag())
+        NameTagMemo->clear();
 }
 
 void TAttendanceUpdateForm::NameTagSetupButtonClick()

@@ -112,8 +112,9 @@ public:
     // What the next tag prints: the names list's current row, the memo's lines, or nothing.
     enum class TagSource { NamesList, Memo, Nothing };
     TagSource NameTagSource = TagSource::Nothing;
-    // Prints the tag NameTagSource says on the label printer; then nothing is to print.
-    void PrintTheNameTag();
+    // Prints the tag NameTagSource says on the label printer; then nothing is to print. False
+    // when nothing went to the printer.
+    bool PrintTheNameTag();
     // The tag of one person (the phone-number kiosk prints its own rows).
     void PrintNameTagFor(const NameTagPerson& person);
     // "Print name tag only for name below": the memo's one or two lines, then an empty memo.
@@ -182,7 +183,7 @@ private:
     void focusSearch();
     void setFunction(bool mark, bool tag);
     // A tag drawn by `draw` goes to the label printer; refused while the printer has no name.
-    void printTag(const std::function<void(qel::report::ReportCanvas&)>& draw);
+    bool printTag(const std::function<void(qel::report::ReportCanvas&)>& draw);
 
     qel::db::Connection& connection_;
     qel::db::Query names_;
