@@ -4,17 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
-#include "SampleSetFill.h"
+#include "AttendanceSampleSet.h"
 
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
 #include "attendance/entry/TAttendanceUpdateForm.h"
-#include "core/Core.h"
-#include "core/data/TDM.h"
-#include "core/rules/RecordRules.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
-#include "support/DataSetFixture.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -24,27 +18,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+constexpr int kFamilies = AttendanceSampleSet::kFamilies;
 constexpr double kGoalMs = 250.0;
 
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-    std::unique_ptr<TDM> dm;
-    QStringList endings;  // the last four digits of households' home phones
-    int people = 0;
+struct SampleSet : AttendanceSampleSet {
+    QStringList endings;  // the last four digits of some households' home phones
 
     SampleSet()
     {
-        people = FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
-        set.makeCurrent();
         QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Home Phone\" FROM \"FamilyRecords\" "
                                                         "ORDER BY (\"Family ID Num\" * 7919) % 10007"));
         while (rows.next()) {
@@ -52,12 +38,6 @@ struct SampleSet {
             if (phone.size() >= 4 && endings.size() < 500)
                 endings << phone.right(4);
         }
-        dm = std::make_unique<TDM>(connection);
-        InstallRecordRules(*dm);
-        UserGroup = QStringLiteral("Administrative");
-        dm->tbIndivInfo->open();
-        dm->tbAttendance->open();
-        AttendanceEventsPickList = {QStringLiteral("Church")};
     }
 };
 
