@@ -90,6 +90,8 @@ void TAttPhoneNumEntryForm::buildWindow()
 
     pnNamesList = qel::ui::named(new QListWidget(this), "pnNamesList");
     pnNamesList->setFont(big);
+    // A tick box a finger can see and hit, on the whole line.
+    pnNamesList->setStyleSheet(QStringLiteral("QListView::indicator { width: 32px; height: 32px; }"));
     MarkAttendanceButton = keyButton(this, QStringLiteral("MarkAttendanceButton"), QString());
     MarkAttendanceButton->setEnabled(false);
     auto* right = new QVBoxLayout;
