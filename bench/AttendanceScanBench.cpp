@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
-#include "SampleSetFill.h"
+#include "AttendanceSampleSet.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
 #include "core/Core.h"
@@ -29,33 +29,20 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+constexpr int kFamilies = AttendanceSampleSet::kFamilies;
 const QDate kSunday{2009, 12, 27};
 
-struct SampleSet {
-    qel::test::DataSetFixture set;
-    qel::db::Connection connection;
-    std::unique_ptr<TDM> dm;
+struct SampleSet : AttendanceSampleSet {
     QList<qint32> ids;  // every person, in a fixed shuffled order
-    int people = 0;
     int attendance = 0;
 
     SampleSet()
     {
-        people = FillSampleSet(set, kFamilies);
-        connection.openSqlite(set.dictionaryPath());
-        set.makeCurrent();
         attendance = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Attendance\"")).toInt();
         QSqlQuery rows = connection.exec(QStringLiteral("SELECT \"Indiv ID Num\" FROM \"Individuals\" "
                                                         "ORDER BY (\"Indiv ID Num\" * 7919) % 10007"));
         while (rows.next())
             ids << rows.value(0).toInt();
-        dm = std::make_unique<TDM>(connection);
-        InstallRecordRules(*dm);
-        UserGroup = QStringLiteral("Administrative");
-        dm->tbIndivInfo->open();
-        dm->tbAttendance->open();
-        AttendanceEventsPickList = {QStringLiteral("Church")};
     }
 };
 

@@ -3,7 +3,9 @@
 #include "AttendanceSet.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
+#include "attendance/entry/TPrintBarCodeForm.h"
 #include "attendance/forms/TAttendanceForms.h"
+#include "core/settings/tDymoInfo.h"
 #include "platform/report/PainterRenderer.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
@@ -57,6 +59,12 @@ protected:
         return file;
     }
 
+    // The decoder is part of the tools the tests are run with (scripts/install-deps.sh).
+    static bool decoderInstalled()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
+    }
+
     // What the decoder reads on the image: one symbol's text.
     static QString decoded(const QString& file)
     {
@@ -88,8 +96,7 @@ protected:
 
 TEST_P(ScanRoundTripTest, CardAndSignInSheetCodesMarkTheirPerson)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-        GTEST_SKIP() << "zbarimg (package zbar-tools, scripts/install-deps.sh) is not installed";
+    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     PrintRequest card;
     card.selection.outputForm = 24;
     const QString five = decoded(printedPage(card, patMarys));
@@ -105,8 +112,7 @@ TEST_P(ScanRoundTripTest, CardAndSignInSheetCodesMarkTheirPerson)
 
 TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-        GTEST_SKIP() << "zbarimg (package zbar-tools, scripts/install-deps.sh) is not installed";
+    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     TAttendanceForms forms(db);
     std::shared_ptr<const qel::report::ReportDocument> printed;
     forms.ShowPreview = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
@@ -121,6 +127,27 @@ TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
     const QString four = decoded(pageImage(*printed));
     EXPECT_EQ(four, QString::number(patGrace).rightJustified(4, QLatin1Char('0')));
     EXPECT_EQ(marked(four, patGrace), 1);
+}
+
+TEST_P(ScanRoundTripTest, ALabelFromPrintBarCodeMarksItsPerson)
+{
+    ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
+    qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
+    for (const int size : {0, 1}) {
+        qel::core::GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter"));
+        qel::core::GlobalDymoInfo.setBarCodeLabelSize(qint16(size));
+        TPrintBarCodeForm barCode(QStringLiteral("Pat O'Brien"), patGrace);
+        std::optional<QString> page;
+        barCode.PrintLabel = [&](const qel::report::ReportDocument& label, const qel::report::PrinterChoice&) {
+            page = pageImage(label);
+        };
+        barCode.PrintButtonClick();
+        ASSERT_TRUE(page) << size;
+        const QString five = decoded(*page);
+        EXPECT_EQ(five, QString::number(patGrace).rightJustified(5, QLatin1Char('0'))) << size;
+        EXPECT_EQ(marked(five, patGrace), size + 1);
+    }
+    qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
 }
 
 QEL_ON_EVERY_BACKEND(ScanRoundTripTest);

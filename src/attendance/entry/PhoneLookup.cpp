@@ -38,6 +38,7 @@ QList<PhoneMatch> FindByPhoneEnding(qel::db::Connection& connection, const QStri
         .column(QStringLiteral("i.Goes By"))
         .column(QStringLiteral("i.Last Name"))
         .column(QStringLiteral("i.Suffix"))
+        .column(QStringLiteral("i.First Name"))
         .column(QStringLiteral("i.Indiv ID Num"))
         .column(HomePhone)
         // The digits go to the engine as a bound value; the ending itself is checked below, as
@@ -55,7 +56,8 @@ QList<PhoneMatch> FindByPhoneEnding(qel::db::Connection& connection, const QStri
                             rows.value(QStringLiteral("Goes By")).toString(),
                             rows.value(QStringLiteral("Last Name")).toString(),
                             rows.value(QStringLiteral("Suffix")).toString(),
-                            rows.value(QStringLiteral("Indiv ID Num")).toInt()};
+                            rows.value(QStringLiteral("Indiv ID Num")).toInt(),
+                            rows.value(QStringLiteral("First Name")).toString()};
     }
     return found;
 }

@@ -16,6 +16,8 @@ struct PhoneMatch {
     QString lastName;
     QString suffix;
     qint32 indivId = 0;
+    // For the name tags of the formats that print it.
+    QString firstName;
 
     // The kiosk's line: a blank, "Goes By", a blank, "Last Name", a blank, "Suffix".
     QString itemText() const;

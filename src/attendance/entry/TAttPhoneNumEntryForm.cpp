@@ -90,6 +90,8 @@ void TAttPhoneNumEntryForm::buildWindow()
 
     pnNamesList = qel::ui::named(new QListWidget(this), "pnNamesList");
     pnNamesList->setFont(big);
+    // A tick box a finger can see and hit, on the whole line.
+    pnNamesList->setStyleSheet(QStringLiteral("QListView::indicator { width: 32px; height: 32px; }"));
     MarkAttendanceButton = keyButton(this, QStringLiteral("MarkAttendanceButton"), QString());
     MarkAttendanceButton->setEnabled(false);
     auto* right = new QVBoxLayout;
@@ -194,6 +196,10 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
             const PhoneMatch& match = matches_.at(row);
             if (entry_.MarkMode)
                 entry_.MarkFromKiosk(match.indivId, NameLine(match.goesBy, match.lastName));
+            // The tag is the ticked person's own: a namesake in the entry window's list, or
+            // that list's group, has no say in it.
+            if (entry_.NameTagMode)
+                entry_.PrintNameTagFor({match.title, match.goesBy, match.firstName, match.lastName});
         }
     });
     ClearClick();

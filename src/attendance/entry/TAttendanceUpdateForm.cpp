@@ -6,17 +6,24 @@
 #include "attendance/entry/GroupItemsList.h"
 #include "attendance/entry/ScannedId.h"
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
+#include "attendance/entry/TNameTagSetupForm.h"
+#include "attendance/entry/TPrintBarCodeForm.h"
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickLists.h"
 #include "core/picklists/TEditMenusForm.h"
+#include "core/settings/tDymoInfo.h"
+#include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/report/PrinterOutput.h"
+#include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -24,7 +31,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 using namespace qel::core;
@@ -63,6 +72,11 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
         editor.Execute(listNumber);
     };
     ShowKiosk = [](TAttPhoneNumEntryForm& kiosk) { kiosk.exec(); };
+    PrintLabel = [this](const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer) {
+        const qel::report::OutputResult printed = qel::report::printDocument(label, printer, QStringLiteral("Name tag"));
+        if (!printed.ok())
+            qel::ui::prompts().error(Caption, printed.message());
+    };
     buildWindow();
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
     fillEvents();
@@ -70,6 +84,12 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     ShowNoAffiliation(*ChurchAffCombo);
     DateEdit->setDate(QDate::currentDate());
     wire();
+    const SettingsResult loaded = GlobalDymoInfo.LoadDymoInfo();
+    if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(Caption, loaded.message);
+    UpdateNameTagInfo();
+    UpdatePrinterAndFont();
+    NameTagMemo->clear();
 }
 
 void TAttendanceUpdateForm::keyPressEvent(QKeyEvent* event)
@@ -319,6 +339,10 @@ void TAttendanceUpdateForm::SaveButtonClick()
             marked_->add({nameLine, indivId, attId});
             MarkedNamesList->scrollToBottom();
         }
+        if (NameTagMode) {
+            NameTagSource = TagSource::NamesList;
+            PrintTheNameTag();
+        }
         names_.next();
     });
     focusSearch();
@@ -443,4 +467,120 @@ void TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLin
     MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
     marked_->add({nameLine, indivId, attId});
     MarkedNamesList->scrollToBottom();
+}
+
+void TAttendanceUpdateForm::setFunction(bool mark, bool tag)
+{
+    MarkMode = mark;
+    NameTagMode = tag;
+}
+
+void TAttendanceUpdateForm::UpdateNameTagInfo()
+{
+    switch (GlobalDymoInfo.NameTagGeneralUse()) {
+    case 1: rbMarkAndTag->setChecked(true); setFunction(true, true); break;
+    case 2: rbTagOnly->setChecked(true); setFunction(false, true); break;
+    default: rbMarkOnly->setChecked(true); setFunction(true, false); break;
+    }
+    const QString printer = GlobalDymoInfo.LabelPrinterName();
+    const auto itemOf = [](const auto& names, int index) {
+        return QString::fromLatin1(names[index >= 0 && index < int(names.size()) ? index : 0]);
+    };
+    if (printer.trimmed().isEmpty()) {
+        NameTagPrinterLabel->setText(QString::fromLatin1(NoLabelPrinterText));
+        for (QLabel* label : {LabelSizeLabel, SourceLabel, NameToPrintLabel, OptionsLabel})
+            label->clear();
+        return;
+    }
+    NameTagPrinterLabel->setText(printer);
+    LabelSizeLabel->setText(itemOf(NameTagSizeNames, GlobalDymoInfo.NameTagLabelSize()));
+    SourceLabel->setText(itemOf(AddressLabelSourceNames, GlobalDymoInfo.NameTagLabelSource()));
+    NameToPrintLabel->setText(itemOf(NameTagFormatNames, GlobalDymoInfo.NameTagNameFormat()));
+    OptionsLabel->setText((GlobalDymoInfo.NameTagIncludeTitle() ? QStringLiteral("Use Titles, ")
+                                                               : QStringLiteral("No Titles, "))
+                          + (GlobalDymoInfo.NameTagPrintBorder() ? QStringLiteral("Print Border")
+                                                                 : QStringLiteral("No Border")));
+}
+
+void TAttendanceUpdateForm::UpdatePrinterAndFont()
+{
+    // Without a label printer the session keeps its printer; printing a tag is refused.
+    if (!GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty())
+        qel::report::selectPrinter(NameTagPrinterChoice(GlobalDymoInfo));
+}
+
+NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
+{
+    const auto text = [this](const char* field) { return names_.value(QString::fromLatin1(field)).toString(); };
+    return {text("Title"), text("Goes By"), text("First Name"), text("Last Name")};
+}
+
+bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
+{
+    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
+        qel::ui::prompts().information(Caption, QString::fromLatin1(NoLabelPrinterText));
+        return false;
+    }
+    qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
+    draw(canvas);
+    PrintLabel(canvas.document(), NameTagPrinterChoice(GlobalDymoInfo));
+    return true;
+}
+
+bool TAttendanceUpdateForm::PrintTheNameTag()
+{
+    const TagSource source = std::exchange(NameTagSource, TagSource::Nothing);
+    if (source == TagSource::NamesList && names_.hasRecord()) {
+        const NameTagPerson person = CurrentPerson();
+        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+    }
+    if (source == TagSource::Memo) {
+        const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
+        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, GlobalDymoInfo, lines); });
+    }
+    return false;
+}
+
+void TAttendanceUpdateForm::PrintNameTagFor(const NameTagPerson& person)
+{
+    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+}
+
+void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()
+{
+    const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
+    if (lines.isEmpty())
+        return;
+    if (lines.size() > 2) {
+        qel::ui::prompts().information(Caption, QStringLiteral("2 line maximum for name tags."));
+        return;
+    }
+    NameTagSource = TagSource::Memo;
+    // A refused tag leaves the typed lines for the next try.
+    if (PrintTheNameTag())
+        NameTagMemo->clear();
+}
+
+void TAttendanceUpdateForm::NameTagSetupButtonClick()
+{
+    {
+        TNameTagSetupForm setup(this);
+        qel::ui::showModal(setup);
+    }
+    UpdateNameTagInfo();
+    UpdatePrinterAndFont();
+    focusSearch();
+}
+
+void TAttendanceUpdateForm::SpeedButton1Click()
+{
+    if (!names_.hasRecord())
+        return;
+    {
+        TPrintBarCodeForm barCode(nameLineOf(names_), names_.value(IndivIdField).toInt(), this);
+        barCode.PrintLabel = PrintLabel;
+        qel::ui::showModal(barCode);
+    }
+    UpdatePrinterAndFont();
+    focusSearch();
 }

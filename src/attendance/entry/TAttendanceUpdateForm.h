@@ -12,6 +12,7 @@
 
 #include "attendance/entry/AttendanceGroups.h"
 #include "attendance/entry/MarkedNames.h"
+#include "attendance/entry/NameTagLayout.h"
 #include "members/widgets/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
@@ -24,6 +25,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -33,6 +35,10 @@ class DatasetGrid;
 
 namespace qel::ui {
 class DateEdit;
+}
+namespace qel::report {
+class ReportCanvas;
+class ReportDocument;
 }
 
 class TAttendanceUpdateForm : public ActivatedDialog {
@@ -98,6 +104,30 @@ public:
     // The user who logged in to the set; nothing when the set needs no login.
     std::optional<QString> LoggedInUser;
 
+    // Name tags and bar-code labels. The function buttons follow the settings' general use; the
+    // labels show the label printer's settings, or "No label printer defined yet".
+    void UpdateNameTagInfo();
+    // Makes the label printer, with the name tags' paper and roll, the session's printer.
+    void UpdatePrinterAndFont();
+    // What the next tag prints: the names list's current row, the memo's lines, or nothing.
+    enum class TagSource { NamesList, Memo, Nothing };
+    TagSource NameTagSource = TagSource::Nothing;
+    // Prints the tag NameTagSource says on the label printer; then nothing is to print. False
+    // when nothing went to the printer.
+    bool PrintTheNameTag();
+    // The tag of one person (the phone-number kiosk prints its own rows).
+    void PrintNameTagFor(const NameTagPerson& person);
+    // "Print name tag only for name below": the memo's one or two lines, then an empty memo.
+    void PrintNameTagOnlyButtonClick();
+    // "Name tag setup" and "Print bar code" (for the current name).
+    void NameTagSetupButtonClick();
+    void SpeedButton1Click();
+    // The current row of the names list as a tag's person.
+    NameTagPerson CurrentPerson() const;
+
+    // Where a label goes: straight to the label printer (tests record it instead).
+    std::function<void(const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer)> PrintLabel;
+
     AttendanceGroup CurrentGroup() const;
     // The marked list's IDs ("person/row"), line by line.
     const QStringList& MarkedIDs() const { return marked_->MarkedIDs; }
@@ -127,6 +157,15 @@ public:
     QRadioButton* rbMarkAndTag = nullptr;
     QRadioButton* rbTagOnly = nullptr;
     QPushButton* CloseButton = nullptr;
+    QLabel* NameTagPrinterLabel = nullptr;
+    QLabel* LabelSizeLabel = nullptr;
+    QLabel* SourceLabel = nullptr;
+    QLabel* NameToPrintLabel = nullptr;
+    QLabel* OptionsLabel = nullptr;
+    QPushButton* NameTagSetupButton = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPlainTextEdit* NameTagMemo = nullptr;
+    QPushButton* PrintNameTagOnlyButton = nullptr;
 
 protected:
     // Enter marks the highlighted name only from the search box and the names list (wired with
@@ -135,12 +174,16 @@ protected:
 
 private:
     void buildWindow();
+    QWidget* buildNameTagBox();
     void wire();
     void fillEvents();
     void applyAffiliationFilter();
     void rerunGroup();
     void refuseScan(const QString& text);
     void focusSearch();
+    void setFunction(bool mark, bool tag);
+    // A tag drawn by `draw` goes to the label printer; refused while the printer has no name.
+    bool printTag(const std::function<void(qel::report::ReportCanvas&)>& draw);
 
     qel::db::Connection& connection_;
     qel::db::Query names_;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -62,9 +63,6 @@ void TAttendanceUpdateForm::buildWindow()
     rbMarkAndTag = named(new QRadioButton(QStringLiteral("Mark attendance && print name tag"), function), "rbMarkAndTag");
     rbTagOnly = named(new QRadioButton(QStringLiteral("Print name tag only"), function), "rbTagOnly");
     rbMarkOnly->setChecked(true);
-    // Name tags need the label printer's set-up, which this window does not offer yet.
-    rbMarkAndTag->setEnabled(false);
-    rbTagOnly->setEnabled(false);
     auto* modes = new QButtonGroup(function);
     auto* functionLayout = new QVBoxLayout(function);
     for (QRadioButton* b : {rbMarkOnly, rbMarkAndTag, rbTagOnly}) {
@@ -76,6 +74,7 @@ void TAttendanceUpdateForm::buildWindow()
     left->addWidget(choices);
     left->addWidget(groups, 1);
     left->addWidget(function);
+    left->addWidget(buildNameTagBox());
 
     NamesToProcessLabel = named(new QLabel(this), "NamesToProcessLabel");
     QFont heading = NamesToProcessLabel->font();
@@ -141,8 +140,47 @@ void TAttendanceUpdateForm::buildWindow()
     resize(980, 600);
 }
 
+QWidget* TAttendanceUpdateForm::buildNameTagBox()
+{
+    auto* box = new QGroupBox(QStringLiteral(" Name tags "), this);
+    NameTagPrinterLabel = named(new QLabel(box), "NameTagPrinterLabel");
+    LabelSizeLabel = named(new QLabel(box), "LabelSizeLabel");
+    SourceLabel = named(new QLabel(box), "SourceLabel");
+    NameToPrintLabel = named(new QLabel(box), "NameToPrintLabel");
+    OptionsLabel = named(new QLabel(box), "OptionsLabel");
+    // The stored names are shown as they are.
+    for (QLabel* label : {NameTagPrinterLabel, LabelSizeLabel, SourceLabel, NameToPrintLabel, OptionsLabel})
+        label->setTextFormat(Qt::PlainText);
+    NameTagSetupButton = namedButton(box, QStringLiteral("NameTagSetupButton"), QStringLiteral("Name tag setup"));
+    SpeedButton1 = named(new QToolButton(box), "SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("Print bar code"));
+    SpeedButton1->setToolTip(QStringLiteral("Print a bar-code label of the name selected in the list"));
+    NameTagMemo = named(new QPlainTextEdit(box), "NameTagMemo");
+    NameTagMemo->setTabChangesFocus(true);
+    NameTagMemo->setFixedHeight(NameTagMemo->fontMetrics().lineSpacing() * 3 + 12);
+    PrintNameTagOnlyButton = namedButton(box, QStringLiteral("PrintNameTagOnlyButton"),
+                                         QStringLiteral("Print name tag only for name below"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(NameTagSetupButton);
+    buttons->addWidget(SpeedButton1);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(box);
+    for (QLabel* label : {NameTagPrinterLabel, LabelSizeLabel, SourceLabel, NameToPrintLabel, OptionsLabel})
+        layout->addWidget(label);
+    layout->addLayout(buttons);
+    layout->addWidget(PrintNameTagOnlyButton);
+    layout->addWidget(NameTagMemo);
+    return box;
+}
+
 void TAttendanceUpdateForm::wire()
 {
+    connect(rbMarkOnly, &QRadioButton::toggled, this, [this](bool on) { if (on) setFunction(true, false); });
+    connect(rbMarkAndTag, &QRadioButton::toggled, this, [this](bool on) { if (on) setFunction(true, true); });
+    connect(rbTagOnly, &QRadioButton::toggled, this, [this](bool on) { if (on) setFunction(false, true); });
+    connect(NameTagSetupButton, &QPushButton::clicked, this, [this] { NameTagSetupButtonClick(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(PrintNameTagOnlyButton, &QPushButton::clicked, this, [this] { PrintNameTagOnlyButtonClick(); });
     connect(GroupCombo, &QComboBox::currentIndexChanged, this, [this] { GroupComboChange(); });
     connect(ListItems, &QListWidget::itemClicked, this, [this] { ListItemsClick(); });
     connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this, [this] { AffiliationChange(); });

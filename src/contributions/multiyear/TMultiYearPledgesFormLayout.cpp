@@ -53,7 +53,7 @@ void TMultiYearPledgesForm::buildLayout()
     auto* reportBox = new QGroupBox(QStringLiteral(" Report "), this);
     ReportDateEdit = named(new qel::ui::DateEdit(reportBox), "ReportDateEdit");
     PeriodEndEdit = named(new qel::ui::DateEdit(reportBox), "PeriodEndEdit");
-    ReportCombo = ComboOf(reportBox, "ReportCombo", ReportTypeTexts);
+    ReportCombo = fixedListCombo(reportBox, "ReportCombo", ReportTypeTexts);
     AccountCombo = named(new QComboBox(reportBox), "AccountCombo");
     PledgePeriodStart = yearSpin(reportBox, "PledgePeriodStart");
     PledgePeriodEnd = yearSpin(reportBox, "PledgePeriodEnd");
@@ -70,7 +70,7 @@ void TMultiYearPledgesForm::buildLayout()
     reportForm->addRow(QStringLiteral("Pledge Period"), years);
 
     auto* layoutBox = new QGroupBox(QStringLiteral(" Layout "), this);
-    EnvTypeCombo = ComboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
+    EnvTypeCombo = fixedListCombo(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
     RetAddCombo = named(new QComboBox(layoutBox), "RetAddCombo");
     TopMarginEdit = MakeMarginEdit(layoutBox, "TopMarginEdit");
     BottomMarginEdit = MakeMarginEdit(layoutBox, "BottomMarginEdit");

@@ -4,6 +4,7 @@
 // with two decimals, typed or shown).
 
 #include "members/widgets/PrintStatusRow.h"
+#include "platform/ui/FixedListCombo.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -19,14 +20,7 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-template <size_t N>
-QComboBox* ComboOf(QWidget* parent, const char* name, const std::array<const char*, N>& items)
-{
-    auto* combo = qel::ui::named(new QComboBox(parent), name);
-    for (const char* item : items)
-        combo->addItem(QString::fromLatin1(item));
-    return combo;
-}
+using qel::ui::fixedListCombo;
 
 QLineEdit* MakeMarginEdit(QWidget* parent, const char* name);
 QString InchesText(double inches);

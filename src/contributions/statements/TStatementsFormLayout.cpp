@@ -38,7 +38,7 @@ constexpr int HelpContents = 1;
 void TStatementsForm::buildLayout()
 {
     auto* typeBox = new QGroupBox(QStringLiteral(" Statement Type "), this);
-    StatementsCombo = ComboOf(typeBox, "StatementsCombo", StatementTypeTexts);
+    StatementsCombo = fixedListCombo(typeBox, "StatementsCombo", StatementTypeTexts);
     PledgeSetupButton = namedButton(typeBox, QStringLiteral("PledgeSetupButton"), QStringLiteral("&Pledge statement options"));
     PledgeSetupButton->setEnabled(false);
     auto* typeLayout = new QVBoxLayout(typeBox);
@@ -60,10 +60,10 @@ void TStatementsForm::buildLayout()
     datesForm->addRow(QStringLiteral("Prior Period Start"), PriorEdit);
 
     auto* layoutBox = new QGroupBox(QStringLiteral(" Layout "), this);
-    SortCombo = ComboOf(layoutBox, "SortCombo", SortOrderTexts);
+    SortCombo = fixedListCombo(layoutBox, "SortCombo", SortOrderTexts);
     SortCombo->setEnabled(false);  // statements always come in name order
     RetAddCombo = named(new QComboBox(layoutBox), "RetAddCombo");
-    EnvTypeCombo = ComboOf(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
+    EnvTypeCombo = fixedListCombo(layoutBox, "EnvTypeCombo", EnvelopeTypeTexts);
     TopMarginEdit = MakeMarginEdit(layoutBox, "TopMarginEdit");
     BottomMarginEdit = MakeMarginEdit(layoutBox, "BottomMarginEdit");
     auto* layoutForm = new QFormLayout(layoutBox);

@@ -116,11 +116,17 @@ qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info)
 
 qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, int size, int source)
 {
+    return LabelPrinterChoice(info, QLatin1String(labelPaper(size == 1 ? AddressLabelSize::OneEighthByThreeHalf
+                                                                      : AddressLabelSize::ThreeQuarterByTwo)),
+                              source);
+}
+
+qel::report::PrinterChoice LabelPrinterChoice(const tDymoInfo& info, const QString& paperName, int source)
+{
     qel::report::PrinterChoice choice = qel::report::currentPrinterChoice();
     if (const auto found = qel::report::findPrinterContaining(info.LabelPrinterName()))
         choice.printerName = *found;
-    choice.paperName = QLatin1String(labelPaper(size == 1 ? AddressLabelSize::OneEighthByThreeHalf
-                                                          : AddressLabelSize::ThreeQuarterByTwo));
+    choice.paperName = paperName;
     static const char* const bins[] = {"Automatic", "Left", "Right"};
     choice.binName = QLatin1String(bins[source >= 0 && source <= 2 ? source : 0]);
     choice.orientation = qel::report::Orientation::Landscape;

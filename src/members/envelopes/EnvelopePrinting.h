@@ -60,3 +60,5 @@ qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info);
 // The same with the stock (0 or 1 as AddressLabelSize) and the roll (0 "Automatic", 1 "Left roll",
 // 2 "Right roll") chosen for one printout.
 qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info, int size, int source);
+// The same with a stock of the label printer named by its paper (name tags, bar-code labels).
+qel::report::PrinterChoice LabelPrinterChoice(const qel::core::tDymoInfo& info, const QString& paperName, int source);

@@ -40,9 +40,14 @@ QString itemText(const ReportDocument& document, const Primitive& item)
     }
     case PrimitiveKind::Line:
         return QStringLiteral("line %1 %2 %3 %4").arg(inches(item.x), inches(item.y), inches(item.x2), inches(item.y2));
-    case PrimitiveKind::Rect:
-        return QStringLiteral("rect %1 %2 %3 %4").arg(inches(item.x), inches(item.y), inches(item.width),
-                                                      inches(item.height));
+    case PrimitiveKind::Rect: {
+        QString line = QStringLiteral("rect %1 %2 %3 %4").arg(inches(item.x), inches(item.y), inches(item.width),
+                                                               inches(item.height));
+        if (item.cornerWidth > 0 || item.cornerHeight > 0)
+            line += QStringLiteral(" round %1x%2 pen %3")
+                        .arg(inches(item.cornerWidth), inches(item.cornerHeight), inches(item.penWidth));
+        return line;
+    }
     case PrimitiveKind::Shade:
         return QStringLiteral("shade %1 %2 %3 %4 %5%").arg(inches(item.x), inches(item.y), inches(item.width),
                                                            inches(item.height))

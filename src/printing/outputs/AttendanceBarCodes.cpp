@@ -2,9 +2,8 @@
 
 #include "printing/outputs/EachName.h"
 
-#include "core/BarCodeIdText.h"
 #include "core/settings/TLocalPreferences.h"
-#include "members/envelopes/EnvelopePrinting.h"
+#include "members/envelopes/IdBarCodeLabel.h"
 #include "platform/report/ReportCanvas.h"
 
 #include <functional>
@@ -12,8 +11,6 @@
 using qel::report::ReportCanvas;
 
 namespace {
-
-constexpr int AttendanceIdDigits = 5;
 
 struct SheetLayout {
     int columns, rows;
@@ -72,13 +69,7 @@ SheetPlace BarCodeLabelPlace(int index)
 
 void PrintAttendanceBarCode(PrintRunContext& run)
 {
-    qel::report::BarcodeStyle style;
-    style.narrowWidth = 0.012;
-    style.wideFactor = 3.0;
-    style.height = 0.35;
-    ReportCanvas& canvas = run.canvas();
-    canvas.printBarcode(canvas.x(), canvas.y() - 0.1,
-                        qel::core::BarCodeIdText(run.RowInt(QStringLiteral("Indiv ID Num")), AttendanceIdDigits), style);
+    PrintIdBarCode(run.canvas(), run.RowInt(QStringLiteral("Indiv ID Num")));
 }
 
 void PrintBarCodeCards(PrintRunContext& run)
@@ -108,19 +99,15 @@ void PrintBarCodeLabels(PrintRunContext& run)
 void PrintBarCodeDymo(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
-    const bool small = run.choices().labelSize == 0;
-    canvas.setPageSetup(AddressLabelPage(small ? AddressLabelSize::ThreeQuarterByTwo : AddressLabelSize::OneEighthByThreeHalf));
-    canvas.setFont(QStringLiteral("Times New Roman"), 12);
-    canvas.useFontLineHeight();
-    canvas.clearTabs();
-    canvas.setMargins(small ? 0.02 : 0, 0, small ? 0.3 : 0.4, 0);
+    const AddressLabelSize size =
+        run.choices().labelSize == 0 ? AddressLabelSize::ThreeQuarterByTwo : AddressLabelSize::OneEighthByThreeHalf;
+    canvas.setPageSetup(AddressLabelPage(size));
     // The roll honours the filters, the counters and "&Abort Printing" as the sheets do; an
     // empty selection prints no label.
     ForEachPassingName(run, [&](int index) {
         if (index > 0)
             canvas.newPage();
         run.BuildLabelNameLine();
-        canvas.home();
-        nameAndBarCode(run);
+        DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
     });
 }

@@ -1,0 +1,108 @@
+#include "attendance/entry/TPrintBarCodeForm.h"
+
+#include "attendance/entry/NameTagLayout.h"
+#include "core/settings/tDymoInfo.h"
+#include "members/envelopes/IdBarCodeLabel.h"
+#include "members/widgets/PrinterFontBox.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/ui/FixedListCombo.h"
+#include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using qel::core::GlobalDymoInfo;
+using qel::ui::named;
+using qel::ui::namedButton;
+
+namespace {
+
+AddressLabelSize stockOf(int index)
+{
+    return index == 1 ? AddressLabelSize::OneEighthByThreeHalf : AddressLabelSize::ThreeQuarterByTwo;
+}
+
+} // namespace
+
+TPrintBarCodeForm::TPrintBarCodeForm(const QString& nameLine, qint32 indivId, QWidget* parent)
+    : QDialog(parent)
+    , nameLine_(nameLine)
+    , indivId_(indivId)
+{
+    setObjectName(QStringLiteral("PrintBarCodeForm"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    NTPLabel = named(new QLabel(nameLine, this), "NTPLabel");
+    NTPLabel->setTextFormat(Qt::PlainText);
+    QFont bold = NTPLabel->font();
+    bold.setBold(true);
+    NTPLabel->setFont(bold);
+    LabelSizeCombo = qel::ui::fixedListCombo(this, "LabelSizeCombo", AddressLabelSizeNames, GlobalDymoInfo.BarCodeLabelSize());
+    LabelSourceCombo = qel::ui::fixedListCombo(this, "LabelSourceCombo", AddressLabelSourceNames, GlobalDymoInfo.BarCodeLabelSource());
+    PrinterNameLabel = named(new QLabel(GlobalDymoInfo.LabelPrinterName(), this), "PrinterNameLabel");
+    PrinterNameLabel->setTextFormat(Qt::PlainText);
+    PrinterBox = new PrinterFontBox(this, QStringLiteral(" Printer "), QStringLiteral("&Select"), false);
+    SaveButton = namedButton(this, QStringLiteral("SaveButton"), QStringLiteral("Save settings"));
+    PrintButton = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print bar code"));
+    PrintButton->setDefault(true);
+    auto* cancel = namedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    connect(SaveButton, &QPushButton::clicked, this, &TPrintBarCodeForm::SaveButtonClick);
+    connect(PrintButton, &QPushButton::clicked, this, &TPrintBarCodeForm::PrintButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Name:"), NTPLabel);
+    form->addRow(QStringLiteral("Label printer:"), PrinterNameLabel);
+    form->addRow(QStringLiteral("Label size:"), LabelSizeCombo);
+    form->addRow(QStringLiteral("Label source:"), LabelSourceCombo);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(PrinterBox);
+    layout->addLayout(buttons);
+}
+
+void TPrintBarCodeForm::showEvent(QShowEvent* event)
+{
+    PrinterBox->ShowPrinter();
+    QDialog::showEvent(event);
+    PrintButton->setFocus();
+}
+
+void TPrintBarCodeForm::SaveButtonClick()
+{
+    qel::core::tDymoInfo chosen = GlobalDymoInfo;
+    chosen.setLabelPrinterName(qel::report::currentPrinterName().left(40));
+    chosen.setBarCodeLabelSize(qint16(LabelSizeCombo->currentIndex()));
+    chosen.setBarCodeLabelSource(qint16(LabelSourceCombo->currentIndex()));
+    const qel::core::SettingsResult saved = chosen.SaveDymoInfo();
+    if (!saved) {
+        qel::ui::prompts().error(QString::fromLatin1(Caption), saved.message);
+        return;
+    }
+    GlobalDymoInfo = chosen;
+    PrinterNameLabel->setText(GlobalDymoInfo.LabelPrinterName());
+}
+
+void TPrintBarCodeForm::PrintButtonClick()
+{
+    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
+        qel::ui::prompts().information(QString::fromLatin1(Caption), QString::fromLatin1(NoLabelPrinterText));
+        return;
+    }
+    // The stock and roll are the saved ones; the size chosen here only places the lines.
+    const int savedSize = GlobalDymoInfo.BarCodeLabelSize();
+    qel::report::ReportCanvas canvas(AddressLabelPage(stockOf(savedSize)));
+    DrawIdBarCodeLabel(canvas, stockOf(LabelSizeCombo->currentIndex()), nameLine_, indivId_);
+    if (PrintLabel)
+        PrintLabel(canvas.document(), LabelPrinterChoice(GlobalDymoInfo, savedSize, GlobalDymoInfo.BarCodeLabelSource()));
+    accept();
+}
