@@ -27,7 +27,7 @@ void PrintEnvelopes(PrintRunContext& run)
             continue;
         if (choices.envelopeSingleFeed) {
             const Answer answer = qel::ui::prompts().confirm(
-                PrintNamesCaption,
+                run.Caption,
                 QStringLiteral("Print envelope for ") + run.RowText(QStringLiteral("First Name")) + QLatin1Char(' ')
                     + run.RowText(QStringLiteral("Last Name")),
                 qel::ui::Buttons::YesNoCancel);
