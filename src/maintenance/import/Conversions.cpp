@@ -249,8 +249,9 @@ int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const Q
 
 const QStringList& StatementAddressFields()
 {
-    static const QStringList fields{QStringLiteral("Indiv ID Num"), QStringLiteral("Address To")};
-    return fields;
+    // The columns of the 2001 statement-preferences table, not of today's tables.
+    static const QStringList oldColumns{QStringLiteral("Indiv ID Num"), QStringLiteral("Address To")};
+    return oldColumns;
 }
 
 int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable)
