@@ -89,7 +89,7 @@ void TLearningForm::buildWindow()
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
-    resize(1100, 680);
+    resize(1000, 700);
 }
 
 QWidget* TLearningForm::buildByNamePage()
@@ -134,16 +134,20 @@ QWidget* TLearningForm::buildByNamePage()
     auto* left = new QVBoxLayout;
     left->addWidget(bnNames, 1);
     left->addWidget(AddButton);
+    // Two rows, so the window fits a screen 1,024 dots wide.
     auto* filter = new QHBoxLayout;
     filter->addWidget(bnExperienceFilterCombo);
     filter->addWidget(bnShowAllExperiencesButton);
-    filter->addWidget(bnCreateAllTopicsButton);
-    filter->addWidget(bnDeleteTopics);
     filter->addStretch(1);
     filter->addWidget(new QLabel(QStringLiteral("Sort by..."), page));
     filter->addWidget(bnSortCombo);
+    auto* topics = new QHBoxLayout;
+    topics->addWidget(bnCreateAllTopicsButton);
+    topics->addWidget(bnDeleteTopics);
+    topics->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addLayout(filter);
+    right->addLayout(topics);
     right->addWidget(bnLearningGrid, 3);
     right->addWidget(new QLabel(QStringLiteral("Comments"), page));
     right->addWidget(bnCommentsMemo, 1);
