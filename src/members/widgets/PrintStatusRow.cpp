@@ -8,11 +8,23 @@
 
 using qel::ui::named;
 
+namespace {
+
+QLabel* sunkenPanel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+} // namespace
+
 PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName)
 {
     PrintStatusRow row;
-    row.status = named(new QLabel(QStringLiteral("  Printing Status"), parent), "PrintStatusPanel");
-    row.count = named(new QLabel(QStringLiteral("  Idle"), parent), "PrintCountPanel");
+    row.status = sunkenPanel(parent, "PrintStatusPanel", QStringLiteral("  Printing Status"));
+    row.count = sunkenPanel(parent, "PrintCountPanel", QStringLiteral("  Idle"));
     row.progress = named(new QProgressBar(parent), progressName);
     row.layout = new QHBoxLayout;
     row.layout->addWidget(row.status, 2);

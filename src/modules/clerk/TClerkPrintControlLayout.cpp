@@ -6,6 +6,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/PrinterFontBox.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -27,7 +28,6 @@
 #include <QVBoxLayout>
 
 using qel::modules::PastDateEdit;
-using qel::modules::StatusPanel;
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -98,14 +98,12 @@ QWidget* TClerkPrintControl::buildPrintPage()
     rbPdf = destination->rbPdf;
     rbPrinter->setChecked(true);
 
-    PrintStatusPanel = StatusPanel(page, QStringLiteral("PrintStatusPanel"), QStringLiteral("  Printing Status"));
-    PrintCountPanel = StatusPanel(page, QStringLiteral("PrintCountPanel"), QStringLiteral("  Idle"));
-    Gauge = named(new QProgressBar(page), "Gauge");
+    const PrintStatusRow status = MakePrintStatusRow(page, "Gauge");
+    PrintStatusPanel = status.status;
+    PrintCountPanel = status.count;
+    Gauge = status.progress;
     Gauge->setRange(1, 1);
-    auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(PrintStatusPanel, 2);
-    statusRow->addWidget(PrintCountPanel, 1);
-    statusRow->addWidget(Gauge, 2);
+    QHBoxLayout* statusRow = status.layout;
 
     AbortPrintingButton = namedButton(page, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
     AbortPrintingButton->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "printing/outputs/ExportFile.h"
 #include "printing/run/PrintStatusWidgets.h"
 #include "platform/db/Table.h"
@@ -38,14 +39,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
-
-QLabel* panel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
 
 QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
 {
@@ -91,9 +84,10 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     for (QRadioButton* button : {rbPrinter, rbScreen, rbDiskFile})
         destinationLayout->addWidget(button);
     PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    StatusPanel = panel(this, "StatusPanel", QStringLiteral("  Printing Status"));
-    CountPanel = panel(this, "CountPanel", QStringLiteral("  Idle"));
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
+    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
+    StatusPanel = statusRow.status;
+    CountPanel = statusRow.count;
+    ProgressBar = statusRow.progress;
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
@@ -110,11 +104,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     right->addWidget(destination);
     right->addWidget(PrinterBox);
     right->addStretch(1);
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(StatusPanel, 1);
-    panels->addWidget(CountPanel, 1);
-    right->addLayout(panels);
-    right->addWidget(ProgressBar);
+    right->addLayout(statusRow.layout);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AbortPrintingButton);
     buttons->addWidget(BeginPrintingButton);

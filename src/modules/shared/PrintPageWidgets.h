@@ -1,13 +1,12 @@
 #pragma once
 
-// Controls the report pages of the program modules share: a date box for dates that lie behind,
-// the sunken status and count panels, and the check of a date range before a run.
+// Controls the report pages of the program modules share: a date box for dates that lie behind
+// and the check of a date range before a run.
 
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Prompts.h"
 
-#include <QLabel>
 #include <QString>
 
 namespace qel::modules {
@@ -19,15 +18,6 @@ inline qel::ui::DateEdit* PastDateEdit(QWidget* parent, const QString& name)
     edit->setObjectName(name);
     edit->setCenturyStart(qel::text::pastCenturyStart());
     return edit;
-}
-
-inline QLabel* StatusPanel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
 }
 
 // Takes what was typed into both boxes; false (after `missing` under `caption`, the focus in the
