@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/report/FontResolver.h"
+#include "platform/report/PageBufferHeap.h"
 
 namespace qel::report {
 
@@ -176,6 +177,7 @@ OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOve
     const std::vector<int> pages = printedPages(document_.pageCount(), range, copies);
     if (pages.empty())
         return OutputResult::failure(QStringLiteral("The report has no pages in the range chosen."));
+    KeepPageBuffersInHeap();
     QPageLayout layout = pageLayoutFor(document_.page(pages.front()).setup, override);
     device.setPageLayout(layout);
     QPainter painter;

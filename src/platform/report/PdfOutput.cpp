@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "platform/report/PageBufferHeap.h"
 #include "platform/report/PainterRenderer.h"
 
 namespace qel::report {
@@ -49,6 +50,7 @@ PdfPageStream::PdfPageStream(const QString& path, const QString& title) : state_
         state_->error = QStringLiteral("The file \"%1\" could not be created: %2").arg(path, state_->file.errorString());
         return;
     }
+    KeepPageBuffersInHeap();
     state_->writer = std::make_unique<QPdfWriter>(&state_->file);
     state_->writer->setResolution(1200);
     state_->writer->setTitle(title);
