@@ -14,8 +14,12 @@ std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 
 ReportPage& ReportDocument::addPage(const PageSetup& setup)
 {
+    // The pages of a run are much alike: room for as many items as the last page took saves
+    // growing each new page a step at a time.
+    const size_t room = pages_.empty() ? 0 : pages_.back().items.size();
     finishPages();
     pages_.push_back(ReportPage{setup, {}});
+    pages_.back().items.reserve(room);
     return pages_.back();
 }
 

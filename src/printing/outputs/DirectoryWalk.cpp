@@ -34,15 +34,16 @@ bool is(const QString& kind, const char* name) { return kind.compare(QLatin1Stri
 } // namespace
 
 struct DirectoryReader::Statements {
-    explicit Statements(qel::db::Connection& connection)
-        : connection(connection),
-          household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
+    Statements(qel::db::Connection& connection, bool withComments)
+        : connection(connection), withComments(withComments),
+          household(QStringLiteral("SELECT %1%2 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
                         .arg(columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState",
                                          "resZip", "resCountry", "mailAddress1", "mailAddress2", "mailCity",
                                          "mailState", "mailZip", "mailCountry", "altAddress1", "altAddress2",
                                          "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
                                          "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential",
-                                         "Pic File", "Family Name"}))),
+                                         "Pic File", "Family Name"}),
+                             withComments ? QStringLiteral(", \"Family Comments\"") : QString())),
           people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
                                 "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
                      .arg(columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By",
@@ -54,13 +55,14 @@ struct DirectoryReader::Statements {
     {
     }
     qel::db::Connection& connection;
+    const bool withComments;
     // Read once a household: kept prepared by the connection.
     const QString household;
     const QString people;
 };
 
-DirectoryReader::DirectoryReader(qel::db::Connection& connection)
-    : statements_(std::make_unique<Statements>(connection))
+DirectoryReader::DirectoryReader(qel::db::Connection& connection, bool withComments)
+    : statements_(std::make_unique<Statements>(connection, withComments))
 {
 }
 
@@ -92,6 +94,8 @@ DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhon
         h.homePhone = q.value(phone).toString().trimmed();
     h.picFile = q.value(24).toString().trimmed();
     h.familyName = q.value(25).toString().trimmed();
+    if (statements_->withComments)
+        h.comments = q.value(26).toString();
     return h;
 }
 

@@ -41,6 +41,7 @@ struct DirectoryHousehold {
     QString intlAddress;                          // "IntlAddress" as stored
     QString homePhone;  // "Home Phone", or "Alt Home Phone" for "Alternate"; empty when confidential
     QString picFile;
+    QString comments;  // "Family Comments", read only by a reader made to read them
 
     // The address as listed: line 1, line 2 when not empty, "City, ST ZIP"; nothing when line 1
     // of the chosen block is empty; the lines of the international text.
@@ -53,7 +54,8 @@ struct DirectoryHousehold {
 // Reads households and their people with statements prepared once for the whole run.
 class DirectoryReader {
 public:
-    explicit DirectoryReader(qel::db::Connection& connection);
+    // `withComments` reads the family comments with the household, in the same statement.
+    explicit DirectoryReader(qel::db::Connection& connection, bool withComments = false);
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader&) = delete;
     DirectoryReader& operator=(const DirectoryReader&) = delete;

@@ -129,9 +129,10 @@ class FamilyPages {
 public:
     explicit FamilyPages(PrintRunContext& run)
         : run_(run), canvas_(run.canvas()), d_(run.choices().directory), style_(DirectoryNameStyleOf(run.choices())),
-          reader_(run.connection()), left_(d_.marginLeft), shade_(qel::core::GlobalLocalPreferences.LineShade()),
           // A group that may not read comments gets the pages without directions.
-          directions_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments")))
+          directions_(!run.lookups().readRefusal(QStringLiteral("FamilyRecords"), QStringLiteral("Family Comments"))),
+          reader_(run.connection(), directions_), left_(d_.marginLeft),
+          shade_(qel::core::GlobalLocalPreferences.LineShade())
     {
     }
 
@@ -141,6 +142,7 @@ public:
         canvas_.setMargins(0.5, 0, left_, 0);
         canvas_.clearTabs();
         run_.ResetNamesPrinted();
+        activities_ = run_.lookups().allDetailItems(PersonLookups::DetailList::Activities);
         WalkDirectoryFamilies(run_, [this](qint32 familyId, const QString&) { page(familyId); });
         run_.ProgressToEnd();
     }
@@ -158,16 +160,16 @@ private:
     {
         return f.Phones[at].isEmpty() ? QStringLiteral("n/a") : f.PhonePrefixes[at] + f.Phones[at];
     }
-    QString familyComments(qint32 familyId);
 
     PrintRunContext& run_;
     ReportCanvas& canvas_;
     const DirectoryChoices& d_;
     DirectoryNameStyle style_;
+    bool directions_;
     DirectoryReader reader_;
     double left_;
     int shade_;
-    bool directions_;
+    QHash<qint32, QStringList> activities_;  // of everyone, read once for the run
     bool printed_ = false;
 };
 
@@ -232,14 +234,6 @@ void FamilyPages::person(const QString& first, const DirectoryFamily& f, int pho
     canvas_.printLeft(left_ + 0.795, occupation);
     canvas_.newLine();
     canvas_.moveDown(0.1);
-}
-
-QString FamilyPages::familyComments(qint32 familyId)
-{
-    const qel::db::CachedQuery found = run_.connection().run(
-        QStringLiteral("SELECT \"Family Comments\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"), {familyId});
-    QSqlQuery& q = *found;
-    return q.next() ? q.value(0).toString() : QString();
 }
 
 void FamilyPages::page(qint32 familyId)
@@ -335,10 +329,7 @@ void FamilyPages::page(qint32 familyId)
 
     // Interests of the whole household and the way to its home.
     QStringList activities;
-    const auto collect = [&](qint32 id) {
-        if (id >= 0)
-            activities << run_.lookups().detailItems(PersonLookups::DetailList::Activities, id);
-    };
+    const auto collect = [&](qint32 id) { activities << activities_.value(id); };
     collect(f.HeadID);
     collect(f.SpouseID);
     for (const DirectoryDependant& d : f.Dependants)
@@ -349,7 +340,7 @@ void FamilyPages::page(qint32 familyId)
     if (directions_ && canvas_.linesLeft() > 1) {
         canvas_.moveDown(HeadingGap);
         heading(left_, PageWidth, QStringLiteral("DIRECTIONS TO RESIDENCE FROM CHURCH BUILDING"));
-        memo(DirectionsText(familyComments(familyId)));
+        memo(DirectionsText(h.comments));
     }
     doubleRule(PageBottom);
     canvas_.setFontSize(size);
@@ -390,7 +381,11 @@ QString CollectSpecialInterests(QStringList activities)
     for (QString& item : activities)
         item = item.trimmed();
     activities.removeAll(QString());
-    activities.sort(Qt::CaseInsensitive);
+    // Alphabetically without regard to case; spellings that differ only in case in a set order.
+    std::sort(activities.begin(), activities.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
     activities.removeDuplicates();
     return activities.isEmpty() ? QStringLiteral("No special interests indicated.") : activities.join(QStringLiteral(", "));
 }

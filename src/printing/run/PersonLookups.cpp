@@ -26,6 +26,21 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+struct DetailSource {
+    QString table, field;
+};
+
+DetailSource detailSource(PersonLookups::DetailList list)
+{
+    static const struct {
+        const char* table;
+        const char* field;
+    } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
+                 {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
+    const auto& l = lists[int(list)];
+    return {quoted(QLatin1String(l.table)), quoted(QLatin1String(l.field))};
+}
+
 } // namespace
 
 QDate StoredDate(const QVariant& value)
@@ -131,19 +146,25 @@ const PersonRow* PersonLookups::person(qint32 familyId, qint32 personId)
 
 QStringList PersonLookups::detailItems(DetailList list, qint32 personId)
 {
-    static const struct {
-        const char* table;
-        const char* field;
-    } lists[] = {{"Offices", "Office"}, {"Talents", "Talent"}, {"Activities", "Activity"},
-                 {"User1", "User 1 Item"}, {"User2", "User 2 Item"}};
-    const auto& l = lists[int(list)];
+    const DetailSource source = detailSource(list);
     // In the order of the list's index by person: the items alphabetically.
-    const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1")
-                                       .arg(quoted(QLatin1String(l.field)), quoted(QLatin1String(l.table))),
-                                   {personId});
+    const qel::db::CachedQuery q = connection_.run(
+        QStringLiteral("SELECT %1 FROM %2 WHERE \"Indiv ID Num\" = ? ORDER BY %1").arg(source.field, source.table),
+        {personId});
     QStringList items;
     while (q->next())
         items << qel::text::withoutTrailingBlanks(q->value(0).toString());
+    return items;
+}
+
+QHash<qint32, QStringList> PersonLookups::allDetailItems(DetailList list)
+{
+    const DetailSource source = detailSource(list);
+    const qel::db::CachedQuery q =
+        connection_.run(QStringLiteral("SELECT \"Indiv ID Num\", %1 FROM %2").arg(source.field, source.table));
+    QHash<qint32, QStringList> items;
+    while (q->next())
+        items[q->value(0).toInt()] << qel::text::withoutTrailingBlanks(q->value(1).toString());
     return items;
 }
 

@@ -51,6 +51,9 @@ public:
 
     enum class DetailList { Offices, Talents, Activities, User1, User2 };
     QStringList detailItems(DetailList list, qint32 personId);
+    // Every person's items of the list by "Indiv ID Num", in no set order: one statement for a
+    // run that lists the items of many households.
+    QHash<qint32, QStringList> allDetailItems(DetailList list);
 
     // A person's visits in date order (visits without a date first, equal dates as entered).
     struct Visit {

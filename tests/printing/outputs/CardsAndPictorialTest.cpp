@@ -163,6 +163,10 @@ TEST(PictorialTextsTest, NamesWithDatesInterestsAndDirections)
                                        QStringLiteral(" "), QStringLiteral("Bells")}),
               QStringLiteral("Bells, choir, Youth"));
     EXPECT_EQ(CollectSpecialInterests({}), QStringLiteral("No special interests indicated."));
+    // The items come in no set order; spellings that differ only in case print in one order.
+    for (const QStringList& items : {QStringList{QStringLiteral("choir"), QStringLiteral("Choir"), QStringLiteral("Bells")},
+                                     QStringList{QStringLiteral("Bells"), QStringLiteral("Choir"), QStringLiteral("choir")}})
+        EXPECT_EQ(CollectSpecialInterests(items), QStringLiteral("Bells, Choir, choir"));
 
     EXPECT_EQ(DirectionsText(QStringLiteral("Gate code 12~DIR~ Left on Main, right on Oak.")),
               QStringLiteral("Left on Main, right on Oak."));
