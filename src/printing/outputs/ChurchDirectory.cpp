@@ -293,18 +293,8 @@ void DirectoryRun::printEntry(const QStringList& lines, const std::optional<QStr
 void DirectoryRun::printPageNumber()
 {
     const int placement = pageCounter_ % 2 == 1 ? d_.oddPageNumber : d_.evenPageNumber;
-    if (placement != 0) {
-        const double lineTop = canvas_.lineTop();
-        canvas_.setY(pageBottom() - d_.marginBottom);
-        const QString number = QString::number(pageCounter_);
-        if (placement == 1)
-            canvas_.printLeft(d_.marginLeft, number);
-        else if (placement == 2)
-            canvas_.printCenter(centre_, number);
-        else
-            canvas_.printRight(rightEdge_, number);
-        canvas_.setLineTop(lineTop);
-    }
+    PrintDirectoryPageNumber(canvas_, pageCounter_, placement,
+                             {pageBottom() - d_.marginBottom, d_.marginLeft, centre_, rightEdge_});
     ++pageCounter_;
 }
 
@@ -354,6 +344,22 @@ void DirectoryRun::newLetter()
 void PrintChurchDirectory(PrintRunContext& run)
 {
     DirectoryRun(run).print();
+}
+
+void PrintDirectoryPageNumber(ReportCanvas& canvas, int number, int placement, const DirectoryPageFoot& foot)
+{
+    if (placement == 0)
+        return;
+    const double lineTop = canvas.lineTop();
+    canvas.setY(foot.baseline);
+    const QString text = QString::number(number);
+    if (placement == 1)
+        canvas.printLeft(foot.left, text);
+    else if (placement == 2)
+        canvas.printCenter(foot.centre, text);
+    else
+        canvas.printRight(foot.right, text);
+    canvas.setLineTop(lineTop);
 }
 
 DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns)

@@ -1,6 +1,9 @@
 #pragma once
 
 class PrintRunContext;
+namespace qel::report {
+class ReportCanvas;
+}
 
 // The church directory on paper: one entry per selected family in Format A (phone left), B
 // (phone before or after), B with the family picture, C (phone right) or names only, in one or
@@ -15,3 +18,15 @@ struct DirectoryColumnPaper {
     double height;
 };
 DirectoryColumnPaper DirectoryColumnSize(bool landscape, int columns);
+
+// Where a directory page puts its number: on `baseline`, flush left at `left`, centred on
+// `centre` or flush right at `right`.
+struct DirectoryPageFoot {
+    double baseline;
+    double left;
+    double centre;
+    double right;
+};
+// The page number in the canvas's font at the foot as `placement` says (0 none, 1 left, 2 centred,
+// 3 right); the canvas stays on the line it was on.
+void PrintDirectoryPageNumber(qel::report::ReportCanvas& canvas, int number, int placement, const DirectoryPageFoot& foot);

@@ -1,5 +1,6 @@
 #include "printing/outputs/PictorialDirectory.h"
 
+#include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/run/PrintRunContext.h"
 
@@ -32,6 +33,8 @@ constexpr double CellTextWidth = 2.35;
 // The family page: 5.5 by 8.5 inches, its texts 4.375 wide from the left margin.
 constexpr double PageWidth = 4.375;
 constexpr double PageBottom = 8.0;
+constexpr double NumberBaseline = 8.3;  // the page number, centred under the closing rule
+constexpr int Centred = 2;
 constexpr double HeadingGap = 0.08;  // between a wrapped text and the next heading
 
 std::optional<QString> nameDefinition(qel::db::Connection& connection, qint32 familyId)
@@ -116,10 +119,13 @@ void pictorialDirectory(PrintRunContext& run)
             if (!home.number.isEmpty())
                 lines << home.prefix + home.number;
         }
+        // A line wider than the cell goes on over the next, centred, so it never runs into the
+        // picture beside it.
         canvas.setLineTop(cell.textTop);
         for (const QString& line : lines) {
-            canvas.printCenter(cell.centre, line);
-            canvas.newLine();
+            qel::report::MemoBuffer wrapped(line, cell.centre - CellTextWidth / 2, cell.centre + CellTextWidth / 2);
+            wrapped.setJustify(qel::report::Justify::Center);
+            canvas.printMemo(wrapped);
         }
     });
     run.ProgressToEnd();
@@ -227,12 +233,15 @@ void FamilyPages::person(const QString& first, const DirectoryFamily& f, int pho
     canvas_.printLeft(left_ + 0.795, phoneText(f, size_t(phoneBase) + Cell));
     canvas_.printLeft(left_ + 1.9, QStringLiteral("Work Phone: ") + phoneText(f, size_t(phoneBase) + Work));
     canvas_.newLine();
-    canvas_.printLeft(left_, QStringLiteral("E-Mail:"));
-    canvas_.printLeft(left_ + 0.795, email);
-    canvas_.newLine();
-    canvas_.printLeft(left_, QStringLiteral("Occupation:"));
-    canvas_.printLeft(left_ + 0.795, occupation);
-    canvas_.newLine();
+    // A label without its value is left out with its line.
+    for (const auto& [label, value] : {std::pair{QStringLiteral("E-Mail:"), &email},
+                                       std::pair{QStringLiteral("Occupation:"), &occupation}}) {
+        if (value->isEmpty())
+            continue;
+        canvas_.printLeft(left_, label);
+        canvas_.printLeft(left_ + 0.795, *value);
+        canvas_.newLine();
+    }
     canvas_.moveDown(0.1);
 }
 
@@ -343,6 +352,9 @@ void FamilyPages::page(qint32 familyId)
         memo(DirectionsText(h.comments));
     }
     doubleRule(PageBottom);
+    canvas_.setFontSize(10);
+    PrintDirectoryPageNumber(canvas_, canvas_.pageNumber(), Centred,
+                             {NumberBaseline, left_, left_ + PageWidth / 2, left_ + PageWidth});
     canvas_.setFontSize(size);
 }
 

@@ -197,6 +197,43 @@ TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPictu
     }
 }
 
+TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
+{
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"First Name\" = ? WHERE \"Indiv ID Num\" = ?"),
+                 {QStringLiteral("Johnathan Bartholomew"), data.john});
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("Smith-Fitzgerald"), data.smiths});
+    const QString caption = QStringLiteral("The Brown, Montgomery and Wellington-Fairweather Family");
+    data.addRow(QStringLiteral("PictorialDirectoryInfo"), QStringLiteral("Pic Dir Rec Num"),
+                {{"Family ID Num", data.browns}, {"Family Name", "Brown"}, {"Name Definition", caption + "\r\nBob and Sue"}});
+    parms.setDirectoryFormat(5);
+    const ReportDocument& doc = print(request(20));
+    ASSERT_EQ(pictureCount(doc, 0), 2);
+    // Neither long line is printed whole: each goes on over two lines centred in its cell, and
+    // what follows comes below them.
+    QList<const qel::report::Primitive*> cellTexts;
+    for (const auto& item : doc.page(0).items)
+        if (item.kind == PrimitiveKind::Text && item.y > 2.5 && item.justify == qel::report::Justify::Center)
+            cellTexts << &item;
+    QStringList texts;
+    for (const auto* item : cellTexts)
+        texts << item->text;
+    EXPECT_FALSE(texts.contains(caption));
+    EXPECT_EQ(texts.join(QLatin1Char(' ')).count(QStringLiteral("Wellington-Fairweather")), 1);
+    for (const auto* item : cellTexts)
+        EXPECT_LE(item->width, 2.35 + 0.001) << item->text.toStdString();
+    for (const double centre : {1.8, 4.24}) {
+        QList<double> lines;
+        for (const auto* item : cellTexts)
+            if (qAbs(item->anchor - centre) < 0.001)
+                lines << item->y;
+        EXPECT_GE(lines.size(), 4) << centre;
+        EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << centre;
+    }
+    qel::test::expectGolden(QStringLiteral("printing/golden/PictorialLongNames.txt"), qel::report::dumpDocument(doc));
+}
+
 TEST_P(CardsAndPictorialRunTest, TwelvePicturesFillAPageAndTheThirteenthStartsTheNext)
 {
     data.addFillers(11);
@@ -215,6 +252,9 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("Gate code 12~DIR~Left on Main Street, right on Maple."), data.smiths});
+    // John has an occupation and an e-mail address; Mary neither, so her labels are left out.
+    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Occupation\" = ? WHERE \"Indiv ID Num\" = ?"),
+                 {QStringLiteral("Teacher"), data.john});
     for (const auto& [person, activity] : {std::pair{data.john, "Ushers"}, std::pair{data.mary, "Bells"},
                                            std::pair{data.tommy, "Ushers"}})
         data.addRow(QStringLiteral("Activities"), QStringLiteral("Activities ID Num"),
@@ -233,7 +273,20 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
     EXPECT_FALSE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Gate code")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Wedding  (6/15)")));
     EXPECT_EQ(pictureCount(doc, 0), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("E-Mail:")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("Occupation:")), 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Teacher")));
     qel::test::expectGolden(QStringLiteral("printing/golden/FamilyPage.txt"), qel::report::dumpDocument(doc));
+
+    // Every family's page is numbered at its foot, centred under the rules.
+    const ReportDocument& two = print(chosenRequest(20, QString(), {data.john, jane}));
+    ASSERT_EQ(two.pageCount(), 2);
+    for (const int page : {0, 1}) {
+        const qel::report::Primitive& number = two.page(page).items.back();
+        EXPECT_EQ(number.text, QString::number(page + 1));
+        EXPECT_EQ(number.justify, qel::report::Justify::Center);
+        EXPECT_NEAR(number.y, 8.3, 0.001);
+    }
 
     // A group that may not read comments gets the page without the directions.
     InstallGroupRights(data.db, QStringLiteral("General Access"));
