@@ -4,6 +4,7 @@
 #include <QPageSize>
 
 #include <QPaintEngine>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -54,6 +55,39 @@ const QFont& PainterRenderer::deviceFont(int index)
     return fonts_[i];
 }
 
+const QList<QGlyphRun>* PainterRenderer::repeatedText(QPainter& painter, const Primitive& item)
+{
+    constexpr qsizetype MaxTexts = 4096;
+    // Underlines are drawn by the text path only.
+    if (document_.font(item.font).underline)
+        return nullptr;
+    if (painter.device() != textDevice_) {
+        texts_.clear();
+        textDevice_ = painter.device();
+    }
+    const auto found = texts_.find(std::pair(item.font, item.text));
+    if (found == texts_.end()) {
+        if (texts_.size() < MaxTexts)
+            texts_.insert(std::pair(item.font, item.text), std::nullopt);
+        return nullptr;
+    }
+    if (!found->has_value()) {
+        QTextLayout layout(item.text, deviceFont(item.font), painter.device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = line.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions)
+                at.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+        *found = std::move(runs);
+    }
+    return &**found;
+}
+
 void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, double dpiY)
 {
     const ReportPage& page = document_.page(pageIndex);
@@ -81,12 +115,18 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
         switch (item.kind) {
         case PrimitiveKind::Text: {
             useInches(false);
+            painter.setPen(Qt::black);
+            const QPointF baseline(item.x * dpiX, item.y * dpiY);
+            if (const QList<QGlyphRun>* runs = repeatedText(painter, item)) {
+                for (const QGlyphRun& run : *runs)
+                    painter.drawGlyphRun(baseline, run);
+                break;
+            }
             if (item.font != currentFont) {
                 painter.setFont(deviceFont(item.font));
                 currentFont = item.font;
             }
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(item.x * dpiX, item.y * dpiY), item.text);
+            painter.drawText(baseline, item.text);
             break;
         }
         case PrimitiveKind::Line:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -61,10 +63,16 @@ public:
 
 private:
     const QFont& deviceFont(int index);
+    // The glyphs of a text met before in the same font, laid out once for the painter's device,
+    // placed on the baseline; nothing for a text met the first time. Report pages repeat their
+    // labels and headings, and laying a text out costs about as much as drawing it.
+    const QList<QGlyphRun>* repeatedText(QPainter& painter, const Primitive& item);
 
     const ReportDocument& document_;
     std::vector<QFont> fonts_;
     std::vector<bool> fontReady_;
+    const QPaintDevice* textDevice_ = nullptr;
+    QHash<std::pair<int, QString>, std::optional<QList<QGlyphRun>>> texts_;
 };
 
 // The page layout a device needs for one recorded page.
