@@ -33,53 +33,33 @@ bool is(const QString& kind, const char* name) { return kind.compare(QLatin1Stri
 
 } // namespace
 
-struct DirectoryReader::Statements {
-    Statements(qel::db::Connection& connection, bool withComments)
-        : connection(connection), withComments(withComments),
-          household(QStringLiteral("SELECT %1%2 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
-                        .arg(columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState",
-                                         "resZip", "resCountry", "mailAddress1", "mailAddress2", "mailCity",
-                                         "mailState", "mailZip", "mailCountry", "altAddress1", "altAddress2",
-                                         "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
-                                         "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential",
-                                         "Pic File", "Family Name"}),
-                             withComments ? QStringLiteral(", \"Family Comments\"") : QString())),
-          people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
-                                "ORDER BY \"Family Rank Order\", \"Indiv ID Num\"")
-                     .arg(columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By",
-                                      "Suffix", "EMail Address", "Occupation", "Family Status", "Membership Status",
-                                      "Birth", "Anniversary", "Include in Directory", "Work Phone", "Fax", "Cell",
-                                      "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
-                                      "Cell Confidential", "Pager Confidential", "Other Phone Confidential",
-                                      "Family Rank Order", "Other Phone Label"})))
-    {
-    }
-    qel::db::Connection& connection;
-    const bool withComments;
-    // Read once a household: kept prepared by the connection.
-    const QString household;
-    const QString people;
-};
+namespace {
 
-DirectoryReader::DirectoryReader(qel::db::Connection& connection, bool withComments)
-    : statements_(std::make_unique<Statements>(connection, withComments))
-{
-}
+const QString HouseholdColumns =
+    columnList({"Address for Directory", "resAddress1", "resAddress2", "resCity", "resState", "resZip", "resCountry",
+                "mailAddress1", "mailAddress2", "mailCity", "mailState", "mailZip", "mailCountry", "altAddress1",
+                "altAddress2", "altCity", "altState", "altZip", "altCountry", "IntlAddress", "Home Phone",
+                "Home Phone Confidential", "alt Home Phone", "alt Home Phone Confidential", "Pic File", "Family Name"});
+const QString PeopleColumns =
+    columnList({"Indiv ID Num", "Title", "First Name", "Middle Name", "Last Name", "Goes By", "Suffix", "EMail Address",
+                "Occupation", "Family Status", "Membership Status", "Birth", "Anniversary", "Include in Directory",
+                "Work Phone", "Fax", "Cell", "Pager", "Other Phone", "Work Phone Confidential", "Fax Confidential",
+                "Cell Confidential", "Pager Confidential", "Other Phone Confidential", "Family Rank Order",
+                "Other Phone Label"});
+constexpr int HouseholdColumnCount = 26;  // and "Family Comments" after them when read
+constexpr int PeopleColumnCount = 26;
+const QString PeopleOrder = QStringLiteral("\"Family Rank Order\", \"Indiv ID Num\"");
 
-DirectoryReader::~DirectoryReader() = default;
-
-DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhones, bool upper)
+// One family row; `value(i)` gives the household columns in their order.
+template <class Value>
+DirectoryHousehold readHousehold(const Value& value, bool withComments, bool overridePhones, bool upper)
 {
     DirectoryHousehold h;
-    const qel::db::CachedQuery found = statements_->connection.run(statements_->household, {familyId});
-    QSqlQuery& q = *found;
-    if (!q.next())
-        return h;
     const auto text = [&](int i) {
-        const QString value = q.value(i).toString().trimmed();
-        return upper ? UpperAtoZ(value) : value;
+        const QString read = value(i).toString().trimmed();
+        return upper ? UpperAtoZ(read) : read;
     };
-    const QString kind = q.value(0).toString().trimmed();
+    const QString kind = value(0).toString().trimmed();
     h.international = is(kind, "International");
     h.block = is(kind, "Mail")        ? DirectoryHousehold::Block::Mail
               : is(kind, "Alternate") ? DirectoryHousehold::Block::Alternate
@@ -90,45 +70,120 @@ DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhon
     }
     h.intlAddress = text(19);
     const int phone = h.block == DirectoryHousehold::Block::Alternate ? 22 : 20;
-    if (overridePhones || !flag(q.value(phone + 1)))
-        h.homePhone = q.value(phone).toString().trimmed();
-    h.picFile = q.value(24).toString().trimmed();
-    h.familyName = q.value(25).toString().trimmed();
-    if (statements_->withComments)
-        h.comments = q.value(26).toString();
+    if (overridePhones || !flag(value(phone + 1)))
+        h.homePhone = value(phone).toString().trimmed();
+    h.picFile = value(24).toString().trimmed();
+    h.familyName = value(25).toString().trimmed();
+    if (withComments)
+        h.comments = value(26).toString();
     return h;
+}
+
+DirectoryPerson readPerson(const QSqlQuery& q)
+{
+    DirectoryPerson p;
+    const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
+    p.id = q.value(0).toInt();
+    p.title = text(1);
+    p.firstName = text(2);
+    p.middleName = text(3);
+    p.lastName = text(4);
+    p.goesBy = text(5);
+    p.suffix = text(6);
+    p.email = text(7);
+    p.occupation = text(8);
+    p.familyStatus = text(9);
+    p.membershipStatus = text(10);
+    p.birth = StoredDate(q.value(11));
+    p.anniversary = StoredDate(q.value(12));
+    p.includeInDirectory = flag(q.value(13));
+    for (int i = 0; i < 5; ++i) {
+        p.phones[size_t(i)] = text(14 + i);
+        p.confidential[size_t(i)] = flag(q.value(19 + i));
+    }
+    p.rankOrder = q.value(24).toInt();
+    p.otherPhoneLabel = text(25);
+    return p;
+}
+
+} // namespace
+
+struct DirectoryReader::Statements {
+    Statements(qel::db::Connection& connection, bool withComments)
+        : connection(connection), withComments(withComments),
+          householdColumns(HouseholdColumns + (withComments ? QStringLiteral(", \"Family Comments\"") : QString())),
+          household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(householdColumns)),
+          people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? ORDER BY %2")
+                     .arg(PeopleColumns, PeopleOrder))
+    {
+    }
+    qel::db::Connection& connection;
+    const bool withComments;
+    const QString householdColumns;
+    // Read once a household: kept prepared by the connection.
+    const QString household;
+    const QString people;
+    // Every family row and every family's people, once readAll() has read them.
+    std::optional<QHash<qint32, QVariantList>> households;
+    std::optional<QHash<qint32, QList<DirectoryPerson>>> families;
+};
+
+DirectoryReader::DirectoryReader(qel::db::Connection& connection, bool withComments)
+    : statements_(std::make_unique<Statements>(connection, withComments))
+{
+}
+
+DirectoryReader::~DirectoryReader() = default;
+
+void DirectoryReader::readAll()
+{
+    Statements& s = *statements_;
+    s.households.emplace();
+    s.families.emplace();
+    // The family number comes after the columns the readers know by position.
+    const int columns = HouseholdColumnCount + (s.withComments ? 1 : 0);
+    {
+        const qel::db::CachedQuery found = s.connection.run(
+            QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"FamilyRecords\"").arg(s.householdColumns));
+        while (found->next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row << found->value(i);
+            s.households->insert(found->value(columns).toInt(), row);
+        }
+    }
+    const qel::db::CachedQuery found =
+        s.connection.run(QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"Individuals\" ORDER BY \"Family ID Num\", %2")
+                             .arg(PeopleColumns, PeopleOrder));
+    while (found->next())
+        (*s.families)[found->value(PeopleColumnCount).toInt()] << readPerson(*found);
+}
+
+DirectoryHousehold DirectoryReader::household(qint32 familyId, bool overridePhones, bool upper)
+{
+    const Statements& s = *statements_;
+    if (s.households) {
+        const auto row = s.households->constFind(familyId);
+        if (row == s.households->constEnd())
+            return {};
+        return readHousehold([&](int i) { return row->at(i); }, s.withComments, overridePhones, upper);
+    }
+    const qel::db::CachedQuery found = s.connection.run(s.household, {familyId});
+    QSqlQuery& q = *found;
+    if (!q.next())
+        return {};
+    return readHousehold([&](int i) { return q.value(i); }, s.withComments, overridePhones, upper);
 }
 
 QList<DirectoryPerson> DirectoryReader::people(qint32 familyId)
 {
+    if (statements_->families)
+        return statements_->families->value(familyId);
     const qel::db::CachedQuery found = statements_->connection.run(statements_->people, {familyId});
-    QSqlQuery& q = *found;
     QList<DirectoryPerson> people;
-    while (q.next()) {
-        DirectoryPerson p;
-        const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
-        p.id = q.value(0).toInt();
-        p.title = text(1);
-        p.firstName = text(2);
-        p.middleName = text(3);
-        p.lastName = text(4);
-        p.goesBy = text(5);
-        p.suffix = text(6);
-        p.email = text(7);
-        p.occupation = text(8);
-        p.familyStatus = text(9);
-        p.membershipStatus = text(10);
-        p.birth = StoredDate(q.value(11));
-        p.anniversary = StoredDate(q.value(12));
-        p.includeInDirectory = flag(q.value(13));
-        for (int i = 0; i < 5; ++i) {
-            p.phones[size_t(i)] = text(14 + i);
-            p.confidential[size_t(i)] = flag(q.value(19 + i));
-        }
-        p.rankOrder = q.value(24).toInt();
-        p.otherPhoneLabel = text(25);
-        people << p;
-    }
+    while (found->next())
+        people << readPerson(*found);
     return people;
 }
 

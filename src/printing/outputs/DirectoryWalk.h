@@ -51,7 +51,8 @@ struct DirectoryHousehold {
     std::optional<QString> picturePath() const;
 };
 
-// Reads households and their people with statements prepared once for the whole run.
+// Reads households and their people with statements prepared once for the whole run, or all of
+// them at the start.
 class DirectoryReader {
 public:
     // `withComments` reads the family comments with the household, in the same statement.
@@ -59,6 +60,10 @@ public:
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader&) = delete;
     DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+    // Reads every household and person at once, in two statements, and answers the calls below
+    // from them: for a run that goes through many households one by one.
+    void readAll();
 
     // A confidential home phone is read only with `overridePhones`; `upper` upper-cases the
     // address ("Name & Address in Upper Case").

@@ -148,6 +148,9 @@ public:
         canvas_.setMargins(0.5, 0, left_, 0);
         canvas_.clearTabs();
         run_.ResetNamesPrinted();
+        // A page per family: the households, their people and activities are read in a few
+        // statements for the whole run rather than several for each page.
+        reader_.readAll();
         activities_ = run_.lookups().allDetailItems(PersonLookups::DetailList::Activities);
         WalkDirectoryFamilies(run_, [this](qint32 familyId, const QString&) { page(familyId); });
         run_.ProgressToEnd();
