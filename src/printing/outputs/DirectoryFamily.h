@@ -25,6 +25,7 @@ struct DirectoryPerson {
     std::array<bool, 5> confidential{}; // of each of those
     QString otherPhoneLabel;
     int rankOrder = 0;
+    friend bool operator==(const DirectoryPerson&, const DirectoryPerson&) = default;
 };
 
 struct DirectoryDependant {

@@ -27,6 +27,7 @@ inline constexpr double DirectoryPictureHeight = 1.85;
 // One of the three address blocks of a family row.
 struct DirectoryAddressBlock {
     QString address1, address2, city, state, zip, country;
+    friend bool operator==(const DirectoryAddressBlock&, const DirectoryAddressBlock&) = default;
 };
 
 // What a directory entry reads of the family row.
@@ -49,6 +50,7 @@ struct DirectoryHousehold {
     const DirectoryAddressBlock& chosen() const { return blocks[size_t(block)]; }
     // The household's picture file in the pictures folder, when it is there.
     std::optional<QString> picturePath() const;
+    friend bool operator==(const DirectoryHousehold&, const DirectoryHousehold&) = default;
 };
 
 // Reads households and their people with statements prepared once for the whole run, or all of

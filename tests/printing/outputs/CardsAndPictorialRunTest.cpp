@@ -1,3 +1,4 @@
+#include "printing/outputs/DirectoryWalk.h"
 #include "printing/outputs/FamilyVisitationCards.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
@@ -201,7 +202,7 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"First Name\" = ? WHERE \"Indiv ID Num\" = ?"),
-                 {QStringLiteral("Johnathan Bartholomew"), data.john});
+                 {QStringLiteral("Maximilian Augustus"), data.john});
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Family ID Num\" = ?"),
                  {QStringLiteral("Smith-Fitzgerald"), data.smiths});
     const QString caption = QStringLiteral("The Brown, Montgomery and Wellington-Fairweather Family");
@@ -232,6 +233,33 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
         EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << centre;
     }
     qel::test::expectGolden(QStringLiteral("printing/golden/PictorialLongNames.txt"), qel::report::dumpDocument(doc));
+}
+
+TEST_P(CardsAndPictorialRunTest, ReadingEveryHouseholdAtOnceReadsWhatEachStatementReads)
+{
+    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ?, \"Home Phone Confidential\" = 1 "
+                                "WHERE \"Family ID Num\" = ?"),
+                 {QStringLiteral("Gate code 12~DIR~Left on Main"), data.smiths});
+    DirectoryReader eachFamily(data.db, true);
+    DirectoryReader everyone(data.db, true);
+    everyone.readAll();
+    DirectoryReader withoutComments(data.db);
+    withoutComments.readAll();
+    // A family number no row has gets an empty household and nobody.
+    for (const qint32 family : {data.smiths, data.browns, data.lees, data.whites, does, qint32(999999)}) {
+        SCOPED_TRACE(family);
+        EXPECT_EQ(everyone.people(family), eachFamily.people(family));
+        for (const bool overridePhones : {false, true})
+            for (const bool upper : {false, true})
+                EXPECT_EQ(everyone.household(family, overridePhones, upper),
+                          eachFamily.household(family, overridePhones, upper));
+        EXPECT_TRUE(withoutComments.household(family, false, false).comments.isEmpty());
+    }
+    EXPECT_EQ(everyone.people(data.whites).size(), 4);  // in rank order
+    EXPECT_EQ(everyone.people(data.whites).at(3).firstName, QStringLiteral("Liz"));
+    EXPECT_EQ(everyone.household(data.smiths, false, false).comments, QStringLiteral("Gate code 12~DIR~Left on Main"));
+    EXPECT_TRUE(everyone.household(data.smiths, false, false).homePhone.isEmpty());
+    EXPECT_FALSE(everyone.household(data.smiths, true, false).homePhone.isEmpty());
 }
 
 TEST_P(CardsAndPictorialRunTest, TwelvePicturesFillAPageAndTheThirteenthStartsTheNext)
