@@ -36,6 +36,10 @@ constexpr double PageBottom = 8.0;
 constexpr double NumberBaseline = 8.3;  // the page number, centred under the closing rule
 constexpr int Centred = 2;
 constexpr double HeadingGap = 0.08;  // between a wrapped text and the next heading
+// The birthday block: its second column and the rule before the anniversary, from the margin.
+constexpr double BirthdayColumn = 1.175;
+constexpr double BirthdayRule = 2.225;
+constexpr double ColumnGap = 0.1;
 
 std::optional<QString> nameDefinition(qel::db::Connection& connection, qint32 familyId)
 {
@@ -326,18 +330,18 @@ void FamilyPages::page(qint32 familyId)
     // Birthdays in two columns, the wedding beside them, a rule between.
     heading(left_, PageWidth, QStringLiteral("BIRTHDAYS"), QStringLiteral("ANNIVERSARY"));
     const double blockTop = canvas_.lineTop();
-    const BirthdayColumns birthdays = FamilyPageBirthdays(f);
+    const BirthdayColumns birthdays = FamilyPageBirthdays(f, measure);
     const bool wedding = f.HeadAnniversary.isValid();
     const int rows = std::max<int>({int(birthdays.first.size()), int(birthdays.second.size()), wedding ? 1 : 0});
     for (int row = 0; row < rows; ++row) {
         canvas_.printLeft(left_, birthdays.first.value(row));
-        canvas_.printLeft(left_ + 1.175, birthdays.second.value(row));
+        canvas_.printLeft(left_ + BirthdayColumn, birthdays.second.value(row));
         if (row == 0 && wedding)
             canvas_.printLeft(left_ + 2.435, NameWithDateText(QStringLiteral("Wedding"), f.HeadAnniversary));
         canvas_.newLine();
     }
     canvas_.moveDown(0.1);
-    canvas_.drawLine(left_ + 2.225, blockTop - 0.03, left_ + 2.225, canvas_.lineTop());
+    canvas_.drawLine(left_ + BirthdayRule, blockTop - 0.03, left_ + BirthdayRule, canvas_.lineTop());
 
     // Interests of the whole household and the way to its home.
     QStringList activities;
@@ -396,12 +400,15 @@ QString CollectSpecialInterests(QStringList activities)
     for (QString& item : activities)
         item = item.trimmed();
     activities.removeAll(QString());
-    // Alphabetically without regard to case; spellings that differ only in case in a set order.
+    // Alphabetically without regard to case, each once: of spellings that differ only in case the
+    // one that sorts first by code.
     std::sort(activities.begin(), activities.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
     });
-    activities.removeDuplicates();
+    activities.erase(std::unique(activities.begin(), activities.end(),
+                                 [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+                     activities.end());
     return activities.isEmpty() ? QStringLiteral("No special interests indicated.") : activities.join(QStringLiteral(", "));
 }
 
@@ -412,7 +419,7 @@ QString DirectionsText(const QString& familyComments)
     return (at < 0 ? familyComments : familyComments.mid(at + marker.size())).trimmed();
 }
 
-BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& f)
+BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& f, const std::function<double(const QString&)>& measure)
 {
     constexpr int ShownDependants = 6;
     QStringList all;
@@ -423,5 +430,12 @@ BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& f)
     for (const DirectoryDependant& d : f.Dependants.mid(0, ShownDependants))
         all << NameWithDateText(d.first, d.birth);
     const qsizetype down = (all.size() + 1) / 2;
-    return {all.mid(0, down), all.mid(down)};
+    BirthdayColumns columns{all.mid(0, down), all.mid(down)};
+    const auto fits = [&](const QStringList& texts, double room) {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return measure(text) <= room; });
+    };
+    // A long name would run into the column beside it.
+    if (!fits(columns.first, BirthdayColumn - ColumnGap) || !fits(columns.second, BirthdayRule - BirthdayColumn - ColumnGap))
+        return {all, {}};
+    return columns;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class PrintRunContext;
 
 // The church-directory formats with a page layout of their own. "Pictorial" and "Pictorial with
@@ -35,8 +37,9 @@ QString CollectSpecialInterests(QStringList activities);
 QString DirectionsText(const QString& familyComments);
 
 // The birthday block of a family page: the head, the spouse and up to six dependants, the first
-// half down the first column and the rest down the second.
+// half down the first column and the rest down the second; all down the first when a text is
+// wider (by `measure`, in inches) than its column leaves room for.
 struct BirthdayColumns {
     QStringList first, second;
 };
-BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& family);
+BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& family, const std::function<double(const QString&)>& measure);

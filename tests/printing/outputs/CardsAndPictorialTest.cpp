@@ -163,10 +163,10 @@ TEST(PictorialTextsTest, NamesWithDatesInterestsAndDirections)
                                        QStringLiteral(" "), QStringLiteral("Bells")}),
               QStringLiteral("Bells, choir, Youth"));
     EXPECT_EQ(CollectSpecialInterests({}), QStringLiteral("No special interests indicated."));
-    // The items come in no set order; spellings that differ only in case print in one order.
+    // The items come in no set order; spellings that differ only in case are one interest.
     for (const QStringList& items : {QStringList{QStringLiteral("choir"), QStringLiteral("Choir"), QStringLiteral("Bells")},
                                      QStringList{QStringLiteral("Bells"), QStringLiteral("Choir"), QStringLiteral("choir")}})
-        EXPECT_EQ(CollectSpecialInterests(items), QStringLiteral("Bells, Choir, choir"));
+        EXPECT_EQ(CollectSpecialInterests(items), QStringLiteral("Bells, Choir"));
 
     EXPECT_EQ(DirectionsText(QStringLiteral("Gate code 12~DIR~ Left on Main, right on Oak.")),
               QStringLiteral("Left on Main, right on Oak."));
@@ -182,7 +182,8 @@ TEST(PictorialTextsTest, BirthdaySlotsShowHeadSpouseAndSixDependants)
     f.SpouseFirst = QStringLiteral("Mary");
     for (int i = 1; i <= 7; ++i)
         f.Dependants << DirectoryDependant{QStringLiteral("Kid%1").arg(i), {}, {}, {}, QDate(2000, i, 1), {}, {}, -1};
-    BirthdayColumns b = FamilyPageBirthdays(f);
+    const auto twelfthPerChar = [](const QString& text) { return text.size() * 0.08; };
+    BirthdayColumns b = FamilyPageBirthdays(f, twelfthPerChar);
     EXPECT_EQ(b.first, (QStringList{QStringLiteral("John  (12/5)"), QStringLiteral("Mary"), QStringLiteral("Kid1  (1/1)"),
                                     QStringLiteral("Kid2  (2/1)")}));
     EXPECT_EQ(b.second, (QStringList{QStringLiteral("Kid3  (3/1)"), QStringLiteral("Kid4  (4/1)"),
@@ -190,9 +191,19 @@ TEST(PictorialTextsTest, BirthdaySlotsShowHeadSpouseAndSixDependants)
 
     // Three names: two down the first column, one in the second; nobody stands on another.
     f.Dependants.resize(1);
-    b = FamilyPageBirthdays(f);
+    b = FamilyPageBirthdays(f, twelfthPerChar);
     EXPECT_EQ(b.first.size(), 2);
     EXPECT_EQ(b.second, QStringList{QStringLiteral("Kid1  (1/1)")});
+
+    // A name too long for its column puts everyone down the first, which reaches the rule.
+    for (QString* name : {&f.HeadFirst, &f.Dependants.first().first}) {
+        const QString kept = *name;
+        *name = QStringLiteral("Maximilian Augustus");
+        b = FamilyPageBirthdays(f, twelfthPerChar);
+        EXPECT_EQ(b.first.size(), 3);
+        EXPECT_TRUE(b.second.isEmpty());
+        *name = kept;
+    }
 }
 
 TEST(PictorialTextsTest, PictureGridHoldsTwelveAPage)
