@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <vector>
 
 using qel::report::ReportCanvas;
 
@@ -74,6 +76,36 @@ QStringList dependantNames(const DirectoryFamily& f)
     return names;
 }
 
+// The texts under a picture, centred on `centre`. A line wider than the cell goes on over the
+// next, so it never runs into the picture beside it; and the lines take no more height than three
+// lines of the run's type, the room the grid leaves above the next row's pictures: more of them
+// print in smaller type.
+void printCellText(ReportCanvas& canvas, const QStringList& lines, double centre)
+{
+    constexpr int RoomInLines = 3;
+    constexpr double SmallestSize = 7;
+    const double size = canvas.fontSize();
+    const double room = RoomInLines * canvas.lineHeight() + 0.02;  // type sizes do not scale line heights exactly
+    const auto wrapped = [&] {
+        std::vector<qel::report::MemoBuffer> texts;
+        int count = 0;
+        for (const QString& line : lines) {
+            texts.emplace_back(line, centre - CellTextWidth / 2, centre + CellTextWidth / 2);
+            texts.back().setJustify(qel::report::Justify::Center);
+            count += canvas.memoLinesLeft(texts.back());
+        }
+        return std::pair(std::move(texts), count);
+    };
+    auto [texts, count] = wrapped();
+    while (count * canvas.lineHeight() > room && canvas.fontSize() > SmallestSize) {
+        canvas.setFontSize(canvas.fontSize() - 1);
+        std::tie(texts, count) = wrapped();
+    }
+    for (qel::report::MemoBuffer& text : texts)
+        canvas.printMemo(text);
+    canvas.setFontSize(size);
+}
+
 void pictorialDirectory(PrintRunContext& run)
 {
     ReportCanvas& canvas = run.canvas();
@@ -123,14 +155,8 @@ void pictorialDirectory(PrintRunContext& run)
             if (!home.number.isEmpty())
                 lines << home.prefix + home.number;
         }
-        // A line wider than the cell goes on over the next, centred, so it never runs into the
-        // picture beside it.
         canvas.setLineTop(cell.textTop);
-        for (const QString& line : lines) {
-            qel::report::MemoBuffer wrapped(line, cell.centre - CellTextWidth / 2, cell.centre + CellTextWidth / 2);
-            wrapped.setJustify(qel::report::Justify::Center);
-            canvas.printMemo(wrapped);
-        }
+        printCellText(canvas, lines, cell.centre);
     });
     run.ProgressToEnd();
 }

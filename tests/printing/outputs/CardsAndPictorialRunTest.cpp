@@ -212,7 +212,8 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
     const ReportDocument& doc = print(request(20));
     ASSERT_EQ(pictureCount(doc, 0), 2);
     // Neither long line is printed whole: each goes on over two lines centred in its cell, and
-    // what follows comes below them.
+    // what follows comes below them. Four lines take the height of three lines of the run's type,
+    // so they end where a three-line cell ends (its last baseline at 3.035), above the next row.
     QList<const qel::report::Primitive*> cellTexts;
     for (const auto& item : doc.page(0).items)
         if (item.kind == PrimitiveKind::Text && item.y > 2.5 && item.justify == qel::report::Justify::Center)
@@ -231,6 +232,7 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
                 lines << item->y;
         EXPECT_GE(lines.size(), 4) << centre;
         EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << centre;
+        EXPECT_LE(lines.back(), 3.035 + 0.02) << centre;
     }
     qel::test::expectGolden(QStringLiteral("printing/golden/PictorialLongNames.txt"), qel::report::dumpDocument(doc));
 }
