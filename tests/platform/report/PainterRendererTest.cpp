@@ -92,6 +92,42 @@ TEST(PainterRendererTest, DrawsEveryKindInInchesAndLeavesTheDocumentAsItWas)
     EXPECT_NE(render(doc, 1), first);
 }
 
+TEST(PainterRendererTest, TextsMetAgainLookAsTheyDidTheFirstTime)
+{
+    ReportCanvas canvas;
+    canvas.setFont(QStringLiteral("Times New Roman"), 14);
+    canvas.setY(2.0);
+    canvas.printLeft(1.0, QStringLiteral("Cell Phone: n/a"));
+    canvas.setBold(true);
+    canvas.printCenter(4.25, QStringLiteral("PERSONAL CONTACT & WORK INFORMATION"));
+    canvas.setBold(false);
+    canvas.setY(3.0);
+    canvas.printRight(7.5, QStringLiteral("Home: (555) 123-4567"));
+    canvas.setUnderline(true);
+    canvas.setY(4.0);
+    canvas.printLeft(1.0, QStringLiteral("Underlined"));
+    const ReportDocument doc = canvas.takeDocument();
+
+    // The renderer lays a text out again only the first time; the second drawing of the page
+    // takes every text from the glyphs it kept and must put them where the first put them.
+    PainterRenderer renderer(doc);
+    QImage image(85 * kDpi / 10, 11 * kDpi, QImage::Format_RGB32);
+    const auto draw = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.renderPage(painter, 0, kDpi, kDpi);
+        return image.copy();
+    };
+    const QImage first = draw();
+    const QImage again = draw();
+    EXPECT_TRUE(first == again);
+    EXPECT_TRUE(first == render(doc, 0));
+    int inked = 0;
+    for (int x = kDpi; x < 4 * kDpi; ++x)
+        inked += qGray(again.pixel(x, 2 * kDpi - 5)) < 128;
+    EXPECT_GT(inked, 10);
+}
+
 TEST(PainterRendererTest, PreviewRendersTheRecordedPagesForItsPrinter)
 {
     qel::test::TempFolder folder;
