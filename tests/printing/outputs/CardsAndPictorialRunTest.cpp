@@ -51,10 +51,16 @@ protected:
         data.db.setAccessPolicy(nullptr);
     }
 
+    // One field of the rows whose `key` is `id`.
+    void setField(const char* table, const char* field, const QVariant& value, const char* key, qint32 id)
+    {
+        data.db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = ?")
+                         .arg(QLatin1String(table), QLatin1String(field), QLatin1String(key)),
+                     {value, id});
+    }
     void setPicture(qint32 family, const char* file)
     {
-        data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Pic File\" = ? WHERE \"Family ID Num\" = ?"),
-                     {QString::fromLatin1(file), family});
+        setField("FamilyRecords", "Pic File", QString::fromLatin1(file), "Family ID Num", family);
     }
 
     PrintRequest request(int form) { return ListRequest(form, parms, QString()); }
@@ -201,10 +207,8 @@ TEST_P(CardsAndPictorialRunTest, PictorialFormatsLeaveOutHouseholdsWithoutAPictu
 TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
-    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"First Name\" = ? WHERE \"Indiv ID Num\" = ?"),
-                 {QStringLiteral("Maximilian Augustus"), data.john});
-    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Last Name\" = ? WHERE \"Family ID Num\" = ?"),
-                 {QStringLiteral("Smith-Fitzgerald"), data.smiths});
+    setField("Individuals", "First Name", QStringLiteral("Maximilian Augustus"), "Indiv ID Num", data.john);
+    setField("Individuals", "Last Name", QStringLiteral("Smith-Fitzgerald"), "Family ID Num", data.smiths);
     const QString caption = QStringLiteral("The Brown, Montgomery and Wellington-Fairweather Family");
     data.addRow(QStringLiteral("PictorialDirectoryInfo"), QStringLiteral("Pic Dir Rec Num"),
                 {{"Family ID Num", data.browns}, {"Family Name", "Brown"}, {"Name Definition", caption + "\r\nBob and Sue"}});
@@ -239,9 +243,8 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
 
 TEST_P(CardsAndPictorialRunTest, ReadingEveryHouseholdAtOnceReadsWhatEachStatementReads)
 {
-    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ?, \"Home Phone Confidential\" = 1 "
-                                "WHERE \"Family ID Num\" = ?"),
-                 {QStringLiteral("Gate code 12~DIR~Left on Main"), data.smiths});
+    setField("FamilyRecords", "Family Comments", QStringLiteral("Gate code 12~DIR~Left on Main"), "Family ID Num", data.smiths);
+    setField("FamilyRecords", "Home Phone Confidential", 1, "Family ID Num", data.smiths);
     DirectoryReader eachFamily(data.db, true);
     DirectoryReader everyone(data.db, true);
     everyone.readAll();
@@ -280,11 +283,10 @@ TEST_P(CardsAndPictorialRunTest, TwelvePicturesFillAPageAndTheThirteenthStartsTh
 TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
 {
     data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Include in Directory\" = 1"));
-    data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Family Comments\" = ? WHERE \"Family ID Num\" = ?"),
-                 {QStringLiteral("Gate code 12~DIR~Left on Main Street, right on Maple."), data.smiths});
+    setField("FamilyRecords", "Family Comments", QStringLiteral("Gate code 12~DIR~Left on Main Street, right on Maple."),
+             "Family ID Num", data.smiths);
     // John has an occupation and an e-mail address; Mary neither, so her labels are left out.
-    data.db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Occupation\" = ? WHERE \"Indiv ID Num\" = ?"),
-                 {QStringLiteral("Teacher"), data.john});
+    setField("Individuals", "Occupation", QStringLiteral("Teacher"), "Indiv ID Num", data.john);
     for (const auto& [person, activity] : {std::pair{data.john, "Ushers"}, std::pair{data.mary, "Bells"},
                                            std::pair{data.tommy, "Ushers"}})
         data.addRow(QStringLiteral("Activities"), QStringLiteral("Activities ID Num"),
