@@ -48,7 +48,7 @@ const QString PeopleColumns =
                 "Other Phone Label"});
 constexpr int HouseholdColumnCount = 26;  // and "Family Comments" after them when read
 constexpr int PeopleColumnCount = 26;
-const QString PeopleOrder = QStringLiteral("\"Family Rank Order\", \"Indiv ID Num\"");
+const QString RankOrderSort = QStringLiteral("\"Family Rank Order\", \"Indiv ID Num\"");
 
 // One family row; `value(i)` gives the household columns in their order.
 template <class Value>
@@ -114,7 +114,7 @@ struct DirectoryReader::Statements {
           householdColumns(HouseholdColumns + (withComments ? QStringLiteral(", \"Family Comments\"") : QString())),
           household(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?").arg(householdColumns)),
           people(QStringLiteral("SELECT %1 FROM \"Individuals\" WHERE \"Family ID Num\" = ? ORDER BY %2")
-                     .arg(PeopleColumns, PeopleOrder))
+                     .arg(PeopleColumns, RankOrderSort))
     {
     }
     qel::db::Connection& connection;
@@ -155,7 +155,7 @@ void DirectoryReader::readAll()
     }
     const qel::db::CachedQuery found =
         s.connection.run(QStringLiteral("SELECT %1, \"Family ID Num\" FROM \"Individuals\" ORDER BY \"Family ID Num\", %2")
-                             .arg(PeopleColumns, PeopleOrder));
+                             .arg(PeopleColumns, RankOrderSort));
     while (found->next())
         (*s.families)[found->value(PeopleColumnCount).toInt()] << readPerson(*found);
 }
