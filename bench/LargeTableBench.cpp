@@ -357,14 +357,25 @@ void Table_PostMovingRow(benchmark::State& state)
 void Plain_PostMovingRow(benchmark::State& state)
 {
     Fixture& f = fixture();
+    // The same row found the same way as the table does it, untimed: the skip along the index
+    // leaves the engine's page cache as the table's jump leaves it for its post.
+    QSqlQuery find(f.connection.database());
+    find.setForwardOnly(true);
+    find.prepare(QStringLiteral("SELECT rowid, * FROM \"Attendance\" ORDER BY ") + kDateOrder + QStringLiteral(" LIMIT 1 OFFSET ?"));
     QSqlQuery update(f.connection.database());
     update.prepare(QStringLiteral("UPDATE \"Attendance\" SET \"Attendance Date\" = ? WHERE rowid = ?"));
     int week = 0;
     for (auto _ : state) {
-        update.addBindValue(dateOf(week % 500));
-        update.addBindValue(qlonglong(1 + (week * 7919) % kAttendance));
+        state.PauseTiming();
+        find.addBindValue((week * 7919) % kAttendance);
+        find.exec();
+        find.next();
+        const QVariant rowid = find.value(0);
+        find.finish();
+        state.ResumeTiming();
+        update.addBindValue(dateOf(week++ % 500));
+        update.addBindValue(rowid);
         update.exec();
-        ++week;
     }
 }
 

@@ -118,6 +118,8 @@ void TAttendanceUpdateForm::buildWindow()
 
     auto* markedBox = new QGroupBox(QStringLiteral(" Names marked present "), this);
     MarkedNamesList = named(new QListWidget(markedBox), "MarkedNamesList");
+    // One line a name: each mark scrolls to the end without measuring every name marked before it.
+    MarkedNamesList->setUniformItemSizes(true);
     MarkedNamesList->setContextMenuPolicy(Qt::CustomContextMenu);
     MarkedNamesList->setToolTip(QStringLiteral("Right-click a name to remove its mark"));
     MarkedLabel = named(new QLabel(markedBox), "MarkedLabel");

@@ -1,6 +1,7 @@
 #include "platform/db/KeyList.h"
 
 #include "platform/db/FieldValue.h"
+#include "platform/db/UnicodeFold.h"
 
 #include <QDate>
 #include <QTime>
@@ -49,7 +50,7 @@ void KeyList::configure(const QList<FieldDef>& keyFields, bool descending, const
     dialect_ = &dialect;
     columns_.clear();
     for (const FieldDef& field : keyFields)
-        columns_.push_back(Column{field, numericType(field.type), {}, {}});
+        columns_.push_back(Column{field, numericType(field.type), isTextType(field.type), {}, {}, {}, {}, {}, 0});
     clear();
 }
 
@@ -59,14 +60,26 @@ void KeyList::clear()
     for (Column& column : columns_) {
         column.numbers.clear();
         column.values.clear();
+        column.chars.clear();
+        column.starts.clear();
+        column.lengths.clear();
+        column.keptChars = 0;
     }
 }
 
 void KeyList::reserve(int rows)
 {
     ids_.reserve(size_t(rows));
-    for (Column& column : columns_)
-        column.numeric ? column.numbers.reserve(size_t(rows)) : column.values.reserve(size_t(rows));
+    for (Column& column : columns_) {
+        if (column.numeric) {
+            column.numbers.reserve(size_t(rows));
+        } else if (column.text) {
+            column.starts.reserve(size_t(rows));
+            column.lengths.reserve(size_t(rows));
+        } else {
+            column.values.reserve(size_t(rows));
+        }
+    }
 }
 
 bool KeyList::encode(const FieldDef& field, const QVariant& value, qint64& number)
@@ -132,8 +145,46 @@ void KeyList::makeValues(Column& column)
     column.numeric = false;
 }
 
+void KeyList::storeText(Column& column, size_t at, QStringView text, bool isNull, bool insert)
+{
+    const qsizetype start = column.chars.size();
+    column.chars.append(text);
+    column.keptChars += text.size();
+    const qint32 length = isNull ? -1 : qint32(text.size());
+    if (insert) {
+        column.starts.insert(column.starts.begin() + qsizetype(at), start);
+        column.lengths.insert(column.lengths.begin() + qsizetype(at), length);
+    } else {
+        column.starts.push_back(start);
+        column.lengths.push_back(length);
+    }
+}
+
+QStringView KeyList::textAt(const Column& column, size_t row)
+{
+    const qint32 length = column.lengths[row];
+    return length < 0 ? QStringView() : QStringView(column.chars).mid(column.starts[row], length);
+}
+
+void KeyList::compactText(Column& column)
+{
+    QString kept;
+    kept.reserve(column.keptChars);
+    for (size_t row = 0; row < column.starts.size(); ++row) {
+        const QStringView text = textAt(column, row);
+        column.starts[row] = kept.size();
+        kept.append(text);
+    }
+    column.chars = std::move(kept);
+}
+
 void KeyList::store(Column& column, size_t at, const QVariant& value, bool insert)
 {
+    if (column.text) {
+        const bool isNull = !value.isValid() || value.isNull();
+        storeText(column, at, isNull ? QString() : value.toString(), isNull, insert);
+        return;
+    }
     if (column.numeric) {
         qint64 number = 0;
         if (encode(column.field, value, number)) {
@@ -148,6 +199,8 @@ void KeyList::store(Column& column, size_t at, const QVariant& value, bool inser
 QVariant KeyList::key(int row, int part) const
 {
     const Column& column = columns_[size_t(part)];
+    if (column.text)
+        return column.lengths[size_t(row)] < 0 ? QVariant() : QVariant(textAt(column, size_t(row)).toString());
     return column.numeric ? decode(column.field, column.numbers[size_t(row)]) : column.values[size_t(row)];
 }
 
@@ -158,6 +211,32 @@ void KeyList::append(qint64 id, const QVector<QVariant>& keys)
         store(columns_[size_t(i)], 0, keys.value(i), false);
 }
 
+void KeyList::appendStored(qint64 id, const StoredKeyRow& keys)
+{
+    ids_.push_back(id);
+    for (int i = 0; i < keyCount(); ++i) {
+        Column& column = columns_[size_t(i)];
+        const std::optional<QByteArrayView> utf8 = column.text ? keys.storedText(i) : std::nullopt;
+        if (!utf8) {
+            store(column, 0, FieldValue::fromDatabase(column.field, keys.storedValue(i)), false);
+            continue;
+        }
+        // Trailing blanks dropped and an empty text no value, as the stored text reads anywhere.
+        QByteArrayView bytes = *utf8;
+        while (!bytes.isEmpty() && bytes.back() == ' ')
+            bytes.chop(1);
+        const qsizetype start = column.chars.size();
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+            column.chars.append(QLatin1StringView(bytes.data(), bytes.size()));
+        else
+            column.chars.append(QString::fromUtf8(bytes));
+        const qsizetype length = column.chars.size() - start;
+        column.keptChars += length;
+        column.starts.push_back(start);
+        column.lengths.push_back(length == 0 ? -1 : qint32(length));
+    }
+}
+
 void KeyList::appendRow(const KeyList& other, int row)
 {
     ids_.push_back(other.ids_[size_t(row)]);
@@ -166,6 +245,8 @@ void KeyList::appendRow(const KeyList& other, int row)
         const Column& from = other.columns_[size_t(i)];
         if (column.numeric && from.numeric)
             column.numbers.push_back(from.numbers[size_t(row)]);
+        else if (column.text && from.text)
+            storeText(column, 0, textAt(from, size_t(row)), from.lengths[size_t(row)] < 0, false);
         else
             store(column, 0, other.key(row, i), false);
     }
@@ -183,8 +264,15 @@ int KeyList::compareRow(int row, const QVariantList& keys, std::optional<qint64>
 {
     int c = 0;
     const int parts = std::min<int>(keyCount(), int(keys.size()));
-    for (int i = 0; i < parts && c == 0; ++i)
-        c = FieldValue::compareKeys(keyFields_[i], key(row, i), keys[i], *dialect_);
+    for (int i = 0; i < parts && c == 0; ++i) {
+        const Column& column = columns_[size_t(i)];
+        if (column.text && !keys[i].isNull()) {
+            // Compared in place: no copy of the text for each step of a search.
+            c = column.lengths[size_t(row)] < 0 ? -1 : compareUnicodeFolded(textAt(column, size_t(row)), keys[i].toString());
+        } else {
+            c = FieldValue::compareKeys(keyFields_[i], key(row, i), keys[i], *dialect_);
+        }
+    }
     if (c == 0 && id) {
         const qint64 mine = ids_[size_t(row)];
         c = mine < *id ? -1 : (mine > *id ? 1 : 0);
@@ -236,9 +324,20 @@ int KeyList::insert(qint64 id, const QVector<QVariant>& keys)
 void KeyList::erase(int from, int to)
 {
     ids_.erase(ids_.begin() + from, ids_.begin() + to);
-    for (Column& column : columns_)
-        column.numeric ? void(column.numbers.erase(column.numbers.begin() + from, column.numbers.begin() + to))
-                       : void(column.values.erase(column.values.begin() + from, column.values.begin() + to));
+    for (Column& column : columns_) {
+        if (column.numeric) {
+            column.numbers.erase(column.numbers.begin() + from, column.numbers.begin() + to);
+        } else if (column.text) {
+            for (int row = from; row < to; ++row)
+                column.keptChars -= std::max(0, column.lengths[size_t(row)]);
+            column.starts.erase(column.starts.begin() + from, column.starts.begin() + to);
+            column.lengths.erase(column.lengths.begin() + from, column.lengths.begin() + to);
+            if (column.chars.size() > 2 * column.keptChars + 4096)
+                compactText(column);
+        } else {
+            column.values.erase(column.values.begin() + from, column.values.begin() + to);
+        }
+    }
 }
 
 } // namespace qel::db

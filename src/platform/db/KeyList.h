@@ -10,6 +10,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QVariant>
 #include <QVector>
@@ -24,6 +25,18 @@ namespace qel::db {
 int keyListLimit();
 void setKeyListLimit(int rows); // tests lower it to try the windows on small tables
 
+// One row's key parts as the engine stored them, for a read of many keys straight from it.
+class StoredKeyRow {
+public:
+    // A part stored as text, as UTF-8; nothing when it is stored otherwise (NULL, a number).
+    virtual std::optional<QByteArrayView> storedText(int part) const = 0;
+    // A part as the driver would give it.
+    virtual QVariant storedValue(int part) const = 0;
+
+protected:
+    ~StoredKeyRow() = default;
+};
+
 class KeyList {
 public:
     // No key fields: the stored order (by row id).
@@ -33,6 +46,9 @@ public:
 
     // While loading, rows come in index order.
     void append(qint64 id, const QVector<QVariant>& keys);
+    // The same with the keys as stored, read as FieldValue::fromDatabase reads them; a text
+    // goes into the list without a string of its own.
+    void appendStored(qint64 id, const StoredKeyRow& keys);
     // Appends row `row` of `other`, a list on the same key fields, without converting its keys.
     void appendRow(const KeyList& other, int row);
 
@@ -59,18 +75,29 @@ private:
     // Index order of row `row` against the key `keys` (and id when given).
     int compareRow(int row, const QVariantList& keys, std::optional<qint64> id) const;
 
-    // One key part of every row: as numbers where the type allows it, else as values.
+    // One key part of every row: as numbers where the type allows it, texts one after another in
+    // one string (a list of a whole table's names then costs no allocation a name), else as values.
     struct Column {
         FieldDef field;
         bool numeric = false;
+        bool text = false;
         std::vector<qint64> numbers;
         std::vector<QVariant> values;
+        // Row r's text is `lengths[r]` characters of `chars` from `starts[r]`; -1: no value. Rows
+        // taken out leave their characters behind until they are more than the rows kept.
+        QString chars;
+        std::vector<qsizetype> starts;
+        std::vector<qint32> lengths;
+        qsizetype keptChars = 0;
     };
     static bool encode(const FieldDef& field, const QVariant& value, qint64& number);
     static QVariant decode(const FieldDef& field, qint64 number);
     // Keeps the column as values from now on (a key its numbers cannot hold came in).
     void makeValues(Column& column);
     void store(Column& column, size_t at, const QVariant& value, bool insert);
+    static void storeText(Column& column, size_t at, QStringView text, bool isNull, bool insert);
+    static QStringView textAt(const Column& column, size_t row);
+    static void compactText(Column& column);
 
     QList<FieldDef> keyFields_;
     bool descending_ = false;

@@ -255,8 +255,8 @@ private:
     // `row`, counted when near an end, else numbered provisionally about `guess`. Returns the
     // number of the window's first row.
     int anchorWindow(const Anchor& anchor, std::optional<int> row, int guess = 0) const;
-    // The same with the rows from `anchor` on already read.
-    int placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess) const;
+    // The same with the rows from `anchor` on already read, `asked` of them wanted.
+    int placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess, int asked) const;
     int windowEnd() const { return base_ + keys_.size(); }
     // Another program removed rows since they were counted: the count follows, the views re-read.
     void rowsVanished(int count) const;
@@ -321,7 +321,9 @@ private:
     std::optional<OtherOrder> otherOrder_;
     EditBuffer buffer_;
     QVector<std::optional<QString>> readRefusals_;
-    static constexpr int CacheLimit = 4096; // whole rows kept: emptied when it grows past this
+    // Whole rows kept: emptied when it grows past this. A few thousand rows of values stay in the
+    // processor caches beside the engine's pages; twice as many made scrolling a third slower.
+    static constexpr int CacheLimit = 2048;
     mutable QHash<qint64, QVector<QVariant>> cache_;
     int autoIncField_ = -1;
     bool appending_ = false;

@@ -5,6 +5,7 @@
 #include "platform/db/IndexOrder.h"
 
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqliteRows.h"
 
 #include <QSqlQuery>
 
@@ -15,7 +16,8 @@ namespace qel::db {
 namespace {
 
 constexpr int PageRows = 256;    // one read of keys: a few screens of a grid
-constexpr int CountCap = 4096;   // a row this near the end is numbered by counting the rows after it
+constexpr int CountCap = 512;    // a row this near the end is numbered by counting the rows after it
+constexpr int PlaceRows = 64;    // a window put on one row
 
 // The keys of one read next to the window: a page, or less when the cursor holds fewer keys.
 int readRows()
@@ -27,6 +29,13 @@ int readRows()
 int countCap()
 {
     return std::min(CountCap, keyListLimit());
+}
+
+// The keys read where a search or a post puts the cursor: its row and a screen below it. The
+// rows around it come as the grid scrolls.
+int placeRows()
+{
+    return std::min(PlaceRows, readRows());
 }
 
 } // namespace
@@ -153,6 +162,20 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
             sql += QStringLiteral(" OFFSET ?");
             values << offset;
         }
+        // The keys of a whole order: many rows in one read, straight from the engine where it can.
+        if (!withRows && limit == std::numeric_limits<int>::max()) {
+            if (auto rows = SqliteRows::open(connection_.database(), sql, values)) {
+                struct Keys : StoredKeyRow {
+                    const SqliteRows& rows;
+                    explicit Keys(const SqliteRows& r) : rows(r) {}
+                    std::optional<QByteArrayView> storedText(int part) const override { return rows.text(part + 1); }
+                    QVariant storedValue(int part) const override { return rows.value(part + 1); }
+                } stored(*rows);
+                while (rows->next())
+                    into.appendStored(rows->integer(0), stored);
+                return;
+            }
+        }
         run(sql, values);
         return;
     }
@@ -168,21 +191,26 @@ int Table::countBeyond(const Anchor& anchor, bool forward, bool inclusive, std::
 {
     QVariantList visibleValues;
     const QString visible = visibleCondition(visibleValues);
-    int count = 0;
-    for (const Stretch& stretch : stretchesBeyond(anchor, forward, inclusive)) {
-        if (cap && count >= *cap)
-            break;
-        const QString rows = QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND (%3)")
-                                 .arg(Dialect::quote(def_.name), visible, stretch.condition);
-        if (cap)
-            count += connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT ?) AS counted").arg(rows),
-                                        visibleValues + stretch.values + QVariantList{*cap - count})
-                         .toInt();
-        else
-            count += connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS counted").arg(rows),
-                                        visibleValues + stretch.values)
-                         .toInt();
+    const QList<Stretch> stretches = stretchesBeyond(anchor, forward, inclusive);
+    if (cap) {
+        // Every stretch counted up to the cap in one statement: only a count below it is exact.
+        QStringList counts;
+        QVariantList values;
+        for (const Stretch& stretch : stretches) {
+            counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 AND (%3) LIMIT ?) AS counted)")
+                          .arg(Dialect::quote(def_.name), visible, stretch.condition);
+            values << visibleValues << stretch.values << *cap;
+        }
+        if (counts.isEmpty())
+            return 0;
+        return std::min(*cap, connection_.scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), values).toInt());
     }
+    int count = 0;
+    for (const Stretch& stretch : stretches)
+        count += connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 AND (%3)) AS counted")
+                                        .arg(Dialect::quote(def_.name), visible, stretch.condition),
+                                    visibleValues + stretch.values)
+                     .toInt();
     return count;
 }
 
@@ -244,19 +272,22 @@ int Table::rowsBefore(const Anchor& anchor, bool afterWindow) const
 int Table::anchorWindow(const Anchor& anchor, std::optional<int> row, int guess) const
 {
     KeyList window = emptyKeys();
-    readKeys(window, anchor, true, true, readRows());
-    return placeWindow(std::move(window), anchor, row, guess);
+    readKeys(window, anchor, true, true, placeRows());
+    return placeWindow(std::move(window), anchor, row, guess, placeRows());
 }
 
-int Table::placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess) const
+int Table::placeWindow(KeyList window, const Anchor& anchor, std::optional<int> row, int guess, int asked) const
 {
+    // A read that came back short reached the end: the rows from the anchor on are all it read.
+    if (!row && window.size() < asked)
+        row = std::max(0, visibleCount_ - window.size());
     if (!row)
         row = rowsBeforeNearEnd(anchor);
     keys_ = std::move(window);
     numbered_ = row.has_value();
     // Provisional: at least countCap() rows lie on either side, so the numbers stay clear of the ends.
     base_ = row ? *row : std::clamp(guess, countCap(), std::max(countCap(), visibleCount_ - countCap()));
-    if (numbered_ && keys_.size() < readRows() && windowEnd() != visibleCount_)
+    if (numbered_ && keys_.size() < asked && windowEnd() != visibleCount_)
         rowsVanished(windowEnd()); // the window reaches the end: that is the count
     return base_;
 }
@@ -362,12 +393,13 @@ int Table::rowAtOrAfter(const QVariantList& key, bool matching) const
     for (int i = 0; i < key.size(); ++i)
         anchor.key << FieldValue::toDatabase(keys_.keyFields()[i], key[i]);
     KeyList found = emptyKeys();
-    readKeys(found, anchor, true, true, readRows());
+    readKeys(found, anchor, true, true, placeRows());
     if (found.size() == 0 || (matching && !found.prefixEquals(0, key)))
         return visibleCount_;
     // Numbered provisionally in the middle of a long set: counting the rows before it would cost
     // more than the search.
-    return placeWindow(std::move(found), anchor, std::nullopt, at == keys_.size() ? windowEnd() : base_ - readRows());
+    return placeWindow(std::move(found), anchor, std::nullopt, at == keys_.size() ? windowEnd() : base_ - placeRows(),
+                       placeRows());
 }
 
 bool Table::ensureRow(int row) const

@@ -1,0 +1,47 @@
+#pragma once
+
+// The rows of one query read straight from a local SQLite file, for reads of many rows at once
+// (the keys of a whole table). Qt's driver first copies every value of a row into a variant of
+// its own row cache, and converts text twice on the way; that is most of the cost of such a read.
+// Values come back as the driver would give them: whole numbers as qlonglong, text as QString,
+// blobs as QByteArray, NULL as a null QVariant.
+
+#include <QByteArrayView>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qel::db {
+
+class SqliteRows {
+public:
+    // Prepares `sql` and binds `values` in order; nothing when `database` is not a SQLite
+    // connection. Throws DatabaseError when the statement cannot be prepared.
+    static std::optional<SqliteRows> open(const QSqlDatabase& database, const QString& sql, const QVariantList& values);
+
+    // The next row; false after the last. Throws DatabaseError when the engine fails (a locked file).
+    bool next();
+    QVariant value(int column) const;
+    qint64 integer(int column) const;
+    // A value stored as text, as UTF-8 (valid until the next row); nothing for any other value.
+    std::optional<QByteArrayView> text(int column) const;
+
+private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    SqliteRows(sqlite3* db, sqlite3_stmt* statement, QString sql);
+    [[noreturn]] void fail(const QString& userMessage) const;
+
+    sqlite3* db_;
+    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+    QString sql_;
+};
+
+} // namespace qel::db
