@@ -96,6 +96,28 @@ TEST_P(TableTest, IndexSwitchKeepsTheCurrentRow)
     }
 }
 
+// A post that moves its row stands on it where the order puts it now: the rows before and after
+// it are its neighbours in that order.
+TEST_P(TableTest, APostedRowStandsBetweenItsNewNeighbours)
+{
+    // The set's families are "Carter" and "Adams".
+    for (const char* name : {"Baker", "Young", "Zimmer, Joshua", "Zimmer, Nathan"})
+        c().exec(QStringLiteral("INSERT INTO \"Families\" (\"Family Name\") VALUES (?)"), {QString::fromLatin1(name)});
+    Table t(c(), qel::test::familiesDef());
+    t.open();
+    ASSERT_EQ(t.value(QStringLiteral("Family Name")).toString(), QStringLiteral("Adams"));
+    t.edit();
+    t.setValue(QStringLiteral("Family Name"), QStringLiteral("Zimmer, Daniel"));
+    t.post();
+    EXPECT_EQ(t.value(QStringLiteral("Family Name")).toString(), QStringLiteral("Zimmer, Daniel"));
+    EXPECT_EQ(t.position(), 3);
+    t.prior();
+    EXPECT_EQ(t.value(QStringLiteral("Family Name")).toString(), QStringLiteral("Young"));
+    t.next();
+    t.next();
+    EXPECT_EQ(t.value(QStringLiteral("Family Name")).toString(), QStringLiteral("Zimmer, Joshua"));
+}
+
 TEST_P(TableTest, NearestKeySearchWhileTyping)
 {
     Table t(c(), qel::test::peopleDef());
