@@ -79,11 +79,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("Denominational clerk report of one year, %d families, %d runs each\n", kFamilies, kRuns);
-    const QString file = set.dictionaryPath();
-    time("SQLite", [&file](qel::db::Connection& c) { c.openSqlite(file); });
-
-    OnServerCopy(file, [](const qel::db::ServerAddress& address) {
-        time("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
-    });
+    OnBothEngines(set.dictionaryPath(), time);
     return 0;
 }

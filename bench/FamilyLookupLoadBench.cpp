@@ -108,11 +108,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("%d readers, %d writers, %d s, %d families\n", kReaders, kWriters, kSeconds, kFamilies);
-    const QString file = set.dictionaryPath();
-    load("SQLite", [&file](qel::db::Connection& c) { c.openSqlite(file); });
-
-    OnServerCopy(file, [](const qel::db::ServerAddress& address) {
-        load("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
-    });
+    OnBothEngines(set.dictionaryPath(), load);
     return 0;
 }

@@ -70,10 +70,6 @@ int main(int argc, char** argv)
     qel::test::DataSetFixture set;
     FillSampleSet(set, kFamilies);
     std::printf("Office history copy of all names, %d families, median of %d runs\n", kFamilies, kRuns);
-    const QString file = set.dictionaryPath();
-    time("SQLite", [&file](qel::db::Connection& c) { c.openSqlite(file); });
-    OnServerCopy(file, [](const qel::db::ServerAddress& address) {
-        time("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
-    });
+    OnBothEngines(set.dictionaryPath(), time);
     return 0;
 }

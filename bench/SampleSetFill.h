@@ -65,3 +65,15 @@ inline void OnServerCopy(const QString& dictionary, const std::function<void(con
     qel::core::MoveSetToServer(moved, server.address());
     use(server.address());
 }
+
+// How a benchmark opens the set's database.
+using OpenSampleDatabase = std::function<void(qel::db::Connection&)>;
+
+// Runs `run` on the set `dictionary` on SQLite, then on a server copy when QEL_TEST_PG names a server.
+inline void OnBothEngines(const QString& dictionary, void (*run)(const char* engine, const OpenSampleDatabase& open))
+{
+    run("SQLite", [&dictionary](qel::db::Connection& c) { c.openSqlite(dictionary); });
+    OnServerCopy(dictionary, [run](const qel::db::ServerAddress& address) {
+        run("PostgreSQL", [&address](qel::db::Connection& c) { c.openServer(address); });
+    });
+}
