@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 using qel::ui::named;
 
@@ -31,4 +33,19 @@ PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName)
     row.layout->addWidget(row.count, 1);
     row.layout->addWidget(row.progress, 3);
     return row;
+}
+
+QVBoxLayout* MakePrintColumn(const QList<QWidget*>& boxes, const PrintStatusRow& status, QPushButton* abort,
+                             QPushButton* begin)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* box : boxes)
+        column->addWidget(box);
+    column->addStretch(1);
+    column->addLayout(status.layout);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(abort);
+    buttons->addWidget(begin);
+    column->addLayout(buttons);
+    return column;
 }

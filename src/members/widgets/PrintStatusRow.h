@@ -3,9 +3,13 @@
 // The status row of the report windows: the status panel ("  Printing Status"), the count panel
 // ("  Idle") and the progress bar, side by side.
 
+#include <QList>
+
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct PrintStatusRow {
@@ -17,3 +21,8 @@ struct PrintStatusRow {
 
 // `progressName` is the progress bar's component name.
 PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName);
+
+// The printing column of a report page: `boxes` (where the output goes, the printer) at the top,
+// then the status row and the Abort and Begin buttons side by side at the foot.
+QVBoxLayout* MakePrintColumn(const QList<QWidget*>& boxes, const PrintStatusRow& status, QPushButton* abort,
+                             QPushButton* begin);

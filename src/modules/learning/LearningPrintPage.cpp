@@ -151,15 +151,8 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     middle->addWidget(fields);
     middle->addWidget(SelectFieldsBox);
     middle->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Destination);
-    right->addWidget(PrinterBox);
-    right->addStretch(1);
-    right->addLayout(statusRow.layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(BeginPrintingButton);
-    right->addLayout(buttons);
+    QVBoxLayout* right =
+        MakePrintColumn({Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(middle, 2);

@@ -12,6 +12,7 @@
 #include "printing/run/PrintStatusWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/HourglassCursor.h"
+#include "platform/ui/NamedSpinBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -39,14 +40,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Church Office Terms and Nominating Committee Functions");
-
-QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
-{
-    auto* box = named(new QSpinBox(parent), name);
-    box->setRange(low, high);
-    box->setValue(value);
-    return box;
-}
 
 } // namespace
 
@@ -100,15 +93,8 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     left->addWidget(OutputFormCombo);
     left->addWidget(SetupNotebook, 1);
     left->addWidget(cbInvertNames);
-    auto* right = new QVBoxLayout;
-    right->addWidget(destination);
-    right->addWidget(PrinterBox);
-    right->addStretch(1);
-    right->addLayout(statusRow.layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(BeginPrintingButton);
-    right->addLayout(buttons);
+    QVBoxLayout* right =
+        MakePrintColumn({destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
@@ -133,13 +119,13 @@ QWidget* NomComPrintPage::buildNominationSetup()
     CommitteeList = named(new DatasetGrid(page), "CommitteeList");
     cbHighlightYear = named(new QCheckBox(QStringLiteral("Highlight Year"), page), "cbHighlightYear");
     cbHighlightYear->setChecked(true);
-    YearEdit = spin(page, "YearEdit", 1900, 2100, QDate::currentDate().year());
+    YearEdit = qel::ui::namedSpinBox(page, "YearEdit", 1900, 2100, QDate::currentDate().year());
     YearEdit->setWrapping(true);
     cbLineShade = named(new QCheckBox(QStringLiteral("Use Line Shading"), page), "cbLineShade");
-    ShadeIntervalEdit = spin(page, "ShadeIntervalEdit", 1, 99, 3);
+    ShadeIntervalEdit = qel::ui::namedSpinBox(page, "ShadeIntervalEdit", 1, 99, 3);
     ShadeIntervalEdit->setEnabled(false);
     cbPageNumbers = named(new QCheckBox(QStringLiteral("Print page numbers"), page), "cbPageNumbers");
-    LinesPerInchEdit = spin(page, "LinesPerInchEdit", 3, 12, 5);
+    LinesPerInchEdit = qel::ui::namedSpinBox(page, "LinesPerInchEdit", 3, 12, 5);
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Select committee to print:"), page), 0, 0, 1, 2);
     grid->addWidget(CommitteeList, 1, 0, 1, 2);

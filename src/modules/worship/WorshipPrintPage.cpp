@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/NamedSpinBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -35,14 +36,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Worship Planner");
-
-QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
-{
-    auto* box = named(new QSpinBox(parent), name);
-    box->setRange(low, high);
-    box->setValue(value);
-    return box;
-}
 
 } // namespace
 
@@ -71,8 +64,8 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     auto* shading = new QGroupBox(this);
     cbLineShade = named(new QCheckBox(QStringLiteral("Use Line Shading"), shading), "cbLineShade");
     cbLineShade->setChecked(true);
-    ShadeValueEdit = spin(shading, "ShadeValueEdit", 0, 100, GlobalLocalPreferences.LineShade());
-    FrequencyEdit = spin(shading, "FrequencyEdit", 1, 99, 2);
+    ShadeValueEdit = qel::ui::namedSpinBox(shading, "ShadeValueEdit", 0, 100, GlobalLocalPreferences.LineShade());
+    FrequencyEdit = qel::ui::namedSpinBox(shading, "FrequencyEdit", 1, 99, 2);
     auto* shadingLayout = new QGridLayout(shading);
     shadingLayout->addWidget(cbLineShade, 0, 0, 1, 2);
     shadingLayout->addWidget(new QLabel(QStringLiteral("Value"), shading), 1, 0);
@@ -96,16 +89,8 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     left->addWidget(OutputFormCombo);
     left->addWidget(SetupNotebook);
     left->addWidget(events, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(shading);
-    right->addWidget(Destination);
-    right->addWidget(PrinterBox);
-    right->addStretch(1);
-    right->addLayout(statusRow.layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(BeginPrintingButton);
-    right->addLayout(buttons);
+    QVBoxLayout* right =
+        MakePrintColumn({shading, Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
