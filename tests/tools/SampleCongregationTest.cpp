@@ -13,6 +13,54 @@ namespace {
 
 constexpr int kFamilies = 150;
 
+// A made-up congregation written into a fresh set, open on a connection of its own for as long as
+// the object lives; `written` says whether writing worked and `error` why not.
+class WrittenSample {
+    qel::test::DataSetFixture set_;
+    QString name_;
+
+public:
+    WrittenSample(const QString& name, int families, std::uint32_t seed = 2009, const SampleOptions& options = {})
+        : name_(name)
+    {
+        EXPECT_TRUE(set_.isValid()) << set_.error().toStdString();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(set_.dictionaryPath());
+        written = db.open() && WriteSampleCongregation(db, families, seed, counts, error, options);
+    }
+    ~WrittenSample()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    WrittenSample(const WrittenSample&) = delete;
+    WrittenSample& operator=(const WrittenSample&) = delete;
+
+    // The first column of every row of `sql`.
+    QStringList column(const QString& sql) const
+    {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        QStringList values;
+        while (q.next())
+            values << q.value(0).toString();
+        return values;
+    }
+    // The first column of the first row of `sql`, as a number.
+    int scalar(const QString& sql) const
+    {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toInt();
+    }
+
+    QSqlDatabase db;
+    SampleCounts counts;
+    QString error;
+    bool written = false;
+};
+
 struct Household {
     QString familyName;
     QString head;      // "Last Name" of rank 1
@@ -23,32 +71,22 @@ struct Household {
 // Writes a sample congregation into a fresh set and reads back each family with its first two people.
 QList<Household> sampleHouseholds(std::uint32_t seed)
 {
-    qel::test::DataSetFixture set;
-    EXPECT_TRUE(set.isValid()) << set.error().toStdString();
-    const QString connection = QStringLiteral("sample.%1").arg(seed);
+    const WrittenSample sample(QStringLiteral("sample.%1").arg(seed), kFamilies, seed);
+    EXPECT_TRUE(sample.written) << sample.error.toStdString();
+    EXPECT_EQ(sample.counts.families, kFamilies);
     QList<Household> households;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(set.dictionaryPath());
-        SampleCounts counts;
-        QString error;
-        EXPECT_TRUE(db.open() && WriteSampleCongregation(db, kFamilies, seed, counts, error)) << error.toStdString();
-        EXPECT_EQ(counts.families, kFamilies);
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral(
-            "SELECT f.\"Family Name\", h.\"Last Name\", h.\"First Name\", w.\"First Name\" "
-            "FROM \"FamilyRecords\" f "
-            "JOIN \"Individuals\" h ON h.\"Family ID Num\" = f.\"Family ID Num\" AND h.\"Family Rank Order\" = 1 "
-            "LEFT JOIN \"Individuals\" w ON w.\"Family ID Num\" = f.\"Family ID Num\" AND w.\"Family Rank Order\" = 2 "
-            "AND w.\"Family Status\" = 'Wife' "
-            "ORDER BY f.\"Family ID Num\"")))
-            << q.lastError().text().toStdString();
-        while (q.next())
-            households << Household{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                    q.value(3).toString()};
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QSqlQuery q(sample.db);
+    EXPECT_TRUE(q.exec(QStringLiteral(
+        "SELECT f.\"Family Name\", h.\"Last Name\", h.\"First Name\", w.\"First Name\" "
+        "FROM \"FamilyRecords\" f "
+        "JOIN \"Individuals\" h ON h.\"Family ID Num\" = f.\"Family ID Num\" AND h.\"Family Rank Order\" = 1 "
+        "LEFT JOIN \"Individuals\" w ON w.\"Family ID Num\" = f.\"Family ID Num\" AND w.\"Family Rank Order\" = 2 "
+        "AND w.\"Family Status\" = 'Wife' "
+        "ORDER BY f.\"Family ID Num\"")))
+        << q.lastError().text().toStdString();
+    while (q.next())
+        households << Household{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString()};
     return households;
 }
 
@@ -86,55 +124,34 @@ TEST(SampleCongregationTest, TheSameSeedGivesTheSameFamilies)
 
 TEST(SampleCongregationTest, AFewPerCentOfTheFamiliesHaveArchivedPeopleAndLoggedMoves)
 {
-    qel::test::DataSetFixture set;
-    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
-    const QString connection = QStringLiteral("sample.clerk");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(set.dictionaryPath());
-        SampleCounts counts;
-        QString error;
-        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 1000, 2009, counts, error)) << error.toStdString();
-        for (const auto& [table, written] : {std::pair{"Archive", counts.archived}, {"AddressChanges", counts.addressChanges}}) {
-            EXPECT_GT(written, 1000 / 100) << table;
-            EXPECT_LT(written, 1000 / 15) << table;
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))));
-            ASSERT_TRUE(q.next());
-            EXPECT_EQ(q.value(0).toInt(), written) << table;
-        }
-        db.close();
+    const WrittenSample sample(QStringLiteral("sample.clerk"), 1000);
+    ASSERT_TRUE(sample.written) << sample.error.toStdString();
+    for (const auto& [table, written] :
+         {std::pair{"Archive", sample.counts.archived}, {"AddressChanges", sample.counts.addressChanges}}) {
+        EXPECT_GT(written, 1000 / 100) << table;
+        EXPECT_LT(written, 1000 / 15) << table;
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table));
+        EXPECT_EQ(sample.scalar(count), written) << table;
     }
-    QSqlDatabase::removeDatabase(connection);
 }
 
 TEST(SampleCongregationTest, MostPeopleSitInAClassOfTheSundaySchoolList)
 {
-    qel::test::DataSetFixture set;
-    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
-    const QString connection = QStringLiteral("sample.ss");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(set.dictionaryPath());
-        SampleCounts counts;
-        QString error;
-        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
-        QSqlQuery list(db);
-        ASSERT_TRUE(list.exec(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\"")) && list.next());
-        const QStringList classes = list.value(0).toString().split(QStringLiteral("\r\n"));
-        QSqlQuery seated(db);
-        ASSERT_TRUE(seated.exec(QStringLiteral("SELECT \"SS Dept\", COUNT(*) FROM \"Individuals\" "
-                                               "WHERE \"SS Dept\" <> '' GROUP BY \"SS Dept\"")));
-        int people = 0;
-        while (seated.next()) {
-            EXPECT_TRUE(classes.contains(seated.value(0).toString())) << seated.value(0).toString().toStdString();
-            people += seated.value(1).toInt();
-        }
-        EXPECT_GT(people, counts.individuals / 2);
-        EXPECT_LT(people, counts.individuals * 9 / 10);
-        db.close();
+    const WrittenSample sample(QStringLiteral("sample.ss"), 300);
+    ASSERT_TRUE(sample.written) << sample.error.toStdString();
+    const QStringList lists = sample.column(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\""));
+    ASSERT_FALSE(lists.isEmpty());
+    const QStringList classes = lists.first().split(QStringLiteral("\r\n"));
+    QSqlQuery seated(sample.db);
+    ASSERT_TRUE(seated.exec(QStringLiteral("SELECT \"SS Dept\", COUNT(*) FROM \"Individuals\" "
+                                           "WHERE \"SS Dept\" <> '' GROUP BY \"SS Dept\"")));
+    int people = 0;
+    while (seated.next()) {
+        EXPECT_TRUE(classes.contains(seated.value(0).toString())) << seated.value(0).toString().toStdString();
+        people += seated.value(1).toInt();
     }
-    QSqlDatabase::removeDatabase(connection);
+    EXPECT_GT(people, sample.counts.individuals / 2);
+    EXPECT_LT(people, sample.counts.individuals * 9 / 10);
 }
 
 } // namespace
@@ -151,42 +168,25 @@ TEST(SampleCongregationTest, AYearOfGiftsKeepsThePeopleAndFillsTheAccountsList)
         QStringList unlistedAccounts;
     };
     const auto write = [](bool yearOfGifts) {
-        qel::test::DataSetFixture set;
-        EXPECT_TRUE(set.isValid()) << set.error().toStdString();
-        const QString connection = QStringLiteral("sample.year.%1").arg(yearOfGifts);
+        SampleOptions options;
+        options.yearOfGifts = yearOfGifts;
+        const WrittenSample sample(QStringLiteral("sample.year.%1").arg(yearOfGifts), 60, 2009, options);
+        EXPECT_TRUE(sample.written) << sample.error.toStdString();
+        const auto column = [&sample](const char* sql) { return sample.column(QString::fromLatin1(sql)); };
         Written written;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(set.dictionaryPath());
-            SampleCounts counts;
-            QString error;
-            SampleOptions options;
-            options.yearOfGifts = yearOfGifts;
-            EXPECT_TRUE(db.open() && WriteSampleCongregation(db, 60, 2009, counts, error, options)) << error.toStdString();
-            const auto column = [&db](const char* sql) {
-                QSqlQuery q(db);
-                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
-                QStringList values;
-                while (q.next())
-                    values << q.value(0).toString();
-                return values;
-            };
-            written.people = column("SELECT \"First Name\" || ' ' || \"Last Name\" || ' ' || \"Env Num\" FROM \"Individuals\" "
-                                    "ORDER BY \"Indiv ID Num\"");
-            written.months = column("SELECT DISTINCT substr(\"Con Date\", 1, 7) FROM \"ContribRecords\" ORDER BY 1");
-            written.mismatchedTotals =
-                column("SELECT g.\"Con ID Num\" FROM \"ContribRecords\" g JOIN \"ContribSplits\" s "
-                       "ON s.\"Con ID Num\" = g.\"Con ID Num\" GROUP BY g.\"Con ID Num\", g.\"Total\" "
-                       "HAVING SUM(s.\"Amount\") <> g.\"Total\"")
-                    .size();
-            written.accountsList = column("SELECT \"ContribAccountsPickList\" FROM \"PickLists\"").value(0);
-            const QStringList listed = written.accountsList.split(QStringLiteral("\r\n"));
-            for (const QString& account : column("SELECT DISTINCT \"Account\" FROM \"ContribSplits\""))
-                if (!listed.contains(account))
-                    written.unlistedAccounts << account;
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection);
+        written.people = column("SELECT \"First Name\" || ' ' || \"Last Name\" || ' ' || \"Env Num\" "
+                                "FROM \"Individuals\" ORDER BY \"Indiv ID Num\"");
+        written.months = column("SELECT DISTINCT substr(\"Con Date\", 1, 7) FROM \"ContribRecords\" ORDER BY 1");
+        written.mismatchedTotals =
+            column("SELECT g.\"Con ID Num\" FROM \"ContribRecords\" g JOIN \"ContribSplits\" s "
+                   "ON s.\"Con ID Num\" = g.\"Con ID Num\" GROUP BY g.\"Con ID Num\", g.\"Total\" "
+                   "HAVING SUM(s.\"Amount\") <> g.\"Total\"")
+                .size();
+        written.accountsList = column("SELECT \"ContribAccountsPickList\" FROM \"PickLists\"").value(0);
+        const QStringList listed = written.accountsList.split(QStringLiteral("\r\n"));
+        for (const QString& account : column("SELECT DISTINCT \"Account\" FROM \"ContribSplits\""))
+            if (!listed.contains(account))
+                written.unlistedAccounts << account;
         return written;
     };
     const Written halfYear = write(false);
@@ -204,61 +204,35 @@ TEST(SampleCongregationTest, AYearOfGiftsKeepsThePeopleAndFillsTheAccountsList)
 // person row; people of other households have none.
 TEST(SampleCongregationTest, ProspectHouseholdsHaveProspectRows)
 {
-    qel::test::DataSetFixture set;
-    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
-    const QString connection = QStringLiteral("sample.prospects");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(set.dictionaryPath());
-        SampleCounts counts;
-        QString error;
-        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
-        const auto scalar = [&db](const char* sql) {
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QLatin1String(sql)) && q.next()) << sql;
-            return q.value(0).toInt();
-        };
-        EXPECT_GT(counts.prospects, 0);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\""), counts.prospects);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Individuals\" i JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = "
-                         "i.\"Family ID Num\" WHERE f.\"Interest File Family\" = 1"),
-                  counts.prospects);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\" p JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
-                         "p.\"Indiv ID Num\" WHERE COALESCE(p.\"Family Status\", '') <> COALESCE(i.\"Family Status\", '')"),
-                  0);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    const WrittenSample sample(QStringLiteral("sample.prospects"), 300);
+    ASSERT_TRUE(sample.written) << sample.error.toStdString();
+    const SampleCounts& counts = sample.counts;
+    const auto scalar = [&sample](const char* sql) { return sample.scalar(QString::fromLatin1(sql)); };
+    EXPECT_GT(counts.prospects, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\""), counts.prospects);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Individuals\" i JOIN \"FamilyRecords\" f ON f.\"Family ID Num\" = "
+                     "i.\"Family ID Num\" WHERE f.\"Interest File Family\" = 1"),
+              counts.prospects);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"InterestFile\" p JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
+                     "p.\"Indiv ID Num\" WHERE COALESCE(p.\"Family Status\", '') <> COALESCE(i.\"Family Status\", '')"),
+              0);
 }
 
 // Minor children of school age have at most one school row, at a school of their level.
 TEST(SampleCongregationTest, ChildrenOfSchoolAgeHaveSchoolRows)
 {
-    qel::test::DataSetFixture set;
-    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
-    const QString connection = QStringLiteral("sample.schools");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(set.dictionaryPath());
-        SampleCounts counts;
-        QString error;
-        ASSERT_TRUE(db.open() && WriteSampleCongregation(db, 300, 2009, counts, error)) << error.toStdString();
-        const auto scalar = [&db](const char* sql) {
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QLatin1String(sql)) && q.next()) << sql;
-            return q.value(0).toInt();
-        };
-        EXPECT_GT(counts.schoolRows, 0);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\""), counts.schoolRows);
-        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT \"Indiv ID Num\") FROM \"ChildRegistry\""), counts.schoolRows);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
-                         "c.\"Indiv ID Num\" WHERE i.\"Family Status\" <> 'Minor Child'"),
-                  0);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Schools\" s ON s.\"School Name\" = "
-                         "c.\"School Name\" WHERE s.\"Level\" <> c.\"Level\""),
-                  0);
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Schools\""), 5);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    const WrittenSample sample(QStringLiteral("sample.schools"), 300);
+    ASSERT_TRUE(sample.written) << sample.error.toStdString();
+    const SampleCounts& counts = sample.counts;
+    const auto scalar = [&sample](const char* sql) { return sample.scalar(QString::fromLatin1(sql)); };
+    EXPECT_GT(counts.schoolRows, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\""), counts.schoolRows);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT \"Indiv ID Num\") FROM \"ChildRegistry\""), counts.schoolRows);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Individuals\" i ON i.\"Indiv ID Num\" = "
+                     "c.\"Indiv ID Num\" WHERE i.\"Family Status\" <> 'Minor Child'"),
+              0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"ChildRegistry\" c JOIN \"Schools\" s ON s.\"School Name\" = "
+                     "c.\"School Name\" WHERE s.\"Level\" <> c.\"Level\""),
+              0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM \"Schools\""), 5);
 }
