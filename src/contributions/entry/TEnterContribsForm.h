@@ -4,14 +4,18 @@
 // starts a gift (deposit, date, check number) and spreads it over accounts in the splits grid; the
 // record rules keep the gift's "Total" equal to its splits. A gift and its splits are saved
 // together: from "Enter new contribution" to "Save contribution" everything is one unit of work,
-// which "Abort contribution" (after the rules' question) gives up whole.
+// which "Abort contribution" (after the rules' question) gives up whole. A gift of earlier data
+// whose stored total differs from its splits is listed with the splits' sum (what statements
+// count) beside the stored total; nothing is written until the treasurer refreshes the total.
 //
 // The window works on the data module's shared tables. It borrows the people table (no master
 // link, its own orders and filter) and gives it back as it found it when it closes.
 
 #include "members/widgets/ActivatedDialog.h"
+#include "platform/db/Currency.h"
 #include "platform/db/TableStateGuard.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <array>
@@ -175,6 +179,10 @@ private:
     bool settleSplit();
     void showGiver();
     void showGift();
+    // The sums of the splits of the giver's gifts, read again; the list shows a gift's sum beside a
+    // stored total that differs.
+    void readSplitSums();
+    QVariant giftTotalText(int row, int role) const;
     void paintArea(QWidget* area, bool entered);
     QString layoutFile() const;
 
@@ -187,6 +195,7 @@ private:
     QString lastCheckWord_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run
+    QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits
 };
 
 // The window's program-wide variable while it is up.
