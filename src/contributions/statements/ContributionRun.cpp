@@ -78,12 +78,12 @@ QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
                                   "on a line \"%1\":\n")
                        .arg(NoAccountText);
     for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
-        text += QStringLiteral("\n%1, %2: %3 (Donation # %4)")
+        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
                     .arg(gift.giver, StatementFrame::dateText(gift.date), StatementFrame::money(gift.storedTotal))
                     .arg(gift.giftID);
     if (gifts.size() > NamedGiftsAtMost)
         text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
-    return text + QStringLiteral("\n\nEnter/modify/delete contributions gives a gift its splits.");
+    return text + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
 }
 
 } // namespace
