@@ -361,6 +361,24 @@ TEST_P(EnterContribsFormTest, TheGiversListShowsTheSplitsSumBesideAStoredTotalTh
     EXPECT_EQ(listed(Qt::DisplayRole).value(1), QStringLiteral("$125.00"));
 }
 
+TEST_P(EnterContribsFormTest, AGiftWithoutSplitsOpenedAndLeftByClosingKeepsItsStoredTotal)
+{
+    // A gift of earlier data without splits, opened from the list, then the window closed.
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'old', '2008-05-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    const QVariant old = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'old')");
+    gifts().refresh();
+    chooseGiver("Anderson", "Bob");
+    ASSERT_TRUE(gifts().locate({QStringLiteral("Con ID Num")}, {old}));
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    form->FormClose();
+    form.reset();
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {old}), 1);
+    EXPECT_EQ(storedTotal(old), Currency::fromUnits(40).raw());
+}
+
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
 {
     const int before = count("ContribRecords");

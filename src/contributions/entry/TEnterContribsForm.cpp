@@ -258,8 +258,12 @@ bool TEnterContribsForm::FormClose()
             splits().cancel();
             if (gifts().state() == DatasetState::Insert)
                 gifts().cancel();
-            else if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
-                RefreshTotal();
+            else if (newGift_) {
+                if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
+                    RefreshTotal();
+            } else if (!splits().isEmpty()) {
+                RefreshTotal();  // a gift of earlier data without splits keeps its stored total
+            }
         });
         entering_ = false;
     }
@@ -323,7 +327,7 @@ void TEnterContribsForm::DoConEntry()
         gifts().cancel();
         return;
     }
-    beginEntry();
+    beginEntry(true);
     switch (StartOnCombo->currentIndex()) {
     case soDate: ConDateEdit->setFocus(); break;
     case soCheckNumber: CheckNumEdit->setFocus(); break;
@@ -433,7 +437,7 @@ void TEnterContribsForm::AllContribsListChoose()
     if (!entering_) {
         if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
             return;
-        beginEntry();
+        beginEntry(false);
     }
     // On the first split's amount; a gift without splits starts one.
     if (splits().isEmpty()) {
@@ -447,9 +451,10 @@ void TEnterContribsForm::AllContribsListChoose()
     ConGrid->setFocus();
 }
 
-void TEnterContribsForm::beginEntry()
+void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
+    newGift_ = newGift;
     setFindersEnabled(false);
     DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})

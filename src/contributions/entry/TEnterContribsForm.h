@@ -63,8 +63,9 @@ public:
 
     // The activation set-up: module code, orders and links of the shared tables, first giver.
     void FormShow() override;
-    // Ends an entry still going on (what is posted stays, the rest is dropped), closes the
-    // contribution tables and gives the people table back.
+    // Ends an entry still going on (what is posted stays, the rest is dropped; a gift of earlier
+    // data opened without splits stays as stored), closes the contribution tables and gives the
+    // people table back.
     bool FormClose() override;
 
     // The sum of the current gift's splits into its "Total", posted.
@@ -172,7 +173,8 @@ private:
     // The controls of browsing (finders on) or of an entry (finders off).
     void setFindersEnabled(bool enabled);
     // The controls of an entry: finders off, the gift's boxes, its splits and the abort button on.
-    void beginEntry();
+    // `newGift`: the entry started the gift (rather than opening one of the list).
+    void beginEntry(bool newGift);
     // Back to browsing after a save or an abort: finders on, the page's box focused.
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
@@ -190,6 +192,7 @@ private:
     std::optional<qel::db::TableStateGuard> familiesAsFound_;
     std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
+    bool newGift_ = false; // the gift being entered was started by this entry
     qel::ui::FieldBinder* giftBinder_ = nullptr;
     qel::ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
