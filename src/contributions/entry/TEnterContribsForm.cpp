@@ -104,6 +104,8 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
                                 {QStringLiteral("Date"), QStringLiteral("Total")});
     AllContribsList->setColumnWidthChars(0, 14); // a date in digits, which are wider than the average letter
     AllContribsList->setColumnWidthChars(1, 13);
+    // The total takes the grid's free width: a stored total that differs from the splits shows beside their sum.
+    AllContribsList->horizontalHeader()->setStretchLastSection(true);
     AllContribsList->dataModel()->setCellText(QStringLiteral("Total"),
                                               [this](int row, int role) { return giftTotalText(row, role); });
     SplitsNavigator->setTable(&splits());
