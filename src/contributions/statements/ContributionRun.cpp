@@ -9,6 +9,8 @@
 #include "contributions/statements/StatementGifts.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <algorithm>
+
 using qel::db::Currency;
 
 const QString NoContributionsText =
@@ -52,10 +54,6 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
     frame.DrawBottomLine(7.75);
     canvas.setBold(false);
 }
-
-} // namespace
-
-namespace {
 
 constexpr qsizetype NamedGiftsAtMost = 20;
 

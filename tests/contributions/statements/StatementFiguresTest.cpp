@@ -183,13 +183,18 @@ TEST_P(StatementFiguresTest, AGiftWithoutSplitsCountsItsStoredTotalUnderNoAccoun
         EXPECT_EQ(messages[0].contains(QStringLiteral("Brown, Bob")), c.type == 1 || c.type == 3 || c.type == 4);
         EXPECT_FALSE(messages[0].contains(QStringLiteral("Dunn")));
     }
-    // With blank-account splits the message names both, still as one message.
+    // With blank-account splits the message names both, still as one message; past 20 gifts
+    // without splits it names the first 20 and counts the rest.
     gift(Dunn, QDate(2009, 3, 7), {{QString(), "2.00"}});
+    for (int day = 10; day < 30; ++day)
+        gift(Dunn, QDate(2009, 3, day), {}, "1.00");
     choices.statementType = 2;
     texts();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("(blank account): 1 split")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Adams, Jane")));
+    EXPECT_EQ(messages[0].count(QStringLiteral("Dunn, Dana")), 19);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("... and 1 more")));
 }
 
 TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)
