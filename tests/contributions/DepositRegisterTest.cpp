@@ -7,6 +7,7 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
+#include "members/widgets/PrinterFontBox.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -190,6 +191,24 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 11pt"));
     EXPECT_EQ(form.SortCombo->count(), 3);
     EXPECT_EQ(form.SortCombo->itemText(1), "Check # order");
+    // A face chosen with "&Fonts" stays through a change of type: only the size follows the type.
+    auto* fonts = form.findChild<PrinterFontBox*>();
+    ASSERT_NE(fonts, nullptr);
+    QFont chosen(QStringLiteral("Times New Roman"), 14);
+    chosen.setBold(true);
+    fonts->ChooseFont = [&chosen](const QFont&) { return std::optional<QFont>(chosen); };
+    fonts->FontSelectButtonClick();
+    for (const auto& [type, size] : {std::pair{tDepositReportType::Register, 12},
+                                     std::pair{tDepositReportType::WithCheckInfo, 11}}) {
+        form.ReportTypeCombo->setCurrentIndex(int(type));
+        EXPECT_EQ(form.FontEdit->text().trimmed(), QStringLiteral("Times New Roman, %1pt Bold").arg(size));
+        EXPECT_EQ(form.PrintSettings().FontName, "Times New Roman");
+        EXPECT_EQ(form.PrintSettings().FontSize, size);
+    }
+    // A new activation starts again from Courier New 12, regular.
+    form.FormShow();
+    EXPECT_EQ(form.FontEdit->text().trimmed(), "Courier New, 12pt");
+    form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
 
     const auto printed = [this] {
         return stored(QStringLiteral("SELECT COUNT(*) FROM \"BackupInfo\" WHERE \"Deposit Record Printed\" = 1")).toInt();

@@ -321,6 +321,64 @@ TEST_P(EnterContribsFormTest, AGiftChosenInTheGiversListOpensForEditingInAnyStat
     EXPECT_EQ(count("ContribRecords"), 2);
 }
 
+TEST_P(EnterContribsFormTest, TheGiversListShowsTheSplitsSumBesideAStoredTotalThatDiffers)
+{
+    // Bob's gift 1 has splits of 100.00 and 25.00; earlier data left its total at 99.00. A gift
+    // without splits keeps its stored 40.00, which statements count too.
+    db.exec(R"(UPDATE "ContribRecords" SET "Total" = ? WHERE "Con ID Num" = 1)", {qlonglong(Currency::fromUnits(99).raw())});
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'old', '2008-05-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    form->FormClose();
+    form = std::make_unique<TEnterContribsForm>();
+    form->FormShow();
+    chooseGiver("Anderson", "Bob");
+    const auto listed = [&](int role) {
+        QMap<qint64, QString> shown;
+        const auto* model = form->AllContribsList->dataModel();
+        const int id = *gifts().fieldIndex(QStringLiteral("Con ID Num"));
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.insert(gifts().valueAt(row, id).toLongLong(),
+                         model->data(model->index(row, model->columnOf(QStringLiteral("Total"))), role).toString());
+        return shown;
+    };
+    const qint64 old = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'old')").toLongLong();
+    QMap<qint64, QString> shown = listed(Qt::DisplayRole);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.value(1), QStringLiteral("$125.00 (stored $99.00)"));
+    EXPECT_EQ(shown.value(old), QStringLiteral("$40.00"));
+    EXPECT_TRUE(listed(Qt::ToolTipRole).value(1).contains(QStringLiteral("count the splits")));
+    EXPECT_TRUE(listed(Qt::ToolTipRole).value(old).isEmpty());
+    // Showing writes nothing.
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(99).raw());
+    EXPECT_EQ(storedTotal(old), Currency::fromUnits(40).raw());
+
+    // The gift opened and saved stores the sum, and the list shows one figure again.
+    ASSERT_TRUE(gifts().locate({QStringLiteral("Con ID Num")}, {1}));
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->SaveButtonClick());
+    EXPECT_EQ(storedTotal(1), Currency::fromUnits(125).raw());
+    EXPECT_EQ(listed(Qt::DisplayRole).value(1), QStringLiteral("$125.00"));
+}
+
+TEST_P(EnterContribsFormTest, AGiftWithoutSplitsOpenedAndLeftByClosingKeepsItsStoredTotal)
+{
+    // A gift of earlier data without splits, opened from the list, then the window closed.
+    db.exec(R"(INSERT INTO "ContribRecords" ("Indiv ID Num", "Family ID Num", "Deposit", "Con Date", "Total")
+               VALUES (1, 1, 'old', '2008-05-04', ?))",
+            {qlonglong(Currency::fromUnits(40).raw())});
+    const QVariant old = db.scalar(R"(SELECT "Con ID Num" FROM "ContribRecords" WHERE "Deposit" = 'old')");
+    gifts().refresh();
+    chooseGiver("Anderson", "Bob");
+    ASSERT_TRUE(gifts().locate({QStringLiteral("Con ID Num")}, {old}));
+    form->AllContribsListChoose();
+    ASSERT_TRUE(form->IsEntering());
+    form->FormClose();
+    form.reset();
+    EXPECT_EQ(count("ContribRecords", R"("Con ID Num" = ?)", {old}), 1);
+    EXPECT_EQ(storedTotal(old), Currency::fromUnits(40).raw());
+}
+
 TEST_P(EnterContribsFormTest, AbortBeforeAnythingIsPostedAsksNothing)
 {
     const int before = count("ContribRecords");

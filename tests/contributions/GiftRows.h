@@ -17,15 +17,18 @@ inline qel::db::Currency money(const char* text)
     return *qel::db::Currency::parse(QString::fromLatin1(text));
 }
 
-// A gift of the giver dated `date`, with its splits (account, amount).
-inline void addGift(qel::db::Connection& db, qint32 indivId, const QDate& date,
-                    const QList<std::pair<QString, const char*>>& splits)
+// A gift of the giver dated `date`, with its splits (account, amount) and, when given, a stored
+// "Total" of its own (as earlier or imported data may hold); its "Con ID Num".
+inline qint64 addGift(qel::db::Connection& db, qint32 indivId, const QDate& date,
+                      const QList<std::pair<QString, const char*>>& splits, const char* storedTotal = nullptr)
 {
     qel::db::Table gift(db, *db.catalogueTable(QStringLiteral("ContribRecords")));
     gift.open();
     gift.append();
     gift.setValue(QStringLiteral("Indiv ID Num"), indivId);
     gift.setValue(QStringLiteral("Con Date"), date);
+    if (storedTotal)
+        gift.setValue(QStringLiteral("Total"), QString::fromLatin1(storedTotal));
     gift.post();
     qel::db::Table split(db, *db.catalogueTable(QStringLiteral("ContribSplits")));
     split.open();
@@ -37,4 +40,5 @@ inline void addGift(qel::db::Connection& db, qint32 indivId, const QDate& date,
         split.setValue(QStringLiteral("Amount"), QString::fromLatin1(amount));
         split.post();
     }
+    return gift.value(QStringLiteral("Con ID Num")).toLongLong();
 }

@@ -111,6 +111,7 @@ void TDepositRegisterForm::FormShow()
     printer_->ShowPrinter();
     TopMarginEdit->setValue(0.5);
     BottomMarginEdit->setValue(0.75);
+    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
     ReportTypeCombo->setCurrentIndex(0);
     ReportTypeChange();
     DepositCombo->setFocus();
@@ -142,8 +143,8 @@ tDepositReportType TDepositRegisterForm::ReportType() const
 
 void TDepositRegisterForm::ReportTypeChange()
 {
+    // Only the size follows the type: a face chosen with "&Fonts" stays.
     QFont font = printer_->Font();
-    font.setFamily(QStringLiteral("Courier New"));
     font.setPointSize(ReportType() == tDepositReportType::WithCheckInfo ? 11 : 12);
     printer_->SetFont(font);
     SortCombo->clear();

@@ -6,6 +6,7 @@
 #include "contributions/envelopes/TListEnvNumsForm.h"
 #include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/ContribEntryColors.h"
+#include "contributions/entry/GiftSplitSums.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/library/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
@@ -25,6 +26,7 @@
 #include "members/widgets/DatasetGrid.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Currency.h"
+#include "platform/db/Error.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/db/TableLock.h"
@@ -102,6 +104,10 @@ TEnterContribsForm::TEnterContribsForm(QWidget* parent) : ActivatedDialog(parent
                                 {QStringLiteral("Date"), QStringLiteral("Total")});
     AllContribsList->setColumnWidthChars(0, 14); // a date in digits, which are wider than the average letter
     AllContribsList->setColumnWidthChars(1, 13);
+    // The total takes the grid's free width: a stored total that differs from the splits shows beside their sum.
+    AllContribsList->horizontalHeader()->setStretchLastSection(true);
+    AllContribsList->dataModel()->setCellText(QStringLiteral("Total"),
+                                              [this](int row, int role) { return giftTotalText(row, role); });
     SplitsNavigator->setTable(&splits());
     ContribsNavigator->setTable(&gifts());
 
@@ -192,6 +198,11 @@ void TEnterContribsForm::wire()
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel, &Table::rowsReset})
         connect(&gifts(), signal, this, &TEnterContribsForm::showGift);
     connect(&gifts(), &Table::rowChanged, this, &TEnterContribsForm::showGift);
+    // The list's figures follow the giver and every change of a gift or a split.
+    for (auto signal : {&Table::rowsReset, &Table::afterPost, &Table::afterDelete})
+        connect(&gifts(), signal, this, &TEnterContribsForm::readSplitSums);
+    for (auto signal : {&Table::afterPost, &Table::afterDelete})
+        connect(&splits(), signal, this, &TEnterContribsForm::readSplitSums);
     connect(&people(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
     connect(&families(), &Table::afterScroll, this, &TEnterContribsForm::showGiver);
 }
@@ -249,8 +260,12 @@ bool TEnterContribsForm::FormClose()
             splits().cancel();
             if (gifts().state() == DatasetState::Insert)
                 gifts().cancel();
-            else if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
-                RefreshTotal();
+            else if (newGift_) {
+                if (!removeGiftWithoutSplits(*DM, gifts().value(QStringLiteral("Con ID Num"))))
+                    RefreshTotal();
+            } else if (!splits().isEmpty()) {
+                RefreshTotal();  // a gift of earlier data without splits keeps its stored total
+            }
         });
         entering_ = false;
     }
@@ -314,7 +329,7 @@ void TEnterContribsForm::DoConEntry()
         gifts().cancel();
         return;
     }
-    beginEntry();
+    beginEntry(true);
     switch (StartOnCombo->currentIndex()) {
     case soDate: ConDateEdit->setFocus(); break;
     case soCheckNumber: CheckNumEdit->setFocus(); break;
@@ -424,7 +439,7 @@ void TEnterContribsForm::AllContribsListChoose()
     if (!entering_) {
         if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
             return;
-        beginEntry();
+        beginEntry(false);
     }
     // On the first split's amount; a gift without splits starts one.
     if (splits().isEmpty()) {
@@ -438,9 +453,10 @@ void TEnterContribsForm::AllContribsListChoose()
     ConGrid->setFocus();
 }
 
-void TEnterContribsForm::beginEntry()
+void TEnterContribsForm::beginEntry(bool newGift)
 {
     entering_ = true;
+    newGift_ = newGift;
     setFindersEnabled(false);
     DetailsGroup->setTitle(QStringLiteral(" Contributions data "));
     for (QWidget* w : {GiftBoxes, static_cast<QWidget*>(ConGrid), static_cast<QWidget*>(AbortButton)})
@@ -678,6 +694,36 @@ void TEnterContribsForm::showGift()
     DonationNumLabel->setText(id.isNull() ? QString() : id.toString());
     RunningTotalEdit->setText(
         shown ? Currency::fromRaw(gift.value(QStringLiteral("Total")).toLongLong()).toCurrencyText() : QString());
+}
+
+void TEnterContribsForm::readSplitSums()
+{
+    splitSums_.clear();
+    if (people().isOpen() && people().hasRecord()) {
+        try {
+            splitSums_ = SplitSumsOfGiver(DM->QELDatabase(), people().value(schema::IndivIdField).toInt());
+        } catch (const qel::db::Error& e) {
+            qel::db::logError(e);  // the list then shows the stored totals alone
+        }
+    }
+    AllContribsList->viewport()->update();
+}
+
+QVariant TEnterContribsForm::giftTotalText(int row, int role) const
+{
+    const Table& gift = gifts();
+    const auto id = gift.fieldIndex(QStringLiteral("Con ID Num"));
+    const auto total = gift.fieldIndex(QStringLiteral("Total"));
+    if (!id || !total)
+        return {};
+    // A gift without splits counts its stored total everywhere: nothing to set beside it.
+    const auto sum = splitSums_.constFind(gift.valueAt(row, *id).toLongLong());
+    if (sum == splitSums_.cend())
+        return {};
+    const Currency stored = Currency::fromRaw(gift.valueAt(row, *total).toLongLong());
+    if (*sum == stored)
+        return {};
+    return role == Qt::ToolTipRole ? SplitSumBesideTotalHint(*sum, stored) : SplitSumBesideTotal(*sum, stored);
 }
 
 // ---- focus: leaving and entering boxes, and the colour of the area worked in

@@ -4,14 +4,18 @@
 // starts a gift (deposit, date, check number) and spreads it over accounts in the splits grid; the
 // record rules keep the gift's "Total" equal to its splits. A gift and its splits are saved
 // together: from "Enter new contribution" to "Save contribution" everything is one unit of work,
-// which "Abort contribution" (after the rules' question) gives up whole.
+// which "Abort contribution" (after the rules' question) gives up whole. A gift of earlier data
+// whose stored total differs from its splits is listed with the splits' sum (what statements
+// count) beside the stored total; nothing is written until the treasurer refreshes the total.
 //
 // The window works on the data module's shared tables. It borrows the people table (no master
 // link, its own orders and filter) and gives it back as it found it when it closes.
 
 #include "members/widgets/ActivatedDialog.h"
+#include "platform/db/Currency.h"
 #include "platform/db/TableStateGuard.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <array>
@@ -59,8 +63,9 @@ public:
 
     // The activation set-up: module code, orders and links of the shared tables, first giver.
     void FormShow() override;
-    // Ends an entry still going on (what is posted stays, the rest is dropped), closes the
-    // contribution tables and gives the people table back.
+    // Ends an entry still going on (what is posted stays, the rest is dropped; a gift of earlier
+    // data opened without splits stays as stored), closes the contribution tables and gives the
+    // people table back.
     bool FormClose() override;
 
     // The sum of the current gift's splits into its "Total", posted.
@@ -168,13 +173,18 @@ private:
     // The controls of browsing (finders on) or of an entry (finders off).
     void setFindersEnabled(bool enabled);
     // The controls of an entry: finders off, the gift's boxes, its splits and the abort button on.
-    void beginEntry();
+    // `newGift`: the entry started the gift (rather than opening one of the list).
+    void beginEntry(bool newGift);
     // Back to browsing after a save or an abort: finders on, the page's box focused.
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.
     bool settleSplit();
     void showGiver();
     void showGift();
+    // The sums of the splits of the giver's gifts, read again; the list shows a gift's sum beside a
+    // stored total that differs.
+    void readSplitSums();
+    QVariant giftTotalText(int row, int role) const;
     void paintArea(QWidget* area, bool entered);
     QString layoutFile() const;
 
@@ -182,11 +192,13 @@ private:
     std::optional<qel::db::TableStateGuard> familiesAsFound_;
     std::unique_ptr<qel::db::TableLock> entryHold_; // shared with the other workstations' entries
     bool entering_ = false;
+    bool newGift_ = false; // the gift being entered was started by this entry
     qel::ui::FieldBinder* giftBinder_ = nullptr;
     qel::ui::FieldBinder* giverBinder_ = nullptr;
     QString lastCheckWord_;
     QPointer<QWidget> paintedArea_;
     bool entered_ = false; // the window's set-up has run
+    QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits
 };
 
 // The window's program-wide variable while it is up.

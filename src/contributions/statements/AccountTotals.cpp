@@ -14,9 +14,9 @@ QString accountKey(const QString& account)
 } // namespace
 
 AccountTotals::AccountTotals(const QStringList& accounts)
-    : PriorAccountTotals(size_t(accounts.size()))
-    , CurrentAccountTotals(size_t(accounts.size()))
-    , names_(accounts)
+    : PriorAccountTotals(size_t(accounts.size()) + 1)
+    , CurrentAccountTotals(size_t(accounts.size()) + 1)
+    , names_(accounts + QStringList{NoAccountText})
 {
     // The first of two entries that differ only in capitals takes the splits.
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
@@ -38,6 +38,11 @@ void AccountTotals::ClearIndTotals()
 
 void AccountTotals::add(const StatementGift& gift, std::vector<Currency>& accountSlots, Currency& total)
 {
+    if (gift.splits.empty()) {
+        total += gift.storedTotal;
+        accountSlots.back() += gift.storedTotal;
+        return;
+    }
     for (const StatementSplit& split : gift.splits) {
         total += split.amount;
         if (const int slot = SlotOf(split.account); slot >= 0)

@@ -1,10 +1,11 @@
 #pragma once
 
 // A giver's totals by account: a prior and a current slot for every entry of the accounts list
-// (names matched without regard to case), and the giver's prior and current totals. The totals
-// are sums of every split, also of splits to accounts that have no slot (a blank account, or one
-// taken off the list), so an account line may be missing but a total never disagrees with the
-// gifts.
+// (names matched without regard to case), then one last slot "(no account)" for the stored totals
+// of gifts without splits, and the giver's prior and current totals. The totals are sums of every
+// split, also of splits to accounts that have no slot (a blank account, or one taken off the
+// list), and of the stored totals of gifts without splits, so an account line may be missing but a
+// total never disagrees with the gifts.
 
 #include "contributions/statements/StatementGifts.h"
 
@@ -19,7 +20,7 @@ public:
 
     int slotCount() const { return int(names_.size()); }
     const QString& AccountName(int slot) const { return names_.at(slot); }
-    // The slot of an account, -1 when it has none.
+    // The slot of an account of the list, -1 when it has none (never the "(no account)" slot).
     int SlotOf(const QString& account) const;
 
     void ClearIndTotals();

@@ -9,6 +9,8 @@
 #include "contributions/statements/StatementGifts.h"
 #include "platform/report/ReportCanvas.h"
 
+#include <algorithm>
+
 using qel::db::Currency;
 
 const QString NoContributionsText =
@@ -53,13 +55,10 @@ void printGrandTotals(StatementFrame& frame, const SummaryGrandTotals& grand)
     canvas.setBold(false);
 }
 
-} // namespace
+constexpr qsizetype NamedGiftsAtMost = 20;
 
-QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices)
+QString offListAccountsText(const QList<OffListAccount>& offList)
 {
-    const QList<OffListAccount> offList = OffListAccounts(connection, rangeOf(choices), choices.accounts);
-    if (offList.isEmpty())
-        return {};
     QString text = QStringLiteral("These accounts of the statement period's gifts are not on the accounts list.\n"
                                   "Their amounts count in the totals but have no account line:\n");
     for (const OffListAccount& account : offList)
@@ -69,6 +68,33 @@ QString OffListAccountsText(qel::db::Connection& connection, const StatementRunC
                     .arg(account.splits == 1 ? QStringLiteral("split") : QStringLiteral("splits"));
     return text + QStringLiteral("\n\nThe Scan for Account Names item of the Contributions Utility menu shows where "
                                  "they are.");
+}
+
+QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
+{
+    QString text = QStringLiteral("These gifts of the statement period have no splits. Each counts its stored total "
+                                  "on a line \"%1\":\n")
+                       .arg(NoAccountText);
+    for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
+        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
+                    .arg(gift.giver, StatementFrame::dateText(gift.date), StatementFrame::money(gift.storedTotal))
+                    .arg(gift.giftID);
+    if (gifts.size() > NamedGiftsAtMost)
+        text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
+    return text + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
+}
+
+} // namespace
+
+QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices)
+{
+    QStringList parts;
+    if (const QList<OffListAccount> offList = OffListAccounts(connection, rangeOf(choices), choices.accounts);
+        !offList.isEmpty())
+        parts << offListAccountsText(offList);
+    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, rangeOf(choices)); !gifts.isEmpty())
+        parts << giftsWithoutSplitsText(gifts);
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
@@ -81,8 +107,8 @@ bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunCho
         return false;
     }
     if (hooks.information)
-        if (const QString offList = OffListAccountsText(connection, choices); !offList.isEmpty())
-            hooks.information(offList);
+        if (const QString notice = StatementRunNotice(connection, choices); !notice.isEmpty())
+            hooks.information(notice);
     return true;
 }
 

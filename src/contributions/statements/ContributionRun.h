@@ -27,7 +27,7 @@ struct StatementRunHooks {
     std::function<void(int done, int total)> progress;
     // Asked before each giver; false ends the run there.
     std::function<bool()> keepGoing;
-    // An information box (the empty run, accounts off the list).
+    // An information box (the empty run, accounts off the list, gifts without splits).
     std::function<void(const QString& text)> information;
 };
 
@@ -39,12 +39,13 @@ struct StatementRunResult {
 
 extern const QString NoContributionsText;
 
-// The accounts of the run's splits that are not on the accounts list and their number of splits,
-// as one message; empty when every split's account is listed.
-QString OffListAccountsText(qel::db::Connection& connection, const StatementRunChoices& choices);
+// One message of what the run's figures cannot show by account: the accounts of the run's splits
+// that are not on the accounts list with their number of splits, and the gifts without splits
+// (the first 20 by giver, date, stored total and number); empty when there is neither.
+QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices);
 
-// Before a run's first giver: the empty-run message (false: nothing to print) or the off-list
-// accounts message.
+// Before a run's first giver: the empty-run message (false: nothing to print) or the notice of
+// accounts off the list and gifts without splits.
 bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
                           const StatementRunHooks& hooks, StatementRunResult& result);
 

@@ -110,8 +110,8 @@ void PrintDetailStatement(StatementFrame& frame, const StatementGiver& giver)
                 printLine(frame, QStringLiteral("\t\t\t   ") + split.account + QStringLiteral("\t\t") +
                                      StatementFrame::money(split.amount));
         } else {
-            // A gift without splits shows its 0.00 with an empty account.
-            const QString account = gift.splits.empty() ? QString() : gift.splits.front().account;
+            // A gift without splits shows its stored total under no account.
+            const QString account = gift.splits.empty() ? NoAccountText : gift.splits.front().account;
             printLine(frame, TabbedLine({date, gift.checkNumber, account, StatementFrame::money(amount)}));
         }
         total += amount;

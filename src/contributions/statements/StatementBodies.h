@@ -2,7 +2,8 @@
 
 // The figures of the five contribution statement types, each printed for one giver under its own
 // tabs below the statement head (the all-donations list prints a block per giver). Every amount
-// is a sum of splits.
+// is a sum of splits, but for a gift without splits, which counts its stored total on a line
+// "(no account)".
 
 #include "contributions/statements/AccountTotals.h"
 #include "contributions/statements/StatementGifts.h"

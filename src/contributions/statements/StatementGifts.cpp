@@ -23,7 +23,7 @@ const QString Gifts = QStringLiteral("ContribRecords");
 const QString Splits = QStringLiteral("ContribSplits");
 
 // The columns of a row, in the order the reader takes them.
-enum Column { IndivID, FamilyID, GiftID, GiftDate, CheckNumber, SplitID, Account, Amount };
+enum Column { IndivID, FamilyID, GiftID, GiftDate, CheckNumber, StoredTotal, SplitID, Account, Amount };
 
 void refuseWithoutRights(const qel::db::Connection& connection)
 {
@@ -64,8 +64,12 @@ QDate storedDate(const QVariant& value)
 
 } // namespace
 
+const QString NoAccountText = QStringLiteral("(no account)");
+
 Currency StatementGift::amount() const
 {
+    if (splits.empty())
+        return storedTotal;
     Currency sum;
     for (const StatementSplit& split : splits)
         sum += split.amount;
@@ -110,7 +114,7 @@ void StatementGiftReader::readBatch()
     nextInOrder_ += batch.givers.size();
     Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
-                               "s.Split ID Num", "s.Account", "s.Amount"})
+                               "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
         s.column(QString::fromLatin1(column));
     const qel::db::Dialect& dialect = connection_.dialect();
     QVariantList values;
@@ -132,6 +136,7 @@ void StatementGiftReader::readBatch()
             gift.giftID = giftID;
             gift.date = storedDate(rows.value(GiftDate));
             gift.checkNumber = rows.value(CheckNumber).toString().trimmed();
+            gift.storedTotal = Currency::fromRaw(rows.value(StoredTotal).toLongLong());
             gifts.push_back(std::move(gift));
         }
         if (!rows.value(SplitID).isNull())
@@ -180,3 +185,24 @@ QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const Sta
     return offList.values();
 }
 
+
+QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range)
+{
+    refuseWithoutRights(connection);
+    Select s = rangeSelect(connection, range, true);
+    for (const char* column : {"g.Con ID Num", "i.Last Name", "i.First Name", "g.Con Date", "g.Total"})
+        s.column(QString::fromLatin1(column));
+    s.where(Filter::where(QStringLiteral("s.Split ID Num"), Op::IsEmpty));
+    const qel::db::Dialect& dialect = connection.dialect();
+    QVariantList values;
+    QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
+    for (const char* key : {"g.Con Date", "g.Con ID Num"})
+        sql += QStringLiteral(", ") + dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
+    QSqlQuery rows = connection.exec(sql, values);
+    QList<GiftWithoutSplits> gifts;
+    while (rows.next())
+        gifts.append({rows.value(0).toLongLong(),
+                      rows.value(1).toString().trimmed() + QStringLiteral(", ") + rows.value(2).toString().trimmed(),
+                      storedDate(rows.value(3)), Currency::fromRaw(rows.value(4).toLongLong())});
+    return gifts;
+}

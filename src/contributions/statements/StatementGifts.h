@@ -6,7 +6,8 @@
 // gifts then come in one joined statement per batch of givers, read whole before the run looks
 // anything else up on the connection (a server connection streams one result at a time), so
 // memory holds one batch whatever the size of the church. The amount of a gift is the sum of
-// its splits; a gift without splits counts 0.00.
+// its splits; a gift without splits (earlier or imported data) counts its stored "Total" under
+// no account.
 
 #include "platform/db/Currency.h"
 
@@ -28,12 +29,17 @@ struct StatementSplit {
     qel::db::Currency amount;
 };
 
+// What a statement prints for the account of a gift without splits.
+extern const QString NoAccountText;
+
 struct StatementGift {
     qint64 giftID = 0;
     QDate date;
     QString checkNumber;
+    qel::db::Currency storedTotal;  // the gift's "Total"
     std::vector<StatementSplit> splits;
 
+    // The sum of the splits; the stored total when there are none.
     qel::db::Currency amount() const;
 };
 
@@ -77,3 +83,13 @@ struct OffListAccount {
 };
 QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const StatementGiftRange& range,
                                       const QStringList& accounts);
+
+// The run's gifts that have no split rows, in name and date order: who gave, when, and the
+// stored total they count with.
+struct GiftWithoutSplits {
+    qint64 giftID = 0;
+    QString giver;  // "Last, First"
+    QDate date;
+    qel::db::Currency storedTotal;
+};
+QList<GiftWithoutSplits> GiftsWithoutSplits(qel::db::Connection& connection, const StatementGiftRange& range);

@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
+#include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
 #include "printing/run/PrintStatusDisplay.h"
 
@@ -69,9 +70,10 @@ QString MailMergeLine(const qel::db::Dataset& row, bool invertName)
     const QString address2 = text(row, "Address2");
     const QString address = address2.isEmpty() ? text(row, "Address1") : text(row, "Address1") + QLatin1Char(' ') + address2;
     QStringList values;
-    for (const QString& value : {FormatName(row, invertName), address, text(row, "City"), text(row, "State"), text(row, "Zip"),
-                                 qel::text::shortDateText(date(row, "Archive Date")), text(row, "Leave Reason")})
+    for (const QString& value : {FormatName(row, invertName), address, text(row, "City"), text(row, "State"), text(row, "Zip")})
         values << StripCommas(value);
+    // The reason keeps its commas ("St. Mark's, Peoria"): quoted, it stays one field.
+    values << qel::text::shortDateText(date(row, "Archive Date")) << qel::text::CsvField(text(row, "Leave Reason"));
     return values.join(QLatin1Char(','));
 }
 

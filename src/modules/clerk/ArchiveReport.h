@@ -46,7 +46,8 @@ QString FormatName(const qel::db::Dataset& row, bool invertName);
 // The text without its commas.
 QString StripCommas(const QString& text);
 // One line of the mail merge (without its line end): name, address, city, state, zip, archive
-// date and leave reason, joined by commas, each value without commas of its own.
+// date and leave reason, joined by commas; the first five lose their commas, the leave reason
+// keeps them as a quoted field.
 QString MailMergeLine(const qel::db::Dataset& row, bool invertName);
 // The counts of the statistics page: one per reason of `reasons`, in its order, of the rows.
 QList<int> LeaveReasonCounts(qel::db::Dataset& rows, const QStringList& reasons);

@@ -46,6 +46,13 @@ void DataTableModel::setColumns(const QStringList& fieldNames)
     endResetModel();
 }
 
+void DataTableModel::setCellText(const QString& fieldName, CellText text)
+{
+    cellTexts_.insert(fieldName.toLower(), std::move(text));
+    if (const int column = columnOf(fieldName); column >= 0 && rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
 void DataTableModel::setCaption(const QString& fieldName, const QString& caption)
 {
     captions_.insert(fieldName.toLower(), caption);
@@ -166,6 +173,18 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const
         case FieldType::AutoInc: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         default: return {};
         }
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        if (const auto text = cellTexts_.constFind(def.name.toLower()); text != cellTexts_.cend())
+            if (const auto stored = storedRow(index.row())) {
+                try {
+                    if (QVariant shown = (*text)(*stored, role); shown.isValid())
+                        return shown;
+                } catch (const db::Error& e) {
+                    db::logError(e);  // as for a stored value that cannot be read
+                    return {};
+                }
+            }
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return {};

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 namespace qel::ui {
 
 class DataTableModel : public QAbstractTableModel {
@@ -27,6 +29,10 @@ public:
     QStringList columns() const { return fieldNames_; }
     // Captions in the header; defaults to the field names.
     void setCaption(const QString& fieldName, const QString& caption);
+    // What a field's cells show and hint in place of the stored value: asked with the stored row
+    // and Qt::DisplayRole or Qt::ToolTipRole; an invalid result keeps what the model shows itself.
+    using CellText = std::function<QVariant(int storedRow, int role)>;
+    void setCellText(const QString& fieldName, CellText text);
     // Lets the grid edit a Table's rows (each edit moves the cursor to the row first).
     void setEditable(bool editable) { editable_ = editable; }
     // While the Table inserts, its new row shows as one more row where the Table puts it (see the
@@ -69,6 +75,7 @@ private:
     QStringList fieldNames_;
     QList<int> fieldIndexes_;
     QHash<QString, QString> captions_;
+    QHash<QString, CellText> cellTexts_;  // by lower-case field name
     bool editable_ = false;
     bool showsNewRow_ = false;
     std::optional<int> pending_;

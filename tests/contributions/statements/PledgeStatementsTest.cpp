@@ -205,6 +205,39 @@ TEST_P(PledgeStatementsTest, PledgersNonPledgersAndTheAlternative)
               (QStringList{"Tithe", cash("0.00"), cash("20.00"), cash("20.00")}));
 }
 
+TEST_P(PledgeStatementsTest, AGiftWithoutSplitsIsUnpledgedGivingUnderNoAccount)
+{
+    // Brown pledged to the tithe and gave 100.00 to it and, from earlier data, 25.00 without
+    // splits; Adams never pledged and gave 40.00 without splits.
+    pledge(Brown, 2009, "Tithe", "1200.00");
+    gift(Brown, QDate(2009, 3, 2), {{QStringLiteral("Tithe"), "100.00"}});
+    gift(Brown, QDate(2009, 3, 3), {}, "25.00");
+    gift(Adams, QDate(2009, 3, 4), {}, "40.00");
+    const QString noAccount = QStringLiteral("(no account)");
+    choices.nonPledgerAlternative = 3;  // the report period statement
+    choices.showNonPledgeGiving = true;
+    const struct {
+        int type;
+        QStringList brown;
+    } cases[] = {
+        {5, {noAccount, cash("25.00"), "TOTALS", cash("125.00"), cash("1200.00")}},
+        {6, {noAccount, cash("0.00"), cash("25.00"), cash("25.00"), "TOTALS", cash("0.00"), cash("125.00"),
+             cash("125.00"), cash("1200.00")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        choices.statementType = c.type;
+        const QList<QStringList> got = pages();
+        ASSERT_EQ(got.size(), 2);
+        // Adams's alternative counts the gift as the contribution statements do.
+        EXPECT_EQ(after(got[0], noAccount, 4), (QStringList{noAccount, cash("40.00"), "TOTAL CONTRIBUTED", cash("40.00")}));
+        EXPECT_EQ(after(got[1], noAccount, int(c.brown.size())), c.brown);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Brown, Bob")));
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Adams, Jane")));
+    }
+}
+
 TEST_P(PledgeStatementsTest, AlternativesOfTheCurrentPeriodLeaveOutEarlierGifts)
 {
     gift(Adams, QDate(2009, 2, 1), {{QStringLiteral("Tithe"), "11.00"}});

@@ -1,4 +1,5 @@
-// The figures of the contribution statements: every amount a sum of splits, accounts matched
+// The figures of the contribution statements: every amount a sum of splits (a gift without splits
+// its stored total, under "(no account)"), accounts matched
 // without regard to case, the gifts each type reads, the givers a partial run reads, the
 // statement numbers, and the run's empty and stopped ends.
 
@@ -135,6 +136,65 @@ TEST_P(StatementFiguresTest, PickedGiversOnlyInNameOrderAndAccountsOffTheListAre
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("(blank account): 1 split")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Missions: 1 split")));
+}
+
+TEST_P(StatementFiguresTest, AGiftWithoutSplitsCountsItsStoredTotalUnderNoAccountAndIsNamed)
+{
+    // Adams: 50.00 to Tithe and, from earlier data, a gift of 25.00 without splits, both current;
+    // Brown: 10.00 without splits before the period; Dunn: a split gift whose stale total is ignored.
+    gift(Adams, QDate(2009, 3, 1), {{QStringLiteral("Tithe"), "50.00"}});
+    const qint64 adamsGift = gift(Adams, QDate(2009, 3, 5), {}, "25.00");
+    gift(Brown, QDate(2009, 2, 5), {}, "10.00");
+    gift(Dunn, QDate(2009, 3, 6), {{QStringLiteral("Tithe"), "5.00"}}, "999.00");
+    const QString noAccount = QStringLiteral("(no account)");
+    struct Case {
+        int type;
+        bool nonGivers;
+        QStringList adams;  // from Adams's "(no account)" line on
+        QStringList last;   // from the last "TOTAL CONTRIBUTED" or "GRAND TOTALS" on
+    };
+    const Case cases[] = {
+        {0, false, {noAccount, cash("25.00"), "TOTAL CONTRIBUTED", cash("75.00")}, {"TOTAL CONTRIBUTED", cash("5.00")}},
+        {1, false, {noAccount, cash("0.00"), cash("25.00"), cash("25.00"), "TOTAL CONTRIBUTED", cash("0.00"),
+                    cash("75.00"), cash("75.00")}, {"TOTAL CONTRIBUTED", cash("0.00"), cash("5.00"), cash("5.00")}},
+        {2, false, {noAccount, cash("25.00"), "TOTAL CONTRIBUTED", cash("75.00")}, {"TOTAL CONTRIBUTED", cash("5.00")}},
+        {3, false, {noAccount, cash("25.00"), "TOTAL CONTRIBUTED", cash("75.00")}, {"TOTAL CONTRIBUTED", cash("5.00")}},
+        {4, false, {noAccount, cash("0.00"), cash("25.00"), cash("25.00"), "TOTAL CONTRIBUTED"},
+         {"GRAND TOTALS", cash("0.00"), cash("80.00"), cash("80.00")}},
+        {4, true, {noAccount, cash("0.00"), cash("25.00"), cash("25.00"), "TOTAL CONTRIBUTED"},
+         {"GRAND TOTALS", cash("10.00"), cash("80.00"), cash("90.00")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.nonGivers ? " with non-givers" : ""));
+        choices.statementType = c.type;
+        choices.includeNonGivers = c.nonGivers;
+        const QStringList all = texts();
+        EXPECT_EQ(after(all, noAccount, int(c.adams.size())), c.adams);
+        const QString lastTotal = c.last.front();
+        EXPECT_EQ(all.mid(all.lastIndexOf(lastTotal), c.last.size()), c.last);
+        // Brown's prior gift: a line of its own on the summary and the year-to-date statement.
+        const bool brownShown = c.type == 1 || c.type == 3 || c.nonGivers;
+        EXPECT_EQ(all.count(noAccount), brownShown ? 2 : 1);
+        // One message before printing names the gifts without splits.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Adams, Jane")));
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Donation # %1").arg(adamsGift)));
+        EXPECT_TRUE(messages[0].contains(cash("25.00")));
+        EXPECT_EQ(messages[0].contains(QStringLiteral("Brown, Bob")), c.type == 1 || c.type == 3 || c.type == 4);
+        EXPECT_FALSE(messages[0].contains(QStringLiteral("Dunn")));
+    }
+    // With blank-account splits the message names both, still as one message; past 20 gifts
+    // without splits it names the first 20 and counts the rest.
+    gift(Dunn, QDate(2009, 3, 7), {{QString(), "2.00"}});
+    for (int day = 10; day < 30; ++day)
+        gift(Dunn, QDate(2009, 3, day), {}, "1.00");
+    choices.statementType = 2;
+    texts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("(blank account): 1 split")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Adams, Jane")));
+    EXPECT_EQ(messages[0].count(QStringLiteral("Dunn, Dana")), 19);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("... and 1 more")));
 }
 
 TEST_P(StatementFiguresTest, StatementNumbersAddressesAndAMissingFamily)

@@ -1,6 +1,6 @@
 // The statement pages as printed: the five types on the standard envelope, the window envelopes'
-// heads, a giver whose gifts run onto a second page, and messages before and after the figures
-// that split across a page. Each compares with its recorded reference.
+// heads, a giver whose gifts run onto a second page, a gift without splits, and messages before
+// and after the figures that split across a page. Each compares with its recorded reference.
 
 #include "StatementSet.h"
 
@@ -46,9 +46,11 @@ TEST_P(StatementLayoutTest, PagesOfEachTypeEnvelopeAndMessage)
         {"StatementMessageAfterSplit", 0, 0, StatementMessagePlace::After, 30, 18},
         {"StatementDetailSecondPage", 0, 0, StatementMessagePlace::None, 0, 80},
     };
-    // Brown gives a split gift in the period and one before it.
+    // Brown gives a split gift in the period and one before it, and has a gift of earlier data
+    // without splits, on its "(no account)" line.
     gift(Brown, QDate(2009, 2, 15), {{QStringLiteral("Tithe"), "25.00"}});
     gift(Brown, QDate(2009, 3, 15), {{QStringLiteral("Tithe"), "60.00"}, {QStringLiteral("Building Fund"), "40.00"}});
+    gift(Brown, QDate(2009, 3, 20), {}, "12.50");
     int adamsGifts = 0;
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.golden);

@@ -67,9 +67,10 @@ protected:
                  envelope});
     }
 
-    void gift(qint32 giver, const QDate& date, const QList<std::pair<QString, const char*>>& splits)
+    qint64 gift(qint32 giver, const QDate& date, const QList<std::pair<QString, const char*>>& splits,
+                const char* storedTotal = nullptr)
     {
-        addGift(db, giver, date, splits);
+        return addGift(db, giver, date, splits, storedTotal);
     }
 
     void pledge(qint32 giver, int year, const char* account, const char* amount, const char* interval = "Weekly")

@@ -174,12 +174,12 @@ TEST_P(ArchiveTest, FormatNameAndTheMailMergeBytes)
     form->BeginPrintingButtonClick();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // Commas of the values go, the reason's too; accents in the ANSI code page; CR LF; no header.
-    // Commas of the values go (the inverted name's, the address's and the reason's); accents in the
-    // ANSI code page; CR LF; no header.
-    EXPECT_EQ(file.readAll(), QByteArray("abbott Jos\xE9,4 Oak Ave Unit 2,Peoria,IL,62701,12/31/2009,St. Mark's Peoria\r\n"
-                                         "Marsh Ann, Rear,Decatur,IL,62701,6/15/2009,Deceased\r\n"
-                                         "Zeller Zoe,12 Elm St Apt 4,Springfield,IL,62701,1/1/2009,Moved\r\n"));
+    // Commas of the name and address go (the inverted name's, the address's); the leave reason keeps
+    // its commas as a quoted field; accents in the ANSI code page; CR LF; no header.
+    EXPECT_EQ(file.readAll(),
+              QByteArray("abbott Jos\xE9,4 Oak Ave Unit 2,Peoria,IL,62701,12/31/2009,\"St. Mark's, Peoria\"\r\n"
+                         "Marsh Ann, Rear,Decatur,IL,62701,6/15/2009,\"Deceased\"\r\n"
+                         "Zeller Zoe,12 Elm St Apt 4,Springfield,IL,62701,1/1/2009,\"Moved\"\r\n"));
 
     // A cancelled file choice writes nothing.
     QFile::remove(path);

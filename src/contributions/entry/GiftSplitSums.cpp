@@ -1,0 +1,41 @@
+#include "contributions/entry/GiftSplitSums.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Select.h"
+
+#include <QSqlQuery>
+#include <QVariantList>
+
+using qel::db::Currency;
+using qel::db::Filter;
+using qel::db::Op;
+
+QHash<qint64, Currency> SplitSumsOfGiver(qel::db::Connection& connection, qint32 indivId)
+{
+    qel::db::Select s(connection, QStringLiteral("ContribRecords"), QStringLiteral("g"));
+    s.join(QStringLiteral("ContribSplits"), QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("g.Con ID Num"));
+    s.column(QStringLiteral("g.Con ID Num"));
+    s.expression(QStringLiteral("SUM(%1)").arg(s.sql(QStringLiteral("s.Amount"))), QStringLiteral("Splits"),
+                 qel::db::FieldType::Money);
+    s.where(Filter::where(QStringLiteral("g.Indiv ID Num"), Op::Equal, indivId));
+    s.groupBy(QStringLiteral("g.Con ID Num"));
+    QVariantList values;
+    QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
+    QHash<qint64, Currency> sums;
+    while (rows.next())
+        sums.insert(rows.value(0).toLongLong(), Currency::fromRaw(rows.value(1).toLongLong()));
+    return sums;
+}
+
+QString SplitSumBesideTotal(Currency splits, Currency stored)
+{
+    return QStringLiteral("%1 (stored %2)").arg(splits.toCurrencyText(), stored.toCurrencyText());
+}
+
+QString SplitSumBesideTotalHint(Currency splits, Currency stored)
+{
+    return QStringLiteral("The splits of this contribution add up to %1, but its stored Total is %2.\n"
+                          "Statements and the deposit register count the splits. To store their sum, open the "
+                          "contribution and save it.")
+        .arg(splits.toCurrencyText(), stored.toCurrencyText());
+}
