@@ -71,7 +71,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
         for (const char* kind : AddressKinds)
             for (const char* column : AddressColumns)
                 columns << quoted(QLatin1String(kind) + QLatin1String(column));
-        columns << quoted(QStringLiteral("Home Phone"));
+        columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
         const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
                                            .arg(columns.join(QStringLiteral(", "))),
                                        {familyId});
@@ -86,6 +86,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
                     *fields[i] = text(*q, c++, AddressWidths[i]);
             }
             row->homePhone = text(*q, c, 20);
+            row->homePhoneConfidential = q->value(c + 1).toInt() != 0;
         }
         it = families_.insert(familyId, row);
     }

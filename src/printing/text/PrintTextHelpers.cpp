@@ -78,6 +78,11 @@ void readCommonPersonFields(Record& record, const qel::db::Dataset& row)
 
 } // namespace
 
+QString ShownPhone(const QString& phone, bool confidential, bool overridePhones)
+{
+    return confidential && !overridePhones ? QString() : phone;
+}
+
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
 {
     return phoneAsPrinted(homePhone, 12, 8, mode, defaultAreaCode);

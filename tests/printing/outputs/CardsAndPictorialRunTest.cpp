@@ -89,9 +89,10 @@ int pictureCount(const ReportDocument& doc, int page)
 
 TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
 {
-    // The Smiths' home phone is confidential: the office's own cards print it anyway.
+    // The Smiths' home phone is confidential: the cards print it when the run overrides the marks.
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1 WHERE \"Family ID Num\" = ?"),
                  {data.smiths});
+    parms.setOverridePhoneConfidentiality(true);
     for (int stock = 0; stock < 4; ++stock) {
         SCOPED_TRACE(stock);
         parms.setRotaryStock(quint8(stock));
