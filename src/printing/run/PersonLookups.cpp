@@ -1,5 +1,6 @@
 #include "printing/run/PersonLookups.h"
 
+#include "core/OlderSetDates.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Blanks.h"
@@ -48,8 +49,8 @@ QDate StoredDate(const QVariant& value)
     if (value.isNull())
         return {};
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return qel::core::RealDateOrNone(value.toDate());
+    return qel::core::RealDateOrNone(QDate::fromString(value.toString().left(10), Qt::ISODate));
 }
 
 PersonLookups::PersonLookups(qel::db::Connection& connection, FamilyStatusSource statusSource)
