@@ -193,7 +193,8 @@ TEST_P(CommentsStatisticsDatesTest, FamilyStatistics)
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("Families with a picture")));
     const auto counter = [&](const char* label) { return all.at(all.indexOf(QLatin1String(label)) + 1); };
-    EXPECT_EQ(counter("Families with a picture"), QStringLiteral("2"));  // a named file and an older picture
+    // Every household whose picture field is set: the files named, found or not, and an older picture.
+    EXPECT_EQ(counter("Families with a picture"), QStringLiteral("3"));
     EXPECT_EQ(counter("Totals families counted for this report"), QStringLiteral("7"));
     EXPECT_EQ(counter("FAIRVIEW"), QStringLiteral("5"));  // the cities upper-cased
     EXPECT_TRUE(all.contains(QStringLiteral("Area Code Tallies...")));
