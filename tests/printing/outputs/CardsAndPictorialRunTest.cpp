@@ -10,7 +10,6 @@
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,10 +30,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        QImage picture(60, 50, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(pictures.filePath(QStringLiteral("family.jpg")), "JPG"));
-        PicturesFolder = pictures.path() + QLatin1Char('/');
+        UsePicturesFolder(pictures.path());
         setPicture(data.smiths, "family.jpg");
         setPicture(data.browns, "family.jpg");
         setPicture(data.lees, "missing.jpg");

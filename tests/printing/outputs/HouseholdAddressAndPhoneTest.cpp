@@ -10,7 +10,6 @@
 #include "support/TestData.h"
 
 #include <QDir>
-#include <QImage>
 
 #include <functional>
 #include <map>
@@ -33,10 +32,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        QImage picture(60, 50, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("family.jpg")), "JPG"));
-        PicturesFolder = pictures.path() + QLatin1Char('/');
+        UsePicturesFolder(pictures.path());
         for (const char* kind : {"Residence", "Mail", "Alternate", "International", "None", ""}) {
             QVariantMap fields{{"Address for Directory", QString::fromLatin1(kind)},
                                {"resAddress1", "1 Home St"}, {"resCity", "Fairview"}, {"resState", "OH"},
