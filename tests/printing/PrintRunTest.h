@@ -6,9 +6,13 @@
 #include "PrintRequests.h"
 #include "PrintingSet.h"
 
+#include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QImage>
 
 class PrintRunTest : public qel::test::BackendTest {
 protected:
@@ -31,6 +35,15 @@ protected:
             qel::core::GlobalPreferences.setUserFieldCaptions(field, QLatin1String(captions[field - TPreferences::ufUser1]));
         for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
             qel::core::GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
+    }
+
+    // Makes `folder` the pictures folder, holding one small picture "family.jpg".
+    static void UsePicturesFolder(const QString& folder)
+    {
+        QImage picture(60, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("family.jpg")), "JPG"));
+        qel::core::PicturesFolder = folder + QLatin1Char('/');
     }
 
     // A request of the record's choices for the chosen people (everyone when none is given).

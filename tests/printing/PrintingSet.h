@@ -87,6 +87,15 @@ public:
         office(karen, "Choir");
     }
 
+    // A household listed in the directory by its residence, as every new household is, unless
+    // `fields` says otherwise.
+    qint32 addFamily(const QString& name, QVariantMap fields = {})
+    {
+        if (!fields.contains(QStringLiteral("Address for Directory")))
+            fields.insert(QStringLiteral("Address for Directory"), QStringLiteral("Residence"));
+        return MembersSet::addFamily(name, fields);
+    }
+
     // Families "Filler 001" ... each with one person "Person 001 Filler", for page and column flow.
     void addFillers(int count)
     {

@@ -1,6 +1,7 @@
 #include "attendance/entry/AttendanceGroups.h"
 
 #include "core/Core.h"
+#include "core/OlderSetDates.h"
 #include "core/settings/TPreferences.h"
 #include "members/quicklist/QuickListRows.h"
 #include "platform/db/Connection.h"
@@ -151,7 +152,7 @@ QList<QDate> StoredUserDates(qel::db::Connection& connection, AttendanceGroup gr
 {
     const QString field = UserDateField(group);
     Select s(connection, Indiv);
-    s.column(field).distinct().where(Filter::where(field, Op::Greater, QDate(1899, 12, 30)));
+    s.column(field).distinct().where(Filter::where(field, Op::Greater, qel::core::NoDateOfOlderSets));
     qel::db::Query dates(connection);
     dates.setSelect(s);
     dates.setSortOrder({field});

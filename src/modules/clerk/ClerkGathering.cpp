@@ -1,5 +1,6 @@
 #include "modules/clerk/ClerkGathering.h"
 
+#include "core/OlderSetDates.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
@@ -7,6 +8,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 
+using qel::core::NoDateOfOlderSets;
 using qel::core::schema::FamilyIdField;
 using qel::db::Filter;
 using qel::db::Op;

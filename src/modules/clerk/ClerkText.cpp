@@ -1,15 +1,11 @@
 #include "modules/clerk/ClerkText.h"
 
 #include "core/CoreRoutines.h"
-
-bool IsRealDate(const QDate& date)
-{
-    return date.isValid() && date != NoDateOfOlderSets;
-}
+#include "core/OlderSetDates.h"
 
 QString DisplayDate(const QDate& date)
 {
-    return qel::core::DateToDisplayText(IsRealDate(date) ? date : QDate());
+    return qel::core::DateToDisplayText(qel::core::RealDateOrNone(date));
 }
 
 QString ClerkName(const QString& firstName, const QString& lastName, bool lastNameFirst)

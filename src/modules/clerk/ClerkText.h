@@ -3,8 +3,6 @@
 // The text routines of the clerk's membership report: dates, names, leave reasons, city lines,
 // the address-change lines and the dot leaders of the denominational form.
 
-#include "modules/shared/OlderSetDates.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,8 +23,6 @@ struct ClerkAddress {
 // The short date text cut to 10 characters; "--/--/----" for no date. Older sets stored
 // 12/30/1899 where a date was left empty, so that date is none too.
 QString DisplayDate(const QDate& date);
-// Whether a stored date means a date: not empty and not the old sets' 12/30/1899.
-bool IsRealDate(const QDate& date);
 
 // "Last, First" when the last name goes first, else "First Last".
 QString ClerkName(const QString& firstName, const QString& lastName, bool lastNameFirst);

@@ -1,7 +1,7 @@
 #include "modules/dateminder/DateMinder.h"
 
 #include "core/settings/TPreferences.h"
-#include "modules/shared/OlderSetDates.h"
+#include "core/OlderSetDates.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +47,7 @@ qel::db::Statement MinderStatement(const qel::db::Dialect& dialect, int kind, in
                                        "ORDER BY %3, %4")
                             .arg(field, dialect.monthDayBetween.arg(field), dialect.fold(QStringLiteral("\"Last Name\"")),
                                  dialect.fold(QStringLiteral("\"First Name\"")));
-    return {sql, {month, firstDay, lastDay, NoDateOfOlderSets.toString(Qt::ISODate)}};
+    return {sql, {month, firstDay, lastDay, qel::core::NoDateOfOlderSets.toString(Qt::ISODate)}};
 }
 
 } // namespace qel::modules

@@ -264,12 +264,12 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
     return f;
 }
 
-DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style)
+DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style, bool overridePhones)
 {
     style.suffix = false;
     DirectoryChoices choices;
     choices.phones.fill(true);
-    choices.overridePhones = true;
+    choices.overridePhones = overridePhones;
     return GatherDirectoryFamily(people, style, choices, true, AreaCodeMode::None, {}, {true, true});
 }
 

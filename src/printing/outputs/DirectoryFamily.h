@@ -82,8 +82,8 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
                                       const QString& defaultAreaCode, const GatherRules& rules = {});
 
 // The rotary card's family: everyone, no suffix, no markers, and all five phones of head and
-// spouse as stored, confidential or not (the cards are the office's own).
-DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style);
+// spouse as stored; a confidential one only when `overridePhones`.
+DirectoryFamily GatherCardFamily(const QList<DirectoryPerson>& people, DirectoryNameStyle style, bool overridePhones);
 // The visitation card's family: everyone, no suffix, no markers; the cell numbers of head and
 // spouse only in Format B with cells listed, and a confidential one only when overridden.
 // "Name & Address in Upper Case" leaves the names as entered.

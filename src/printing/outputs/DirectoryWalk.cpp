@@ -61,17 +61,20 @@ DirectoryHousehold readHousehold(const Value& value, bool withComments, bool ove
     };
     const QString kind = value(0).toString().trimmed();
     h.international = is(kind, "International");
-    h.block = is(kind, "Mail")        ? DirectoryHousehold::Block::Mail
-              : is(kind, "Alternate") ? DirectoryHousehold::Block::Alternate
-                                      : DirectoryHousehold::Block::Residence;
+    if (is(kind, "Residence"))
+        h.block = DirectoryHousehold::Block::Residence;
+    else if (is(kind, "Mail"))
+        h.block = DirectoryHousehold::Block::Mail;
+    else if (is(kind, "Alternate"))
+        h.block = DirectoryHousehold::Block::Alternate;
     for (int b = 0; b < 3; ++b) {
         const int at = 1 + 6 * b;
         h.blocks[size_t(b)] = {text(at), text(at + 1), text(at + 2), text(at + 3), text(at + 4), text(at + 5)};
     }
     h.intlAddress = text(19);
-    const int phone = h.block == DirectoryHousehold::Block::Alternate ? 22 : 20;
-    if (overridePhones || !flag(value(phone + 1)))
-        h.homePhone = value(phone).toString().trimmed();
+    const auto phone = [&](int at) { return ShownPhone(value(at).toString().trimmed(), flag(value(at + 1)), overridePhones); };
+    h.mainHomePhone = phone(20);
+    h.homePhone = h.block == DirectoryHousehold::Block::Alternate ? phone(22) : h.mainHomePhone;
     h.picFile = value(24).toString().trimmed();
     h.familyName = value(25).toString().trimmed();
     if (withComments)
@@ -192,7 +195,7 @@ QStringList DirectoryHousehold::addressLines() const
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     if (international)
         return intlAddress.isEmpty() ? QStringList() : intlAddress.split(breaks);
-    const DirectoryAddressBlock& a = chosen();
+    const DirectoryAddressBlock a = listedBlock();
     QStringList lines;
     if (a.address1.isEmpty())
         return lines;

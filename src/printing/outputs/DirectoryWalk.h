@@ -34,20 +34,22 @@ struct DirectoryAddressBlock {
 struct DirectoryHousehold {
     enum class Block { Residence = 0, Mail = 1, Alternate = 2 };
     QString familyName;
-    // "Address for Directory": "International" lists the "IntlAddress" text; "Mail" and
-    // "Alternate" their blocks; anything else the residence.
+    // "Address for Directory": "Residence", "Mail" and "Alternate" list their block and
+    // "International" the "IntlAddress" text; any other value ("None", empty) lists no address.
     bool international = false;
-    Block block = Block::Residence;
+    std::optional<Block> block;                   // the block listed, when one is
     std::array<DirectoryAddressBlock, 3> blocks;  // residence, mail, alternate, as stored
     QString intlAddress;                          // "IntlAddress" as stored
     QString homePhone;  // "Home Phone", or "Alt Home Phone" for "Alternate"; empty when confidential
+    QString mainHomePhone;  // "Home Phone" whatever the address listed; empty when confidential
     QString picFile;
     QString comments;  // "Family Comments", read only by a reader made to read them
 
     // The address as listed: line 1, line 2 when not empty, "City, ST ZIP"; nothing when line 1
-    // of the chosen block is empty; the lines of the international text.
+    // of the listed block is empty or no address is listed; the lines of the international text.
     QStringList addressLines() const;
-    const DirectoryAddressBlock& chosen() const { return blocks[size_t(block)]; }
+    // The block listed; an empty one when the text abroad or no address is listed.
+    DirectoryAddressBlock listedBlock() const { return block ? blocks[size_t(*block)] : DirectoryAddressBlock{}; }
     // The household's picture file in the pictures folder, when it is there.
     std::optional<QString> picturePath() const;
     friend bool operator==(const DirectoryHousehold&, const DirectoryHousehold&) = default;
@@ -67,8 +69,8 @@ public:
     // from them: for a run that goes through many households one by one.
     void readAll();
 
-    // A confidential home phone is read only with `overridePhones`; `upper` upper-cases the
-    // address ("Name & Address in Upper Case").
+    // A confidential home phone is read only with `overridePhones` (ShownPhone); `upper`
+    // upper-cases the address ("Name & Address in Upper Case").
     DirectoryHousehold household(qint32 familyId, bool overridePhones, bool upper);
     // The family's people in rank order.
     QList<DirectoryPerson> people(qint32 familyId);

@@ -174,9 +174,7 @@ void EDirRun::AddEDirFamily(qint32 familyId)
     const DirectoryFamily f = GatherDirectoryFamily(people, style_, d, false, choices_.areaCodeMode, defaultAreaCode);
     const SplitPhone home = SplitHomePhone(h.homePhone, choices_.areaCodeMode, defaultAreaCode);
 
-    DirectoryAddressBlock address;
-    if (!h.international)
-        address = h.chosen();
+    const DirectoryAddressBlock address = h.listedBlock();
     const QByteArray picture = familyPicture(familyId, h);
     families_.append({familyId, h.familyName, ChurchDirectoryNameText(f, style_), address.address1, address.address2,
                       address.city, address.state, address.zip, address.country,

@@ -104,8 +104,8 @@ void printCards(PrintRunContext& run, Card card)
         }
         ++printed;
         const DirectoryFamily f = GatherVisitCardFamily(reader.people(familyId), style, run.choices().directory);
-        const DirectoryHousehold h = reader.household(familyId, false, false);
-        for (const QString& line : cardLines(f, h, run.RowText(QStringLiteral("Home Phone")), card))
+        const DirectoryHousehold h = reader.household(familyId, run.choices().directory.overridePhones, false);
+        for (const QString& line : cardLines(f, h, h.mainHomePhone, card))
             canvas.println(line);
     });
     canvas.setOriginY(0);

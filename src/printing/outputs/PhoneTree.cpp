@@ -20,7 +20,9 @@ void ExportPhoneTree(PrintRunContext& run)
                 return QString();
             run.BuildLabelNameLine();
             return CsvField(run.CurrentNameLine) + QLatin1Char(',') + CsvField(person->name.email) + QLatin1Char(',')
-                   + CsvField(family->homePhone) + lineEnd;
+                   + CsvField(ShownPhone(family->homePhone, family->homePhoneConfidential,
+                                         run.choices().directory.overridePhones))
+                   + lineEnd;
         },
         QStringLiteral("Save Phone Tree file as..."));
 }

@@ -151,7 +151,8 @@ void pictorialDirectory(PrintRunContext& run)
             lines << JoinNamesByWidth(dependantNames(f), CellTextWidth, measure);
         }
         if (d.format == PictorialWithPhone) {
-            const SplitPhone home = SplitHomePhone(h.homePhone, run.choices().areaCodeMode, defaultAreaCode);
+            // The household's own home phone, whichever address the directory lists.
+            const SplitPhone home = SplitHomePhone(h.mainHomePhone, run.choices().areaCodeMode, defaultAreaCode);
             if (!home.number.isEmpty())
                 lines << home.prefix + home.number;
         }

@@ -101,9 +101,10 @@ void RotaryRun::print()
 
 QStringList RotaryRun::cardLines(qint32 familyId, const QString& familyName)
 {
-    const DirectoryFamily f = GatherCardFamily(reader_.people(familyId), style_);
-    // The office's own cards: a confidential home phone is printed too.
-    const DirectoryHousehold h = reader_.household(familyId, true, run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper);
+    const bool overridePhones = run_.choices().directory.overridePhones;
+    const DirectoryFamily f = GatherCardFamily(reader_.people(familyId), style_, overridePhones);
+    const DirectoryHousehold h =
+        reader_.household(familyId, overridePhones, run_.choices().caseMode == PrintCaseMode::NameAndAddressUpper);
     const SplitPhone home =
         SplitHomePhone(h.homePhone, run_.choices().areaCodeMode, qel::core::GlobalPreferences.DefaultAreaCode());
     const QString tab = QStringLiteral("\t");

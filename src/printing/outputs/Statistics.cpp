@@ -3,7 +3,6 @@
 #include "printing/run/PrintRunContext.h"
 
 #include "core/settings/TPreferences.h"
-#include "members/pictures/PictureFile.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Blanks.h"
@@ -114,8 +113,9 @@ QHash<qint32, FamilyValues> familyValues(qel::db::Connection& connection)
         f.state = text(q, 2);
         f.zip = text(q, 3);
         f.homePhone = text(q, 4);
-        // A picture is a file named in "Pic File", or one kept in the older picture field.
-        f.picture = IsPlainPictureFileName(text(q, 5)) || q.value(6).toLongLong() > 0;
+        // A household with a picture is one whose "Pic File" names one, or whose older picture
+        // field holds one, whether or not the file is there.
+        f.picture = !text(q, 5).isEmpty() || q.value(6).toLongLong() > 0;
         f.memberHousehold = q.value(7).toBool();
         f.inDirectory = q.value(8).toBool();
         f.confidentialPhone = q.value(9).toBool();

@@ -1,5 +1,6 @@
 #include "printing/run/PersonLookups.h"
 
+#include "core/OlderSetDates.h"
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Blanks.h"
@@ -48,8 +49,8 @@ QDate StoredDate(const QVariant& value)
     if (value.isNull())
         return {};
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate();
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return qel::core::RealDateOrNone(value.toDate());
+    return qel::core::RealDateOrNone(QDate::fromString(value.toString().left(10), Qt::ISODate));
 }
 
 PersonLookups::PersonLookups(qel::db::Connection& connection, FamilyStatusSource statusSource)
@@ -71,7 +72,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
         for (const char* kind : AddressKinds)
             for (const char* column : AddressColumns)
                 columns << quoted(QLatin1String(kind) + QLatin1String(column));
-        columns << quoted(QStringLiteral("Home Phone"));
+        columns << quoted(QStringLiteral("Home Phone")) << quoted(QStringLiteral("Home Phone Confidential"));
         const qel::db::CachedQuery q = connection_.run(QStringLiteral("SELECT %1 FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?")
                                            .arg(columns.join(QStringLiteral(", "))),
                                        {familyId});
@@ -86,6 +87,7 @@ const FamilyAddressRow* PersonLookups::family(qint32 familyId)
                     *fields[i] = text(*q, c++, AddressWidths[i]);
             }
             row->homePhone = text(*q, c, 20);
+            row->homePhoneConfidential = q->value(c + 1).toInt() != 0;
         }
         it = families_.insert(familyId, row);
     }

@@ -24,6 +24,7 @@ struct FamilyAddressRow {
     };
     Address residence, mailing, alternate;
     QString homePhone;
+    bool homePhoneConfidential = false;
 };
 
 // A person as the couple lines and the secondary filters read them.
@@ -93,5 +94,6 @@ private:
     std::optional<bool> hasVisits_;  // older sets lack the visits table
 };
 
-// A stored date as a QDate (ISO text or a date value); null when empty.
+// A stored date as a QDate (ISO text or a date value); null when empty or the older sets'
+// 12/30/1899 for none.
 QDate StoredDate(const QVariant& value);

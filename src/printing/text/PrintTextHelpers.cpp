@@ -1,5 +1,6 @@
 #include "printing/text/PrintTextHelpers.h"
 
+#include "core/OlderSetDates.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -47,7 +48,7 @@ QString textOf(const qel::db::Dataset& row, const char* field, int width)
 QDate dateOf(const qel::db::Dataset& row, const char* field)
 {
     const QVariant v = row.value(QString::fromLatin1(field));
-    return v.isNull() ? QDate() : v.toDate();
+    return v.isNull() ? QDate() : qel::core::RealDateOrNone(v.toDate());
 }
 
 bool flagOf(const qel::db::Dataset& row, const char* field)
@@ -77,6 +78,11 @@ void readCommonPersonFields(Record& record, const qel::db::Dataset& row)
 }
 
 } // namespace
+
+QString ShownPhone(const QString& phone, bool confidential, bool overridePhones)
+{
+    return confidential && !overridePhones ? QString() : phone;
+}
 
 QString HomePhoneForPrint(const QString& homePhone, AreaCodeMode mode, const QString& defaultAreaCode)
 {

@@ -17,6 +17,10 @@ enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
 // Upper-cases the letters a to z only; every other character stays as it is.
 QString UpperAtoZ(const QString& text);
 
+// A phone as a printout, file or export may show it: nothing when it is marked confidential,
+// unless the run overrides the marks ("Override phone confidentiality").
+QString ShownPhone(const QString& phone, bool confidential, bool overridePhones);
+
 // A phone as printed under the area-code choice. A text of 4 characters or fewer prints nothing.
 // Up to 8 characters it is all local number; longer, the area code is what comes before the first
 // "-" (at most 3 characters) and the local number what follows (a text without "-" has no area

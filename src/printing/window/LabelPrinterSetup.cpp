@@ -53,5 +53,5 @@ void PrintNamesModel::ShowFont(const QString& family, int pointSize, bool bold, 
 
 void PrintNamesModel::TrackBarChange(int position)
 {
-    rotaryCopies_ = qMax(1, position);
+    rotaryCopies_ = qBound(1, position, MaxRotaryCopies);
 }

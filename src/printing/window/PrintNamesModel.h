@@ -130,7 +130,8 @@ public:
     std::optional<QString> SetLabelPrinter(const QString& printerName);
     // The font shown in FontEdit and kept in the record.
     void ShowFont(const QString& family, int pointSize, bool bold, bool italic, bool underline);
-    // The rotary cards per name (TrackBar, from 1) and its label.
+    // The rotary cards per name (TrackBar, 1 to MaxRotaryCopies) and its label.
+    static constexpr int MaxRotaryCopies = 10;
     int RotaryCopies() const { return rotaryCopies_; }
     void TrackBarChange(int position);
     GridDateList& GridDates() { return gridDates_; }

@@ -281,14 +281,15 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
     case 13: {  // rotary cards: copies per name
         auto* row = new QHBoxLayout;
         auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), "TrackBar");
-        slider->setRange(1, 10);
+        slider->setRange(1, PrintNamesModel::MaxRotaryCopies);
         slider->setValue(model_.RotaryCopies());
         auto* copies = qel::ui::named(new QLabel(parent), "NumRolLabel");
         numRolLabel_ = copies;
         connect(slider, &QSlider::valueChanged, this, [this](int value) { act([this, value] { model_.TrackBarChange(value); }); });
         row->addWidget(slider, 1);
         row->addWidget(copies);
-        form->addRow(QStringLiteral("Cards per name"), row);
+        form->addRow(new QLabel(QStringLiteral("Select number of cards to \nbe printed for each name:"), parent));
+        form->addRow(row);
         break;
     }
     case 17: {  // bar codes for attendance: the stock, the church address, the label printer

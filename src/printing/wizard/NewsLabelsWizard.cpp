@@ -26,14 +26,14 @@ QString NewsLabelsSummary(const NewsLabelsAnswers& a)
 
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
 {
-    // The labels go to the group the summary names: no criterion of an earlier list narrows it.
-    window.ClearSelectionChoices();
+    // The newsletter group is the wizard's; every other criterion stays as the user left it.
     FormState& f = window.form();
     f.setChecked(QStringLiteral("cbNews"), true);
-    if (a.group != NewsLabelsAnswers::AllNames) {
+    {
         const QScopedValueRollback<bool> quiet(window.SuppressCriterionPrompts, true);
-        f.setChecked(QStringLiteral("cbHouseholds"), true);
-        f.setItemIndex(QStringLiteral("HouseholdsCombo"), a.group == NewsLabelsAnswers::MemberHouseholds ? 0 : 1);
+        f.setChecked(QStringLiteral("cbHouseholds"), a.group != NewsLabelsAnswers::AllNames);
+        if (a.group != NewsLabelsAnswers::AllNames)
+            f.setItemIndex(QStringLiteral("HouseholdsCombo"), a.group == NewsLabelsAnswers::MemberHouseholds ? 0 : 1);
     }
     f.setItemIndex(QStringLiteral("OutputFormCombo"), ofMailingLabels);
     window.OutputFormComboChange();

@@ -21,6 +21,7 @@ struct NewsLabelsAnswers {
 // The summary of the last page: the phrases of the answers in the wizard's order.
 QString NewsLabelsSummary(const NewsLabelsAnswers& answers);
 
-// "Finish": clears the selection choices (the window is untouched before, so Cancel leaves it), sets the window up for the labels and shows its Print
-// Control page; printing is left to the user.
+// "Finish": sets the newsletter group ("Newsletter list", "Households") and the labels' choices,
+// leaves every other criterion as it is and shows the Print Control page; printing is left to
+// the user. The window is untouched before, so Cancel leaves it as it was.
 void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& answers);

@@ -10,7 +10,6 @@
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,10 +30,7 @@ protected:
         PrintRunTest::SetUp();
         if (IsSkipped())
             return;
-        QImage picture(60, 50, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(pictures.filePath(QStringLiteral("family.jpg")), "JPG"));
-        PicturesFolder = pictures.path() + QLatin1Char('/');
+        UsePicturesFolder(pictures.path());
         setPicture(data.smiths, "family.jpg");
         setPicture(data.browns, "family.jpg");
         setPicture(data.lees, "missing.jpg");
@@ -89,9 +85,10 @@ int pictureCount(const ReportDocument& doc, int page)
 
 TEST_P(CardsAndPictorialRunTest, RotaryCardsOnEachStock)
 {
-    // The Smiths' home phone is confidential: the office's own cards print it anyway.
+    // The Smiths' home phone is confidential: the cards print it when the run overrides the marks.
     data.db.exec(QStringLiteral("UPDATE \"FamilyRecords\" SET \"Home Phone Confidential\" = 1 WHERE \"Family ID Num\" = ?"),
                  {data.smiths});
+    parms.setOverridePhoneConfidentiality(true);
     for (int stock = 0; stock < 4; ++stock) {
         SCOPED_TRACE(stock);
         parms.setRotaryStock(quint8(stock));

@@ -55,8 +55,9 @@ TEST(CardGatheringTest, CardsListEveryoneWithoutSuffixAndTheirPhones)
     EXPECT_TRUE(listed.HeadFirst.isEmpty());
     EXPECT_TRUE(listed.Dependants.isEmpty());
 
-    // A rotary card: everyone, the middle name but no suffix, all phones as stored (confidential too).
-    const DirectoryFamily card = GatherCardFamily(people, formal());
+    // A rotary card: everyone, the middle name but no suffix, all phones as stored (confidential
+    // too, when the run overrides the marks).
+    const DirectoryFamily card = GatherCardFamily(people, formal(), true);
     EXPECT_EQ(card.HeadFirst, QStringLiteral("John Q"));
     EXPECT_EQ(card.SpouseFirst, QStringLiteral("Mary Q"));
     ASSERT_EQ(card.Dependants.size(), 1);
@@ -66,9 +67,13 @@ TEST(CardGatheringTest, CardsListEveryoneWithoutSuffixAndTheirPhones)
         EXPECT_EQ(card.Phones[i], QStringLiteral("919-555-") + QString::number(i % 5 + 1) + QStringLiteral("000")) << i;
         EXPECT_TRUE(card.PhonePrefixes[i].isEmpty());
     }
+    // Without the override John's confidential numbers stay off the card.
+    const DirectoryFamily kept = GatherCardFamily(people, formal(), false);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(kept.Phones[i].isEmpty(), i < 5) << i;
 
     // The card's case option is the directory's: "Name & Address in Upper Case" upper-cases names.
-    EXPECT_EQ(GatherCardFamily(people, formal(PrintCaseMode::NameAndAddressUpper)).HeadFirst, QStringLiteral("JOHN Q"));
+    EXPECT_EQ(GatherCardFamily(people, formal(PrintCaseMode::NameAndAddressUpper), false).HeadFirst, QStringLiteral("JOHN Q"));
 }
 
 TEST(CardGatheringTest, VisitationCardsShowCellsOnlyInFormatBAndKeepNamesForTheAddressCase)

@@ -193,7 +193,8 @@ TEST_P(CommentsStatisticsDatesTest, FamilyStatistics)
     const QStringList all = PageTexts(doc);
     EXPECT_TRUE(all.contains(QStringLiteral("Families with a picture")));
     const auto counter = [&](const char* label) { return all.at(all.indexOf(QLatin1String(label)) + 1); };
-    EXPECT_EQ(counter("Families with a picture"), QStringLiteral("2"));  // a named file and an older picture
+    // Every household whose picture field is set: the files named, found or not, and an older picture.
+    EXPECT_EQ(counter("Families with a picture"), QStringLiteral("3"));
     EXPECT_EQ(counter("Totals families counted for this report"), QStringLiteral("7"));
     EXPECT_EQ(counter("FAIRVIEW"), QStringLiteral("5"));  // the cities upper-cased
     EXPECT_TRUE(all.contains(QStringLiteral("Area Code Tallies...")));
@@ -268,6 +269,25 @@ TEST_P(CommentsStatisticsDatesTest, DatesListInEachFormatSortedByDate)
         dumps += QStringLiteral("format %1\n").arg(format) + qel::report::dumpDocument(doc);
     }
     qel::test::expectGolden(QStringLiteral("printing/golden/DatesListByDate.txt"), dumps);
+}
+
+TEST_P(CommentsStatisticsDatesTest, TheOlderSetsZeroDateIsBlankInTheDatesList)
+{
+    // Earlier versions stored 12/30/1899 for a date left empty.
+    setPerson(data.robert, "Birth", QStringLiteral("1899-12-30"));
+    setPerson(data.susan, "Birth", QStringLiteral("1955-03-03"));
+    for (const bool mask : {false, true}) {
+        SCOPED_TRACE(mask);
+        PrintRequest r = request(12, {data.robert, data.susan});
+        r.selection.dateColumn = QStringLiteral("Birth");
+        r.choices.officesVisits.dateFormat = 3;  // Full Date
+        r.choices.officesVisits.maskBlankDates = mask;
+        const QStringList all = PageTexts(print(r));
+        EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("1899"))) << all.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(all.contains(QStringLiteral("--/--/----")), !mask);
+        EXPECT_TRUE(all.contains(QStringLiteral("3/3/1955")));
+        EXPECT_TRUE(all.contains(mask ? QStringLiteral("Names Printed : 1") : QStringLiteral("Names Printed : 2")));
+    }
 }
 
 QEL_ON_EVERY_BACKEND(CommentsStatisticsDatesTest);

@@ -5,10 +5,12 @@
 #include "printing/window/PrintNamesSetTest.h"
 #include "support/Controls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 
@@ -106,6 +108,27 @@ TEST_P(PrintNamesExtrasTest, TheGridPageFillsItsListAndTheButtonFollows)
     control<QPushButton>(form, "GridClearButton")->click();
     EXPECT_EQ(control<QListWidget>(form, "GridListBox")->count(), 0);
     EXPECT_EQ(control<QPushButton>(form, "GridSaveButton")->text(), QStringLiteral("Retrieve"));
+}
+
+TEST_P(PrintNamesExtrasTest, RotaryCardsPerNameFromOneToTenUnderTheirTwoCaptionLines)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    auto* slider = control<QSlider>(form, "TrackBar");
+    QLabel* caption = nullptr;
+    for (QLabel* label : slider->parentWidget()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Select number of cards to \nbe printed for each name:"))
+            caption = label;
+    EXPECT_NE(caption, nullptr);
+    EXPECT_EQ(slider->minimum(), 1);
+    EXPECT_EQ(slider->maximum(), 10);
+    slider->setValue(10);
+    EXPECT_EQ(control<QLabel>(form, "NumRolLabel")->text(), QStringLiteral("10"));
+    // However the count arrives, a name gets from 1 to 10 cards.
+    for (const auto& [position, copies] : {std::pair{0, 1}, std::pair{4, 4}, std::pair{11, 10}, std::pair{500, 10}}) {
+        form.Model().TrackBarChange(position);
+        EXPECT_EQ(form.Model().RotaryCopies(), copies) << position;
+    }
 }
 
 QEL_ON_EVERY_BACKEND(PrintNamesExtrasTest);

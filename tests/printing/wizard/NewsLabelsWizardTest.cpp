@@ -85,20 +85,25 @@ TEST_F(NewsLabelsWizardTest, FinishingSetsTheWindowForTheLabelsAndPrintsNothing)
     }
 }
 
-TEST_F(NewsLabelsWizardTest, TheLabelsGoToTheWholeGroupTheSummaryNames)
+TEST_F(NewsLabelsWizardTest, FinishingSetsTheNewsletterGroupAndKeepsTheOtherCriteria)
 {
-    // Criteria left from an earlier list would narrow "all names" without a word.
+    // The user narrowed the list before opening the wizard: adults of Ames, member households.
     const QScopedValueRollback<bool> quiet(model.SuppressCriterionPrompts, true);
     f().setChecked(QStringLiteral("cbAgeGroup"), true);
     f().setText(QStringLiteral("AgeFromEdit"), QStringLiteral("18"));
+    f().setText(QStringLiteral("AgeToEdit"), QStringLiteral("99"));
     f().setChecked(QStringLiteral("cbCity"), true);
     f().setText(QStringLiteral("CityEdit"), QStringLiteral("AMES"));
+    f().setChecked(QStringLiteral("cbHouseholds"), true);
     ApplyNewsLabels(model, NewsLabelsAnswers());
     const SelectionOptions options = model.ToSelectionOptions();
     EXPECT_TRUE(options.criteria.newsletterList);
-    EXPECT_FALSE(options.criteria.ageFrom);
-    EXPECT_FALSE(options.criteria.city);
-    EXPECT_FALSE(checked("cbAgeGroup"));
+    EXPECT_FALSE(options.criteria.memberHouseholds.has_value());  // "all names": no household group
+    EXPECT_FALSE(checked("cbHouseholds"));
+    EXPECT_EQ(options.criteria.ageFrom, 18);
+    EXPECT_EQ(options.criteria.city, QStringLiteral("AMES"));
+    EXPECT_TRUE(checked("cbAgeGroup"));
+    EXPECT_TRUE(checked("cbCity"));
     EXPECT_EQ(options.firstStep, FirstStep::FieldBased);
 }
 
