@@ -79,10 +79,10 @@ QStringList separatorTexts(const auto& table)
     return items;
 }
 
-// Label offsets and the tab space: inches to a thousandth, typed and shown as every inch box does.
+// Label offsets and the tab space: inches to four places, typed and shown as every inch box does.
 QString inchesText(double value)
 {
-    return qel::ui::InchesText(value, 3, 0);
+    return qel::ui::InchesText(value, 4, 0);
 }
 
 } // namespace
