@@ -57,8 +57,8 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     StatementsCombo->setCurrentIndex(0);
     SortCombo->setCurrentIndex(0);
     EnvTypeCombo->setCurrentIndex(0);
-    TopMarginEdit->setText(InchesText(TopMargin));
-    BottomMarginEdit->setText(InchesText(BottomMargin));
+    TopMarginEdit->setInches(TopMargin);
+    BottomMarginEdit->setInches(BottomMargin);
     rbPrinter->setChecked(true);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
@@ -129,8 +129,8 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     TopMargin = parms.TopMargin();
     BottomMargin = parms.BottomMargin();
     NameAddressTop = parms.NameAddressTop();
-    TopMarginEdit->setText(InchesText(TopMargin));
-    BottomMarginEdit->setText(InchesText(BottomMargin));
+    TopMarginEdit->setInches(TopMargin);
+    BottomMarginEdit->setInches(BottomMargin);
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
@@ -206,7 +206,7 @@ void TStatementsForm::EnvTypeComboChange()
 
 void TStatementsForm::showTopMargin()
 {
-    TopMarginEdit->setText(InchesText(TopMargin));
+    TopMarginEdit->setInches(TopMargin);
 }
 
 void TStatementsForm::RetAddComboChange()

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QtDebug>
 
 namespace qel::db {
@@ -90,11 +91,18 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
         rollBackInterruptedSave(databaseFile);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
-        db.setDatabaseName(databaseFile);
         // Another program of the set may be writing: wait a little rather than fail at once.
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
-        if (mode == OpenMode::ReadOnly)
+        if (mode != OpenMode::ReadWrite)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (mode == OpenMode::Immutable) {
+            QUrl uri = QUrl::fromLocalFile(QFileInfo(databaseFile).absoluteFilePath());
+            uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+            db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+        } else {
+            db.setDatabaseName(databaseFile);
+        }
         db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
@@ -120,7 +128,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     // functions with the program's rights.
     exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
-    if (mode == OpenMode::ReadOnly)
+    if (mode != OpenMode::ReadWrite)
         exec(QStringLiteral("PRAGMA query_only = ON"));
 }
 
@@ -152,7 +160,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
-    if (mode == OpenMode::ReadOnly)
+    if (mode != OpenMode::ReadWrite)
         exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
 }
 
@@ -182,7 +190,7 @@ void Connection::reconnect() const
     transactionDepth_ = 0;
     qWarning().noquote() << "connected again to the database server" << host;
     try {
-        if (mode_ == OpenMode::ReadOnly)
+        if (mode_ != OpenMode::ReadWrite)
             exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         for (const SessionLock& lock : sessionLocks_) {
             QSqlQuery taken = exec(lock.retake, {lock.key});

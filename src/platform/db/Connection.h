@@ -47,8 +47,11 @@ struct ServerAddress {
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the
-// session read-only), so no statement of any caller can change a row.
-enum class OpenMode { ReadWrite, ReadOnly };
+// session read-only), so no statement of any caller can change a row. Immutable (SQLite only) is
+// for a file handed in from elsewhere that nothing may change, not even beside it: read as it
+// stands, without locks, without rolling back a journal found beside it and without making files
+// of its own there.
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
@@ -77,7 +80,7 @@ public:
     // The server connection broke and has not been made again yet.
     bool isLost() const { return lost_; }
     static constexpr int ReconnectPauseMs = 2000;
-    bool isReadOnly() const { return mode_ == OpenMode::ReadOnly; }
+    bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
 
     const Dialect& dialect() const { return *dialect_; }
     QString dataFolder() const { return dataFolder_; }
