@@ -165,7 +165,8 @@ QByteArray OrgMailMergeBytes(const std::vector<OrgRow>& rows)
 qel::report::OutputResult WriteOrgMailMerge(const QString& path, const std::vector<OrgRow>& rows)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the write's own error is seen, not lost in a flush at commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return qel::report::OutputResult::failure(file.errorString());
     const QByteArray bytes = OrgMailMergeBytes(rows);
     if (file.write(bytes) != bytes.size() || !file.commit())

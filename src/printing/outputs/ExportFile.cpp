@@ -44,7 +44,9 @@ ExportFile::ExportFile(const QString& path) : file_(path) {}
 
 bool ExportFile::open()
 {
-    failed_ = !file_.open(QIODevice::WriteOnly);
+    // Unbuffered, so that every write that fails (a full disk) is seen here: a buffer flushed only
+    // at commit() would lose its error, and a cut file would replace the old one.
+    failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return !failed_;
 }
 
@@ -83,10 +85,12 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
         return;
     }
     ExportFile file(*path);
-    if (!file.open()) {
-        qel::ui::prompts().error(run.Caption, file.failureMessage());
-        return;
-    }
+    const auto fail = [&run, &file] {
+        run.Failure = file.failureMessage();
+        qel::ui::prompts().error(run.Caption, *run.Failure);
+    };
+    if (!file.open())
+        return fail();
     if (run.OneEntryPerCouple)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
@@ -103,5 +107,5 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!run.PrintRunActive)
         return;
     if (!file.commit())
-        qel::ui::prompts().error(run.Caption, file.failureMessage());
+        fail();
 }
