@@ -17,6 +17,17 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
                 .arg(QDir::toNativeSeparators(path))};
 }
 
+ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
+                                const qel::text::FixedRecord& defaults, std::span<const qel::text::FieldRange> ranges)
+{
+    ParmsLoadResult loaded = LoadParmsRecord(record, path);
+    if (loaded.loaded() && qel::text::RepairOutOfRange(record, defaults, ranges) > 0)
+        loaded.message = QStringLiteral("The print parameter file\r%1\ris damaged: some of its choices were out of "
+                                        "range and are back at their defaults.")
+                             .arg(QDir::toNativeSeparators(path));
+    return loaded;
+}
+
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path)
 {
     const qel::text::RecordSave saved = record.save(path);

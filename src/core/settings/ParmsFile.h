@@ -6,6 +6,7 @@
 // the file is never created, emptied or truncated by loading. Saving replaces the file only once
 // the whole record is written.
 
+#include "platform/text/FieldRanges.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct ParmsSaveResult {
 };
 
 ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path);
+// As above, and a loaded record's values are checked against `ranges`: any outside is damage and
+// gets what `defaults` holds there, and one message names the file.
+ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
+                                const qel::text::FixedRecord& defaults, std::span<const qel::text::FieldRange> ranges);
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path);
 
 } // namespace qel::core
