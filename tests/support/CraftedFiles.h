@@ -24,8 +24,14 @@ enum class CraftedFile {
     Binary, // a kilobyte of random bytes
     Folder, // a folder of that name
 };
-inline constexpr std::array<CraftedFile, 4> AllCraftedFiles = {CraftedFile::Link, CraftedFile::Fifo,
-                                                               CraftedFile::Huge, CraftedFile::Binary};
+inline constexpr std::array<CraftedFile, 5> AllCraftedFiles = {CraftedFile::Link, CraftedFile::Fifo,
+                                                               CraftedFile::Huge, CraftedFile::Binary,
+                                                               CraftedFile::Folder};
+// A FIFO or a folder: nothing there is read, and a save does not replace it.
+inline constexpr bool isNoFile(CraftedFile kind)
+{
+    return kind == CraftedFile::Fifo || kind == CraftedFile::Folder;
+}
 const char* craftedName(CraftedFile kind);
 
 // What craft() made: the path in the folder and, for a link, the file it points at.
