@@ -4,7 +4,9 @@
 
 namespace qel::core {
 
-ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path)
+namespace {
+
+ParmsLoadResult loadWhole(qel::text::FixedRecord& record, const QString& path)
 {
     switch (record.load(path)) {
     case qel::text::RecordLoad::Loaded: return {ParmsLoadOutcome::Loaded, {}};
@@ -17,11 +19,14 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
                 .arg(QDir::toNativeSeparators(path))};
 }
 
+} // namespace
+
 ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
-                                const qel::text::FixedRecord& defaults, std::span<const qel::text::FieldRange> ranges)
+                                std::span<const qel::text::FieldRange> ranges, const qel::text::FixedRecord* defaults)
 {
-    ParmsLoadResult loaded = LoadParmsRecord(record, path);
-    if (loaded.loaded() && qel::text::RepairOutOfRange(record, defaults, ranges) > 0)
+    const qel::text::FixedRecord inUse = record;
+    ParmsLoadResult loaded = loadWhole(record, path);
+    if (loaded.loaded() && qel::text::RepairOutOfRange(record, defaults ? *defaults : inUse, ranges) > 0)
         loaded.message = QStringLiteral("The print parameter file\r%1\ris damaged: some of its choices were out of "
                                         "range and are back at their defaults.")
                              .arg(QDir::toNativeSeparators(path));

@@ -27,11 +27,12 @@ struct ParmsSaveResult {
     explicit operator bool() const { return ok; }
 };
 
-ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path);
-// As above, and a loaded record's values are checked against `ranges`: any outside is damage and
-// gets what `defaults` holds there, and one message names the file.
+// A loaded record's values are checked against `ranges` (each record states them once): one out
+// of its range is damage and gets what `defaults` holds there, or, with none given, what the record
+// held before loading (the choices in use); one message names the file.
 ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
-                                const qel::text::FixedRecord& defaults, std::span<const qel::text::FieldRange> ranges);
+                                std::span<const qel::text::FieldRange> ranges,
+                                const qel::text::FixedRecord* defaults = nullptr);
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path);
 
 } // namespace qel::core

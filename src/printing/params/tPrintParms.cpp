@@ -142,7 +142,7 @@ tPrintParms::LoadResult tPrintParms::Load(const QString& folder, const QString& 
         return {LoadOutcome::BadName, badNameMessage(name)};
     tPrintParms defaults;
     defaults.SetDefaults();
-    return LoadParmsRecord(r_, QDir(folder).filePath(*title), defaults.r_, PrintParmsRanges);
+    return LoadParmsRecord(r_, QDir(folder).filePath(*title), PrintParmsRanges, &defaults.r_);
 }
 
 tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name) const
