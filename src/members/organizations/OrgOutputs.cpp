@@ -6,6 +6,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/CsvField.h"
+#include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
 
 #include <QSaveFile>
@@ -165,11 +166,10 @@ QByteArray OrgMailMergeBytes(const std::vector<OrgRow>& rows)
 qel::report::OutputResult WriteOrgMailMerge(const QString& path, const std::vector<OrgRow>& rows)
 {
     QSaveFile file(path);
-    // Unbuffered: the write's own error is seen, not lost in a flush at commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly))
         return qel::report::OutputResult::failure(file.errorString());
     const QByteArray bytes = OrgMailMergeBytes(rows);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !qel::text::commitSaveFile(file))
         return qel::report::OutputResult::failure(file.errorString());
     return qel::report::OutputResult::success();
 }

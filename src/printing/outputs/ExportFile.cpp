@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
 #include "printing/run/PrintRunContext.h"
 
@@ -44,9 +45,7 @@ ExportFile::ExportFile(const QString& path) : file_(path) {}
 
 bool ExportFile::open()
 {
-    // Unbuffered, so that every write that fails (a full disk) is seen here: a buffer flushed only
-    // at commit() would lose its error, and a cut file would replace the old one.
-    failed_ = !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    failed_ = !file_.open(QIODevice::WriteOnly);
     return !failed_;
 }
 
@@ -64,7 +63,7 @@ bool ExportFile::commit()
         file_.commit();
         return false;
     }
-    failed_ = !file_.commit();
+    failed_ = !qel::text::commitSaveFile(file_);
     return !failed_;
 }
 
