@@ -93,10 +93,13 @@ void TAccountContribForm::FormShow()
 bool TAccountContribForm::LoadAccConParms()
 {
     // A file that is missing or short keeps the window's choices; nothing is written by loading.
-    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str());
+    tAccConPrintParms shown;
+    FormToAccConParms(shown);
+    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str(), &shown);
     if (loaded.loaded())
         AccConParmsToForm(AccConPrintParms);
-    else if (!loaded.message.isEmpty())
+    // A damaged record loads with its damaged values back at the choices in use, and is told.
+    if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
     return loaded.loaded();
 }

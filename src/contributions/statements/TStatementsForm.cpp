@@ -100,10 +100,13 @@ void TStatementsForm::FormShow()
 void TStatementsForm::LoadStatementParms()
 {
     // A file that is missing or short keeps the window's choices; nothing is written by loading.
-    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str());
+    tStatementsPrintParms shown;
+    FormToStatementParms(shown);
+    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str(), &shown);
     if (loaded.loaded())
         StatementParmsToForm(StatementsPrintParms);
-    else if (!loaded.message.isEmpty())
+    // A damaged record loads with its damaged values back at the choices in use, and is told.
+    if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
 }
 

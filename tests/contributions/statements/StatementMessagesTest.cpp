@@ -9,6 +9,7 @@
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
+#include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace qel::core;
 using qel::test::control;
@@ -173,4 +176,45 @@ TEST_F(StatementMessagesTest, TypingStopsAt600CharactersButALongerStoredMessageS
     EXPECT_EQ(editor.MessageText(), stored);
     QTest::keyClick(memo, Qt::Key_Backspace);
     EXPECT_EQ(editor.MessageText().size(), 699);
+}
+
+TEST_F(StatementMessagesTest, EachMessageFileIsReadOnlyAsARegularFileOfTheFolderAndSavedInItsOwnPlace)
+{
+    using qel::test::CraftedFile;
+    for (const StatementMessage message :
+         {StatementMessage::Contribution, StatementMessage::Pledge, StatementMessage::MultiYearPledge}) {
+        for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+            SCOPED_TRACE(MessageFileName(message).toStdString() + " as " + qel::test::craftedName(kind));
+            qel::test::TempFolder folder;
+            qel::test::CraftedSetup setup;
+            qel::test::craft(kind, folder.path(), MessageFileName(message), setup, "Outside text\r\n");
+
+            // Refused at once, with the file named; nothing of the outside file becomes the message.
+            QString error;
+            EXPECT_EQ(ReadStatementMessage(folder.path(), message, &error), std::nullopt);
+            EXPECT_TRUE(error.contains(QDir::toNativeSeparators(setup.path))) << error.toStdString();
+
+            // A save replaces what stands at the name, never a link's target; a FIFO or a folder
+            // is no file of ours to replace.
+            const std::optional<QString> saved = WriteStatementMessage(folder.path(), message, QStringLiteral("Ours"));
+            const bool replaceable = kind == CraftedFile::Link || kind == CraftedFile::Huge;
+            EXPECT_EQ(saved.has_value(), !replaceable);
+            if (replaceable) {
+                EXPECT_TRUE(setup.isRegularFileNow());
+                EXPECT_EQ(ReadStatementMessage(folder.path(), message, nullptr), QStringLiteral("Ours"));
+            }
+            EXPECT_TRUE(setup.outsideUnchanged());
+        }
+    }
+}
+
+TEST_F(StatementMessagesTest, ASavedMessageStaysWritableForTheUsersOfItsGroup)
+{
+    const mode_t before = ::umask(022);
+    const std::optional<QString> saved = WriteStatementMessage(data.path(), StatementMessage::Contribution, QStringLiteral("Hello"));
+    ::umask(before);
+    ASSERT_FALSE(saved) << saved->toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path(StatementMessage::Contribution)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
 }

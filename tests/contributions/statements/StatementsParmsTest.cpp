@@ -309,6 +309,27 @@ TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeft
     EXPECT_EQ(readOnly.StatementsCombo->currentIndex(), 2);
 }
 
+TEST_F(StatementsWindowTest, ValuesOutOfTheirRangeKeepTheWindowsChoicesAndAreSaidOnce)
+{
+    tStatementsPrintParms damaged;
+    damaged.setStatementType(2);
+    damaged.setFontSize(1288);
+    damaged.setTopMargin(1e300);
+    damaged.setMessagePosition(9);
+    writeBytes(recordPath(), damaged.record().bytes());
+    TStatementsForm form(connection);
+    form.FormShow();
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QDir::toNativeSeparators(recordPath()))) << prompts.lastText().toStdString();
+    EXPECT_EQ(form.StatementsCombo->currentIndex(), 2) << "what is in range is taken";
+    EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
+    // The window's own font and message place instead.
+    EXPECT_GT(StatementsPrintParms.FontSize(), 0);
+    EXPECT_LE(StatementsPrintParms.FontSize(), 72);
+    EXPECT_LE(StatementsPrintParms.MessagePosition(), 2);
+    EXPECT_EQ(fileBytes(recordPath()), damaged.record().bytes()) << "loading never changes the file";
+}
+
 TEST_F(StatementsWindowTest, AFileThatCannotBeReadOrWrittenIsSaidAndKept)
 {
     ASSERT_TRUE(QDir(data.path()).mkdir(QString::fromLatin1(tStatementsPrintParms::FileName)));
