@@ -164,7 +164,8 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
-    throw UnreachableError(connectionLostMessage(openedOn_.server->host), driverText, sql);
+    const QString& host = openedOn_.server->host;
+    throw UnreachableError::lost(host, connectionLostMessage(host), driverText, sql);
 }
 
 void Connection::reconnect() const
