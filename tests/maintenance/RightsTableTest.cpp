@@ -131,6 +131,15 @@ struct RoadCase {
 TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
 {
     using namespace qel::maintenance;
+    // A command of the offices window, on its committees page.
+    const auto officesCommand = [this](void (TOfficesAndNomComForm::*command)()) -> Road {
+        return [this, command](Windows& windows) -> std::function<void()> {
+            auto form = keep<TOfficesAndNomComForm>(windows, db);
+            form->FormShow();
+            form->NomComPages->setCurrentIndex(TOfficesAndNomComForm::pgCommittees);
+            return [form, command] { ((*form).*command)(); };
+        };
+    };
     const QList<RoadCase> roads = {
         {"global menu changes: clear data",
          [this](Windows& windows) -> std::function<void()> {
@@ -173,26 +182,9 @@ TEST_P(RightsTableTest, NoGroupThatMayNotChangeRowsChangesTheSetByAnyRoad)
              form->NewACEdit->setText(QStringLiteral("312"));
              return [form] { form->OKButtonClick(); };
          }},
-        {"offices: clear all committees",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TOfficesAndNomComForm>(windows, db);
-             form->FormShow();
-             return [form] { form->ClearAllButtonClick(); };
-         }},
-        {"offices: clear a committee's offices",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TOfficesAndNomComForm>(windows, db);
-             form->FormShow();
-             form->NomComPages->setCurrentIndex(TOfficesAndNomComForm::pgCommittees);
-             return [form] { form->Clearoffices1Click(); };
-         }},
-        {"offices: add all offices to a committee",
-         [this](Windows& windows) -> std::function<void()> {
-             auto form = keep<TOfficesAndNomComForm>(windows, db);
-             form->FormShow();
-             form->NomComPages->setCurrentIndex(TOfficesAndNomComForm::pgCommittees);
-             return [form] { form->AddAllOfficesClick(); };
-         }},
+        {"offices: clear all committees", officesCommand(&TOfficesAndNomComForm::ClearAllButtonClick)},
+        {"offices: clear a committee's offices", officesCommand(&TOfficesAndNomComForm::Clearoffices1Click)},
+        {"offices: add all offices to a committee", officesCommand(&TOfficesAndNomComForm::AddAllOfficesClick)},
         {"clerk: clear the address-change log",
          [this](Windows& windows) -> std::function<void()> {
              auto form = keep<TAddChangesForm>(windows, *dm->tbAddChanges, db);

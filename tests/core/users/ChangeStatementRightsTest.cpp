@@ -1,32 +1,16 @@
 // Statements that change rows, run through the connection by code that asks no rights itself, meet
 // the group's rights as posts and deletes do; reading, and the bookkeeping every session writes,
 // go through.
-#include "core/users/GroupRightsPolicy.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Error.h"
-#include "support/Backends.h"
-#include "support/DataSetFixture.h"
+#include "members/MembersDataModule.h"
 
-#include <gtest/gtest.h>
+#include "core/users/GroupRightsPolicy.h"
+#include "platform/db/Error.h"
 
 using namespace qel::core;
 
 namespace {
 
-class ChangeStatementRightsTest : public qel::test::BackendTest {
-protected:
-    void SetUp() override
-    {
-        QEL_REQUIRE_BACKEND();
-        ASSERT_TRUE(set.isValid()) << qPrintable(set.error());
-        ASSERT_TRUE(set.seedSmallCongregation()) << qPrintable(set.error());
-        set.open(db);
-    }
-    void TearDown() override { db.close(); }
-
-    qel::test::DataSetFixture set{GetParam()};
-    qel::db::Connection db;
-};
+class ChangeStatementRightsTest : public MembersDataModuleTest {};
 
 TEST_P(ChangeStatementRightsTest, EachChangeMeetsTheRightsOfTheGroupOnItsTableAndFields)
 {
@@ -58,19 +42,20 @@ TEST_P(ChangeStatementRightsTest, EachChangeMeetsTheRightsOfTheGroupOnItsTableAn
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.group) + ": " + c.sql);
         InstallGroupRights(db, QString::fromLatin1(c.group));
-        const auto count = [&] {
+        // What the refused statements would change, read past the rights.
+        const auto watched = [&] {
             qel::db::Connection peer;
             set.open(peer);
             return peer.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Talents\"")).toInt()
                 + peer.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE \"Goes By\" = 'X'")).toInt();
         };
-        const int before = count();
+        const int before = watched();
         if (c.allowed) {
             EXPECT_NO_THROW(db.exec(QString::fromLatin1(c.sql), c.values));
         } else {
             EXPECT_THROW(db.exec(QString::fromLatin1(c.sql), c.values), qel::db::RightsError);
             EXPECT_THROW(db.run(QString::fromLatin1(c.sql), c.values), qel::db::RightsError);
-            EXPECT_EQ(count(), before);
+            EXPECT_EQ(watched(), before);
         }
         db.setAccessPolicy(nullptr);
     }
