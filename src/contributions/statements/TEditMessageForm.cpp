@@ -79,6 +79,7 @@ void TEditMessageForm::ForbidChanges(const QString& refusal)
 {
     refusal_ = refusal;
     MessageMemo->setReadOnly(true);
+    findChild<QPushButton*>(QStringLiteral("ClearButton"))->setEnabled(false);
 }
 
 void TEditMessageForm::OKButtonClick()

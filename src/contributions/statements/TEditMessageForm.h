@@ -31,8 +31,8 @@ public:
     // when the file cannot be read: the memo is then empty and OK would replace the file.
     bool LoadMessage();
     QString MessageText() const;
-    // For a group that may not change the shared message: the memo only shows it, and OK says
-    // `refusal` and closes without writing.
+    // For a group that may not change the shared message: the memo only shows it ("Clear" is
+    // greyed), and OK says `refusal` and closes without writing.
     void ForbidChanges(const QString& refusal);
 
     void OKButtonClick();

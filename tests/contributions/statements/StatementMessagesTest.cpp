@@ -133,6 +133,7 @@ TEST_F(StatementMessagesTest, AGroupThatMayOnlyReadCannotChangeTheSharedMessages
             qel::ui::ModalShowOverride user([&](QDialog& dialog) {
                 auto& editor = dynamic_cast<TEditMessageForm&>(dialog);
                 EXPECT_EQ(editor.MessageMemo->isReadOnly(), !mayChange);
+                EXPECT_EQ(control<QPushButton>(editor, "ClearButton")->isEnabled(), mayChange);
                 editor.MessageMemo->setPlainText(QStringLiteral("New text"));
                 editor.OKButtonClick();
                 return dialog.result();
