@@ -88,7 +88,7 @@ void TMultiYearPledgesForm::MessagePositionClick(int item)
 
 void TMultiYearPledgesForm::EditMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::MultiYearPledge, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::MultiYearPledge, connection_, this))
         MultiYearMessageMemo = *text;
 }
 

@@ -233,13 +233,13 @@ void TStatementsForm::MessagePositionClick(int item)
 
 void TStatementsForm::EditStatementsMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Contribution, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Contribution, connection_, this))
         MessageMemo = *text;
 }
 
 void TStatementsForm::EditPledgeMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Pledge, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Pledge, connection_, this))
         PledgeMessageMemo = *text;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ChangeStatement.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
@@ -171,7 +172,8 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
-    throw UnreachableError(connectionLostMessage(openedOn_.server->host), driverText, sql);
+    const QString& host = openedOn_.server->host;
+    throw UnreachableError::lost(host, connectionLostMessage(host), driverText, sql);
 }
 
 void Connection::reconnect() const
@@ -274,8 +276,23 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
     throw DatabaseError(userMessage, driver, sql);
 }
 
+void Connection::checkChange(const QString& sql) const
+{
+    if (!policy_)
+        return;
+    const std::optional<ChangeStatement> change = changeOf(sql);
+    if (!change)
+        return;
+    const std::optional<QString> refusal = change->kind == ChangeStatement::Kind::Delete
+                                               ? policy_->refuseDelete(change->table)
+                                               : policy_->refusePost(change->table, change->fields);
+    if (refusal)
+        throw RightsError(*refusal);
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (values.isEmpty()) {
@@ -296,6 +313,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     const QSqlDatabase db = database(); // connects a lost server connection again first
     CachedQuery query = statements_.lend(sql, [&] {
         QSqlQuery fresh(db);

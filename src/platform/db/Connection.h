@@ -87,7 +87,9 @@ public:
     QString databaseFile() const { return databaseFile_; }
     QSqlDatabase database() const;
 
-    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure.
+    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure. A
+    // statement that changes rows (INSERT, UPDATE, DELETE) is first put to the rights hook, as a
+    // post or a delete is, and throws RightsError when the group may not make it.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
     // The same with a statement kept prepared by its text: a data statement (SELECT, INSERT,
     // UPDATE, DELETE) that runs again. Read its rows before the CachedQuery ends.
@@ -136,6 +138,8 @@ private:
     void commitLevel();
     void rollbackLevel();
     void resyncDatasets(const QString& table);
+    // Throws the RightsError of a change statement the rights hook refuses.
+    void checkChange(const QString& sql) const;
     // The server connection broke: the transaction is gone with it.
     [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
     // Connects the broken server connection again; throws UnreachableError while it cannot.

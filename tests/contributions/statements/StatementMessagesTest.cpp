@@ -5,6 +5,7 @@
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/Core.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
@@ -119,6 +120,32 @@ TEST_F(StatementMessagesTest, ClosingByTheFrameKeepsTheFileButTheWindowPrintsThe
     window.findChild<QAction*>(QStringLiteral("EditMessageItem"))->trigger();
     EXPECT_EQ(window.MessageMemo, QStringLiteral("New text\nfor this run"));
     EXPECT_EQ(fileBytes(path(StatementMessage::Contribution)), QByteArray("Old text\r\n"));
+}
+
+TEST_F(StatementMessagesTest, AGroupThatMayOnlyReadCannotChangeTheSharedMessages)
+{
+    qel::db::Connection connection;
+    for (const char* group : {"Read Only Full Access", "Full Access"}) {
+        const bool mayChange = QLatin1String(group) == QLatin1String("Full Access");
+        InstallGroupRights(connection, QString::fromLatin1(group));
+        for (const StatementMessage message :
+             {StatementMessage::Contribution, StatementMessage::Pledge, StatementMessage::MultiYearPledge}) {
+            SCOPED_TRACE(std::string(group) + " " + MessageFileName(message).toStdString());
+            ASSERT_FALSE(WriteStatementMessage(data.path(), message, QStringLiteral("Old text")));
+            prompts.clear();
+            qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+                auto& editor = dynamic_cast<TEditMessageForm&>(dialog);
+                EXPECT_EQ(editor.MessageMemo->isReadOnly(), !mayChange);
+                EXPECT_EQ(control<QPushButton>(editor, "ClearButton")->isEnabled(), mayChange);
+                editor.MessageMemo->setPlainText(QStringLiteral("New text"));
+                editor.OKButtonClick();
+                return dialog.result();
+            });
+            EditStatementMessage(message, connection, nullptr);
+            EXPECT_EQ(fileBytes(path(message)), mayChange ? QByteArray("New text\r\n") : QByteArray("Old text\r\n"));
+            EXPECT_EQ(prompts.count(Kind::Warning), mayChange ? 0 : 1);
+        }
+    }
 }
 
 TEST_F(StatementMessagesTest, AFileThatCannotBeReadOrWrittenIsSaidAndKeepsItsText)
