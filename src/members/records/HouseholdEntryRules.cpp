@@ -55,6 +55,11 @@ void LeavePhoneField(Table& table, const QString& field, const QString& caption)
     });
 }
 
+QStringList TitleItems(const QStringList& titles)
+{
+    return QStringList{QString()} + titles;
+}
+
 void LeaveTitle(Table& person, const QString& title, const QString& caption)
 {
     if (!person.hasRecord())

@@ -8,6 +8,7 @@
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QString>
+#include <QStringList>
 
 class QEvent;
 
@@ -31,6 +32,8 @@ bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString&
 // Leaving a phone box: a field holding only that prefix is emptied.
 void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
 
+// The items of a title box: first no title at all (a child has none), then the titles pick list.
+QStringList TitleItems(const QStringList& titles);
 // Leaving the title box: the person row goes into edit and takes the gender the title says.
 void LeaveTitle(qel::db::Table& person, const QString& title, const QString& caption);
 // Leaving the first-name box of a person being edited: an empty last name takes the family

@@ -45,6 +45,9 @@ public:
     // The object name of a button ("nbFirst", ...).
     static QString buttonName(Button which);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateButtons();
 
@@ -52,6 +55,7 @@ private:
 
     std::array<QToolButton*, ButtonCount> buttons_{};
     std::array<QString, ButtonCount> hints_;
+    std::array<QKeySequence, ButtonCount> keys_;
     std::array<QShortcut*, ButtonCount> shortcuts_{};
     QPointer<qel::db::Table> table_;
     std::function<bool(Button)> beforeAction_;

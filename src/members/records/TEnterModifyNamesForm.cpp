@@ -15,6 +15,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace qel::core;
 using qel::db::DatasetState;
@@ -78,6 +81,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     setObjectName(QStringLiteral("EnterModifyNamesForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    // Escape that closes a drop-down list does not also give up the person being typed.
+    qel::ui::GuardListEscape();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -269,8 +274,9 @@ void TEnterModifyNamesForm::setUserCaptions()
 
 void TEnterModifyNamesForm::fillDropDowns()
 {
+    const QStringList titles = TitleItems(TitlesPickList);
     const std::array<std::pair<QComboBox*, const QStringList*>, 7> lists{{
-        {TitleEdit, &TitlesPickList}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
+        {TitleEdit, &titles}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
         {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
         {AffiliationCombo, &AffiliationPickList},
     }};
@@ -388,6 +394,7 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
         FlexButton->setText(QStringLiteral("Comments"));
         AgeLabel->clear();
         memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        addedMembers_ << memberIDs_.last();
         ++NextFamilyRank;
         {
             const QScopedValueRollback<bool> guard(rebuilding_, true);
@@ -551,11 +558,13 @@ bool TEnterModifyNamesForm::FormClose()
         return answer;
     };
     // Saves or gives up the table's pending change by the answer; Cancel leaves it pending.
-    const auto settle = [&stay](Table& table, Answer answer) {
+    const auto settle = [&stay, this](Table& table, Answer answer) {
         if (stay)
             return;
         if (answer == Answer::Yes)
             table.post();
+        else if (&table == DM->tbIndivInfo)
+            cancelPerson();
         else
             table.cancel();
     };
@@ -578,6 +587,28 @@ bool TEnterModifyNamesForm::FormClose()
         return false;
     DM->tbAddChanges->close();
     return true;
+}
+
+void TEnterModifyNamesForm::cancelPerson()
+{
+    Table& person = *DM->tbIndivInfo;
+    person.cancel();
+    if (!person.hasRecord())
+        return;
+    const qint32 id = qint32(person.value(IndivIdField).toLongLong());
+    const bool nameless = person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()
+                       && person.value(QStringLiteral("Last Name")).toString().trimmed().isEmpty();
+    // A member that already has list rows keeps them and stays.
+    const bool hasLists = std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
+        const auto* table = qobject_cast<const Table*>(model->dataset());
+        return table && table->isOpen() && !table->isEmpty();
+    });
+    if (!addedMembers_.contains(id) || !nameless || hasLists)
+        return;
+    const qsizetype tab = memberIDs_.indexOf(id);
+    person.deleteRecord();
+    addedMembers_.remove(id);
+    GetFamilyMembers(std::max<int>(1, int(tab))); // the member before it
 }
 
 void TEnterModifyNamesForm::done(int result)

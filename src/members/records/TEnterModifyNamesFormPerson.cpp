@@ -118,6 +118,12 @@ void TEnterModifyNamesForm::watchControls()
     connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
     connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
+    DBNavigator1->setBeforeAction([this](RecordNavigator::Button b) {
+        if (b != RecordNavigator::nbCancel)
+            return true;
+        qel::ui::runShowingErrors(windowTitle(), [this] { cancelPerson(); });
+        return false;
+    });
 }
 
 bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "prospects/family/ProspectRules.h"
@@ -94,6 +95,8 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     setObjectName(QStringLiteral("InterestFileForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    // Escape that closes a drop-down list (a new member's title) does not close the window too.
+    qel::ui::GuardListEscape();
 
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -223,7 +226,8 @@ void TInterestFileForm::fillPickListDefaults()
 
 void TInterestFileForm::fillDropDowns()
 {
-    for (const auto& [combo, items] : {std::pair{TitleEdit, &TitlesPickList}, std::pair{MaritalStatusCombo, &MarStatPickList}}) {
+    const QStringList titles = TitleItems(TitlesPickList);
+    for (const auto& [combo, items] : {std::pair{TitleEdit, &titles}, std::pair{MaritalStatusCombo, &MarStatPickList}}) {
         const QSignalBlocker blocker(combo);
         const QString text = combo->currentText();
         combo->clear();
