@@ -227,7 +227,8 @@ void TInterestFileForm::fillPickListDefaults()
 void TInterestFileForm::fillDropDowns()
 {
     const QStringList titles = TitleItems(TitlesPickList);
-    for (const auto& [combo, items] : {std::pair{TitleEdit, &titles}, std::pair{MaritalStatusCombo, &MarStatPickList}}) {
+    for (const auto& [combo, items] : {std::pair<QComboBox*, const QStringList*>{TitleEdit, &titles},
+                                       std::pair<QComboBox*, const QStringList*>{MaritalStatusCombo, &MarStatPickList}}) {
         const QSignalBlocker blocker(combo);
         const QString text = combo->currentText();
         combo->clear();
