@@ -198,7 +198,6 @@ private:
     // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
     void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
-    void dropDown(QComboBox* box);
     void setTabCaption(const QString& caption);
 
     RecordsWindowLinks links_;

@@ -208,7 +208,6 @@ private:
     void firstNameExit();
     void familyNameExit();
     void eMailExit();
-    void dropDown(QComboBox* box);
 
     RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
