@@ -6,10 +6,13 @@
 #include "core/users/GroupRights.h"
 #include "members/records/RecordFieldRules.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QSignalBlocker>
 
 using namespace qel::core;
 using qel::db::DatasetState;
@@ -58,6 +61,15 @@ void LeavePhoneField(Table& table, const QString& field, const QString& caption)
 QStringList TitleItems(const QStringList& titles)
 {
     return QStringList{QString()} + titles;
+}
+
+void DropTitleListDown(QComboBox* title)
+{
+    {
+        const QSignalBlocker quiet(title);
+        title->setCurrentIndex(title->findText(QString()));
+    }
+    qel::ui::DropDownOnceFocused(title);
 }
 
 void LeaveTitle(Table& person, const QString& title, const QString& caption)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QEvent;
 
 namespace qel::db {
@@ -34,6 +35,9 @@ void LeavePhoneField(qel::db::Table& table, const QString& field, const QString&
 
 // The items of a title box: first no title at all (a child has none), then the titles pick list.
 QStringList TitleItems(const QStringList& titles);
+// Entering an empty title box: its list drops down with the no-title item chosen, so that Enter
+// leaves a child without a title.
+void DropTitleListDown(QComboBox* title);
 // Leaving the title box: the person row goes into edit and takes the gender the title says.
 void LeaveTitle(qel::db::Table& person, const QString& title, const QString& caption);
 // Leaving the first-name box of a person being edited: an empty last name takes the family

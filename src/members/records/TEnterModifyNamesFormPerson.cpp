@@ -509,7 +509,7 @@ bool TEnterModifyNamesForm::phoneInsert(QLineEdit* box, const QString& text, boo
 void TEnterModifyNamesForm::titleEnter()
 {
     if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        qel::ui::DropDownOnceFocused(TitleEdit);
+        DropTitleListDown(TitleEdit);
 }
 
 void TEnterModifyNamesForm::titleExit()

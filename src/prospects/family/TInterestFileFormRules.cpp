@@ -270,7 +270,7 @@ void TInterestFileForm::phoneExit(QLineEdit* box)
 void TInterestFileForm::titleEnter()
 {
     if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        qel::ui::DropDownOnceFocused(TitleEdit);
+        DropTitleListDown(TitleEdit);
 }
 
 void TInterestFileForm::titleExit()

@@ -380,9 +380,18 @@ TEST_P(NewMemberByKeys, CancellingANewMemberRemovesItsRow)
 // Saving a person with neither a first nor a last name asks first; No keeps the person open.
 TEST_P(NewMemberByKeys, APersonWithoutANameIsStoredOnlyAfterAQuestion)
 {
-    newHousehold("Okafor, Kim", 4); // a minor child: no title
-    ASSERT_EQ(form->TitleEdit->itemText(0), "") << "the title list offers no title";
-    press(Qt::Key_Return); // the empty item
+    newHousehold("Okafor, Kim", 0);
+    type("Mr");
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("Kim");
+    press(Qt::Key_S, Qt::ControlModifier);
+    memberItem(4)->trigger(); // a minor child: no title
+    settle();
+    ASSERT_TRUE(listDown(form->TitleEdit));
+    EXPECT_EQ(form->TitleEdit->itemText(0), "") << "the title list offers no title";
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->TitleEdit->currentText(), "");
     form->QuickCommentsEdit->setFocus();
     type("born in May");
     const QVariant added = newMember();
