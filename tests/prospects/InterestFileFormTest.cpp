@@ -433,22 +433,9 @@ protected:
         InterestFileFormTest::TearDown();
         TitlesPickList.clear();
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-        settle();
-    }
-    void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(form->windowHandle(), c.toLatin1());
-        settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
+    static void settle() { qel::test::settleEvents(); }
 };
 
 TEST_P(InterestFileKeysTest, EscapeClosesOnlyTheTitleListOfANewMember)

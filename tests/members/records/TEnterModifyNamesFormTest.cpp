@@ -269,22 +269,9 @@ protected:
         MemStatPickList.clear();
         RecordsWindowTest::TearDown();
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-        settle();
-    }
-    void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(form->windowHandle(), c.toLatin1());
-        settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
+    static void settle() { qel::test::settleEvents(); }
     static bool listDown(const QComboBox* box) { return box->view()->isVisible(); }
     // Ctrl+N, a household name, then a member of the add-member menu.
     void newHousehold(const QString& name, int kind)

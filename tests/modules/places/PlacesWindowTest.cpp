@@ -7,11 +7,10 @@
 #include "platform/ui/DateEdit.h"
 #include "members/records/RecordNavigator.h"
 #include "support/ActiveWindow.h"
+#include "support/Typing.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QTest>
 #include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,23 +141,17 @@ TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
     ASSERT_TRUE(qel::test::showActive(*form));
     form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
     form->ResNav->button(RecordNavigator::nbInsert)->click();
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    };
-    settle();
+    qel::test::settleEvents();
     ASSERT_TRUE(form->PlaceCombo->view()->isVisible());
     const int hall = form->PlaceCombo->findText(Hall);
     for (int i = 0; i <= hall; ++i)
-        QTest::keyClick(form->windowHandle(), Qt::Key_Down);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    settle();
+        qel::test::pressKey(*form, Qt::Key_Down);
+    qel::test::pressKey(*form, Qt::Key_Return);
     EXPECT_EQ(form->Reservations().value("Place").toString(), Hall);
     EXPECT_EQ(form->focusWidget(), form->ResTypeCombo);
     EXPECT_TRUE(form->ResTypeCombo->view()->isVisible()) << "the types drop down";
     EXPECT_EQ(form->ResTypeCombo->count(), 3);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Escape); // closes the list, not the window
-    settle();
+    qel::test::pressKey(*form, Qt::Key_Escape); // closes the list, not the window
     EXPECT_FALSE(form->ResTypeCombo->view()->isVisible());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->FormClose());
