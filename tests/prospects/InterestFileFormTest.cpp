@@ -13,6 +13,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/transfer/ProspectTransfer.h"
+#include "members/records/RecordNavigator.h"
 #include "support/ActiveWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
@@ -460,6 +461,36 @@ TEST_P(InterestFileKeysTest, EscapeClosesOnlyTheTitleListOfANewMember)
     EXPECT_EQ(form->FirstNameEdit->text(), "Grace");
     EXPECT_EQ(form->FamilyNameEdit->text(), "Okafor, Daniel & Grace");
     EXPECT_EQ(tabCaptions(), QStringList{"Grace"});
+}
+
+// A new member given up is gone with its prospect row: by the cancel button, or by closing the
+// window before it was saved. One saved once stays.
+TEST_P(InterestFileKeysTest, ANewMemberGivenUpLeavesNoRowBehind)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    goToFamily(jones);
+    const auto rows = [this](const char* table) {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
+    };
+    const int people = rows("Individuals");
+    const int prospects = rows("InterestFile");
+    memberItem(4)->trigger();
+    settle();
+    press(Qt::Key_Escape); // the title list
+    form->EMailEdit->setFocus();
+    type("kid@example.org");
+    ASSERT_TRUE(person().isEditing());
+    form->DBNavigator1->button(RecordNavigator::nbCancel)->click();
+    EXPECT_EQ(rows("Individuals"), people);
+    EXPECT_EQ(rows("InterestFile"), prospects);
+    EXPECT_EQ(tabCaptions(), (QStringList{"Al", "Bea", "Cy"}));
+
+    memberItem(4)->trigger(); // and straight out of the window
+    settle();
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(rows("Individuals"), people);
+    EXPECT_EQ(rows("InterestFile"), prospects);
 }
 
 } // namespace

@@ -58,6 +58,12 @@ void LeavePhoneField(Table& table, const QString& field, const QString& caption)
     });
 }
 
+bool HasNoName(const Table& person)
+{
+    return person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()
+        && person.value(QStringLiteral("Last Name")).toString().trimmed().isEmpty();
+}
+
 QStringList TitleItems(const QStringList& titles)
 {
     return QStringList{QString()} + titles;

@@ -33,6 +33,9 @@ bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString&
 // Leaving a phone box: a field holding only that prefix is emptied.
 void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
 
+// Whether the person row (as it stands) has neither a first nor a last name.
+bool HasNoName(const qel::db::Table& person);
+
 // The items of a title box: first no title at all (a child has none), then the titles pick list.
 QStringList TitleItems(const QStringList& titles);
 // Entering an empty title box: its list drops down with the no-title item chosen, so that Enter

@@ -192,7 +192,12 @@ void RecordNavigator::BtnClick(Button which)
         case nbDelete: table_->deleteRecord(); break;
         case nbEdit: table_->edit(); break;
         case nbPost: table_->post(); break;
-        case nbCancel: table_->cancel(); break;
+        case nbCancel:
+            if (cancelAction_)
+                cancelAction_();
+            else
+                table_->cancel();
+            break;
         case nbRefresh: table_->refresh(); break;
         }
     } catch (const qel::db::Error& error) {

@@ -186,6 +186,9 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
+    // A member saved (with a name, or without one after the question) is the user's to keep.
+    connect(DM->tbIndivInfo, &Table::afterPost, this,
+            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
     for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
         connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
@@ -558,13 +561,11 @@ bool TEnterModifyNamesForm::FormClose()
         return answer;
     };
     // Saves or gives up the table's pending change by the answer; Cancel leaves it pending.
-    const auto settle = [&stay, this](Table& table, Answer answer) {
+    const auto settle = [&stay](Table& table, Answer answer) {
         if (stay)
             return;
         if (answer == Answer::Yes)
             table.post();
-        else if (&table == DM->tbIndivInfo)
-            cancelPerson();
         else
             table.cancel();
     };
@@ -582,6 +583,8 @@ bool TEnterModifyNamesForm::FormClose()
                                    + QStringLiteral("'s record?");
             settle(person, person.isModified() ? ask(question) : Answer::No);
         }
+        if (!stay)
+            cancelPerson(); // a new member left without a name
     });
     if (!settled || stay)
         return false;
@@ -592,18 +595,17 @@ bool TEnterModifyNamesForm::FormClose()
 void TEnterModifyNamesForm::cancelPerson()
 {
     Table& person = *DM->tbIndivInfo;
-    person.cancel();
+    if (person.isEditing())
+        person.cancel();
     if (!person.hasRecord())
         return;
     const qint32 id = qint32(person.value(IndivIdField).toLongLong());
-    const bool nameless = person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()
-                       && person.value(QStringLiteral("Last Name")).toString().trimmed().isEmpty();
     // A member that already has list rows keeps them and stays.
     const bool hasLists = std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
         const auto* table = qobject_cast<const Table*>(model->dataset());
         return table && table->isOpen() && !table->isEmpty();
     });
-    if (!addedMembers_.contains(id) || !nameless || hasLists)
+    if (!addedMembers_.contains(id) || !HasNoName(person) || hasLists)
         return;
     const qsizetype tab = memberIDs_.indexOf(id);
     person.deleteRecord();

@@ -175,8 +175,8 @@ private:
     void setUserCaptions();
     // Posts a pending edit; false (after the user was told) when it was refused.
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    // Gives up the person's pending change. A member added in this window that was never saved
-    // with a name goes altogether, with its tab.
+    // Gives up the person's pending change. A member added in this window that nobody saved since
+    // and that has no name goes altogether, with its tab.
     void cancelPerson();
 
     // Field rules (TEnterModifyNamesFormPerson.cpp).
@@ -209,7 +209,7 @@ private:
     QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
     QList<qint32> memberIDs_;
-    QSet<qint32> addedMembers_; // the members this window added
+    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;

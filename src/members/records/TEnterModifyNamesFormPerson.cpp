@@ -119,12 +119,7 @@ void TEnterModifyNamesForm::watchControls()
     connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
     connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setBeforeAction([this](RecordNavigator::Button b) {
-        if (b != RecordNavigator::nbCancel)
-            return true;
-        qel::ui::runShowingErrors(windowTitle(), [this] { cancelPerson(); });
-        return false;
-    });
+    DBNavigator1->setCancelAction([this] { cancelPerson(); });
 }
 
 bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Filter;
@@ -141,6 +143,9 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
+    // A member saved (with a name, or without one after the question) is the user's to keep.
+    connect(DM->tbIndivInfo, &Table::afterPost, this,
+            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
     InterestFileForm = this;
 }
 
@@ -358,6 +363,7 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
         prospect.post();
 
         memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        addedMembers_ << memberIDs_.last();
         ++NextFamilyRank;
         {
             const QScopedValueRollback<bool> guard(rebuilding_, true);
@@ -448,6 +454,27 @@ void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QStri
 
 // ---- closing --------------------------------------------------------------------------------------
 
+void TInterestFileForm::cancelPerson()
+{
+    Table& person = *DM->tbIndivInfo;
+    Table& prospect = *DM->tbInterestFile;
+    if (person.isEditing())
+        person.cancel();
+    if (!person.hasRecord())
+        return;
+    const qint32 id = qint32(person.value(IndivIdField).toLongLong());
+    if (!addedMembers_.contains(id) || !HasNoName(person))
+        return;
+    const qsizetype tab = memberIDs_.indexOf(id);
+    if (prospect.isEditing())
+        prospect.cancel();
+    while (prospect.isOpen() && !prospect.isEmpty())
+        prospect.deleteRecord();
+    person.deleteRecord();
+    addedMembers_.remove(id);
+    GetFamilyMembers(std::max<int>(1, int(tab))); // the member before it
+}
+
 bool TInterestFileForm::FormClose()
 {
     Table& family = *DM->tbFamilyInfo;
@@ -476,6 +503,7 @@ bool TInterestFileForm::FormClose()
             else
                 person.cancel();
         }
+        cancelPerson(); // a new member left without a name
         // The prospect row goes with its person's answer.
         if (prospect.isEditing())
             prospect.post();

@@ -78,6 +78,7 @@ void TInterestFileForm::connectControls()
 
     connect(NamePages, &QTabBar::currentChanged, this, &TInterestFileForm::NamePagesChange);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
+    DBNavigator1->setCancelAction([this] { cancelPerson(); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TInterestFileForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);

@@ -362,6 +362,15 @@ TEST_P(NewMemberByKeys, CancellingANewMemberRemovesItsRow)
     press(Qt::Key_Escape);
     EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ? AND "First Name" = 'Daniel')", {daniel}), 1);
     EXPECT_EQ(tabCaptions(), QStringList{"Daniel"});
+
+    // A member added and the window closed at once.
+    memberItem(1)->trigger();
+    settle();
+    press(Qt::Key_Escape);
+    const QVariant grace = newMember();
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {grace}), 0);
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {daniel}), 1);
 }
 
 // Saving a person with neither a first nor a last name asks first; No keeps the person open.
