@@ -14,6 +14,8 @@
 #include <QFocusEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
@@ -62,6 +64,23 @@ bool HasNoName(const Table& person)
 {
     return person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()
         && person.value(QStringLiteral("Last Name")).toString().trimmed().isEmpty();
+}
+
+std::optional<int> GiveUpPersonChange(Table& person, QSet<qint32>& added, const QList<qint32>& memberIDs,
+                                      const std::function<bool()>& removeRows)
+{
+    if (person.isEditing())
+        person.cancel();
+    if (!person.hasRecord())
+        return std::nullopt;
+    const qint32 id = qint32(person.value(schema::IndivIdField).toLongLong());
+    if (!added.contains(id) || !HasNoName(person))
+        return std::nullopt;
+    const qsizetype tab = memberIDs.indexOf(id);
+    if (!removeRows())
+        return std::nullopt;
+    added.remove(id);
+    return std::max<int>(1, int(tab));
 }
 
 QStringList TitleItems(const QStringList& titles)

@@ -594,23 +594,18 @@ bool TEnterModifyNamesForm::FormClose()
 
 void TEnterModifyNamesForm::cancelPerson()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (person.isEditing())
-        person.cancel();
-    if (!person.hasRecord())
-        return;
-    const qint32 id = qint32(person.value(IndivIdField).toLongLong());
-    // A member that already has list rows keeps them and stays.
-    const bool hasLists = std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
-        const auto* table = qobject_cast<const Table*>(model->dataset());
-        return table && table->isOpen() && !table->isEmpty();
+    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [this] {
+        // A member that already has list rows keeps them and stays.
+        if (std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
+                const auto* table = qobject_cast<const Table*>(model->dataset());
+                return table && table->isOpen() && !table->isEmpty();
+            }))
+            return false;
+        DM->tbIndivInfo->deleteRecord();
+        return true;
     });
-    if (!addedMembers_.contains(id) || !HasNoName(person) || hasLists)
-        return;
-    const qsizetype tab = memberIDs_.indexOf(id);
-    person.deleteRecord();
-    addedMembers_.remove(id);
-    GetFamilyMembers(std::max<int>(1, int(tab))); // the member before it
+    if (before)
+        GetFamilyMembers(*before);
 }
 
 void TEnterModifyNamesForm::done(int result)

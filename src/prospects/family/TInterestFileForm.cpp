@@ -36,8 +36,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Filter;
@@ -456,23 +454,17 @@ void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QStri
 
 void TInterestFileForm::cancelPerson()
 {
-    Table& person = *DM->tbIndivInfo;
-    Table& prospect = *DM->tbInterestFile;
-    if (person.isEditing())
-        person.cancel();
-    if (!person.hasRecord())
-        return;
-    const qint32 id = qint32(person.value(IndivIdField).toLongLong());
-    if (!addedMembers_.contains(id) || !HasNoName(person))
-        return;
-    const qsizetype tab = memberIDs_.indexOf(id);
-    if (prospect.isEditing())
-        prospect.cancel();
-    while (prospect.isOpen() && !prospect.isEmpty())
-        prospect.deleteRecord();
-    person.deleteRecord();
-    addedMembers_.remove(id);
-    GetFamilyMembers(std::max<int>(1, int(tab))); // the member before it
+    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [] {
+        Table& prospect = *DM->tbInterestFile;
+        if (prospect.isEditing())
+            prospect.cancel();
+        while (prospect.isOpen() && !prospect.isEmpty())
+            prospect.deleteRecord();
+        DM->tbIndivInfo->deleteRecord();
+        return true;
+    });
+    if (before)
+        GetFamilyMembers(*before);
 }
 
 bool TInterestFileForm::FormClose()
