@@ -13,6 +13,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
+#include "support/ModalWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -505,6 +506,19 @@ TEST_P(EnterContribsFormTest, HusbandWifeOnlyForAHusbandOrAWife)
     form->AddressToChange(QStringLiteral("Husband/Wife"));
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(person().value(QStringLiteral("Address Statement To")).toString(), QStringLiteral("Husband/Wife"));
+}
+
+// A look at the giver's family empties the search box and keeps the giver: the next Enter starts
+// a gift of that person, not of the first one in the list.
+TEST_P(EnterContribsFormTest, AFamilyLookedAtLeavesItsGiverChosen)
+{
+    form->SearchEdit->setText(QStringLiteral("Baker"));
+    person().next();
+    ASSERT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
+    qel::test::whenModalShows([](QWidget*) {}, QDialog::Rejected);
+    form->ShowFamilyOfCurrentGiver();
+    EXPECT_TRUE(form->SearchEdit->text().isEmpty());
+    EXPECT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
 }
 
 TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace qel::test {
 
@@ -29,6 +30,29 @@ inline void typeInto(QWidget* box, const QString& text)
     QTest::keyClicks(combo ? static_cast<QWidget*>(combo->lineEdit()) : box, text);
     focusOut(box);
     QCoreApplication::processEvents(); // what leaving the box left for later
+}
+
+// What the keys just sent left for later (a list dropped down once the focus settled, a focus moved).
+inline void settleEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A key sent through the window as the keyboard sends it: shortcuts take part, and a drop-down list
+// that is down takes the keys meant for it.
+inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    settleEvents();
+}
+
+// Plain characters typed the same way, into whatever has the focus.
+inline void typeKeys(QWidget& window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window.windowHandle(), c.toLatin1());
+    settleEvents();
 }
 
 } // namespace qel::test

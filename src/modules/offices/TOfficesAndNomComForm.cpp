@@ -410,7 +410,8 @@ void TOfficesAndNomComForm::NamesListMouseUp()
     const qint32 familyId = people().value(QStringLiteral("Family ID Num")).toInt();
     const qint32 indivId = people().value(IndivId).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
-    Names->ClearSearch();
+    // The offices shown stay those of the person looked at.
+    Names->ClearSearchKeepRow();
     Names->FocusSearch();
 }
 

@@ -5,8 +5,13 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "members/records/RecordNavigator.h"
+#include "support/ActiveWindow.h"
+#include "support/Typing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -126,6 +131,30 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
                      {Today.addDays(30).toString(Qt::ISODate)})
                   .toString(),
               "19:30:00");
+}
+
+// A new reservation by keyboard: the place list drops down, and once a place is chosen the list
+// of reservation types drops down for the next choice.
+TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    form->ResNav->button(RecordNavigator::nbInsert)->click();
+    qel::test::settleEvents();
+    ASSERT_TRUE(form->PlaceCombo->view()->isVisible());
+    const int hall = form->PlaceCombo->findText(Hall);
+    for (int i = 0; i <= hall; ++i)
+        qel::test::pressKey(*form, Qt::Key_Down);
+    qel::test::pressKey(*form, Qt::Key_Return);
+    EXPECT_EQ(form->Reservations().value("Place").toString(), Hall);
+    EXPECT_EQ(form->focusWidget(), form->ResTypeCombo);
+    EXPECT_TRUE(form->ResTypeCombo->view()->isVisible()) << "the types drop down";
+    EXPECT_EQ(form->ResTypeCombo->count(), 3);
+    qel::test::pressKey(*form, Qt::Key_Escape); // closes the list, not the window
+    EXPECT_FALSE(form->ResTypeCombo->view()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->FormClose());
 }
 
 // Closing posts a reservation being edited that has a place, and gives up one without.
