@@ -31,7 +31,7 @@ int RunCompanionProgram(QWidget& mainWindow)
     TConfigurationTable& configuration = ConfigurationTable();
     configuration.SetFolder(SystemDir);
     if (configuration.FileExists())
-        OpenConfiguration();
+        OpenConfiguration(qel::db::OpenMode::ReadOnly);
     if (!ConfigOK) {
         configuration.Close();
         return 0;
