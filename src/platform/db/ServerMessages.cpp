@@ -51,15 +51,10 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
         .arg(host);
 }
 
-namespace {
-
-// The server as the user can find it in "QEL Server.txt".
 QString serverName(const ServerAddress& server)
 {
     return QStringLiteral("\"%1\" (port %2, database \"%3\")").arg(server.host).arg(server.port).arg(server.database);
 }
-
-} // namespace
 
 QString connectionLostMessage(const ServerAddress& server)
 {

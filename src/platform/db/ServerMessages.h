@@ -14,6 +14,8 @@ struct ServerAddress;
 // Why opening a connection to the server at `host` failed, from the client library's `driverText`.
 QString serverFailureMessage(const QString& host, const QString& user, const QString& database,
                              const QString& driverText);
+// The server and database as the user finds them in "QEL Server.txt": "host" (port N, database "name").
+QString serverName(const ServerAddress& server);
 // The connection to `server` broke during the session.
 QString connectionLostMessage(const ServerAddress& server);
 // `server` is still unreachable (a later action during the same outage).
