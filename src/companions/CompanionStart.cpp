@@ -33,7 +33,7 @@ int RunCompanionProgram(QWidget& mainWindow)
     TConfigurationTable& configuration = ConfigurationTable();
     configuration.SetFolder(SystemDir);
     if (configuration.FileExists())
-        OpenConfiguration();
+        OpenConfiguration(qel::db::OpenMode::ReadOnly);
     if (!ConfigOK) {
         configuration.Close();
         return 0;

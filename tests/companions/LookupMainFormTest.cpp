@@ -15,6 +15,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableLock.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 
@@ -138,6 +139,32 @@ TEST_P(LookupMainFormTest, StartUpWithoutLoginShowsTheFirstFamilyAndGivesAdminis
     EXPECT_EQ(tabCaptions(), (QStringList{"Bob", "Amy", "Tim"}));
     EXPECT_EQ(shownPerson(), bob);
     EXPECT_TRUE(form->FamilyNameEdit->isReadOnly());
+}
+
+TEST_P(LookupMainFormTest, SoleUseElsewhereIsOfferedAgainAndFindFamilyOpensTheTablesOnceItEnds)
+{
+    // Another workstation's restore holds the families.
+    std::unique_ptr<qel::db::TableLock> restore =
+        qel::db::TableLock::acquire(data.db, QStringLiteral("FamilyRecords"), qel::db::LockMode::Exclusive);
+    prompts.thenAnswer(qel::ui::Answer::Yes, QStringLiteral("The table FamilyRecords is in sole use by another user."))
+        .thenAnswer(qel::ui::Answer::No, QStringLiteral("Try again now?"));
+    start();
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(form->IsLoggedIn());
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+
+    // The restore is done: Find Family opens the tables and the finder comes up.
+    restore.reset();
+    int finderShown = 0;
+    qel::ui::ModalShowOverride user([&](QDialog&) {
+        ++finderShown;
+        return int(QDialog::Rejected);
+    });
+    form->FindFamilyButtonClick();
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(finderShown, 1);
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
 }
 
 TEST_P(LookupMainFormTest, LoginRequiredGroupSetsMenusAndAFailedLoginEndsTheProgram)

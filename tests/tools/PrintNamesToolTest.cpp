@@ -1,8 +1,12 @@
 // The print-names tool as the README runs it: from build/devtools, with or without a display.
 
+#include "../contributions/GiftRows.h"
 #include "../members/MembersSet.h"
 
+#include "core/schema/SchemaCatalogue.h"
+
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,15 +23,15 @@ struct ToolRun {
     QString err;
 };
 
-// Runs the tool beside the test programs' folder without a display; it must end on its own.
-ToolRun runPrintNames(const QStringList& arguments)
+// Runs a tool of build/devtools without a display; it must end on its own.
+ToolRun runTool(const QString& name, const QStringList& arguments)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     tool.setProcessEnvironment(env);
-    tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../devtools/printnames")), arguments);
+    tool.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../devtools/") + name), arguments);
     ToolRun run;
     if (!tool.waitForStarted())
         return run;
@@ -37,6 +41,23 @@ ToolRun runPrintNames(const QStringList& arguments)
     run.exitCode = tool.exitCode();
     run.err = QString::fromLocal8Bit(tool.readAllStandardError());
     return run;
+}
+
+ToolRun runPrintNames(const QStringList& arguments)
+{
+    return runTool(QStringLiteral("printnames"), arguments);
+}
+
+// A name list and a statement run of the set in `folder`, each to a text dump in `out`.
+struct ToolCase {
+    const char* tool;
+    QStringList arguments;
+};
+QList<ToolCase> toolCases(const QString& folder, const qel::test::TempFolder& out)
+{
+    return {{"printnames", {folder, QStringLiteral("--form"), QStringLiteral("0"), QStringLiteral("--dump"),
+                            out.file(QStringLiteral("names.txt"))}},
+            {"statements", {folder, QStringLiteral("--dump"), out.file(QStringLiteral("statements.txt"))}}};
 }
 
 class PrintNamesToolTest : public ::testing::Test {
@@ -81,4 +102,45 @@ TEST_F(PrintNamesToolTest, AMessageGoesToStandardErrorAndTheToolFails)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Warning: You must select the fields you wish to export")))
         << run.err.toStdString();
+}
+
+TEST(ToolsOnASetTest, AServerSetIsReadThroughItsServerFileAndItsFolderGetsNoNewFile)
+{
+    if (!qel::test::testServer())
+        GTEST_SKIP() << qel::test::NoTestServer;
+    MembersSet data(qel::test::Backend::PostgreSQL);
+    ASSERT_TRUE(data.set.isValid()) << data.set.error().toStdString();
+    const qint32 sam = data.addPerson(data.addFamily(QStringLiteral("Served"), {{"resAddress1", "1 Main St"}, {"resCity", "Fairview"},
+                                                               {"resState", "OH"}, {"resZip", "44101"}}),
+                                      1, QStringLiteral("Served"),
+                                      QStringLiteral("Sam"), QStringLiteral("Sam"));
+    data.db.declareTables(qel::core::schema::dataSetTables());
+    addGift(data.db, sam, QDate::currentDate(), {{QStringLiteral("Tithe"), "25.00"}});
+    const QStringList before = QDir(data.set.dataPath()).entryList(QDir::Files);
+    qel::test::TempFolder out;
+    for (const ToolCase& tool : toolCases(data.set.dataPath(), out)) {
+        SCOPED_TRACE(tool.tool);
+        const ToolRun run = runTool(QString::fromLatin1(tool.tool), tool.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    QFile names(out.file(QStringLiteral("names.txt")));
+    ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+    const QByteArray printed = names.readAll();
+    EXPECT_TRUE(printed.contains("Served")) << printed.toStdString();
+    EXPECT_EQ(QDir(data.set.dataPath()).entryList(QDir::Files), before);
+}
+
+TEST(ToolsOnASetTest, AFolderWithoutASetIsAnErrorAndStaysEmpty)
+{
+    qel::test::TempFolder empty;
+    qel::test::TempFolder out;
+    for (const ToolCase& tool : toolCases(empty.path(), out)) {
+        SCOPED_TRACE(tool.tool);
+        const ToolRun run = runTool(QString::fromLatin1(tool.tool), tool.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("holds no data-file set"))) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }

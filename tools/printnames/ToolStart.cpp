@@ -1,11 +1,15 @@
 #include "ToolStart.h"
 
+#include "core/data/SetDatabase.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <exception>
+
+namespace SetDatabase = qel::core::SetDatabase;
 
 void UseOffscreenWithoutDisplay()
 {
@@ -16,8 +20,18 @@ void UseOffscreenWithoutDisplay()
 
 bool OpenToolDataSet(qel::db::Connection& connection, const QString& folder, QTextStream& err)
 {
+    // As the programs find it: a server file makes the folder a server set, else its dictionary
+    // file holds the tables. The tools only read, so nothing is made in the folder.
+    const QString dictionary = QDir(folder).filePath(QStringLiteral("QEL2009.ADD"));
+    const bool onServer = QFileInfo(SetDatabase::ServerFilePath(dictionary)).isFile();
+    if (!onServer && !QFileInfo(dictionary).isFile()) {
+        err << "The folder \"" << folder << "\" holds no data-file set: neither \"QEL2009.ADD\" nor \""
+            << SetDatabase::ServerFileName << "\" is there.\n";
+        return false;
+    }
     try {
-        connection.openSqlite(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")));
+        SetDatabase::Open(connection, dictionary, onServer ? SetDatabase::Network : QStringLiteral("Local"),
+                          qel::db::OpenMode::ReadOnly);
         connection.declareTables(qel::core::schema::dataSetTables());
     } catch (const std::exception& error) {
         err << "The data-file set could not be opened: " << error.what() << "\n";

@@ -58,6 +58,9 @@ using qel::db::Table;
 namespace {
 
 const QString Caption = QStringLiteral("QEL Zideru 2009.1");
+const QString SoleUseRetryQuestion =
+    QStringLiteral("\r\rThis ends when the other workstation's work on the data (a restore, for instance) is "
+                   "done.\rTry again now? (No: Find Family tries again later.)");
 using schema::FamilyIdField;
 using schema::IndivIdField;
 using schema::FamilyNameOrder;
@@ -198,13 +201,25 @@ void TLookupMainForm::OpenDataFiles()
     // The detail tables first stay quiet until their master is open.
     for (Table* table : {tbFam_.get(), tbInd_.get(), lists_[0].get(), lists_[1].get(), lists_[2].get(),
                          lists_[3].get(), lists_[4].get()}) {
-        try {
-            if (!table->isOpen())
+        bool tryAgain = true;
+        while (tryAgain && !table->isOpen()) {
+            tryAgain = false;
+            try {
                 table->open();
-        } catch (const qel::db::RightsError&) {
-            // The group may not read this table: its list stays empty.
-        } catch (const qel::db::Error& e) {
-            qel::ui::showError(Caption, e);
+            } catch (const qel::db::RightsError&) {
+                // The group may not read this table: its list stays empty.
+            } catch (const qel::db::LockError& e) {
+                // Another workstation's restore holds the set for a while; it ends with the restore.
+                if (qel::ui::prompts().confirm(Caption, e.userMessage() + SoleUseRetryQuestion,
+                                               qel::ui::Buttons::YesNo, qel::ui::MessageKind::Warning, 0)
+                    != qel::ui::Answer::Yes) {
+                    loggedIn_ = false;
+                    return;
+                }
+                tryAgain = true;
+            } catch (const qel::db::Error& e) {
+                qel::ui::showError(Caption, e);
+            }
         }
     }
     // A folder this user may only read was read without its lock files: said once.
@@ -212,6 +227,17 @@ void TLookupMainForm::OpenDataFiles()
         qel::ui::prompts().information(Caption, *notice);
     loggedIn_ = connection_->isOpen() && tbFam_->isOpen();
     SelectMemberList(MemberList(memberList_));
+}
+
+bool TLookupMainForm::dataFilesOpen()
+{
+    // A start that met another workstation's sole use tries again once the user asks for a family.
+    if (!loggedIn_ && connection_->isOpen() && !tbFam_->isOpen()) {
+        OpenDataFiles();
+        if (loggedIn_)
+            GetFamilyMembers(1);
+    }
+    return loggedIn_;
 }
 
 void TLookupMainForm::ReadAllPickLists()
@@ -303,7 +329,7 @@ void TLookupMainForm::ClearYears()
 
 void TLookupMainForm::FindFamilyButtonClick()
 {
-    if (!famFinder_ || !loggedIn_)
+    if (!famFinder_ || !dataFilesOpen())
         return;
     if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
         guarded([&] {
@@ -316,7 +342,7 @@ void TLookupMainForm::FindFamilyButtonClick()
 
 void TLookupMainForm::FindIndividualButtonClick()
 {
-    if (!indFinder_ || !loggedIn_)
+    if (!indFinder_ || !dataFilesOpen())
         return;
     if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
         return;

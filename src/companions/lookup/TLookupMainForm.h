@@ -70,7 +70,8 @@ public:
     // Connects and logs in; false when the program ends.
     bool SetDataPath();
     // Opens the family, individual and member list tables; a table the user's group may not open
-    // stays closed (its list shows nothing).
+    // stays closed (its list shows nothing). A table in another workstation's sole use (a restore)
+    // is offered again until the user says No; the window then waits for Find Family to try again.
     void OpenDataFiles();
     void ReadAllPickLists();
 
@@ -138,6 +139,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tables are open, opening them again first when a start met another workstation's sole use.
+    bool dataFilesOpen();
     // Construction (TLookupMainFormLayout.cpp).
     void buildMenu();
     QWidget* buildFamilyPanel();

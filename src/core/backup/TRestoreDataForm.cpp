@@ -5,10 +5,13 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/SetTransfer.h"
 #include "core/schema/NewDataSet.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "platform/db/Error.h"
+#include "platform/db/ServerMessages.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -92,10 +95,23 @@ void TRestoreDataForm::FormActivate()
 {
     const TConfigurationTable& table = ConfigurationTable();
     lblDescription->setText(table.IsOpen() ? table.Current().FileDescription : QString());
-    lblDataPath->setText(DataPath);
+    lblDataPath->setText(DataPath.str() + restoredServerText(QStringLiteral("\n")));
     btnRestore->setEnabled(false);
     for (QCheckBox* box : {cbDataFiles, cbPreferences, cbPictures})
         offer(box, false);
+}
+
+QString TRestoreDataForm::restoredServerText(const QString& lineBreak)
+{
+    // A server set's tables are replaced on its server: the window names that database too.
+    if (!SetDatabase::IsNetwork(CurrentServerConnection))
+        return {};
+    try {
+        return lineBreak + QStringLiteral("and the tables of the database server ")
+            + qel::db::serverName(SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(DictionaryPath)));
+    } catch (const qel::db::Error&) {
+        return {}; // the restore itself says what is wrong with the server file
+    }
 }
 
 void TRestoreDataForm::offer(QCheckBox* box, bool available)
@@ -158,9 +174,9 @@ void TRestoreDataForm::RestoreDataClick()
     // The live files are replaced: the user confirms first.
     if (!qel::ui::prompts().askYesNo(
             Caption,
-            QStringLiteral("The files of this QEL file will be replaced by those of the backup file\r\r%1\r\r"
+            QStringLiteral("The files of this QEL file%1 will be replaced by those of the backup file\r\r%2\r\r"
                            "Are you sure you want to restore now?")
-                .arg(backupFileName_),
+                .arg(restoredServerText(QStringLiteral("\r")), backupFileName_),
             qel::ui::MessageKind::Warning))
         return;
 

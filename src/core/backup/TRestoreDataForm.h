@@ -46,6 +46,8 @@ protected:
 
 private:
     void offer(QCheckBox* box, bool available);
+    // On a server set: `lineBreak` and the server database the restore replaces; else nothing.
+    static QString restoredServerText(const QString& lineBreak);
 
     QString backupFileName_;
     BackupContents contents_;

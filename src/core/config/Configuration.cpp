@@ -28,10 +28,17 @@ void setDataPath(const QString& folder)
     DictionaryPath = DataPath.str() + DictionaryFile;
 }
 
+// Writes a changed row back; a program that only reads the table keeps the change for this run.
+void keepRow(TConfigurationTable& table, const ConfigurationRow& row)
+{
+    if (!table.IsReadOnly())
+        table.Post(row);
+}
+
 // The pictures and video folders of the current row, upgrading an older layout first.
 void loadFoldersOfCurrentRow(TConfigurationTable& table)
 {
-    if (!table.HasCurrentLayout()) {
+    if (!table.HasCurrentLayout() && !table.IsReadOnly()) {
         RestructureConfigurationTable();
         PicturesFolder.clear();
     }
@@ -47,9 +54,9 @@ void openSingleSet(TConfigurationTable& table)
     if (!table.Current().UseWebVideo) {
         ConfigurationRow row = table.Current();
         row.UseWebVideo = true;
-        table.Post(row);
+        keepRow(table, row);
     }
-    WebVideoEnabled = *table.Current().UseWebVideo;
+    WebVideoEnabled = table.Current().UseWebVideo.value_or(true);
 
     if (DataFolderExists(DataPath)) {
         ConfigOK = true;
@@ -71,7 +78,7 @@ void openSingleSet(TConfigurationTable& table)
     ConfigOK = true;
     ConfigurationRow row = table.Current();
     row.DataFilesPath = DataPath;
-    table.Post(row);
+    keepRow(table, row);
 }
 
 // The walk over several rows (or none) in rank order: the first set whose folder exists wins.
@@ -112,13 +119,13 @@ bool DataFolderExists(const QString& dataPath)
     return !dataPath.isEmpty() && QFileInfo(dataPath).isDir();
 }
 
-void OpenConfiguration()
+void OpenConfiguration(qel::db::OpenMode mode)
 {
     TConfigurationTable& table = ConfigurationTable();
     ConfigOK = false;
     try {
         table.SetFolder(SystemDir);
-        table.Open(TConfigurationTable::FileRankOrder);
+        table.Open(TConfigurationTable::FileRankOrder, mode);
         table.First();
         if (table.RecordCount() == 1)
             openSingleSet(table);

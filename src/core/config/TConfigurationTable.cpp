@@ -124,7 +124,7 @@ qel::db::Connection& TConfigurationTable::connection() const
     return *connection_;
 }
 
-void TConfigurationTable::Open(const QString& indexName)
+void TConfigurationTable::Open(const QString& indexName, qel::db::OpenMode mode)
 {
     Close();
     if (!FileExists())
@@ -132,13 +132,18 @@ void TConfigurationTable::Open(const QString& indexName)
                                      QString());
     try {
         connection_ = std::make_unique<qel::db::Connection>();
-        connection_->openSqlite(FilePath());
-        try {
-            lock_ = qel::db::TableLock::acquire(*connection_, Definition().name, qel::db::LockMode::Exclusive);
-        } catch (const qel::db::LockError&) {
-            throw qel::db::LockError(QStringLiteral("The configuration table \"%1\" is in use by another QEL program.\r"
-                                                    "Close the other program and start QEL again.")
-                                         .arg(FilePath()));
+        connection_->openSqlite(FilePath(), mode);
+        readOnly_ = mode == qel::db::OpenMode::ReadOnly;
+        // A reader sees rows written whole (the engine's own locking); only a writer needs sole use.
+        if (!readOnly_) {
+            try {
+                lock_ = qel::db::TableLock::acquire(*connection_, Definition().name, qel::db::LockMode::Exclusive);
+            } catch (const qel::db::LockError&) {
+                throw qel::db::LockError(
+                    QStringLiteral("The configuration table \"%1\" is in use by another QEL program.\r"
+                                   "Close the other program and start QEL again.")
+                        .arg(FilePath()));
+            }
         }
         if (!connection_->tableExists(Definition().name))
             throw qel::db::DatabaseError(
@@ -155,6 +160,7 @@ void TConfigurationTable::Close()
 {
     lock_.reset();
     connection_.reset();
+    readOnly_ = false;
     rows_.clear();
     current_ = -1;
     eof_ = true;

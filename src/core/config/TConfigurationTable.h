@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigurationRow.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 
 #include <QList>
@@ -11,14 +12,15 @@
 #include <optional>
 
 namespace qel::db {
-class Connection;
 class TableLock;
 }
 
 namespace qel::core {
 
 // The configuration table "QEL Configuration.ADT": one row per data-file set of this workstation,
-// kept as a one-table SQLite file in the program folder and held for sole use while open.
+// kept as a one-table SQLite file in the program folder and held for sole use while open for
+// writing. A program that only reads it (the companion programs) opens it read-only, beside the
+// main program that holds it.
 //
 // It behaves as a small cursor: after Open the current row is the first in the active index
 // ("File Rank Order": rank, then description without regard to case; or "Config ID Num Order").
@@ -49,11 +51,13 @@ public:
     QString FilePath() const;
     bool FileExists() const;
 
-    // Opens the file for sole use on an index; throws qel::db::LockError when another program holds
-    // it and qel::db::DatabaseError when it cannot be read.
-    void Open(const QString& indexName = FileRankOrder);
+    // Opens the file on an index: for writing in sole use, or read-only without taking any use of it.
+    // Throws qel::db::LockError when another program holds it for writing and qel::db::DatabaseError
+    // when it cannot be read.
+    void Open(const QString& indexName = FileRankOrder, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
     void Close();
     bool IsOpen() const;
+    bool IsReadOnly() const { return readOnly_; }
 
     // Creates an empty table of the current layout with both indexes, replacing nothing: an
     // existing file is an error. Leaves the table closed.
@@ -94,6 +98,7 @@ private:
     QString index_ = FileRankOrder;
     std::unique_ptr<qel::db::Connection> connection_;
     std::unique_ptr<qel::db::TableLock> lock_; // held while open: sole use for the run
+    bool readOnly_ = false;
     bool currentLayout_ = true;
     QList<ConfigurationRow> rows_;
     int current_ = -1;

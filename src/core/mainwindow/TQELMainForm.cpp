@@ -347,6 +347,10 @@ bool TQELMainForm::openDataSet()
         LaunchModal(std::make_unique<TDataWarningForm>(*DM, this));
         return false;
     }
+    // The counts follow each family or person posted or deleted while a window is still open.
+    for (qel::db::Table* counted : {DM->tbFamilyInfo, DM->tbIndivInfo})
+        for (const auto event : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterDelete})
+            connect(counted, event, this, &TQELMainForm::GetNameCount, Qt::UniqueConnection);
     return true;
 }
 

@@ -148,11 +148,11 @@ bool TReconstructConfigForm::OKClick()
         return false;
     }
     DataPath = *dataPath;
+    // The login that follows opens the set the way the row says (a server set through its server file).
+    CurrentServerConnection = row.ServerConnection;
     success_ = true;
-    if (tag_ == IncludeMode) {
-        CurrentServerConnection = row.ServerConnection;
+    if (tag_ == IncludeMode)
         return true;
-    }
     if (statusPanels_)
         statusPanels_(QStringLiteral("  File in Use : ") + description, QStringLiteral("  Names in File : "));
     qel::ui::prompts().information(windowTitle(), QStringLiteral("Configuration File created. You may now\r"

@@ -47,6 +47,62 @@ bool runPrepared(QSqlQuery& query, const QVariantList& values)
     return query.exec();
 }
 
+// A statement prepared on a session that is gone cannot be freed on the server: the driver's
+// warning for each of them would only fill the log. Armed, it keeps those warnings out until it
+// ends; made before a statement, it outlives it.
+class QuietFreeing {
+public:
+    QuietFreeing() = default;
+    ~QuietFreeing()
+    {
+        if (!armed_)
+            return;
+        qInstallMessageHandler(previous());
+        previous() = nullptr;
+        active() = false;
+    }
+    QuietFreeing(const QuietFreeing&) = delete;
+    QuietFreeing& operator=(const QuietFreeing&) = delete;
+
+    void arm()
+    {
+        if (active())
+            return; // quiet already
+        armed_ = active() = true;
+        previous() = qInstallMessageHandler(filter);
+    }
+
+private:
+    static bool& active()
+    {
+        static bool quiet = false;
+        return quiet;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("Unable to free statement")))
+            return;
+        if (previous())
+            previous()(type, context, message);
+        else
+            qt_message_output(type, context, message);
+    }
+
+    bool armed_ = false;
+};
+
+void dropDeadStatements(StatementCache& statements)
+{
+    QuietFreeing quiet;
+    quiet.arm();
+    statements.clear();
+}
+
 const QString PrepareFailed = QStringLiteral("A database statement could not be prepared.");
 const QString StatementFailed = QStringLiteral("A database statement failed.");
 } // namespace
@@ -168,34 +224,34 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
 void Connection::throwLost(const QString& driverText, const QString& sql) const
 {
     // Prepared on the session that broke: a new one knows none of them.
-    statements_.clear();
+    dropDeadStatements(statements_);
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
-    const QString& host = openedOn_.server->host;
-    throw UnreachableError::lost(host, connectionLostMessage(host), driverText, sql);
+    const ServerAddress& server = *openedOn_.server;
+    throw UnreachableError::lost(serverName(server), connectionLostMessage(server), driverText, sql);
 }
 
 void Connection::reconnect() const
 {
-    const QString host = openedOn_.server->host;
+    const ServerAddress& server = *openedOn_.server;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastReconnectTry_ < ReconnectPauseMs)
-        throw UnreachableError(stillUnreachableMessage(host), QStringLiteral("waiting before connecting again"));
+        throw UnreachableError(stillUnreachableMessage(server), QStringLiteral("waiting before connecting again"));
     lastReconnectTry_ = now;
-    statements_.clear();
+    dropDeadStatements(statements_);
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     db.close();
     if (!db.open())
-        throw UnreachableError(stillUnreachableMessage(host), db.lastError().text());
+        throw UnreachableError(stillUnreachableMessage(server), db.lastError().text());
     lost_ = false;
     transactionDepth_ = 0;
-    qWarning().noquote() << "connected again to the database server" << host;
+    qWarning().noquote() << "connected again to the database server" << server.host;
     try {
         if (mode_ != OpenMode::ReadWrite)
-            exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+            execOnce(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), {});
         for (const SessionLock& lock : sessionLocks_) {
-            QSqlQuery taken = exec(lock.retake, {lock.key});
+            QSqlQuery taken = execOnce(lock.retake, {lock.key});
             if (!taken.next() || !taken.value(0).toBool())
                 qWarning() << "a lock of the session could not be taken again:" << lock.key;
         }
@@ -228,7 +284,8 @@ void Connection::reopen(const OpenedOn& target)
 
 void Connection::close()
 {
-    statements_.clear();
+    // The session ends and takes its statements with it, also one that died unnoticed.
+    dropDeadStatements(statements_);
     if (!QSqlDatabase::contains(connectionName_))
         return;
     {
@@ -290,9 +347,41 @@ void Connection::checkChange(const QString& sql) const
         throw RightsError(*refusal);
 }
 
+template <class Statement>
+auto Connection::againAfterLoss(const Statement& statement) const -> decltype(statement())
+{
+    // Inside a transaction the work before this statement went with the session: only the caller
+    // can do it all again.
+    const bool outsideTransaction = transactionDepth_ == 0;
+    try {
+        return statement();
+    } catch (const UnreachableError& e) {
+        if (!outsideTransaction || !lost_ || !isSessionEndedBeforeStatement(e.driverMessage()))
+            throw;
+        // Found out just now: the first new try needs no pause.
+        lastReconnectTry_ = 0;
+        try {
+            reconnect();
+        } catch (const UnreachableError&) {
+            throw e;
+        }
+    }
+    return statement();
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
-    checkChange(sql);
+    return againAfterLoss([&] { return execOnce(sql, values); });
+}
+
+CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
+{
+    return againAfterLoss([&] { return runOnce(sql, values); });
+}
+
+QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) const
+{
+    QuietFreeing quiet;
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (values.isEmpty()) {
@@ -306,13 +395,17 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
     }
     if (!query.prepare(sql))
         throwFailure(query, sql, PrepareFailed);
-    if (!runPrepared(query, values))
+    if (!runPrepared(query, values)) {
+        if (openedOn_.server)
+            quiet.arm(); // the session may be gone with the statement
         throwFailure(query, sql, StatementFailed);
+    }
     return query;
 }
 
-CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
+CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) const
 {
+    QuietFreeing quiet;
     checkChange(sql);
     const QSqlDatabase db = database(); // connects a lost server connection again first
     CachedQuery query = statements_.lend(sql, [&] {
@@ -324,6 +417,8 @@ CachedQuery Connection::run(const QString& sql, const QVariantList& values) cons
     });
     if (!runPrepared(*query, values)) {
         statements_.forget(query);
+        if (openedOn_.server)
+            quiet.arm(); // the session may be gone with the statement
         throwFailure(*query, sql, StatementFailed);
     }
     return query;

@@ -144,6 +144,13 @@ private:
     [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
     // Connects the broken server connection again; throws UnreachableError while it cannot.
     void reconnect() const;
+    // Runs `statement`; when it found that the server had ended the session before it could be
+    // done (a restart while the program sat idle), connects again at once and runs it once more,
+    // outside a transaction only. An update still checks the row is as the edit began.
+    template <class Statement>
+    auto againAfterLoss(const Statement& statement) const -> decltype(statement());
+    QSqlQuery execOnce(const QString& sql, const QVariantList& values) const;
+    CachedQuery runOnce(const QString& sql, const QVariantList& values) const;
 
     const Dialect* dialect_;
     QString connectionName_;

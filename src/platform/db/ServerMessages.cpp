@@ -1,5 +1,7 @@
 #include "platform/db/ServerMessages.h"
 
+#include "platform/db/Connection.h"
+
 #include <QStringList>
 
 #include <initializer_list>
@@ -49,27 +51,32 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
         .arg(host);
 }
 
-QString connectionLostMessage(const QString& host)
+QString serverName(const ServerAddress& server)
 {
-    return QStringLiteral("The connection to the database server \"%1\" was lost: the server stopped or the network "
-                          "to it went down. What was being saved was not saved. The program connects again as soon "
-                          "as the server answers.")
-        .arg(host);
+    return QStringLiteral("\"%1\" (port %2, database \"%3\")").arg(server.host).arg(server.port).arg(server.database);
 }
 
-QString connectionLostWhilePrintingMessage(const QString& host)
+QString connectionLostWhilePrintingMessage(const QString& server)
 {
-    return QStringLiteral("The connection to the database server \"%1\" was lost while the printout was reading its "
+    return QStringLiteral("The connection to the database server %1 was lost while the printout was reading its "
                           "data: the server stopped or the network to it went down. Nothing was printed and nothing "
                           "was changed. The program connects again as soon as the server answers; then print again.")
-        .arg(host);
+        .arg(server);
 }
 
-QString stillUnreachableMessage(const QString& host)
+QString connectionLostMessage(const ServerAddress& server)
 {
-    return QStringLiteral("The database server \"%1\" could not be reached, so this was not done. The program "
+    return QStringLiteral("The connection to the database server %1 was lost: the server stopped or the network "
+                          "to it went down. What was being saved was not saved. The program connects again as soon "
+                          "as the server answers.")
+        .arg(serverName(server));
+}
+
+QString stillUnreachableMessage(const ServerAddress& server)
+{
+    return QStringLiteral("The database server %1 could not be reached, so this was not done. The program "
                           "connects again as soon as the server answers.")
-        .arg(host);
+        .arg(serverName(server));
 }
 
 bool isConnectionLost(const QString& driverText)
@@ -77,6 +84,12 @@ bool isConnectionLost(const QString& driverText)
     return mentions(driverText, {"server closed the connection", "no connection to the server",
                                  "terminating connection", "could not send data", "could not receive data",
                                  "connection to server was lost", "Connection reset", "Broken pipe"});
+}
+
+bool isSessionEndedBeforeStatement(const QString& driverText)
+{
+    return mentions(driverText, {"terminating connection", "no connection to the server", "could not send data",
+                                 "Broken pipe"});
 }
 
 bool isBusy(const QString& driverText)

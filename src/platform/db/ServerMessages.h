@@ -9,17 +9,24 @@
 
 namespace qel::db {
 
+struct ServerAddress;
+
 // Why opening a connection to the server at `host` failed, from the client library's `driverText`.
 QString serverFailureMessage(const QString& host, const QString& user, const QString& database,
                              const QString& driverText);
-// The connection to the server at `host` broke during the session.
-QString connectionLostMessage(const QString& host);
-// The same for a printout, which only reads: nothing was changed.
-QString connectionLostWhilePrintingMessage(const QString& host);
-// The server at `host` is still unreachable (a later action during the same outage).
-QString stillUnreachableMessage(const QString& host);
+// The server and database as the user finds them in "QEL Server.txt": "host" (port N, database "name").
+QString serverName(const ServerAddress& server);
+// The connection to `server` broke during the session.
+QString connectionLostMessage(const ServerAddress& server);
+// The same for a printout, which only reads: nothing was changed. `server` is as `serverName` gives it.
+QString connectionLostWhilePrintingMessage(const QString& server);
+// `server` is still unreachable (a later action during the same outage).
+QString stillUnreachableMessage(const ServerAddress& server);
 // Whether a driver text says the connection to the server is gone.
 bool isConnectionLost(const QString& driverText);
+// Whether a driver text says the session was gone before the statement could be done: the server
+// ended it (a stop or restart) or the statement was never sent.
+bool isSessionEndedBeforeStatement(const QString& driverText);
 
 // A shared local set stayed locked by another workstation past the wait.
 extern const QString BusyMessage;

@@ -274,6 +274,8 @@ private:
     void startInsert(bool atEnd);
     // Writes the edit buffer's row; returns its id. The cursor is placed on it afterwards.
     qint64 writeBuffer();
+    // The message of a post refused because another user changed the row (now `stored`).
+    QString conflictMessage(const QVector<QVariant>& stored);
     // The WHERE terms that hold while the changed fields still store what edit() read.
     QString unchangedCondition(QVariantList& values) const;
     void raiseKeySequence();

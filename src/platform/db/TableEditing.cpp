@@ -212,15 +212,32 @@ qint64 Table::writeBuffer()
                                          .isNull();
                 if (!exists)
                     throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString(), sql);
-                cache_.insert(id, readRow(id)); // a cancel shows what is stored now
-                throw ConflictError(QStringLiteral("The record was changed by another user since you began editing "
-                                                   "it, so your changes were not saved. Cancel them to see the "
-                                                   "stored record, then make them again."),
-                                    QString(), sql);
+                const QVector<QVariant> stored = readRow(id);
+                cache_.insert(id, stored); // a cancel shows what is stored now
+                throw ConflictError(conflictMessage(stored), QString(), sql);
             }
         }
     }
     return id;
+}
+
+QString Table::conflictMessage(const QVector<QVariant>& stored)
+{
+    // The fields the other user changed, and what this user typed, where the box lets it be copied.
+    QStringList theirs;
+    QStringList typed;
+    for (int i = 0; i < storedCount(); ++i) {
+        const FieldDef& field = def_.fields[i];
+        if (stored.value(i) != buffer_.original(i))
+            theirs << field.name;
+        if (buffer_.isChanged(i))
+            typed << (field.type == FieldType::Binary ? QStringLiteral("%1: (a picture or file)").arg(field.name)
+                                                      : QStringLiteral("%1: %2").arg(field.name, fieldByName(field.name).asString()));
+    }
+    return QStringLiteral("The record was changed by another user since you began editing it (%1), so your "
+                          "changes were not saved. Cancel them to see the stored record, then make them again.\r\r"
+                          "What you typed:\r%2")
+        .arg(theirs.join(QStringLiteral(", ")), typed.join(QLatin1Char('\r')));
 }
 
 QString Table::unchangedCondition(QVariantList& values) const

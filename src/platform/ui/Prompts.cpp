@@ -49,6 +49,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
 void show(MessageKind kind, const QString& caption, const QString& text)
 {
     QMessageBox box(iconOf(kind), caption, displayText(text), QMessageBox::Ok, owner());
+    // A message may carry what the user typed (a refused save): it can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

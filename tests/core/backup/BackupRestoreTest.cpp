@@ -6,6 +6,7 @@
 #include "core/backup/TBackupDataForm.h"
 #include "core/backup/TRestoreDataForm.h"
 #include "core/backup/TVerifyForm.h"
+#include "core/data/SetDatabase.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/zip/ZipArchive.h"
@@ -183,6 +184,25 @@ TEST_P(BackupRestoreRowsTest, DecliningTheRestoreQuestionChangesNothing)
     restore.RestoreDataClick();
     EXPECT_FALSE(restore.Restored());
     EXPECT_EQ(backuptest::SnapshotOf(set), damaged);
+}
+
+TEST_P(BackupRestoreRowsTest, TheWindowNamesTheServerDatabaseItReplaces)
+{
+    const QString archive = backUpData(out.path());
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(archive).thenAnswer(Answer::No, "Are you sure");
+    restore.FindBackupFileClick();
+    restore.RestoreDataClick();
+    const QString question = prompts.shown(Kind::Confirmation).back().text;
+    if (GetParam() == qel::test::Backend::SQLite) {
+        EXPECT_EQ(restore.lblDataPath->text(), set.dataPath());
+        EXPECT_FALSE(question.contains(QStringLiteral("database server")));
+        return;
+    }
+    const qel::db::ServerAddress server = SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(set.dictionaryPath()));
+    const QString named = QStringLiteral("\"%1\" (port %2, database \"%3\")").arg(server.host).arg(server.port).arg(server.database);
+    EXPECT_EQ(restore.lblDataPath->text(), set.dataPath() + QStringLiteral("\nand the tables of the database server ") + named);
+    EXPECT_TRUE(question.contains(QStringLiteral("and the tables of the database server ") + named)) << qPrintable(question);
 }
 
 TEST_F(BackupRestoreTest, PicturesBackupHoldsOnlyPicturesAndRestoresNothingIntoTheDataFolder)

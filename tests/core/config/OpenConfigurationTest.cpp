@@ -244,4 +244,30 @@ TEST_F(OpenConfigurationTest, TableIsHeldForSoleUse)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("in use by another QEL program")));
 }
 
+TEST_F(OpenConfigurationTest, AReaderOpensBesideTheProgramThatHoldsItAndWritesNothingBack)
+{
+    const QString missing = missingFolder(QStringLiteral("Gone"));
+    const QString chosen = existingFolder(QStringLiteral("Found"));
+    writeTable({row(1, QStringLiteral("Church"), missing, std::nullopt)});
+    // The main program holds the table for the run.
+    TConfigurationTable program;
+    program.SetFolder(SystemDir);
+    program.Open();
+
+    ScriptedPrompts prompts;
+    prompts.thenAnswer(Answer::Yes, missing).thenChooseFolder(chosen.chopped(1));
+    OpenConfiguration(qel::db::OpenMode::ReadOnly);
+    EXPECT_TRUE(ConfigOK);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 0) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(ConfigurationTable().IsReadOnly());
+    // The run goes on the folder chosen and the web video given, kept in memory only.
+    EXPECT_EQ(DataPath.str(), chosen);
+    EXPECT_TRUE(WebVideoEnabled);
+    program.Close();
+    const QList<ConfigurationRow> rows = storedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().DataFilesPath, missing);
+    EXPECT_FALSE(rows.front().UseWebVideo.has_value());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/data/TDM.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/TQELMainForm.h"
@@ -112,6 +113,10 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"127.0.0.1\""))) << qPrintable(prompts.lastText());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("port %1").arg(server.address().port)))
+        << qPrintable(prompts.lastText());
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("database \"%1\"").arg(SetDatabase::ReadServerFile(SetDatabase::ServerFilePath(set->dictionaryPath())).database)))
+        << qPrintable(prompts.lastText());
 
     // A later action while it is away says so, once.
     QThread::msleep(600);
@@ -128,6 +133,55 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
     qel::db::Connection other;
     set->open(other);
     EXPECT_EQ(other.scalar(R"(SELECT COUNT(*) FROM "FamilyRecords" WHERE "Family Name" = ?)", {QStringLiteral("Back")}).toInt(), 1);
+}
+
+// The driver's warnings while the test runs.
+QStringList& loggedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+TEST_F(ServerOutageTest, TheFirstSaveAfterARestartSavesAndAnotherUsersChangeIsStillKept)
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        loggedWarnings() << text;
+    });
+    const auto restartWhileEditing = [&](const QString& name) {
+        qel::db::Table& family = *DM->tbFamilyInfo;
+        family.first();
+        family.edit();
+        family.setValue(QStringLiteral("Family Name"), name);
+        ASSERT_TRUE(server.stop());
+        ASSERT_TRUE(server.start());
+    };
+    qel::db::Connection other;
+    const auto storedName = [&] {
+        set->open(other);
+        const qint64 first = DM->tbFamilyInfo->value(QStringLiteral("Family ID Num")).toLongLong();
+        return other.scalar(R"(SELECT "Family Name" FROM "FamilyRecords" WHERE "Family ID Num" = ?)", {first}).toString();
+    };
+
+    // No one touched the data while the server was away: the one save connects again and saves.
+    restartWhileEditing(QStringLiteral("Returned"));
+    EXPECT_TRUE(act([&] { DM->tbFamilyInfo->post(); }));
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(storedName(), QStringLiteral("Returned"));
+
+    // Another user changed the family meanwhile: the save still finds it and overwrites nothing.
+    restartWhileEditing(QStringLiteral("Mine"));
+    set->open(other);
+    other.exec(R"(UPDATE "FamilyRecords" SET "Family Name" = ? WHERE "Family ID Num" = ?)",
+               {QStringLiteral("Theirs"), DM->tbFamilyInfo->value(QStringLiteral("Family ID Num"))});
+    EXPECT_FALSE(act([&] { DM->tbFamilyInfo->post(); }));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("changed by another user"))) << qPrintable(prompts.lastText());
+    EXPECT_EQ(storedName(), QStringLiteral("Theirs"));
+    DM->tbFamilyInfo->cancel();
+
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(loggedWarnings().filter(QStringLiteral("Unable to free statement")).isEmpty())
+        << qPrintable(loggedWarnings().join(QLatin1Char('\n')));
 }
 
 TEST_F(ServerOutageTest, ExitEndsCleanlyWhileTheServerIsAway)

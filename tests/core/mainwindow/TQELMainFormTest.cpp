@@ -333,6 +333,26 @@ TEST_P(TQELMainFormTest, TheCountsFollowTheSetOpened)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 1/0"));
 }
 
+TEST_P(TQELMainFormTest, TheCountsFollowAFamilyOrPersonPostedOrDeleted)
+{
+    ScriptedPrompts prompts;
+    startSession();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
+    qel::db::Table& family = *DM->tbFamilyInfo;
+    family.append();
+    family.setValue(QStringLiteral("Family Name"), QStringLiteral("Newcomer"));
+    family.post();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
+    qel::db::Table& person = *DM->tbIndivInfo;
+    person.append();
+    person.setValue(QStringLiteral("Last Name"), QStringLiteral("Newcomer"));
+    person.setValue(QStringLiteral("First Name"), QStringLiteral("Nell"));
+    person.post();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/7"));
+    person.deleteRecord();
+    EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 4/6"));
+}
+
 TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
 {
     ScriptedPrompts prompts;

@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
+#include "core/data/SetDatabase.h"
 #include "core/settings/TPreferences.h"
 #include "core/setmaint/TCreateFileForm.h"
 #include "core/setmaint/TReconstructConfigForm.h"
@@ -10,8 +11,10 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <QFile>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +34,7 @@ protected:
         SystemDir = system_.path();
         DataPath = QString();
         DictionaryPath = QString();
+        CurrentServerConnection = QStringLiteral("Local");
         ConfigOK = false;
         ConfigurationTable().SetFolder(SystemDir);
     }
@@ -74,6 +78,35 @@ TEST_F(FirstStartTest, ConfigurationOnlyAddsTheExistingSetAndRunsOnItsOwnPrefere
     EXPECT_TRUE(ConfigurationTable().IsOpen());
     EXPECT_EQ(ConfigurationTable().RecordCount(), 1);
     EXPECT_EQ(GlobalPreferences.DefaultAreaCode(), QStringLiteral("555"));
+}
+
+TEST_F(FirstStartTest, AFurtherWorkstationOfAServerSetGoesOnToItsLogin)
+{
+    qel::test::DataSetFixture set(qel::test::Backend::PostgreSQL);
+    if (!qel::test::testServer())
+        GTEST_SKIP() << qel::test::NoTestServer;
+    ASSERT_TRUE(set.isValid()) << set.error().toStdString();
+
+    TMissingConfigurationWarningForm form;
+    whenModalShows([&](QWidget* modal) {
+        auto* reconstruct = qobject_cast<TReconstructConfigForm*>(modal);
+        ASSERT_NE(reconstruct, nullptr);
+        reconstruct->lblSelectedPath->setText(set.dataPath());
+        reconstruct->cbNetwork->setChecked(true);
+        EXPECT_TRUE(reconstruct->OKClick());
+    });
+    form.CreateConfigOnlyClick();
+
+    ASSERT_TRUE(ConfigOK);
+    EXPECT_TRUE(prompts_.lastText().contains(QStringLiteral("Configuration File created")));
+    EXPECT_EQ(ConfigurationTable().Current().ServerConnection, SetDatabase::Network);
+    // The login opens the server set, not a dictionary file the server set does not have.
+    EXPECT_EQ(CurrentServerConnection.str(), SetDatabase::Network);
+    ASSERT_TRUE(SetDatabase::Exists(DictionaryPath, CurrentServerConnection));
+    qel::db::Connection login;
+    SetDatabase::OpenCurrent(login, qel::db::OpenMode::ReadOnly);
+    EXPECT_TRUE(login.tableExists(QStringLiteral("FamilyRecords")));
+    EXPECT_FALSE(QFileInfo::exists(set.dictionaryPath()));
 }
 
 TEST_F(FirstStartTest, CancelledWindowsLeaveNoSetChosen)

@@ -184,21 +184,34 @@ TEST_P(StatementCacheTest, AConnectionOpenedAgainKeepsNoStatementOfTheOldOne)
 }
 
 // The server ends the session: the statements prepared on it went with it, and the session made
-// again prepares its own.
+// again prepares its own. Outside a transaction the statement that finds the session ended makes
+// it again and runs; inside one, the work before it went with the session, so it fails and says so.
 TEST_P(StatementCacheTest, AServerConnectionLostAndMadeAgainPreparesAnew)
 {
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "only a server connection can be lost";
     EXPECT_EQ(namesFrom(PeopleFrom, 5), QStringList{"Evans"});
     const QString path = searchPath(c());
-    const QVariant session = c().scalar(QStringLiteral("SELECT pg_backend_pid()"));
     Connection peer;
     db_.openPeer(peer);
-    peer.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {session});
+    const auto endSession = [&] {
+        peer.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {c().scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+    };
 
-    EXPECT_THROW(namesFrom(PeopleFrom, 5), UnreachableError);
-    EXPECT_TRUE(c().isLost());
-    EXPECT_EQ(c().cachedStatements(), 0);
+    endSession();
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT 7 + ?"), {1}).toInt(), 8);
+    EXPECT_FALSE(c().isLost());
+    EXPECT_EQ(c().cachedStatements(), 1);
+    setSearchPath(c(), path);
+    EXPECT_EQ(namesFrom(PeopleFrom, 5), QStringList{"Evans"});
+
+    {
+        Transaction work(c());
+        endSession();
+        EXPECT_THROW(namesFrom(PeopleFrom, 5), UnreachableError);
+        EXPECT_TRUE(c().isLost());
+        EXPECT_EQ(c().cachedStatements(), 0);
+    }
     QThread::msleep(Connection::ReconnectPauseMs + 100);
     setSearchPath(c(), path); // connects again
     EXPECT_FALSE(c().isLost());

@@ -107,13 +107,17 @@ TEST_P(TableSafetyTest, PostOverAnotherUsersChangeFailsAndKeepsTheEdit)
     // Another workstation changes the same field, then an unrelated one.
     Connection other;
     db_.openPeer(other);
-    other.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ? WHERE \"Last Name\" = ?"),
-               {QStringLiteral("Zoey"), QStringLiteral("baker")});
+    other.exec(QStringLiteral("UPDATE \"People\" SET \"Goes By\" = ?, \"Start Time\" = ? WHERE \"Last Name\" = ?"),
+               {QStringLiteral("Zoey"), QStringLiteral("10:30:00"), QStringLiteral("baker")});
     try {
         people.post();
         FAIL() << "the post overwrote another user's change";
     } catch (const ConflictError& e) {
-        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("changed by another user")));
+        // It names what the other user changed and keeps what was typed.
+        EXPECT_TRUE(e.userMessage().contains(QStringLiteral("changed by another user since you began editing it "
+                                                            "(Goes By, Start Time)")))
+            << qPrintable(e.userMessage());
+        EXPECT_TRUE(e.userMessage().endsWith(QStringLiteral("What you typed:\rGoes By: Zelda"))) << qPrintable(e.userMessage());
     }
     EXPECT_EQ(people.state(), DatasetState::Edit);
     EXPECT_EQ(people.fieldByName(QStringLiteral("Goes By")).asString(), QStringLiteral("Zelda"));
