@@ -31,4 +31,22 @@ inline void typeInto(QWidget* box, const QString& text)
     QCoreApplication::processEvents(); // what leaving the box left for later
 }
 
+// Each key to whatever has the focus then, as a keyboard sends it: the first key of a grid's cell
+// opens its editor, and a key that moves the focus sends the next one elsewhere.
+inline void typeAtFocus(const QString& text)
+{
+    for (const QChar c : text)
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, QString(c));
+}
+
+// A key through the window, as the keyboard does: shortcuts and mnemonics take part.
+inline void pressIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+    // A button pressed by its shortcut clicks a moment later.
+    QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
+    QApplication::processEvents();
+}
+
 } // namespace qel::test
