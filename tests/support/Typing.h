@@ -40,6 +40,15 @@ inline void typeAtFocus(const QString& text)
             QTest::keyClicks(focus, QString(c));
 }
 
+// Text typed through the window, as the keyboard sends it: an open drop-down list takes the keys.
+inline void typeIn(QWidget* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c),
+                           c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+}
+
 // A key through the window, as the keyboard does: shortcuts and mnemonics take part.
 inline void pressIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
