@@ -22,6 +22,7 @@
 #include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -466,6 +467,21 @@ TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHa
                   QStringLiteral("Baker"));
         showActive();
     }
+}
+
+// Right after the login "Find family" has the focus, and Enter opens the family finder.
+TEST_P(FrontDeskMainFormTest, EnterRightAfterLoginFindsAFamily)
+{
+    start(QStringLiteral("full"));
+    showActive();
+    ASSERT_EQ(QApplication::focusWidget(), form->FindFamButton);
+    QStringList opened;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        opened << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    qel::test::pressIn(form.get(), Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({QStringLiteral("fdFamLookupForm")}));
 }
 
 TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)

@@ -17,6 +17,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -291,6 +292,26 @@ TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     EXPECT_TRUE(form->IsLoggedIn());
     EXPECT_TRUE(form->Action(QStringLiteral("pUserAdmin"))->isEnabled());
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
+}
+
+// After logging in again from the File menu "Find family" has the focus, and Enter opens the finder.
+TEST_P(LookupMainFormTest, EnterRightAfterLogInFindsAFamily)
+{
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->fLogOutClick();
+    form->fLogOutClick();
+    ASSERT_TRUE(form->IsLoggedIn());
+    ASSERT_EQ(QApplication::focusWidget(), form->FindFamilyButton);
+    QStringList opened;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        opened << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    qel::test::pressIn(form.get(), Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({QStringLiteral("luFamLookupForm")}));
 }
 
 TEST_P(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
