@@ -20,6 +20,7 @@
 #include "platform/text/ShortTime.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -145,6 +146,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsGrid->setCaption(CaptionText);
     ResNav->setTable(&Reservations());
     PlacesNav->setTable(&Places());
+    qel::ui::focusOnInsert(Places(), PlaceEdit);
     BlackoutsNav->setTable(&Blackouts());
 
     // The group, activity and reserved-by histories live in the program folder.
@@ -595,7 +597,9 @@ void TSchedulePlacesForm::copyPerson(const IndividualLookupResult& chosen, bool 
         res.setValue("Attendant", person.name);
         res.setValue("Attendant Phone", person.phone);
     }
-    res.post();
+    // A reservation is saved with its place; one without a place yet keeps the copy until then.
+    if (!res.value(PlaceField).toString().trimmed().isEmpty())
+        res.post();
 }
 
 void TSchedulePlacesForm::ContactLookup()

@@ -5,6 +5,13 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "members/records/RecordNavigator.h"
+#include "core/rules/RuleMessages.h"
+#include "support/ActiveWindow.h"
+#include "support/Typing.h"
+
+#include <QApplication>
+#include <QToolButton>
 
 #include <QComboBox>
 #include <QLabel>
@@ -147,6 +154,45 @@ TEST_P(PlacesWindowTest, CloseRule)
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);
     EXPECT_EQ(ActiveModule, amPlacesList);
+}
+
+// "+" on "Define places" puts the focus in the place's name: what is typed there is the new place,
+// and it is stored.
+TEST_P(PlacesWindowTest, ANewPlaceIsTypedRightAfterThePlusAndStored)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgPlaces);
+    QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form->PlaceEdit);
+    qel::test::typeAtFocus(QStringLiteral("Fellowship Hall"));
+    qel::test::pressIn(form.get(), Qt::Key_Tab);
+    qel::test::typeAtFocus(QStringLiteral("120"));
+    QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbPost), Qt::LeftButton);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Capacity\" FROM \"PlacesInfo\" WHERE \"Place\" = ?"), {"Fellowship Hall"}).toInt(),
+              120);
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// A reservation is saved only with its place: saving one without says so and keeps it on screen.
+TEST_P(PlacesWindowTest, AReservationWithoutAPlaceIsRefusedWithAMessage)
+{
+    const int before = count(QStringLiteral("PlacesReservations"));
+    auto form = window();
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    form->ResNav->BtnClick(RecordNavigator::nbInsert);
+    qel::db::Table& res = form->Reservations();
+    res.setValue("Group Name", QStringLiteral("Quilters"));
+    res.setValue("Date", Today.addDays(10));
+    form->ResNav->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(prompts.lastText(), NoPlaceMessage);
+    EXPECT_EQ(res.state(), qel::db::DatasetState::Insert);
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before);
+    form->ChoosePlace(QStringLiteral("Chapel"));
+    form->ResNav->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before + 1);
+    EXPECT_TRUE(form->FormClose());
 }
 
 TEST_P(PlacesWindowTest, ContactAndAttendantComeFromTheLookup)
