@@ -189,9 +189,18 @@ TEST_P(PlacesWindowTest, AReservationWithoutAPlaceIsRefusedWithAMessage)
     EXPECT_EQ(prompts.lastText(), NoPlaceMessage);
     EXPECT_EQ(res.state(), qel::db::DatasetState::Insert);
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before);
+    // The contact taken before the place waits for it, without a message.
+    const int shown = int(prompts.shown().size());
+    chooseNext = IndividualLookupResult{1, 1, 1};
+    form->ContactLookup();
+    EXPECT_EQ(int(prompts.shown().size()), shown) << qPrintable(prompts.lastText());
     form->ChoosePlace(QStringLiteral("Chapel"));
     form->ResNav->BtnClick(RecordNavigator::nbPost);
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before + 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Contact Name\" FROM \"PlacesReservations\" WHERE \"Group Name\" = ? AND \"Place\" = ?"),
+                     {"Quilters", "Chapel"})
+                  .toString(),
+              QStringLiteral("Bob Anderson"));
     EXPECT_TRUE(form->FormClose());
 }
 
