@@ -684,6 +684,26 @@ TEST_P(EnterContribsKeyboardTest, ADoubleClickOnAnOldGiftOpensItAtTheClickedCell
     }
     EXPECT_EQ(column(R"(SELECT "Account" FROM "ContribSplits" WHERE "Con ID Num" = 1 ORDER BY "Split ID Num")"),
               QStringList({"Missions", "Building Fund"}));
+
+    // A box of the gift, greyed in a window opened again: the check number is typed over where the
+    // click was.
+    form->FormClose();
+    form = std::make_unique<TEnterContribsForm>();
+    openForm();
+    ASSERT_FALSE(form->CheckNumEdit->isEnabled());
+    type(QStringLiteral("Baker"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(currentGift().toInt(), 2);
+    QTest::mouseClick(form->CheckNumEdit, Qt::LeftButton);
+    QTest::mouseDClick(form->CheckNumEdit, Qt::LeftButton);
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckNumEdit);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("2045"));
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_FALSE(form->IsEntering()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(db.scalar(R"(SELECT "Check Number" FROM "ContribRecords" WHERE "Con ID Num" = 2)").toString(), "2045");
+    EXPECT_EQ(storedTotal(2), Currency::fromUnits(45).raw());
     EXPECT_EQ(count("ContribRecords"), before);
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
