@@ -5,6 +5,7 @@
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void PrepareCompanionStart(const QString& helpFile)
 {
     HTMLHelp().SetHelpFile(helpFile);
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+    qel::ui::GuardListEscape();
     InstallServerPasswordPrompt();
     SystemDir = QDir::currentPath();
     DataPath.clear();

@@ -220,7 +220,7 @@ TEST(CompanionPickListFiles, ACraftedFileIsToldOnceLeavesTheListAndIsNeverWritte
         } catch (const qel::db::DatabaseError&) {
             written = false;
         }
-        EXPECT_EQ(written, kind != CraftedFile::Fifo);
+        EXPECT_EQ(written, !qel::test::isNoFile(kind));
         EXPECT_TRUE(setup.outsideUnchanged());
     });
 }

@@ -480,7 +480,7 @@ TEST_P(FrontDeskMainFormTest, EnterRightAfterLoginFindsAFamily)
         opened << dialog.objectName();
         return int(QDialog::Rejected);
     });
-    qel::test::pressIn(form.get(), Qt::Key_Return);
+    qel::test::pressKey(*form, Qt::Key_Return);
     EXPECT_EQ(opened, QStringList({QStringLiteral("fdFamLookupForm")}));
 }
 

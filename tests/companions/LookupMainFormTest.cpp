@@ -31,6 +31,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace qel::core;
 
 namespace {
@@ -310,7 +315,7 @@ TEST_P(LookupMainFormTest, EnterRightAfterLogInFindsAFamily)
         opened << dialog.objectName();
         return int(QDialog::Rejected);
     });
-    qel::test::pressIn(form.get(), Qt::Key_Return);
+    qel::test::pressKey(*form, Qt::Key_Return);
     EXPECT_EQ(opened, QStringList({QStringLiteral("luFamLookupForm")}));
 }
 
@@ -476,6 +481,67 @@ TEST_P(LookupMainFormTest, VisitsAreRefusedToGroupsWithoutTheRight)
     EXPECT_FALSE(visits.table().isOpen());
 }
 
+
+namespace {
+
+// Makes a folder immutable while it lives: no one, root included, makes a file in it, as a folder
+// its user may only read. Nothing when the file system or the process cannot.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const QString& folder) : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0)
+            return;
+        flags |= FS_IMMUTABLE_FL;
+        set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFolder()
+    {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool isSet() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+} // namespace
+
+TEST_P(LookupMainFormTest, AFolderItsUserMayOnlyReadIsReadWithoutLockFilesAndSaidOnce)
+{
+    if (GetParam() != qel::test::Backend::SQLite)
+        GTEST_SKIP() << "lock files are a local set's";
+    const QDir folder(data.set.dataPath());
+    for (const QString& lock : folder.entryList({QStringLiteral("*.lck")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(folder.filePath(lock)));
+    const ImmutableFolder readOnly(folder.path());
+    if (!readOnly.isSet())
+        GTEST_SKIP() << "this file system or process cannot make a folder immutable";
+
+    start();
+    EXPECT_EQ(prompts.count(Kind::Error), 0) << prompts.lastText().toStdString();
+    ASSERT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("read-only"))) << prompts.lastText().toStdString();
+    EXPECT_TRUE(form->IsLoggedIn());
+    EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
+    form->tbFam().next();
+    EXPECT_EQ(tabCaptions(), (QStringList{"Bob", "Amy", "Tim"}));
+    EXPECT_TRUE(folder.entryList({QStringLiteral("*.lck")}, QDir::Files).isEmpty());
+
+    // Once: the next start says nothing more.
+    form.reset();
+    start();
+    EXPECT_EQ(prompts.count(Kind::Information), 1);
+    EXPECT_EQ(prompts.count(Kind::Error), 0);
+}
 
 QEL_ON_EVERY_BACKEND(LookupMainFormTest);
 

@@ -17,7 +17,9 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/InchEdit.h"
 #include "support/AmericanLocale.h"
+#include "support/WorkstationLocale.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
@@ -280,6 +282,49 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
     EXPECT_TRUE(again.rbPrinter->isChecked());
     EXPECT_TRUE(again.FontEdit->text().startsWith(QStringLiteral("Arial, 12pt")));
     EXPECT_FALSE(again.cbUseTitles->isEnabled());
+}
+
+// "Save offsets" takes back what the window showed, under a comma-decimal language too, and the
+// record holds the same bytes for the same values as one saved with them directly.
+TEST_P(AccountContribTest, SaveOffsetsTakesWhatTheWindowShowedInEveryLanguage)
+{
+    const auto fileBytes = [] {
+        QFile file(GlobalPreferences.FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    GlobalPreferences.setLabelOffsetLeft(0.5);
+    GlobalPreferences.setLabelOffsetTop(0.25);
+    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    const QByteArray shown = fileBytes();
+    GlobalPreferences.setLabelOffsetLeft(0.75);
+    ASSERT_TRUE(GlobalPreferences.SavePreferences());
+    const QByteArray typed = fileBytes();
+
+    for (const char* language : {"de_DE", "fr_FR", "en_US"}) {
+        SCOPED_TRACE(language);
+        const qel::test::WorkstationLocale workstation(language);
+        GlobalPreferences.setLabelOffsetLeft(0.5);
+        ASSERT_TRUE(GlobalPreferences.SavePreferences());
+        prompts.clear();
+        TAccountContribForm form(db);
+        form.FormShow();
+        EXPECT_EQ(form.FromLeftEdit->text(), QStringLiteral("0.50"));
+        EXPECT_EQ(form.FromTopEdit->text(), QStringLiteral("0.25"));
+        form.SaveOffsetsButtonClick();
+        EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+        EXPECT_EQ(fileBytes(), shown);
+
+        for (const char* entry : {"0,75", "0.75", ".75"}) {
+            form.FromLeftEdit->setText(QString::fromLatin1(entry));
+            form.SaveOffsetsButtonClick();
+            EXPECT_TRUE(prompts.shown().empty()) << entry << ": " << qPrintable(prompts.lastText());
+            EXPECT_EQ(fileBytes(), typed) << entry;
+        }
+        form.FromLeftEdit->setText(QStringLiteral("1/2"));
+        form.SaveOffsetsButtonClick();
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("'1/2' is not a valid floating point value"));
+        EXPECT_EQ(fileBytes(), typed);
+    }
 }
 
 QEL_ON_EVERY_BACKEND(AccountContribTest);

@@ -13,6 +13,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
+#include "support/ModalWindow.h"
 #include "support/Typing.h"
 
 #include <QApplication>
@@ -508,6 +509,19 @@ TEST_P(EnterContribsFormTest, HusbandWifeOnlyForAHusbandOrAWife)
     EXPECT_EQ(person().value(QStringLiteral("Address Statement To")).toString(), QStringLiteral("Husband/Wife"));
 }
 
+// A look at the giver's family empties the search box and keeps the giver: the next Enter starts
+// a gift of that person, not of the first one in the list.
+TEST_P(EnterContribsFormTest, AFamilyLookedAtLeavesItsGiverChosen)
+{
+    form->SearchEdit->setText(QStringLiteral("Baker"));
+    person().next();
+    ASSERT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
+    qel::test::whenModalShows([](QWidget*) {}, QDialog::Rejected);
+    form->ShowFamilyOfCurrentGiver();
+    EXPECT_TRUE(form->SearchEdit->text().isEmpty());
+    EXPECT_EQ(person().value(QStringLiteral("Goes By")).toString(), QStringLiteral("Sue"));
+}
+
 TEST_P(EnterContribsFormTest, ThePeopleTableIsGivenBackAsItWasFound)
 {
     form->ContributorsOnlyClick();
@@ -548,10 +562,10 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    static void type(const QString& text) { qel::test::typeAtFocus(text); }
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        qel::test::pressIn(form.get(), key, modifiers);
+        qel::test::pressKey(*form, key, modifiers);
     }
 };
 

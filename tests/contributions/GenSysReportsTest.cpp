@@ -19,7 +19,7 @@
 #include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include "platform/ui/InchEdit.h"
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>

@@ -197,10 +197,10 @@ TEST_P(GivingBreakdownSetTest, ANewRangeIsTypedRightAfterThePlus)
     ASSERT_TRUE(qel::test::showActive(form));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("NavInsert")), Qt::LeftButton);
     ASSERT_TRUE(form.wwDBGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.wwDBGrid1);
-    qel::test::typeAtFocus(QStringLiteral("50"));
-    qel::test::pressIn(&form, Qt::Key_Tab);
-    qel::test::typeAtFocus(QStringLiteral("99.99"));
-    qel::test::pressIn(&form, Qt::Key_Tab);
+    qel::test::typeKeys(form, QStringLiteral("50"));
+    qel::test::pressKey(form, Qt::Key_Tab);
+    qel::test::typeKeys(form, QStringLiteral("99.99"));
+    qel::test::pressKey(form, Qt::Key_Tab);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("NavPost")), Qt::LeftButton);
     EXPECT_EQ(count("GivingBreakdown", R"("FromVal" = ? AND "ToVal" = ?)",
                     {qlonglong(qel::db::Currency::fromUnits(50).raw()), qlonglong(qel::db::Currency::fromCents(9999).raw())}),

@@ -29,15 +29,17 @@ TEST(AreaCodeRuleTest, TheFirstThreeCharactersTakeTheNewCode)
     EXPECT_TRUE(IsAreaCode(QStringLiteral("971")));
 }
 
-TEST(CaseRuleTest, OnlyABlankStartsAWordAndOnlyAToZChange)
+TEST(CaseRuleTest, OnlyABlankStartsAWordOnlyAToZChangeAndMixedCaseWordsStay)
 {
     const struct {
         const char* before;
         const char* after;
     } cases[] = {
         {"MARY ANN SMITH", "Mary Ann Smith"}, {"o'brien", "O'brien"},       {"SMITH-JONES", "Smith-jones"},
-        {"McDONALD", "Mcdonald"},             {"PO BOX 12", "Po Box 12"},   {"12 ELM  STREET", "12 Elm  Street"},
+        {"McDONALD", "McDONALD"},             {"PO BOX 12", "Po Box 12"},   {"12 ELM  STREET", "12 Elm  Street"},
         {" leading", " Leading"},             {"a", "A"},                   {"", ""},
+        {"O'Brien", "O'Brien"},               {"McAllister", "McAllister"}, {"MARY McAllister", "Mary McAllister"},
+        {"van der Berg", "Van Der Berg"},     {"DeWITT smith", "DeWITT Smith"}, {"Smith", "Smith"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertCase(QString::fromLatin1(c.before)), QString::fromLatin1(c.after)) << c.before;
@@ -141,6 +143,9 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
     setPerson(1, "First Name", QStringLiteral("ROBERT"));
     setPerson(1, "EMail Address", QStringLiteral("Bob.Anderson@Example.COM"));
     setPerson(4, "Occupation", QStringLiteral("TEACHER"));
+    // Names already right are neither counted nor changed.
+    setHousehold(2, "Family Name", QStringLiteral("O'Brien"));
+    setPerson(2, "Last Name", QStringLiteral("McAllister"));
 
     {
         TCaseConversionForm declined(db);
@@ -172,6 +177,8 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
         EXPECT_EQ(household(1, "resState"), QStringLiteral("il")) << "states are never changed";
         EXPECT_EQ(personValue(1, "First Name"), QStringLiteral("Robert"));
         EXPECT_EQ(personValue(1, "EMail Address"), QStringLiteral("bob.anderson@example.com"));
+        EXPECT_EQ(household(2, "Family Name"), QStringLiteral("O'Brien"));
+        EXPECT_EQ(personValue(2, "Last Name"), QStringLiteral("McAllister"));
         EXPECT_EQ(touched(), (QStringList{"Robert", "Susan"}));
         EXPECT_TRUE(person().isOpen());
     }

@@ -10,6 +10,7 @@
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Ddl.h"
+#include "platform/ui/CountedChange.h"
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -195,6 +196,7 @@ TEST_P(DataFileUtilsTest, ATableHeldElsewhereIsNamedAndNothingIsCleared)
         ASSERT_GT(before, 0);
         auto held = holdElsewhere(QString::fromLatin1(c.held));
         select(form, QString::fromLatin1(c.row));
+        person().close(); // our own open view would be refused first
         prompts.clear();
         prompts.thenAnswer(Answer::Yes, "There is no undo");
         form.ActionButtonClick();
@@ -232,6 +234,7 @@ TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheK
     EXPECT_TRUE(FamilyNameLookupForm->tbFamilyInfo()->isOpen());
 
     form.rbClear->setChecked(true);
+    form.ToggleClick(1); // "Close individuals"
     prompts.thenAnswer(Answer::Yes, "There is no undo");
     form.ActionButtonClick();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Finished."));
@@ -239,6 +242,42 @@ TEST_P(DataFileUtilsTest, TheLookupsStandAsideAndClearingIndividualsRestartsTheK
     EXPECT_FALSE(person().isOpen());
     EXPECT_EQ(form.OpenButtons[1]->text(), QStringLiteral("Open individuals"));
     EXPECT_EQ(addPerson(QStringLiteral("Ann"), QStringLiteral("Ames")), 1);
+}
+
+TEST_P(DataFileUtilsTest, AnOpenFamilyTableIsRefusedUntilClosedAndTheQuestionCountsWhatGoes)
+{
+    TDataFileUtilsForm form(*dm);
+    select(form, QStringLiteral("Family data"));
+    form.rbClear->setChecked(true);
+    form.ActionButtonClick(); // no question: the open table is refused first
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Close it on the Open/Close page"))) << qPrintable(prompts.lastText());
+    EXPECT_EQ(count(QStringLiteral("FamilyRecords")), qel::test::DataSetFixture::SeededFamilies);
+    // Called without its window the clear refuses too.
+    EXPECT_THROW(qel::maintenance::ClearDataFileRow(*dm, 0), qel::db::Error);
+    EXPECT_EQ(count(QStringLiteral("FamilyRecords")), qel::test::DataSetFixture::SeededFamilies);
+
+    form.ToggleClick(0);
+    EXPECT_EQ(form.OpenButtons[0]->text(), QStringLiteral("Open family"));
+    prompts.clear();
+    prompts.thenAnswer(Answer::No, "This deletes 3 families and leaves 6 people without a family.");
+    form.ActionButtonClick();
+    EXPECT_EQ(count(QStringLiteral("FamilyRecords")), qel::test::DataSetFixture::SeededFamilies);
+
+    prompts.thenAnswer(Answer::Yes, "There is no undo");
+    form.ActionButtonClick();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Finished."));
+    EXPECT_EQ(count(QStringLiteral("FamilyRecords")), 0);
+    EXPECT_EQ(form.OpenButtons[0]->text(), QStringLiteral("Open family"));
+
+    // Another row's question counts its entries.
+    addItem(QStringLiteral("Talents"), QStringLiteral("Talent"), 1, QStringLiteral("Choir"));
+    select(form, QStringLiteral("Talents"));
+    const int talents = count(QStringLiteral("Talents"));
+    prompts.thenAnswer(Answer::No, QStringLiteral("This deletes %1 of \"Talents\".").arg(
+        qel::ui::countOf(talents, QStringLiteral("entry"), QStringLiteral("entries"))));
+    form.ActionButtonClick();
 }
 
 TEST_P(DataFileUtilsTest, ErasingTheIndexesBuildsEveryOneAgainAndEndsTheProgram)

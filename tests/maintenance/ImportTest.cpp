@@ -1,6 +1,7 @@
 // Import of earlier yearly data: every member's keys kept with gaps, its field differences, the
-// conditional tables, "DELETE ME" rows kept, and a source refused, declined or failing midway
-// leaving the set exactly as it was.
+// conditional tables, "DELETE ME" rows kept, a source refused (values named before the question),
+// declined or failing midway leaving the set exactly as it was, values cut told after the run, and
+// the converted file read without changing its folder.
 #include "ImportSet.h"
 #include "MaintenanceSet.h"
 
@@ -8,10 +9,12 @@
 #include "core/picklists/PickListDefaults.h"
 #include "maintenance/import/ImportRun.h"
 #include "maintenance/import/SqliteOldData.h"
+#include "maintenance/import/ValueCheck.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableLock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace qel::maintenance;
@@ -212,6 +215,22 @@ TEST_P(ImportTest, AFaultySourceIsRefusedBeforeAnythingChanges)
         {"row without its key", "2005",
          [](OldDataFile& old) { addRow(old, "ContribRecords", {{"Con ID Num", ""}, {"Deposit", "x"}}); },
          "\"ContribRecords\" has a row without its key"},
+        // Values are checked before the question too, each named by table, key and field.
+        {"a date that does not exist", "2008",
+         [](OldDataFile& old) { addRow(old, "Individuals", {{"Indiv ID Num", 9}, {"Family ID Num", 5}, {"Birth", "02/30/2001"}}); },
+         "1 value cannot go into the fields of this version:\rIndividuals, \"Indiv ID Num\" 9: \"02/30/2001\" is not a valid "
+         "value for the field \"Birth\".\rNothing has been changed."},
+        {"an amount that is no number", "2008",
+         [](OldDataFile& old) { addRow(old, "ContribRecords", {{"Con ID Num", 8}, {"Total", "twelve"}}); },
+         "ContribRecords, \"Con ID Num\" 8: \"twelve\" is not a valid value for the field \"Total\"."},
+        {"a copied table's value", "2007",
+         [](OldDataFile& old) { addRow(old, "Offices", {{"Offices ID Num", 4}, {"Indiv ID Num", "five"}}); },
+         "Offices, \"Offices ID Num\" 4: \"five\" is not a valid value for the field \"Indiv ID Num\"."},
+        {"a value of many megabytes", "2006",
+         [](OldDataFile& old) {
+             addRow(old, "Individuals", {{"Indiv ID Num", 9}, {"Comments", QString(LargestOldValue + 1, QLatin1Char('x'))}});
+         },
+         "Individuals, \"Indiv ID Num\" 9: the value of \"Comments\" is larger than any field takes (16 MB)."},
     };
     const QStringList before = snapshot();
     for (const Refusal& refusal : refusals) {
@@ -280,7 +299,100 @@ TEST_P(ImportTest, DeclinedOrInUseChangesNothing)
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
 }
 
-// The converted file with one table that breaks when it is read.
+TEST_P(ImportTest, RefusedValuesAreNamedUpToTwentyAndCutValuesAreToldAfterTheRun)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2008"));
+    const QStringList before = snapshot();
+    {
+        OldDataFile old(oldFolder.path());
+        writeSample(old, member);
+        for (int key = 100; key < 125; ++key)
+            addRow(old, "Individuals", {{"Indiv ID Num", key}, {"Family ID Num", 5}, {"Anniversary", "13/13/2001"}});
+        ASSERT_TRUE(old.write()) << qPrintable(old.error());
+        EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
+        const QString text = prompts.lastText();
+        EXPECT_TRUE(text.contains("25 values cannot go into the fields")) << qPrintable(text);
+        EXPECT_TRUE(text.contains("Individuals, \"Indiv ID Num\" 100: \"13/13/2001\"")) << qPrintable(text);
+        EXPECT_TRUE(text.contains("\"Indiv ID Num\" 119:")) << qPrintable(text);
+        EXPECT_FALSE(text.contains("\"Indiv ID Num\" 120:")) << qPrintable(text);
+        EXPECT_TRUE(text.contains("\rand 5 more.\r")) << qPrintable(text);
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+        EXPECT_EQ(snapshot(), before);
+    }
+    // Texts longer than their field go in cut, and the run says how many and where.
+    prompts.clear();
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    const QString longAddress(300, QLatin1Char('a'));
+    addRow(old, "FamilyRecords", {{"Family ID Num", 7}, {"Family Name", "Long"}, {"resAddress1", longAddress},
+                                  {"mailAddress1", longAddress + "b"}, {"resCity", "Salem" + QString(200, QLatin1Char(' '))}});
+    addRow(old, "Individuals", {{"Indiv ID Num", 7}, {"Family ID Num", 7}, {"Last Name", QString(90, QLatin1Char('L'))}});
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    ImportRun run(*dm, member);
+    QStringList captions;
+    run.progress.caption = [&](const QString& text) { captions << text; };
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("will be replaced"));
+    ASSERT_EQ(run.Run(oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+    EXPECT_EQ(captions.last(), "Finished.");
+    const qel::db::FieldDef& address = *qel::core::schema::findTable("FamilyRecords")->field("resAddress1");
+    EXPECT_EQ(stored("SELECT \"resAddress1\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 7").toString(),
+              longAddress.left(address.width));
+    EXPECT_EQ(stored("SELECT \"resCity\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = 7").toString(), "Salem");
+    EXPECT_TRUE(prompts.lastText().startsWith("3 values were cut to their field's width:\rFamilyRecords \"mailAddress1\": 1\r"
+                                              "FamilyRecords \"resAddress1\": 1\rIndividuals \"Last Name\": 1"))
+        << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Information), 1);
+}
+
+// The import only reads the folder it is given: no journal rolled back into the file, no file made
+// beside it, and no link followed to another set's live database.
+TEST_P(ImportTest, TheConvertedFileIsReadAsItStands)
+{
+    const ImportMember& member = ImportMemberOf(QStringLiteral("2005"));
+    const auto listing = [&] { return QDir(oldFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    OldDataFile old(oldFolder.path());
+    writeSample(old, member);
+    ASSERT_TRUE(old.write()) << qPrintable(old.error());
+    {
+        qel::db::Connection wal;
+        wal.openSqlite(old.path());
+        wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    const QStringList files = listing();
+    const QByteArray contents = bytes(old.path());
+    ASSERT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Done) << qPrintable(prompts.lastText());
+    EXPECT_EQ(listing(), files);
+    EXPECT_EQ(bytes(old.path()), contents);
+
+    // A save left unfinished beside it: refused, the journal and the file left as they are.
+    const QString journal = old.path() + QStringLiteral("-journal");
+    ASSERT_TRUE(oldFolder.write(QFileInfo(journal).fileName(), QByteArray(512, '\x01')));
+    const QStringList before = snapshot();
+    prompts.clear();
+    EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
+    EXPECT_TRUE(prompts.lastText().contains("did not finish")) << qPrintable(prompts.lastText());
+    EXPECT_EQ(bytes(journal), QByteArray(512, '\x01'));
+    EXPECT_EQ(bytes(old.path()), contents);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(QFile::remove(journal));
+
+    // A link to another folder's database is never opened.
+    qel::test::TempFolder elsewhere;
+    const QString target = elsewhere.file(QStringLiteral("live.sqlite"));
+    ASSERT_TRUE(QFile::rename(old.path(), target));
+    ASSERT_TRUE(QFile::link(target, old.path()));
+    EXPECT_EQ(runImport(member, oldFolder.path(), false), ImportRun::Outcome::Refused);
+    EXPECT_TRUE(prompts.lastText().contains("is a link to another file")) << qPrintable(prompts.lastText());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Confirmation), 0);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The converted file with one table that breaks when it is read again, after the check of every
+// value read it whole.
 class BreakingSource : public OldDataSource {
 public:
     BreakingSource(const QString& file, QString breaks) : inner_(file), breaks_(std::move(breaks)) {}
@@ -289,7 +401,7 @@ public:
     qint64 rowCount(const QString& table) const override { return inner_.rowCount(table); }
     std::unique_ptr<OldRows> rows(const QString& table, const QString& keyField) const override
     {
-        if (table.compare(breaks_, Qt::CaseInsensitive) == 0)
+        if (table.compare(breaks_, Qt::CaseInsensitive) == 0 && ++reads_ > 1)
             throw qel::db::DatabaseError(QStringLiteral("The old table could not be read."), QStringLiteral("I/O error"));
         return inner_.rows(table, keyField);
     }
@@ -301,6 +413,7 @@ public:
 private:
     SqliteOldData inner_;
     QString breaks_;
+    mutable int reads_ = 0;
 };
 
 TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
@@ -326,12 +439,6 @@ TEST_P(ImportTest, AFailureMidwayLeavesTheSetAsItWas)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(stored("SELECT \"TitlesPickList\" FROM \"PickLists\"").toString(), titles);
     EXPECT_TRUE(dm->tbFamilyInfo->isOpen());
-
-    // A value the current field cannot take fails the same way.
-    addRow(old, "ContribRecords", {{"Con ID Num", 8}, {"Total", "twelve"}});
-    ASSERT_TRUE(old.write()) << qPrintable(old.error());
-    EXPECT_EQ(runImport(member, oldFolder.path()), ImportRun::Outcome::Failed);
-    EXPECT_EQ(snapshot(), before);
 
     // So do the pick lists of the files, written after every table went in; no settings file is
     // written then.

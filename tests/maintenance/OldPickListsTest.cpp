@@ -6,12 +6,15 @@
 #include "maintenance/import/OldPickLists.h"
 #include "platform/db/Error.h"
 #include "support/MemoryPickListStore.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace qel::maintenance;
 using qel::core::PickListId;
@@ -125,6 +128,25 @@ TEST_F(OldPickListsTest, AFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("MembersPickList.QEL"))); // optional, but there
     EXPECT_THROW(ImportPickLists(store, folder.path(), QStringLiteral("2005")), qel::db::DatabaseError);
     expectNothingChanged();
+}
+
+TEST_F(OldPickListsTest, ACraftedPickListFileIsRefusedAndNothingOfItIsTaken)
+{
+    using qel::test::CraftedFile;
+    const QString name = QStringLiteral("MemStatPickList.QEL");
+    for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        ASSERT_EQ(std::remove(QFile::encodeName(folder.file(name)).constData()), 0);
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), name, setup, "Outside\r\n");
+        try {
+            ImportPickLists(store, folder.path(), QStringLiteral("2004"));
+            ADD_FAILURE() << "imported";
+        } catch (const qel::db::DatabaseError& e) {
+            EXPECT_TRUE(e.userMessage().contains(QDir::toNativeSeparators(setup.path))) << e.userMessage().toStdString();
+        }
+        expectNothingChanged();
+    }
 }
 
 TEST_F(OldPickListsTest, AFailedWriteLeavesTheProgramListsAsTheyWere)

@@ -10,12 +10,15 @@
 #include "maintenance/import/ImportMembers.h"
 #include "maintenance/import/OldSettings.h"
 #include "platform/db/Error.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace qel::maintenance;
 using qel::text::FixedRecord;
@@ -236,4 +239,23 @@ TEST_F(OldSettingsFilesTest, AFileToCopyThatCannotBeReadStopsBeforeAnythingChang
 {
     ASSERT_TRUE(QDir(oldFolder).mkdir(QStringLiteral("ConGrids.Ini")));
     EXPECT_THROW(ReadOldSettings(ImportMemberOf(QStringLiteral("2004")), oldFolder), qel::db::DatabaseError);
+}
+
+TEST_F(OldSettingsFilesTest, ACraftedFileToCopyIsRefusedWithItsName)
+{
+    using qel::test::CraftedFile;
+    for (const char* name : {OldEnvelopeFile, OldGridsFile}) {
+        for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+            SCOPED_TRACE(std::string(name) + " as " + qel::test::craftedName(kind));
+            qel::test::CraftedSetup setup;
+            qel::test::craft(kind, oldFolder, QString::fromLatin1(name), setup, "[Outside]\r\n");
+            try {
+                ReadOldSettings(ImportMemberOf(QStringLiteral("2004")), oldFolder);
+                ADD_FAILURE() << "read";
+            } catch (const qel::db::DatabaseError& e) {
+                EXPECT_TRUE(e.userMessage().contains(QDir::toNativeSeparators(setup.path))) << e.userMessage().toStdString();
+            }
+            ASSERT_EQ(std::remove(QFile::encodeName(setup.path).constData()), 0);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 // windows on the shared tables.
 #include "MaintenanceSet.h"
 
+#include "core/users/GroupRightsPolicy.h"
 #include "maintenance/pictures/PictureTransfer.h"
 #include "maintenance/pictures/TDeleteIndPicsForm.h"
 #include "maintenance/pictures/TDeletePicsForm.h"
@@ -12,7 +13,9 @@
 #include "support/TempFolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +188,33 @@ TEST_P(PictureMaintenanceTest, AFolderThatTakesNoFilesKeepsEveryRowAsItWas)
     EXPECT_EQ(storedPictures(), 5);
     EXPECT_EQ(count(QStringLiteral("FamilyRecords"), QStringLiteral("\"Pic File\" <> ''")), 0);
     EXPECT_EQ(count(QStringLiteral("Individuals"), QStringLiteral("\"Pic File\" <> ''")), 0);
+}
+
+TEST_P(PictureMaintenanceTest, ARefusedTransferLeavesNoFileBehind)
+{
+    storePictures();
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    {
+        // A group that may only read: refused before any file is written.
+        InstallGroupRights(db, QStringLiteral("Read Only Full Access"));
+        qel::maintenance::TTransferPicsForm form(*dm);
+        form.DoTransferButtonClick();
+        db.setAccessPolicy(nullptr);
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("no rights to change"))) << qPrintable(prompts.lastText());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+        EXPECT_EQ(count(QStringLiteral("FamilyRecords"), QStringLiteral("\"Pic File\" <> ''")), 0);
+    }
+    {
+        // A row that cannot take its file's name: that file goes again.
+        const QString anneFile = QStringLiteral("Smith, Anne #%1 (2).jpg").arg(anne);
+        refuseWriting(QStringLiteral("Individuals"), QStringLiteral("Pic File"), anneFile);
+        qel::maintenance::TTransferPicsForm form(*dm);
+        form.DoTransferButtonClick();
+        EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 2);
+        EXPECT_FALSE(QFileInfo::exists(folder.file(anneFile)));
+        EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), anne), QString());
+    }
 }
 
 TEST_P(PictureMaintenanceTest, NoPicturesFolderStopsBeforeAnyRow)

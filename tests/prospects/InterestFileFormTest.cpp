@@ -13,9 +13,12 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/transfer/ProspectTransfer.h"
+#include "members/records/RecordNavigator.h"
+#include "support/ActiveWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace qel::core;
@@ -415,6 +419,81 @@ TEST_P(InterestFileFormTest, TheDeleteButtonTransfersAHouseholdWithMembersOrDele
     EXPECT_EQ(stored("SELECT COUNT(*) FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?", {empty}).toInt(), 0);
 }
 
+// A new prospect household typed by keyboard alone, the keys going through the window as the
+// keyboard sends them: Escape that closes the title list leaves the window, the person and the
+// focus where they were.
+class InterestFileKeysTest : public InterestFileFormTest {
+protected:
+    void SetUp() override
+    {
+        TitlesPickList = {"Mr", "Mrs", "Ms"};
+        InterestFileFormTest::SetUp();
+    }
+    void TearDown() override
+    {
+        InterestFileFormTest::TearDown();
+        TitlesPickList.clear();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
+    static void settle() { qel::test::settleEvents(); }
+};
+
+TEST_P(InterestFileKeysTest, EscapeClosesOnlyTheTitleListOfANewMember)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(family().state(), qel::db::DatasetState::Insert);
+    type("Okafor, Daniel & Grace");
+    memberItem(1)->trigger(); // Wife
+    settle();
+    ASSERT_EQ(form->focusWidget(), form->TitleEdit);
+    ASSERT_TRUE(form->TitleEdit->view()->isVisible());
+    EXPECT_EQ(form->TitleEdit->itemText(0), "") << "the title list offers no title";
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible()) << "the window stays open";
+    EXPECT_FALSE(form->TitleEdit->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->TitleEdit);
+    press(Qt::Key_Tab);
+    type("Grace");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->FirstNameEdit->text(), "Grace");
+    EXPECT_EQ(form->FamilyNameEdit->text(), "Okafor, Daniel & Grace");
+    EXPECT_EQ(tabCaptions(), QStringList{"Grace"});
+}
+
+// A new member given up is gone with its prospect row: by the cancel button, or by closing the
+// window before it was saved. One saved once stays.
+TEST_P(InterestFileKeysTest, ANewMemberGivenUpLeavesNoRowBehind)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    goToFamily(jones);
+    const auto rows = [this](const char* table) {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
+    };
+    const int people = rows("Individuals");
+    const int prospects = rows("InterestFile");
+    memberItem(4)->trigger();
+    settle();
+    press(Qt::Key_Escape); // the title list
+    form->EMailEdit->setFocus();
+    type("kid@example.org");
+    ASSERT_TRUE(person().isEditing());
+    form->DBNavigator1->button(RecordNavigator::nbCancel)->click();
+    EXPECT_EQ(rows("Individuals"), people);
+    EXPECT_EQ(rows("InterestFile"), prospects);
+    EXPECT_EQ(tabCaptions(), (QStringList{"Al", "Bea", "Cy"}));
+
+    memberItem(4)->trigger(); // and straight out of the window
+    settle();
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(rows("Individuals"), people);
+    EXPECT_EQ(rows("InterestFile"), prospects);
+}
+
 } // namespace
 
 QEL_ON_EVERY_BACKEND(InterestFileFormTest);
+QEL_ON_EVERY_BACKEND(InterestFileKeysTest);

@@ -22,6 +22,7 @@ const char* craftedName(CraftedFile kind)
     case CraftedFile::Fifo: return "FIFO";
     case CraftedFile::Huge: return "huge";
     case CraftedFile::Binary: return "binary";
+    case CraftedFile::Folder: return "folder";
     }
     return "?";
 }
@@ -69,6 +70,9 @@ void craft(CraftedFile kind, const QString& folder, const QString& name, Crafted
         ASSERT_TRUE(writeFile(setup.path, bytes));
         break;
     }
+    case CraftedFile::Folder:
+        ASSERT_TRUE(QDir(folder).mkdir(name));
+        break;
     }
 }
 

@@ -22,9 +22,16 @@ enum class CraftedFile {
     Fifo,   // a FIFO nobody writes into: a reader that opens it waits for ever
     Huge,   // a sparse file of several gigabytes (no disk used)
     Binary, // a kilobyte of random bytes
+    Folder, // a folder of that name
 };
-inline constexpr std::array<CraftedFile, 4> AllCraftedFiles = {CraftedFile::Link, CraftedFile::Fifo,
-                                                               CraftedFile::Huge, CraftedFile::Binary};
+inline constexpr std::array<CraftedFile, 5> AllCraftedFiles = {CraftedFile::Link, CraftedFile::Fifo,
+                                                               CraftedFile::Huge, CraftedFile::Binary,
+                                                               CraftedFile::Folder};
+// A FIFO or a folder: nothing there is read, and a save does not replace it.
+inline constexpr bool isNoFile(CraftedFile kind)
+{
+    return kind == CraftedFile::Fifo || kind == CraftedFile::Folder;
+}
 const char* craftedName(CraftedFile kind);
 
 // What craft() made: the path in the folder and, for a link, the file it points at.
@@ -44,8 +51,8 @@ struct CraftedSetup {
 void craft(CraftedFile kind, const QString& folder, const QString& name, CraftedSetup& setup,
            const QByteArray& outsideBytes = QByteArray(64, 'X'));
 
-// Runs `check` once for each kind, each time on a fresh folder holding `name` as that kind (traced
-// with the kind's name).
+// Runs `check` once for each kind of AllCraftedFiles, each time on a fresh folder holding `name`
+// as that kind (traced with the kind's name).
 void forEachCraftedFile(const QString& name, const QByteArray& outsideBytes,
                         const std::function<void(CraftedFile kind, const CraftedSetup& setup)>& check);
 

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace qel::test {
 
@@ -31,31 +32,29 @@ inline void typeInto(QWidget* box, const QString& text)
     QCoreApplication::processEvents(); // what leaving the box left for later
 }
 
-// Each key to whatever has the focus then, as a keyboard sends it: the first key of a grid's cell
-// opens its editor, and a key that moves the focus sends the next one elsewhere.
-inline void typeAtFocus(const QString& text)
+// What the keys just sent left for later (a list dropped down once the focus settled, a focus moved).
+inline void settleEvents()
 {
-    for (const QChar c : text)
-        if (QWidget* focus = QApplication::focusWidget())
-            QTest::keyClicks(focus, QString(c));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
-// Text typed through the window, as the keyboard sends it: an open drop-down list takes the keys.
-inline void typeIn(QWidget* window, const QString& text)
+// A key sent through the window as the keyboard sends it: shortcuts take part, and a drop-down list
+// that is down takes the keys meant for it.
+inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c),
-                           c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    QApplication::processEvents();
-}
-
-// A key through the window, as the keyboard does: shortcuts and mnemonics take part.
-inline void pressIn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(window->windowHandle(), key, modifiers);
+    QTest::keyClick(window.windowHandle(), key, modifiers);
     // A button pressed by its shortcut clicks a moment later.
     QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
-    QApplication::processEvents();
+    settleEvents();
+}
+
+// Plain characters typed the same way, into whatever has the focus.
+inline void typeKeys(QWidget& window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window.windowHandle(), c.toLatin1());
+    settleEvents();
 }
 
 } // namespace qel::test

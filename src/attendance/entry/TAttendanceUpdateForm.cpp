@@ -291,11 +291,7 @@ void TAttendanceUpdateForm::rerunGroup()
 
 void TAttendanceUpdateForm::focusSearch()
 {
-    {
-        // Emptying the box is no search: the names list stays on its row.
-        const QSignalBlocker quiet(SearchEdit);
-        SearchEdit->clear();
-    }
+    Names->ClearSearchKeepRow();
     Names->FocusSearch();
 }
 

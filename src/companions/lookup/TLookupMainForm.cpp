@@ -24,6 +24,7 @@
 #include "members/pictures/TShowPictureForm.h"
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableLock.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
@@ -206,6 +207,9 @@ void TLookupMainForm::OpenDataFiles()
             qel::ui::showError(Caption, e);
         }
     }
+    // A folder this user may only read was read without its lock files: said once.
+    if (const std::optional<QString> notice = qel::db::TableLock::readOnlyFolderNotice(connection_->dataFolder()))
+        qel::ui::prompts().information(Caption, *notice);
     loggedIn_ = connection_->isOpen() && tbFam_->isOpen();
     SelectMemberList(MemberList(memberList_));
 }

@@ -15,12 +15,12 @@
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,16 +32,6 @@
 #include <algorithm>
 
 using namespace qel::core;
-
-namespace {
-
-// "From Left" and "From Top": general number format, at most two significant digits.
-QString offsetText(double inches)
-{
-    return QString::number(inches, 'g', 2);
-}
-
-} // namespace
 
 TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)
@@ -60,10 +50,10 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
         GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
     printer_->ShowPrinter();
     printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
-    TopMarginEdit->setValue(0.5);
-    BottomMarginEdit->setValue(0.5);
-    FromLeftEdit->setText(offsetText(GlobalPreferences.LabelOffsetLeft()));
-    FromTopEdit->setText(offsetText(GlobalPreferences.LabelOffsetTop()));
+    TopMarginEdit->setInches(0.5);
+    BottomMarginEdit->setInches(0.5);
+    FromLeftEdit->setInches(GlobalPreferences.LabelOffsetLeft());
+    FromTopEdit->setInches(GlobalPreferences.LabelOffsetTop());
     // An empty accounts list leaves the box empty; printing then asks for an account.
     AccountCombo->addItems(ContribAccountsList);
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
@@ -103,10 +93,13 @@ void TAccountContribForm::FormShow()
 bool TAccountContribForm::LoadAccConParms()
 {
     // A file that is missing or short keeps the window's choices; nothing is written by loading.
-    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str());
+    tAccConPrintParms shown;
+    FormToAccConParms(shown);
+    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str(), &shown);
     if (loaded.loaded())
         AccConParmsToForm(AccConPrintParms);
-    else if (!loaded.message.isEmpty())
+    // A damaged record loads with its damaged values back at the choices in use, and is told.
+    if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
     return loaded.loaded();
 }
@@ -127,8 +120,8 @@ void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
     (parms.LabelType() == 0 ? rbLabels2Up : parms.LabelType() == 2 ? rbDotMatrix : rbLabels3Up)->setChecked(true);
     (parms.EnvelopeFeed() == 0 ? rbSingle : rbContinuous)->setChecked(true);
     (parms.PostcardStyle() == 1 ? rbInverted : rbNormal)->setChecked(true);
-    TopMarginEdit->setValue(parms.TopMargin());
-    BottomMarginEdit->setValue(parms.BottomMargin());
+    TopMarginEdit->setInches(parms.TopMargin());
+    BottomMarginEdit->setInches(parms.BottomMargin());
     showFormPage();
 }
 
@@ -202,17 +195,16 @@ void TAccountContribForm::NameFormalityComboChange()
 
 void TAccountContribForm::SaveOffsetsButtonClick()
 {
-    bool leftOk = false, topOk = false;
-    const double left = QLocale().toDouble(FromLeftEdit->text().trimmed(), &leftOk);
-    const double top = QLocale().toDouble(FromTopEdit->text().trimmed(), &topOk);
-    if (!leftOk || !topOk) {
-        const QString bad = leftOk ? FromTopEdit->text() : FromLeftEdit->text();
+    const std::optional<double> left = FromLeftEdit->inches();
+    const std::optional<double> top = FromTopEdit->inches();
+    if (!left || !top) {
+        const QString bad = left ? FromTopEdit->text() : FromLeftEdit->text();
         qel::ui::prompts().error(Caption, QStringLiteral("'%1' is not a valid floating point value").arg(bad));
         return;
     }
     const TPreferences before = GlobalPreferences;
-    GlobalPreferences.setLabelOffsetLeft(left);
-    GlobalPreferences.setLabelOffsetTop(top);
+    GlobalPreferences.setLabelOffsetLeft(*left);
+    GlobalPreferences.setLabelOffsetTop(*top);
     if (const SettingsResult saved = GlobalPreferences.SaveChangedPreferences(before); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }

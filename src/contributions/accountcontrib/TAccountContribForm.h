@@ -15,7 +15,6 @@
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -29,6 +28,7 @@ class Connection;
 }
 namespace qel::ui {
 class DateEdit;
+class InchEdit;
 }
 
 class TAccountContribForm : public ActivatedDialog {
@@ -71,8 +71,8 @@ public:
     qel::ui::DateEdit* ToEdit = nullptr;
     QComboBox* AccountCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
-    QDoubleSpinBox* TopMarginEdit = nullptr;
-    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    qel::ui::InchEdit* TopMarginEdit = nullptr;
+    qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QComboBox* NameFormalityCombo = nullptr;
     QCheckBox* cbUseTitles = nullptr;
     QComboBox* OutputFormCombo = nullptr;
@@ -80,8 +80,8 @@ public:
     QRadioButton* rbLabels2Up = nullptr;
     QRadioButton* rbLabels3Up = nullptr;
     QRadioButton* rbDotMatrix = nullptr;
-    QLineEdit* FromLeftEdit = nullptr;
-    QLineEdit* FromTopEdit = nullptr;
+    qel::ui::InchEdit* FromLeftEdit = nullptr;
+    qel::ui::InchEdit* FromTopEdit = nullptr;
     QPushButton* SaveOffsetsButton = nullptr;
     QRadioButton* rbNormal = nullptr;
     QRadioButton* rbInverted = nullptr;

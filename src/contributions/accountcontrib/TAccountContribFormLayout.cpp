@@ -3,6 +3,7 @@
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
@@ -11,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,25 +32,9 @@ namespace {
 // The help's contents page: the window has no topic of its own.
 constexpr int HelpContents = 1;
 
-QDoubleSpinBox* marginBox(QWidget* parent, const char* name)
-{
-    auto* box = named(new QDoubleSpinBox(parent), name);
-    box->setRange(0.0, 9.99);
-    box->setDecimals(2);
-    box->setSingleStep(0.05);
-    return box;
-}
-
 QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
 {
     return named(new QRadioButton(text, parent), name);
-}
-
-QLineEdit* offsetEdit(QWidget* parent, const char* name)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setMaxLength(6);
-    return edit;
 }
 
 } // namespace
@@ -61,8 +45,8 @@ QWidget* TAccountContribForm::labelPage()
     rbLabels2Up = radio(page, "rbLabels2Up", QStringLiteral("Laser/Inkjet 2 Up"));
     rbLabels3Up = radio(page, "rbLabels3Up", QStringLiteral("Laser/Inkjet 3 Up"));
     rbDotMatrix = radio(page, "rbDotMatrix", QStringLiteral("Dot-matrix 1 up"));
-    FromLeftEdit = offsetEdit(page, "FromLeftEdit");
-    FromTopEdit = offsetEdit(page, "FromTopEdit");
+    FromLeftEdit = MakeOffsetEdit(page, "FromLeftEdit");
+    FromTopEdit = MakeOffsetEdit(page, "FromTopEdit");
     SaveOffsetsButton = namedButton(page, QStringLiteral("SaveOffsetsButton"), QStringLiteral("Save"));
     auto* layout = new QGridLayout(page);
     layout->addWidget(rbLabels2Up, 0, 0);
@@ -122,8 +106,8 @@ void TAccountContribForm::buildLayout()
     AccountCombo->setEditable(true);
     AccountCombo->setInsertPolicy(QComboBox::NoInsert);
     RetAddCombo = named(new QComboBox(this), "RetAddCombo");
-    TopMarginEdit = marginBox(this, "TopMarginEdit");
-    BottomMarginEdit = marginBox(this, "BottomMarginEdit");
+    TopMarginEdit = MakeMarginBox(this, "TopMarginEdit");
+    BottomMarginEdit = MakeMarginBox(this, "BottomMarginEdit");
     NameFormalityCombo = named(new QComboBox(this), "NameFormalityCombo");
     NameFormalityCombo->addItems({QStringLiteral("Print formal name"), QStringLiteral("Print informal name")});
     cbUseTitles = named(new QCheckBox(QStringLiteral("Use titles"), this), "cbUseTitles");

@@ -18,7 +18,9 @@ public:
 
     tAccConPrintParms() : r_(RecordSize) {}
 
-    qel::core::ParmsLoadResult Load(const QString& folder);
+    // A value out of its range gets what `defaults` holds (the window's choices before loading),
+    // else what the record held.
+    qel::core::ParmsLoadResult Load(const QString& folder, const tAccConPrintParms* defaults = nullptr);
     qel::core::ParmsSaveResult Save(const QString& folder) const;
 
     const qel::text::FixedRecord& record() const { return r_; }

@@ -15,7 +15,6 @@
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,8 +108,8 @@ void TDepositRegisterForm::FormShow()
     fillDepositList();
     ReportDateEdit->setDate(QDate::currentDate());
     printer_->ShowPrinter();
-    TopMarginEdit->setValue(0.5);
-    BottomMarginEdit->setValue(0.75);
+    TopMarginEdit->setInches(0.5);
+    BottomMarginEdit->setInches(0.75);
     printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
     ReportTypeCombo->setCurrentIndex(0);
     ReportTypeChange();

@@ -16,7 +16,6 @@
 class DestinationGroup;
 class PrinterFontBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -28,6 +27,7 @@ class Connection;
 }
 namespace qel::ui {
 class DateEdit;
+class InchEdit;
 }
 
 class TDepositRegisterForm : public ActivatedDialog {
@@ -60,8 +60,8 @@ public:
     qel::ui::DateEdit* ReportDateEdit = nullptr;
     QComboBox* ReportTypeCombo = nullptr;
     QComboBox* SortCombo = nullptr;
-    QDoubleSpinBox* TopMarginEdit = nullptr;
-    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    qel::ui::InchEdit* TopMarginEdit = nullptr;
+    qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
     QRadioButton* rbPrinter = nullptr;

@@ -531,9 +531,8 @@ void TEnterContribsForm::endEntry()
         EnvEntryEdit->setFocus();
         EnvEntryEdit->selectAll();
     } else {
-        // The search text goes, the giver stays: the gift just saved shows in the list.
-        const QSignalBlocker quiet(SearchEdit);
-        SearchEdit->clear();
+        // The giver stays: the gift just saved shows in the list.
+        NameSearch->ClearSearchKeepRow();
         NameSearch->FocusSearch();
     }
 }
@@ -655,7 +654,8 @@ void TEnterContribsForm::ShowFamilyOfCurrentGiver()
         return;
     TShowFamilyForm::Execute(DM->QELDatabase(), people().value(schema::FamilyIdField).toInt(),
                              people().value(schema::IndivIdField).toInt(), this);
-    NameSearch->ClearSearch();
+    // The giver looked at stays chosen: the next Enter is a gift of that person.
+    NameSearch->ClearSearchKeepRow();
     NameSearch->FocusSearch();
 }
 

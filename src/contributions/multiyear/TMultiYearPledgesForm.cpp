@@ -46,8 +46,8 @@ TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QW
     PledgePeriodEnd->setValue(today.year() + 2);
     AccountCombo->addItems(ContribAccountsList);
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
-    TopMarginEdit->setText(InchesText(TopMargin));
-    BottomMarginEdit->setText(InchesText(BottomMargin));
+    TopMarginEdit->setInches(TopMargin);
+    BottomMarginEdit->setInches(BottomMargin);
     printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     FillReturnAddressList(*RetAddCombo);
     RetAddComboChange();
@@ -88,7 +88,7 @@ void TMultiYearPledgesForm::MessagePositionClick(int item)
 
 void TMultiYearPledgesForm::EditMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::MultiYearPledge, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::MultiYearPledge, connection_, this))
         MultiYearMessageMemo = *text;
 }
 

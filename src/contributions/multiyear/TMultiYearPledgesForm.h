@@ -29,6 +29,7 @@ class Connection;
 }
 namespace qel::ui {
 class DateEdit;
+class InchEdit;
 }
 
 class TMultiYearPledgesForm : public ActivatedDialog {
@@ -60,8 +61,8 @@ public:
     QSpinBox* PledgePeriodEnd = nullptr;
     QComboBox* EnvTypeCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
-    QLineEdit* TopMarginEdit = nullptr;
-    QLineEdit* BottomMarginEdit = nullptr;
+    qel::ui::InchEdit* TopMarginEdit = nullptr;
+    qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QCheckBox* cbUseTitles = nullptr;
     QCheckBox* cbShowCumulativeDue = nullptr;
     QLineEdit* CumulativeDueEdit = nullptr;

@@ -14,7 +14,6 @@
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,8 +135,8 @@ void TGenSysRepsForm::FormShow()
     HeadlineEdit->clear();
     LineShadingEdit->setValue(qBound(0, int(qel::core::GlobalPreferences.LineShade()), 100));
     FrequencyEdit->setValue(0);
-    TopMarginEdit->setValue(0.5);
-    BottomMarginEdit->setValue(0.75);
+    TopMarginEdit->setInches(0.5);
+    BottomMarginEdit->setInches(0.75);
     ReportAccountsList = &qel::core::ContribAccountsList;
     gatheredFor_.reset();
     FromEdit->setFocus();

@@ -16,7 +16,6 @@
 class DestinationGroup;
 class PrinterFontBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -29,6 +28,7 @@ class Connection;
 }
 namespace qel::ui {
 class DateEdit;
+class InchEdit;
 }
 
 class TGenSysRepsForm : public ActivatedDialog {
@@ -63,8 +63,8 @@ public:
     QLineEdit* HeadlineEdit = nullptr;
     QSpinBox* LineShadingEdit = nullptr;
     QSpinBox* FrequencyEdit = nullptr;
-    QDoubleSpinBox* TopMarginEdit = nullptr;
-    QDoubleSpinBox* BottomMarginEdit = nullptr;
+    qel::ui::InchEdit* TopMarginEdit = nullptr;
+    qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
     QRadioButton* rbPrinter = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "members/envelopes/ReturnAddressList.h"
+#include "members/widgets/MarginBox.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QAction>
@@ -9,33 +10,19 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <QDoubleValidator>
-#include <QLineEdit>
-#include <QLocale>
-
-QLineEdit* MakeMarginEdit(QWidget* parent, const char* name)
+qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {
-    auto* edit = qel::ui::named(new QLineEdit(parent), name);
-    auto* validator = new QDoubleValidator(0.0, 9.99, 2, edit);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    edit->setValidator(validator);
+    qel::ui::InchEdit* edit = MakeMarginBox(parent, name);
     edit->setMaxLength(4);
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 12);
     return edit;
 }
 
-QString InchesText(double inches)
+void TakeMargin(qel::ui::InchEdit& edit, double& value)
 {
-    return QString::number(inches, 'f', 2);
-}
-
-void TakeMargin(QLineEdit& edit, double& value)
-{
-    bool ok = false;
-    const double typed = QLocale().toDouble(edit.text().trimmed(), &ok);
-    if (ok)
-        value = typed;
-    edit.setText(InchesText(value));
+    if (const std::optional<double> typed = edit.inches())
+        value = *typed;
+    edit.setInches(value);
 }
 
 MessageMenu MakeMessageMenu(QWidget* window, const std::function<void(int item)>& chosen)

@@ -5,6 +5,7 @@
 
 #include "members/widgets/PrintStatusRow.h"
 #include "platform/ui/FixedListCombo.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QComboBox>
@@ -15,18 +16,16 @@
 #include <initializer_list>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
 
 using qel::ui::fixedListCombo;
 
-QLineEdit* MakeMarginEdit(QWidget* parent, const char* name);
-QString InchesText(double inches);
+qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name);
 // The typed inches into `value`; a field left empty or unreadable keeps the value. Either way the
 // field shows the value again.
-void TakeMargin(QLineEdit& edit, double& value);
+void TakeMargin(qel::ui::InchEdit& edit, double& value);
 
 // The "Statement message   " button of a window and its menu: "&Don't use message", "&Before
 // financials" and "&After financials" (items 0 to 2, checkable, each calling `chosen` with its

@@ -1,25 +1,18 @@
 #include "contributions/statements/StatementMessages.h"
 
+#include "platform/text/GuardedFile.h"
 #include "platform/text/PlainText.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 // Far more than the editor lets anyone type; a larger file is not a message.
-constexpr qint64 MaxMessageFileSize = 1 << 20;
+constexpr qel::text::FileKind StatementMessageFile{"message file", 1024 * 1024};
 
 QString pathOf(const QString& folder, StatementMessage message)
 {
     return QDir(folder).filePath(MessageFileName(message));
-}
-
-QString readError(const QString& path, const QString& why)
-{
-    return QStringLiteral("The message file\r%1\rcannot be read: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -46,40 +39,22 @@ QString MessageEditorCaption(StatementMessage message)
 
 std::optional<QString> ReadStatementMessage(const QString& folder, StatementMessage message, QString* error)
 {
-    const QString path = pathOf(folder, message);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const qel::text::FileRead read = qel::text::readGuardedFile(pathOf(folder, message), StatementMessageFile);
+    if (read.missing())
         return QString();
-    const auto fail = [&](const QString& why) -> std::optional<QString> {
+    if (!read) {
         if (error)
-            *error = readError(path, why);
+            *error = read.message;
         return std::nullopt;
-    };
-    if (!info.isFile())
-        return fail(QStringLiteral("it is not a file."));
-    if (info.size() > MaxMessageFileSize)
-        return fail(QStringLiteral("it is too large to be a message."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = file.read(MaxMessageFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    return qel::text::plainTextLines(qel::text::decodePlainText(bytes)).join(QLatin1Char('\n'));
+    }
+    return qel::text::plainTextLines(qel::text::decodePlainText(read.bytes)).join(QLatin1Char('\n'));
 }
 
 std::optional<QString> WriteStatementMessage(const QString& folder, StatementMessage message, const QString& text)
 {
-    const QString path = pathOf(folder, message);
-    const auto failure = [&](const QString& why) {
-        return QStringLiteral("The message file\r%1\rcould not be written: %2\rIt keeps its old text.")
-            .arg(QDir::toNativeSeparators(path), why);
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
     const QByteArray bytes = qel::text::ansiLines(qel::text::plainTextLines(text));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(file.errorString());
+    if (const std::optional<QString> error =
+            qel::text::replaceGuardedFile(pathOf(folder, message), bytes, StatementMessageFile))
+        return *error + QStringLiteral("\rIt keeps its old text.");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -18,6 +19,17 @@ namespace {
 
 // The help's contents page: the message editor has no topic of its own.
 constexpr int HelpContents = 1;
+
+// Every user of the set prints the same messages: a group that may not change the contributions
+// may not change them either.
+std::optional<QString> messageRefusal(const qel::db::Connection& connection)
+{
+    const qel::db::AccessPolicy* policy = connection.accessPolicy();
+    if (!policy || !policy->refusePost(QStringLiteral("ContribRecords"), {}))
+        return std::nullopt;
+    return QStringLiteral("Your user group may not change the statement messages.\rThe message was not saved and "
+                          "keeps its old text.");
+}
 
 } // namespace
 
@@ -63,8 +75,20 @@ QString TEditMessageForm::MessageText() const
     return MessageMemo->toPlainText();
 }
 
+void TEditMessageForm::ForbidChanges(const QString& refusal)
+{
+    refusal_ = refusal;
+    MessageMemo->setReadOnly(true);
+    findChild<QPushButton*>(QStringLiteral("ClearButton"))->setEnabled(false);
+}
+
 void TEditMessageForm::OKButtonClick()
 {
+    if (refusal_) {
+        qel::ui::prompts().warning(windowTitle(), *refusal_);
+        reject();
+        return;
+    }
     if (const std::optional<QString> failed = WriteStatementMessage(folder_, message_, MessageText())) {
         qel::ui::prompts().error(windowTitle(), *failed);
         return;
@@ -78,11 +102,14 @@ void TEditMessageForm::ClearButtonClick()
     MessageMemo->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QString> EditStatementMessage(StatementMessage message, QWidget* owner)
+std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
+                                            QWidget* owner)
 {
     TEditMessageForm editor(message, qel::core::DataPath.str(), owner);
     if (!editor.LoadMessage())
         return std::nullopt;
+    if (const std::optional<QString> refusal = messageRefusal(connection))
+        editor.ForbidChanges(*refusal);
     qel::ui::showModal(editor);
     return editor.MessageText();
 }

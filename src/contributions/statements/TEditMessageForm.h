@@ -8,6 +8,11 @@
 
 #include <QDialog>
 
+#include <optional>
+
+namespace qel::db {
+class Connection;
+}
 namespace qel::ui {
 class LimitedTextEdit;
 }
@@ -26,6 +31,9 @@ public:
     // when the file cannot be read: the memo is then empty and OK would replace the file.
     bool LoadMessage();
     QString MessageText() const;
+    // For a group that may not change the shared message: the memo only shows it ("Clear" is
+    // greyed), and OK says `refusal` and closes without writing.
+    void ForbidChanges(const QString& refusal);
 
     void OKButtonClick();
     void ClearButtonClick();
@@ -35,8 +43,11 @@ public:
 private:
     StatementMessage message_;
     QString folder_;
+    std::optional<QString> refusal_;
 };
 
 // Shows the editor of `message` on the data folder's file and returns its text as it was closed,
-// or nothing when the file could not be read (the caller keeps its text).
-std::optional<QString> EditStatementMessage(StatementMessage message, QWidget* owner);
+// or nothing when the file could not be read (the caller keeps its text). The logged-in group's
+// rights on `connection` say whether it may change the message.
+std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
+                                            QWidget* owner);

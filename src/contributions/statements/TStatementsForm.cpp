@@ -57,8 +57,8 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     StatementsCombo->setCurrentIndex(0);
     SortCombo->setCurrentIndex(0);
     EnvTypeCombo->setCurrentIndex(0);
-    TopMarginEdit->setText(InchesText(TopMargin));
-    BottomMarginEdit->setText(InchesText(BottomMargin));
+    TopMarginEdit->setInches(TopMargin);
+    BottomMarginEdit->setInches(BottomMargin);
     rbPrinter->setChecked(true);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
@@ -100,10 +100,13 @@ void TStatementsForm::FormShow()
 void TStatementsForm::LoadStatementParms()
 {
     // A file that is missing or short keeps the window's choices; nothing is written by loading.
-    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str());
+    tStatementsPrintParms shown;
+    FormToStatementParms(shown);
+    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str(), &shown);
     if (loaded.loaded())
         StatementParmsToForm(StatementsPrintParms);
-    else if (!loaded.message.isEmpty())
+    // A damaged record loads with its damaged values back at the choices in use, and is told.
+    if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
 }
 
@@ -129,8 +132,8 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     TopMargin = parms.TopMargin();
     BottomMargin = parms.BottomMargin();
     NameAddressTop = parms.NameAddressTop();
-    TopMarginEdit->setText(InchesText(TopMargin));
-    BottomMarginEdit->setText(InchesText(BottomMargin));
+    TopMarginEdit->setInches(TopMargin);
+    BottomMarginEdit->setInches(BottomMargin);
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
@@ -206,7 +209,7 @@ void TStatementsForm::EnvTypeComboChange()
 
 void TStatementsForm::showTopMargin()
 {
-    TopMarginEdit->setText(InchesText(TopMargin));
+    TopMarginEdit->setInches(TopMargin);
 }
 
 void TStatementsForm::RetAddComboChange()
@@ -230,13 +233,13 @@ void TStatementsForm::MessagePositionClick(int item)
 
 void TStatementsForm::EditStatementsMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Contribution, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Contribution, connection_, this))
         MessageMemo = *text;
 }
 
 void TStatementsForm::EditPledgeMessageClick()
 {
-    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Pledge, this))
+    if (const std::optional<QString> text = EditStatementMessage(StatementMessage::Pledge, connection_, this))
         PledgeMessageMemo = *text;
 }
 

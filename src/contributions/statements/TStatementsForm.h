@@ -29,6 +29,7 @@ class Connection;
 }
 namespace qel::ui {
 class DateEdit;
+class InchEdit;
 }
 
 class TStatementsForm : public ActivatedDialog {
@@ -72,8 +73,8 @@ public:
     QComboBox* SortCombo = nullptr;
     QComboBox* RetAddCombo = nullptr;
     QComboBox* EnvTypeCombo = nullptr;
-    QLineEdit* TopMarginEdit = nullptr;
-    QLineEdit* BottomMarginEdit = nullptr;
+    qel::ui::InchEdit* TopMarginEdit = nullptr;
+    qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
     QRadioButton* rbPrinter = nullptr;

@@ -7,6 +7,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/PickListComboBox.h"
 #include "platform/ui/Prompts.h"
 
@@ -16,7 +17,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -93,14 +93,11 @@ QComboBox* NewMenuCombo(const QString& name, QWidget* parent)
     return combo;
 }
 
-QDoubleSpinBox* NewOffsetBox(const QString& name, QWidget* parent)
+qel::ui::InchEdit* NewOffsetBox(const QString& name, QWidget* parent)
 {
     // One digit, a point and two digits.
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new qel::ui::InchEdit(qel::ui::InchLimits{0.0, 9.99, 2}, parent, qel::ui::InchEdit::BadEntry::PutBack);
     box->setObjectName(name);
-    box->setDecimals(2);
-    box->setRange(0.0, 9.99);
-    box->setSingleStep(0.01);
     return box;
 }
 
@@ -588,15 +585,15 @@ void TPreferencesForm::Activate()
         lineShade_->setText(QString::number(preferences_.LineShade()));
         mergePath_->setText(preferences_.MergePath());
         backupPath_->setText(preferences_.BackupPath());
-        labelOffsetTop_->setValue(preferences_.LabelOffsetTop());
-        labelOffsetLeft_->setValue(preferences_.LabelOffsetLeft());
+        labelOffsetTop_->setInches(preferences_.LabelOffsetTop());
+        labelOffsetLeft_->setInches(preferences_.LabelOffsetLeft());
         before_ = preferences_;
     } else {
         // What this workstation uses is what the user sees.
         lineShade_->setText(QString::number(localPreferences_.LineShade()));
         mergePath_->setText(localPreferences_.MergePath());
-        labelOffsetTop_->setValue(localPreferences_.LabelOffsetTop());
-        labelOffsetLeft_->setValue(localPreferences_.LabelOffsetLeft());
+        labelOffsetTop_->setInches(localPreferences_.LabelOffsetTop());
+        labelOffsetLeft_->setInches(localPreferences_.LabelOffsetLeft());
     }
 
     savePrefsBtn_->setFocus();

@@ -11,12 +11,15 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace qel::ui {
+class InchEdit;
+}
 
 namespace qel::core {
 
@@ -175,8 +178,8 @@ private:
 
     std::array<QLineEdit*, 8> userFieldCaptions_{};
 
-    QDoubleSpinBox* labelOffsetTop_ = nullptr;
-    QDoubleSpinBox* labelOffsetLeft_ = nullptr;
+    qel::ui::InchEdit* labelOffsetTop_ = nullptr;
+    qel::ui::InchEdit* labelOffsetLeft_ = nullptr;
 
     std::array<QLineEdit*, 4> returnLineEdits_{};
     std::array<QRadioButton*, 3> returnAddressButtons_{};

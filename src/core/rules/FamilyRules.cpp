@@ -5,6 +5,7 @@
 #include "core/rules/RuleMessages.h"
 #include "core/rules/RuleSupport.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/Prompts.h"
 
 #include <QFileInfo>
 
@@ -121,7 +122,17 @@ void RecordRules::installPersonRules()
     Table* person = dm_.tbIndivInfo;
     person->events().onNewRecord = [this](Table& t) { personNewRecord(t); };
     rules::onSignal(person, &Table::afterScroll, this, [this] { personScrolled(); });
-    person->events().beforePost = [](Table& t, Refusal&) { t.setValue("Last Update", rules::today()); };
+    person->events().beforePost = [](Table& t, Refusal& refusal) {
+        // A row the household windows add is saved at once without names (that post is an insert);
+        // a change saved later with neither name is a person nobody can find again.
+        if (activeModuleIs({amNamesEntry, amInterestFile}) && t.state() == qel::db::DatasetState::Edit
+            && text(t, "First Name").trimmed().isEmpty() && text(t, "Last Name").trimmed().isEmpty()
+            && !qel::ui::prompts().askYesNo(QStringLiteral("Confirm"), NamelessPersonQuestion)) {
+            refusal.decline();
+            return;
+        }
+        t.setValue("Last Update", rules::today());
+    };
 }
 
 void RecordRules::personNewRecord(Table& person)

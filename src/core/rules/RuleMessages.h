@@ -19,6 +19,10 @@ inline const QString NoPlaceMessage =
 inline const QString CommentRightsMessage =
     QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
 
+// Asked before a changed person with neither a first nor a last name is saved from a household window.
+inline const QString NamelessPersonQuestion =
+    QStringLiteral("This person has neither a first nor a last name.\rSave the person anyway?");
+
 // "Are you sure you wish to delete <family name>\rfrom the Address Changes list?"
 QString AddressChangeDeleteQuestion(const QString& familyName);
 

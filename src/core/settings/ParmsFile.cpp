@@ -4,7 +4,9 @@
 
 namespace qel::core {
 
-ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path)
+namespace {
+
+ParmsLoadResult loadWhole(qel::text::FixedRecord& record, const QString& path)
 {
     switch (record.load(path)) {
     case qel::text::RecordLoad::Loaded: return {ParmsLoadOutcome::Loaded, {}};
@@ -15,6 +17,20 @@ ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& p
     return {ParmsLoadOutcome::Unreadable,
             QStringLiteral("The print parameter file\r%1\rcannot be read. The current choices stay in use.")
                 .arg(QDir::toNativeSeparators(path))};
+}
+
+} // namespace
+
+ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
+                                std::span<const qel::text::FieldRange> ranges, const qel::text::FixedRecord* defaults)
+{
+    const qel::text::FixedRecord inUse = record;
+    ParmsLoadResult loaded = loadWhole(record, path);
+    if (loaded.loaded() && qel::text::RepairOutOfRange(record, defaults ? *defaults : inUse, ranges) > 0)
+        loaded.message = QStringLiteral("The print parameter file\r%1\ris damaged: some of its choices were out of "
+                                        "range and are back at their defaults.")
+                             .arg(QDir::toNativeSeparators(path));
+    return loaded;
 }
 
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path)

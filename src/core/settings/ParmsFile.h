@@ -6,6 +6,7 @@
 // the file is never created, emptied or truncated by loading. Saving replaces the file only once
 // the whole record is written.
 
+#include "platform/text/FieldRanges.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QString>
@@ -26,7 +27,12 @@ struct ParmsSaveResult {
     explicit operator bool() const { return ok; }
 };
 
-ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path);
+// A loaded record's values are checked against `ranges` (each record states them once): one out
+// of its range is damage and gets what `defaults` holds there, or, with none given, what the record
+// held before loading (the choices in use); one message names the file.
+ParmsLoadResult LoadParmsRecord(qel::text::FixedRecord& record, const QString& path,
+                                std::span<const qel::text::FieldRange> ranges,
+                                const qel::text::FixedRecord* defaults = nullptr);
 ParmsSaveResult SaveParmsRecord(const qel::text::FixedRecord& record, const QString& path);
 
 } // namespace qel::core

@@ -121,6 +121,11 @@ bool IsPhoneConfidentialField(const QString& table, const QString& field)
                                                  "Pager Confidential", "Other Phone Confidential"});
 }
 
+bool IsRunResultField(const QString& table, const QString& field)
+{
+    return isField(table, field, "GivingBreakdown", {"Total Givers", "Total Given", "Range Display"});
+}
+
 TableAccess TableAccessOf(const GroupRights& rights, const QString& table)
 {
     const QString t = bareName(table);

@@ -37,6 +37,10 @@ bool IsCommentField(const QString& table, const QString& field);
 bool IsPhoneNumberField(const QString& table, const QString& field);
 bool IsPhoneConfidentialField(const QString& table, const QString& field);
 
+// Fields a printout computes afresh and stores on every run (the giving breakdown's totals):
+// every group that may read their table writes them.
+bool IsRunResultField(const QString& table, const QString& field);
+
 // Tables of the contributions.
 bool IsContributionTable(const QString& table);
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <algorithm>
+
 namespace qel::core {
 
 namespace {
@@ -20,7 +22,11 @@ std::optional<QString> GroupRightsPolicy::refuseOpen(const QString& table) const
 
 std::optional<QString> GroupRightsPolicy::refusePost(const QString& table, const QStringList& changedFields) const
 {
-    if (TableAccessOf(rights_, table) != TableAccess::ReadWrite)
+    const TableAccess access = TableAccessOf(rights_, table);
+    const bool runResults = !changedFields.isEmpty()
+        && std::all_of(changedFields.begin(), changedFields.end(),
+                       [&](const QString& f) { return IsRunResultField(table, f); });
+    if (access != TableAccess::ReadWrite && !(access == TableAccess::Read && runResults))
         return QStringLiteral("The user group \"%1\" has no rights to change %2.").arg(group_, table);
     if (!rights_.comments)
         for (const auto& f : changedFields)

@@ -18,6 +18,17 @@ bool isCapital(QChar c)
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
 
+bool mixesCase(QStringView word)
+{
+    bool upper = false;
+    bool lower = false;
+    for (QChar c : word) {
+        upper = upper || c.isUpper();
+        lower = lower || c.isLower();
+    }
+    return upper && lower;
+}
+
 QChar shifted(QChar c, int by)
 {
     return QChar(char16_t(c.unicode() + by));
@@ -61,10 +72,23 @@ QString LowerEmail(const QString& text)
 
 QString ConvertCase(const QString& text)
 {
-    QString converted = LowerEmail(text);
-    for (qsizetype i = 0; i < converted.size(); ++i)
-        if (isSmall(converted[i]) && (i == 0 || converted[i - 1] == QLatin1Char(' ')))
-            converted[i] = shifted(converted[i], -CaseDistance);
+    QString converted = text;
+    qsizetype start = 0;
+    while (start < converted.size()) {
+        qsizetype end = converted.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = converted.size();
+        // A word that already mixes capitals and small letters ("O'Brien", "McAllister") was typed so
+        // on purpose.
+        if (!mixesCase(QStringView(converted).mid(start, end - start))) {
+            for (qsizetype i = start; i < end; ++i)
+                if (isCapital(converted[i]))
+                    converted[i] = shifted(converted[i], CaseDistance);
+            if (end > start && isSmall(converted[start]))
+                converted[start] = shifted(converted[start], -CaseDistance);
+        }
+        start = end + 1;
+    }
     return converted;
 }
 

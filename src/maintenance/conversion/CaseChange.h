@@ -1,7 +1,8 @@
 #pragma once
 
 // Names and addresses typed in capitals rewritten as capitalised words, and e-mail addresses in
-// small letters. Only the letters A to Z change; only a blank starts a word.
+// small letters. Only the letters A to Z change; only a blank starts a word; a word that already
+// mixes capitals and small letters is left as it was typed.
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@ namespace qel::maintenance {
 
 class BulkChange;
 
-// "MARY ANN SMITH" -> "Mary Ann Smith", "o'brien" -> "O'brien", "SMITH-JONES" -> "Smith-jones".
+// "MARY ANN SMITH" -> "Mary Ann Smith", "o'brien" -> "O'brien", "SMITH-JONES" -> "Smith-jones",
+// "O'Brien" and "McAllister" unchanged.
 QString ConvertCase(const QString& text);
 // The letters A to Z in small letters, nothing else changed.
 QString LowerEmail(const QString& text);

@@ -2,8 +2,10 @@
 
 #include "maintenance/datafiles/LookupTablesClosed.h"
 #include "platform/db/Ddl.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/ExclusiveUse.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/CountedChange.h"
 
 #include <memory>
 #include <vector>
@@ -108,8 +110,54 @@ void ReindexDataFileRow(TDM& dm, int row)
     }
 }
 
+void CheckClearDataFileRow(TDM& dm, int row)
+{
+    for (const Table* table : tablesOf(dm, row))
+        qel::db::RowSet(dm.QELDatabase(), table->definition()).checkRemove();
+    // These rows take sole use of a table without closing it first; the others close theirs.
+    constexpr int LastRowClearedInPlace = 16;
+    if (row > LastRowClearedInPlace)
+        return;
+    for (const Table* table : tablesOf(dm, row))
+        if (table->isOpen())
+            throw qel::db::UsageError(
+                QStringLiteral("\"%1\" is open and cannot be cleared. Close it on the Open/Close page first.\r"
+                               "Nothing was cleared.")
+                    .arg(QString::fromLatin1(DataFileRows.at(size_t(row)).text)));
+}
+
+QString ClearDataFileQuestion(TDM& dm, int row)
+{
+    using qel::ui::countOf;
+    qel::db::Connection& connection = dm.QELDatabase();
+    QString what;
+    if (row == 0) {
+        const qint64 families = dm.FamilyCount();
+        // The people of the households that go: nothing else tells them apart afterwards.
+        const qint64 people =
+            connection
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (SELECT %2 FROM %3)")
+                            .arg(qel::db::Dialect::quote(QStringLiteral("Individuals")),
+                                 qel::db::Dialect::quote(QStringLiteral("Family ID Num")),
+                                 qel::db::Dialect::quote(QStringLiteral("FamilyRecords"))))
+                .toLongLong();
+        what = QStringLiteral("This deletes %1 and leaves %2 without a family.")
+                   .arg(countOf(families, QStringLiteral("family"), QStringLiteral("families")),
+                        countOf(people, QStringLiteral("person"), QStringLiteral("people")));
+    } else {
+        qint64 rows = 0;
+        for (const Table* table : tablesOf(dm, row))
+            rows += qel::db::RowSet(connection, table->definition()).count();
+        what = QStringLiteral("This deletes %1 of \"%2\".")
+                   .arg(countOf(rows, QStringLiteral("entry"), QStringLiteral("entries")),
+                        QString::fromLatin1(DataFileRows.at(size_t(row)).text));
+    }
+    return what + QStringLiteral("\rAre you sure? There is no undo for this action!");
+}
+
 void ClearDataFileRow(TDM& dm, int row)
 {
+    CheckClearDataFileRow(dm, row);
     const LookupTablesClosed lookups(tablesOf(dm, row));
     dm.ClearTablesTogether(tablesOf(dm, row));
 }

@@ -35,8 +35,15 @@ QStringList DataFileRowTexts();
 
 // Re-indexes the row's tables and reopens the main tables that the program keeps open.
 void ReindexDataFileRow(qel::core::TDM& dm, int row);
-// Empties the row's tables in one transaction (all or nothing) and leaves them closed; each table's
-// key starts again at 1.
+// Throws when the row may not be cleared now: the group may not delete from one of its tables, or
+// one of the tables of rows 0 to 16 is open in this program (the family, individuals and
+// attendance tables always are, until they are closed on the Open/Close page).
+void CheckClearDataFileRow(qel::core::TDM& dm, int row);
+// The question before clearing the row, saying what it deletes: the rows of its tables, and for
+// "Family data" the people it leaves without a family.
+QString ClearDataFileQuestion(qel::core::TDM& dm, int row);
+// Checks as above, then empties the row's tables in one transaction (all or nothing) and leaves
+// them closed; each table's key starts again at 1.
 void ClearDataFileRow(qel::core::TDM& dm, int row);
 // Packs the row's tables; the names of the tables that had no index selected (the window says
 // "No Index." for each).

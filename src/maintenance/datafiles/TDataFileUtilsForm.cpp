@@ -214,7 +214,17 @@ void TDataFileUtilsForm::ActionButtonClick()
     if (rbReindex->isChecked()) {
         ReindexData();
     } else if (rbClear->isChecked()) {
-        if (mayChangeFiles() && askFirst(QStringLiteral("Are you sure? There is no undo for this action!")))
+        if (!mayChangeFiles())
+            return;
+        // A row that cannot be cleared now is refused before the question, which says what goes.
+        QString question = QStringLiteral("Are you sure? There is no undo for this action!");
+        const int row = selectedRow();
+        if (row >= 0 && !qel::ui::runShowingErrors(Caption, [&] {
+                CheckClearDataFileRow(dm_, row);
+                question = ClearDataFileQuestion(dm_, row);
+            }))
+            return;
+        if (askFirst(question))
             ClearData();
     } else if (rbPack->isChecked()) {
         if (mayChangeFiles())

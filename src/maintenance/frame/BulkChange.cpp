@@ -66,6 +66,19 @@ void BulkChange::rewrite(const QString& table, const Filter& where, const QStrin
     steps_.push_back({Step::Kind::RewriteRows, rowsOf(table, where), stamped(table, {}), {}, {}, fields, std::move(change)});
 }
 
+void BulkChange::checkRights(const Step& step)
+{
+    QStringList written{step.field};
+    written.removeAll(QString());
+    written << step.fields;
+    for (const auto& assignment : step.assignments)
+        written << assignment.first;
+    if (step.kind == Step::Kind::Remove)
+        step.rows.checkRemove();
+    else
+        step.rows.checkUpdate(written);
+}
+
 qint64 BulkChange::countOfStep(const Step& step)
 {
     return step.kind == Step::Kind::RewriteRows ? step.rows.countChanging(step.fields, step.rowChange) : step.rows.count();
@@ -101,6 +114,9 @@ BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<
     qint64 rows = 0;
     counts_.clear();
     if (!qel::ui::runShowingErrors(caption, [&] {
+            // A group that may not make the change is told so before the question.
+            for (const Step& step : steps_)
+                checkRights(step);
             for (const Step& step : steps_) {
                 counts_.push_back(countOfStep(step));
                 rows += counts_.back();

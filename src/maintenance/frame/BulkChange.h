@@ -2,7 +2,8 @@
 
 // One change of a Utilities window to many rows, made of set-based steps on the connection and run
 // as one unit: the rows it will change are counted first, the user answers a question that shows
-// that count, and every step goes in one transaction. A failure rolls back and is shown: then
+// that count, and every step goes in one transaction. A group that may not make a step's change is
+// refused before the question. A failure rolls back and is shown: then
 // nothing has changed. Only rows whose value changes are written, and each person written gets
 // today's "Last Update" (the per-row rules of the data module do not run for set-based work).
 //
@@ -78,6 +79,8 @@ private:
     db::RowSet rowsOf(const QString& table, const db::Filter& where) const;
     int apply(const Step& step) const;
     static qint64 countOfStep(const Step& step);
+    // Throws the RightsError the step's change would meet.
+    static void checkRights(const Step& step);
 
     db::Connection& connection_;
     std::vector<Step> steps_;

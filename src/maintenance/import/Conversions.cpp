@@ -1,6 +1,7 @@
 #include "maintenance/import/Conversions.h"
 
 #include "maintenance/import/OldDataSource.h"
+#include "maintenance/import/ValueCheck.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -8,6 +9,8 @@
 #include "platform/db/RowSet.h"
 
 #include <QDate>
+
+#include <optional>
 
 namespace qel::maintenance {
 
@@ -157,7 +160,8 @@ Conversion ConversionOf(const ImportStep& step, const ImportMember& member)
     return c;
 }
 
-int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversion& conversion, const ImportProgress& progress)
+int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversion& conversion, const ImportProgress& progress,
+            ValueCheck* check)
 {
     const TableDef& table = CurrentTable(db, conversion.currentTable);
     QStringList targets;
@@ -179,8 +183,12 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
     QList<int> positions;
     for (const FieldCopy& copy : conversion.copies)
         positions << rows->indexOf(copy.from == From::Old ? copy.old : copy.current);
+    const auto oldAt = [&](int i) { return positions[i] < 0 ? QVariant() : rows->at(positions[i]); };
+    const auto row = [&] { return QStringLiteral("\"%1\" %2").arg(conversion.key, oldAt(0).toString()); };
 
-    qel::db::BulkAppend append(db, table, targets);
+    std::optional<qel::db::BulkAppend> append;
+    if (!check)
+        append.emplace(db, table, targets);
     qint64 done = 0;
     QVariantList values;
     while (rows->next()) {
@@ -189,7 +197,7 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
             switch (conversion.copies[i].from) {
             case From::Same:
             case From::Old:
-                values << FieldValue::fromInput(defs[i], oldValueFor(defs[i], positions[i] < 0 ? QVariant() : rows->at(positions[i])));
+                values << ValueCheck::take(check, conversion.oldTable, defs[i], oldAt(i), row);
                 break;
             case From::Empty:
                 values << QVariant();
@@ -205,17 +213,19 @@ int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversi
                 break;
             }
         }
-        append.append(values);
+        if (append)
+            append->append(values);
         if (++done % conversion.progressStep == 0 && progress.move)
             progress.move(done);
     }
-    const int added = append.finish();
+    const int added = append ? append->finish() : 0;
     if (progress.hide)
         progress.hide();
     return added;
 }
 
-int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable, const QString& currentTable)
+int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable, const QString& currentTable,
+                   ValueCheck* check)
 {
     const TableDef& table = CurrentTable(db, currentTable);
     const QStringList oldNames = source.fields(oldTable);
@@ -236,15 +246,25 @@ int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const Q
     QList<int> positions;
     for (const QString& name : targets)
         positions << rows->indexOf(name);
-    qel::db::BulkAppend append(db, table, targets);
+    const int keyAt = key.isEmpty() ? -1 : rows->indexOf(key);
+    qint64 rowNumber = 0;
+    const auto row = [&] {
+        return keyAt < 0 ? QStringLiteral("row %1").arg(rowNumber)
+                         : QStringLiteral("\"%1\" %2").arg(key, rows->at(keyAt).toString());
+    };
+    std::optional<qel::db::BulkAppend> append;
+    if (!check)
+        append.emplace(db, table, targets);
     QVariantList values;
     while (rows->next()) {
+        ++rowNumber;
         values.clear();
         for (int i = 0; i < defs.size(); ++i)
-            values << oldValueFor(defs[i], rows->at(positions[i]));
-        append.append(values);
+            values << ValueCheck::take(check, oldTable, defs[i], rows->at(positions[i]), row);
+        if (append)
+            append->append(values);
     }
-    return append.finish();
+    return append ? append->finish() : 0;
 }
 
 const QStringList& StatementAddressFields()
@@ -254,7 +274,7 @@ const QStringList& StatementAddressFields()
     return oldColumns;
 }
 
-int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable)
+int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable, ValueCheck* check)
 {
     const TableDef& people = CurrentTable(db, QStringLiteral("Individuals"));
     const QString addressTo = QStringLiteral("Address Statement To");
@@ -263,14 +283,16 @@ int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& d
     const auto rows = source.rows(oldTable, QString());
     const int keyAt = rows->indexOf(StatementAddressFields().at(0));
     const int addressAt = rows->indexOf(StatementAddressFields().at(1));
+    const auto row = [&] { return QStringLiteral("\"%1\" %2").arg(key.name, rows->at(keyAt).toString()); };
     int changed = 0;
     while (rows->next()) {
-        const QVariant person = FieldValue::fromInput(key, oldValueFor(key, rows->at(keyAt)));
-        if (person.isNull())
-            continue;
+        const QVariant person = ValueCheck::take(check, oldTable, key, rows->at(keyAt), row);
+        const QVariant statementTo = ValueCheck::take(check, oldTable, address, rows->at(addressAt), row);
         // A row whose person is not there changes nothing.
+        if (person.isNull() || check)
+            continue;
         changed += qel::db::RowSet(db, people, qel::db::Filter::where(key.name, qel::db::Op::Equal, person))
-                       .update({{addressTo, FieldValue::fromInput(address, oldValueFor(address, rows->at(addressAt)))}});
+                       .update({{addressTo, statementTo}});
     }
     return changed;
 }

@@ -23,6 +23,7 @@ class Connection;
 namespace qel::maintenance {
 
 class OldDataSource;
+class ValueCheck;
 
 // Where the run shows how far it is; any part may be left empty.
 struct ImportProgress {
@@ -65,20 +66,24 @@ const qel::db::TableDef& CurrentTable(const qel::db::Connection& db, const QStri
 // The conversion of a converted step (families to worship templates) for `member`.
 Conversion ConversionOf(const ImportStep& step, const ImportMember& member);
 
+// The steps below write nothing when given a check: they only put each value into its current
+// field's form, and the check notes what cannot go in and what is cut.
+
 // Appends every old row of the conversion's table to its current table; returns the rows added.
 int Convert(const OldDataSource& source, qel::db::Connection& db, const Conversion& conversion,
-            const ImportProgress& progress);
+            const ImportProgress& progress, ValueCheck* check = nullptr);
 
 // Copies every row of `oldTable` into `currentTable`: the fields both have (any case), keys kept
 // where the old table has the key. Returns the rows added.
 int CopyWholeTable(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable,
-                   const QString& currentTable);
+                   const QString& currentTable, ValueCheck* check = nullptr);
 
 // The fields the statement-address table is read by: the person's key and "Address To".
 const QStringList& StatementAddressFields();
 // Each row's "Address To" becomes "Address Statement To" of the person with its "Indiv ID Num";
 // returns the people changed.
-int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable);
+int ImportStatementAddresses(const OldDataSource& source, qel::db::Connection& db, const QString& oldTable,
+                             ValueCheck* check = nullptr);
 
 // The lists of the old PickLists row, written into the current one.
 void ImportOldPickLists(const OldDataSource& source, qel::db::Connection& db);

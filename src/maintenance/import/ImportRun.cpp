@@ -3,6 +3,7 @@
 #include "maintenance/import/OldDataSource.h"
 #include "maintenance/import/SourceCheck.h"
 #include "maintenance/import/SqliteOldData.h"
+#include "maintenance/import/ValueCheck.h"
 
 #include "core/backup/SetSoleUse.h"
 #include "core/data/TDM.h"
@@ -151,6 +152,21 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
     const std::optional<OldFiles> files = readOldFiles(folder);
     if (!files)
         return Outcome::Refused;
+    // Every value is checked before the question: a refusal then costs the user nothing.
+    ValueCheck values;
+    try {
+        const qel::ui::HourglassCursor wait;
+        for (const ImportStep& step : StepsOn(member_, source))
+            runStep(source, step, &values);
+    } catch (const qel::db::Error& e) {
+        qel::ui::showError(caption(), e);
+        return Outcome::Refused;
+    }
+    if (values.refused() > 0) {
+        prompts().warning(caption(), QStringLiteral("The data in\r%1\rcannot be imported: %2\rNothing has been changed.")
+                                         .arg(QDir::toNativeSeparators(folder), values.refusalText()));
+        return Outcome::Refused;
+    }
     if (prompts().confirm(caption(), Question(folder), qel::ui::Buttons::YesNoDefaultNo) != qel::ui::Answer::Yes)
         return Outcome::Declined;
 
@@ -187,13 +203,15 @@ ImportRun::Outcome ImportRun::RunOn(const OldDataSource& source, const QString& 
         prompts().error(caption(), failure + QStringLiteral("\rThe import stopped; the data-file set is as it was before."));
     }
     if (outcome == Outcome::Done)
-        finish(files->settings);
+        finish(files->settings, values.cutText());
     return outcome;
 }
 
-void ImportRun::finish(const OldSettingsFiles& settings) const
+void ImportRun::finish(const OldSettingsFiles& settings, const QString& cut) const
 {
-    const QStringList notes = GetMiscFiles(member_, settings);
+    QStringList notes = GetMiscFiles(member_, settings);
+    if (!cut.isEmpty())
+        notes.prepend(cut);
     show(QStringLiteral("Finished."));
     if (!notes.isEmpty())
         prompts().information(caption(), notes.join(QStringLiteral("\r\r")));
@@ -216,23 +234,31 @@ void ImportRun::fill(const OldDataSource& source, const OldFiles& files)
     for (const ImportStep& step : steps) {
         if (step.caption)
             show(QString::fromLatin1(step.caption));
-        switch (step.kind) {
-        case StepKind::Copy:
-            CopyWholeTable(source, db, QString::fromLatin1(step.oldTable), QString::fromLatin1(step.currentTable));
-            break;
-        case StepKind::PickLists:
-            ImportOldPickLists(source, db);
-            break;
-        case StepKind::StatementAddresses:
-            ImportStatementAddresses(source, db, QString::fromLatin1(step.oldTable));
-            break;
-        default:
-            Convert(source, db, ConversionOf(step, member_), progress);
-        }
+        runStep(source, step, nullptr);
     }
     show(QString::fromLatin1(member_.closingCaption));
     StorePickListFields(db, files.pickLists);
     work.commit();
+}
+
+void ImportRun::runStep(const OldDataSource& source, const ImportStep& step, ValueCheck* check)
+{
+    qel::db::Connection& db = dm_.QELDatabase();
+    switch (step.kind) {
+    case StepKind::Copy:
+        CopyWholeTable(source, db, QString::fromLatin1(step.oldTable), QString::fromLatin1(step.currentTable), check);
+        break;
+    case StepKind::PickLists:
+        // The lists are notes of any length: nothing of them can be refused or cut.
+        if (!check)
+            ImportOldPickLists(source, db);
+        break;
+    case StepKind::StatementAddresses:
+        ImportStatementAddresses(source, db, QString::fromLatin1(step.oldTable), check);
+        break;
+    default:
+        Convert(source, db, ConversionOf(step, member_), check ? ImportProgress() : progress, check);
+    }
 }
 
 } // namespace qel::maintenance

@@ -1,9 +1,9 @@
 #pragma once
 
 // The run of an importer of earlier yearly data. The data-file set's data is replaced as a whole
-// or not at all: the source, its pick-list files and its settings files are read and checked first,
-// the user is asked once, the set is taken for sole use, and the emptying of every table the run
-// fills, the table steps and the pick lists all go in one transaction. A failure rolls back and is
+// or not at all: the source (every value of it), its pick-list files and its settings files are
+// read and checked first, the user is asked once, the set is taken for sole use, and the emptying
+// of every table the run fills, the table steps and the pick lists all go in one transaction. A failure rolls back and is
 // shown; then the set is as it was. The settings files are written once the tables are in.
 
 #include "maintenance/import/Conversions.h"
@@ -23,6 +23,7 @@ class TDM;
 namespace qel::maintenance {
 
 class OldDataSource;
+class ValueCheck;
 
 class ImportRun {
 public:
@@ -58,8 +59,11 @@ private:
     std::optional<OldFiles> readOldFiles(const QString& folder) const;
     Outcome takeSettingsOnly(const QString& folder);
     void fill(const OldDataSource& source, const OldFiles& files);
-    // Writes the settings files and ends the run with "Finished.", telling what it has to.
-    void finish(const OldSettingsFiles& settings) const;
+    // One table step; with a check it only reads and checks the values, writing nothing.
+    void runStep(const OldDataSource& source, const ImportStep& step, ValueCheck* check);
+    // Writes the settings files and ends the run with "Finished.", telling what it has to: first
+    // the values `cut` to their field's width, when any were.
+    void finish(const OldSettingsFiles& settings, const QString& cut = QString()) const;
     void show(const QString& caption) const;
     QString caption() const;
 

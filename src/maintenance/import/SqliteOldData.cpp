@@ -2,6 +2,10 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Error.h"
+#include "platform/text/GuardedFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,7 +37,22 @@ private:
 
 SqliteOldData::SqliteOldData(const QString& file)
 {
-    connection_.openSqlite(file, qel::db::OpenMode::ReadOnly);
+    // A link could lead to another set's live database: only the folder's own regular file is read.
+    const qel::text::FileRead checked = qel::text::readGuardedFileStart(file, ConvertedFileKind, 0);
+    if (!checked)
+        throw qel::db::DatabaseError(checked.message, QString());
+    // A save left unfinished: what the file holds alone may be half of it. Rolling it back or
+    // taking the journal in would write to a folder the import only reads.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const QString beside = file + QLatin1String(suffix);
+        if (QFileInfo(beside).size() > 0)
+            throw qel::db::DatabaseError(
+                QStringLiteral("The program that wrote it did not finish: \"%1\" stands beside it. Open the file "
+                               "with that program once and close it, or make it again.")
+                    .arg(QDir::toNativeSeparators(beside)),
+                QString());
+    }
+    connection_.openSqlite(file, qel::db::OpenMode::Immutable);
     for (const QString& name : connection_.database().tables())
         tables_.insert(name.toLower(), name);
     if (tables_.isEmpty())

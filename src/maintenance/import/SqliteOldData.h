@@ -2,22 +2,26 @@
 
 // The earlier version's tables as converted outside the program into one SQLite file,
 // "QELOldData.sqlite" in the chosen folder: each old table under its file name without extension,
-// with its old field names (the README tells how to make it). It is opened read-only; nothing in
-// the folder is changed.
+// with its old field names (the README tells how to make it). It is opened read-only and as
+// immutable: nothing in the folder is changed or made, not even a journal or lock file.
 
 #include "maintenance/import/OldDataSource.h"
 
 #include "platform/db/Connection.h"
+#include "platform/text/GuardedFile.h"
 
 #include <QHash>
 
 namespace qel::maintenance {
 
 inline constexpr const char* ConvertedFileName = "QELOldData.sqlite";
+// Only its kind's name is used: the file is opened by the engine, never read whole.
+inline constexpr qel::text::FileKind ConvertedFileKind{"converted data file", 0};
 
 class SqliteOldData : public OldDataSource {
 public:
-    // Opens `file` read-only; throws qel::db::DatabaseError when it cannot be read as a database.
+    // Opens `file` read-only; throws qel::db::DatabaseError when it is a link or no regular file, when
+    // a journal of an unfinished save stands beside it, or when it cannot be read as a database.
     explicit SqliteOldData(const QString& file);
 
     bool hasTable(const QString& table) const override;

@@ -308,7 +308,9 @@ void TGlobalMenuChangesForm::ClearDataButtonClick()
             qel::db::Table* table = qel::core::DM->TableByName(def.table);
             tables << table;
             names << def.name;
-            rows += qel::db::RowSet(connection_, table->definition()).count();
+            const qel::db::RowSet all(connection_, table->definition());
+            all.checkRemove(); // a group that may not delete is told so before any question
+            rows += all.count();
         }
     });
     if (!counted)

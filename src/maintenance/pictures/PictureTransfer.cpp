@@ -83,6 +83,15 @@ int countRows(qel::db::Connection& connection, const PictureTable& t)
     return int(qel::db::RowSet(connection, def(t)).count());
 }
 
+// What a row of `t` gets once its picture is the file `name`.
+qel::db::Assignments pointAt(const PictureTable& t, const QString& name)
+{
+    qel::db::Assignments values{{PicFileField, name}};
+    if (t.people)
+        values.append({QStringLiteral("Last Update"), QDate::currentDate()});
+    return values;
+}
+
 // Creates `name` new in `folder` with `bytes`; the reason when it could not. A file of that name
 // already there is never touched (nothing is returned for it: `exists` is set instead).
 std::optional<QString> writeNew(const QDir& folder, const QString& name, const QByteArray& bytes, bool& exists)
@@ -128,10 +137,13 @@ public:
             const auto name = write(base, bytes, problem);
             if (!name)
                 return false;
-            qel::db::Assignments values{{PicFileField, *name}};
-            if (t.people)
-                values.append({QStringLiteral("Last Update"), QDate::currentDate()});
-            qel::db::RowSet(connection_, def(t), Filter::where(t.key, Op::Equal, key)).update(values);
+            try {
+                qel::db::RowSet(connection_, def(t), Filter::where(t.key, Op::Equal, key)).update(pointAt(t, *name));
+            } catch (...) {
+                // No row points at it: the file would only be left over.
+                QFile::remove(folder_.filePath(*name));
+                throw;
+            }
             ++written;
         }
         if (progress)
@@ -210,6 +222,13 @@ TransferOutcome TransferStoredPictures(qel::db::Connection& connection, const QS
     if (!QFileInfo(folder).isDir()) {
         outcome.problem = QStringLiteral("The pictures folder \"%1\" does not exist.").arg(folder);
         return outcome;
+    }
+    // A group that may not change the rows is refused before any file is written.
+    for (const PictureTable* t : {&Families, &People}) {
+        QStringList fields;
+        for (const auto& assignment : pointAt(*t, QString()))
+            fields << assignment.first;
+        qel::db::RowSet(connection, def(*t)).checkUpdate(fields);
     }
     Writer writer(connection, QDir(folder).canonicalPath());
     if (writer.run(Families, outcome.families, outcome.problem, progress))

@@ -36,7 +36,9 @@ using TransferProgress = std::function<void(int done, int total, bool people)>;
 
 // Writes the stored pictures of both tables into `folder` and points "Pic File" at them. A file
 // that cannot be written stops the pass: the rows done so far keep their new name, the others stay
-// as they were. Database errors are thrown.
+// as they were. Database errors are thrown; a group that may not change the rows is refused
+// (RightsError) before any file is written, and a file whose row could not be pointed at it is
+// removed again.
 TransferOutcome TransferStoredPictures(qel::db::Connection& connection, const QString& folder,
                                        const TransferProgress& progress = {});
 

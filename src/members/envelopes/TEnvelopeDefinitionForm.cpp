@@ -5,6 +5,7 @@
 #include "members/widgets/OutputDestinationBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/FontCaption.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
@@ -48,30 +49,21 @@ void storeFont(int which, const tFontSpec& font)
     }
 }
 
-QLineEdit* positionEdit(QWidget* parent, const char* name)
+qel::ui::InchEdit* positionEdit(QWidget* parent, const char* name)
 {
-    auto* edit = named(new QLineEdit(parent), name);
+    auto* edit = named(new qel::ui::InchEdit(qel::ui::InchLimits{0.0, 99.99, 2}, parent), name);
     // "##.##": inches with at most two decimals; a decimal comma is taken as the point.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d{0,2})?")), edit));
     edit->setMaximumWidth(80);
     return edit;
 }
 
-QString inchesText(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 // The inches a position box holds; one emptied (or left at a lone point) keeps `stored`, shown again.
-double typedInches(QLineEdit* box, double stored)
+double typedInches(qel::ui::InchEdit* box, double stored)
 {
-    QString text = box->text();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (ok)
-        return value;
-    box->setText(inchesText(stored));
+    if (const std::optional<double> typed = box->inches())
+        return *typed;
+    box->setInches(stored);
     return stored;
 }
 
@@ -208,10 +200,10 @@ void TEnvelopeDefinitionForm::ShowLayout()
 
 void TEnvelopeDefinitionForm::ShowPositions()
 {
-    RetTopEdit->setText(inchesText(GlobalEnvDef.ReturnTop()));
-    RetLeftEdit->setText(inchesText(GlobalEnvDef.ReturnLeft()));
-    DelTopEdit->setText(inchesText(GlobalEnvDef.DeliveryTop()));
-    DelLeftEdit->setText(inchesText(GlobalEnvDef.DeliveryLeft()));
+    RetTopEdit->setInches(GlobalEnvDef.ReturnTop());
+    RetLeftEdit->setInches(GlobalEnvDef.ReturnLeft());
+    DelTopEdit->setInches(GlobalEnvDef.DeliveryTop());
+    DelLeftEdit->setInches(GlobalEnvDef.DeliveryLeft());
 }
 
 void TEnvelopeDefinitionForm::ShowFonts()

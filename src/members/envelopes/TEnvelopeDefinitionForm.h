@@ -14,6 +14,10 @@ class QComboBox;
 class QLineEdit;
 class OutputDestinationBox;
 
+namespace qel::ui {
+class InchEdit;
+}
+
 class TEnvelopeDefinitionForm : public QDialog {
     Q_OBJECT
 public:
@@ -38,10 +42,10 @@ public:
     QComboBox* FeedPositionCombo = nullptr;
     QComboBox* OrientationCombo = nullptr;
     QCheckBox* cbPrintRetAdd = nullptr;
-    QLineEdit* RetTopEdit = nullptr;
-    QLineEdit* RetLeftEdit = nullptr;
-    QLineEdit* DelTopEdit = nullptr;
-    QLineEdit* DelLeftEdit = nullptr;
+    qel::ui::InchEdit* RetTopEdit = nullptr;
+    qel::ui::InchEdit* RetLeftEdit = nullptr;
+    qel::ui::InchEdit* DelTopEdit = nullptr;
+    qel::ui::InchEdit* DelLeftEdit = nullptr;
     QLineEdit* ReturnNameFontEdit = nullptr;
     QLineEdit* ReturnAddressFontEdit = nullptr;
     QLineEdit* DeliveryFontEdit = nullptr;

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 using namespace qel::core;
 
@@ -96,10 +95,7 @@ void SelectIndividualsForm::FormShow()
     applyMode();
     if (!gridSection_.isEmpty() && !layoutFile().isEmpty())
         qel::ui::loadGridLayout(*names_->NamesList(), *names_->NamesList()->dataModel(), layoutFile(), gridSection_);
-    {
-        const QSignalBlocker quiet(names_->SearchEdit());
-        names_->SearchEdit()->clear();
-    }
+    names_->ClearSearchKeepRow();
     names_->FocusSearch();
 }
 
@@ -123,10 +119,7 @@ void SelectIndividualsForm::AddNameButtonClick()
     selected_->addItem(individuals_.value(QStringLiteral("Last Name")).toString() + QStringLiteral(", ") + first);
     chosen_ << QString::number(individuals_.value(QStringLiteral("Indiv ID Num")).toLongLong());
     guarded([this] { individuals_.next(); });
-    {
-        const QSignalBlocker quiet(names_->SearchEdit());
-        names_->SearchEdit()->clear();
-    }
+    names_->ClearSearchKeepRow();
     names_->FocusSearch();
 }
 

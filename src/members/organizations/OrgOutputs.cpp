@@ -6,6 +6,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/CsvField.h"
+#include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
 
 #include <QSaveFile>
@@ -168,7 +169,7 @@ qel::report::OutputResult WriteOrgMailMerge(const QString& path, const std::vect
     if (!file.open(QIODevice::WriteOnly))
         return qel::report::OutputResult::failure(file.errorString());
     const QByteArray bytes = OrgMailMergeBytes(rows);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !qel::text::commitSaveFile(file))
         return qel::report::OutputResult::failure(file.errorString());
     return qel::report::OutputResult::success();
 }

@@ -3,13 +3,19 @@
 // Picture files of households and persons: the tables keep only a file name ("Pic File"), and the
 // file lives in the pictures folder of the data-file set.
 
+#include "platform/text/GuardedFile.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace qel::db {
 class Table;
 }
 
-#include <optional>
+// What a picture file may be: a photograph fits well within the cap; what is larger is no picture
+// of a household or person.
+inline constexpr qel::text::FileKind PictureFileKind{"picture file", 32 * 1024 * 1024};
 
 // True for a plain file name: not empty, no folder separator, no "..".
 bool IsPlainPictureFileName(const QString& name);

@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 using namespace qel::core;
@@ -82,9 +81,6 @@ void QLPeopleForm::NamesListMouseUp()
 
 void QLPeopleForm::ClearSearchKeepRow()
 {
-    {
-        const QSignalBlocker quiet(names_->SearchEdit());
-        names_->SearchEdit()->clear();
-    }
+    names_->ClearSearchKeepRow();
     names_->FocusSearch();
 }

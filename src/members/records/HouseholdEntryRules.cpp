@@ -6,10 +6,15 @@
 #include "core/users/GroupRights.h"
 #include "members/records/RecordFieldRules.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 using namespace qel::core;
 using qel::db::DatasetState;
@@ -53,6 +58,43 @@ void LeavePhoneField(Table& table, const QString& field, const QString& caption)
             table.edit();
         table.setValue(field, QString());
     });
+}
+
+bool HasNoName(const Table& person)
+{
+    return person.value(QStringLiteral("First Name")).toString().trimmed().isEmpty()
+        && person.value(QStringLiteral("Last Name")).toString().trimmed().isEmpty();
+}
+
+std::optional<int> GiveUpPersonChange(Table& person, QSet<qint32>& added, const QList<qint32>& memberIDs,
+                                      const std::function<bool()>& removeRows)
+{
+    if (person.isEditing())
+        person.cancel();
+    if (!person.hasRecord())
+        return std::nullopt;
+    const qint32 id = qint32(person.value(schema::IndivIdField).toLongLong());
+    if (!added.contains(id) || !HasNoName(person))
+        return std::nullopt;
+    const qsizetype tab = memberIDs.indexOf(id);
+    if (!removeRows())
+        return std::nullopt;
+    added.remove(id);
+    return std::max<int>(1, int(tab));
+}
+
+QStringList TitleItems(const QStringList& titles)
+{
+    return QStringList{QString()} + titles;
+}
+
+void DropTitleListDown(QComboBox* title)
+{
+    {
+        const QSignalBlocker quiet(title);
+        title->setCurrentIndex(title->findText(QString()));
+    }
+    qel::ui::DropDownOnceFocused(title);
 }
 
 void LeaveTitle(Table& person, const QString& title, const QString& caption)

@@ -7,8 +7,15 @@
 
 #include "members/records/RecordsWindowLinks.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QComboBox;
 class QEvent;
 
 namespace qel::db {
@@ -31,6 +38,21 @@ bool EnterPhoneField(qel::db::Table& table, const QString& field, const QString&
 // Leaving a phone box: a field holding only that prefix is emptied.
 void LeavePhoneField(qel::db::Table& table, const QString& field, const QString& caption);
 
+// Whether the person row (as it stands) has neither a first nor a last name.
+bool HasNoName(const qel::db::Table& person);
+
+// Gives up the person's pending change. When the person then shown is one of `added` (the members
+// a window added that nobody has saved since) and has no name, `removeRows` removes it (true) or
+// keeps it (false); removed, it leaves `added`, and the tab position (1-based) of the member
+// before it is returned.
+std::optional<int> GiveUpPersonChange(qel::db::Table& person, QSet<qint32>& added, const QList<qint32>& memberIDs,
+                                      const std::function<bool()>& removeRows);
+
+// The items of a title box: first no title at all (a child has none), then the titles pick list.
+QStringList TitleItems(const QStringList& titles);
+// Entering an empty title box: its list drops down with the no-title item chosen, so that Enter
+// leaves a child without a title.
+void DropTitleListDown(QComboBox* title);
 // Leaving the title box: the person row goes into edit and takes the gender the title says.
 void LeaveTitle(qel::db::Table& person, const QString& title, const QString& caption);
 // Leaving the first-name box of a person being edited: an empty last name takes the family

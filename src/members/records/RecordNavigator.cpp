@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -89,21 +90,46 @@ void RecordNavigator::setHint(Button button, const QString& hint)
 void RecordNavigator::setShortcut(Button button, const QKeySequence& keys)
 {
     delete shortcuts_[button];
-    shortcuts_[button] = new QShortcut(keys, this);
-    connect(shortcuts_[button], &QShortcut::activated, this, [this, button] {
-        if (buttons_[button]->isEnabled())
-            BtnClick(button);
-    });
+    shortcuts_[button] = nullptr;
+    keys_[button] = keys;
+    if (keys == QKeySequence(Qt::Key_Escape)) {
+        // Escape is also the key that closes a drop-down list, and a list closes itself before any
+        // shortcut is looked at: so the key acts here only when it reaches the window unclaimed.
+        window()->installEventFilter(this);
+    } else {
+        shortcuts_[button] = new QShortcut(keys, this);
+        connect(shortcuts_[button], &QShortcut::activated, this, [this, button] {
+            if (buttons_[button]->isEnabled())
+                BtnClick(button);
+        });
+    }
     showHint(button);
     updateButtons();
 }
 
+bool RecordNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window() || event->type() != QEvent::KeyPress
+        || static_cast<QKeyEvent*>(event)->keyCombination() != QKeyCombination(Qt::Key_Escape))
+        return QWidget::eventFilter(watched, event);
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (keys_[i] != QKeySequence(Qt::Key_Escape))
+            continue;
+        // A key whose button is off is left to the window (Escape closes it).
+        if (!buttons_[i]->isEnabled() || buttons_[i]->isHidden())
+            return false;
+        BtnClick(Button(i));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void RecordNavigator::showHint(Button button)
 {
-    const QShortcut* shortcut = shortcuts_[button];
-    buttons_[button]->setToolTip(shortcut ? QStringLiteral("%1 (%2)").arg(
-                                                hints_[button], shortcut->key().toString(QKeySequence::NativeText))
-                                          : hints_[button]);
+    buttons_[button]->setToolTip(keys_[button].isEmpty()
+                                     ? hints_[button]
+                                     : QStringLiteral("%1 (%2)").arg(hints_[button],
+                                                                     keys_[button].toString(QKeySequence::NativeText)));
 }
 
 void RecordNavigator::updateButtons()
@@ -166,7 +192,12 @@ void RecordNavigator::BtnClick(Button which)
         case nbDelete: table_->deleteRecord(); break;
         case nbEdit: table_->edit(); break;
         case nbPost: table_->post(); break;
-        case nbCancel: table_->cancel(); break;
+        case nbCancel:
+            if (cancelAction_)
+                cancelAction_();
+            else
+                table_->cancel();
+            break;
         case nbRefresh: table_->refresh(); break;
         }
     } catch (const qel::db::Error& error) {

@@ -37,6 +37,8 @@ public:
     void setShortcut(Button button, const QKeySequence& keys);
     // Runs before each action; false stops it.
     void setBeforeAction(std::function<bool(Button)> handler) { beforeAction_ = std::move(handler); }
+    // Cancel (the button and its key) does this in place of the table's own cancel.
+    void setCancelAction(std::function<void()> cancel) { cancelAction_ = std::move(cancel); }
 
     QToolButton* button(Button which) const { return buttons_[which]; }
     // What a click on the button does: the focus leaves the box being edited first.
@@ -45,6 +47,9 @@ public:
     // The object name of a button ("nbFirst", ...).
     static QString buttonName(Button which);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateButtons();
 
@@ -52,7 +57,9 @@ private:
 
     std::array<QToolButton*, ButtonCount> buttons_{};
     std::array<QString, ButtonCount> hints_;
+    std::array<QKeySequence, ButtonCount> keys_;
     std::array<QShortcut*, ButtonCount> shortcuts_{};
     QPointer<qel::db::Table> table_;
     std::function<bool(Button)> beforeAction_;
+    std::function<void()> cancelAction_;
 };

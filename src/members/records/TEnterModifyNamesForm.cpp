@@ -15,6 +15,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace qel::core;
 using qel::db::DatasetState;
@@ -78,6 +81,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     setObjectName(QStringLiteral("EnterModifyNamesForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    // Escape that closes a drop-down list does not also give up the person being typed.
+    qel::ui::GuardListEscape();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -181,6 +186,9 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
+    // A member saved (with a name, or without one after the question) is the user's to keep.
+    connect(DM->tbIndivInfo, &Table::afterPost, this,
+            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
     for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
         connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
@@ -269,8 +277,9 @@ void TEnterModifyNamesForm::setUserCaptions()
 
 void TEnterModifyNamesForm::fillDropDowns()
 {
+    const QStringList titles = TitleItems(TitlesPickList);
     const std::array<std::pair<QComboBox*, const QStringList*>, 7> lists{{
-        {TitleEdit, &TitlesPickList}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
+        {TitleEdit, &titles}, {MembershipStatusCombo, &MemStatPickList}, {SSCombo, &SSPickList},
         {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
         {AffiliationCombo, &AffiliationPickList},
     }};
@@ -388,6 +397,7 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
         FlexButton->setText(QStringLiteral("Comments"));
         AgeLabel->clear();
         memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        addedMembers_ << memberIDs_.last();
         ++NextFamilyRank;
         {
             const QScopedValueRollback<bool> guard(rebuilding_, true);
@@ -573,11 +583,29 @@ bool TEnterModifyNamesForm::FormClose()
                                    + QStringLiteral("'s record?");
             settle(person, person.isModified() ? ask(question) : Answer::No);
         }
+        if (!stay)
+            cancelPerson(); // a new member left without a name
     });
     if (!settled || stay)
         return false;
     DM->tbAddChanges->close();
     return true;
+}
+
+void TEnterModifyNamesForm::cancelPerson()
+{
+    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [this] {
+        // A member that already has list rows keeps them and stays.
+        if (std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
+                const auto* table = qobject_cast<const Table*>(model->dataset());
+                return table && table->isOpen() && !table->isEmpty();
+            }))
+            return false;
+        DM->tbIndivInfo->deleteRecord();
+        return true;
+    });
+    if (before)
+        GetFamilyMembers(*before);
 }
 
 void TEnterModifyNamesForm::done(int result)

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -174,6 +175,9 @@ private:
     void setUserCaptions();
     // Posts a pending edit; false (after the user was told) when it was refused.
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
+    // Gives up the person's pending change. A member added in this window that nobody saved since
+    // and that has no name goes altogether, with its tab.
+    void cancelPerson();
 
     // Field rules (TEnterModifyNamesFormPerson.cpp).
     void phoneEnter(QLineEdit* box);
@@ -194,7 +198,6 @@ private:
     // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
     void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
-    void dropDown(QComboBox* box);
     void setTabCaption(const QString& caption);
 
     RecordsWindowLinks links_;
@@ -206,6 +209,7 @@ private:
     QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
     QList<qint32> memberIDs_;
+    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -118,6 +119,7 @@ void TEnterModifyNamesForm::watchControls()
     connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
     connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
+    DBNavigator1->setCancelAction([this] { cancelPerson(); });
 }
 
 bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
@@ -502,7 +504,7 @@ bool TEnterModifyNamesForm::phoneInsert(QLineEdit* box, const QString& text, boo
 void TEnterModifyNamesForm::titleEnter()
 {
     if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        dropDown(TitleEdit);
+        DropTitleListDown(TitleEdit);
 }
 
 void TEnterModifyNamesForm::titleExit()
@@ -557,7 +559,7 @@ void TEnterModifyNamesForm::pickBoxEnter(QComboBox* box)
     pickBoxOnEntry_ = box->currentText();
     pickBoxPerson_ = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
     if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
-        dropDown(box);
+        qel::ui::DropDownOnceFocused(box);
 }
 
 void TEnterModifyNamesForm::fixedListExit(QComboBox* box)
@@ -595,18 +597,4 @@ void TEnterModifyNamesForm::pickBoxDblClick(QComboBox* box)
         return;
     links_.EditPickList(*list);
     fillDropDowns();
-}
-
-void TEnterModifyNamesForm::dropDown(QComboBox* box)
-{
-    // After the focus change has settled, and only where the user can see the list and is still in
-    // the box.
-    if (box->isVisible())
-        QMetaObject::invokeMethod(
-            box,
-            [box] {
-                if (box->hasFocus())
-                    box->showPopup();
-            },
-            Qt::QueuedConnection);
 }

@@ -2,13 +2,17 @@
 
 #include "platform/ui/NamedWidget.h"
 
-#include <QDoubleSpinBox>
+using qel::ui::InchEdit;
+using qel::ui::InchLimits;
 
-QDoubleSpinBox* MakeMarginBox(QWidget* parent, const char* name)
+InchEdit* MakeMarginBox(QWidget* parent, const char* name)
 {
-    auto* box = qel::ui::named(new QDoubleSpinBox(parent), name);
-    box->setRange(0.0, 9.99);
-    box->setDecimals(2);
-    box->setSingleStep(0.05);
-    return box;
+    return qel::ui::named(new InchEdit(InchLimits{0.0, 9.99, 2}, parent, InchEdit::BadEntry::PutBack), name);
+}
+
+InchEdit* MakeOffsetEdit(QWidget* parent, const char* name)
+{
+    auto* edit = qel::ui::named(new InchEdit(InchLimits{-9.99, 9.99, 3}, parent), name);
+    edit->setMaxLength(6);
+    return edit;
 }

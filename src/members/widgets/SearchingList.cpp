@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,6 +71,12 @@ void SearchingList::ClearSearch()
         Search(QString());
     else
         searchEdit_->clear();
+}
+
+void SearchingList::ClearSearchKeepRow()
+{
+    const QSignalBlocker quiet(searchEdit_);
+    searchEdit_->clear();
 }
 
 void SearchingList::FocusSearch()

@@ -50,6 +50,9 @@ public:
     bool SearchEditKeyDown(int key);
     // Empties the search text, which searches for the empty text: the cursor goes to the first row.
     void ClearSearch();
+    // Empties the search text without a search: the cursor stays on the row an action left it on
+    // (the next person after one was added), so that the next Enter acts on that row.
+    void ClearSearchKeepRow();
     // Focus into the search box with the caret at the end.
     void FocusSearch();
 

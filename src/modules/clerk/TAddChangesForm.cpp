@@ -224,6 +224,9 @@ void TAddChangesForm::ClearBlanksButtonClick()
 
 void TAddChangesForm::ClearAddChangeFileClick()
 {
+    // A group that may not delete is told so before the question.
+    if (!guarded([this] { log_.visibleRows().checkRemove(); }))
+        return;
     if (!qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Are you sure? This is permanent!"),
                                       qel::ui::MessageKind::Warning))
         return;

@@ -194,9 +194,12 @@ void TArchiveNamesForm::ApplyParms(const tArcPrintParms& parms)
 void TArchiveNamesForm::LoadArcPrintParms()
 {
     tArcPrintParms parms;
-    // A missing or damaged file gives the defaults, and nothing is written.
-    if (!parms.Load(QString(DataPath)).loaded())
+    // A missing or damaged file gives the defaults, and nothing is written; damaged values are told.
+    const qel::core::ParmsLoadResult loaded = parms.Load(QString(DataPath));
+    if (!loaded.loaded())
         parms = tArcPrintParms();
+    else if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(Caption, loaded.message);
     ApplyParms(parms);
     SortOrderComboExit();
 }

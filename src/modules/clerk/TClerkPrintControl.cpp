@@ -298,7 +298,10 @@ void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
 void TClerkPrintControl::LoadClerkPrintParms()
 {
     tClerkPrintParms parms;
-    if (parms.Load(QString(DataPath)).loaded()) {
+    if (const qel::core::ParmsLoadResult loaded = parms.Load(QString(DataPath)); loaded.loaded()) {
+        // Damaged values came back at the defaults: told.
+        if (!loaded.message.isEmpty())
+            qel::ui::prompts().warning(Caption, loaded.message);
         ApplyParms(parms);
         return;
     }

@@ -74,13 +74,6 @@ QString personName(const qel::db::Dataset& person)
            + person.value(QStringLiteral("Last Name")).toString().trimmed();
 }
 
-// Empties a search box without searching: the list stays where the marking left it.
-void clearQuietly(QLineEdit* edit)
-{
-    const QSignalBlocker quiet(edit);
-    edit->clear();
-}
-
 void appendLine(QPlainTextEdit* memo, const QString& line) { memo->appendPlainText(line); }
 
 } // namespace
@@ -627,7 +620,7 @@ void TLearningForm::beMarkForExperienceButtonClick()
     }
     appendLine(beNamesEnteredMemo, personName(people()));
     people().next();
-    clearQuietly(beNames->SearchEdit());
+    beNames->ClearSearchKeepRow();
     beNames->FocusSearch();
 }
 
@@ -694,7 +687,7 @@ void TLearningForm::brMarkForRosterButtonClick()
     if (place)
         roster_.gotoBookmark(*place);
     roster_.next();
-    clearQuietly(brRoster->SearchEdit());
+    brRoster->ClearSearchKeepRow();
     brRoster->FocusSearch();
 }
 

@@ -233,7 +233,8 @@ void TAddNamesToMenuFieldForm::AddNameButtonClick()
         CurrentNamesList->addItem(nameLine(people));
         people.next();
     });
-    Names->ClearSearch();
+    // On the next person: a second Enter gives the item to that person.
+    Names->ClearSearchKeepRow();
     Names->FocusSearch();
 }
 
@@ -267,7 +268,7 @@ void TAddNamesToMenuFieldForm::NamesListMouseUp()
     const qint32 familyId = people.value(QStringLiteral("Family ID Num")).toInt();
     const qint32 indivId = people.value(IndivId).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
-    Names->ClearSearch();
+    Names->ClearSearchKeepRow();
     Names->FocusSearch();
 }
 

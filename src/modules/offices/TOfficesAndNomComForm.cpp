@@ -410,7 +410,8 @@ void TOfficesAndNomComForm::NamesListMouseUp()
     const qint32 familyId = people().value(QStringLiteral("Family ID Num")).toInt();
     const qint32 indivId = people().value(IndivId).toInt();
     guarded([&] { ShowFamily(familyId, indivId); });
-    Names->ClearSearch();
+    // The offices shown stay those of the person looked at.
+    Names->ClearSearchKeepRow();
     Names->FocusSearch();
 }
 
@@ -641,10 +642,17 @@ void TOfficesAndNomComForm::AddAllOfficesClick()
 
 void TOfficesAndNomComForm::ClearAllButtonClick()
 {
+    const QList<qel::db::Table*> committees{DM->tbNomComID, DM->tbNomComMem, DM->tbNomComOff};
+    // A group that may not delete is told so before the question.
+    if (!guarded([&] {
+            for (const qel::db::Table* table : committees)
+                qel::db::RowSet(connection_, table->definition()).checkRemove();
+        }))
+        return;
     if (!qel::ui::prompts().askYesNo(CaptionText, QStringLiteral("Are you sure? This erases EVERYTHING!")))
         return;
     // All three or none: sole use of each is taken first and they are emptied together.
-    guarded([] { DM->ClearTablesTogether({DM->tbNomComID, DM->tbNomComMem, DM->tbNomComOff}); });
+    guarded([&] { DM->ClearTablesTogether(committees); });
     guarded([this] { NomComPagesPageChange(NomComPages->currentIndex()); });
 }
 

@@ -18,10 +18,12 @@
 #include "platform/report/ReportRun.h"
 #include "platform/text/ShortDate.h"
 #include "platform/text/ShortTime.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryLists.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
@@ -72,6 +74,8 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     ActiveModule = amPlacesList;
     setObjectName(QStringLiteral("SchedulePlacesForm"));
     setWindowTitle(CaptionText);
+    // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
+    qel::ui::GuardListEscape();
     const RecordsWindowLinks links = RecordsWindowLinks::Defaults();
     FindIndividual = links.FindIndividual;
     EditHistory = links.EditHistory;
@@ -448,7 +452,9 @@ void TSchedulePlacesForm::ChoosePlace(const QString& place)
     SetUpReservationTypeItems();
     showRates();
     Blackouts().setMasterLink(Reservations(), PlacesId);
+    // The type comes next: its list drops down for the choice.
     ResTypeCombo->setFocus();
+    qel::ui::DropDownOnceFocused(ResTypeCombo);
 }
 
 void TSchedulePlacesForm::SetUpReservationTypeItems()

@@ -394,11 +394,8 @@ bool TSchoolInfoForm::CallNameButtonClick()
     if (!saved)
         return false;
     guarded([this] {
-        // The search text goes without a search: the names go on from the child just saved.
-        {
-            const QSignalBlocker quiet(Names->SearchEdit());
-            Names->SearchEdit()->clear();
-        }
+        // The names go on from the child just saved.
+        Names->ClearSearchKeepRow();
         people().next();
         ShowSettingsOfChild();
     });

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ChangeStatement.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QtDebug>
 
 namespace qel::db {
@@ -90,11 +92,18 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
         rollBackInterruptedSave(databaseFile);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
-        db.setDatabaseName(databaseFile);
         // Another program of the set may be writing: wait a little rather than fail at once.
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
-        if (mode == OpenMode::ReadOnly)
+        if (mode != OpenMode::ReadWrite)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (mode == OpenMode::Immutable) {
+            QUrl uri = QUrl::fromLocalFile(QFileInfo(databaseFile).absoluteFilePath());
+            uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+            db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+        } else {
+            db.setDatabaseName(databaseFile);
+        }
         db.setConnectOptions(options);
         if (!db.open()) {
             const QString driver = db.lastError().text();
@@ -120,7 +129,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     // functions with the program's rights.
     exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
     // Also refuses what a read-only file handle would let through (temporary tables, pragmas that write).
-    if (mode == OpenMode::ReadOnly)
+    if (mode != OpenMode::ReadWrite)
         exec(QStringLiteral("PRAGMA query_only = ON"));
 }
 
@@ -152,7 +161,7 @@ void Connection::openServer(const ServerAddress& address, OpenMode mode)
     mode_ = mode;
     openedOn_ = OpenedOn{QString(), address, mode};
     lost_ = false;
-    if (mode == OpenMode::ReadOnly)
+    if (mode != OpenMode::ReadWrite)
         exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
 }
 
@@ -163,7 +172,8 @@ void Connection::throwLost(const QString& driverText, const QString& sql) const
     lost_ = true;
     transactionDepth_ = 0;
     lastReconnectTry_ = QDateTime::currentMSecsSinceEpoch();
-    throw UnreachableError(connectionLostMessage(openedOn_.server->host), driverText, sql);
+    const QString& host = openedOn_.server->host;
+    throw UnreachableError::lost(host, connectionLostMessage(host), driverText, sql);
 }
 
 void Connection::reconnect() const
@@ -182,7 +192,7 @@ void Connection::reconnect() const
     transactionDepth_ = 0;
     qWarning().noquote() << "connected again to the database server" << host;
     try {
-        if (mode_ == OpenMode::ReadOnly)
+        if (mode_ != OpenMode::ReadWrite)
             exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         for (const SessionLock& lock : sessionLocks_) {
             QSqlQuery taken = exec(lock.retake, {lock.key});
@@ -266,8 +276,23 @@ void Connection::throwFailure(const QSqlQuery& query, const QString& sql, const 
     throw DatabaseError(userMessage, driver, sql);
 }
 
+void Connection::checkChange(const QString& sql) const
+{
+    if (!policy_)
+        return;
+    const std::optional<ChangeStatement> change = changeOf(sql);
+    if (!change)
+        return;
+    const std::optional<QString> refusal = change->kind == ChangeStatement::Kind::Delete
+                                               ? policy_->refuseDelete(change->table)
+                                               : policy_->refusePost(change->table, change->fields);
+    if (refusal)
+        throw RightsError(*refusal);
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (values.isEmpty()) {
@@ -288,6 +313,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     const QSqlDatabase db = database(); // connects a lost server connection again first
     CachedQuery query = statements_.lend(sql, [&] {
         QSqlQuery fresh(db);

@@ -47,8 +47,11 @@ struct ServerAddress {
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the
-// session read-only), so no statement of any caller can change a row.
-enum class OpenMode { ReadWrite, ReadOnly };
+// session read-only), so no statement of any caller can change a row. Immutable (SQLite only) is
+// for a file handed in from elsewhere that nothing may change, not even beside it: read as it
+// stands, without locks, without rolling back a journal found beside it and without making files
+// of its own there.
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
 // What a connection was opened on, to open the same database again later (after a restore).
 struct OpenedOn {
@@ -77,14 +80,16 @@ public:
     // The server connection broke and has not been made again yet.
     bool isLost() const { return lost_; }
     static constexpr int ReconnectPauseMs = 2000;
-    bool isReadOnly() const { return mode_ == OpenMode::ReadOnly; }
+    bool isReadOnly() const { return mode_ != OpenMode::ReadWrite; }
 
     const Dialect& dialect() const { return *dialect_; }
     QString dataFolder() const { return dataFolder_; }
     QString databaseFile() const { return databaseFile_; }
     QSqlDatabase database() const;
 
-    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure.
+    // Prepares, binds `values` in order and executes; throws DatabaseError on any failure. A
+    // statement that changes rows (INSERT, UPDATE, DELETE) is first put to the rights hook, as a
+    // post or a delete is, and throws RightsError when the group may not make it.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
     // The same with a statement kept prepared by its text: a data statement (SELECT, INSERT,
     // UPDATE, DELETE) that runs again. Read its rows before the CachedQuery ends.
@@ -133,6 +138,8 @@ private:
     void commitLevel();
     void rollbackLevel();
     void resyncDatasets(const QString& table);
+    // Throws the RightsError of a change statement the rights hook refuses.
+    void checkChange(const QString& sql) const;
     // The server connection broke: the transaction is gone with it.
     [[noreturn]] void throwLost(const QString& driverText, const QString& sql) const;
     // Connects the broken server connection again; throws UnreachableError while it cannot.

@@ -51,6 +51,20 @@ public:
 class UnreachableError : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+    // The connection to the server at `host` broke under a statement of the session: whatever the
+    // statement's work was writing was rolled back by the server.
+    static UnreachableError lost(const QString& host, const QString& userMessage, const QString& driverMessage,
+                                 const QString& sql)
+    {
+        UnreachableError error(userMessage, driverMessage, sql);
+        error.lostHost_ = host;
+        return error;
+    }
+    // The host whose connection broke; empty when the server could not be reached at all.
+    const QString& lostHost() const { return lostHost_; }
+
+private:
+    QString lostHost_;
 };
 
 // A post found its row changed by another user since the edit began; nothing was written and

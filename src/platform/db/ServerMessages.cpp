@@ -57,6 +57,14 @@ QString connectionLostMessage(const QString& host)
         .arg(host);
 }
 
+QString connectionLostWhilePrintingMessage(const QString& host)
+{
+    return QStringLiteral("The connection to the database server \"%1\" was lost while the printout was reading its "
+                          "data: the server stopped or the network to it went down. Nothing was printed and nothing "
+                          "was changed. The program connects again as soon as the server answers; then print again.")
+        .arg(host);
+}
+
 QString stillUnreachableMessage(const QString& host)
 {
     return QStringLiteral("The database server \"%1\" could not be reached, so this was not done. The program "

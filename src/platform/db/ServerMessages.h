@@ -14,6 +14,8 @@ QString serverFailureMessage(const QString& host, const QString& user, const QSt
                              const QString& driverText);
 // The connection to the server at `host` broke during the session.
 QString connectionLostMessage(const QString& host);
+// The same for a printout, which only reads: nothing was changed.
+QString connectionLostWhilePrintingMessage(const QString& host);
 // The server at `host` is still unreachable (a later action during the same outage).
 QString stillUnreachableMessage(const QString& host);
 // Whether a driver text says the connection to the server is gone.

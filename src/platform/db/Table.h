@@ -46,7 +46,8 @@
 //   DatabaseError, UsageError. State is unchanged by a failed call unless said otherwise.
 // - close() cancels pending edits, releases the lock and sends afterClose.
 // - Whole-table operations (emptyTable, reindex, pack) need the table open exclusively.
-//   emptyTable() also starts the auto-increment counter again.
+//   emptyTable() also starts the auto-increment counter again; like every statement that changes
+//   rows it is refused (RightsError) when the group may not delete from the table.
 // - Transactions: a rollback of the connection (see Transaction.h) re-reads the visible rows
 //   of every open dataset on it, keeping the current row where it still exists and any edit
 //   buffer as it is. A commit needs nothing: the cursors already show what was posted.

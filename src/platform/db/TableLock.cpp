@@ -112,11 +112,35 @@ int openLockFile(const QByteArray& native)
     return fd;
 }
 
+// A shared use of a table in a folder that takes no lock file: nothing is held.
+class NoLock final : public TableLock {};
+
+// The data folders where a table was read without its lock file, and whether that was told.
+struct UnlockedFolders {
+    std::mutex mutex;
+    std::map<QString, bool> told;
+};
+
+UnlockedFolders& unlockedFolders()
+{
+    static UnlockedFolders folders;
+    return folders;
+}
+
 std::unique_ptr<TableLock> acquireFile(const QString& dataFolder, const QString& table, LockMode mode)
 {
     const QString path = TableLock::lockFilePath(dataFolder, table);
     const QByteArray native = QFile::encodeName(path);
     const int fd = openLockFile(native);
+    // A folder its user may only read takes no lock file. A reader reads without one: whatever it
+    // would write there the engine refuses anyway, for want of its journal. Sole use is never
+    // promised without the lock.
+    if (fd < 0 && mode == LockMode::Shared && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        UnlockedFolders& folders = unlockedFolders();
+        const std::lock_guard guard(folders.mutex);
+        folders.told.try_emplace(QDir::cleanPath(dataFolder), false);
+        return std::make_unique<NoLock>();
+    }
     if (fd < 0)
         throw LockError(QStringLiteral("The lock file \"%1\" could not be opened: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -177,6 +201,19 @@ std::unique_ptr<TableLock> TableLock::acquire(const Connection& connection, cons
     case LockStrategy::AdvisoryLocks: return acquireAdvisory(connection, table, mode);
     }
     return nullptr;
+}
+
+std::optional<QString> TableLock::readOnlyFolderNotice(const QString& dataFolder)
+{
+    UnlockedFolders& folders = unlockedFolders();
+    const std::lock_guard guard(folders.mutex);
+    const auto found = folders.told.find(QDir::cleanPath(dataFolder));
+    if (found == folders.told.end() || found->second)
+        return std::nullopt;
+    found->second = true;
+    return QStringLiteral("The data folder\r%1\ris read-only for you. Its lists are shown as they are, but "
+                          "nothing can be changed in it.")
+        .arg(QDir::toNativeSeparators(dataFolder));
 }
 
 std::unique_ptr<TableLock> TableLock::acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode)

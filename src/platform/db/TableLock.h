@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace qel::db {
 
@@ -27,6 +28,11 @@ public:
     // set's database is closed (a restore replaces it). Lock files are made usable by every user
     // who can reach the data folder, whoever made them first.
     static std::unique_ptr<TableLock> acquireInFolder(const QString& dataFolder, const QString& table, LockMode mode);
+    // A local set's folder its user may only read takes no lock file: a shared lock there holds
+    // nothing and the table is read all the same (the engine refuses that user's writes anyway),
+    // while an exclusive one is refused. Once a table was read so, this gives the message that
+    // says so, once per folder; nothing otherwise.
+    static std::optional<QString> readOnlyFolderNotice(const QString& dataFolder);
 };
 
 } // namespace qel::db

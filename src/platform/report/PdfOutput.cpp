@@ -6,6 +6,7 @@
 
 #include "platform/report/PageBufferHeap.h"
 #include "platform/report/PainterRenderer.h"
+#include "platform/text/SaveFile.h"
 
 namespace qel::report {
 
@@ -26,7 +27,7 @@ OutputResult writePdf(const ReportDocument& document, const QString& path, const
             return rendered;
         }
     }
-    if (!file.commit())
+    if (!qel::text::commitSaveFile(file))
         return OutputResult::failure(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     return OutputResult::success();
 }
@@ -106,7 +107,7 @@ OutputResult PdfPageStream::finish()
         s.file.cancelWriting();
         return OutputResult::failure(s.error);
     }
-    if (!s.file.commit())
+    if (!qel::text::commitSaveFile(s.file))
         return OutputResult::failure(QStringLiteral("The file \"%1\" could not be written: %2").arg(s.path, s.file.errorString()));
     return OutputResult::success();
 }

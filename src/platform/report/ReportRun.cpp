@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "platform/db/ServerMessages.h"
 #include "platform/report/PdfOutput.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
@@ -94,6 +95,12 @@ RunResult ReportRun::execute(const Body& body)
     }
     try {
         body(canvas, *this);
+    } catch (const db::UnreachableError& error) {
+        // A printout only reads: the saving the connection's own message speaks of was none.
+        if (error.lostHost().isEmpty())
+            return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
+        db::logError(error);
+        return RunResult{RunOutcome::Failed, db::connectionLostWhilePrintingMessage(error.lostHost()), 0};
     } catch (const db::Error& error) {
         return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
     } catch (const std::exception& error) {

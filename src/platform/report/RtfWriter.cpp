@@ -7,6 +7,7 @@
 
 #include "platform/report/FlowLines.h"
 #include "platform/report/RtfCodec.h"
+#include "platform/text/SaveFile.h"
 
 namespace qel::report {
 
@@ -102,7 +103,7 @@ OutputResult writeRtfFile(const ReportDocument& document, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         return OutputResult::failure(QStringLiteral("The file \"%1\" could not be created: %2").arg(path, file.errorString()));
     const QByteArray bytes = documentRtf(document);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !qel::text::commitSaveFile(file))
         return OutputResult::failure(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
     return OutputResult::success();
 }

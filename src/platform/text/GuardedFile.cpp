@@ -156,6 +156,15 @@ void removeAbandonedTemporaries(const QString& path)
     }
 }
 
+// A new file of a shared folder is open to the users of its group, whatever the umask of the one
+// who saved it first: read and write for the group beside what the umask left. (A file that
+// exists keeps the mode it was given.)
+void openToGroup(int fd, mode_t mode)
+{
+    if ((mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        ::fchmod(fd, (mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
 } // namespace
 
 FileRead readGuardedFile(const QString& path, const FileKind& kind)
@@ -189,8 +198,11 @@ FileReplacement::FileReplacement(const QString& path, const FileKind& kind) : pa
         error_ = failed(errnoText(createError_));
         return;
     }
+    struct stat created {};
     if (regular_)
         ::fchmod(fd_, old.st_mode & 07777);
+    else if (::fstat(fd_, &created) == 0)
+        openToGroup(fd_, created.st_mode);
 }
 
 FileReplacement::~FileReplacement()
@@ -285,6 +297,8 @@ std::optional<QString> appendToGuardedFile(const QString& path, const QByteArray
         return failed(errnoText(errno));
     if (!S_ISREG(st.st_mode))
         return failed(QStringLiteral("it is not a regular file."));
+    if (st.st_size == 0 && st.st_uid == ::geteuid())
+        openToGroup(file.fd, st.st_mode);
     if (st.st_size + bytes.size() > kind.maxBytes)
         return failed(QStringLiteral("it has grown to its largest size (%1).").arg(sizeText(kind.maxBytes)));
     if (::write(file.fd, bytes.constData(), size_t(bytes.size())) != bytes.size())

@@ -5,9 +5,10 @@
 // block a reader for ever, or gigabytes. A file is read only when it is a regular file of the
 // folder itself (a link is refused, never followed), never waited on, and only up to the size
 // its kind can sensibly have. A save replaces the folder's own entry whole and never writes
-// through a link to its target.
+// through a link to its target; a file it makes the users of the folder's group may change too.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -68,6 +69,9 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // The new file's own name, for a writer that fills it by name (a database engine); it is gone
+    // after commit() or cancel().
+    QString temporaryPath() const { return QFile::decodeName(temporary_); }
     bool write(const char* data, qint64 size);
     bool commit();
     void cancel();

@@ -1,5 +1,6 @@
 #include "printing/dialogs/TPageSetupForm.h"
 
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/dialogs/DialogParts.h"
@@ -12,8 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,20 +24,6 @@ QButtonGroup* radioBox(QWidget* parent, QLayout* into, const char* title, std::i
     auto* box = new QGroupBox(QString::fromLatin1(title), parent);
     into->addWidget(box);
     return RadioGroup(box, choices);
-}
-
-QString marginText(double inches)
-{
-    return QLocale::c().toString(inches, 'g', 7);
-}
-
-std::optional<double> marginValue(const QLineEdit* field)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(field->text().trimmed(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }
 
 // The least a directory entry needs inside the margins: a name with its phone across a column,
@@ -60,7 +45,8 @@ TPageSetupForm::TPageSetupForm(tPrintParms& parms, SaveParms save, QWidget* pare
     auto* marginsLayout = new QFormLayout(marginsBox);
     static constexpr const char* labels[4] = {"Top", "Bottom", "Left", "Right"};
     for (int i = 0; i < 4; ++i) {
-        margins_[i] = new QLineEdit(marginsBox);
+        // No margin is wider than a sheet; what fits between them is checked on OK.
+        margins_[i] = new qel::ui::InchEdit(qel::ui::InchLimits{0.0, 99.0, 4, 0}, marginsBox);
         margins_[i]->setObjectName(QString::fromLatin1(MarginEdits[i]));
         margins_[i]->setMaxLength(10);
         margins_[i]->setMaximumWidth(margins_[i]->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000")) + 16);
@@ -105,7 +91,7 @@ void TPageSetupForm::FormActivate()
 {
     const double values[4] = {parms_.MarginTop(), parms_.MarginBottom(), parms_.MarginLeft(), parms_.MarginRight()};
     for (int i = 0; i < 4; ++i)
-        margins_[i]->setText(marginText(values[i]));
+        margins_[i]->setInches(values[i]);
     CheckRadio(columns_, parms_.Columns() == 2 ? 1 : 0);
     CheckRadio(orientation_, parms_.Orientation() == 1 ? 1 : 0);
     CheckRadio(oddNumbers_, parms_.OddPageNumber());
@@ -115,8 +101,8 @@ void TPageSetupForm::FormActivate()
 
 void TPageSetupForm::UseDefaultsClick()
 {
-    for (QLineEdit* margin : margins_)
-        margin->setText(QStringLiteral("0.5"));
+    for (qel::ui::InchEdit* margin : margins_)
+        margin->setInches(0.5);
     columns_->button(0)->setChecked(true);
     orientation_->button(0)->setChecked(true);
     oddNumbers_->button(0)->setChecked(true);
@@ -130,8 +116,8 @@ bool TPageSetupForm::OKButtonClick()
 {
     std::array<double, 4> values{};
     for (int i = 0; i < 4; ++i) {
-        const std::optional<double> value = marginValue(margins_[i]);
-        if (!value || *value < 0) {
+        const std::optional<double> value = margins_[i]->inches();
+        if (!value) {
             qel::ui::prompts().warning(windowTitle(), QStringLiteral("\"%1\" is not a valid margin in inches.")
                                                           .arg(margins_[i]->text()));
             margins_[i]->setFocus(Qt::OtherFocusReason);
@@ -146,18 +132,18 @@ bool TPageSetupForm::OKButtonClick()
     const auto refuse = [&](int field, const QString& which, const QString& room, double total) {
         qel::ui::prompts().warning(windowTitle(), QStringLiteral("The %1 margins leave no room to print %2.\r"
                                                                  "Together they may take at most %3 inches.")
-                                                      .arg(which, room, marginText(total)));
+                                                      .arg(which, room, qel::ui::InchesText(total, 4, 0)));
         margins_[field]->setFocus(Qt::OtherFocusReason);
         margins_[field]->selectAll();
         return false;
     };
     if (values[0] + values[1] > paper.height - LeastPrintHeight)
         return refuse(0, QStringLiteral("top and bottom"),
-                      QStringLiteral("on a page %1 inches high").arg(marginText(paper.height)),
+                      QStringLiteral("on a page %1 inches high").arg(qel::ui::InchesText(paper.height, 4, 0)),
                       paper.height - LeastPrintHeight);
     if (values[2] + values[3] > paper.width - LeastPrintWidth)
         return refuse(2, QStringLiteral("left and right"),
-                      QStringLiteral("in a column %1 inches wide").arg(marginText(paper.width)),
+                      QStringLiteral("in a column %1 inches wide").arg(qel::ui::InchesText(paper.width, 4, 0)),
                       paper.width - LeastPrintWidth);
     parms_.setMarginTop(values[0]);
     parms_.setMarginBottom(values[1]);

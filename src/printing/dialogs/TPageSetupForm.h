@@ -9,8 +9,11 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QLineEdit;
 class tPrintParms;
+
+namespace qel::ui {
+class InchEdit;
+}
 
 // "Page Setup": margins, columns, orientation, page numbers and a new page per letter of the
 // printed directory. Page numbers and the new-letter box are stored at once; OK stores the rest
@@ -36,7 +39,7 @@ public:
 private:
     tPrintParms& parms_;
     SaveParms save_;
-    std::array<QLineEdit*, 4> margins_{};
+    std::array<qel::ui::InchEdit*, 4> margins_{};
     QButtonGroup* columns_ = nullptr;
     QButtonGroup* orientation_ = nullptr;
     QButtonGroup* oddNumbers_ = nullptr;

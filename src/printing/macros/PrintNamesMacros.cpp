@@ -321,6 +321,9 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
     if (loaded.loaded()) {
         // The destination rule of the loaded output form is applied again by the copy.
         window.PrintParmsToForm(PrintParms);
+        // A damaged record's values came back at their defaults: said once.
+        if (!loaded.message.isEmpty())
+            return loaded.message;
         return std::nullopt;
     }
     if (!loaded.message.isEmpty())

@@ -12,12 +12,14 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/GuardedFile.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <array>
@@ -39,6 +41,9 @@ constexpr std::array<EDirList, 5> Lists{{{"eDirOffices", PersonLookups::DetailLi
                                          {"eDirActivities", PersonLookups::DetailList::Activities},
                                          {"eDirUser1", PersonLookups::DetailList::User1},
                                          {"eDirUser2", PersonLookups::DetailList::User2}}};
+
+// The export's own database; its size is the directory's, and only its name matters here.
+constexpr qel::text::FileKind EDirDatabaseFile{"electronic directory database", qint64(4) << 30};
 
 // The file is read by a viewer that knows nothing of this program: its case-blind indexes are
 // upper() expressions of SQLite itself, not the program's own collation.
@@ -138,6 +143,8 @@ public:
     }
 
     void AddEDirFamily(qint32 familyId);
+    // Why each picture file that was left out was refused.
+    const QStringList& refusedPictures() const { return refusedPictures_; }
 
 private:
     QByteArray familyPicture(qint32 familyId, const DirectoryHousehold& h);
@@ -151,15 +158,21 @@ private:
     RowWriter individuals_;
     std::array<std::unique_ptr<RowWriter>, 5> lists_;
     const QString picture_;
+    QStringList refusedPictures_;
 };
 
 QByteArray EDirRun::familyPicture(qint32 familyId, const DirectoryHousehold& h)
 {
-    // The picture file of the household, else what the older picture field holds.
+    // The picture file of the household, else what the older picture field holds. A file that is
+    // no photograph of the folder (a link, a FIFO, gigabytes) is left out and told at the end.
     if (const std::optional<QString> path = PictureFilePath(QString(PicturesFolder), h.picFile)) {
-        QFile file(*path);
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
+        qel::text::FileRead file = qel::text::readGuardedFile(*path, PictureFileKind);
+        if (file)
+            return std::move(file.bytes);
+        if (!file.missing()) {
+            refusedPictures_ << file.message;
+            return {};
+        }
     }
     const qel::db::CachedQuery q = run_.connection().run(picture_, {familyId});
     return q->next() ? q->value(0).toByteArray() : QByteArray();
@@ -240,14 +253,23 @@ void ExportEDirectory(PrintRunContext& run)
     PrintStatusDisplay& display = run.display();
     display.setStatusText(QStringLiteral("  Creating eDir files..."));
     const QDir folder{QString(DataPath)};
-    const QString databasePath = folder.filePath(EDirDatabaseName);
+    const auto fail = [&run](const QString& message) {
+        qel::ui::prompts().error(PrintNamesCaption, message);
+        run.Failure = message;
+    };
+    QStringList refusedPictures;
     try {
+        // The database is built beside the previous one and takes its place only when complete:
+        // an aborted or failed export leaves the previous database and archive as they were.
+        qel::text::FileReplacement database(folder.filePath(EDirDatabaseName), EDirDatabaseFile);
+        if (!database.isOpen())
+            return fail(database.error());
+        const QString building = database.temporaryPath();
+        const auto noJournalLeft = qScopeGuard([&building] { QFile::remove(building + QStringLiteral("-journal")); });
         {
             // A private connection to a file of its own, whatever kind of set is open.
             Connection eDir;
-            QFile::remove(databasePath);
-            QFile::remove(databasePath + QStringLiteral("-journal"));
-            eDir.openSqlite(databasePath);
+            eDir.openSqlite(building);
             createTables(eDir, run.choices().eDir);
 
             run.ResetNamesPrinted();
@@ -256,22 +278,27 @@ void ExportEDirectory(PrintRunContext& run)
             EDirRun export_(run, eDir);
             WalkDirectoryFamilies(run, [&](qint32 familyId, const QString&) { export_.AddEDirFamily(familyId); });
             work.commit();
+            refusedPictures = export_.refusedPictures();
             run.ProgressToEnd();
         }
-        // An aborted export keeps the tables but makes no archive: the previous one stays.
         if (!run.PrintRunActive)
             return;
+        if (!database.commit())
+            return fail(database.error());
         display.setStatusText(QStringLiteral("  Creating zip file..."));
         const qel::zip::ZipResult zipped =
             qel::zip::ZipArchive::addFiles(folder.filePath(EDirArchiveName), folder.path(), {EDirDatabaseName});
-        if (!zipped.ok() || zipped.itemsDone != 1) {
-            qel::ui::prompts().error(PrintNamesCaption,
-                                     QStringLiteral("The electronic directory could not be packed into %1.\r%2")
-                                         .arg(QDir::toNativeSeparators(folder.filePath(EDirArchiveName)), zipped.error));
-            return;
-        }
+        if (!zipped.ok() || zipped.itemsDone != 1)
+            return fail(QStringLiteral("The electronic directory could not be packed into %1.\r%2")
+                            .arg(QDir::toNativeSeparators(folder.filePath(EDirArchiveName)), zipped.error));
         display.setStatusText(QStringLiteral("  Finished."));
     } catch (const qel::db::Error& error) {
         qel::ui::showError(PrintNamesCaption, error);
+        run.Failure = qel::ui::errorText(error).value_or(QString());
+        return;
     }
+    if (!refusedPictures.isEmpty())
+        qel::ui::prompts().warning(PrintNamesCaption,
+                                   QStringLiteral("The electronic directory was exported without these pictures:\r%1")
+                                       .arg(refusedPictures.join(QLatin1Char('\r'))));
 }

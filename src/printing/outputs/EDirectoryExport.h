@@ -11,7 +11,7 @@ class Connection;
 // as ticked, their offices, talents, activities and User 1 and User 2 items, written into one
 // SQLite database "eDirData.db" in the data folder and packed alone into "eDirData.zip" there
 // for a directory viewer. The README describes the file. An aborted or failed export leaves the
-// previous archive as it was.
+// previous database and archive as they were; a failure is told and ends the run as failed.
 void ExportEDirectory(PrintRunContext& run);
 
 // The table creators, on the export's own database: with `recreate` false a table that exists is

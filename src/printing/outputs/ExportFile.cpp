@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
 #include "printing/run/PrintRunContext.h"
 
@@ -62,7 +63,7 @@ bool ExportFile::commit()
         file_.commit();
         return false;
     }
-    failed_ = !file_.commit();
+    failed_ = !qel::text::commitSaveFile(file_);
     return !failed_;
 }
 
@@ -83,10 +84,12 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
         return;
     }
     ExportFile file(*path);
-    if (!file.open()) {
-        qel::ui::prompts().error(run.Caption, file.failureMessage());
-        return;
-    }
+    const auto fail = [&run, &file] {
+        run.Failure = file.failureMessage();
+        qel::ui::prompts().error(run.Caption, *run.Failure);
+    };
+    if (!file.open())
+        return fail();
     if (run.OneEntryPerCouple)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
@@ -103,5 +106,5 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!run.PrintRunActive)
         return;
     if (!file.commit())
-        qel::ui::prompts().error(run.Caption, file.failureMessage());
+        fail();
 }

@@ -11,6 +11,66 @@ using namespace qel::core;
 
 tPrintParms PrintParms;
 
+namespace {
+
+using qel::text::FieldRange;
+
+// What the window and its dialogs can store in each value; anything else is damage.
+constexpr FieldRange PrintParmsRanges[] = {
+    FieldRange::int16(0, 0, 25),  // output form
+    FieldRange::int16(2, 0, 2),   // sort order
+    FieldRange::int16(4, 0, 3),   // case
+    FieldRange::int16(6, 0, 3),   // address priority
+    FieldRange::int16(8, 0, 2),   // area codes
+    FieldRange::flag(10), FieldRange::flag(11), FieldRange::flag(12), FieldRange::flag(13), FieldRange::flag(14),
+    FieldRange::flag(15), FieldRange::flag(16), FieldRange::flag(17), FieldRange::flag(18), FieldRange::flag(19),
+    FieldRange::flag(21), FieldRange::flag(22),
+    FieldRange::int16(24, 0, 2),  // postcard size
+    FieldRange::int16(26, 0, 2),  // postcard feed
+    // Merge fields and electronic-directory lists.
+    FieldRange::flag(28), FieldRange::flag(29), FieldRange::flag(30), FieldRange::flag(31), FieldRange::flag(32),
+    FieldRange::flag(33), FieldRange::flag(34), FieldRange::flag(35), FieldRange::flag(36), FieldRange::flag(37),
+    FieldRange::flag(38), FieldRange::flag(39), FieldRange::flag(40), FieldRange::flag(41), FieldRange::flag(42),
+    FieldRange::flag(43), FieldRange::flag(44), FieldRange::flag(45),
+    FieldRange::byte(46, 0, 2),   // destination
+    FieldRange::byte(47, 0, 2),   // label type
+    FieldRange::byte(48, 0, 1),   // postcard style
+    FieldRange::byte(49, 0, 1),   // envelope feed
+    // Full-information choices.
+    FieldRange::flag(50), FieldRange::flag(51), FieldRange::flag(52), FieldRange::flag(53), FieldRange::flag(54),
+    FieldRange::flag(55), FieldRange::flag(56), FieldRange::flag(57), FieldRange::flag(58), FieldRange::flag(59),
+    FieldRange::byte(61, 0, 3),   // visitation report
+    FieldRange::byte(62, 0, 2),   // visitation names
+    FieldRange::byte(63, 0, 9),   // date field
+    FieldRange::byte(64, 0, 3),   // date format
+    FieldRange::flag(65),
+    FieldRange::byte(66, 0, 1),   // phone set
+    FieldRange::flag(67),
+    FieldRange::byte(68, 0, 2),   // e-mail names
+    FieldRange::int16(102, 0, 72), // font size in points; 0 is none chosen
+    FieldRange::byte(159, 0, 3),  // rotary stock
+    FieldRange::int16(160, 0, 8), // directory format
+    FieldRange::real(168, 0, 8), FieldRange::real(176, 0, 8), FieldRange::real(184, 0, 8), // tab spaces (inches)
+    FieldRange::flag(192), FieldRange::flag(193), FieldRange::flag(194), FieldRange::flag(195), FieldRange::flag(196),
+    FieldRange::byte(197, 0, 1),  // home phone position
+    FieldRange::byte(198, 0, 1),  // dependants
+    FieldRange::flag(199), FieldRange::flag(200), FieldRange::flag(201),
+    FieldRange::byte(202, 0, 2),  // name choice
+    FieldRange::flag(203),
+    FieldRange::byte(204, 0, 4),  // couple separator
+    FieldRange::byte(205, 0, 3),  // title separator
+    FieldRange::int16(206, 0, 5), // blank lines between
+    // Margins (inches): none beyond the longest side of the paper.
+    FieldRange::real(2008, 0, 11), FieldRange::real(2016, 0, 11), FieldRange::real(2024, 0, 11),
+    FieldRange::real(2032, 0, 11),
+    FieldRange::byte(2040, 0, 1), // orientation
+    FieldRange::int32(2044, 0, 2), // columns; 0 from a record older than the choice
+    FieldRange::flag(2048),
+    FieldRange::byte(2049, 0, 3), FieldRange::byte(2050, 0, 3), // page numbers
+};
+
+} // namespace
+
 tPrintParms::tPrintParms() : r_(RecordSize) {}
 
 int tPrintParms::checked(int i, int count)
@@ -80,7 +140,9 @@ tPrintParms::LoadResult tPrintParms::Load(const QString& folder, const QString& 
     const auto title = FileTitleFor(name);
     if (!title)
         return {LoadOutcome::BadName, badNameMessage(name)};
-    return LoadParmsRecord(r_, QDir(folder).filePath(*title));
+    tPrintParms defaults;
+    defaults.SetDefaults();
+    return LoadParmsRecord(r_, QDir(folder).filePath(*title), PrintParmsRanges, &defaults.r_);
 }
 
 tPrintParms::SaveResult tPrintParms::Save(const QString& folder, const QString& name) const

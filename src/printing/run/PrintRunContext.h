@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qel::db {
 class Connection;
 class Dataset;
@@ -53,6 +55,9 @@ public:
 
     // Run values.
     bool PrintRunActive = true;
+    // Set by a routine whose work failed, once the user was told: the run ends as failed, not as
+    // done.
+    std::optional<QString> Failure;
     int RecordsScanned = 0;
     int NamesPrinted = 0;
     int PageNumber = 1;

@@ -304,6 +304,8 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     routine(context);
     const bool aborted = !context.PrintRunActive || abortRequested_;
+    if (context.Failure)
+        return PrintOutcome{PrintOutcome::Kind::Failed, 0, context.NamesPrinted, aborted, *context.Failure};
     return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}};
 }
 

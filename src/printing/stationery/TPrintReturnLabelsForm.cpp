@@ -4,6 +4,7 @@
 #include "members/envelopes/HouseholdAddress.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/OutputDestinationBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
@@ -18,14 +19,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace qel::core;
 using qel::ui::named;
@@ -34,15 +32,6 @@ using qel::ui::namedButton;
 namespace {
 
 const QString Caption = QStringLiteral("Print Return Address Labels");
-
-std::optional<double> realNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 std::optional<int> wholeNumber(const QString& text)
 {
@@ -99,12 +88,10 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     typeLayout->addWidget(rb3Up);
 
     auto* offsets = new QGroupBox(QStringLiteral(" Label Offsets in Inches "), this);
-    FromTopEdit = named(new QLineEdit(offsets), "FromTopEdit");
-    FromLeftEdit = named(new QLineEdit(offsets), "FromLeftEdit");
-    for (QLineEdit* edit : {FromTopEdit, FromLeftEdit}) {
-        edit->setMaxLength(6);
+    FromTopEdit = MakeOffsetEdit(offsets, "FromTopEdit");
+    FromLeftEdit = MakeOffsetEdit(offsets, "FromLeftEdit");
+    for (QLineEdit* edit : {FromTopEdit, FromLeftEdit})
         edit->installEventFilter(this);
-    }
     QPushButton* saveOffsets = namedButton(offsets, QStringLiteral("SaveOffsetsButton"), QStringLiteral("&Save offsets"));
     auto* offsetsLayout = new QGridLayout(offsets);
     offsetsLayout->addWidget(new QLabel(QStringLiteral("From Top"), offsets), 0, 0);
@@ -183,15 +170,15 @@ void TPrintReturnLabelsForm::FormShow()
     // Told once the window stands on the screen: a box within its showing would leave it unsized.
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [problem] { qel::ui::prompts().warning(Caption, problem); });
-    FromLeftEdit->setText(QString::number(offsets_.fromLeft, 'g', 7));
-    FromTopEdit->setText(QString::number(offsets_.fromTop, 'g', 7));
+    FromLeftEdit->setInches(offsets_.fromLeft);
+    FromTopEdit->setInches(offsets_.fromTop);
     Printer->ShowPrinter();
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
 }
 
-bool TPrintReturnLabelsForm::offsetExit(QLineEdit* edit, const char* caption, double& offset)
+bool TPrintReturnLabelsForm::offsetExit(qel::ui::InchEdit* edit, const char* caption, double& offset)
 {
-    if (const std::optional<double> value = realNumber(edit->text())) {
+    if (const std::optional<double> value = edit->inches()) {
         offset = *value;
         return true;
     }

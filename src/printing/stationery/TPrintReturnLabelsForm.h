@@ -17,6 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+namespace qel::ui {
+class InchEdit;
+}
 namespace qel::db {
 class Connection;
 }
@@ -55,8 +58,8 @@ public:
     QCheckBox* cbUseMailing = nullptr;
     QRadioButton* rb2Up = nullptr;
     QRadioButton* rb3Up = nullptr;
-    QLineEdit* FromTopEdit = nullptr;
-    QLineEdit* FromLeftEdit = nullptr;
+    qel::ui::InchEdit* FromTopEdit = nullptr;
+    qel::ui::InchEdit* FromLeftEdit = nullptr;
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
     PrinterFontBox* Printer = nullptr;
@@ -68,7 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool offsetExit(QLineEdit* edit, const char* caption, double& offset);
+    bool offsetExit(qel::ui::InchEdit* edit, const char* caption, double& offset);
 
     qel::db::Connection& connection_;
     LabelOffsets offsets_;

@@ -5,13 +5,13 @@
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
 #include "core/settings/tEnvDef.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -79,9 +79,10 @@ QStringList separatorTexts(const auto& table)
     return items;
 }
 
-QString numberText(double value)
+// Label offsets and the tab space: inches to four places, typed and shown as every inch box does.
+QString inchesText(double value)
 {
-    return QString::number(value, 'g', 10);
+    return qel::ui::InchesText(value, 4, 0);
 }
 
 } // namespace
@@ -324,16 +325,22 @@ std::optional<QString> PrintNamesModel::SaveOffsets()
     const char* const edits[2] = {"FromTopEdit", "FromLeftEdit"};
     for (int i = 0; i < 2; ++i) {
         const QString text = form_.editText(S(edits[i]));
-        bool ok = false;
-        offsets[i] = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok)
+        const std::optional<double> offset = qel::ui::ParseInches(text);
+        if (!offset)
             return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+        offsets[i] = *offset;
     }
     GlobalLocalPreferences.setLabelOffsetTop(offsets[0]);
     GlobalLocalPreferences.setLabelOffsetLeft(offsets[1]);
     if (const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         return saved.message;
     return std::nullopt;
+}
+
+void PrintNamesModel::ShowLabelOffsets()
+{
+    form_.setText(QStringLiteral("FromTopEdit"), inchesText(GlobalLocalPreferences.LabelOffsetTop()));
+    form_.setText(QStringLiteral("FromLeftEdit"), inchesText(GlobalLocalPreferences.LabelOffsetLeft()));
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -441,9 +448,7 @@ void PrintNamesModel::SetUpPrintParms()
     for (const char* box : {"cbUseLabelText", "cbPrintDate", "cbPrintTotals", "rbLaser3Up", "rbPrinter", "rbFullDate"})
         form_.setChecked(S(box), true);
 
-    const QLocale c = QLocale::c();
-    form_.setText(QStringLiteral("FromTopEdit"), c.toString(GlobalLocalPreferences.LabelOffsetTop()));
-    form_.setText(QStringLiteral("FromLeftEdit"), c.toString(GlobalLocalPreferences.LabelOffsetLeft()));
+    ShowLabelOffsets();
 
     for (const char* combo : {"DirectoryFormatCombo", "NameSepCombo", "TitleSepCombo"})
         form_.setItemIndex(S(combo), 0);
@@ -731,12 +736,11 @@ void PrintNamesModel::DirectoryFormatComboChange()
     form_.setEnabled(screen, true);
     const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
     // The tab space typed for the format being left stays with that format.
-    bool typed = false;
-    const double space = QLocale::c().toDouble(form_.editText(QStringLiteral("TabSpaceEdit")).trimmed(), &typed);
-    if (typed && tabSpaceFormat_)
-        PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, space);
+    const std::optional<double> space = qel::ui::ParseInches(form_.editText(QStringLiteral("TabSpaceEdit")));
+    if (space && tabSpaceFormat_)
+        PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, *space);
     if (const std::optional<double> shown = PrintParms.TabSpaceOfFormat(format)) {
-        form_.setText(QStringLiteral("TabSpaceEdit"), numberText(*shown));
+        form_.setText(QStringLiteral("TabSpaceEdit"), inchesText(*shown));
         tabSpaceFormat_ = format;
     }
     switch (format) {
@@ -810,14 +814,13 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     p.setDependantsStyle(form_.checked(QStringLiteral("cbDepStyle")) ? 0 : 1);
     if (p.TabSpaceOfFormat(format)) {
         const QString text = form_.editText(QStringLiteral("TabSpaceEdit"));
-        bool ok = false;
-        const double space = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok) {
+        const std::optional<double> space = qel::ui::ParseInches(text);
+        if (!space) {
             if (error)
                 *error = QStringLiteral("'%1' is not a valid floating point value").arg(text);
             return false;
         }
-        p.setTabSpaceOfFormat(format, space);
+        p.setTabSpaceOfFormat(format, *space);
     }
     if (const auto code = separatorCode(CoupleSeparatorItems, form_.itemIndex(QStringLiteral("NameSepCombo"))))
         p.setCoupleSeparator(quint8(*code));
@@ -873,7 +876,7 @@ void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
     form_.setChecked(QStringLiteral("cbLastNameInBold"), p.LastNameBold());
     tabSpaceFormat_.reset();  // what the box shows now belongs to no format of the record
     if (const std::optional<double> space = p.TabSpaceOfFormat(format)) {
-        form_.setText(QStringLiteral("TabSpaceEdit"), numberText(*space));
+        form_.setText(QStringLiteral("TabSpaceEdit"), inchesText(*space));
         tabSpaceFormat_ = format;
     }
     if (format == 1 || format == 2)

@@ -101,6 +101,8 @@ public:
     // "Save" beside the label offsets: both offsets into this workstation's preferences and their
     // file; the message when a text is no number (nothing is then stored) or the file fails.
     std::optional<QString> SaveOffsets();
+    // The workstation's label offsets into their boxes.
+    void ShowLabelOffsets();
     // The user's change of page (PageControl1Change). The choices of the Selection page stay,
     // except the first change after a preset, which clears the selection choices: a preset's
     // criteria serve its own list, never silently a later one.

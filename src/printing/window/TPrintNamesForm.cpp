@@ -494,9 +494,7 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
         TPreferencesForm preferences(this);
         qel::ui::showModal(preferences);
         act([this] {
-            const QLocale c = QLocale::c();
-            model_.form().setText(QStringLiteral("FromTopEdit"), c.toString(GlobalLocalPreferences.LabelOffsetTop()));
-            model_.form().setText(QStringLiteral("FromLeftEdit"), c.toString(GlobalLocalPreferences.LabelOffsetLeft()));
+            model_.ShowLabelOffsets();
             QStringList firstLines;
             for (int address = 0; address < 3; ++address)
                 firstLines << GlobalPreferences.ReturnAddresses(address, 0);

@@ -41,6 +41,7 @@
 #include "members/quicklist/TQLAddToSeveralCatsForm.h"
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/pictorial/TPicDirDefForm.h"
 #include "printing/run/PrintNamesRun.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv)
     QApplication::setStyle(new HintPauseStyle);
     HTMLHelp().SetHelpFile(QStringLiteral("QEL2009.hlp"));
     qel::ui::setHelpHandler([](int context) { ShowHelpContext(context); });
+    // In every window, Escape that closes a drop-down list does nothing more.
+    qel::ui::GuardListEscape();
     InstallServerPasswordPrompt();
 
     SystemDir = QDir::currentPath();

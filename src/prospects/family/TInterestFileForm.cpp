@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
+#include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 #include "prospects/family/ProspectRules.h"
@@ -94,6 +95,8 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     setObjectName(QStringLiteral("InterestFileForm"));
     setWindowTitle(WindowCaption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
+    // Escape that closes a drop-down list (a new member's title) does not close the window too.
+    qel::ui::GuardListEscape();
 
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -138,6 +141,9 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
+    // A member saved (with a name, or without one after the question) is the user's to keep.
+    connect(DM->tbIndivInfo, &Table::afterPost, this,
+            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
     InterestFileForm = this;
 }
 
@@ -223,7 +229,9 @@ void TInterestFileForm::fillPickListDefaults()
 
 void TInterestFileForm::fillDropDowns()
 {
-    for (const auto& [combo, items] : {std::pair{TitleEdit, &TitlesPickList}, std::pair{MaritalStatusCombo, &MarStatPickList}}) {
+    const QStringList titles = TitleItems(TitlesPickList);
+    for (const auto& [combo, items] : {std::pair<QComboBox*, const QStringList*>{TitleEdit, &titles},
+                                       std::pair<QComboBox*, const QStringList*>{MaritalStatusCombo, &MarStatPickList}}) {
         const QSignalBlocker blocker(combo);
         const QString text = combo->currentText();
         combo->clear();
@@ -353,6 +361,7 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
         prospect.post();
 
         memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
+        addedMembers_ << memberIDs_.last();
         ++NextFamilyRank;
         {
             const QScopedValueRollback<bool> guard(rebuilding_, true);
@@ -443,6 +452,21 @@ void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QStri
 
 // ---- closing --------------------------------------------------------------------------------------
 
+void TInterestFileForm::cancelPerson()
+{
+    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [] {
+        Table& prospect = *DM->tbInterestFile;
+        if (prospect.isEditing())
+            prospect.cancel();
+        while (prospect.isOpen() && !prospect.isEmpty())
+            prospect.deleteRecord();
+        DM->tbIndivInfo->deleteRecord();
+        return true;
+    });
+    if (before)
+        GetFamilyMembers(*before);
+}
+
 bool TInterestFileForm::FormClose()
 {
     Table& family = *DM->tbFamilyInfo;
@@ -471,6 +495,7 @@ bool TInterestFileForm::FormClose()
             else
                 person.cancel();
         }
+        cancelPerson(); // a new member left without a name
         // The prospect row goes with its person's answer.
         if (prospect.isEditing())
             prospect.post();

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -195,6 +196,9 @@ private:
     void showLists(const QStringList& decisions, const QStringList& materials);
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
     bool postPending();
+    // Gives up the person's pending change. A member added in this window that nobody saved since
+    // and that has no name goes altogether, with its prospect row and its tab.
+    void cancelPerson();
     void setTabCaption(const QString& caption);
     void pickListDblClick(int listNumber);
     static bool hasFamily(const qel::db::Table& family);
@@ -208,7 +212,6 @@ private:
     void firstNameExit();
     void familyNameExit();
     void eMailExit();
-    void dropDown(QComboBox* box);
 
     RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
@@ -218,6 +221,7 @@ private:
     QString familyNameOnEntry_;
     QString eMailOnEntry_;
     QList<qint32> memberIDs_;
+    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     qel::ui::FieldBinder* prospectBinder_ = nullptr;

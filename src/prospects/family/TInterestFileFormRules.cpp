@@ -16,6 +16,7 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
@@ -77,6 +78,7 @@ void TInterestFileForm::connectControls()
 
     connect(NamePages, &QTabBar::currentChanged, this, &TInterestFileForm::NamePagesChange);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
+    DBNavigator1->setCancelAction([this] { cancelPerson(); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TInterestFileForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);
@@ -179,7 +181,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
             eMailOnEntry_ = EMailEdit->text();
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box)) {
             if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
-                dropDown(box);
+                qel::ui::DropDownOnceFocused(box);
         } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
             // The box takes the focus first, then the prefix goes in with the caret after it.
             static_cast<QObject*>(edit)->event(event);
@@ -243,18 +245,6 @@ void TInterestFileForm::pickListDblClick(int listNumber)
     fillDropDowns();
 }
 
-void TInterestFileForm::dropDown(QComboBox* box)
-{
-    if (box->isVisible())
-        QMetaObject::invokeMethod(
-            box,
-            [box] {
-                if (box->hasFocus())
-                    box->showPopup();
-            },
-            Qt::QueuedConnection);
-}
-
 // ---- field rules -----------------------------------------------------------------------------------
 
 void TInterestFileForm::phoneEnter(QLineEdit* box)
@@ -281,7 +271,7 @@ void TInterestFileForm::phoneExit(QLineEdit* box)
 void TInterestFileForm::titleEnter()
 {
     if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        dropDown(TitleEdit);
+        DropTitleListDown(TitleEdit);
 }
 
 void TInterestFileForm::titleExit()

@@ -18,6 +18,7 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "members/widgets/DestinationGroup.h"
+#include "members/widgets/MarginBox.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
@@ -205,10 +206,8 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
     layout->addWidget(rbDymo, 2, 0);
     auto* offsets = named(new QGroupBox(QStringLiteral("Label Offsets"), page), "LabelOffsetsGroup");
     auto* offsetForm = new QFormLayout(offsets);
-    FromLeftEdit = named(new QLineEdit(offsets), "FromLeftEdit");
-    FromTopEdit = named(new QLineEdit(offsets), "FromTopEdit");
-    for (QLineEdit* edit : {FromLeftEdit, FromTopEdit})
-        edit->setMaxLength(6);
+    FromLeftEdit = MakeOffsetEdit(offsets, "FromLeftEdit");
+    FromTopEdit = MakeOffsetEdit(offsets, "FromTopEdit");
     offsetForm->addRow(QStringLiteral("From Left"), FromLeftEdit);
     offsetForm->addRow(QStringLiteral("From Top"), FromTopEdit);
     QPushButton* save = qel::ui::namedButton(offsets, QStringLiteral("SaveOffsetsButton"), QStringLiteral("Save"));
@@ -353,8 +352,8 @@ void TInterestFilePrintPage::SetUp()
     for (QCheckBox* box : {cbUseTitles, cbInvertName, cbIncludeSpouse, cbAddressEMail})
         box->setChecked(false);
     rbScreen->setChecked(true);
-    FromTopEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetTop()));
-    FromLeftEdit->setText(QString::number(GlobalLocalPreferences.LabelOffsetLeft()));
+    FromTopEdit->setInches(GlobalLocalPreferences.LabelOffsetTop());
+    FromLeftEdit->setInches(GlobalLocalPreferences.LabelOffsetLeft());
     EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
     rbVisitCards->setChecked(true);
     ShadeEdit->setText(QString::number(GlobalLocalPreferences.LineShade()));
@@ -445,16 +444,14 @@ void TInterestFilePrintPage::LabelLayoutChange()
 
 void TInterestFilePrintPage::SaveOffsetsButtonClick()
 {
-    bool topOk = false;
-    bool leftOk = false;
-    const double top = FromTopEdit->text().trimmed().toDouble(&topOk);
-    const double left = FromLeftEdit->text().trimmed().toDouble(&leftOk);
-    if (!topOk || !leftOk) {
+    const std::optional<double> top = FromTopEdit->inches();
+    const std::optional<double> left = FromLeftEdit->inches();
+    if (!top || !left) {
         qel::ui::prompts().error(Caption, QStringLiteral("The label offsets must be numbers of inches, such as 0.1."));
         return;
     }
-    GlobalLocalPreferences.setLabelOffsetTop(top);
-    GlobalLocalPreferences.setLabelOffsetLeft(left);
+    GlobalLocalPreferences.setLabelOffsetTop(*top);
+    GlobalLocalPreferences.setLabelOffsetLeft(*left);
     tell(GlobalLocalPreferences.SaveLocalPreferences());
 }
 

@@ -31,6 +31,9 @@ class QStackedWidget;
 namespace qel::db {
 class Connection;
 }
+namespace qel::ui {
+class InchEdit;
+}
 
 class TInterestFilePrintPage : public QWidget {
     Q_OBJECT
@@ -108,8 +111,8 @@ public:
     QRadioButton* rbLaser2Up = nullptr;
     QRadioButton* rbLaser3Up = nullptr;
     QRadioButton* rbDymo = nullptr;
-    QLineEdit* FromLeftEdit = nullptr;
-    QLineEdit* FromTopEdit = nullptr;
+    qel::ui::InchEdit* FromLeftEdit = nullptr;
+    qel::ui::InchEdit* FromTopEdit = nullptr;
     QSpinBox* StartingLabelEdit = nullptr;
     QCheckBox* cbBulkMail = nullptr;
     QWidget* DymoSetupPanel = nullptr;

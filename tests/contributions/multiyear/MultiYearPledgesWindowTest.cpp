@@ -8,6 +8,7 @@
 #include "core/picklists/PickListNames.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/InchEdit.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Typing.h"

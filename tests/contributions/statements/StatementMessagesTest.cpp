@@ -5,10 +5,12 @@
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/Core.h"
+#include "core/users/GroupRightsPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/LimitedTextEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
+#include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace qel::core;
 using qel::test::control;
@@ -118,6 +122,32 @@ TEST_F(StatementMessagesTest, ClosingByTheFrameKeepsTheFileButTheWindowPrintsThe
     EXPECT_EQ(fileBytes(path(StatementMessage::Contribution)), QByteArray("Old text\r\n"));
 }
 
+TEST_F(StatementMessagesTest, AGroupThatMayOnlyReadCannotChangeTheSharedMessages)
+{
+    qel::db::Connection connection;
+    for (const char* group : {"Read Only Full Access", "Full Access"}) {
+        const bool mayChange = QLatin1String(group) == QLatin1String("Full Access");
+        InstallGroupRights(connection, QString::fromLatin1(group));
+        for (const StatementMessage message :
+             {StatementMessage::Contribution, StatementMessage::Pledge, StatementMessage::MultiYearPledge}) {
+            SCOPED_TRACE(std::string(group) + " " + MessageFileName(message).toStdString());
+            ASSERT_FALSE(WriteStatementMessage(data.path(), message, QStringLiteral("Old text")));
+            prompts.clear();
+            qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+                auto& editor = dynamic_cast<TEditMessageForm&>(dialog);
+                EXPECT_EQ(editor.MessageMemo->isReadOnly(), !mayChange);
+                EXPECT_EQ(control<QPushButton>(editor, "ClearButton")->isEnabled(), mayChange);
+                editor.MessageMemo->setPlainText(QStringLiteral("New text"));
+                editor.OKButtonClick();
+                return dialog.result();
+            });
+            EditStatementMessage(message, connection, nullptr);
+            EXPECT_EQ(fileBytes(path(message)), mayChange ? QByteArray("New text\r\n") : QByteArray("Old text\r\n"));
+            EXPECT_EQ(prompts.count(Kind::Warning), mayChange ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(StatementMessagesTest, AFileThatCannotBeReadOrWrittenIsSaidAndKeepsItsText)
 {
     // Unreadable: the window keeps its text and no editor opens on it.
@@ -173,4 +203,45 @@ TEST_F(StatementMessagesTest, TypingStopsAt600CharactersButALongerStoredMessageS
     EXPECT_EQ(editor.MessageText(), stored);
     QTest::keyClick(memo, Qt::Key_Backspace);
     EXPECT_EQ(editor.MessageText().size(), 699);
+}
+
+TEST_F(StatementMessagesTest, EachMessageFileIsReadOnlyAsARegularFileOfTheFolderAndSavedInItsOwnPlace)
+{
+    using qel::test::CraftedFile;
+    for (const StatementMessage message :
+         {StatementMessage::Contribution, StatementMessage::Pledge, StatementMessage::MultiYearPledge}) {
+        for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+            SCOPED_TRACE(MessageFileName(message).toStdString() + " as " + qel::test::craftedName(kind));
+            qel::test::TempFolder folder;
+            qel::test::CraftedSetup setup;
+            qel::test::craft(kind, folder.path(), MessageFileName(message), setup, "Outside text\r\n");
+
+            // Refused at once, with the file named; nothing of the outside file becomes the message.
+            QString error;
+            EXPECT_EQ(ReadStatementMessage(folder.path(), message, &error), std::nullopt);
+            EXPECT_TRUE(error.contains(QDir::toNativeSeparators(setup.path))) << error.toStdString();
+
+            // A save replaces what stands at the name, never a link's target; a FIFO or a folder
+            // is no file of ours to replace.
+            const std::optional<QString> saved = WriteStatementMessage(folder.path(), message, QStringLiteral("Ours"));
+            const bool replaceable = kind == CraftedFile::Link || kind == CraftedFile::Huge;
+            EXPECT_EQ(saved.has_value(), !replaceable);
+            if (replaceable) {
+                EXPECT_TRUE(setup.isRegularFileNow());
+                EXPECT_EQ(ReadStatementMessage(folder.path(), message, nullptr), QStringLiteral("Ours"));
+            }
+            EXPECT_TRUE(setup.outsideUnchanged());
+        }
+    }
+}
+
+TEST_F(StatementMessagesTest, ASavedMessageStaysWritableForTheUsersOfItsGroup)
+{
+    const mode_t before = ::umask(022);
+    const std::optional<QString> saved = WriteStatementMessage(data.path(), StatementMessage::Contribution, QStringLiteral("Hello"));
+    ::umask(before);
+    ASSERT_FALSE(saved) << saved->toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path(StatementMessage::Contribution)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
 }

@@ -6,10 +6,12 @@
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/InchEdit.h"
 #include "core/Core.h"
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/WorkstationLocale.h"
 #include "support/Typing.h"
 
 #include <QAction>
@@ -183,6 +185,30 @@ TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
     EXPECT_TRUE(again.rbScreen->isChecked());
 }
 
+// A margin typed with a point or a comma is taken under every workstation language; what is no
+// margin puts the one before back.
+TEST_F(StatementsWindowTest, MarginsAreTakenWithAPointOrACommaInEveryLanguage)
+{
+    for (const char* language : {"de_DE", "fr_FR", "en_US"}) {
+        SCOPED_TRACE(language);
+        const qel::test::WorkstationLocale workstation(language);
+        TStatementsForm form(connection);
+        form.FormShow();
+        const struct {
+            const char* typed;
+            double margin;
+            const char* shown;
+        } cases[] = {{"0.9", 0.9, "0.90"}, {"0,8", 0.8, "0.80"}, {".5", 0.5, "0.50"}, {"1,25", 1.25, "1.25"},
+                     {"x", 1.25, "1.25"}, {"1/2", 1.25, "1.25"}};
+        for (const auto& c : cases) {
+            form.BottomMarginEdit->clear();
+            qel::test::typeInto(form.BottomMarginEdit, QString::fromLatin1(c.typed));
+            EXPECT_DOUBLE_EQ(form.BottomMargin, c.margin) << c.typed;
+            EXPECT_EQ(form.BottomMarginEdit->text(), QString::fromLatin1(c.shown)) << c.typed;
+        }
+    }
+}
+
 // Statements are dated in the new year as often as in the old: "1/5/27" typed in December is
 // next January, never 1927.
 TEST_F(StatementsWindowTest, ATwoDigitYearTypedIntoTheDatesIsThisCentury)
@@ -281,6 +307,27 @@ TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeft
     TStatementsForm readOnly(connection);
     readOnly.FormShow();
     EXPECT_EQ(readOnly.StatementsCombo->currentIndex(), 2);
+}
+
+TEST_F(StatementsWindowTest, ValuesOutOfTheirRangeKeepTheWindowsChoicesAndAreSaidOnce)
+{
+    tStatementsPrintParms damaged;
+    damaged.setStatementType(2);
+    damaged.setFontSize(1288);
+    damaged.setTopMargin(1e300);
+    damaged.setMessagePosition(9);
+    writeBytes(recordPath(), damaged.record().bytes());
+    TStatementsForm form(connection);
+    form.FormShow();
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QDir::toNativeSeparators(recordPath()))) << prompts.lastText().toStdString();
+    EXPECT_EQ(form.StatementsCombo->currentIndex(), 2) << "what is in range is taken";
+    EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
+    // The window's own font and message place instead.
+    EXPECT_GT(StatementsPrintParms.FontSize(), 0);
+    EXPECT_LE(StatementsPrintParms.FontSize(), 72);
+    EXPECT_LE(StatementsPrintParms.MessagePosition(), 2);
+    EXPECT_EQ(fileBytes(recordPath()), damaged.record().bytes()) << "loading never changes the file";
 }
 
 TEST_F(StatementsWindowTest, AFileThatCannotBeReadOrWrittenIsSaidAndKept)

@@ -5,6 +5,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
+#include "platform/ui/InchEdit.h"
 
 #include "support/ActiveWindow.h"
 #include "support/Controls.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +34,7 @@
 
 using namespace qel::core;
 using qel::test::control;
+using qel::ui::InchEdit;
 using qel::test::ScriptedPrompts;
 
 namespace {
@@ -107,8 +108,8 @@ TEST_F(PreferencesFormTest, OpensOnTheTaggedPageWithTheWorkstationValues)
         EXPECT_EQ(form->CurrentHelpContext(), 454 + c.page) << c.tag;
         EXPECT_EQ(edit(*form, "LineShade")->text(), QStringLiteral("30"));
         EXPECT_EQ(edit(*form, "MergePath")->text(), QStringLiteral("/local/merge"));
-        EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>(*form, "LabelOffsetTop")->value(), 0.25);
-        EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>(*form, "LabelOffsetLeft")->value(), 0.75);
+        EXPECT_EQ(control<InchEdit>(*form, "LabelOffsetTop")->text(), QStringLiteral("0.25"));
+        EXPECT_DOUBLE_EQ(control<InchEdit>(*form, "LabelOffsetLeft")->value(), 0.75);
         EXPECT_EQ(control<QLabel>(*form, "NewUser4Label")->text(), QStringLiteral("Heritage"));
         EXPECT_TRUE(control<QRadioButton>(*form, "ReturnAddress1")->isChecked());
     }
@@ -132,8 +133,9 @@ TEST_F(PreferencesFormTest, SaveWritesEveryPageToTheSharedRecordAndTheLocalField
     control<QRadioButton>(*form, "FormalByOutput3")->setChecked(true);    // Name, Address, Phone
     control<QRadioButton>(*form, "InformalByOutput0")->setChecked(true);  // Mailing Labels
     edit(*form, "UserFieldCaptions2")->setText(QStringLiteral("Shirt size"));
-    control<QDoubleSpinBox>(*form, "LabelOffsetTop")->setValue(0.12);
-    control<QDoubleSpinBox>(*form, "LabelOffsetLeft")->setValue(1.05);
+    // Typed with a decimal comma or a point alike.
+    control<InchEdit>(*form, "LabelOffsetTop")->setText(QStringLiteral("0,12"));
+    control<InchEdit>(*form, "LabelOffsetLeft")->setText(QStringLiteral("1.05"));
     edit(*form, "ReturnLine1")->setText(QStringLiteral("First Church"));
     edit(*form, "MergePath")->setText(QStringLiteral("/home/office/merge"));
 

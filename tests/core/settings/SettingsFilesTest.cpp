@@ -170,7 +170,7 @@ TEST(SettingsFiles, ACraftedFileIsRefusedAtOnceAndASaveNeverGoesThroughALink)
                              QByteArray(kind.size, 'O'));
             const auto [result, record] = kind.load(pattern(kind.size, 'S'));
             EXPECT_NE(record, QByteArray(kind.size, 'O')) << label << ": nothing of the link's target is read";
-            if (crafted == CraftedFile::Link || crafted == CraftedFile::Fifo) {
+            if (crafted == CraftedFile::Link || qel::test::isNoFile(crafted)) {
                 EXPECT_FALSE(result.ok) << label;
                 EXPECT_TRUE(result.message.contains(setup.path)) << label << ": " << result.message.toStdString();
             }
@@ -179,7 +179,7 @@ TEST(SettingsFiles, ACraftedFileIsRefusedAtOnceAndASaveNeverGoesThroughALink)
                 EXPECT_EQ(record, QByteArray(kind.size, '\0')) << label;
             }
             const SettingsResult saved = SettingsFile::Save(qel::text::FixedRecord(kind.size), setup.path);
-            EXPECT_EQ(saved.ok, crafted != CraftedFile::Fifo) << label;
+            EXPECT_EQ(saved.ok, !qel::test::isNoFile(crafted)) << label;
             EXPECT_TRUE(setup.outsideUnchanged()) << label;
             if (saved.ok) {
                 EXPECT_TRUE(setup.isRegularFileNow()) << label;

@@ -7,6 +7,7 @@
 #include "members/envelopes/NameForms.h"
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
+#include "platform/ui/InchEdit.h"
 #include "members/envelopes/TPrintSingleEnvForm.h"
 #include "members/envelopes/TSendToClipBoardForm.h"
 #include "platform/report/ReportCanvas.h"

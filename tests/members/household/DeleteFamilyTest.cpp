@@ -306,10 +306,10 @@ TEST_P(DeleteFamilyTest, GroupRightsDecideWhoMayDeleteAndWriteConfidentialCommen
     };
     for (const Case& c : cases) {
         prompts.clear();
-        UserGroup = QString::fromLatin1(c.group);
-        InstallGroupRights(data.db, UserGroup);
         const qint32 family = data.addFamily("Rights");
         data.addPerson(family, 1, "Rights", "Rita", "Rita", {{"Membership Status", "Active Member"}});
+        UserGroup = QString::fromLatin1(c.group);
+        InstallGroupRights(data.db, UserGroup);
         const int archived = count("Archive");
         auto form = open(family);
         EXPECT_EQ(form->ClerkMemo->isReadOnly(), QString(c.group) == "General Access") << c.group;

@@ -4,6 +4,7 @@
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RuleMessages.h"
+#include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "platform/db/Connection.h"
@@ -251,6 +252,157 @@ TEST_P(RecordsWindowTest, AFamilyIsAddedAndAPersonSavedAndCancelledByKeysTheHint
                     .toString()
                     .isEmpty());
     EXPECT_EQ(form->QuickCommentsEdit->text(), "");
+}
+
+// A secretary entering a new household by keyboard alone, the keys going through the window as
+// the keyboard sends them (shortcuts included; a list that is down takes the keys meant for it).
+class NewMemberByKeys : public RecordsWindowTest {
+protected:
+    void prepareData() override
+    {
+        TitlesPickList = {"Mr", "Mrs", "Ms", "Dr"};
+        MemStatPickList = {"Unknown/Undefined", "Active Member", "Visitor"};
+    }
+    void TearDown() override
+    {
+        TitlesPickList.clear();
+        MemStatPickList.clear();
+        RecordsWindowTest::TearDown();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { qel::test::pressKey(*form, key, modifiers); }
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
+    static void settle() { qel::test::settleEvents(); }
+    static bool listDown(const QComboBox* box) { return box->view()->isVisible(); }
+    // Ctrl+N, a household name, then a member of the add-member menu.
+    void newHousehold(const QString& name, int kind)
+    {
+        showActive(*form);
+        press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(family().state(), DatasetState::Insert);
+        ASSERT_EQ(QApplication::focusWidget(), form->FamilyNameEdit);
+        type(name);
+        memberItem(kind)->trigger();
+        settle();
+    }
+    QVariant newMember() const { return form->MemberIDs().isEmpty() ? QVariant() : QVariant(form->MemberIDs().last()); }
+};
+
+TEST_P(NewMemberByKeys, EscapeWithAListDownClosesOnlyTheList)
+{
+    newHousehold("Okafor, Daniel & Grace", 0);
+    ASSERT_EQ(form->focusWidget(), form->TitleEdit) << "a new member starts at the title";
+    ASSERT_TRUE(listDown(form->TitleEdit));
+    type("Mr"); // typed into the box under its list
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("Daniel");
+    form->BirthEdit->lineEdit()->setFocus();
+    type("3/4/1970");
+    form->MembershipStatusCombo->lineEdit()->setFocus(); // drops its list down
+    settle();
+    ASSERT_TRUE(listDown(form->MembershipStatusCombo));
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(listDown(form->MembershipStatusCombo));
+    EXPECT_TRUE(person().isEditing()) << "Escape meant for the list gives nothing up";
+    EXPECT_EQ(form->TitleEdit->currentText(), "Mr");
+    EXPECT_EQ(form->FirstNameEdit->text(), "Daniel");
+    EXPECT_EQ(form->LastNameEdit->text(), "Okafor");
+    EXPECT_EQ(person().value("Birth").toString(), "1970-03-04");
+
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(R"(SELECT "First Name" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {newMember()}).toString(),
+              "Daniel");
+    EXPECT_EQ(count("Individuals", R"("First Name" = '' AND "Last Name" = '')"), 0);
+}
+
+// The list that drops down on a new member's title is closed with Escape: the focus stays in the
+// title, and the first name typed after Tab lands in the first-name box.
+TEST_P(NewMemberByKeys, AfterAddingAMemberTheFocusStaysOnItsTitle)
+{
+    newHousehold("Okafor, Daniel & Grace", 1); // Wife
+    ASSERT_TRUE(listDown(form->TitleEdit));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(listDown(form->TitleEdit));
+    EXPECT_EQ(QApplication::focusWidget(), form->TitleEdit) << "the focus stays in the title, not in "
+                                                            << qPrintable(QApplication::focusWidget()->objectName());
+    press(Qt::Key_Tab);
+    type("Grace");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->FirstNameEdit->text(), "Grace");
+    EXPECT_TRUE(form->LabelTextEdit->text().isEmpty());
+    EXPECT_EQ(tabCaptions(), QStringList{"Grace"});
+}
+
+// Cancel gives up a new member whole: no nameless row stays behind, and its tab goes.
+TEST_P(NewMemberByKeys, CancellingANewMemberRemovesItsRow)
+{
+    newHousehold("Okafor, Daniel & Grace", 0);
+    press(Qt::Key_Escape); // the title list
+    press(Qt::Key_Tab);
+    type("Danny");
+    ASSERT_TRUE(person().isEditing());
+    const QVariant added = newMember();
+    press(Qt::Key_Escape); // the change, and with it the new member
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {added}), 0);
+    EXPECT_TRUE(tabCaptions().isEmpty());
+    EXPECT_FALSE(person().isEditing());
+    EXPECT_TRUE(form->isVisible());
+
+    // A member who was saved with a name is only brought back to what was saved.
+    memberItem(0)->trigger();
+    settle();
+    press(Qt::Key_Escape);
+    press(Qt::Key_Tab);
+    type("Daniel");
+    press(Qt::Key_S, Qt::ControlModifier);
+    const QVariant daniel = newMember();
+    form->QuickCommentsEdit->setFocus();
+    type("typo");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ? AND "First Name" = 'Daniel')", {daniel}), 1);
+    EXPECT_EQ(tabCaptions(), QStringList{"Daniel"});
+
+    // A member added and the window closed at once.
+    memberItem(1)->trigger();
+    settle();
+    press(Qt::Key_Escape);
+    const QVariant grace = newMember();
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {grace}), 0);
+    EXPECT_EQ(count("Individuals", R"("Indiv ID Num" = ?)", {daniel}), 1);
+}
+
+// Saving a person with neither a first nor a last name asks first; No keeps the person open.
+TEST_P(NewMemberByKeys, APersonWithoutANameIsStoredOnlyAfterAQuestion)
+{
+    newHousehold("Okafor, Kim", 0);
+    type("Mr");
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("Kim");
+    press(Qt::Key_S, Qt::ControlModifier);
+    memberItem(4)->trigger(); // a minor child: no title
+    settle();
+    ASSERT_TRUE(listDown(form->TitleEdit));
+    EXPECT_EQ(form->TitleEdit->itemText(0), "") << "the title list offers no title";
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->TitleEdit->currentText(), "");
+    form->QuickCommentsEdit->setFocus();
+    type("born in May");
+    const QVariant added = newMember();
+    const QString question = "This person has neither a first nor a last name.\rSave the person anyway?";
+    prompts.thenAnswer(Answer::No, question);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.lastText(), question);
+    EXPECT_TRUE(person().isEditing());
+    EXPECT_TRUE(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {added}).toString().isEmpty());
+
+    prompts.thenAnswer(Answer::Yes, question);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(person().isEditing());
+    EXPECT_EQ(stored(R"(SELECT "Quick Comments" FROM "Individuals" WHERE "Indiv ID Num" = ?)", {added}).toString(),
+              "born in May");
 }
 
 TEST_P(RecordsWindowTest, FamilyStatusAndGenderTakeOnlyTheirItems)
@@ -1313,5 +1465,6 @@ QEL_ON_EVERY_BACKEND(FindAfterDelete);
 QEL_ON_EVERY_BACKEND(LargeHousehold);
 QEL_ON_EVERY_BACKEND(SwapAddresses);
 QEL_ON_EVERY_BACKEND(BoxBeingEditedTest);
+QEL_ON_EVERY_BACKEND(NewMemberByKeys);
 
 } // namespace

@@ -225,10 +225,10 @@ TEST_P(EventsTest, ANewCastRowIsTypedRightAfterThePlus)
     ASSERT_TRUE(qel::test::showActive(*form));
     QTest::mouseClick(form->Navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
     ASSERT_TRUE(form->CastGrid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form->CastGrid);
-    qel::test::typeAtFocus(QStringLiteral("Reyes"));
-    qel::test::pressIn(form.get(), Qt::Key_Tab);
-    qel::test::typeAtFocus(QStringLiteral("Ana"));
-    qel::test::pressIn(form.get(), Qt::Key_Tab);
+    qel::test::typeKeys(*form, QStringLiteral("Reyes"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
+    qel::test::typeKeys(*form, QStringLiteral("Ana"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
     QTest::mouseClick(form->Navigator->button(RecordNavigator::nbPost), Qt::LeftButton);
     EXPECT_EQ(column(QStringLiteral("SELECT \"Last Name\" || '/' || \"First Name\" || '/' || \"Event\" FROM \"EventCast\"")),
               QStringList({"Reyes/Ana/Passion Play"}));

@@ -4,9 +4,13 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 
+#include "support/ActiveWindow.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -130,6 +134,39 @@ TEST_P(AddNamesToMenuFieldTest, ThePeopleTableIsLeftAsItWasFound)
     ASSERT_TRUE(person().masterLink().has_value());
     EXPECT_EQ(person().indexName().toLower(), QStringLiteral("family id rank order"));
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), 5);
+}
+
+// The secretary's way: a name typed, then Enter for each person in turn. After an addition and after
+// a look at a family the grid stays where it was, so Enter never goes to the first person of the list.
+TEST_P(AddNamesToMenuFieldTest, EnterGivesTheItemToTheNextPersonNotTheFirst)
+{
+    auto form = window();
+    qint32 familyShownFor = 0;
+    form->ShowFamily = [&](qint32, qint32 indivId) { familyShownFor = indivId; };
+    ASSERT_TRUE(qel::test::showActive(*form));
+    chooseItem(*form, Form::mnOffices, QStringLiteral("Elder"));
+    ASSERT_EQ(QApplication::focusWidget(), form->Names->SearchEdit());
+    const auto enter = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Baker")); // Jim, then Sue
+    enter();
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 4) << "the grid stands on the next person";
+    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->Names->SearchEdit());
+    form->NamesListMouseUp(); // Sue's family looked at: Sue stays chosen
+    EXPECT_EQ(familyShownFor, 4);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 4);
+    enter();
+
+    EXPECT_EQ(lines(*form), (QStringList{"Anderson, Bob", "Baker, Jim", "Baker, Sue"}));
+    EXPECT_EQ(count("Offices", "\"Office\" = 'Elder' AND \"Indiv ID Num\" = 1"), 1) << "Bob is not given it twice";
+    EXPECT_EQ(count("Offices", "\"Office\" = 'Elder' AND \"Indiv ID Num\" = 5"), 1);
+    EXPECT_EQ(count("Offices", "\"Office\" = 'Elder' AND \"Indiv ID Num\" = 4"), 1);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 6);
+    EXPECT_TRUE(form->FormClose());
 }
 
 } // namespace

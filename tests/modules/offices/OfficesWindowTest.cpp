@@ -76,10 +76,19 @@ TEST_P(OfficesWindowTest, OpensOnNamesWithOfficesOfTheCurrentPerson)
     findPerson(*form, QStringLiteral("Bak"));
     EXPECT_EQ(person().value("Last Name").toString(), "Baker");
     EXPECT_EQ(person().value("Goes By").toString(), "Jim"); // last name, then Goes By
-    form->Names->Search(QStringLiteral("Baker"));
+    form->Names->SearchEdit()->setText(QStringLiteral("Baker"));
     person().next();
     EXPECT_EQ(person().value("Goes By").toString(), "Sue");
     ASSERT_TRUE(dm->tbOffices->hasRecord());
+    EXPECT_EQ(dm->tbOffices->value("Office").toString(), "Deaconess");
+
+    // A look at her family empties the search box and leaves her offices on screen.
+    qint32 familyShownFor = 0;
+    form->ShowFamily = [&](qint32, qint32 indivId) { familyShownFor = indivId; };
+    form->NamesListMouseUp();
+    EXPECT_EQ(familyShownFor, 4);
+    EXPECT_TRUE(form->Names->SearchEdit()->text().isEmpty());
+    EXPECT_EQ(person().value("Goes By").toString(), "Sue");
     EXPECT_EQ(dm->tbOffices->value("Office").toString(), "Deaconess");
     EXPECT_TRUE(form->FormClose());
 }

@@ -10,13 +10,13 @@
 #include "support/ActiveWindow.h"
 #include "support/Typing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QToolButton>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace qel::core;
 using qel::modules::DateRange;
@@ -135,6 +135,30 @@ TEST_P(PlacesWindowTest, ANewReservationTakesThePlaceTermsAndTimesAsTyped)
               "19:30:00");
 }
 
+// A new reservation by keyboard: the place list drops down, and once a place is chosen the list
+// of reservation types drops down for the next choice.
+TEST_P(PlacesWindowTest, ChoosingThePlaceDropsTheReservationTypesDown)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    form->ResNav->button(RecordNavigator::nbInsert)->click();
+    qel::test::settleEvents();
+    ASSERT_TRUE(form->PlaceCombo->view()->isVisible());
+    const int hall = form->PlaceCombo->findText(Hall);
+    for (int i = 0; i <= hall; ++i)
+        qel::test::pressKey(*form, Qt::Key_Down);
+    qel::test::pressKey(*form, Qt::Key_Return);
+    EXPECT_EQ(form->Reservations().value("Place").toString(), Hall);
+    EXPECT_EQ(form->focusWidget(), form->ResTypeCombo);
+    EXPECT_TRUE(form->ResTypeCombo->view()->isVisible()) << "the types drop down";
+    EXPECT_EQ(form->ResTypeCombo->count(), 3);
+    qel::test::pressKey(*form, Qt::Key_Escape); // closes the list, not the window
+    EXPECT_FALSE(form->ResTypeCombo->view()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->FormClose());
+}
+
 // Closing posts a reservation being edited that has a place, and gives up one without.
 TEST_P(PlacesWindowTest, CloseRule)
 {
@@ -165,9 +189,9 @@ TEST_P(PlacesWindowTest, ANewPlaceIsTypedRightAfterThePlusAndStored)
     form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgPlaces);
     QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbInsert), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form->PlaceEdit);
-    qel::test::typeAtFocus(QStringLiteral("Fellowship Hall"));
-    qel::test::pressIn(form.get(), Qt::Key_Tab);
-    qel::test::typeAtFocus(QStringLiteral("120"));
+    qel::test::typeKeys(*form, QStringLiteral("Fellowship Hall"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
+    qel::test::typeKeys(*form, QStringLiteral("120"));
     QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbPost), Qt::LeftButton);
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Capacity\" FROM \"PlacesInfo\" WHERE \"Place\" = ?"), {"Fellowship Hall"}).toInt(),
               120);

@@ -72,7 +72,7 @@ TEST_P(WorshipWindowTest, EachElementBoxTakesOnlyWhatIsTypedIntoIt)
         {"Congregation", nullptr, "Hymn of praise", "Holy, Holy, Holy"},
     };
     for (const auto& e : elementsTyped) {
-        qel::test::pressIn(form.get(), Qt::Key_N, Qt::ControlModifier);
+        qel::test::pressKey(*form, Qt::Key_N, Qt::ControlModifier);
         ASSERT_EQ(elements().state(), qel::db::DatasetState::Insert);
         // The participant type, chosen in the list that the new element opened.
         form->ParticipantTypeCombo->hidePopup();
@@ -83,18 +83,18 @@ TEST_P(WorshipWindowTest, EachElementBoxTakesOnlyWhatIsTypedIntoIt)
         QApplication::processEvents();
         if (e.name) {
             ASSERT_EQ(QApplication::focusWidget(), form->ParticipantNameEdit) << e.element;
-            qel::test::typeIn(form.get(), QString::fromLatin1(e.name));
-            qel::test::pressIn(form.get(), Qt::Key_Tab);
+            qel::test::typeKeys(*form, QString::fromLatin1(e.name));
+            qel::test::pressKey(*form, Qt::Key_Tab);
         }
         // In the element box, or in its list that the type opened.
         ASSERT_TRUE(form->ElementEdit->view()->isVisible() || QApplication::focusWidget() == form->ElementEdit
                     || form->ElementEdit->isAncestorOf(QApplication::focusWidget()))
             << e.element;
-        qel::test::typeIn(form.get(), QString::fromLatin1(e.element));
-        qel::test::pressIn(form.get(), Qt::Key_Tab);
+        qel::test::typeKeys(*form, QString::fromLatin1(e.element));
+        qel::test::pressKey(*form, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), form->TitleEdit) << e.element;
-        qel::test::typeIn(form.get(), QString::fromLatin1(e.title));
-        qel::test::pressIn(form.get(), Qt::Key_S, Qt::ControlModifier);
+        qel::test::typeKeys(*form, QString::fromLatin1(e.title));
+        qel::test::pressKey(*form, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(form->ElementEdit->currentText(), QString::fromLatin1(e.element));
         EXPECT_EQ(form->TitleEdit->text(), QString::fromLatin1(e.title));
     }

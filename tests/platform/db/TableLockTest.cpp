@@ -5,6 +5,7 @@
 #include "platform/db/TableLock.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 
@@ -195,6 +196,54 @@ TEST_F(TableLockTest, LockFilesServeEveryUserOfTheDataFolder)
     EXPECT_EQ(runAsUser(Third, [&] { return takeExclusive(folder, QStringLiteral("Offices")); }), "taken");
     const auto held = TableLock::acquireInFolder(folder, QStringLiteral("Offices"), LockMode::Shared);
     EXPECT_NE(runAsUser(Third, [&] { return takeExclusive(folder, QStringLiteral("Offices")); }), "taken");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableLockTest, AReaderOfAFolderItMayOnlyReadReadsWithoutALockFileAndIsToldOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as a second operating-system user needs root to switch users";
+    const QString folder = folder_.path();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0) << "others may only read the folder";
+    for (const QString& lock : QDir(folder).entryList({QStringLiteral("*.lck")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath(lock)));
+    constexpr uid_t Reader = 65534;
+
+    const std::string answer = runAsUser(Reader, [&] {
+        std::string seen;
+        try {
+            Connection reader;
+            reader.openSqlite(QDir(folder).filePath(QStringLiteral("QEL2009.ADD")), OpenMode::ReadOnly);
+            for (const TableDef& def : {qel::test::familiesDef(), qel::test::peopleDef()}) {
+                Table table(reader, def);
+                table.open();
+                seen += def.name.toStdString() + " " + std::to_string(table.recordCount()) + "; ";
+            }
+        } catch (const Error& e) {
+            seen += e.userMessage().toStdString() + "; ";
+        }
+        const std::optional<QString> notice = TableLock::readOnlyFolderNotice(folder);
+        seen += notice && notice->contains(QStringLiteral("read-only")) ? "told; " : "not told; ";
+        seen += TableLock::readOnlyFolderNotice(folder) ? "told again; " : "once; ";
+        // Sole use is never promised without its lock.
+        seen += takeExclusive(folder, QStringLiteral("Families")) == "taken" ? "sole use" : "no sole use";
+        return seen;
+    });
+    std::string expected;
+    for (const TableDef& def : {qel::test::familiesDef(), qel::test::peopleDef()})
+        expected += def.name.toStdString() + " "
+                    + first_.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name)).toString().toStdString()
+                    + "; ";
+    EXPECT_EQ(answer, expected + "told; once; no sole use");
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.lck")}, QDir::Files).isEmpty());
+
+    // Where the lock file can be made, nothing is said.
+    Table families(first_, qel::test::familiesDef());
+    families.open();
+    EXPECT_EQ(TableLock::readOnlyFolderNotice(folder), std::nullopt);
 }
 
 } // namespace

@@ -2,11 +2,19 @@
 
 #include <QFile>
 
+#include "platform/report/PdfOutput.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/RtfWriter.h"
 #include "platform/report/TextWriter.h"
 #include "platform/text/Ansi.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 using namespace qel::report;
 
@@ -99,4 +107,66 @@ TEST(FlowWritersTest, FilesAreWrittenWholeOrReportTheirFailure)
     EXPECT_FALSE(missingFolder.ok());
     EXPECT_TRUE(missingFolder.message().contains(QStringLiteral("list.rtf")));
     EXPECT_FALSE(writeTextFile(doc, folder.file(QStringLiteral("no/such/folder/list.txt"))).ok());
+}
+
+namespace {
+
+// A disk that takes no more than `bytes` of any file while it lives (the process's file size
+// limit): a write beyond fails as on a full disk.
+class SmallDisk {
+public:
+    explicit SmallDisk(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        struct rlimit small = before_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    struct rlimit before_ {};
+    void (*signal_)(int);
+};
+
+} // namespace
+
+TEST(FlowWritersTest, AFileTheDiskCannotHoldWholeFailsAndLeavesTheOldOne)
+{
+    const ReportDocument document = statement();
+    const struct {
+        const char* what;
+        std::function<OutputResult(const QString&)> write;
+    } writers[] = {
+        {"text", [&](const QString& path) { return writeTextFile(document, path); }},
+        {"RTF", [&](const QString& path) { return writeRtfFile(document, path); }},
+        {"PDF", [&](const QString& path) { return writePdf(document, path); }},
+        {"PDF by pages", [&](const QString& path) {
+             PdfPageStream stream(path, QStringLiteral("Statements"));
+             for (int page = 0; page < document.pageCount(); ++page)
+                 stream.addPage(document, page);
+             return stream.finish();
+         }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        qel::test::TempFolder folder;
+        const QString path = folder.file(QStringLiteral("out"));
+        ASSERT_TRUE(qel::test::writeFile(path, "old"));
+        OutputResult result = OutputResult::success();
+        {
+            const SmallDisk small(48);
+            result = writer.write(path);
+        }
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(qel::test::readFile(path), QByteArray("old"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("out")});
+        // With room the same writer puts its file in place.
+        EXPECT_TRUE(writer.write(path).ok());
+        EXPECT_GT(qel::test::readFile(path).size(), 48);
+    }
 }

@@ -6,10 +6,12 @@
 
 #include <stdexcept>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 using namespace qel::report;
 
@@ -206,4 +208,27 @@ TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
     selectPrinter(PrinterChoice());
     // Without a choice the name is the system's default printer (none in a bare test machine).
     EXPECT_EQ(currentPrinterName(), QPrinterInfo::defaultPrinterName());
+}
+
+// A printout only reads: when the server goes away under it, the run says what it was doing and that
+// nothing was changed, not that something went unsaved.
+TEST(ReportRunTest, APrintRunThatLosesTheServerSaysItWasReadingAndChangedNothing)
+{
+    const std::optional<qel::db::ServerAddress> server = qel::test::testServer();
+    if (!server)
+        GTEST_SKIP() << qel::test::NoTestServer;
+    qel::db::Connection connection;
+    connection.openServer(*server);
+    qel::db::Connection peer;
+    peer.openServer(*server);
+    ReportRun run(RunOptions{.destination = Destination::Document});
+    const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun&) {
+        canvas.println(connection.scalar(QStringLiteral("SELECT 'first page'")).toString());
+        peer.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {connection.scalar(QStringLiteral("SELECT pg_backend_pid()"))});
+        canvas.println(connection.scalar(QStringLiteral("SELECT 'second line'")).toString());
+    });
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("while the printout was reading its data"))) << qPrintable(result.message);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("Nothing was printed and nothing was changed.")));
+    EXPECT_FALSE(result.message.contains(QStringLiteral("saved"))) << qPrintable(result.message);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -226,3 +227,33 @@ TEST(IniFile, AFileOfManyKeysReadsInOnePass)
 }
 
 } // namespace
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+TEST(GuardedFile, WhatASaveWritesTheUsersOfTheFilesGroupMayChange)
+{
+    qel::test::TempFolder folder;
+    const mode_t before = ::umask(022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    // A new file, written whole or piece by piece, or begun as a log; others gain nothing.
+    EXPECT_FALSE(replaceGuardedFile(folder.file("new.ZRV"), "a", Layout));
+    EXPECT_EQ(modeOf(folder.file("new.ZRV")), 0664u);
+    {
+        FileReplacement pieces(folder.file("pieces.db"), Layout);
+        ASSERT_TRUE(pieces.write("ab", 2) && pieces.commit());
+    }
+    EXPECT_EQ(modeOf(folder.file("pieces.db")), 0664u);
+    EXPECT_FALSE(appendToGuardedFile(folder.file("log.txt"), "line\r\n", Layout));
+    EXPECT_EQ(modeOf(folder.file("log.txt")), 0664u);
+    ::umask(077);
+    EXPECT_FALSE(replaceGuardedFile(folder.file("private.ZRV"), "a", Layout));
+    EXPECT_EQ(modeOf(folder.file("private.ZRV")), 0660u);
+}

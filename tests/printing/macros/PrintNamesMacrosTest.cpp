@@ -1,5 +1,6 @@
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/run/PrintRunChoices.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
 
@@ -346,6 +347,33 @@ TEST_P(PrintNamesMacrosTest, AMissingFileIsReportedNotMadeAndTheDestinationRuleH
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(f().checked(QStringLiteral("cbNews")));  // the criteria are back all the same
     EXPECT_EQ(model.OutputForm(), ofDates);              // the print choices stay
+}
+
+TEST_P(PrintNamesMacrosTest, ADamagedMacroRecordIsSaidOnceAndItsDamagedValuesAreTheDefaults)
+{
+    f().choose(QStringLiteral("OutputFormCombo"), ofFullInformation);
+    PrintNamesMacros macros(db);
+    ASSERT_FALSE(macros.SaveNew(model, QStringLiteral("Everything")));
+    const QString file = dataFile(macros.Macros().fieldByName(QStringLiteral("Print Parms File Name")).asString());
+
+    // The record of the damaged macro: a 1,288-point font and option bytes out of range.
+    tPrintParms damaged;
+    ASSERT_TRUE(damaged.Load(DataPath.str(), QFileInfo(file).fileName()).loaded());
+    damaged.record().setInt16(102, 1288);
+    for (int offset = 51; offset <= 68; ++offset)
+        damaged.record().setByte(offset, 0xC8);
+    ASSERT_TRUE(damaged.Save(DataPath.str(), QFileInfo(file).fileName()));
+
+    f().choose(QStringLiteral("OutputFormCombo"), ofDates);
+    const std::optional<QString> message = macros.Restore(model);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QFileInfo(file).fileName())) << message->toStdString();
+    EXPECT_EQ(model.OutputForm(), ofFullInformation) << "what is in range comes back";
+    EXPECT_EQ(PrintParms.FontSize(), 12);
+    const PrintRunChoices run = PrintRunChoices::FromPrintParms(PrintParms);
+    EXPECT_EQ(run.fontSize, 12);
+    EXPECT_TRUE(run.fullInfo.byFamily);
+    EXPECT_FALSE(run.fullInfo.talents);
 }
 
 QEL_ON_EVERY_BACKEND(PrintNamesMacrosTest);

@@ -157,6 +157,7 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
     data.db.exec(QStringLiteral("INSERT INTO \"Visits\" (\"Indiv ID Num\", \"Visit Date\", \"Visitor\", \"Visitor Comments\") "
                                 "VALUES (?, ?, ?, ?)"),
                  {data.john, QStringLiteral("2009-01-05"), QStringLiteral("Pastor Dahl"), QStringLiteral("Private visit note.")});
+    set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
     InstallGroupRights(data.db, QStringLiteral("General Access"), true);
     const PrintOutcome outcome = driver.BeginPrinting(parms, request(10, {data.john}));
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Empty);
@@ -167,7 +168,6 @@ TEST_P(CommentsStatisticsDatesTest, GroupsWithoutCommentRightsSeeNoComments)
     EXPECT_TRUE(all.contains(QStringLiteral("Pastor Dahl")));
     EXPECT_FALSE(all.join(QLatin1Char('|')).contains(QStringLiteral("Private")));
     // Full information prints for the group, without its comment blocks.
-    set("FamilyRecords", "Family Comments", QStringLiteral("Private family note."), "Family ID Num", data.smiths);
     PrintRequest full = request(3, {data.john});
     full.choices.fullInfo.personComments = true;
     full.choices.fullInfo.familyComments = true;

@@ -9,6 +9,8 @@
 
 #include "../PrintRunTest.h"
 #include "EDirArchiveDatabase.h"
+#include "platform/db/Error.h"
+#include "support/CraftedFiles.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -201,9 +203,72 @@ TEST_P(EDirectoryExportTest, AnAbortedOrFailedExportKeepsThePreviousArchive)
     const QDir folder{QString(DataPath)};
     ASSERT_TRUE(QFile::remove(folder.filePath(EDirDatabaseName)));
     ASSERT_TRUE(folder.mkdir(EDirDatabaseName));
-    driver.BeginPrinting(parms, request());
+    EXPECT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Failed);
     EXPECT_EQ(prompts.count(Kind::Error), 1);
     EXPECT_EQ(qel::test::readFile(archive()), before);
+}
+
+namespace {
+
+// A status display whose count panel finds the server gone when it shows `atCount`: the data
+// layer's error in the middle of the run. (A plain dataset error: an outage's own box is told
+// once for a while, and the engines' runs follow each other closely.)
+struct ServerLostDisplay : PrintStatusDisplay {
+    explicit ServerLostDisplay(int atCount) : atCount(atCount) {}
+    void setCountText(const QString& text) override
+    {
+        if (text.trimmed() == QString::number(atCount))
+            throw qel::db::DatabaseError(QStringLiteral("The connection to the database server was lost."),
+                                            QStringLiteral("server closed the connection unexpectedly"));
+    }
+    int atCount;
+};
+
+} // namespace
+
+TEST_P(EDirectoryExportTest, AnExportThatLostTheServerSaysSoAndKeepsThePreviousFiles)
+{
+    ASSERT_EQ(driver.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    const QDir folder{QString(DataPath)};
+    const QByteArray database = qel::test::readFile(folder.filePath(EDirDatabaseName));
+    const QByteArray packed = qel::test::readFile(archive());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+
+    ServerLostDisplay lost(3);
+    PrintRunDriver losing(data.db, lost);
+    const PrintOutcome outcome = losing.BeginPrinting(parms, request());
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("lost"))) << outcome.message.toStdString();
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(qel::test::readFile(folder.filePath(EDirDatabaseName)), database);
+    EXPECT_EQ(qel::test::readFile(archive()), packed);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), files) << "nothing half-built is left";
+}
+
+TEST_P(EDirectoryExportTest, APictureThatIsNoPhotographOfTheFolderIsLeftOutAndTold)
+{
+    using qel::test::CraftedFile;
+    const QString smith = QStringLiteral("smith.jpg");
+    for (const CraftedFile kind : {CraftedFile::Link, CraftedFile::Fifo, CraftedFile::Folder, CraftedFile::Huge}) {
+        SCOPED_TRACE(qel::test::craftedName(kind));
+        prompts.clear();
+        qel::test::TempFolder folder;
+        PicturesFolder = folder.path() + QLatin1Char('/');
+        qel::test::CraftedSetup setup;
+        qel::test::craft(kind, folder.path(), smith, setup, "outside picture bytes");
+        const PrintOutcome outcome = driver.BeginPrinting(parms, request());
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Exported);
+        // One line of the run's message names the file; the rest of the directory goes out.
+        ASSERT_EQ(prompts.count(Kind::Warning), 1);
+        EXPECT_TRUE(prompts.lastText().contains(QDir::toNativeSeparators(setup.path))) << prompts.lastText().toStdString();
+        const ArchiveDatabase db(archive());
+        EXPECT_TRUE(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                                 .arg(data.smiths)).isNull());
+        EXPECT_EQ(db.value(QStringLiteral("SELECT count(*) FROM \"eDirFamilies\"")).toInt(), 7);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT \"Family Picture\" FROM \"eDirFamilies\" WHERE \"Family ID Num\" = %1")
+                               .arg(data.browns)).toByteArray(),
+                  QByteArray("older picture"));
+    }
 }
 
 QEL_ON_EVERY_BACKEND(EDirectoryExportTest);

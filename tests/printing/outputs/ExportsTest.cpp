@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 using qel::report::ReportDocument;
@@ -260,6 +263,37 @@ TEST_P(ExportsTest, AnAbortedExportLeavesTheOldFile)
     EXPECT_TRUE(outcome.aborted);
     EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("merge.csv")});
+}
+
+TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFile)
+{
+    PrintRequest r = request(13);
+    r.choices.mergeFields[4] = true;
+    const QString old = folder.file(QStringLiteral("merge.csv"));
+    ASSERT_TRUE(qel::test::writeFile(old, "old"));
+    // The disk takes no more than 40 bytes of a file: the merge's writes fail half way.
+    {
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 40;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        prompts.thenChooseSaveFile(old);
+        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
+        EXPECT_TRUE(outcome.message.contains(QStringLiteral("could not be written"))) << outcome.message.toStdString();
+    }
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(qel::test::readFile(old), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("merge.csv")});
+
+    // A file that cannot even be begun is no export either.
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/merge.csv")));
+    EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Failed);
+    EXPECT_EQ(prompts.count(Kind::Error), 2);
 }
 
 TEST_P(ExportsTest, NameCountAndTheEMailList)

@@ -73,7 +73,7 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     p.setDateField(9); p.setDateFormat(1); p.setMaskBlankDates(true); p.setPhoneSet(1);
     p.setIncludeEMail(true); p.setEMailNames(2);
     p.setFontName(QStringLiteral("An Extraordinarily Long Font Family Name"));
-    p.setFontSize(-9); p.setRotaryStock(3); p.setDirectoryFormat(8);
+    p.setFontSize(72); p.setRotaryStock(3); p.setDirectoryFormat(8);
     p.setTabSpaceOfFormat(2, 1.125); p.setDirectoryPhone(4, true); p.setHomePhonePosition(1);
     p.setDependantsStyle(1); p.setDirIncludeEMail(false); p.setOverridePhoneConfidentiality(true);
     p.setLastNameBold(true); p.setNameChoice(2); p.setUseSuffix(true); p.setCoupleSeparator(4);
@@ -86,7 +86,7 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     const QByteArray stored = fileBytes(folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV")));
     ASSERT_EQ(stored.size(), tPrintParms::RecordSize);
     EXPECT_EQ(stored.mid(0, 2), QByteArray::fromHex("1900"));
-    EXPECT_EQ(stored.mid(102, 2), QByteArray::fromHex("f7ff"));
+    EXPECT_EQ(stored.mid(102, 2), QByteArray::fromHex("4800"));
     EXPECT_EQ(stored.at(70), 30);  // the font name is cut to 30 characters
     EXPECT_EQ(stored.mid(2002, 6), QByteArray("\x05Visit", 6));
     EXPECT_EQ(stored.mid(2044, 4), QByteArray::fromHex("02000000"));
@@ -131,7 +131,8 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
         SCOPED_TRACE(c.what);
         qel::test::TempFolder folder;
         const QString path = folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV"));
-        const QByteArray content(std::max(c.size, 0), '\x02');
+        // Zeros: within every value's range, and unlike the defaults.
+        const QByteArray content(std::max(c.size, 0), '\0');
         if (c.size >= 0)
             writeFile(path, content);
 
@@ -150,6 +151,65 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
         if (c.size >= 0) {
             EXPECT_EQ(fileBytes(path), content);
         }
+    }
+}
+
+TEST(tPrintParms, ValuesOutOfTheirRangeAreDamageAndGetTheirDefaultsWithOneMessage)
+{
+    // A damaged macro record: a 1,288-point font and the option bytes after the full-information
+    // choices out of range; its other choices hold.
+    qel::test::TempFolder folder;
+    tPrintParms stored;
+    stored.SetDefaults();
+    stored.setOutputForm(4);
+    stored.setAddressPriority(2);
+    stored.setLinesBetween(3);
+    QByteArray bytes = stored.record().bytes();
+    bytes[102] = char(1288 & 0xff);
+    bytes[103] = char(1288 >> 8);
+    for (int offset = 51; offset <= 69; ++offset)
+        bytes[offset] = char(0xC8);
+    bytes[2008] = char(0xFF);  // the top margin: the high bytes of a NaN
+    bytes[2015] = char(0xFF);
+    bytes[2014] = char(0xFF);
+    const QString name = tPrintParms::MacroFileName(3);
+    writeFile(folder.file(name), bytes);
+
+    tPrintParms p;
+    p.SetDefaults();
+    p.setFontSize(10);
+    const tPrintParms::LoadResult loaded = p.Load(folder.path(), name);
+    ASSERT_TRUE(loaded.loaded());
+    EXPECT_TRUE(loaded.message.contains(name)) << loaded.message.toStdString();
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("damaged"))) << loaded.message.toStdString();
+    tPrintParms defaults;
+    defaults.SetDefaults();
+    EXPECT_EQ(p.FontSize(), 12);
+    for (int option = 1; option < tPrintParms::FullInfoOptionCount; ++option)
+        EXPECT_EQ(p.FullInfoOption(option), defaults.FullInfoOption(option)) << option;
+    EXPECT_EQ(p.VisitationReport(), defaults.VisitationReport());
+    EXPECT_EQ(p.DateField(), defaults.DateField());
+    EXPECT_EQ(p.EMailNames(), defaults.EMailNames());
+    EXPECT_EQ(p.MarginTop(), 0.5);
+    EXPECT_EQ(p.record().byte(69), 0xC8) << "a byte no choice uses is kept as it was";
+    EXPECT_EQ(p.OutputForm(), 4);
+    EXPECT_EQ(p.AddressPriority(), 2);
+    EXPECT_EQ(p.LinesBetween(), 3);
+    EXPECT_EQ(fileBytes(folder.file(name)), bytes) << "loading never changes the file";
+
+    // The edges of a range are values, one past them damage.
+    struct Edge { int offset; int value; bool damaged; };
+    const Edge edges[] = {{102, 72, false}, {102, 73, true}, {102, -1, true}, {206, 5, false}, {206, 6, true}};
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.offset);
+        SCOPED_TRACE(edge.value);
+        tPrintParms r;
+        r.SetDefaults();
+        r.record().setInt16(edge.offset, qint16(edge.value));
+        writeFile(folder.file(name), r.record().bytes());
+        tPrintParms again;
+        EXPECT_EQ(again.Load(folder.path(), name).message.isEmpty(), !edge.damaged);
+        EXPECT_EQ(again.record().int16(edge.offset), edge.damaged ? defaults.record().int16(edge.offset) : edge.value);
     }
 }
 

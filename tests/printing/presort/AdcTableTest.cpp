@@ -86,11 +86,11 @@ TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
         qel::test::CraftedSetup setup;
         qel::test::craft(kind, folder.path(), QString::fromLatin1(AdcTable::FileName), setup, "[Prefixes]\n441 441\n");
         QString error;
-        // None beside the test program either: a FIFO, which the work folder does not offer as a
-        // file, leaves only that.
+        // None beside the test program either: a FIFO or a folder, which the work folder does not
+        // offer as a file, leaves only that.
         EXPECT_FALSE(AdcTable::Load(&error));
         EXPECT_FALSE(error.isEmpty());
-        if (kind != CraftedFile::Fifo) {
+        if (!qel::test::isNoFile(kind)) {
             EXPECT_TRUE(error.contains(setup.path)) << error.toStdString();
         }
     }

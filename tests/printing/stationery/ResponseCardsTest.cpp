@@ -178,7 +178,7 @@ TEST(ResponseCardsTest, ACraftedMessageFileIsRefusedAtOnceAndSavesNeverGoThrough
             EXPECT_TRUE(prompts.lastText().contains(setup.path)) << prompts.lastText().toStdString();
         }
         const std::optional<QString> saved = WriteMessageFile(setup.path, *window.MessageMemo->document());
-        EXPECT_EQ(saved.has_value(), kind == CraftedFile::Fifo);
+        EXPECT_EQ(saved.has_value(), qel::test::isNoFile(kind));
         EXPECT_TRUE(setup.outsideUnchanged());
     }
 

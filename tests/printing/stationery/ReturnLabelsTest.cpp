@@ -177,11 +177,11 @@ TEST(ReturnLabelsTest, ACraftedOffsetsFileIsRefusedAtOnceAndASaveNeverGoesThroug
         if (kind != CraftedFile::Binary) {
             EXPECT_EQ(read, LabelOffsets{}) << "nothing outside the folder is read";
         }
-        if (kind == CraftedFile::Link || kind == CraftedFile::Fifo) {
+        if (kind == CraftedFile::Link || qel::test::isNoFile(kind)) {
             EXPECT_TRUE(problem.contains(setup.path)) << problem.toStdString();
         }
         const std::optional<QString> saved = WriteLabelOffsets(data, {0.25, 0.5});
-        EXPECT_EQ(saved.has_value(), kind == CraftedFile::Fifo);
+        EXPECT_EQ(saved.has_value(), qel::test::isNoFile(kind));
         EXPECT_TRUE(setup.outsideUnchanged());
         if (!saved) {
             EXPECT_EQ(ReadLabelOffsets(data), (LabelOffsets{0.25, 0.5}));

@@ -6,6 +6,7 @@
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/StyleCodes.h"
+#include "platform/ui/InchEdit.h"
 
 #include "../PrintingSet.h"
 #include "support/ScriptedPrompts.h"

@@ -660,13 +660,14 @@ TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
 {
     GlobalLocalPreferences = TLocalPreferences();
     f().setText(QStringLiteral("FromTopEdit"), QStringLiteral("0.125"));
-    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("0,1"));
+    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("1/2"));
     const std::optional<QString> error = model.SaveOffsets();
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, QStringLiteral("'0,1' is not a valid floating point value"));
+    EXPECT_EQ(*error, QStringLiteral("'1/2' is not a valid floating point value"));
     EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.0);
 
-    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0.05"));
+    // A decimal comma is taken as the point.
+    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral(" -0,05"));
     ASSERT_FALSE(model.SaveOffsets());
     GlobalLocalPreferences = TLocalPreferences();
     ASSERT_TRUE(GlobalLocalPreferences.LoadLocalPreferences());

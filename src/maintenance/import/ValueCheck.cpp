@@ -1,0 +1,94 @@
+#include "maintenance/import/ValueCheck.h"
+
+#include "maintenance/import/OldDataSource.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/FieldValue.h"
+#include "platform/text/Blanks.h"
+#include "platform/text/GuardedFile.h"
+#include "platform/ui/CountedChange.h"
+
+namespace qel::maintenance {
+
+using qel::db::FieldDef;
+using qel::db::FieldType;
+using qel::db::FieldValue;
+
+namespace {
+
+qint64 sizeOf(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray().size() : value.toString().size();
+}
+
+// The text of `value` is longer than the field, blanks at its end aside.
+bool isCut(const FieldDef& field, const QVariant& value)
+{
+    if (field.type != FieldType::Text || field.width <= 0 || value.isNull())
+        return false;
+    const QString text = value.toString();
+    return text.size() > field.width && qel::text::withoutTrailingBlanks(text).size() > field.width;
+}
+
+} // namespace
+
+QVariant ValueCheck::take(ValueCheck* check, const QString& table, const FieldDef& field, const QVariant& old,
+                          const std::function<QString()>& row)
+{
+    if (old.isValid() && !old.isNull() && sizeOf(old) > LargestOldValue) {
+        const QString why = QStringLiteral("the value of \"%1\" is larger than any field takes (%2).")
+                                .arg(field.name, qel::text::sizeText(LargestOldValue));
+        if (!check)
+            throw qel::db::ValidationError(why);
+        check->refuse(table, row(), why);
+        return {};
+    }
+    const QVariant value = oldValueFor(field, old);
+    try {
+        QVariant converted = FieldValue::fromInput(field, value);
+        if (field.required && field.type != FieldType::AutoInc && converted.isNull())
+            throw qel::db::ValidationError(QStringLiteral("The field \"%1\" must have a value.").arg(field.name));
+        if (check && isCut(field, value))
+            ++check->cut_[QStringLiteral("%1 \"%2\"").arg(table, field.name)];
+        return converted;
+    } catch (const qel::db::ValidationError& e) {
+        if (!check)
+            throw;
+        check->refuse(table, row(), e.userMessage());
+        return {};
+    }
+}
+
+void ValueCheck::refuse(const QString& table, const QString& row, const QString& why)
+{
+    if (++refused_ <= NamedRefusals)
+        named_ << QStringLiteral("%1, %2: %3").arg(table, row, why);
+}
+
+QString ValueCheck::refusalText() const
+{
+    QString text = QStringLiteral("%1 cannot go into the fields of this version:")
+                       .arg(qel::ui::countOf(refused_, QStringLiteral("value"), QStringLiteral("values")));
+    for (const QString& line : named_)
+        text += QLatin1Char('\r') + line;
+    if (refused_ > named_.size())
+        text += QStringLiteral("\rand %1 more.").arg(refused_ - named_.size());
+    return text;
+}
+
+QString ValueCheck::cutText() const
+{
+    if (cut_.isEmpty())
+        return {};
+    qint64 total = 0;
+    QStringList fields;
+    for (auto it = cut_.cbegin(); it != cut_.cend(); ++it) {
+        total += it.value();
+        fields << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    }
+    return QStringLiteral("%1 cut to %2 field's width:\r%3")
+        .arg(qel::ui::countOf(total, QStringLiteral("value was"), QStringLiteral("values were")),
+             total == 1 ? QStringLiteral("its") : QStringLiteral("their"), fields.join(QLatin1Char('\r')));
+}
+
+} // namespace qel::maintenance
