@@ -22,7 +22,6 @@
 #include "support/CraftedFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
-#include "support/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -475,13 +474,7 @@ TEST_P(FrontDeskMainFormTest, EnterRightAfterLoginFindsAFamily)
     start(QStringLiteral("full"));
     showActive();
     ASSERT_EQ(QApplication::focusWidget(), form->FindFamButton);
-    QStringList opened;
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        opened << dialog.objectName();
-        return int(QDialog::Rejected);
-    });
-    qel::test::pressKey(*form, Qt::Key_Return);
-    EXPECT_EQ(opened, QStringList({QStringLiteral("fdFamLookupForm")}));
+    EXPECT_EQ(DialogsOpenedByEnter(*form), QStringList({QStringLiteral("fdFamLookupForm")}));
 }
 
 TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)

@@ -17,7 +17,6 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
-#include "support/Typing.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -310,13 +309,7 @@ TEST_P(LookupMainFormTest, EnterRightAfterLogInFindsAFamily)
     form->fLogOutClick();
     ASSERT_TRUE(form->IsLoggedIn());
     ASSERT_EQ(QApplication::focusWidget(), form->FindFamilyButton);
-    QStringList opened;
-    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
-        opened << dialog.objectName();
-        return int(QDialog::Rejected);
-    });
-    qel::test::pressKey(*form, Qt::Key_Return);
-    EXPECT_EQ(opened, QStringList({QStringLiteral("luFamLookupForm")}));
+    EXPECT_EQ(DialogsOpenedByEnter(*form), QStringList({QStringLiteral("luFamLookupForm")}));
 }
 
 TEST_P(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
