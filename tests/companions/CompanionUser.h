@@ -8,6 +8,7 @@
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
+#include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,18 @@ inline int CallIndividual(QDialog& dialog, qint32 indivId)
     EXPECT_TRUE(finder.table().locate({QStringLiteral("Indiv ID Num")}, {indivId}));
     finder.CallButtonClick();
     return int(QDialog::Accepted);
+}
+
+// The object names of the dialogs that Enter, pressed in `window`, opened (each given up at once).
+inline QStringList DialogsOpenedByEnter(QWidget& window)
+{
+    QStringList opened;
+    qel::ui::ModalShowOverride user([&](QDialog& dialog) {
+        opened << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    qel::test::pressKey(window, Qt::Key_Return);
+    return opened;
 }
 
 // Clicks the dialog's Help button. A modal result.

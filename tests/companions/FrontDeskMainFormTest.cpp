@@ -468,6 +468,15 @@ TEST_P(FrontDeskMainFormTest, ExitAndCtrlXEndTheProgramFromAnyBoxAndFindFamilyHa
     }
 }
 
+// Right after the login "Find family" has the focus, and Enter opens the family finder.
+TEST_P(FrontDeskMainFormTest, EnterRightAfterLoginFindsAFamily)
+{
+    start(QStringLiteral("full"));
+    showActive();
+    ASSERT_EQ(QApplication::focusWidget(), form->FindFamButton);
+    EXPECT_EQ(DialogsOpenedByEnter(*form), QStringList({QStringLiteral("fdFamLookupForm")}));
+}
+
 TEST_P(FrontDeskMainFormTest, UserAdministrationHelpOpensTheFrontDesksOwnTopic)
 {
     start(QStringLiteral("full"));

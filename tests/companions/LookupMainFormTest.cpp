@@ -325,6 +325,20 @@ TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     EXPECT_EQ(form->FamilyNameEdit->text(), QStringLiteral("Adams"));
 }
 
+// After logging in again from the File menu "Find family" has the focus, and Enter opens the finder.
+TEST_P(LookupMainFormTest, EnterRightAfterLogInFindsAFamily)
+{
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->fLogOutClick();
+    form->fLogOutClick();
+    ASSERT_TRUE(form->IsLoggedIn());
+    ASSERT_EQ(QApplication::focusWidget(), form->FindFamilyButton);
+    EXPECT_EQ(DialogsOpenedByEnter(*form), QStringList({QStringLiteral("luFamLookupForm")}));
+}
+
 TEST_P(LookupMainFormTest, IdleLogoutLogsInAgainWhenActiveAndWaitsForLogInOtherwise)
 {
     data.setLoginRequired(true);

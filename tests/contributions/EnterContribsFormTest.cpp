@@ -14,6 +14,7 @@
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
 #include "support/ModalWindow.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -561,19 +562,10 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    // Each key to whatever has the focus then: the first key of a cell opens its editor.
-    static void type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    }
-    // Through the window, as the keyboard does: shortcuts and mnemonics take part.
+    void type(const QString& text) { qel::test::typeKeys(*form, text); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-        // A button pressed by its shortcut clicks a moment later.
-        QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
-        QApplication::processEvents();
+        qel::test::pressKey(*form, key, modifiers);
     }
 };
 
@@ -649,6 +641,84 @@ TEST_P(EnterContribsKeyboardTest, AnOldGiftCorrectedInAFreshWindowByKeyboard)
     EXPECT_EQ(storedTotal(1), Currency::fromUnits(95).raw());
     EXPECT_EQ(storedSplitSum(1), Currency::fromUnits(95).raw());
     EXPECT_EQ(form->SearchEdit->text(), QString());
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// The treasurer finds a giver in a freshly opened window and double clicks on a part of an old gift
+// shown there: the gift opens for editing with the focus in the clicked cell, and what is typed
+// next corrects that cell, never the name search.
+TEST_P(EnterContribsKeyboardTest, ADoubleClickOnAnOldGiftOpensItAtTheClickedCell)
+{
+    const int before = count("ContribRecords");
+    const struct {
+        const char* search;
+        int downs;
+        int gift;
+        const char* clicked; // a split's field, or "" for the gift's row in the list
+        int splitRow;
+        const char* typed;
+        qint64 total;
+    } cases[] = {
+        {"Baker", 1, 2, "Amount", 0, "45", Currency::fromUnits(45).raw()},
+        {"Anderson", 0, 1, "Amount", 1, "30", Currency::fromUnits(130).raw()},
+        {"Anderson", 0, 1, "Account", 0, "Mis", Currency::fromUnits(130).raw()},
+        {"Anderson", 0, 1, "", 0, "90", Currency::fromUnits(120).raw()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(QApplication::focusWidget(), form->SearchEdit) << c.search;
+        type(QString::fromLatin1(c.search));
+        for (int i = 0; i < c.downs; ++i)
+            press(Qt::Key_Down);
+        ASSERT_EQ(currentGift().toInt(), c.gift) << c.search;
+        const QString field = QString::fromLatin1(c.clicked);
+        QAbstractItemView* view = form->AllContribsList;
+        QModelIndex cell = view->currentIndex();
+        if (!field.isEmpty()) {
+            view = form->ConGrid;
+            cell = form->ConGrid->model()->index(c.splitRow, form->ConGrid->dataModel()->columnOf(field));
+        }
+        ASSERT_TRUE(cell.isValid()) << c.search;
+        // A double click: a click, then the second press.
+        const QPoint point = view->visualRect(cell).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->IsEntering()) << c.search << " " << c.clicked;
+        ASSERT_TRUE(form->ConGrid->isAncestorOf(QApplication::focusWidget())) << c.search << " " << c.clicked;
+        const QModelIndex at = form->ConGrid->currentIndex();
+        EXPECT_EQ(at.row(), c.splitRow) << c.search << " " << c.clicked;
+        EXPECT_EQ(form->ConGrid->fieldOfColumn(at.column()), field.isEmpty() ? QStringLiteral("Amount") : field);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QString::fromLatin1(c.typed));
+        press(Qt::Key_Return);
+        press(Qt::Key_S, Qt::AltModifier);
+        ASSERT_FALSE(form->IsEntering()) << c.search << " " << qPrintable(prompts.lastText());
+        EXPECT_EQ(storedTotal(c.gift), c.total) << c.search << " " << c.clicked;
+        EXPECT_EQ(storedSplitSum(c.gift), c.total) << c.search << " " << c.clicked;
+    }
+    EXPECT_EQ(column(R"(SELECT "Account" FROM "ContribSplits" WHERE "Con ID Num" = 1 ORDER BY "Split ID Num")"),
+              QStringList({"Missions", "Building Fund"}));
+
+    // A box of the gift, greyed in a window opened again: the check number is typed over where the
+    // click was.
+    form->FormClose();
+    form = std::make_unique<TEnterContribsForm>();
+    openForm();
+    ASSERT_FALSE(form->CheckNumEdit->isEnabled());
+    type(QStringLiteral("Baker"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(currentGift().toInt(), 2);
+    QTest::mouseClick(form->CheckNumEdit, Qt::LeftButton);
+    QTest::mouseDClick(form->CheckNumEdit, Qt::LeftButton);
+    ASSERT_TRUE(form->IsEntering());
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckNumEdit);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("2045"));
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_FALSE(form->IsEntering()) << qPrintable(prompts.lastText());
+    EXPECT_EQ(db.scalar(R"(SELECT "Check Number" FROM "ContribRecords" WHERE "Con ID Num" = 2)").toString(), "2045");
+    EXPECT_EQ(storedTotal(2), Currency::fromUnits(45).raw());
+    EXPECT_EQ(count("ContribRecords"), before);
     EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 

@@ -19,6 +19,12 @@
 #include "support/AmericanLocale.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
+#include "support/ActiveWindow.h"
+#include "support/Typing.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 #include <QChartView>
 #include <QComboBox>
@@ -180,6 +186,27 @@ TEST_P(GivingBreakdownSetTest, EachRunWritesAndPrintsItsOwnTotals)
     march.front().Givers = 40000;
     WriteRangeTotals(db, march);
     EXPECT_TRUE(stored().front().startsWith(QStringLiteral("40000 ")));
+}
+
+// "+" puts the focus in the new range's first cell: the range is typed at once and stored.
+TEST_P(GivingBreakdownSetTest, ANewRangeIsTypedRightAfterThePlus)
+{
+    addRange("0.00", "49.99");
+    TGivingBreakdownForm form(db, *dm->tbGiving);
+    form.FormShow();
+    ASSERT_TRUE(qel::test::showActive(form));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("NavInsert")), Qt::LeftButton);
+    ASSERT_TRUE(form.wwDBGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.wwDBGrid1);
+    qel::test::typeKeys(form, QStringLiteral("50"));
+    qel::test::pressKey(form, Qt::Key_Tab);
+    qel::test::typeKeys(form, QStringLiteral("99.99"));
+    qel::test::pressKey(form, Qt::Key_Tab);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("NavPost")), Qt::LeftButton);
+    EXPECT_EQ(count("GivingBreakdown", R"("FromVal" = ? AND "ToVal" = ?)",
+                    {qlonglong(qel::db::Currency::fromUnits(50).raw()), qlonglong(qel::db::Currency::fromCents(9999).raw())}),
+              1);
+    form.FormClose();
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
 }
 
 TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts)

@@ -44,6 +44,8 @@ inline void settleEvents()
 inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(window.windowHandle(), key, modifiers);
+    // A button pressed by its shortcut clicks a moment later.
+    QTest::qWait(modifiers & Qt::AltModifier ? 250 : 0);
     settleEvents();
 }
 

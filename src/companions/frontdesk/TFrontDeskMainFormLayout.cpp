@@ -227,6 +227,9 @@ QWidget* TFrontDeskMainForm::buildFamilyPanel()
     buttons->addStretch(1);
     FindFamButton = qel::ui::namedButton(this, QStringLiteral("FindFamButton"), QStringLiteral("Find family"));
     FindIndButton = qel::ui::namedButton(this, QStringLiteral("FindIndButton"), QStringLiteral("Find individual"));
+    // A main window's buttons ignore Enter unless told: the focus sits on "Find family" after the login.
+    for (QPushButton* button : {FindFamButton, FindIndButton})
+        button->setAutoDefault(true);
     setHelp(FindFamButton, 3);
     setHelp(FindIndButton, 4);
     connect(FindFamButton, &QPushButton::clicked, this, &TFrontDeskMainForm::FindFamButtonClick);

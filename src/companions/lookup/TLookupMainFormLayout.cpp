@@ -213,6 +213,9 @@ QWidget* TLookupMainForm::buildFamilyPanel()
     FamilyPictureButton =
         qel::ui::namedButton(this, QStringLiteral("FamilyPictureButton"), QStringLiteral("Family picture"));
     FamilyPictureButton->setProperty(TUseHTMLHelp::HelpContextProperty, 502);
+    // A main window's buttons ignore Enter unless told: the focus sits on "Find family" after a login.
+    for (QPushButton* button : {FindFamilyButton, FindIndividualButton, FamilyPictureButton})
+        button->setAutoDefault(true);
     connect(FindFamilyButton, &QPushButton::clicked, this, &TLookupMainForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TLookupMainForm::FindIndividualButtonClick);
     connect(FamilyPictureButton, &QPushButton::clicked, this, &TLookupMainForm::FamilyPictureButtonClick);

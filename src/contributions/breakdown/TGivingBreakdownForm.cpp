@@ -12,6 +12,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -137,6 +138,7 @@ void TGivingBreakdownForm::buildLayout()
     connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
     connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);
     connect(insert, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::InsertRow);
+    qel::ui::focusOnInsert(ranges_, wwDBGrid1);
     connect(remove, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::DeleteRow);
     connect(post, &QPushButton::clicked, this, &TGivingBreakdownForm::settleRanges);
     connect(cancel, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::CancelRow);

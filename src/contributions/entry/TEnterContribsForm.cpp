@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -145,6 +146,21 @@ void TEnterContribsForm::wire()
         AllContribsListChoose();
         return true;
     });
+    // The gift's boxes and splits are greyed while the giver's gifts are browsed: a double click on
+    // one of them opens the gift shown there, with the focus where the click was.
+    qel::ui::watchEvents(ConGrid->viewport(), [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonDblClick || entering_)
+            return false;
+        const QModelIndex cell = ConGrid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        GiftPartDoubleClick(ConGrid, cell);
+        return true;
+    });
+    for (QWidget* box : {static_cast<QWidget*>(DepositEdit), static_cast<QWidget*>(ConDateEdit),
+                         static_cast<QWidget*>(CheckNumEdit), static_cast<QWidget*>(RunningTotalEdit)})
+        qel::ui::onDoubleClick(box, [this, box] {
+            if (!entering_)
+                GiftPartDoubleClick(box, {});
+        });
     connect(EnvEnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnvEnterNewButtonClick);
     connect(EntryNotebook, &QTabWidget::currentChanged, this, &TEnterContribsForm::EntryNotebookChange);
     connect(SaveButton, &QPushButton::clicked, this, &TEnterContribsForm::SaveButtonClick);
@@ -436,20 +452,43 @@ bool TEnterContribsForm::SaveButtonClick()
 
 void TEnterContribsForm::AllContribsListChoose()
 {
-    if (!entering_) {
-        if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
-            return;
-        beginEntry(false);
-    }
-    // On the first split's amount; a gift without splits starts one.
+    if (openListedGift())
+        focusSplit(0, QStringLiteral("Amount"));
+}
+
+void TEnterContribsForm::GiftPartDoubleClick(QWidget* box, const QModelIndex& split)
+{
+    if (entering_ || !openListedGift())
+        return;
+    if (split.isValid())
+        focusSplit(split.row(), ConGrid->fieldOfColumn(split.column()));
+    else if (box && box->focusPolicy() != Qt::NoFocus)
+        box->setFocus(Qt::MouseFocusReason);
+    else
+        focusSplit(0, QStringLiteral("Amount"));
+}
+
+bool TEnterContribsForm::openListedGift()
+{
+    if (entering_)
+        return true;
+    if (!gifts().hasRecord() || gifts().state() == DatasetState::Insert)
+        return false;
+    beginEntry(false);
+    return true;
+}
+
+void TEnterContribsForm::focusSplit(int row, const QString& field)
+{
+    // A gift without splits starts one.
     if (splits().isEmpty()) {
         ConGrid->setFocus();
         ConGrid->AppendSplit();
         return;
     }
-    guarded([] { splits().first(); });
     const auto* model = ConGrid->dataModel();
-    ConGrid->setCurrentIndex(model->index(0, model->columnOf(QStringLiteral("Amount"))));
+    guarded([row] { splits().moveTo(row); });
+    ConGrid->setCurrentIndex(model->index(row, model->columnOf(field)));
     ConGrid->setFocus();
 }
 

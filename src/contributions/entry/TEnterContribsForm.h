@@ -32,6 +32,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -84,6 +85,9 @@ public:
     // A gift chosen in the giver's list (double click or Enter) is opened for editing: its splits
     // take the focus on the first amount, so that what is typed corrects it.
     void AllContribsListChoose();
+    // A double click on a part of the gift shown while browsing (a box, or `split`'s cell) opens
+    // it for editing with the focus there.
+    void GiftPartDoubleClick(QWidget* box, const QModelIndex& split);
     void AbortButtonClick();
     void ContributorsOnlyClick();
     void DisplayAddressClick();
@@ -175,6 +179,10 @@ private:
     // The controls of an entry: finders off, the gift's boxes, its splits and the abort button on.
     // `newGift`: the entry started the gift (rather than opening one of the list).
     void beginEntry(bool newGift);
+    // Opens the gift current in the giver's list for editing; false when there is none.
+    bool openListedGift();
+    // The focus on a cell of the gift's splits.
+    void focusSplit(int row, const QString& field);
     // Back to browsing after a save or an abort: finders on, the page's box focused.
     void endEntry();
     // Posts the split being typed; a new split left blank is dropped. False when refused.

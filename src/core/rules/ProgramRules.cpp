@@ -91,6 +91,11 @@ void RecordRules::installProgramRules()
             places.locate({QStringLiteral("Place")}, {dm_.tbPlacesRes->value("Place")});
         emit RuleRequests().ReservationScrolled();
     });
+    // A reservation is of a place: the lists, forms and printouts find it by the place's name.
+    dm_.tbPlacesRes->events().beforePost = [](Table& reservation, Refusal& refusal) {
+        if (ActiveModule >= amPlacesList && ActiveModule <= amPlacesPrint && text(reservation, "Place").isEmpty())
+            refusal.refuse(NoPlaceMessage);
+    };
     rules::onSignal(dm_.tbPlacesRes, &Table::afterInsert, this,
                     [] { emit RuleRequests().ReservationInserted(); });
 

@@ -14,6 +14,8 @@ inline const QString BlankFamilyNameMessage =
 inline const QString BlankAccountMessage = QStringLiteral("You cannot save a blank account name!");
 inline const QString BlankOfficeMessage =
     QStringLiteral("You cannot save a blank office. Either select an\roffice or click the X icon in the navigation bar.");
+inline const QString NoPlaceMessage =
+    QStringLiteral("You cannot save a reservation without a place. Either choose a\rplace or click the X icon in the navigation bar.");
 inline const QString CommentRightsMessage =
     QStringLiteral("You do not have rights to access comments. Click\rthe CANCEL icon in the navigation bar to continue.");
 

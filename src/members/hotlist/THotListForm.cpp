@@ -16,6 +16,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -176,12 +177,8 @@ THotListForm::THotListForm(Table& hotList, qel::db::Connection& connection, QWid
     connect(binder_, &qel::ui::FieldBinder::writeFailed, this,
             [](const QString& message) { qel::ui::prompts().error(Caption, message); });
     binder_->refresh();
-    // A new entry is typed from its category at once: the navigator's button took the focus, and
-    // what was typed there was lost.
-    connect(&hotList_, &qel::db::Table::afterInsert, CategoryEdit, [this] {
-        if (CategoryEdit->isVisible())
-            CategoryEdit->setFocus(Qt::OtherFocusReason);
-    });
+    // A new entry is typed from its category at once.
+    qel::ui::focusOnInsert(hotList_, CategoryEdit);
 
     HotListGrid->setDataset(hotList_, {QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")});
     HotListGrid->setColumns({QStringLiteral("Cats"), QStringLiteral("Name"), QStringLiteral("AllPhones")},

@@ -5,6 +5,7 @@
 #include "members/records/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/FocusOnInsert.h"
 
 using namespace qel::core;
 
@@ -22,12 +23,7 @@ PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, 
         return false;
     });
     connect(grid_, &qel::ui::EditableGrid::titleClicked, this, &PersonGridForm::TitleClick);
-    // A row added with the navigator is typed into at once: the navigator's button took the
-    // focus, and what was typed there was lost.
-    connect(&table, &qel::db::Table::afterInsert, grid_, [this] {
-        if (grid_->isVisible())
-            grid_->setFocus(Qt::OtherFocusReason);
-    });
+    qel::ui::focusOnInsert(table, grid_);
 }
 
 QString PersonGridForm::personName()

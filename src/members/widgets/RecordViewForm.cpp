@@ -6,6 +6,7 @@
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -58,13 +59,10 @@ RecordViewForm::RecordViewForm(qel::db::Table& table, const QString& caption, st
         return button != RecordNavigator::nbCancel || !table_.isModified()
                || qel::ui::prompts().askYesNo(windowTitle(), QStringLiteral("Cancel the changes to this record?"));
     });
-    // Enter after typing closes nothing, and a new row is typed from its first box at once (the
-    // navigator's button had taken the focus, and the typing was lost).
+    // Enter after typing closes nothing, and a new row is typed from its first box at once.
     close->button(QDialogButtonBox::Close)->setAutoDefault(false);
-    connect(&table, &qel::db::Table::afterInsert, this, [this] {
-        if (QWidget* first = FirstBox(); first && first->isVisible())
-            first->setFocus(Qt::OtherFocusReason);
-    });
+    if (QWidget* first = FirstBox())
+        qel::ui::focusOnInsert(table, first);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

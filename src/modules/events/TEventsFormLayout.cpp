@@ -7,6 +7,7 @@
 #include "members/widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -124,6 +125,7 @@ QWidget* TEventsForm::buildCastPage()
     Navigator = new RecordNavigator(page);
     Navigator->setObjectName(QStringLiteral("Navigator"));
     Navigator->setTable(&cast_);
+    qel::ui::focusOnInsert(cast_, CastGrid);
 
     auto* sort = new QGroupBox(QStringLiteral(" Sort Order "), page);
     rbLastName = radio(sort, "rbLastName", QStringLiteral("Last name"));

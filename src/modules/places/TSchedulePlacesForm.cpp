@@ -21,6 +21,7 @@
 #include "platform/ui/DropDown.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/FocusOnInsert.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
@@ -149,6 +150,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsGrid->setCaption(CaptionText);
     ResNav->setTable(&Reservations());
     PlacesNav->setTable(&Places());
+    qel::ui::focusOnInsert(Places(), PlaceEdit);
     BlackoutsNav->setTable(&Blackouts());
 
     // The group, activity and reserved-by histories live in the program folder.
@@ -601,7 +603,9 @@ void TSchedulePlacesForm::copyPerson(const IndividualLookupResult& chosen, bool 
         res.setValue("Attendant", person.name);
         res.setValue("Attendant Phone", person.phone);
     }
-    res.post();
+    // A reservation is saved with its place; one without a place yet keeps the copy until then.
+    if (!res.value(PlaceField).toString().trimmed().isEmpty())
+        res.post();
 }
 
 void TSchedulePlacesForm::ContactLookup()

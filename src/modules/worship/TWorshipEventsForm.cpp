@@ -30,8 +30,11 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -277,6 +280,7 @@ void TWorshipEventsForm::wire()
     connect(PhoneButton, &QPushButton::clicked, this, [this] { PhoneButtonClick(); });
     for (QObject* box : {static_cast<QObject*>(ParticipantNameEdit), static_cast<QObject*>(ElementEdit->lineEdit())})
         box->installEventFilter(this);
+    ElementEdit->view()->installEventFilter(this);
     connect(ElementTimeEdit, &QSpinBox::valueChanged, this, [this](int minutes) { elementTimeTyped(minutes); });
     for (const auto signal : {&Table::afterScroll, &Table::afterInsert, &Table::afterCancel, &Table::afterPost})
         connect(&elements(), signal, this, [this] { showElementTime(); });
@@ -398,6 +402,10 @@ bool TWorshipEventsForm::eventFilter(QObject* watched, QEvent* event)
             UpdateHistory(EventLocationEdit, QStringLiteral("Location History List Maintenance"));
             return true;
         }
+        break;
+    case QEvent::KeyPress:
+        if (watched == ElementEdit->view() && elementListKey(static_cast<QKeyEvent*>(event)))
+            return true;
         break;
     case QEvent::FocusIn:
         if (watched == ParticipantNameEdit)
@@ -572,6 +580,21 @@ QStringList TWorshipEventsForm::ElementItems() const
     for (int i = 0; i < ElementEdit->count(); ++i)
         items << ElementEdit->itemText(i);
     return items;
+}
+
+bool TWorshipEventsForm::elementListKey(QKeyEvent* key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint()
+                       && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!tab && !typed)
+        return false; // the list's own keys: arrows, Enter, Escape
+    ElementEdit->hidePopup();
+    if (tab)
+        focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    else
+        QApplication::sendEvent(ElementEdit, key);
+    return true;
 }
 
 void TWorshipEventsForm::openElementList()

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+class QKeyEvent;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -169,6 +171,9 @@ private:
     void takeGroup();
     void takePerson(qel::db::Table& table, const QString& nameField, const WorshipParticipant& person);
     void openElementList();
+    // A key pressed in the open element list: typing closes the list and goes into the box, Tab
+    // moves on. False for the list's own keys.
+    bool elementListKey(QKeyEvent* key);
     // The current event's "Event ID Num", nothing without one.
     std::optional<qint32> currentEvent() const;
 

@@ -12,6 +12,13 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "support/GoldenFile.h"
 #include "support/MemoryPickListStore.h"
+#include "support/ActiveWindow.h"
+#include "support/Typing.h"
+#include "members/records/RecordNavigator.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QApplication>
+#include <QToolButton>
 
 #include <QComboBox>
 #include <QDialog>
@@ -209,6 +216,22 @@ TEST_P(EventsTest, ANewRowTakesTheShownEventAndCopiesGoToTheTargetEvent)
               QStringLiteral("E"));
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Reyes")});
     EXPECT_TRUE(form->FormClose());
+}
+
+// "+" puts the focus in the new cast row's first cell: the name is typed at once and stored.
+TEST_P(EventsTest, ANewCastRowIsTypedRightAfterThePlus)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    QTest::mouseClick(form->Navigator->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    ASSERT_TRUE(form->CastGrid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form->CastGrid);
+    qel::test::typeKeys(*form, QStringLiteral("Reyes"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
+    qel::test::typeKeys(*form, QStringLiteral("Ana"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
+    QTest::mouseClick(form->Navigator->button(RecordNavigator::nbPost), Qt::LeftButton);
+    EXPECT_EQ(column(QStringLiteral("SELECT \"Last Name\" || '/' || \"First Name\" || '/' || \"Event\" FROM \"EventCast\"")),
+              QStringList({"Reyes/Ana/Passion Play"}));
 }
 
 TEST_P(EventsTest, APersonCopiedFromTheNamesFileIsCutToTheCastWidths)

@@ -6,15 +6,17 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 #include "members/records/RecordNavigator.h"
+#include "core/rules/RuleMessages.h"
 #include "support/ActiveWindow.h"
 #include "support/Typing.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace qel::core;
 using qel::modules::DateRange;
@@ -176,6 +178,54 @@ TEST_P(PlacesWindowTest, CloseRule)
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(count(QStringLiteral("PlacesReservations")), 4);
     EXPECT_EQ(ActiveModule, amPlacesList);
+}
+
+// "+" on "Define places" puts the focus in the place's name: what is typed there is the new place,
+// and it is stored.
+TEST_P(PlacesWindowTest, ANewPlaceIsTypedRightAfterThePlusAndStored)
+{
+    auto form = window();
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgPlaces);
+    QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbInsert), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form->PlaceEdit);
+    qel::test::typeKeys(*form, QStringLiteral("Fellowship Hall"));
+    qel::test::pressKey(*form, Qt::Key_Tab);
+    qel::test::typeKeys(*form, QStringLiteral("120"));
+    QTest::mouseClick(form->PlacesNav->button(RecordNavigator::nbPost), Qt::LeftButton);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Capacity\" FROM \"PlacesInfo\" WHERE \"Place\" = ?"), {"Fellowship Hall"}).toInt(),
+              120);
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_TRUE(prompts.shown().empty()) << qPrintable(prompts.lastText());
+}
+
+// A reservation is saved only with its place: saving one without says so and keeps it on screen.
+TEST_P(PlacesWindowTest, AReservationWithoutAPlaceIsRefusedWithAMessage)
+{
+    const int before = count(QStringLiteral("PlacesReservations"));
+    auto form = window();
+    form->PlacesPages->setCurrentIndex(TSchedulePlacesForm::pgReservation);
+    form->ResNav->BtnClick(RecordNavigator::nbInsert);
+    qel::db::Table& res = form->Reservations();
+    res.setValue("Group Name", QStringLiteral("Quilters"));
+    res.setValue("Date", Today.addDays(10));
+    form->ResNav->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(prompts.lastText(), NoPlaceMessage);
+    EXPECT_EQ(res.state(), qel::db::DatasetState::Insert);
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before);
+    // The contact taken before the place waits for it, without a message.
+    const int shown = int(prompts.shown().size());
+    chooseNext = IndividualLookupResult{1, 1, 1};
+    form->ContactLookup();
+    EXPECT_EQ(int(prompts.shown().size()), shown) << qPrintable(prompts.lastText());
+    form->ChoosePlace(QStringLiteral("Chapel"));
+    form->ResNav->BtnClick(RecordNavigator::nbPost);
+    EXPECT_EQ(count(QStringLiteral("PlacesReservations")), before + 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT \"Contact Name\" FROM \"PlacesReservations\" WHERE \"Group Name\" = ? AND \"Place\" = ?"),
+                     {"Quilters", "Chapel"})
+                  .toString(),
+              QStringLiteral("Bob Anderson"));
+    EXPECT_TRUE(form->FormClose());
 }
 
 TEST_P(PlacesWindowTest, ContactAndAttendantComeFromTheLookup)

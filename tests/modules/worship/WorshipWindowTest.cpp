@@ -6,8 +6,10 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/RecordViewForm.h"
 #include "support/ActiveWindow.h"
+#include "support/Typing.h"
 #include "platform/db/Table.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -52,6 +54,53 @@ protected:
     std::optional<WorshipParticipant> chosen = WorshipParticipant{"Bob Anderson", "217-555-0101", "309-555-0199"};
     int lookups = 0;
 };
+
+// A service typed by keyboard alone: the element's drop-down opens after the participant is chosen,
+// and still each box takes only what is typed into it, and Tab moves on.
+TEST_P(WorshipWindowTest, EachElementBoxTakesOnlyWhatIsTypedIntoIt)
+{
+    ASSERT_TRUE(qel::test::showActive(*form));
+    form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgElements);
+    const struct {
+        const char* type;
+        const char* name; // typed into the name box, or nothing where the type fills it
+        const char* element;
+        const char* title;
+    } elementsTyped[] = {
+        {"Individual", "Bob Anderson", "Sermon", "Grace Abounds"},
+        {"Congregation", nullptr, "Litany", "Psalm 23"},
+        {"Congregation", nullptr, "Hymn of praise", "Holy, Holy, Holy"},
+    };
+    for (const auto& e : elementsTyped) {
+        qel::test::pressKey(*form, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(elements().state(), qel::db::DatasetState::Insert);
+        // The participant type, chosen in the list that the new element opened.
+        form->ParticipantTypeCombo->hidePopup();
+        const int type = form->ParticipantTypeCombo->findText(QString::fromLatin1(e.type));
+        ASSERT_GE(type, 0) << e.type;
+        form->ParticipantTypeCombo->setCurrentIndex(type);
+        emit form->ParticipantTypeCombo->activated(type);
+        QApplication::processEvents();
+        if (e.name) {
+            ASSERT_EQ(QApplication::focusWidget(), form->ParticipantNameEdit) << e.element;
+            qel::test::typeKeys(*form, QString::fromLatin1(e.name));
+            qel::test::pressKey(*form, Qt::Key_Tab);
+        }
+        // In the element box, or in its list that the type opened.
+        ASSERT_TRUE(form->ElementEdit->view()->isVisible() || QApplication::focusWidget() == form->ElementEdit
+                    || form->ElementEdit->isAncestorOf(QApplication::focusWidget()))
+            << e.element;
+        qel::test::typeKeys(*form, QString::fromLatin1(e.element));
+        qel::test::pressKey(*form, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->TitleEdit) << e.element;
+        qel::test::typeKeys(*form, QString::fromLatin1(e.title));
+        qel::test::pressKey(*form, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(form->ElementEdit->currentText(), QString::fromLatin1(e.element));
+        EXPECT_EQ(form->TitleEdit->text(), QString::fromLatin1(e.title));
+    }
+    EXPECT_EQ(column("SELECT \"Element\" || '/' || \"Element Title\" FROM \"WorshipEventElements\" ORDER BY \"Element Order\""),
+              QStringList({"Sermon/Grace Abounds", "Litany/Psalm 23", "Hymn of praise/Holy, Holy, Holy"}));
+}
 
 TEST_P(WorshipWindowTest, OpensOnTheWorshipTablesUnderItsModuleCode)
 {
