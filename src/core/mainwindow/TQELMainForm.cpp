@@ -79,7 +79,7 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
 
     menu_ = new TQELMainMenu(this);
     setCentralWidget(new QWidget(this));
-    resize(1000, 700);
+    resize(1000, 680);
 
     buildStatusBar();
     wireMenu();

@@ -17,6 +17,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -126,9 +127,11 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
 
     bnLearningGrid->setTable(learning(), {ExperienceField, TopicField, TeacherField, DateField, ResponseField,
                                           QStringLiteral("Sequence")});
-    for (const auto& [field, chars] : {std::pair{"Experience", 31}, {"Topic", 29}, {"Teacher", 30}, {"Date", 14},
-                                       {"Response", 21}, {"Sequence", 10}})
+    // Narrow enough that every column, "Sequence" the last, shows beside the names.
+    for (const auto& [field, chars] : {std::pair{"Experience", 22}, {"Topic", 22}, {"Teacher", 18}, {"Date", 11},
+                                       {"Response", 13}, {"Sequence", 9}})
         bnLearningGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
+    qel::ui::showEveryColumn(*bnLearningGrid);
     bnLearningGrid->setPickColumn(TopicField, {}, false);
     bnLearningGrid->setLookupColumn(TeacherField, [this] { bnTeacherLookupDropDown(); });
     bnLearningGrid->setDateColumn(DateField, qel::text::pastCenturyStart());

@@ -20,6 +20,7 @@
 #include "platform/text/ShortTime.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -133,6 +134,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
                                                   QStringLiteral("Group Name"), PlaceField});
     for (const auto& [column, chars] : {std::pair{0, 12}, {1, 10}, {2, 10}, {3, 30}, {4, 30}})
         ReservationsGrid->setColumnWidthChars(column, chars);
+    qel::ui::showEveryColumn(*ReservationsGrid);
     ResBlackoutsGrid->setDataset(Blackouts(), {QStringLiteral("Day"), QStringLiteral("Time Start"), QStringLiteral("Time End")});
     BlackoutsGrid->setTable(Blackouts(), {QStringLiteral("Day"), QStringLiteral("Time Start"), QStringLiteral("Time End")});
     QList<qel::ui::EditableGrid::MappedChoice> days;

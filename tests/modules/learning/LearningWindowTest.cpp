@@ -9,10 +9,13 @@
 #include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -259,6 +262,29 @@ TEST_P(LearningWindowTest, TheLearningOnlyGroupAddsNoNames)
     auto form = window();
     EXPECT_FALSE(form->AddButton->isEnabled());
     db.setAccessPolicy(nullptr);
+}
+
+TEST_P(LearningWindowTest, ThePrintPageShowsItsHeadlineWholeAndKeepsItsButtonsInPlace)
+{
+    auto form = window(1);
+    form->show();
+    form->LearningNotebook->setCurrentWidget(form->PrintPage);
+    QCoreApplication::processEvents();
+    LearningPrintPage& page = *form->PrintPage;
+    page.OutputFormCombo->setCurrentIndex(0);
+    QLineEdit* headline = page.PageHeadlineEdit;
+    ASSERT_EQ(headline->text(), QStringLiteral("All Learning Experiences"));
+    EXPECT_GE(headline->width() - 2 * headline->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4,
+              headline->fontMetrics().horizontalAdvance(headline->text()));
+
+    const QPoint begin = page.BeginPrintingButton->mapTo(form.get(), QPoint());
+    const QSize size = form->size();
+    page.OutputFormCombo->setCurrentIndex(page.OutputFormCombo->findText(QStringLiteral("List names by experience")));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.SelectFieldsBox->isVisible());
+    EXPECT_EQ(page.BeginPrintingButton->mapTo(form.get(), QPoint()), begin);
+    EXPECT_EQ(form->size(), size);
+    EXPECT_TRUE(form->FormClose());
 }
 
 } // namespace
