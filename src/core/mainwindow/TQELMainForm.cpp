@@ -493,6 +493,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     SuperUser = rights_.SuperUser;
     ContribRights = rights_.ContribRights;
     ApplyMenuRights(*menu_, rights_);
+    // The set is open: the status bar names it before any window of the login comes up.
+    RefreshStatusBar();
     if (loggedInWithDefaultPassword_)
         askForOwnPassword();
     return ConnectResult::Connected;
