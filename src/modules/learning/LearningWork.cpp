@@ -188,6 +188,23 @@ bool MarkRosterRow(qel::db::Connection& connection, qint32 clId, const RosterMar
            > 0;
 }
 
+EarlierMarks RosterEarlierMarks(qel::db::Connection& connection, const RosterChoice& choice, bool savesDate)
+{
+    Filter roster = Filter::where(QStringLiteral("Experience"), Op::Equal, choice.values.experience)
+                    && Filter::where(QStringLiteral("Topic"), Op::Equal, choice.values.topic);
+    if (choice.selectTeacher)
+        roster = roster && Filter::where(QStringLiteral("Teacher"), Op::Equal, choice.values.teacher);
+    if (choice.selectDate)
+        roster = roster && dateIs(QStringLiteral("Date"), choice.values.date);
+    const auto holds = [&](const Filter& what) {
+        return qel::db::RowSet(connection, learningDef(), roster && what).count() > 0;
+    };
+    EarlierMarks marks;
+    marks.responses = holds(Filter::where(QStringLiteral("Response"), Op::IsNotEmpty));
+    marks.dates = savesDate && holds(!dateIs(QStringLiteral("Date"), choice.values.date));
+    return marks;
+}
+
 bool AddNameToRoster(qel::db::Connection& connection, qint32 indivId, const QString& experience)
 {
     qel::db::Transaction work(connection);

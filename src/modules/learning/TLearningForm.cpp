@@ -671,6 +671,7 @@ void TLearningForm::brGetRosterButtonClick()
         return;
     }
     SetRosterStatement(connection_, roster_, {values, rbSelectTeacher->isChecked(), rbSelectDate->isChecked()});
+    rosterMarked_ = false;
     brRoster->setQuery(roster_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
         brRoster->NamesList()->setColumnWidthChars(column, chars);
@@ -688,6 +689,11 @@ void TLearningForm::brMarkForRosterButtonClick()
         mark.teacher = values.teacher;
     if (rbSaveDate->isChecked())
         mark.date = values.date;
+    if (!rosterMarked_ && !MayReplaceEarlierMarks(values)) {
+        brRoster->FocusSearch();
+        return;
+    }
+    rosterMarked_ = true;
     const QString name = personName(roster_);
     const auto place = roster_.bookmark();
     learning().checkBrowseMode();
@@ -699,6 +705,23 @@ void TLearningForm::brMarkForRosterButtonClick()
     roster_.next();
     clearQuietly(brRoster->SearchEdit());
     brRoster->FocusSearch();
+}
+
+bool TLearningForm::MayReplaceEarlierMarks(const LearningValues& values)
+{
+    const EarlierMarks earlier = RosterEarlierMarks(
+        connection_, {values, rbSelectTeacher->isChecked(), rbSelectDate->isChecked()}, rbSaveDate->isChecked());
+    if (!earlier.any())
+        return true;
+    const QString what = earlier.dates && earlier.responses ? QStringLiteral("date and response")
+                         : earlier.dates                    ? QStringLiteral("date")
+                                                            : QStringLiteral("response");
+    return qel::ui::prompts().confirm(CaptionText,
+                                      QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
+                                                     "already. Go on?")
+                                          .arg(what),
+                                      qel::ui::Buttons::YesNo)
+           == qel::ui::Answer::Yes;
 }
 
 void TLearningForm::brAddNewNameToRosterButtonClick()

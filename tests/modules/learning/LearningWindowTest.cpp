@@ -184,6 +184,7 @@ TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
     form->brTeacherEdit->setText(QStringLiteral("Jim O'Brien"));
     form->brDateEdit->setDate(QDate(2009, 9, 20));
     form->brResponseCombo->setEditText(QString());
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("replaces the response"));
     QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
     EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Sacraments|Jim O'Brien|2009-09-20|"});
     EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Carter"));
@@ -205,6 +206,52 @@ TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
     // Leaving the page closes the roster.
     form->LearningNotebook->setCurrentIndex(TLearningForm::pgByName);
     EXPECT_FALSE(form->RosterQuery().isOpen());
+}
+
+TEST_P(LearningWindowTest, TheFirstMarkOfARosterSaysWhatItReplaces)
+{
+    addRow(6, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13));
+    addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 6), "Excused");
+    auto form = window();
+    form->show();
+    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
+    choose(form->brExpLookup, PastorsClass);
+    form->brExpLookupCloseUp();
+    choose(form->brTopicLookup, QStringLiteral("Creeds"));
+    form->brTopicLookupCloseUp();
+    form->brGetRosterButtonClick();
+    ASSERT_EQ(form->RosterQuery().recordCount(), 2);
+    form->brDateEdit->setDate(QDate(2009, 9, 13));
+    form->brResponseCombo->setEditText(QStringLiteral("Attended"));
+
+    // Stop: nothing is written and the roster stays on Bob.
+    prompts.thenAnswer(Answer::No, QStringLiteral("Marking a name replaces the date and response its row of this roster "
+                                                  "holds already. Go on?"));
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-06|Excused"});
+    EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Anderson"));
+    EXPECT_TRUE(form->brNamesEnteredMemo->toPlainText().isEmpty());
+
+    // Go on: the first mark is made, and the next asks no more.
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("replaces the date and response"));
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
+    EXPECT_EQ(rowsOf(6, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+
+    // A roster whose rows hold nothing to replace asks nothing.
+    form->brResponseCombo->setEditText(QString());
+    form->rbSelectDate->setChecked(true);
+    addRow(4, PastorsClass, "Church History", "Jim O'Brien");
+    choose(form->brTopicLookup, QStringLiteral("Church History"));
+    form->brTopicLookupCloseUp();
+    form->brDateEdit->setDate(QDate());
+    form->brGetRosterButtonClick();
+    ASSERT_EQ(form->RosterQuery().recordCount(), 1);
+    form->brMarkForRosterButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+    EXPECT_EQ(form->brNamesEnteredMemo->toPlainText().split(QLatin1Char('\n')).size(), 3);
 }
 
 TEST_P(LearningWindowTest, ErasingAnExperienceKeepsItsTemplate)
