@@ -44,6 +44,18 @@ protected:
         ASSERT_GE(box->currentIndex(), 0) << qPrintable(text);
     }
 
+    // The window shown on "By Roster" with the roster of a topic of the Pastor's Class.
+    static void openRoster(TLearningForm& form, const QString& topic)
+    {
+        form.show();
+        form.LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
+        choose(form.brExpLookup, PastorsClass);
+        form.brExpLookupCloseUp();
+        choose(form.brTopicLookup, topic);
+        form.brTopicLookupCloseUp();
+        form.brGetRosterButtonClick();
+    }
+
     qel::db::Table& learning() { return *dm->tbLearning; }
     QString rowText(const char* field) { return learning().value(QString::fromLatin1(field)).toString(); }
 
@@ -171,13 +183,7 @@ TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
     addRow(6, PastorsClass, "Sacraments", "Sue Baker");
     addRow(1, PastorsClass, "Sacraments", "Sue Baker", {}, "Absent");
     auto form = window();
-    form->show();
-    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
-    choose(form->brExpLookup, PastorsClass);
-    form->brExpLookupCloseUp();
-    choose(form->brTopicLookup, QStringLiteral("Sacraments"));
-    form->brTopicLookupCloseUp();
-    form->brGetRosterButtonClick();
+    openRoster(*form, QStringLiteral("Sacraments"));
     ASSERT_EQ(form->RosterQuery().recordCount(), 2);
     EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Anderson"));
     // Save teacher and save date: both written; an empty response empties the row's.
@@ -213,13 +219,7 @@ TEST_P(LearningWindowTest, TheFirstMarkOfARosterSaysWhatItReplaces)
     addRow(6, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13));
     addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 6), "Excused");
     auto form = window();
-    form->show();
-    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
-    choose(form->brExpLookup, PastorsClass);
-    form->brExpLookupCloseUp();
-    choose(form->brTopicLookup, QStringLiteral("Creeds"));
-    form->brTopicLookupCloseUp();
-    form->brGetRosterButtonClick();
+    openRoster(*form, QStringLiteral("Creeds"));
     ASSERT_EQ(form->RosterQuery().recordCount(), 2);
     form->brDateEdit->setDate(QDate(2009, 9, 13));
     form->brResponseCombo->setEditText(QStringLiteral("Attended"));
