@@ -23,6 +23,7 @@
 #include "modules/school/TSchoolInfoForm.h"
 #include "modules/worship/TWorshipEventsForm.h"
 #include "platform/ui/GridWidth.h"
+#include "platform/ui/ScrollingPage.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "prospects/family/TInterestFileForm.h"
 #include "support/MemoryPickListStore.h"
@@ -53,8 +54,9 @@ const QMargins Frame(4, 30, 4, 4);
 
 class WindowFitTest : public MembersDataModuleTest {
 protected:
-    // Checks the window as it opens on each screen: at the size it sets itself, else at the size its
-    // layout asks for within two thirds of the screen, never below its layout's minimum; with a frame.
+    // Checks the window as it opens on each screen: at the size it sets itself (cut to the screen
+    // where it asks so), else at the size its layout asks for within two thirds of the screen, never
+    // below its layout's minimum; with a frame.
     void expectFits(const char* name, QWidget& window)
     {
         window.ensurePolished();
@@ -63,7 +65,7 @@ protected:
         const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
         for (const Area& area : Areas) {
             const QSize opened = (window.testAttribute(Qt::WA_Resized)
-                                      ? window.size()
+                                      ? qel::ui::sizeWithin(window, area.available)
                                       : window.sizeHint().boundedTo(area.screen * 2 / 3))
                                      .expandedTo(least);
             EXPECT_LE(opened.width() + Frame.left() + Frame.right(), area.available.width())

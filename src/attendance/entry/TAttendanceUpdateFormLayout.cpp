@@ -143,7 +143,7 @@ void TAttendanceUpdateForm::buildWindow()
     layout->addWidget(new qel::ui::ScrollingPage(leftPanel, this), 3);
     layout->addLayout(middle, 4);
     layout->addLayout(right, 3);
-    resize(980, 600);
+    qel::ui::resizeWithinScreen(*this, QSize(980, 600));
 }
 
 QWidget* TAttendanceUpdateForm::buildNameTagBox()

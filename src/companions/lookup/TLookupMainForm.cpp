@@ -135,7 +135,7 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     setCentralWidget(new qel::ui::ScrollingPage(central, this));
     SelectMemberList(mlOffices);
     refreshLinks();
-    resize(1100, 680);
+    qel::ui::resizeWithinScreen(*this, QSize(1100, 0));
 }
 
 TLookupMainForm::~TLookupMainForm()

@@ -18,4 +18,11 @@ public:
     QSize sizeHint() const override;
 };
 
+// Sizes a window with a scrolling page to what its layout asks for (at least `atLeast`), cut to
+// the available area of its screen less room for the window's frame: where the screen has the
+// room nothing scrolls.
+void resizeWithinScreen(QWidget& window, const QSize& atLeast = QSize());
+// The size a window of resizeWithinScreen takes on a screen whose available area is `available`.
+QSize sizeWithin(const QWidget& window, const QRect& available);
+
 } // namespace qel::ui

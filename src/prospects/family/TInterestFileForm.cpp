@@ -124,6 +124,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Pages);
+    qel::ui::resizeWithinScreen(*this);
 
     bindControls();
     connectControls();
