@@ -11,10 +11,13 @@
 #include "members/MembersDataModule.h"
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
+#include "support/Painted.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,27 @@ TEST_P(AttendanceCleanupTest, AReadOnlyGroupIsRefusedBeforeAnythingIsCounted)
     }
     EXPECT_EQ(rows(), before);
     db.setAccessPolicy(nullptr);
+}
+
+TEST_P(AttendanceCleanupTest, TheEventChangeRunsItsProgressBar)
+{
+    attend(4, "2009-03-01", "Church");
+    TChangeAttEventNameForm form(db);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormShow();
+    ASSERT_NE(form.findChild<QProgressBar*>("ProgBar"), nullptr);
+    const auto seen = qel::test::recordPainted<QProgressBar>(
+        *form.ProgBar, [](const QProgressBar& bar) { return QString("%1/%2").arg(bar.value()).arg(bar.maximum()); });
+    form.lbPairs->setCurrentRow(form.lbPairs->row(form.lbPairs->findItems("3/1/2009  Church", Qt::MatchExactly).front()));
+    form.cbNewEvent->setEditText("Worship");
+    prompts.thenAnswer(Answer::Yes, "to 3/1/2009  Worship?");
+    form.MakeChangesClick();
+    // Busy while the rows change, then full.
+    EXPECT_TRUE(seen->contains("0/0")) << seen->join('|').toStdString();
+    ASSERT_FALSE(seen->isEmpty());
+    EXPECT_EQ(seen->last(), form.ProgBar->maximum() > 0 ? QString("%1/%1").arg(form.ProgBar->maximum()) : QString());
+    EXPECT_GT(form.ProgBar->maximum(), 0);
 }
 
 QEL_ON_EVERY_BACKEND(AttendanceCleanupTest);

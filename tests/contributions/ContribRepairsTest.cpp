@@ -20,12 +20,15 @@
 #include "platform/ui/DateEdit.h"
 #include "support/EngineStatements.h"
 #include "support/GoldenFile.h"
+#include "support/Painted.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +388,82 @@ TEST_P(ContribRepairsTest, AccountSpellingsAreListedOnceEachAndRenamedExactly)
     EXPECT_EQ(count("ContribSplits", "\"Account\" = 'Building Fund'"), 3);
     EXPECT_EQ(count("ContribSplits", "\"Account\" = 'BLDG'"), 1);
     EXPECT_EQ(items(*form.lbAccounts), QStringList({"BLDG", "Building Fund", "Tithe"}));
+}
+
+// Each tool says what it does while the change runs, as the window is painted then.
+TEST_P(ContribRepairsTest, TheToolsShowWhatTheyAreDoingWhileTheyWork)
+{
+    const auto label = [](const QLabel& shown) { return shown.isVisible() ? shown.text() : QString(); };
+    gift(1, 1, "2005-01-09", {{"Tithe", 100000}}, "1/9/2005");
+    gift(12, 7, "2009-06-07", {{"Tithe", 100000}});
+
+    TChangeDepositIDForm deposit(db);
+    deposit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&deposit));
+    deposit.FormShow();
+    deposit.cbCurrentDeposit->setCurrentText("1/9/2005");
+    deposit.edNewDeposit->setText("JAN-09");
+    const auto depositSeen = qel::test::recordPainted<QLabel>(*deposit.lblStatus, label);
+    prompts.thenAnswer(Answer::Yes);
+    deposit.MakeChangeClick();
+    EXPECT_TRUE(depositSeen->contains("Making changes...")) << depositSeen->join('|').toStdString();
+
+    TReassignContribDataForm reassign(db);
+    reassign.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reassign));
+    reassign.FormShow();
+    reassign.FindIndividual = picks(1, 1);
+    reassign.GetCurrentNameClick();
+    reassign.FindIndividual = picks(5, 2);
+    reassign.GetNewNameClick();
+    const auto reassignSeen = qel::test::recordPainted<QLabel>(*reassign.lblReassigning, label);
+    prompts.thenAnswer(Answer::Yes, "from Bob Anderson to Jim Baker?");
+    reassign.ReassignClick();
+    EXPECT_TRUE(reassignSeen->contains("Reassigning data...")) << reassignSeen->join('|').toStdString();
+    EXPECT_FALSE(reassign.lblReassigning->isVisible());
+
+    TFindOrphanedContribsForm orphans(db);
+    orphans.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&orphans));
+    orphans.ScanClick();
+    orphans.lbOrphans->setCurrentRow(0);
+    orphans.FindIndividual = picks(5, 2);
+    orphans.GetNameClick();
+    const auto orphansSeen = qel::test::recordPainted<QLabel>(*orphans.lblReassigning, label);
+    prompts.thenAnswer(Answer::Yes, "from 12 to Jim Baker?");
+    orphans.ExecuteReassignClick();
+    EXPECT_TRUE(orphansSeen->contains("Reassigning data...")) << orphansSeen->join('|').toStdString();
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TClearYearsContribDataForm year(db);
+    year.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&year));
+    year.FormShow();
+    year.cbYear->setCurrentText("2005");
+    const auto scanningSeen = qel::test::recordPainted<QLabel>(*year.lblScanning, label);
+    const auto dateSeen = qel::test::recordPainted<QLabel>(*year.lblScanDate, label);
+    prompts.thenAnswer(Answer::Yes, "Delete 1 contribution dated 2005");
+    year.ClearDataClick();
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(scanningSeen->contains("Scanning : ")) << scanningSeen->join('|').toStdString();
+    EXPECT_TRUE(dateSeen->contains("1/1/2005 - 12/31/2005")) << dateSeen->join('|').toStdString();
+
+    // The account scan's bar runs while the accounts are read and a rename is made.
+    gift(4, 2, "2009-08-09", {{"Bldg", 30000}});
+    TScanAccountsForm accounts(db);
+    accounts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&accounts));
+    ASSERT_NE(accounts.findChild<QProgressBar*>("ProgBar"), nullptr);
+    const auto barSeen = qel::test::recordPainted<QProgressBar>(
+        *accounts.ProgBar, [](const QProgressBar& bar) { return QString("%1/%2").arg(bar.value()).arg(bar.maximum()); });
+    accounts.FormShow();
+    accounts.lbAccounts->setCurrentRow(accounts.lbAccounts->row(accounts.lbAccounts->findItems("Bldg", Qt::MatchExactly).front()));
+    accounts.edNewAccount->setText("Building Fund");
+    prompts.thenAnswer(Answer::Yes, "from \"Bldg\" to \"Building Fund\"?");
+    accounts.ChangeAccountsClick();
+    EXPECT_TRUE(barSeen->contains("1/1")) << barSeen->join('|').toStdString();
+    EXPECT_EQ(accounts.ProgBar->value(), accounts.ProgBar->maximum());
 }
 
 TEST_P(ContribRepairsTest, AReadOnlyGroupIsRefusedBeforeAnythingIsCounted)

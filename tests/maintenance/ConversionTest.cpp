@@ -6,9 +6,12 @@
 #include "maintenance/conversion/CaseChange.h"
 #include "maintenance/conversion/TCaseConversionForm.h"
 #include "maintenance/conversion/TConvertAreaCodesForm.h"
+#include "support/Painted.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace qel::maintenance;
 using qel::test::ScriptedPrompts;
@@ -191,6 +194,21 @@ TEST_P(ConversionTest, CaseConversionCountsHouseholdsAndPeopleAndChangesOnlyTheT
         EXPECT_EQ(prompts.shown().size(), asked);
         EXPECT_EQ(none.result(), QDialog::Accepted);
     }
+}
+
+TEST_P(ConversionTest, CaseConversionSaysWhichPartItConverts)
+{
+    setHousehold(1, "Family Name", QStringLiteral("ANDERSON"));
+    setPerson(1, "First Name", QStringLiteral("ROBERT"));
+    TCaseConversionForm form(db);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto seen = qel::test::recordPainted<QLabel>(
+        *form.ProgressLabel, [](const QLabel& label) { return label.isVisible() ? label.text() : QString(); });
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("of 1 family and 1 person"));
+    form.ConvertButtonClick();
+    EXPECT_TRUE(seen->contains("Converting family information...")) << seen->join('|').toStdString();
+    EXPECT_TRUE(seen->contains("Converting individual information...")) << seen->join('|').toStdString();
 }
 
 } // namespace

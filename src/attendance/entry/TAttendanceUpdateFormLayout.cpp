@@ -9,6 +9,7 @@
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
+#include "platform/ui/ScrollingPage.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -70,7 +71,10 @@ void TAttendanceUpdateForm::buildWindow()
         functionLayout->addWidget(b);
     }
 
-    auto* left = new QVBoxLayout;
+    // The choices scroll on a short screen; the names and the marks beside them stay in view.
+    auto* leftPanel = new QWidget;
+    auto* left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(choices);
     left->addWidget(groups, 1);
     left->addWidget(function);
@@ -136,10 +140,10 @@ void TAttendanceUpdateForm::buildWindow()
     right->addWidget(CloseButton, 0, Qt::AlignRight);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
+    layout->addWidget(new qel::ui::ScrollingPage(leftPanel, this), 3);
     layout->addLayout(middle, 4);
     layout->addLayout(right, 3);
-    resize(980, 600);
+    qel::ui::resizeWithinScreen(*this, QSize(980, 600));
 }
 
 QWidget* TAttendanceUpdateForm::buildNameTagBox()

@@ -6,6 +6,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +42,9 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
     cbNewEvent->setEditable(true);
     cbNewEvent->setInsertPolicy(QComboBox::NoInsert);
     cbNewEvent->lineEdit()->setMaxLength(20);
+    ProgBar = named(new QProgressBar(this), "ProgBar");
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
     btnMakeChanges = namedButton(this, QStringLiteral("btnMakeChanges"), QStringLiteral("&Make changes"));
     btnMakeChanges->setDefault(true);
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
@@ -59,6 +64,7 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list, 1);
     layout->addWidget(change);
+    layout->addWidget(ProgBar);
     layout->addLayout(buttons);
     resize(440, 480);
 
@@ -127,8 +133,15 @@ void TChangeAttEventNameForm::MakeChangesClick()
                                  .arg(countOf(count, QStringLiteral("attendance row"), QStringLiteral("attendance rows")),
                                       from.text(), to.text());
     int changed = 0;
-    if (!qel::ui::confirmAndRun(Caption, question, [&] { changed = attendancerepairs::ChangePair(connection_, from, to); }))
+    if (!qel::ui::confirmAndRun(Caption, question, [&] {
+            qel::ui::showProgress(*ProgBar, 0, 0);
+            changed = attendancerepairs::ChangePair(connection_, from, to);
+            qel::ui::showProgress(*ProgBar, changed, changed);
+        })) {
+        ProgBar->setRange(0, 1);
+        ProgBar->setValue(0);
         return;
+    }
     FillPairsList();
     prompts().information(Caption, QStringLiteral("Finished.\r\r%1 changed.")
                                        .arg(countOf(changed, QStringLiteral("attendance row"), QStringLiteral("attendance rows"))));

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 namespace qel::ui {
@@ -31,6 +32,7 @@ public:
     QListWidget* lbPairs = nullptr;
     qel::ui::DateEdit* dtNewDate = nullptr;
     QComboBox* cbNewEvent = nullptr;
+    QProgressBar* ProgBar = nullptr;
     QPushButton* btnMakeChanges = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnClose = nullptr;

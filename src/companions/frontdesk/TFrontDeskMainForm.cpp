@@ -116,7 +116,7 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     layout->addWidget(buildPersonPanel(), 1);
     setCentralWidget(central);
     SetToFullAccess();
-    resize(1000, 720);
+    resize(1000, 680);
 
     // Ctrl+X is Exit, in a text box too, where it would cut.
     QList<QWidget*> boxes;

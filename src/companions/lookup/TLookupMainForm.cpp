@@ -30,6 +30,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/ScrollingPage.h"
 
 #include <QtDebug>
 #include <QApplication>
@@ -135,10 +136,10 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     personArea->addLayout(personColumn, 1);
     personArea->addWidget(buildPersonButtons());
     layout->addLayout(personArea, 1);
-    setCentralWidget(central);
+    setCentralWidget(new qel::ui::ScrollingPage(central, this));
     SelectMemberList(mlOffices);
     refreshLinks();
-    resize(1100, 800);
+    qel::ui::resizeWithinScreen(*this, QSize(1100, 0));
 }
 
 TLookupMainForm::~TLookupMainForm()

@@ -5,6 +5,9 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkingSigns.h"
+
+#include <QLabel>
 
 using contribrepairs::EnvelopeMove;
 using qel::ui::Answer;
@@ -27,7 +30,7 @@ QString describe(const contribrepairs::GivingCounts& c)
 
 } // namespace
 
-bool ReassignGiving(const QString& caption, qel::db::Connection& connection, const GivingMove& move)
+bool ReassignGiving(const QString& caption, qel::db::Connection& connection, const GivingMove& move, QLabel& working)
 {
     contribrepairs::GivingCounts counts;
     std::optional<qint32> fromEnvelope;
@@ -77,10 +80,13 @@ bool ReassignGiving(const QString& caption, qel::db::Connection& connection, con
     } else if (prompts().confirm(caption, question, Buttons::YesNoDefaultNo) != Answer::Yes) {
         return false;
     }
-    if (!qel::ui::runShowingErrors(caption, [&] {
-            const qel::ui::HourglassCursor busy;
-            contribrepairs::MoveGiving(connection, move.fromIndiv, move.toIndiv, move.toFamily, envelope);
-        }))
+    const bool moved = qel::ui::runShowingErrors(caption, [&] {
+        const qel::ui::HourglassCursor busy;
+        qel::ui::showWorking(working, QStringLiteral("Reassigning data..."));
+        contribrepairs::MoveGiving(connection, move.fromIndiv, move.toIndiv, move.toFamily, envelope);
+    });
+    working.hide();
+    if (!moved)
         return false;
     prompts().information(caption, QStringLiteral("Data successfully reassigned from ") + move.fromName + QStringLiteral("\r")
                                        + QStringLiteral("to ") + move.toName + QStringLiteral("."));

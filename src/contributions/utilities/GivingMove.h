@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QLabel;
+
 namespace qel::db {
 class Connection;
 }
@@ -19,5 +21,6 @@ struct GivingMove {
     bool withEnvelope = true; // the envelope number may go along (not for a person no longer on file)
 };
 
-// True when the data moved.
-bool ReassignGiving(const QString& caption, qel::db::Connection& connection, const GivingMove& move);
+// True when the data moved. `working` reads "Reassigning data..." while the data moves and is
+// hidden again afterwards.
+bool ReassignGiving(const QString& caption, qel::db::Connection& connection, const GivingMove& move, QLabel& working);

@@ -5,6 +5,7 @@
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -101,9 +102,13 @@ void TChangeDepositIDForm::MakeChangeClick()
                                  .arg(countOf(count, QStringLiteral("contribution"), QStringLiteral("contributions")),
                                       deposit, newId);
     int changed = 0;
-    if (!qel::ui::confirmAndRun(Caption, question,
-                                [&] { changed = contribrepairs::RenameDeposit(connection_, deposit, newId); }))
+    if (!qel::ui::confirmAndRun(Caption, question, [&] {
+            qel::ui::showWorking(*lblStatus, QStringLiteral("Making changes..."));
+            changed = contribrepairs::RenameDeposit(connection_, deposit, newId);
+        })) {
+        lblStatus->clear();
         return;
+    }
     FillDepositList();
     edNewDeposit->clear();
     btnClose->setFocus();

@@ -2,12 +2,15 @@
 
 #include "contributions/utilities/ContribRepairs.h"
 #include "core/Core.h"
+#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/CountedChange.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -50,6 +53,10 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     cbYear->setInsertPolicy(QComboBox::NoInsert);
     cbYear->setMaxVisibleItems(11);
     cbYear->lineEdit()->setValidator(new QIntValidator(1, 9999, cbYear));
+    lblScanning = named(new QLabel(QStringLiteral("Scanning : "), this), "lblScanning");
+    lblScanning->hide();
+    lblScanDate = named(new QLabel(this), "lblScanDate");
+    lblScanDate->hide();
     btnClearData = namedButton(this, QStringLiteral("btnClearData"), QStringLiteral("Clear data"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
@@ -57,6 +64,10 @@ TClearYearsContribDataForm::TClearYearsContribDataForm(qel::db::Connection& conn
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select the year's contributions\ndata you wish to have cleared:"), this));
     layout->addWidget(cbYear);
+    auto* scanning = new QHBoxLayout;
+    scanning->addWidget(lblScanning);
+    scanning->addWidget(lblScanDate, 1);
+    layout->addLayout(scanning);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnClearData);
     buttons->addStretch(1);
@@ -98,9 +109,16 @@ void TClearYearsContribDataForm::ClearDataClick()
     contribrepairs::YearCounts done;
     if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describe(counts, year) + QLatin1Char('?'), [&] {
             qel::core::ActiveModule = qel::core::amClearContribYears;
+            // The whole year goes in one step: the date label names its first and last day.
+            qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
+            qel::ui::showWorking(*lblScanDate, qel::core::ShortDateText(QDate(year, 1, 1)) + QStringLiteral(" - ")
+                                                   + qel::core::ShortDateText(QDate(year, 12, 31)));
             done = contribrepairs::ClearYear(connection_, year);
-        }))
+        })) {
+        lblScanning->hide();
+        lblScanDate->hide();
         return;
+    }
     prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describe(done, year) + QLatin1Char('.'));
     accept();
 }

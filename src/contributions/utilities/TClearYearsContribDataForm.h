@@ -7,6 +7,7 @@
 #include "members/widgets/ActivatedDialog.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace qel::db {
@@ -24,6 +25,8 @@ public:
     void ClearDataClick();
 
     QComboBox* cbYear = nullptr;
+    QLabel* lblScanning = nullptr;
+    QLabel* lblScanDate = nullptr;
     QPushButton* btnClearData = nullptr;
     QPushButton* btnClose = nullptr;
     QPushButton* btnHelp = nullptr;

@@ -33,6 +33,8 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     btnScan = namedButton(this, QStringLiteral("btnScan"), QStringLiteral("Scan contributions data"));
     lblName = named(new QLabel(this), "lblName");
     btnGetName = namedButton(this, QStringLiteral("btnGetName"), QStringLiteral("Get Name"));
+    lblReassigning = named(new QLabel(QStringLiteral("Reassigning data..."), this), "lblReassigning");
+    lblReassigning->hide();
     btnExecute = namedButton(this, QStringLiteral("btnExecute"), QStringLiteral("Execute Reassign"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
@@ -54,6 +56,7 @@ TFindOrphanedContribsForm::TFindOrphanedContribsForm(qel::db::Connection& connec
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(orphans, 1);
     layout->addWidget(assign);
+    layout->addWidget(lblReassigning);
     layout->addLayout(buttons);
     resize(520, 420);
 
@@ -99,7 +102,7 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     move.toFamily = person_->FamilyID();
     move.toName = person_->Name();
     move.withEnvelope = false;
-    if (!ReassignGiving(Caption, connection_, move))
+    if (!ReassignGiving(Caption, connection_, move, *lblReassigning))
         return;
     person_->Reset();
     delete lbOrphans->takeItem(lbOrphans->row(selected));

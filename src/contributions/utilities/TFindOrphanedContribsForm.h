@@ -35,6 +35,7 @@ public:
     QPushButton* btnScan = nullptr;
     QLabel* lblName = nullptr;
     QPushButton* btnGetName = nullptr;
+    QLabel* lblReassigning = nullptr;
     QPushButton* btnExecute = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnClose = nullptr;

@@ -40,6 +40,8 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
     lblNewName = named(new QLabel(this), "lblNewName");
     btnGetCurrentName = namedButton(this, QStringLiteral("btnGetCurrentName"), QStringLiteral("Get Name"));
     btnGetNewName = namedButton(this, QStringLiteral("btnGetNewName"), QStringLiteral("Get Name"));
+    lblReassigning = named(new QLabel(QStringLiteral("Reassigning data..."), this), "lblReassigning");
+    lblReassigning->hide();
     btnReassign = namedButton(this, QStringLiteral("btnReassign"), QStringLiteral("&Reassign"));
     btnHelp = namedButton(this, QStringLiteral("btnHelp"), QStringLiteral("Help"));
     btnClose = namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Close"));
@@ -51,6 +53,7 @@ TReassignContribDataForm::TReassignContribDataForm(qel::db::Connection& connecti
                                   lblCurrentName, btnGetCurrentName));
     layout->addWidget(personGroup(this, QStringLiteral(" Assign contributions data to this name... "), lblNewName,
                                   btnGetNewName));
+    layout->addWidget(lblReassigning);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnReassign);
     buttons->addStretch(1);
@@ -104,7 +107,7 @@ void TReassignContribDataForm::ReassignClick()
     move.toIndiv = new_->IndivID();
     move.toFamily = new_->FamilyID();
     move.toName = new_->Name();
-    if (!ReassignGiving(Caption, connection_, move))
+    if (!ReassignGiving(Caption, connection_, move, *lblReassigning))
         return;
     current_->Reset();
     new_->Reset();

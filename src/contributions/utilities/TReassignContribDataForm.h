@@ -35,6 +35,7 @@ public:
     QLabel* lblNewName = nullptr;
     QPushButton* btnGetCurrentName = nullptr;
     QPushButton* btnGetNewName = nullptr;
+    QLabel* lblReassigning = nullptr;
     QPushButton* btnReassign = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnClose = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,9 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
     ListOutput.destination = qel::report::Destination::Printer;
 
     lbAccounts = named(new QListWidget(this), "lbAccounts");
+    ProgBar = named(new QProgressBar(this), "ProgBar");
+    ProgBar->setRange(0, 1);
+    ProgBar->setValue(0);
     btnPrintAccounts = namedButton(this, QStringLiteral("btnPrintAccounts"), QStringLiteral("Print list of accounts"));
     dtFrom = named(new DateEdit(this), "dtFrom");
     dtTo = named(new DateEdit(this), "dtTo");
@@ -52,6 +57,7 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
     auto* used = new QGroupBox(QStringLiteral("Accounts Used"), this);
     auto* usedLayout = new QVBoxLayout(used);
     usedLayout->addWidget(lbAccounts, 1);
+    usedLayout->addWidget(ProgBar);
     usedLayout->addWidget(btnPrintAccounts);
 
     auto* names = new QGroupBox(QStringLiteral(" Print names with selected account "), this);
@@ -100,8 +106,10 @@ void TScanAccountsForm::Scan()
 {
     lbAccounts->clear();
     accounts_.clear();
+    qel::ui::showProgress(*ProgBar, 0, 0);
     guarded([this] { accounts_ = contribrepairs::AccountsUsed(connection_); });
     lbAccounts->addItems(accounts_);
+    qel::ui::showFinished(*ProgBar);
 }
 
 void TScanAccountsForm::PrintAccountsClick()
@@ -151,8 +159,11 @@ void TScanAccountsForm::ChangeAccountsClick()
     const QString question = QStringLiteral("Change the account of %1 from \"%2\" to \"%3\"?")
                                  .arg(countOf(count, QStringLiteral("split"), QStringLiteral("splits")), account, newName);
     int changed = 0;
-    if (!qel::ui::confirmAndRun(Caption, question,
-                                [&] { changed = contribrepairs::RenameAccount(connection_, account, newName); }))
+    if (!qel::ui::confirmAndRun(Caption, question, [&] {
+            qel::ui::showProgress(*ProgBar, 0, 0);
+            changed = contribrepairs::RenameAccount(connection_, account, newName);
+            qel::ui::showProgress(*ProgBar, changed, changed);
+        }))
         return;
     edNewAccount->clear();
     Scan();

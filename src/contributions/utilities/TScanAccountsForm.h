@@ -12,6 +12,7 @@ class DateEdit;
 }
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 namespace qel::db {
@@ -35,6 +36,7 @@ public:
     qel::report::RunOptions ListOutput;
 
     QListWidget* lbAccounts = nullptr;
+    QProgressBar* ProgBar = nullptr;
     QPushButton* btnPrintAccounts = nullptr;
     qel::ui::DateEdit* dtFrom = nullptr;
     qel::ui::DateEdit* dtTo = nullptr;

@@ -79,7 +79,7 @@ TQELMainForm::TQELMainForm(TQELLoginForm* loginForm, QWidget* parent)
 
     menu_ = new TQELMainMenu(this);
     setCentralWidget(new QWidget(this));
-    resize(1000, 700);
+    resize(1000, 680);
 
     buildStatusBar();
     wireMenu();
@@ -497,6 +497,8 @@ TQELMainForm::ConnectResult TQELMainForm::SetDataPath()
     SuperUser = rights_.SuperUser;
     ContribRights = rights_.ContribRights;
     ApplyMenuRights(*menu_, rights_);
+    // The set is open: the status bar names it before any window of the login comes up.
+    RefreshStatusBar();
     if (loggedInWithDefaultPassword_)
         askForOwnPassword();
     return ConnectResult::Connected;

@@ -3,6 +3,7 @@
 #include "maintenance/conversion/CaseChange.h"
 #include "maintenance/frame/BulkChange.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/WorkingSigns.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -73,7 +74,13 @@ void TCaseConversionForm::ConvertButtonClick()
         accept();
         return;
     }
-    ProgressLabel->show();
+    const auto total = [&change] { return change.counted(0) + change.counted(1); };
+    change.setStepStarting([&](size_t step, qint64 rowsBefore) {
+        const bool people = !steps.households || step > 0;
+        qel::ui::showWorking(*ProgressLabel, people ? QStringLiteral("Converting individual information...")
+                                                    : QStringLiteral("Converting family information..."));
+        qel::ui::showProgress(*ProgBar, rowsBefore, total());
+    });
     // Names and addresses lose their capitals for good: the question names what changes and
     // Enter answers No.
     const auto outcome = change.run(

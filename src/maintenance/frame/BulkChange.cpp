@@ -130,8 +130,13 @@ BulkChange::Outcome BulkChange::run(const QString& caption, const std::function<
     int written = 0;
     const bool done = qel::ui::runShowingErrors(caption, [&] {
         db::Transaction work(connection_);
-        for (const Step& step : steps_)
-            written += apply(step);
+        qint64 before = 0;
+        for (size_t step = 0; step < steps_.size(); ++step) {
+            if (starting_)
+                starting_(step, before);
+            written += apply(steps_[step]);
+            before += counts_[step];
+        }
         work.commit();
     });
     if (!done)

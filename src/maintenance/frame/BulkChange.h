@@ -65,6 +65,9 @@ public:
                 qel::ui::Buttons buttons = qel::ui::Buttons::YesNo);
     // Rows changed by the last run.
     int changed() const { return changed_; }
+    // Called before each step runs, with the step and the rows of the steps before it, so that a
+    // window can say which part of the change is under way.
+    void setStepStarting(std::function<void(size_t step, qint64 rowsBefore)> starting) { starting_ = std::move(starting); }
 
 private:
     struct Step {
@@ -85,6 +88,7 @@ private:
     db::Connection& connection_;
     std::vector<Step> steps_;
     std::vector<qint64> counts_;
+    std::function<void(size_t, qint64)> starting_;
     int changed_ = 0;
 };
 

@@ -31,7 +31,8 @@ public:
                                const std::optional<qel::report::PrinterChoice>& printer = std::nullopt);
 
     // The same for a window that offers the destinations its own way; `preview`, when given, shows
-    // the pages in place of the preview window.
+    // the pages in place of the preview window. A file is offered as `fileTitle` in the home folder,
+    // or where `fileTitle` says when it is a whole path.
     static qel::report::RunResult RunTo(qel::report::Destination destination, const QString& caption, const QString& title,
                                         const QString& fileTitle, const qel::report::PageSetup& page,
                                         const qel::report::ReportRun::Body& body,

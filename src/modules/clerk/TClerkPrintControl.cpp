@@ -31,7 +31,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -413,8 +415,13 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
     const qel::report::Destination destination = rbPrinter->isChecked()  ? qel::report::Destination::Printer
                                                  : rbScreen->isChecked() ? qel::report::Destination::Preview
                                                                          : qel::report::Destination::PdfFile;
+    // The report's file is offered in the data folder, beside the clerk's settings.
+    const QString dataFolder = qel::core::DataPath.str();
+    const QString fileTitle = dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()
+                                  ? QStringLiteral("Clerk")
+                                  : QDir(dataFolder).filePath(QStringLiteral("Clerk"));
     LastRun = OutputDestinationBox::RunTo(
-        destination, Caption, QStringLiteral("QEL Clerk Report Preview"), QStringLiteral("Clerk"), page,
+        destination, Caption, QStringLiteral("QEL Clerk Report Preview"), fileTitle, page,
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             currentRun_ = &run;
             const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });

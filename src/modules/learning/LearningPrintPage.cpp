@@ -76,6 +76,9 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     };
 
     PageHeadlineEdit = named(new QLineEdit(this), "PageHeadlineEdit");
+    // The longest headline the page writes itself shows whole.
+    PageHeadlineEdit->setMinimumWidth(PageHeadlineEdit->fontMetrics().horizontalAdvance(QStringLiteral("All Learning Experiences"))
+                                      + 4 * PageHeadlineEdit->fontMetrics().averageCharWidth());
     pShadeSpin = named(new QSpinBox(this), "pShadeSpin");
     pShadeSpin->setRange(1, 99);
     pShadeSpin->setValue(2);
@@ -116,11 +119,17 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     cbPrintTeacher = named(new QCheckBox(QStringLiteral("Print Teacher"), SelectFieldsBox), "cbPrintTeacher");
     cbPrintDate = named(new QCheckBox(QStringLiteral("Print Date"), SelectFieldsBox), "cbPrintDate");
     cbPrintResponse = named(new QCheckBox(QStringLiteral("Print Response"), SelectFieldsBox), "cbPrintResponse");
-    auto* columns = new QHBoxLayout(SelectFieldsBox);
+    auto* columns = new QGridLayout(SelectFieldsBox);
+    int at = 0;
     for (QCheckBox* box : {cbPrintTopic, cbPrintTeacher, cbPrintDate, cbPrintResponse}) {
         box->setChecked(true);
-        columns->addWidget(box);
+        columns->addWidget(box, at / 2, at % 2);
+        ++at;
     }
+    // Its room stays kept while it is hidden: the page does not re-lay itself when it shows.
+    QSizePolicy keepRoom = SelectFieldsBox->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    SelectFieldsBox->setSizePolicy(keepRoom);
     SelectFieldsBox->hide();
 
     Destination = new DestinationGroup(this, {.pdf = true, .disk = false});

@@ -40,6 +40,18 @@ Filter dateIs(const QString& field, const std::optional<QDate>& date)
     return date ? Filter::where(field, Op::Equal, *date) : Filter::where(field, Op::IsEmpty);
 }
 
+// The learning rows of a roster; `table` prefixes the field names ("l." in a join).
+Filter rosterRows(const RosterChoice& choice, const QString& table)
+{
+    Filter rows = Filter::where(table + QStringLiteral("Experience"), Op::Equal, choice.values.experience)
+                  && Filter::where(table + QStringLiteral("Topic"), Op::Equal, choice.values.topic);
+    if (choice.selectTeacher)
+        rows = rows && Filter::where(table + QStringLiteral("Teacher"), Op::Equal, choice.values.teacher);
+    if (choice.selectDate)
+        rows = rows && dateIs(table + QStringLiteral("Date"), choice.values.date);
+    return rows;
+}
+
 qel::db::RowSet personRows(qel::db::Connection& connection, qint32 indivId, const QString& experience)
 {
     return qel::db::RowSet(connection, learningDef(),
@@ -155,12 +167,7 @@ QStringList FindNamesAlreadyEntered(qel::db::Connection& connection, const Learn
 
 void SetRosterStatement(qel::db::Connection& connection, qel::db::Query& roster, const RosterChoice& choice)
 {
-    Filter where = Filter::where(QStringLiteral("l.Experience"), Op::Equal, choice.values.experience)
-                   && Filter::where(QStringLiteral("l.Topic"), Op::Equal, choice.values.topic);
-    if (choice.selectTeacher)
-        where = where && Filter::where(QStringLiteral("l.Teacher"), Op::Equal, choice.values.teacher);
-    if (choice.selectDate)
-        where = where && dateIs(QStringLiteral("l.Date"), choice.values.date);
+    const Filter where = rosterRows(choice, QStringLiteral("l."));
     qel::db::Select select(connection, QStringLiteral("Individuals"), QStringLiteral("i"));
     select.join(Learning, QStringLiteral("l"), IndivId, QStringLiteral("i.Indiv ID Num"))
         .column(QStringLiteral("i.Last Name"))
@@ -186,6 +193,18 @@ bool MarkRosterRow(qel::db::Connection& connection, qint32 clId, const RosterMar
     return qel::db::RowSet(connection, learningDef(), Filter::where(QStringLiteral("CL ID Num"), Op::Equal, clId))
                .update(set)
            > 0;
+}
+
+EarlierMarks RosterEarlierMarks(qel::db::Connection& connection, const RosterChoice& choice, bool savesDate)
+{
+    const Filter roster = rosterRows(choice, QString());
+    const auto holds = [&](const Filter& what) {
+        return qel::db::RowSet(connection, learningDef(), roster && what).count() > 0;
+    };
+    EarlierMarks marks;
+    marks.responses = holds(Filter::where(QStringLiteral("Response"), Op::IsNotEmpty));
+    marks.dates = savesDate && holds(!dateIs(QStringLiteral("Date"), choice.values.date));
+    return marks;
 }
 
 bool AddNameToRoster(qel::db::Connection& connection, qint32 indivId, const QString& experience)

@@ -80,6 +80,15 @@ struct RosterMark {
 };
 bool MarkRosterRow(qel::db::Connection& connection, qint32 clId, const RosterMark& mark);
 
+// What marking the roster of `choice` would replace in rows that hold it already: a response,
+// and (when the date is saved) another date.
+struct EarlierMarks {
+    bool responses = false;
+    bool dates = false;
+    bool any() const { return responses || dates; }
+};
+EarlierMarks RosterEarlierMarks(qel::db::Connection& connection, const RosterChoice& choice, bool savesDate);
+
 // Adds a person to the roster of an experience with a row per topic; false (nothing added) when
 // the person already has rows of the experience.
 bool AddNameToRoster(qel::db::Connection& connection, qint32 indivId, const QString& experience);

@@ -17,6 +17,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -119,9 +120,11 @@ TLearningForm::TLearningForm(qel::db::Connection& connection, qint32 startIndivI
 
     bnLearningGrid->setTable(learning(), {ExperienceField, TopicField, TeacherField, DateField, ResponseField,
                                           QStringLiteral("Sequence")});
-    for (const auto& [field, chars] : {std::pair{"Experience", 31}, {"Topic", 29}, {"Teacher", 30}, {"Date", 14},
-                                       {"Response", 21}, {"Sequence", 10}})
+    // Narrow enough that every column, "Sequence" the last, shows beside the names.
+    for (const auto& [field, chars] : {std::pair{"Experience", 22}, {"Topic", 22}, {"Teacher", 18}, {"Date", 11},
+                                       {"Response", 13}, {"Sequence", 9}})
         bnLearningGrid->setColumnWidthChars(QString::fromLatin1(field), chars);
+    qel::ui::showEveryColumn(*bnLearningGrid);
     bnLearningGrid->setPickColumn(TopicField, {}, false);
     bnLearningGrid->setLookupColumn(TeacherField, [this] { bnTeacherLookupDropDown(); });
     bnLearningGrid->setDateColumn(DateField, qel::text::pastCenturyStart());
@@ -661,6 +664,7 @@ void TLearningForm::brGetRosterButtonClick()
         return;
     }
     SetRosterStatement(connection_, roster_, {values, rbSelectTeacher->isChecked(), rbSelectDate->isChecked()});
+    rosterMarked_ = false;
     brRoster->setQuery(roster_, {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 20}, {1, 20}, {2, 6}})
         brRoster->NamesList()->setColumnWidthChars(column, chars);
@@ -678,6 +682,11 @@ void TLearningForm::brMarkForRosterButtonClick()
         mark.teacher = values.teacher;
     if (rbSaveDate->isChecked())
         mark.date = values.date;
+    if (!rosterMarked_ && !MayReplaceEarlierMarks(values)) {
+        brRoster->FocusSearch();
+        return;
+    }
+    rosterMarked_ = true;
     const QString name = personName(roster_);
     const auto place = roster_.bookmark();
     learning().checkBrowseMode();
@@ -689,6 +698,23 @@ void TLearningForm::brMarkForRosterButtonClick()
     roster_.next();
     brRoster->ClearSearchKeepRow();
     brRoster->FocusSearch();
+}
+
+bool TLearningForm::MayReplaceEarlierMarks(const LearningValues& values)
+{
+    const EarlierMarks earlier = RosterEarlierMarks(
+        connection_, {values, rbSelectTeacher->isChecked(), rbSelectDate->isChecked()}, rbSaveDate->isChecked());
+    if (!earlier.any())
+        return true;
+    const QString what = earlier.dates && earlier.responses ? QStringLiteral("date and response")
+                         : earlier.dates                    ? QStringLiteral("date")
+                                                            : QStringLiteral("response");
+    return qel::ui::prompts().confirm(CaptionText,
+                                      QStringLiteral("Marking a name replaces the %1 its row of this roster holds "
+                                                     "already. Go on?")
+                                          .arg(what),
+                                      qel::ui::Buttons::YesNo)
+           == qel::ui::Answer::Yes;
 }
 
 void TLearningForm::brAddNewNameToRosterButtonClick()

@@ -182,11 +182,15 @@ private:
     void topicChosen(QComboBox* experience, QComboBox* topic, QLineEdit* teacher, qel::ui::DateEdit* date,
                      QComboBox* response);
     bool mayMark(const QString& experience, const QString& topic);
+    // Before the first mark of a roster whose rows hold a response or another date: marking
+    // replaces them; true when the user goes on.
+    bool MayReplaceEarlierMarks(const qel::modules::LearningValues& values);
     void focusLearningGrid(const QString& field);
 
     qel::db::Connection& connection_;
     qint32 startIndivId_;
     qel::db::Query roster_;
+    bool rosterMarked_ = false;
     std::unique_ptr<qel::ui::FieldBinder> learningRow_;
     std::unique_ptr<qel::ui::FieldBinder> templateRow_;
     std::unique_ptr<qel::ui::FieldBinder> topicRow_;

@@ -89,7 +89,7 @@ void TLearningForm::buildWindow()
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
-    resize(1000, 700);
+    resize(1000, 680);
 }
 
 QWidget* TLearningForm::buildByNamePage()

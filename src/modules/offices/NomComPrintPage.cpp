@@ -11,6 +11,7 @@
 #include "printing/outputs/ExportFile.h"
 #include "printing/run/PrintStatusWidgets.h"
 #include "platform/db/Table.h"
+#include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedSpinBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -48,6 +49,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     , connection_(connection)
 {
     setObjectName(QStringLiteral("PrintPage"));
+    PreviewHandler = qel::report::showMaximisedPreview;
     PickOffices = [this]() -> std::optional<QStringList> {
         TpnPickFromMenuForm pick(this);
         if (pick.Execute(2) != QDialog::Accepted)

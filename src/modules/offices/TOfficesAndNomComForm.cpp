@@ -25,6 +25,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
@@ -135,6 +136,7 @@ TOfficesAndNomComForm::TOfficesAndNomComForm(qel::db::Connection& connection, QW
                                QStringLiteral("Title"), QStringLiteral("Suffix")});
     for (const auto& [column, chars] : {std::pair{0, 18}, {1, 18}, {2, 18}, {3, 10}, {4, 6}})
         NamesList->setColumnWidthChars(column, chars);
+    qel::ui::showEveryColumn(*NamesList);
 
     ComIDGrid->setTable(*DM->tbNomComID, {QStringLiteral("Comm Title"), QStringLiteral("Leader"),
                                           QStringLiteral("Secretary"), QStringLiteral("Pastor")},

@@ -22,6 +22,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/FocusOnInsert.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
@@ -138,6 +139,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
                                                   QStringLiteral("Group Name"), PlaceField});
     for (const auto& [column, chars] : {std::pair{0, 12}, {1, 10}, {2, 10}, {3, 30}, {4, 30}})
         ReservationsGrid->setColumnWidthChars(column, chars);
+    qel::ui::showEveryColumn(*ReservationsGrid);
     ResBlackoutsGrid->setDataset(Blackouts(), {QStringLiteral("Day"), QStringLiteral("Time Start"), QStringLiteral("Time End")});
     BlackoutsGrid->setTable(Blackouts(), {QStringLiteral("Day"), QStringLiteral("Time Start"), QStringLiteral("Time End")});
     QList<qel::ui::EditableGrid::MappedChoice> days;

@@ -19,6 +19,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
+#include "platform/ui/GridWidth.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
@@ -98,6 +99,9 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     });
     Names->setTable(people(), {QStringLiteral("Last Name"), QStringLiteral("Goes By"), QStringLiteral("Middle Name"),
                                QStringLiteral("Suffix")});
+    for (const auto& [column, chars] : {std::pair{0, 18}, {1, 14}, {2, 14}, {3, 6}})
+        Names->NamesList()->setColumnWidthChars(column, chars);
+    qel::ui::showEveryColumn(*Names->NamesList());
     fillSchools();
 
     connect(rbBoth, &QRadioButton::clicked, this, [this] { guarded([this] { SetGroup(grAllChildren); }); });

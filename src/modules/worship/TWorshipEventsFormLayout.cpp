@@ -65,7 +65,7 @@ void TWorshipEventsForm::buildWindow()
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
-    resize(1100, 700);
+    resize(1100, 680);
 }
 
 QWidget* TWorshipEventsForm::buildEventsPage()

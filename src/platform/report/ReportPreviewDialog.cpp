@@ -1,8 +1,12 @@
 #include "platform/report/ReportPreviewDialog.h"
 
+#include <QApplication>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include "platform/report/PrinterOutput.h"
+#include "platform/ui/ModalShow.h"
 
 namespace qel::report {
 
@@ -20,6 +24,24 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> d
     printer()->setFullPage(true);
     printer()->setDocName(windowTitle());
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::render);
+}
+
+void ReportPreviewDialog::setMaximisedAtActualSize()
+{
+    if (const QScreen* shown = screen())
+        setGeometry(shown->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (auto* pages = findChild<QPrintPreviewWidget*>()) {
+        pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        pages->setZoomFactor(1.0);
+    }
+}
+
+void showMaximisedPreview(std::shared_ptr<const ReportDocument> document, const QString& title)
+{
+    ReportPreviewDialog dialog(std::move(document), title, QApplication::activeWindow());
+    dialog.setMaximisedAtActualSize();
+    qel::ui::showModal(dialog);
 }
 
 void ReportPreviewDialog::render(QPrinter* printer)

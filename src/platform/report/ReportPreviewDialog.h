@@ -20,6 +20,8 @@ public:
     ReportPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title, QWidget* parent = nullptr);
 
     const ReportDocument& document() const { return *document_; }
+    // Opens over the whole screen at 100 % (full size also where no window manager maximises).
+    void setMaximisedAtActualSize();
     // The result of the last rendering (to the preview or the printer).
     bool lastRenderOk() const { return lastRenderOk_; }
 
@@ -31,5 +33,8 @@ private:
     PageOverride override_;
     bool lastRenderOk_ = false;
 };
+
+// A preview handler of a report run: the preview modal, maximised at 100 %.
+void showMaximisedPreview(std::shared_ptr<const ReportDocument> document, const QString& title);
 
 } // namespace qel::report

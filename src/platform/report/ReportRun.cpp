@@ -14,6 +14,7 @@
 #include "platform/report/RtfWriter.h"
 #include "platform/report/TextWriter.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalShow.h"
 
 namespace qel::report {
 
@@ -24,7 +25,7 @@ constexpr qint64 kEventIntervalMs = 50;
 void showPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title)
 {
     ReportPreviewDialog dialog(std::move(document), title, QApplication::activeWindow());
-    dialog.exec();
+    qel::ui::showModal(dialog);
 }
 
 std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, int pageCount)

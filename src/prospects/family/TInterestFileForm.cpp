@@ -21,6 +21,7 @@
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/ScrollingPage.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/record/TInterestFilePickFromMenuForm.h"
 #include "prospects/transfer/TifDeleteFamilyForm.h"
@@ -100,7 +101,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
 
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));
-    auto* familyPage = new QWidget(Pages);
+    auto* familyPage = new QWidget;
     auto* page = new QVBoxLayout(familyPage);
     page->addWidget(buildFamilyBlock());
     NamePages = new QTabBar(familyPage);
@@ -119,13 +120,14 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     lower->addWidget(buildProspectBlock(), 1);
     page->addLayout(lower, 1);
     page->addWidget(buildButtons());
-    Pages->addTab(familyPage, QStringLiteral("Family Information"));
+    Pages->addTab(new qel::ui::ScrollingPage(familyPage, Pages), QStringLiteral("Family Information"));
     PrintPage = new TInterestFilePrintPage(DM->QELDatabase(), Pages);
     Pages->addTab(PrintPage, QStringLiteral("Print Interests"));
     connect(Pages, &QTabWidget::currentChanged, this, &TInterestFileForm::PageControl1Change);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Pages);
+    qel::ui::resizeWithinScreen(*this);
 
     bindControls();
     connectControls();

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace qel::core;
 using qel::ui::ComboValue;
@@ -253,8 +254,13 @@ QWidget* TInterestFileForm::buildProspectBlock()
 QWidget* TInterestFileForm::buildButtons()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows, the household's buttons over the person's, so that the window fits a small screen.
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* familyRow = new QHBoxLayout;
+    auto* personRow = new QHBoxLayout;
+    rows->addLayout(familyRow);
+    rows->addLayout(personRow);
     FindFamilyButton = qel::ui::namedButton(bar, QStringLiteral("FindFamilyButton"), QStringLiteral("Find &family"));
     FindIndividualButton =
         qel::ui::namedButton(bar, QStringLiteral("FindIndividualButton"), QStringLiteral("Find &individual"));
@@ -297,11 +303,14 @@ QWidget* TInterestFileForm::buildButtons()
     HelpButton = qel::ui::namedButton(bar, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{FindFamilyButton, FindIndividualButton, FamilyPictureButton,
-                                                      MapButton, AddFamilyMemberButton, VideoButton, sbReorderTabs,
-                                                      sbPrintEnv, sbIndivPicture, VisitsButton, FlexButton})
-        row->addWidget(w);
-    row->addStretch(1);
-    row->addWidget(HelpButton);
+                                                      MapButton, VideoButton})
+        familyRow->addWidget(w);
+    familyRow->addStretch(1);
+    familyRow->addWidget(HelpButton);
+    for (QWidget* w : std::initializer_list<QWidget*>{AddFamilyMemberButton, sbReorderTabs, sbPrintEnv, sbIndivPicture,
+                                                      VisitsButton, FlexButton})
+        personRow->addWidget(w);
+    personRow->addStretch(1);
     return bar;
 }
 

@@ -149,6 +149,24 @@ protected:
         GlobalLocalPreferences.setStartupFunction(0);
     }
 
+    // "admin" logs in with the set's default password, as on a new set; returns that password.
+    QString giveAdminTheDefaultPassword()
+    {
+        const QString defaultPassword = QStringLiteral("lumenrod");
+        {
+            qel::db::Connection db;
+            set_.open(db);
+            DataSetUsers users(db);
+            if (!users.groupOfUser(QStringLiteral("admin")))
+                users.addUser(QStringLiteral("admin"), defaultPassword, QStringLiteral("Administrative"));
+            else
+                users.changePassword(QStringLiteral("admin"), defaultPassword);
+        }
+        form_->SetDefaultAdminPassword(defaultPassword);
+        GlobalLocalPreferences.setStartupFunction(0);
+        return defaultPassword;
+    }
+
     void execute(const QString& sql, const QVariantList& values = {})
     {
         qel::db::Connection db;
@@ -374,20 +392,24 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 0/0"));
 }
 
+TEST_P(TQELMainFormTest, TheStatusBarNamesTheSetOnceTheFirstLoginOpensIt)
+{
+    const QString defaultPassword = giveAdminTheDefaultPassword();
+    ASSERT_EQ(form_->FilePanel->text(), QStringLiteral("No Data Files Installed Yet!"));
+
+    ScriptedPrompts prompts;
+    QString filePanel;
+    qel::test::whenModalShows([&](QWidget*) { filePanel = form_->FilePanel->text(); }, QDialog::Rejected);
+    logins_ = {Credentials{QStringLiteral("admin"), defaultPassword}};
+    form_->FormActivate();
+    EXPECT_EQ(filePanel, QStringLiteral("File in Use : Sample Church"))
+        << "the window that asks for an own password comes after the login opened the set";
+    EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church"));
+}
+
 TEST_P(TQELMainFormTest, TheDefaultPasswordAsksForAnOwnOneBeforeAnythingElse)
 {
-    const QString defaultPassword = QStringLiteral("lumenrod");
-    {
-        qel::db::Connection db;
-        set_.open(db);
-        DataSetUsers users(db);
-        if (!users.groupOfUser(QStringLiteral("admin")))
-            users.addUser(QStringLiteral("admin"), defaultPassword, QStringLiteral("Administrative"));
-        else
-            users.changePassword(QStringLiteral("admin"), defaultPassword);
-    }
-    form_->SetDefaultAdminPassword(defaultPassword);
-    GlobalLocalPreferences.setStartupFunction(0);
+    const QString defaultPassword = giveAdminTheDefaultPassword();
 
     ScriptedPrompts prompts;
     QString shown;

@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,6 +282,20 @@ TEST_P(ClerkWindowsTest, PageTwoSavesJoiningDataWithTheDayOfTheChange)
     EXPECT_TRUE(window->FormClose());
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Joining Specifics\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = 5")).toString(),
               QStringLiteral("by letter"));
+}
+
+TEST_P(ClerkWindowsTest, TheReportFileIsOfferedInTheDataFolder)
+{
+    auto window = clerkWindow();
+    addPerson(QStringLiteral("New"), QStringLiteral("Nell"), QStringLiteral("Active Member"), QDate(2009, 5, 1),
+              {{QStringLiteral("Joining Method"), QStringLiteral("Transfer")}});
+    window->rbPdf->setChecked(true);
+    prompts.thenChooseSaveFile(std::nullopt);
+    window->BeginPrintingButtonClick();
+    ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
+    const QFileInfo offered(prompts.shown(Kind::SaveFile).front().start);
+    EXPECT_EQ(QDir(offered.absolutePath()), QDir(qel::core::DataPath.str()));
+    EXPECT_EQ(offered.fileName(), QStringLiteral("Clerk.pdf"));
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +42,18 @@ protected:
     {
         box->setCurrentIndex(box->findText(text));
         ASSERT_GE(box->currentIndex(), 0) << qPrintable(text);
+    }
+
+    // The window shown on "By Roster" with the roster of a topic of the Pastor's Class.
+    static void openRoster(TLearningForm& form, const QString& topic)
+    {
+        form.show();
+        form.LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
+        choose(form.brExpLookup, PastorsClass);
+        form.brExpLookupCloseUp();
+        choose(form.brTopicLookup, topic);
+        form.brTopicLookupCloseUp();
+        form.brGetRosterButtonClick();
     }
 
     qel::db::Table& learning() { return *dm->tbLearning; }
@@ -168,19 +183,14 @@ TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
     addRow(6, PastorsClass, "Sacraments", "Sue Baker");
     addRow(1, PastorsClass, "Sacraments", "Sue Baker", {}, "Absent");
     auto form = window();
-    form->show();
-    form->LearningNotebook->setCurrentIndex(TLearningForm::pgByRoster);
-    choose(form->brExpLookup, PastorsClass);
-    form->brExpLookupCloseUp();
-    choose(form->brTopicLookup, QStringLiteral("Sacraments"));
-    form->brTopicLookupCloseUp();
-    form->brGetRosterButtonClick();
+    openRoster(*form, QStringLiteral("Sacraments"));
     ASSERT_EQ(form->RosterQuery().recordCount(), 2);
     EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Anderson"));
     // Save teacher and save date: both written; an empty response empties the row's.
     form->brTeacherEdit->setText(QStringLiteral("Jim O'Brien"));
     form->brDateEdit->setDate(QDate(2009, 9, 20));
     form->brResponseCombo->setEditText(QString());
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("replaces the response"));
     QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
     EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Sacraments|Jim O'Brien|2009-09-20|"});
     EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Carter"));
@@ -202,6 +212,46 @@ TEST_P(LearningWindowTest, RosterResponsesAndAddingANewName)
     // Leaving the page closes the roster.
     form->LearningNotebook->setCurrentIndex(TLearningForm::pgByName);
     EXPECT_FALSE(form->RosterQuery().isOpen());
+}
+
+TEST_P(LearningWindowTest, TheFirstMarkOfARosterSaysWhatItReplaces)
+{
+    addRow(6, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13));
+    addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 6), "Excused");
+    auto form = window();
+    openRoster(*form, QStringLiteral("Creeds"));
+    ASSERT_EQ(form->RosterQuery().recordCount(), 2);
+    form->brDateEdit->setDate(QDate(2009, 9, 13));
+    form->brResponseCombo->setEditText(QStringLiteral("Attended"));
+
+    // Stop: nothing is written and the roster stays on Bob.
+    prompts.thenAnswer(Answer::No, QStringLiteral("Marking a name replaces the date and response its row of this roster "
+                                                  "holds already. Go on?"));
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-06|Excused"});
+    EXPECT_EQ(form->RosterQuery().value(QStringLiteral("Last Name")).toString(), QStringLiteral("Anderson"));
+    EXPECT_TRUE(form->brNamesEnteredMemo->toPlainText().isEmpty());
+
+    // Go on: the first mark is made, and the next asks no more.
+    prompts.thenAnswer(Answer::Yes, QStringLiteral("replaces the date and response"));
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    QTest::keyClick(form->brRoster->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(rowsOf(1, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
+    EXPECT_EQ(rowsOf(6, PastorsClass), QStringList{"Creeds|Jim O'Brien|2009-09-13|Attended"});
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+
+    // A roster whose rows hold nothing to replace asks nothing.
+    form->brResponseCombo->setEditText(QString());
+    form->rbSelectDate->setChecked(true);
+    addRow(4, PastorsClass, "Church History", "Jim O'Brien");
+    choose(form->brTopicLookup, QStringLiteral("Church History"));
+    form->brTopicLookupCloseUp();
+    form->brDateEdit->setDate(QDate());
+    form->brGetRosterButtonClick();
+    ASSERT_EQ(form->RosterQuery().recordCount(), 1);
+    form->brMarkForRosterButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Confirmation), 2);
+    EXPECT_EQ(form->brNamesEnteredMemo->toPlainText().split(QLatin1Char('\n')).size(), 3);
 }
 
 TEST_P(LearningWindowTest, ErasingAnExperienceKeepsItsTemplate)
@@ -259,6 +309,29 @@ TEST_P(LearningWindowTest, TheLearningOnlyGroupAddsNoNames)
     auto form = window();
     EXPECT_FALSE(form->AddButton->isEnabled());
     db.setAccessPolicy(nullptr);
+}
+
+TEST_P(LearningWindowTest, ThePrintPageShowsItsHeadlineWholeAndKeepsItsButtonsInPlace)
+{
+    auto form = window(1);
+    form->show();
+    form->LearningNotebook->setCurrentWidget(form->PrintPage);
+    QCoreApplication::processEvents();
+    LearningPrintPage& page = *form->PrintPage;
+    page.OutputFormCombo->setCurrentIndex(0);
+    QLineEdit* headline = page.PageHeadlineEdit;
+    ASSERT_EQ(headline->text(), QStringLiteral("All Learning Experiences"));
+    EXPECT_GE(headline->width() - 2 * headline->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4,
+              headline->fontMetrics().horizontalAdvance(headline->text()));
+
+    const QPoint begin = page.BeginPrintingButton->mapTo(form.get(), QPoint());
+    const QSize size = form->size();
+    page.OutputFormCombo->setCurrentIndex(page.OutputFormCombo->findText(QStringLiteral("List names by experience")));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.SelectFieldsBox->isVisible());
+    EXPECT_EQ(page.BeginPrintingButton->mapTo(form.get(), QPoint()), begin);
+    EXPECT_EQ(form->size(), size);
+    EXPECT_TRUE(form->FormClose());
 }
 
 } // namespace

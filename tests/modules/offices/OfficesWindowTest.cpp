@@ -1,5 +1,6 @@
 #include "OfficesSet.h"
 
+#include "modules/offices/NomComPrintPage.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "members/records/RecordNavigator.h"
@@ -8,11 +9,14 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/ModalShow.h"
 #include "support/ActiveWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -292,6 +296,28 @@ TEST_P(OfficesWindowTest, AGroupThatMayNotPostSeesTheEditingCommandsGreyed)
     EXPECT_FALSE(form->ClearAllButton->isEnabled());
     EXPECT_TRUE(form->OffsNav->button(RecordNavigator::nbInsert)->isHidden());
     db.setAccessPolicy(nullptr);
+}
+
+TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
+{
+    auto form = window();
+    NomComPrintPage& page = *form->PrintPage;
+    page.OutputFormCombo->setCurrentIndex(NomComPrintPage::ofFullCommittee);
+    page.rbScreen->setChecked(true);
+    int shown = 0;
+    const qel::ui::ModalShowOverride preview([&](QDialog& dialog) {
+        ++shown;
+        EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        EXPECT_NE(pages, nullptr);
+        if (pages) {
+            EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::CustomZoom);
+            EXPECT_DOUBLE_EQ(pages->zoomFactor(), 1.0);
+        }
+        return int(QDialog::Accepted);
+    });
+    page.BeginPrintingButtonClick();
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
