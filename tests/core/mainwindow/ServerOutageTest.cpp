@@ -77,7 +77,6 @@ protected:
         form.reset();
         ConfigurationTable().Close();
         set.reset();
-        qel::test::dropServerTemplate();
     }
 
     // A user's action: whatever fails is shown as the windows show it.
