@@ -4,8 +4,28 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+namespace {
+
+// The build lists each program's cases to register them one by one with ctest, where no display
+// may be: listing runs no case, so it needs no application.
+bool onlyListing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (onlyListing(argc, argv)) {
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QELTests"));
     qel::core::SetPasswordHashCost(qel::test::QuickPasswordHashCost);
