@@ -113,14 +113,14 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("was lost"))) << qPrintable(prompts.lastText());
 
     // A later action while it is away says so, once.
-    QThread::msleep(600);
+    QThread::msleep(600); // past the half second in which failures right behind the first box show none
     EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be reached"))) << qPrintable(prompts.lastText());
 
     // Back: the next action connects again and works, writes included.
     ASSERT_TRUE(server.start());
-    QThread::msleep(qel::db::Connection::ReconnectPauseMs);
+    QThread::msleep(qel::db::Connection::ReconnectPauseMs); // a lost connection tries again only after its pause
     EXPECT_TRUE(act([&] { DM->tbFamilyInfo->refresh(); }));
     EXPECT_TRUE(act([&] { renameFirstFamily(QStringLiteral("Back")); }));
     EXPECT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());
