@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -37,8 +38,11 @@ protected:
     {
         if (!server.create())
             GTEST_SKIP() << qPrintable(server.error());
-        // Sets of this program go to the server of its own.
+        // Sets of this test go to the server of its own, until it ends.
+        if (qEnvironmentVariableIsSet("QEL_TEST_PG"))
+            sharedServer = qgetenv("QEL_TEST_PG");
         qputenv("QEL_TEST_PG", server.testServerName().toUtf8());
+        ownServerNamed = true;
         set = std::make_unique<qel::test::DataSetFixture>(qel::test::Backend::PostgreSQL);
         ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
         ASSERT_TRUE(set->seedSmallCongregation()) << qPrintable(set->error());
@@ -77,6 +81,12 @@ protected:
         form.reset();
         ConfigurationTable().Close();
         set.reset();
+        if (!ownServerNamed)
+            return;
+        if (sharedServer)
+            qputenv("QEL_TEST_PG", *sharedServer);
+        else
+            qunsetenv("QEL_TEST_PG");
     }
 
     // A user's action: whatever fails is shown as the windows show it.
@@ -91,6 +101,8 @@ protected:
     }
 
     qel::test::PrivateServer server;
+    std::optional<QByteArray> sharedServer;
+    bool ownServerNamed = false;
     std::unique_ptr<qel::test::DataSetFixture> set;
     qel::test::TempFolder system;
     TQELLoginForm login;
