@@ -1,5 +1,7 @@
 # One helper per kind of target, so that each folder's CMakeLists.txt stays a few lines.
 
+include(GoogleTest)
+
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 # qel_add_library(<name> DEPENDS <libs...>)
@@ -16,6 +18,9 @@ function(qel_add_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${name} PRIVATE ${QEL_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    # Each library precompiles the common headers once: its flags (position-independent code, the
+    # Qt modules it links) differ from a program's, which a precompiled header must match.
+    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiled.h")
   else()
     # Headers only so far.
     add_library(${name} INTERFACE)
@@ -35,22 +40,53 @@ function(qel_add_program name)
 endfunction()
 
 # qel_add_tests(<prefix> LIBS <libs...>)
-# Every *Test.cpp below the calling folder becomes one test program, registered with ctest.
-# All run under the offscreen platform so that widget tests need no display.
+# Every *Test.cpp below the calling folder goes into one test program, <prefix>_tests, so that a
+# subsystem's tests link once. Each case is still its own ctest entry, "<prefix>.<Suite>.<Case>", found
+# by listing the program's cases after it is built, and runs in a process of its own under the
+# offscreen platform, so that widget tests need no display.
 function(qel_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
-  foreach(test_source IN LISTS tests)
-    get_filename_component(test_name "${test_source}" NAME_WE)
-    set(target "${prefix}_${test_name}")
-    add_executable(${target} "${test_source}")
-    target_compile_options(${target} PRIVATE ${QEL_WARNINGS})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} qel_testsupport GTest::gtest GTest::gmock)
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
-  endforeach()
+  if(NOT tests)
+    return()
+  endif()
+  set(target "${prefix}_tests")
+  add_executable(${target} ${tests})
+  # The test code itself is not optimised: it compiles in half the time, and the code under test
+  # keeps its optimised build in the libraries.
+  target_compile_options(${target} PRIVATE ${QEL_WARNINGS} -O0)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} qel_testsupport GTest::gtest GTest::gmock)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+  qel_precompile_test_headers(${target} tests)
+
+  gtest_discover_tests(${target} TEST_PREFIX "${prefix}." NO_PRETTY_TYPES NO_PRETTY_VALUES
+                       DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120)
+  # The discovered cases get their environment from a script ctest reads after the list of cases,
+  # since a list-valued property does not survive the discovery's own property passing.
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
+  file(WRITE "${script}"
+       "if(${target}_TESTS)\n"
+       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# qel_precompile_test_headers(<target> <kind>)
+# The programs of one kind (tests, benchmarks) share one precompiled header: the first program makes
+# it, the others reuse it. A precompiled header needs the same flags and definitions wherever it is
+# used, so the folders Qt's test library names to each program (for QFINDTESTDATA, which these
+# programs do not use) are made one: the tests' build folder, and no source folder.
+function(qel_precompile_test_headers target kind)
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR "${PROJECT_BINARY_DIR}/tests")
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_SOURCEDIR)
+  get_property(owner GLOBAL PROPERTY QEL_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QelPrecompiledTests.h")
+    set_property(GLOBAL PROPERTY QEL_PCH_OWNER_${kind} ${target})
+  endif()
 endfunction()
 
 # qel_add_benchmark(<name> LIBS <libs...>) for bench/<name>.cpp
@@ -58,5 +94,6 @@ function(qel_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  qel_precompile_test_headers(${name} benchmarks)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
 endfunction()

@@ -11,6 +11,7 @@
 #include "platform/zip/ZipArchive.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -28,35 +29,39 @@ QString dataTemplatePath()
 
 namespace {
 
-// The template's set on the test server, made once per test program: copying a database is much
-// faster than creating every table and index again for each test.
-std::unique_ptr<ScratchDatabase>& serverTemplate()
+// The template's set on the test server, named after the data template's contents. The first test
+// that needs it makes it and leaves it there for every later test of every test program (the
+// throwaway server goes with its folder): copying a database is much faster than creating every
+// table and index again, and each case runs in a process of its own.
+QString serverTemplate(const db::ServerAddress& server)
 {
-    static std::unique_ptr<ScratchDatabase> made;
-    return made;
-}
-
-const db::ServerAddress& serverTemplateAddress()
-{
-    std::unique_ptr<ScratchDatabase>& made = serverTemplate();
-    if (!made) {
-        auto database = std::make_unique<ScratchDatabase>();
+    static const QString name = [] {
+        QFile zip(dataTemplatePath());
+        if (!zip.open(QIODevice::ReadOnly))
+            throw db::ValidationError(QStringLiteral("the data template %1 cannot be read").arg(dataTemplatePath()));
+        return QStringLiteral("qel_template_")
+            + QString::fromLatin1(QCryptographicHash::hash(zip.readAll(), QCryptographicHash::Sha1).toHex().left(16));
+    }();
+    db::Connection admin;
+    admin.openServer(server);
+    // Test programs running side by side make it one at a time; the lock goes with the connection.
+    constexpr qint64 TemplateLock = 20090101;
+    admin.scalar(QStringLiteral("SELECT pg_advisory_lock(?)"), {TemplateLock});
+    if (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {name}).toInt() == 0) {
+        // Made under another name and renamed when whole, so that a test stopped halfway leaves no
+        // half-made template behind.
+        ScratchDatabase made;
         DataSetFixture local;
         if (!local.isValid())
             throw db::ValidationError(local.error());
-        database->create();
-        MoveSetToServer(local.dictionaryPath(), database->address());
-        made = std::move(database);
+        made.create();
+        MoveSetToServer(local.dictionaryPath(), made.address());
+        admin.exec(QStringLiteral("ALTER DATABASE ") + made.address().database + QStringLiteral(" RENAME TO ") + name);
     }
-    return made->address();
+    return name;
 }
 
 } // namespace
-
-void dropServerTemplate()
-{
-    serverTemplate().reset();
-}
 
 DataSetFixture::DataSetFixture(Backend backend) : backend_(backend)
 {
@@ -89,9 +94,9 @@ void DataSetFixture::putOnServer()
         return;
     }
     try {
-        const db::ServerAddress& from = serverTemplateAddress();
+        const QString from = serverTemplate(*testServer());
         server_ = std::make_unique<ScratchDatabase>();
-        server_->create(from.database);
+        server_->create(from);
         SetDatabase::WriteServerFile(SetDatabase::ServerFilePath(dictionaryPath()), server_->address());
         QFile::remove(dictionaryPath());
     } catch (const db::Error& e) {

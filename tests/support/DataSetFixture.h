@@ -66,7 +66,4 @@ private:
     std::optional<QString> previousServerConnection_;
 };
 
-// Drops the server copy of the template that network sets are made from (at the end of a test program).
-void dropServerTemplate();
-
 } // namespace qel::test

@@ -1,15 +1,34 @@
 // Shared entry point of every test program: one QApplication for widget and painter tests.
-#include "support/DataSetFixture.h"
+#include "support/QuickPasswordHashes.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+namespace {
+
+// The build lists each program's cases to register them one by one with ctest, where no display
+// may be: listing runs no case, so it needs no application.
+bool onlyListing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (onlyListing(argc, argv)) {
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QELTests"));
+    qel::core::SetPasswordHashCost(qel::test::QuickPasswordHashCost);
     ::testing::InitGoogleTest(&argc, argv);
-    const int failed = RUN_ALL_TESTS();
-    qel::test::dropServerTemplate();
-    return failed;
+    return RUN_ALL_TESTS();
 }

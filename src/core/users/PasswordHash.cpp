@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace qel::core {
 
@@ -15,7 +16,24 @@ void ensureSodium()
         throw std::runtime_error("The password library could not be initialised.");
 }
 
+PasswordHashCost& hashCost()
+{
+    static PasswordHashCost cost = ProgramPasswordHashCost();
+    return cost;
+}
+
 } // namespace
+
+const PasswordHashCost& ProgramPasswordHashCost()
+{
+    static const PasswordHashCost cost{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+    return cost;
+}
+
+PasswordHashCost SetPasswordHashCost(const PasswordHashCost& cost)
+{
+    return std::exchange(hashCost(), cost);
+}
 
 const QString& UnknownUserHash()
 {
@@ -36,8 +54,7 @@ QString HashPassword(const QString& password)
     const QByteArray utf8 = NormalizePassword(password).toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13)
+                              hashCost().operations, hashCost().memoryBytes, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw std::runtime_error("The password could not be hashed (out of memory).");
     return QString::fromLatin1(out);
@@ -47,8 +64,8 @@ bool HashHasCurrentCost(const QString& storedHash)
 {
     ensureSodium();
     const QByteArray hash = storedHash.toLatin1();
-    return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    return crypto_pwhash_str_needs_rehash(hash.constData(), ProgramPasswordHashCost().operations,
+                                          ProgramPasswordHashCost().memoryBytes)
         == 0;
 }
 

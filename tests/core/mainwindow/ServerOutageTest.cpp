@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -38,8 +39,11 @@ protected:
     {
         if (!server.create())
             GTEST_SKIP() << qPrintable(server.error());
-        // Sets of this program go to the server of its own.
+        // Sets of this test go to the server of its own, until it ends.
+        if (qEnvironmentVariableIsSet("QEL_TEST_PG"))
+            sharedServer = qgetenv("QEL_TEST_PG");
         qputenv("QEL_TEST_PG", server.testServerName().toUtf8());
+        ownServerNamed = true;
         set = std::make_unique<qel::test::DataSetFixture>(qel::test::Backend::PostgreSQL);
         ASSERT_TRUE(set->isValid()) << qPrintable(set->error());
         ASSERT_TRUE(set->seedSmallCongregation()) << qPrintable(set->error());
@@ -78,7 +82,12 @@ protected:
         form.reset();
         ConfigurationTable().Close();
         set.reset();
-        qel::test::dropServerTemplate();
+        if (!ownServerNamed)
+            return;
+        if (sharedServer)
+            qputenv("QEL_TEST_PG", *sharedServer);
+        else
+            qunsetenv("QEL_TEST_PG");
     }
 
     // A user's action: whatever fails is shown as the windows show it.
@@ -93,6 +102,8 @@ protected:
     }
 
     qel::test::PrivateServer server;
+    std::optional<QByteArray> sharedServer;
+    bool ownServerNamed = false;
     std::unique_ptr<qel::test::DataSetFixture> set;
     qel::test::TempFolder system;
     TQELLoginForm login;
@@ -119,14 +130,14 @@ TEST_F(ServerOutageTest, OneMessageNamesTheServerAndTheSessionCarriesOnWhenItIsB
         << qPrintable(prompts.lastText());
 
     // A later action while it is away says so, once.
-    QThread::msleep(600);
+    QThread::msleep(600); // past the half second in which failures right behind the first box show none
     EXPECT_FALSE(act([&] { DM->tbFamilyInfo->refresh(); }));
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("could not be reached"))) << qPrintable(prompts.lastText());
 
     // Back: the next action connects again and works, writes included.
     ASSERT_TRUE(server.start());
-    QThread::msleep(qel::db::Connection::ReconnectPauseMs);
+    QThread::msleep(qel::db::Connection::ReconnectPauseMs); // a lost connection tries again only after its pause
     EXPECT_TRUE(act([&] { DM->tbFamilyInfo->refresh(); }));
     EXPECT_TRUE(act([&] { renameFirstFamily(QStringLiteral("Back")); }));
     EXPECT_EQ(prompts.shown().size(), 2u) << qPrintable(prompts.lastText());

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 
 #include "support/DataSetFixture.h"
+#include "support/QuickPasswordHashes.h"
 
 
 #include <gtest/gtest.h>
@@ -109,6 +110,7 @@ TEST_P(DataSetUsersTest, AnUnknownUserNameIsCheckedAgainstAHashOfTheSameCost)
 {
     // Refusing an unknown name does the work of a password check, at the cost real hashes have, so
     // the answer's time does not tell which names exist.
+    const qel::test::ProgramPasswordHashes programCost;
     EXPECT_TRUE(HashHasCurrentCost(UnknownUserHash()));
     EXPECT_TRUE(HashHasCurrentCost(HashPassword(QStringLiteral("guess"))));
     EXPECT_FALSE(PasswordMatches(QStringLiteral("guess"), UnknownUserHash()));

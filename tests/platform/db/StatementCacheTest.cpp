@@ -212,7 +212,7 @@ TEST_P(StatementCacheTest, AServerConnectionLostAndMadeAgainPreparesAnew)
         EXPECT_TRUE(c().isLost());
         EXPECT_EQ(c().cachedStatements(), 0);
     }
-    QThread::msleep(Connection::ReconnectPauseMs + 100);
+    QThread::msleep(Connection::ReconnectPauseMs + 100); // a lost connection tries again only after its pause
     setSearchPath(c(), path); // connects again
     EXPECT_FALSE(c().isLost());
     EXPECT_EQ(namesFrom(PeopleFrom, 5), QStringList{"Evans"});
