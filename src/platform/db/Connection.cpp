@@ -371,11 +371,13 @@ auto Connection::againAfterLoss(const Statement& statement) const -> decltype(st
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     return againAfterLoss([&] { return execOnce(sql, values); });
 }
 
 CachedQuery Connection::run(const QString& sql, const QVariantList& values) const
 {
+    checkChange(sql);
     return againAfterLoss([&] { return runOnce(sql, values); });
 }
 
@@ -406,7 +408,6 @@ QSqlQuery Connection::execOnce(const QString& sql, const QVariantList& values) c
 CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) const
 {
     QuietFreeing quiet;
-    checkChange(sql);
     const QSqlDatabase db = database(); // connects a lost server connection again first
     CachedQuery query = statements_.lend(sql, [&] {
         QSqlQuery fresh(db);

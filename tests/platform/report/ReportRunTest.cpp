@@ -8,6 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "support/TempFolder.h"
@@ -223,6 +224,8 @@ TEST(ReportRunTest, APrintRunThatLosesTheServerSaysItWasReadingAndChangedNothing
     peer.openServer(*server);
     ReportRun run(RunOptions{.destination = Destination::Document});
     const RunResult result = run.execute([&](ReportCanvas& canvas, ReportRun&) {
+        // Inside a transaction the lost session cannot be taken up again quietly: the run has to stop.
+        const qel::db::Transaction reading(connection);
         canvas.println(connection.scalar(QStringLiteral("SELECT 'first page'")).toString());
         peer.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {connection.scalar(QStringLiteral("SELECT pg_backend_pid()"))});
         canvas.println(connection.scalar(QStringLiteral("SELECT 'second line'")).toString());
