@@ -37,6 +37,17 @@ void refuseWithoutRights(const qel::db::Connection& connection)
                 throw qel::db::RightsError(*refusal);
 }
 
+// The picked givers of the range; no condition for every giver.
+Filter pickedGivers(const StatementGiftRange& range)
+{
+    if (range.givers.isEmpty())
+        return {};
+    QVariantList ids;
+    for (const qint32 id : range.givers)
+        ids << id;
+    return Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
+}
+
 // Individuals joined to their gifts of the range (and, with `withSplits`, to their splits).
 Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
 {
@@ -45,16 +56,16 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     if (withSplits)
         s.join(Splits, QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("g.Con ID Num"),
                Select::Join::Left);
-    Filter where = Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
-                   Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to);
-    if (!range.givers.isEmpty()) {
-        QVariantList ids;
-        for (const qint32 id : range.givers)
-            ids << id;
-        where = where && Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
-    }
-    s.where(where);
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
+            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
     return s;
+}
+
+// A date as a statement binds it for a comparison with "Con Date".
+QVariant boundGiftDate(const qel::db::Connection& connection, const QDate& date)
+{
+    const qel::db::FieldDef& field = *connection.catalogueTable(Gifts)->field(QStringLiteral("Con Date"));
+    return qel::db::FieldValue::toDatabase(field, qel::db::FieldValue::fromInput(field, date));
 }
 
 QDate storedDate(const QVariant& value)
@@ -161,9 +172,17 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     , range_(range)
 {
     refuseWithoutRights(connection);
-    Select s = rangeSelect(connection, range, false);
+    // Each person asked once whether a gift of the range is there, on the index of giver and
+    // date, rather than every gift of the range joined and grouped by giver.
+    Select s(connection, People, QStringLiteral("i"));
+    s.where(pickedGivers(range));
+    const auto quote = [](const char* name) { return qel::db::Dialect::quote(QString::fromLatin1(name)); };
+    s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
+                   .arg(qel::db::Dialect::quote(Gifts), quote("Indiv ID Num"), s.sql(QStringLiteral("i.Indiv ID Num")),
+                        quote("Con Date")),
+               {boundGiftDate(connection, range.from), boundGiftDate(connection, range.to)});
     for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
-        s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
+        s.column(QString::fromLatin1(column));
     const qel::db::Dialect& dialect = connection.dialect();
     QVariantList values;
     const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
@@ -231,8 +250,7 @@ void StatementGiftReader::readSums(const StatementGiftRange& batch)
         s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
     const qel::db::Dialect& dialect = connection_.dialect();
     const QString date = s.sql(QStringLiteral("g.Con Date"));
-    const QVariant currentFrom =
-        qel::db::FieldValue::toDatabase(s.source(QStringLiteral("g.Con Date"))->field, range_.currentFrom);
+    const QVariant currentFrom = boundGiftDate(connection_, range_.currentFrom);
     const QString splitAmount = s.sql(QStringLiteral("s.Amount"));
     const QString storedTotal = QStringLiteral("CASE WHEN %1 IS NULL THEN %2 END")
                                     .arg(s.sql(QStringLiteral("s.Split ID Num")), s.sql(QStringLiteral("g.Total")));
