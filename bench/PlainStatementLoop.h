@@ -52,7 +52,10 @@ public:
     {
         p_.drawText(QPointF(x * dpi_ - width(text), y * dpi_), text);
     }
-    void centre(double y, const QString& text) { p_.drawText(QPointF((4.25 * dpi_ - width(text) / 2), y * dpi_), text); }
+    void centre(double y, const QString& text)
+    {
+        p_.drawText(QPointF(4.25 * dpi_ - width(text) / 2, y * dpi_), text);
+    }
     void rule(double y, double to) { p_.drawLine(QPointF(0.4 * dpi_, y * dpi_), QPointF(to * dpi_, y * dpi_)); }
     void box(double x, double y, double w, double h) { p_.drawRect(QRectF(x * dpi_, y * dpi_, w * dpi_, h * dpi_)); }
 
@@ -105,7 +108,8 @@ inline QList<qint32> readGivers(qel::db::Connection& db, const PlainStatementRun
     QSqlQuery rows = db.exec(QStringLiteral("SELECT i.\"Indiv ID Num\" FROM \"Individuals\" i WHERE EXISTS (SELECT 1 "
                                             "FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
                                             "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
-                                            "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), i.\"Indiv ID Num\""),
+                                            "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), "
+                                            "i.\"Indiv ID Num\""),
                              {run.priorStart, run.periodEnd});
     QList<qint32> givers;
     while (rows.next())
@@ -118,14 +122,16 @@ inline void drawHead(qel::db::Connection& db, Page& page, QPainter& painter, con
                      qint32 giver)
 {
     QSqlQuery person = db.exec(QStringLiteral("SELECT \"First Name\", \"Last Name\", \"Env Num\", \"Family ID Num\", "
-                                              "\"Address Statement To\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?"),
+                                              "\"Address Statement To\" FROM \"Individuals\" "
+                                              "WHERE \"Indiv ID Num\" = ?"),
                                {giver});
     if (!person.next())
         return;
     QString name = person.value(0).toString() + QLatin1Char(' ') + person.value(1).toString();
     const qint32 family = person.value(3).toInt();
     if (person.value(4).toString() == QLatin1String("Husband/Wife")) {
-        QSqlQuery members = db.exec(QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" WHERE \"Family ID Num\" = ? "
+        QSqlQuery members = db.exec(QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" "
+                                                   "WHERE \"Family ID Num\" = ? "
                                                    "ORDER BY \"Family Rank Order\", \"Indiv ID Num\""),
                                     {family});
         QStringList firsts;
@@ -226,7 +232,8 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
                     continue;
                 const Currency given = own.prior[size_t(slot)] + own.current[size_t(slot)];
                 const Currency suggested = SuggestedYTDPMT(pledge, run.reportDate);
-                lines << QStringList{pledge.account, money(own.current[size_t(slot)]), money(given), money(pledge.amount),
+                lines << QStringList{pledge.account, money(own.current[size_t(slot)]), money(given),
+                                     money(pledge.amount),
                                      money(pledge.amount < given ? Currency() : pledge.amount - given),
                                      money(suggested), money(given - suggested)};
                 prior += own.prior[size_t(slot)];
@@ -242,7 +249,8 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
         } else {
             for (size_t slot = 0; slot < own.current.size(); ++slot)
                 if (own.prior[slot] > Currency() || own.current[slot] > Currency()) {
-                    lines << QStringList{run.accounts[qsizetype(slot)], money(own.prior[slot]), money(own.current[slot]),
+                    lines << QStringList{run.accounts[qsizetype(slot)], money(own.prior[slot]),
+                                         money(own.current[slot]),
                                          money(own.prior[slot] + own.current[slot])};
                     prior += own.prior[slot];
                     current += own.current[slot];
@@ -250,7 +258,9 @@ inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& 
             plain::drawLines(page, painter,
                              {QStringLiteral("Account"), QStringLiteral("Prior Donations"), QStringLiteral("Current"),
                               QStringLiteral("YTD Total")},
-                             lines, {QStringLiteral("TOTAL CONTRIBUTED"), money(prior), money(current), money(prior + current)},
+                             lines,
+                             {QStringLiteral("TOTAL CONTRIBUTED"), money(prior), money(current),
+                              money(prior + current)},
                              {4.75, 6.25, 7.75});
         }
     }

@@ -1,4 +1,4 @@
-// Detail and summary statements and pledge statement #4 of every giver of a sample set with a
+// Detail, summary and year-to-date statements and pledge statement #4 of every giver of a sample set with a
 // year of gifts, at 1,000 and 10,000 families, to a PDF file and to the recorded document. Reports
 // the time per giver, the pages and the peak resident memory of the process after each run. Goals:
 // the time per giver at 10,000 families within 1.5 times that at 1,000; the 10,000-family detail

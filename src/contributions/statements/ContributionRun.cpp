@@ -89,10 +89,10 @@ StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool wit
 QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices)
 {
     QStringList parts;
-    if (const QList<OffListAccount> offList = OffListAccounts(connection, StatementRangeOf(choices, false), choices.accounts);
-        !offList.isEmpty())
+    const StatementGiftRange range = StatementRangeOf(choices, false);
+    if (const QList<OffListAccount> offList = OffListAccounts(connection, range, choices.accounts); !offList.isEmpty())
         parts << offListAccountsText(offList);
-    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, StatementRangeOf(choices, false)); !gifts.isEmpty())
+    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, range); !gifts.isEmpty())
         parts << giftsWithoutSplitsText(gifts);
     return parts.join(QStringLiteral("\n\n"));
 }

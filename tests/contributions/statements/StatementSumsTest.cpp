@@ -62,11 +62,12 @@ QString figures(AccountTotals& totals, const StatementGiver& giver)
 
 class StatementSumsTest : public StatementSetTest {
 protected:
-    // Sets a column of the rows written last, past the record rules (as damaged or imported data
-    // may hold it).
+    // Sets a column of the gift's splits past the record rules, as damaged or imported data may
+    // hold it.
     void rawSplit(qint64 gift, const char* column, const QVariant& value)
     {
-        db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"%1\" = ? WHERE \"Con ID Num\" = ?").arg(QLatin1String(column)),
+        db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"%1\" = ? WHERE \"Con ID Num\" = ?")
+                    .arg(QLatin1String(column)),
                 {value, gift});
     }
 
