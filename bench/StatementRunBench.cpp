@@ -1,4 +1,4 @@
-// Detail and summary statements and pledge statement #4 of every giver of a sample set with a
+// Detail, summary and year-to-date statements and pledge statement #4 of every giver of a sample set with a
 // year of gifts, at 1,000 and 10,000 families, to a PDF file and to the recorded document. Reports
 // the time per giver, the pages and the peak resident memory of the process after each run. Goals:
 // the time per giver at 10,000 families within 1.5 times that at 1,000; the 10,000-family detail
@@ -6,12 +6,19 @@
 // within 1.5 times the detail run's time at 10,000 families; the peak resident memory of the PDF runs under 250 MB whatever the number of givers
 // (the PDF runs come first, so the peak they report is their own; a recorded document holds its
 // pages and grows with them).
+// The year-to-date statement (type 3) and pledge statement #4 also run beside a plain program doing
+// the same work with Qt SQL and QPdfWriter (PlainStatementLoop.h); goal: within 1.1 times it.
+// QEL_STATEMENT_SET names a set made once with `sampledata --families 10000 --year-of-gifts <folder>`
+// for the 10,000-family runs in place of a fresh fill.
 #include "contributions/statements/ContributionRun.h"
+#include "PlainStatementLoop.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "RunTimesReporter.h"
 #include "SampleSetFill.h"
 #include "support/TempFolder.h"
+
+#include <QDir>
 
 #include <sys/resource.h>
 
@@ -21,17 +28,25 @@
 
 namespace {
 
+constexpr int PreparedFamilies = 10000;
+
 struct YearOfGiftsSet {
-    qel::test::DataSetFixture set;
+    std::unique_ptr<qel::test::DataSetFixture> set;  // none when the prepared set is used
     qel::db::Connection connection;
     QStringList accounts;
 
     explicit YearOfGiftsSet(int families)
     {
-        SampleOptions options;
-        options.yearOfGifts = true;
-        FillSampleSet(set, families, options);
-        connection.openSqlite(set.dictionaryPath());
+        const QString prepared = qEnvironmentVariable("QEL_STATEMENT_SET");
+        QString dictionary = QDir(prepared).filePath(QStringLiteral("QEL2009.ADD"));
+        if (families != PreparedFamilies || prepared.isEmpty()) {
+            SampleOptions options;
+            options.yearOfGifts = true;
+            set = std::make_unique<qel::test::DataSetFixture>();
+            FillSampleSet(*set, families, options);
+            dictionary = set->dictionaryPath();
+        }
+        connection.openSqlite(dictionary);
         connection.declareTables(qel::core::schema::dataSetTables());
         accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
                        .toString()
@@ -114,9 +129,25 @@ void BM_StatementsToDocument(benchmark::State& state)
 {
     runStatements(state, qel::report::Destination::Document);
 }
-// Arguments: families, statement type (0 detail, 1 summary, 8 pledge statement #4).
-BENCHMARK(BM_StatementsToPdf)->ArgsProduct({{1000, 10000}, {0, 1, 8}})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_StatementsToDocument)->ArgsProduct({{1000, 10000}, {0, 1, 8}})->Unit(benchmark::kSecond)->Iterations(1);
+void BM_PlainStatementsToPdf(benchmark::State& state)
+{
+    YearOfGiftsSet& sample = sampleOf(int(state.range(0)));
+    const StatementRunChoices choices = choicesOf(int(state.range(1)), sample.accounts);
+    const PlainStatementRun run{choices.statementType, choices.priorStart, choices.periodStart, choices.periodEnd,
+                                choices.reportDate,    choices.accounts,   choices.returnAddress};
+    qel::test::TempFolder folder;
+    int givers = 0;
+    for (auto _ : state)
+        givers = RunPlainStatements(sample.connection, run, folder.file(QStringLiteral("plain.pdf")));
+    state.counters["givers"] = givers;
+    state.counters["ms/giver"] = benchmark::Counter(double(givers) * state.iterations() / 1000.0,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Arguments: families, statement type (0 detail, 1 summary, 3 year-to-date, 8 pledge statement #4).
+BENCHMARK(BM_StatementsToPdf)->ArgsProduct({{1000, 10000}, {0, 1, 3, 8}})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlainStatementsToPdf)->ArgsProduct({{1000, 10000}, {3, 8}})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsToDocument)->ArgsProduct({{1000, 10000}, {0, 1, 3, 8}})->Unit(benchmark::kSecond)->Iterations(1);
 
 // Prints the time per giver at 10,000 families against that at 1,000.
 class PerGiverReporter : public RunTimesReporter {
@@ -134,7 +165,7 @@ public:
     {
         RunTimesReporter::Finalize();
         for (const char* name : {"BM_StatementsToPdf", "BM_StatementsToDocument"})
-            for (const char* type : {"0", "1", "8"}) {
+            for (const char* type : {"0", "1", "3", "8"}) {
                 const auto small = perGiver_.find(std::string(name) + "/1000/" + type + "/iterations:1");
                 const auto large = perGiver_.find(std::string(name) + "/10000/" + type + "/iterations:1");
                 if (small != perGiver_.end() && large != perGiver_.end() && small->second > 0)
@@ -148,6 +179,16 @@ public:
                 std::printf("%s: pledge statement #4 at 10,000 families takes %.2f times the detail run\n", name,
                             pledge->second / detail->second);
         }
+        for (const char* families : {"1000", "10000"})
+            for (const char* type : {"3", "8"}) {
+                const std::string args = std::string("/") + families + "/" + type + "/iterations:1";
+                const auto run = runTime_.find("BM_StatementsToPdf" + args);
+                const auto plain = runTime_.find("BM_PlainStatementsToPdf" + args);
+                if (run != runTime_.end() && plain != runTime_.end() && plain->second > 0)
+                    std::printf("type %s at %s families: %.3f s against %.3f s of the plain loop, %.2f times "
+                                "(goal: at most 1.1)\n",
+                                type, families, run->second, plain->second, run->second / plain->second);
+            }
     }
 
 private:

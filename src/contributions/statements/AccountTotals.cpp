@@ -4,15 +4,6 @@
 
 using qel::db::Currency;
 
-namespace {
-
-QString accountKey(const QString& account)
-{
-    return account.trimmed().toCaseFolded();
-}
-
-} // namespace
-
 AccountTotals::AccountTotals(const QStringList& accounts)
     : PriorAccountTotals(size_t(accounts.size()) + 1)
     , CurrentAccountTotals(size_t(accounts.size()) + 1)
@@ -20,12 +11,12 @@ AccountTotals::AccountTotals(const QStringList& accounts)
 {
     // The first of two entries that differ only in capitals takes the splits.
     for (int i = int(accounts.size()) - 1; i >= 0; --i)
-        slots_[accountKey(accounts.at(i))] = i;
+        slots_[AccountKey(accounts.at(i))] = i;
 }
 
 int AccountTotals::SlotOf(const QString& account) const
 {
-    return slots_.value(accountKey(account), -1);
+    return slots_.value(AccountKey(account), -1);
 }
 
 void AccountTotals::ClearIndTotals()
@@ -36,33 +27,29 @@ void AccountTotals::ClearIndTotals()
     CurrentTotal = Currency();
 }
 
-void AccountTotals::add(const StatementGift& gift, std::vector<Currency>& accountSlots, Currency& total)
+void AccountTotals::add(const StatementAccountSum& sum, Currency amount, std::vector<Currency>& accountSlots,
+                        Currency& total)
 {
-    if (gift.splits.empty()) {
-        total += gift.storedTotal;
-        accountSlots.back() += gift.storedTotal;
-        return;
-    }
-    for (const StatementSplit& split : gift.splits) {
-        total += split.amount;
-        if (const int slot = SlotOf(split.account); slot >= 0)
-            accountSlots[size_t(slot)] += split.amount;
-    }
+    total += amount;
+    if (sum.withoutSplits)
+        accountSlots.back() += amount;
+    else if (const int slot = SlotOf(sum.account); slot >= 0)
+        accountSlots[size_t(slot)] += amount;
 }
 
 void AccountTotals::GetIndCurrent(const StatementGiver& giver)
 {
     CurrentTotal = Currency();
-    for (const StatementGift& gift : giver.gifts)
-        add(gift, CurrentAccountTotals, CurrentTotal);
+    for (const StatementAccountSum& sum : giver.sums)
+        add(sum, sum.prior + sum.current, CurrentAccountTotals, CurrentTotal);
 }
 
-void AccountTotals::GetIndTotal(const StatementGiver& giver, const QDate& periodStart, const QDate& periodEnd)
+void AccountTotals::GetIndTotal(const StatementGiver& giver)
 {
     CurrentTotal = Currency();
     PriorTotal = Currency();
-    for (const StatementGift& gift : giver.gifts) {
-        const bool prior = gift.date < periodStart || gift.date > periodEnd;
-        add(gift, prior ? PriorAccountTotals : CurrentAccountTotals, prior ? PriorTotal : CurrentTotal);
+    for (const StatementAccountSum& sum : giver.sums) {
+        add(sum, sum.prior, PriorAccountTotals, PriorTotal);
+        add(sum, sum.current, CurrentAccountTotals, CurrentTotal);
     }
 }

@@ -26,9 +26,9 @@ public:
     void ClearIndTotals();
     // Every gift of the giver into the current slots and CurrentTotal.
     void GetIndCurrent(const StatementGiver& giver);
-    // Each gift by its date: before `periodStart` or after `periodEnd` into the prior slots and
-    // PriorTotal, else into the current ones.
-    void GetIndTotal(const StatementGiver& giver, const QDate& periodStart, const QDate& periodEnd);
+    // The giver's gifts before the current period into the prior slots and PriorTotal, the others
+    // into the current ones.
+    void GetIndTotal(const StatementGiver& giver);
 
     std::vector<qel::db::Currency> PriorAccountTotals;
     std::vector<qel::db::Currency> CurrentAccountTotals;
@@ -36,7 +36,8 @@ public:
     qel::db::Currency CurrentTotal;
 
 private:
-    void add(const StatementGift& gift, std::vector<qel::db::Currency>& accountSlots, qel::db::Currency& total);
+    void add(const StatementAccountSum& sum, qel::db::Currency amount, std::vector<qel::db::Currency>& accountSlots,
+             qel::db::Currency& total);
 
     QStringList names_;
     QHash<QString, int> slots_;

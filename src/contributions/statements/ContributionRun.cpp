@@ -21,11 +21,6 @@ namespace {
 constexpr int ProgressStep = 20;
 constexpr int AllDonations = 4;
 
-StatementGiftRange rangeOf(const StatementRunChoices& choices)
-{
-    return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers};
-}
-
 void printListHead(StatementFrame& frame)
 {
     qel::report::ReportCanvas& canvas = frame.canvas;
@@ -86,13 +81,18 @@ QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
 
 } // namespace
 
+StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts)
+{
+    return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers, choices.periodStart, withGifts};
+}
+
 QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices)
 {
     QStringList parts;
-    if (const QList<OffListAccount> offList = OffListAccounts(connection, rangeOf(choices), choices.accounts);
-        !offList.isEmpty())
+    const StatementGiftRange range = StatementRangeOf(choices, false);
+    if (const QList<OffListAccount> offList = OffListAccounts(connection, range, choices.accounts); !offList.isEmpty())
         parts << offListAccountsText(offList);
-    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, rangeOf(choices)); !gifts.isEmpty())
+    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, range); !gifts.isEmpty())
         parts << giftsWithoutSplitsText(gifts);
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -148,7 +148,8 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     if (choices.statementType >= FirstPledgeStatement)
         return PrintPledgeStatements(canvas, connection, choices, hooks);
     StatementRunResult result;
-    StatementGiftReader reader(connection, rangeOf(choices));
+    // Only the detail statement lists the gifts; the others show sums by account.
+    StatementGiftReader reader(connection, StatementRangeOf(choices, choices.statementType == 0));
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 

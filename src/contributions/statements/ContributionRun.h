@@ -11,6 +11,7 @@
 
 class StatementFrame;
 class StatementGiftReader;
+struct StatementGiftRange;
 struct StatementGiver;
 
 namespace qel::db {
@@ -38,6 +39,11 @@ struct StatementRunResult {
 };
 
 extern const QString NoContributionsText;
+
+// The gifts a run reads: from its first gift date to the period's end, split at the period's
+// start; each gift with its splits where a statement lists the gifts (`withGifts`), else only
+// the sums by account.
+StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts);
 
 // One message of what the run's figures cannot show by account: the accounts of the run's splits
 // that are not on the accounts list with their number of splits, and the gifts without splits

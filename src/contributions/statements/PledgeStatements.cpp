@@ -59,7 +59,7 @@ public:
         frame_.ColumnHeading(statementType);
         totals_.ClearIndTotals();
         if (shape_.byPeriod)
-            totals_.GetIndTotal(giver, choices.periodStart, choices.periodEnd);
+            totals_.GetIndTotal(giver);
         else
             totals_.GetIndCurrent(giver);
         const bool gave = totals_.CurrentTotal > Currency();
@@ -235,7 +235,12 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     StatementRunResult result;
     // The pledges are read whole before the gifts stream.
     const QHash<qint32, std::vector<StatementPledge>> pledges = ReadStatementPledges(connection);
-    StatementGiftReader reader(connection, {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers});
+    const int pledgeType = choices.statementType;
+    // A contribution type, -1 for none (also for a value a damaged settings file left).
+    const int alternative =
+        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4 ? choices.nonPledgerAlternative - 1 : -1;
+    // The gifts themselves only for the detail statement as the alternative.
+    StatementGiftReader reader(connection, StatementRangeOf(choices, alternative == 0));
     if (!AnnounceStatementRun(connection, choices, reader.giverCount(), hooks, result))
         return result;
 
@@ -243,10 +248,6 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     StatementFrame frame(canvas, choices, records);
     frame.StartRun();
     AccountTotals totals(choices.accounts);
-    const int pledgeType = choices.statementType;
-    // A contribution type, -1 for none (also for a value a damaged settings file left).
-    const int alternative =
-        choices.nonPledgerAlternative >= 1 && choices.nonPledgerAlternative <= 4 ? choices.nonPledgerAlternative - 1 : -1;
 
     const auto beginStatement = [&](int headingType, const StatementGiver& giver) {
         if (frame.PageStarted)
@@ -261,12 +262,13 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     // the current period alone, as they do in a contribution run.
     StatementRunChoices alternativeChoices = choices;
     alternativeChoices.statementType = alternative;
-    const QDate alternativeFrom = alternativeChoices.firstGiftDate();
+    const bool currentOnly = alternativeChoices.firstGiftDate() == choices.periodStart;
     const auto printAlternative = [&](const StatementGiver& giver) {
         beginStatement(alternative, giver);
-        StatementGiver covered = giver;
-        std::erase_if(covered.gifts, [&](const StatementGift& gift) { return gift.date < alternativeFrom; });
-        PrintContributionBody(frame, totals, covered, alternative);
+        if (currentOnly)
+            PrintContributionBody(frame, totals, CurrentPeriodOf(giver, choices.periodStart), alternative);
+        else
+            PrintContributionBody(frame, totals, giver, alternative);
     };
 
     ForEachStatementGiver(reader, hooks, result, [&](const StatementGiver& giver) {

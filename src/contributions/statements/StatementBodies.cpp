@@ -126,7 +126,7 @@ void PrintSummaryStatement(StatementFrame& frame, AccountTotals& totals, const S
 {
     beginBody(frame, 1);
     totals.ClearIndTotals();
-    totals.GetIndTotal(giver, frame.choices.periodStart, frame.choices.periodEnd);
+    totals.GetIndTotal(giver);
     if (totals.CurrentTotal > Currency() || totals.PriorTotal > Currency()) {
         printAccountLines(frame, totals);
         frame.DrawBottomLine(7.75);
@@ -166,7 +166,7 @@ bool PrintStatementSummary(StatementFrame& frame, AccountTotals& totals, const S
 {
     const QString name = frame.GiverName(giver.indivID);
     totals.ClearIndTotals();
-    totals.GetIndTotal(giver, frame.choices.periodStart, frame.choices.periodEnd);
+    totals.GetIndTotal(giver);
     if (!frame.choices.includeNonGivers && !(totals.CurrentTotal > Currency()))
         return false;
     qel::report::ReportCanvas& canvas = frame.canvas;

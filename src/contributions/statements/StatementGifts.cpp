@@ -3,6 +3,7 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldValue.h"
 #include "platform/db/Filter.h"
 #include "platform/db/Select.h"
 
@@ -10,6 +11,9 @@
 #include <QMap>
 #include <QSet>
 #include <QVariantList>
+
+#include <algorithm>
+#include <tuple>
 
 using qel::db::Currency;
 using qel::db::Filter;
@@ -33,6 +37,17 @@ void refuseWithoutRights(const qel::db::Connection& connection)
                 throw qel::db::RightsError(*refusal);
 }
 
+// The picked givers of the range; no condition for every giver.
+Filter pickedGivers(const StatementGiftRange& range)
+{
+    if (range.givers.isEmpty())
+        return {};
+    QVariantList ids;
+    for (const qint32 id : range.givers)
+        ids << id;
+    return Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
+}
+
 // Individuals joined to their gifts of the range (and, with `withSplits`, to their splits).
 Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRange& range, bool withSplits)
 {
@@ -41,16 +56,16 @@ Select rangeSelect(const qel::db::Connection& connection, const StatementGiftRan
     if (withSplits)
         s.join(Splits, QStringLiteral("s"), QStringLiteral("Con ID Num"), QStringLiteral("g.Con ID Num"),
                Select::Join::Left);
-    Filter where = Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
-                   Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to);
-    if (!range.givers.isEmpty()) {
-        QVariantList ids;
-        for (const qint32 id : range.givers)
-            ids << id;
-        where = where && Filter::where(QStringLiteral("i.Indiv ID Num"), Op::InList, ids);
-    }
-    s.where(where);
+    s.where(Filter::where(QStringLiteral("g.Con Date"), Op::GreaterOrEqual, range.from) &&
+            Filter::where(QStringLiteral("g.Con Date"), Op::LessOrEqual, range.to) && pickedGivers(range));
     return s;
+}
+
+// A date as a statement binds it for a comparison with "Con Date".
+QVariant boundGiftDate(const qel::db::Connection& connection, const QDate& date)
+{
+    const qel::db::FieldDef& field = *connection.catalogueTable(Gifts)->field(QStringLiteral("Con Date"));
+    return qel::db::FieldValue::toDatabase(field, qel::db::FieldValue::fromInput(field, date));
 }
 
 QDate storedDate(const QVariant& value)
@@ -65,6 +80,67 @@ QDate storedDate(const QVariant& value)
 } // namespace
 
 const QString NoAccountText = QStringLiteral("(no account)");
+
+QString AccountKey(const QString& account)
+{
+    return account.trimmed().toCaseFolded();
+}
+
+namespace {
+
+// Adds to the entry of the account, or starts one.
+void addSum(std::vector<StatementAccountSum>& sums, const QString& account, bool withoutSplits, Currency prior,
+            Currency current)
+{
+    const auto entry = std::find_if(sums.begin(), sums.end(), [&](const StatementAccountSum& sum) {
+        return sum.withoutSplits == withoutSplits && sum.account == account;
+    });
+    if (entry == sums.end()) {
+        sums.push_back({account, withoutSplits, prior, current});
+        return;
+    }
+    entry->prior += prior;
+    entry->current += current;
+}
+
+// The sums without the entries that add nothing, in their order: one form whichever way they
+// were added up.
+void settleSums(std::vector<StatementAccountSum>& sums)
+{
+    std::erase_if(sums, [](const StatementAccountSum& sum) { return sum.prior.isZero() && sum.current.isZero(); });
+    std::sort(sums.begin(), sums.end(), [](const StatementAccountSum& a, const StatementAccountSum& b) {
+        return std::tie(a.withoutSplits, a.account) < std::tie(b.withoutSplits, b.account);
+    });
+}
+
+} // namespace
+
+std::vector<StatementAccountSum> SumsOfGifts(const std::vector<StatementGift>& gifts, const QDate& currentFrom)
+{
+    std::vector<StatementAccountSum> sums;
+    for (const StatementGift& gift : gifts) {
+        const bool prior = gift.date < currentFrom;
+        const auto add = [&](const QString& account, bool withoutSplits, Currency amount) {
+            addSum(sums, account, withoutSplits, prior ? amount : Currency(), prior ? Currency() : amount);
+        };
+        if (gift.splits.empty())
+            add(QString(), true, gift.storedTotal);
+        for (const StatementSplit& split : gift.splits)
+            add(AccountKey(split.account), false, split.amount);
+    }
+    settleSums(sums);
+    return sums;
+}
+
+StatementGiver CurrentPeriodOf(const StatementGiver& giver, const QDate& currentFrom)
+{
+    StatementGiver current = giver;
+    std::erase_if(current.gifts, [&](const StatementGift& gift) { return gift.date < currentFrom; });
+    for (StatementAccountSum& sum : current.sums)
+        sum.prior = Currency();
+    settleSums(current.sums);
+    return current;
+}
 
 Currency StatementGift::amount() const
 {
@@ -96,9 +172,17 @@ StatementGiftReader::StatementGiftReader(qel::db::Connection& connection, const 
     , range_(range)
 {
     refuseWithoutRights(connection);
-    Select s = rangeSelect(connection, range, false);
+    // Each person asked once whether a gift of the range is there, on the index of giver and
+    // date, rather than every gift of the range joined and grouped by giver.
+    Select s(connection, People, QStringLiteral("i"));
+    s.where(pickedGivers(range));
+    const auto quote = [](const char* name) { return qel::db::Dialect::quote(QString::fromLatin1(name)); };
+    s.whereSql(QStringLiteral("EXISTS (SELECT 1 FROM %1 g WHERE g.%2 = %3 AND g.%4 >= ? AND g.%4 <= ?)")
+                   .arg(qel::db::Dialect::quote(Gifts), quote("Indiv ID Num"), s.sql(QStringLiteral("i.Indiv ID Num")),
+                        quote("Con Date")),
+               {boundGiftDate(connection, range.from), boundGiftDate(connection, range.to)});
     for (const char* column : {"i.Indiv ID Num", "i.Last Name", "i.First Name"})
-        s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
+        s.column(QString::fromLatin1(column));
     const qel::db::Dialect& dialect = connection.dialect();
     QVariantList values;
     const QString sql = s.statement(dialect, values) + QStringLiteral(" ORDER BY ") + nameOrder(dialect, s);
@@ -112,6 +196,14 @@ void StatementGiftReader::readBatch()
     StatementGiftRange batch = range_;
     batch.givers = order_.mid(nextInOrder_, BatchGivers);
     nextInOrder_ += batch.givers.size();
+    if (range_.withGifts)
+        readGifts(batch);
+    else
+        readSums(batch);
+}
+
+void StatementGiftReader::readGifts(const StatementGiftRange& batch)
+{
     Select s = rangeSelect(connection_, batch, true);
     for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "g.Con ID Num", "g.Con Date", "g.Check Number",
                                "g.Total", "s.Split ID Num", "s.Account", "s.Amount"})
@@ -122,9 +214,10 @@ void StatementGiftReader::readBatch()
     for (const char* key : {"g.Con Date", "g.Con ID Num", "s.Split ID Num"})
         sql += QStringLiteral(", ") + dialect.orderTerm(s.sql(QString::fromLatin1(key)), false);
     QSqlQuery rows = connection_.exec(sql, values);
+    const qsizetype first = qsizetype(batch_.size());
     while (rows.next()) {
         const qint32 indivID = rows.value(IndivID).toInt();
-        if (batch_.empty() || batch_.back().indivID != indivID) {
+        if (qsizetype(batch_.size()) == first || batch_.back().indivID != indivID) {
             batch_.emplace_back();
             batch_.back().indivID = indivID;
             batch_.back().familyID = rows.value(FamilyID).toInt();
@@ -143,6 +236,47 @@ void StatementGiftReader::readBatch()
             gifts.back().splits.push_back(
                 {rows.value(Account).toString().trimmed(), Currency::fromRaw(rows.value(Amount).toLongLong())});
     }
+    for (auto giver = batch_.begin() + first; giver != batch_.end(); ++giver)
+        giver->sums = SumsOfGifts(giver->gifts, range_.currentFrom);
+}
+
+void StatementGiftReader::readSums(const StatementGiftRange& batch)
+{
+    // Per giver and stored account: the splits' amounts and the stored totals of gifts without
+    // splits (whose account is empty), each before the current period and from its start. The
+    // sums stay whole numbers of ten-thousandths on both engines.
+    Select s = rangeSelect(connection_, batch, true);
+    for (const char* column : {"i.Indiv ID Num", "i.Family ID Num", "s.Account"})
+        s.column(QString::fromLatin1(column)).groupBy(QString::fromLatin1(column));
+    const qel::db::Dialect& dialect = connection_.dialect();
+    const QString date = s.sql(QStringLiteral("g.Con Date"));
+    const QVariant currentFrom = boundGiftDate(connection_, range_.currentFrom);
+    const QString splitAmount = s.sql(QStringLiteral("s.Amount"));
+    const QString storedTotal = QStringLiteral("CASE WHEN %1 IS NULL THEN %2 END")
+                                    .arg(s.sql(QStringLiteral("s.Split ID Num")), s.sql(QStringLiteral("g.Total")));
+    for (const QString& amount : {splitAmount, storedTotal})
+        for (const bool prior : {true, false})
+            s.expression(QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 < ? THEN %2 END), 0) AS %3)")
+                             .arg(date, prior ? amount : QStringLiteral("NULL ELSE ") + amount, dialect.moneyType),
+                         QStringLiteral("Sum%1").arg(s.resultFields().size()), qel::db::FieldType::Money,
+                         {currentFrom});
+    QVariantList values;
+    QSqlQuery rows = connection_.exec(s.statement(dialect, values), values);
+    QHash<qint32, StatementGiver> givers;
+    while (rows.next()) {
+        StatementGiver& giver = givers[rows.value(0).toInt()];
+        giver.familyID = rows.value(1).toInt();
+        const QString account = AccountKey(rows.value(2).toString());
+        const auto amount = [&](int column) { return Currency::fromRaw(rows.value(column).toLongLong()); };
+        addSum(giver.sums, account, false, amount(3), amount(4));
+        addSum(giver.sums, QString(), true, amount(5), amount(6));
+    }
+    for (const qint32 indivID : batch.givers)
+        if (auto found = givers.find(indivID); found != givers.end()) {
+            found->indivID = indivID;
+            settleSums(found->sums);
+            batch_.push_back(std::move(*found));
+        }
 }
 
 std::optional<StatementGiver> StatementGiftReader::nextGiver()
@@ -170,14 +304,14 @@ QList<OffListAccount> OffListAccounts(qel::db::Connection& connection, const Sta
     QSqlQuery rows = connection.exec(s.statement(connection.dialect(), values), values);
     QSet<QString> listed;
     for (const QString& account : accounts)
-        listed.insert(account.trimmed().toCaseFolded());
+        listed.insert(AccountKey(account));
     // Accounts that differ only in capitals or trailing blanks are one account here.
     QMap<QString, OffListAccount> offList;
     while (rows.next()) {
         const QString account = rows.value(0).toString().trimmed();
-        if (listed.contains(account.toCaseFolded()))
+        if (listed.contains(AccountKey(account)))
             continue;
-        OffListAccount& entry = offList[account.toCaseFolded()];
+        OffListAccount& entry = offList[AccountKey(account)];
         if (entry.splits == 0)
             entry.account = account;
         entry.splits += rows.value(1).toInt();

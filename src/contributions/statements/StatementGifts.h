@@ -1,13 +1,13 @@
 #pragma once
 
-// The gifts of a statement run in one ordered pass: every gift of the run's dates with its splits,
-// grouped by giver in name order ("Last Name", "First Name", "Indiv ID Num"), each giver's gifts
-// by date and number and their splits in the order entered. The givers' order is read first; the
-// gifts then come in one joined statement per batch of givers, read whole before the run looks
-// anything else up on the connection (a server connection streams one result at a time), so
-// memory holds one batch whatever the size of the church. The amount of a gift is the sum of
-// its splits; a gift without splits (earlier or imported data) counts its stored "Total" under
-// no account.
+// The gifts of a statement run in one ordered pass, grouped by giver in name order ("Last Name",
+// "First Name", "Indiv ID Num"). The givers' order is read first; then, per batch of givers, either
+// every gift of the run's dates with its splits (each giver's gifts by date and number, their
+// splits in the order entered), or, where a statement shows only totals per account, the sums by
+// account that the database adds up. A batch is read whole before the run looks anything else up
+// on the connection (a server connection streams one result at a time), so memory holds one
+// batch whatever the size of the church. The amount of a gift is the sum of its splits; a gift
+// without splits (earlier or imported data) counts its stored "Total" under no account.
 
 #include "platform/db/Currency.h"
 
@@ -32,6 +32,9 @@ struct StatementSplit {
 // What a statement prints for the account of a gift without splits.
 extern const QString NoAccountText;
 
+// How accounts are matched: trimmed, without regard to case.
+QString AccountKey(const QString& account);
+
 struct StatementGift {
     qint64 giftID = 0;
     QDate date;
@@ -43,10 +46,20 @@ struct StatementGift {
     qel::db::Currency amount() const;
 };
 
+// A giver's gifts added up by account (accounts that differ only in capitals or trailing blanks
+// are one), split at the current period's start; in order of `withoutSplits`, then `account`.
+struct StatementAccountSum {
+    QString account;             // trimmed and case-folded; "" for a blank account and gifts without splits
+    bool withoutSplits = false;  // the stored totals of gifts without splits
+    qel::db::Currency prior;     // gifts dated before the current period
+    qel::db::Currency current;   // gifts from the current period's start on
+};
+
 struct StatementGiver {
     qint32 indivID = 0;
     qint32 familyID = 0;
-    std::vector<StatementGift> gifts;
+    std::vector<StatementGift> gifts;  // read only when the range asks for them
+    std::vector<StatementAccountSum> sums;
 };
 
 // Which gifts a run reads.
@@ -54,7 +67,14 @@ struct StatementGiftRange {
     QDate from;
     QDate to;
     QList<qint32> givers;  // empty: every giver
+    QDate currentFrom;     // the current period's start: the sums' split
+    bool withGifts = false;  // every gift with its splits, the sums added up from them
 };
+
+// The gifts' sums by account, split at `currentFrom`, as the database adds them up.
+std::vector<StatementAccountSum> SumsOfGifts(const std::vector<StatementGift>& gifts, const QDate& currentFrom);
+// The giver with its gifts and sums from `currentFrom` on only.
+StatementGiver CurrentPeriodOf(const StatementGiver& giver, const QDate& currentFrom);
 
 class StatementGiftReader {
 public:
@@ -67,6 +87,8 @@ public:
 
 private:
     void readBatch();
+    void readGifts(const StatementGiftRange& batch);
+    void readSums(const StatementGiftRange& batch);
 
     qel::db::Connection& connection_;
     StatementGiftRange range_;

@@ -119,6 +119,13 @@ Select& Select::where(const Filter& filter)
     return *this;
 }
 
+Select& Select::whereSql(const QString& sql, const QVariantList& values)
+{
+    conditions_ << sql;
+    conditionValues_ << values;
+    return *this;
+}
+
 Select& Select::groupBy(const QString& name)
 {
     groupBy_ << sql(name);
@@ -158,10 +165,17 @@ QString Select::statement(const Dialect& dialect, QVariantList& values) const
                            Dialect::quote(fromTable().name), Dialect::quote(fromAlias()));
     for (qsizetype i = 1; i < sources_.size(); ++i)
         sql += QLatin1Char(' ') + sources_[i].joinSql;
+    QStringList conditions;
     if (!where_.isEmpty()) {
         const ColumnResolver resolve = [this](const QString& name) { return source(name); };
-        sql += QStringLiteral(" WHERE ") + where_.toSql(resolve, QStringLiteral("The statement"), dialect, values);
+        conditions << where_.toSql(resolve, QStringLiteral("The statement"), dialect, values);
     }
+    conditions << conditions_;
+    values << conditionValues_;
+    if (conditions.size() == 1)
+        sql += QStringLiteral(" WHERE ") + conditions.front();
+    else if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE (") + conditions.join(QStringLiteral(") AND (")) + QLatin1Char(')');
     if (!groupBy_.isEmpty())
         sql += QStringLiteral(" GROUP BY ") + groupBy_.join(QStringLiteral(", "));
     return sql;

@@ -40,6 +40,10 @@ public:
     // and the values bound to its ? marks.
     Select& expression(const QString& sql, const QString& as, FieldType type, const QVariantList& values = {});
     Select& where(const Filter& filter);
+    // A condition written by the program (never text a user typed), with the values bound to its
+    // ? marks, joined to the filter with AND: for the forms a filter does not build, such as an
+    // EXISTS that probes another table's index once a row.
+    Select& whereSql(const QString& sql, const QVariantList& values = {});
     Select& groupBy(const QString& name);
     Select& distinct(bool on = true);
 
@@ -76,6 +80,8 @@ private:
     QList<Output> outputs_;
     QList<FieldDef> resultFields_;
     Filter where_;
+    QStringList conditions_;
+    QVariantList conditionValues_;
     QStringList groupBy_;
     bool distinct_ = false;
 };

@@ -1,0 +1,269 @@
+#pragma once
+
+// What a plain program does for the year-to-date statement (type 3) and pledge statement #4 with
+// the summary for givers without a pledge (type 8): Qt SQL and QPdfWriter with ordinary calls.
+// It asks the database for each giver's sums per account over the run's dates in one grouped
+// statement, looks each giver and family up as the statements do, and draws a page per giver
+// with the same texts at fixed places. The statement run's time is measured against it.
+
+#include "contributions/statements/PledgeStatements.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSqlQuery>
+
+#include <vector>
+
+struct PlainStatementRun {
+    int type;  // 3 or 8
+    QDate priorStart;
+    QDate periodStart;
+    QDate periodEnd;
+    QDate reportDate;
+    QStringList accounts;
+    std::array<QString, 4> returnAddress;
+};
+
+namespace plain {
+
+using qel::db::Currency;
+
+struct Sums {
+    std::vector<Currency> prior;
+    std::vector<Currency> current;
+};
+
+inline QString money(Currency amount)
+{
+    return amount.toCurrencyText();
+}
+
+// Texts at inch positions: left, right-aligned to an edge, or centred on the page.
+class Page {
+public:
+    explicit Page(QPainter& painter) : p_(painter), dpi_(double(painter.device()->logicalDpiX())) {}
+    void left(double x, double y, const QString& text) { p_.drawText(QPointF(x * dpi_, y * dpi_), text); }
+    void right(double x, double y, const QString& text)
+    {
+        p_.drawText(QPointF(x * dpi_ - width(text), y * dpi_), text);
+    }
+    void centre(double y, const QString& text)
+    {
+        p_.drawText(QPointF(4.25 * dpi_ - width(text) / 2, y * dpi_), text);
+    }
+    void rule(double y, double to) { p_.drawLine(QPointF(0.4 * dpi_, y * dpi_), QPointF(to * dpi_, y * dpi_)); }
+    void box(double x, double y, double w, double h) { p_.drawRect(QRectF(x * dpi_, y * dpi_, w * dpi_, h * dpi_)); }
+
+private:
+    double width(const QString& text) const { return QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(text); }
+
+    QPainter& p_;
+    double dpi_;
+};
+
+// The place of each account on the list, by its case-folded name.
+inline QHash<QString, int> accountPlaces(const QStringList& accounts)
+{
+    QHash<QString, int> places;
+    for (int i = int(accounts.size()) - 1; i >= 0; --i)
+        places[accounts[i].toCaseFolded()] = i;
+    return places;
+}
+
+// Every giver's sums per account of the list, by "Indiv ID Num".
+inline QHash<qint32, Sums> readSums(qel::db::Connection& db, const PlainStatementRun& run)
+{
+    const QHash<QString, int> places = accountPlaces(run.accounts);
+    QSqlQuery rows = db.exec(
+        QStringLiteral("SELECT g.\"Indiv ID Num\", s.\"Account\", "
+                       "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN s.\"Amount\" END), 0) AS BIGINT), "
+                       "CAST(COALESCE(SUM(CASE WHEN g.\"Con Date\" < ? THEN NULL ELSE s.\"Amount\" END), 0) AS BIGINT) "
+                       "FROM \"ContribRecords\" g LEFT JOIN \"ContribSplits\" s ON s.\"Con ID Num\" = g.\"Con ID Num\" "
+                       "WHERE g.\"Con Date\" >= ? AND g.\"Con Date\" <= ? GROUP BY g.\"Indiv ID Num\", s.\"Account\""),
+        {run.periodStart, run.periodStart, run.priorStart, run.periodEnd});
+    QHash<qint32, Sums> sums;
+    while (rows.next()) {
+        Sums& giver = sums[rows.value(0).toInt()];
+        if (giver.prior.empty()) {
+            giver.prior.resize(size_t(run.accounts.size()));
+            giver.current.resize(size_t(run.accounts.size()));
+        }
+        const int slot = places.value(rows.value(1).toString().trimmed().toCaseFolded(), -1);
+        if (slot >= 0) {
+            giver.prior[size_t(slot)] += Currency::fromRaw(rows.value(2).toLongLong());
+            giver.current[size_t(slot)] += Currency::fromRaw(rows.value(3).toLongLong());
+        }
+    }
+    return sums;
+}
+
+// The givers of the run's dates in name order.
+inline QList<qint32> readGivers(qel::db::Connection& db, const PlainStatementRun& run)
+{
+    QSqlQuery rows = db.exec(QStringLiteral("SELECT i.\"Indiv ID Num\" FROM \"Individuals\" i WHERE EXISTS (SELECT 1 "
+                                            "FROM \"ContribRecords\" g WHERE g.\"Indiv ID Num\" = i.\"Indiv ID Num\" "
+                                            "AND g.\"Con Date\" >= ? AND g.\"Con Date\" <= ?) "
+                                            "ORDER BY lower(i.\"Last Name\"), lower(i.\"First Name\"), "
+                                            "i.\"Indiv ID Num\""),
+                             {run.priorStart, run.periodEnd});
+    QList<qint32> givers;
+    while (rows.next())
+        givers << rows.value(0).toInt();
+    return givers;
+}
+
+// The head of a page: return address, description box, addressee and address.
+inline void drawHead(qel::db::Connection& db, Page& page, QPainter& painter, const PlainStatementRun& run,
+                     qint32 giver)
+{
+    QSqlQuery person = db.exec(QStringLiteral("SELECT \"First Name\", \"Last Name\", \"Env Num\", \"Family ID Num\", "
+                                              "\"Address Statement To\" FROM \"Individuals\" "
+                                              "WHERE \"Indiv ID Num\" = ?"),
+                               {giver});
+    if (!person.next())
+        return;
+    QString name = person.value(0).toString() + QLatin1Char(' ') + person.value(1).toString();
+    const qint32 family = person.value(3).toInt();
+    if (person.value(4).toString() == QLatin1String("Husband/Wife")) {
+        QSqlQuery members = db.exec(QStringLiteral("SELECT \"First Name\" FROM \"Individuals\" "
+                                                   "WHERE \"Family ID Num\" = ? "
+                                                   "ORDER BY \"Family Rank Order\", \"Indiv ID Num\""),
+                                    {family});
+        QStringList firsts;
+        while (members.next() && firsts.size() < 2)
+            firsts << members.value(0).toString();
+        name = firsts.join(QStringLiteral(" & ")) + QLatin1Char(' ') + person.value(1).toString();
+    }
+    QSqlQuery address = db.exec(QStringLiteral("SELECT \"resAddress1\", \"resAddress2\", \"resCity\", \"resState\", "
+                                               "\"resZip\" FROM \"FamilyRecords\" WHERE \"Family ID Num\" = ?"),
+                                {family});
+    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    for (int line = 0; line < 4; ++line)
+        page.centre(0.677 + 0.192 * line, run.returnAddress[size_t(line)]);
+    page.centre(1.45, QStringLiteral("Statement Date : ") + run.reportDate.toString(QStringLiteral("M/d/yyyy")));
+    page.centre(1.834, QStringLiteral("Record of donations received from %1 to %2.")
+                           .arg(run.priorStart.toString(QStringLiteral("M/d/yyyy")),
+                                run.periodEnd.toString(QStringLiteral("M/d/yyyy"))));
+    page.box(2.0, 1.7, 4.49, 0.36);
+    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    page.left(0.4, 2.55, name);
+    page.left(0.4, 2.742, QStringLiteral("Envelope# ") + person.value(2).toString());
+    if (address.next()) {
+        page.left(0.4, 2.933, address.value(0).toString());
+        page.left(0.4, 3.125, address.value(2).toString() + QStringLiteral(", ") + address.value(3).toString() +
+                                  QStringLiteral("  ") + address.value(4).toString());
+    }
+}
+
+// A column heading and lines of cells, the first at the left, the others right-aligned at `edges`;
+// a double rule and a totals line.
+inline void drawLines(Page& page, QPainter& painter, const QStringList& heading, const QList<QStringList>& lines,
+                      const QStringList& totals, const std::vector<double>& edges)
+{
+    double y = 3.7;
+    const auto line = [&](const QStringList& cells) {
+        page.left(0.4, y, cells.front());
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            page.right(edges[size_t(i - 1)], y, cells[i]);
+        y += 0.192;
+    };
+    line(heading);
+    page.rule(y, edges.back());
+    y += 0.3;
+    for (const QStringList& cells : lines)
+        line(cells);
+    page.rule(y - 0.12, edges.back());
+    page.rule(y - 0.09, edges.back());
+    painter.setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    line(totals);
+}
+
+} // namespace plain
+
+// The whole run to `pdfPath`; the number of statements.
+inline int RunPlainStatements(qel::db::Connection& db, const PlainStatementRun& run, const QString& pdfPath)
+{
+    using plain::money;
+    using qel::db::Currency;
+    const QHash<qint32, std::vector<StatementPledge>> pledges =
+        run.type == 8 ? ReadStatementPledges(db) : QHash<qint32, std::vector<StatementPledge>>();
+    const QList<qint32> givers = plain::readGivers(db, run);
+    const QHash<qint32, plain::Sums> sums = plain::readSums(db, run);
+    const QHash<QString, int> places = plain::accountPlaces(run.accounts);
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    QPdfWriter writer(&file);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    plain::Page page(painter);
+    const plain::Sums none{std::vector<Currency>(size_t(run.accounts.size())),
+                           std::vector<Currency>(size_t(run.accounts.size()))};
+    int statements = 0;
+    for (const qint32 giver : givers) {
+        if (statements++ > 0)
+            writer.newPage();
+        plain::drawHead(db, page, painter, run, giver);
+        const plain::Sums& own = sums.contains(giver) ? sums[giver] : none;
+        QList<QStringList> lines;
+        Currency prior;
+        Currency current;
+        const auto own_pledges = pledges.constFind(giver);
+        if (run.type == 3) {
+            for (size_t slot = 0; slot < own.current.size(); ++slot)
+                if (const Currency sum = own.prior[slot] + own.current[slot]; sum > Currency()) {
+                    lines << QStringList{run.accounts[qsizetype(slot)], money(sum)};
+                    current += sum;
+                }
+            plain::drawLines(page, painter, {QStringLiteral("Account"), QStringLiteral("YTD Total")}, lines,
+                             {QStringLiteral("TOTAL CONTRIBUTED"), money(current)}, {5.05});
+        } else if (own_pledges != pledges.cend()) {
+            Currency pledged;
+            for (const StatementPledge& pledge : *own_pledges) {
+                const int slot = places.value(pledge.account.toCaseFolded(), -1);
+                if (pledge.year != run.periodStart.year() || slot < 0)
+                    continue;
+                const Currency given = own.prior[size_t(slot)] + own.current[size_t(slot)];
+                const Currency suggested = SuggestedYTDPMT(pledge, run.reportDate);
+                lines << QStringList{pledge.account, money(own.current[size_t(slot)]), money(given),
+                                     money(pledge.amount),
+                                     money(pledge.amount < given ? Currency() : pledge.amount - given),
+                                     money(suggested), money(given - suggested)};
+                prior += own.prior[size_t(slot)];
+                current += own.current[size_t(slot)];
+                pledged += pledge.amount;
+            }
+            plain::drawLines(page, painter,
+                             {QStringLiteral("Pledge Account"), QStringLiteral("Current"), QStringLiteral("Given YTD"),
+                              QStringLiteral("Pledged"), QStringLiteral("Remaining"), QStringLiteral("YTD Pmt"),
+                              QStringLiteral("Behind")},
+                             lines, {QStringLiteral("TOTALS"), money(current), money(prior + current), money(pledged)},
+                             {3.6, 4.45, 5.3, 6.15, 7.075, 8.0});
+        } else {
+            for (size_t slot = 0; slot < own.current.size(); ++slot)
+                if (own.prior[slot] > Currency() || own.current[slot] > Currency()) {
+                    lines << QStringList{run.accounts[qsizetype(slot)], money(own.prior[slot]),
+                                         money(own.current[slot]),
+                                         money(own.prior[slot] + own.current[slot])};
+                    prior += own.prior[slot];
+                    current += own.current[slot];
+                }
+            plain::drawLines(page, painter,
+                             {QStringLiteral("Account"), QStringLiteral("Prior Donations"), QStringLiteral("Current"),
+                              QStringLiteral("YTD Total")},
+                             lines,
+                             {QStringLiteral("TOTAL CONTRIBUTED"), money(prior), money(current),
+                              money(prior + current)},
+                             {4.75, 6.25, 7.75});
+        }
+    }
+    painter.end();
+    return statements;
+}

@@ -1,0 +1,198 @@
+// The sums by account that the database adds up for the statements that show only totals, against
+// the same sums added up gift by gift from every gift and split the detail statement reads: the
+// same givers in the same order and the same figures to the cent, over gifts without splits (with
+// and without a stored total), blank, off-list and differently written accounts, refunds, splits
+// without an amount or of another giver, gifts on the first and last days of each period, and
+// more givers than one batch holds.
+
+#include "StatementSet.h"
+
+#include "contributions/statements/AccountTotals.h"
+#include "contributions/statements/StatementGifts.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+struct Read {
+    QList<qint32> order;
+    std::vector<StatementGiver> givers;
+};
+
+Read readAll(qel::db::Connection& db, const StatementGiftRange& range)
+{
+    StatementGiftReader reader(db, range);
+    Read read;
+    while (std::optional<StatementGiver> giver = reader.nextGiver()) {
+        read.order << giver->indivID;
+        read.givers.push_back(std::move(*giver));
+    }
+    EXPECT_EQ(read.order.size(), reader.giverCount());
+    return read;
+}
+
+QString describe(const std::vector<StatementAccountSum>& sums)
+{
+    QStringList parts;
+    for (const StatementAccountSum& sum : sums)
+        parts << QStringLiteral("%1%2 %3/%4")
+                     .arg(sum.withoutSplits ? QStringLiteral("(without splits)") : QString(), sum.account,
+                          sum.prior.toCurrencyText(), sum.current.toCurrencyText());
+    return parts.join(QStringLiteral("; "));
+}
+
+// Every account line and total the statements print from, as text.
+QString figures(AccountTotals& totals, const StatementGiver& giver)
+{
+    QStringList parts;
+    totals.ClearIndTotals();
+    totals.GetIndTotal(giver);
+    for (int slot = 0; slot < totals.slotCount(); ++slot)
+        parts << totals.PriorAccountTotals[size_t(slot)].toCurrencyText() + QLatin1Char('/') +
+                     totals.CurrentAccountTotals[size_t(slot)].toCurrencyText();
+    parts << totals.PriorTotal.toCurrencyText() << totals.CurrentTotal.toCurrencyText();
+    totals.ClearIndTotals();
+    totals.GetIndCurrent(giver);
+    for (int slot = 0; slot < totals.slotCount(); ++slot)
+        parts << totals.CurrentAccountTotals[size_t(slot)].toCurrencyText();
+    parts << totals.CurrentTotal.toCurrencyText();
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class StatementSumsTest : public StatementSetTest {
+protected:
+    // Sets a column of the gift's splits past the record rules, as damaged or imported data may
+    // hold it.
+    void rawSplit(qint64 gift, const char* column, const QVariant& value)
+    {
+        db.exec(QStringLiteral("UPDATE \"ContribSplits\" SET \"%1\" = ? WHERE \"Con ID Num\" = ?")
+                    .arg(QLatin1String(column)),
+                {value, gift});
+    }
+
+    // Both readers over the choices' range: the same givers, sums and figures.
+    void expectSameSums(const char* what)
+    {
+        SCOPED_TRACE(what);
+        const Read summed = readAll(db, StatementRangeOf(choices, false));
+        const Read added = readAll(db, StatementRangeOf(choices, true));
+        ASSERT_EQ(summed.order, added.order);
+        AccountTotals totals(choices.accounts);
+        for (size_t i = 0; i < summed.givers.size(); ++i) {
+            const StatementGiver& sql = summed.givers[i];
+            const StatementGiver& gifts = added.givers[i];
+            SCOPED_TRACE(sql.indivID);
+            EXPECT_TRUE(sql.gifts.empty());
+            EXPECT_EQ(sql.familyID, gifts.familyID);
+            EXPECT_EQ(describe(sql.sums), describe(SumsOfGifts(gifts.gifts, choices.periodStart)));
+            EXPECT_EQ(figures(totals, sql), figures(totals, gifts));
+            // The alternative statements of the current period alone.
+            const StatementGiver currentSql = CurrentPeriodOf(sql, choices.periodStart);
+            const StatementGiver currentGifts = CurrentPeriodOf(gifts, choices.periodStart);
+            EXPECT_EQ(describe(currentSql.sums), describe(SumsOfGifts(currentGifts.gifts, choices.periodStart)));
+            EXPECT_EQ(figures(totals, currentSql), figures(totals, currentGifts));
+        }
+    }
+
+    std::vector<StatementAccountSum> sumsOf(qint32 giver)
+    {
+        for (const StatementGiver& read : readAll(db, StatementRangeOf(choices, false)).givers)
+            if (read.indivID == giver)
+                return read.sums;
+        return {};
+    }
+};
+
+TEST_P(StatementSumsTest, TheDatabaseSumsAgreeWithTheGiftsOnEveryEdge)
+{
+    // Adams: a gift on each edge of the run (outside it the day before and after), split gifts to
+    // an account in other capitals and with a trailing blank, and a refund.
+    for (const QDate& day : {QDate(2008, 12, 31), QDate(2009, 1, 1), QDate(2009, 2, 28), QDate(2009, 3, 1),
+                             QDate(2009, 3, 31), QDate(2009, 4, 1)})
+        gift(Adams, day, {{QStringLiteral("Tithe"), "10.01"}});
+    gift(Adams, QDate(2009, 3, 2), {{QStringLiteral("building fund"), "20.00"}, {QStringLiteral("TITHE"), "0.03"}});
+    rawSplit(gift(Adams, QDate(2009, 1, 2), {{QStringLiteral("Tithe"), "1.11"}}), "Account", QStringLiteral("Tithe "));
+    gift(Adams, QDate(2009, 3, 3), {{QStringLiteral("Tithe"), "-5.00"}});
+    // Brown: gifts without splits with and without a stored total, before the period and in it;
+    // blank accounts stored empty and as nothing; an account off the list.
+    gift(Brown, QDate(2009, 1, 1), {}, "12.50");
+    gift(Brown, QDate(2009, 3, 31), {}, "7.25");
+    gift(Brown, QDate(2009, 3, 10), {});
+    gift(Brown, QDate(2009, 2, 1), {{QString(), "3.00"}, {QStringLiteral("Missions"), "4.00"}});
+    rawSplit(gift(Brown, QDate(2009, 3, 5), {{QStringLiteral("Tithe"), "2.00"}}), "Account", QString(""));
+    // Clark (no family row): the prior period's last day only; a split without an amount.
+    gift(Clark, QDate(2009, 2, 28), {{QStringLiteral("Tithe"), "9.99"}});
+    rawSplit(gift(Clark, QDate(2009, 2, 27), {{QStringLiteral("Tithe"), "1.00"}}), "Amount", QVariant());
+    // Dunn: a split gift whose stale stored total counts for nothing, and a split filed under
+    // another giver (the gift's giver counts it).
+    gift(Dunn, QDate(2009, 3, 15), {{QStringLiteral("Building Fund"), "30.00"}}, "999.00");
+    rawSplit(gift(Dunn, QDate(2009, 3, 16), {{QStringLiteral("Tithe"), "6.00"}}), "Indiv ID Num", Adams);
+    // More givers than one batch, several of one family and name: each with a split gift and a
+    // gift without splits.
+    {
+        qel::db::Transaction work(db);
+        for (qint32 id = 1000; id < 1270; ++id) {
+            addPerson(id, 1, "Extra", qPrintable(QStringLiteral("Giver%1").arg(id % 7)), 0);
+            const QDate date(2009, 1 + id % 3, 1 + id % 28);
+            db.exec(QStringLiteral("INSERT INTO \"ContribRecords\" (\"Con ID Num\", \"Indiv ID Num\", \"Con Date\", "
+                                   "\"Total\") VALUES (?, ?, ?, 20000)"),
+                    {id, id, date});
+            db.exec(QStringLiteral("INSERT INTO \"ContribRecords\" (\"Con ID Num\", \"Indiv ID Num\", \"Con Date\") "
+                                   "VALUES (?, ?, ?)"),
+                    {id + 1000, id, date});
+            for (const char* account : {"Tithe", "Missions"})
+                db.exec(QStringLiteral("INSERT INTO \"ContribSplits\" (\"Con ID Num\", \"Indiv ID Num\", \"Account\", "
+                                       "\"Amount\") VALUES (?, ?, ?, 5000)"),
+                        {id + 1000, id, QString::fromLatin1(account)});
+        }
+        work.commit();
+    }
+
+    // The figures themselves, summed in the database: Adams's current Tithe is 10.01 twice, 0.03
+    // and the refund; the trailing blank and other capitals join the account's line; Dunn's gift
+    // stays Dunn's.
+    choices.statementType = 3;
+    AccountTotals totals(choices.accounts);
+    StatementGiver adams;
+    adams.sums = sumsOf(Adams);
+    totals.GetIndTotal(adams);
+    EXPECT_EQ(totals.PriorAccountTotals[0].toCurrencyText(), cash("21.13"));  // 1 January, 2 January, 28 February
+    EXPECT_EQ(totals.CurrentAccountTotals[0].toCurrencyText(), cash("15.05"));
+    EXPECT_EQ(totals.CurrentAccountTotals[1].toCurrencyText(), cash("20.00"));
+    EXPECT_EQ(totals.CurrentTotal.toCurrencyText(), cash("35.05"));
+    StatementGiver brown;
+    brown.sums = sumsOf(Brown);
+    totals.ClearIndTotals();
+    totals.GetIndTotal(brown);
+    EXPECT_EQ(totals.PriorAccountTotals[2].toCurrencyText(), cash("12.50"));  // "(no account)"
+    EXPECT_EQ(totals.CurrentAccountTotals[2].toCurrencyText(), cash("7.25"));
+    EXPECT_EQ(totals.PriorTotal.toCurrencyText(), cash("19.50"));
+    EXPECT_EQ(totals.CurrentTotal.toCurrencyText(), cash("9.25"));
+
+    struct Case {
+        const char* what;
+        int type;
+        QDate priorStart;
+        QDate periodStart;
+        QDate periodEnd;
+        QList<qint32> picked;
+    };
+    const Case cases[] = {
+        {"year to date", 3, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"report period only", 2, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"a period of one day", 1, QDate(2009, 2, 28), QDate(2009, 3, 31), QDate(2009, 3, 31), {}},
+        {"a prior start after the period's", 1, QDate(2009, 3, 10), QDate(2009, 3, 1), QDate(2009, 3, 31), {}},
+        {"picked givers", 8, QDate(2009, 1, 1), QDate(2009, 3, 1), QDate(2009, 3, 31), {Dunn, Brown, 1100}},
+    };
+    for (const Case& c : cases) {
+        choices.statementType = c.type;
+        choices.priorStart = c.priorStart;
+        choices.periodStart = c.periodStart;
+        choices.periodEnd = c.periodEnd;
+        choices.pickedGivers = c.picked;
+        expectSameSums(c.what);
+    }
+}
+
+QEL_ON_EVERY_BACKEND(StatementSumsTest);
