@@ -49,6 +49,11 @@ ZipHandle openArchive(const QString& path, int flags, QString* error)
     return ZipHandle(za);
 }
 
+void reportWriteProgress(zip_t*, double done, void* progress)
+{
+    (*static_cast<const std::function<void(double)>*>(progress))(done);
+}
+
 // Room left on the target volume after an extraction, for the program's own writes.
 constexpr qint64 FreeSpaceReserve = 16 * 1024 * 1024;
 
@@ -99,6 +104,8 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             names << fi.fileName();
     }
 
+    // Outlives the archive handle that reports to it.
+    std::function<void(double)> writeProgress = callbacks.writeProgress;
     const int flags = ZIP_CREATE | (mode == Mode::Replace ? ZIP_TRUNCATE : 0);
     ZipHandle za = openArchive(archivePath, flags, &result.error);
     if (!za)
@@ -121,9 +128,15 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(path).constData(), 0, -1);
             if (!src) {
                 failure = archiveErrorText(za.get());
-            } else if (zip_file_add(za.get(), name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-                failure = archiveErrorText(za.get());
-                zip_source_free(src);
+            } else {
+                const zip_int64_t index = zip_file_add(za.get(), name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+                if (index < 0) {
+                    failure = archiveErrorText(za.get());
+                    zip_source_free(src);
+                } else {
+                    // Deflate is always built in; this cannot fail for a valid index.
+                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel);
+                }
             }
         }
         if (failure.isEmpty()) {
@@ -136,6 +149,8 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
     }
 
     // The files are read and compressed here; on failure the archive on disk is left as it was.
+    if (writeProgress)
+        zip_register_progress_callback_with_state(za.get(), 0.01, reportWriteProgress, nullptr, &writeProgress);
     if (zip_close(za.get()) < 0) {
         result.error = QStringLiteral("Cannot write the archive %1: %2").arg(archivePath, archiveErrorText(za.get()));
         result.itemsDone = 0;
