@@ -26,7 +26,7 @@ struct YearOfGiftsSet {
     {
         SampleOptions options;
         options.yearOfGifts = true;
-        FillSampleSet(set, 10000, options);
+        FillSampleSet(set, BenchSize(10000), options);
         connection.openSqlite(set.dictionaryPath());
         connection.declareTables(qel::core::schema::dataSetTables());
         connection.exec(QStringLiteral("DELETE FROM \"GivingBreakdown\""));
@@ -36,12 +36,18 @@ struct YearOfGiftsSet {
     }
 };
 
-YearOfGiftsSet& sample()
+// Emptied before the application ends, as its connection needs it.
+std::unique_ptr<YearOfGiftsSet>& filledSet()
 {
     static std::unique_ptr<YearOfGiftsSet> set;
-    if (!set)
-        set = std::make_unique<YearOfGiftsSet>();
-    return *set;
+    return set;
+}
+
+YearOfGiftsSet& sample()
+{
+    if (!filledSet())
+        filledSet() = std::make_unique<YearOfGiftsSet>();
+    return *filledSet();
 }
 
 void BM_PlainSelect(benchmark::State& state)
@@ -112,5 +118,6 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    filledSet().reset();
     return 0;
 }

@@ -30,7 +30,7 @@ struct YearOfGiftsSet {
     {
         SampleOptions options;
         options.yearOfGifts = true;
-        FillSampleSet(set, families, options);
+        FillSampleSet(set, BenchSize(families), options);
         connection.openSqlite(set.dictionaryPath());
         connection.declareTables(qel::core::schema::dataSetTables());
         accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
