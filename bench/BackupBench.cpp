@@ -36,18 +36,9 @@ struct YearOfGiftsSet {
     }
 };
 
-// Emptied before the application ends.
-std::unique_ptr<YearOfGiftsSet>& filledSet()
-{
-    static std::unique_ptr<YearOfGiftsSet> set;
-    return set;
-}
-
 YearOfGiftsSet& sample()
 {
-    if (!filledSet())
-        filledSet() = std::make_unique<YearOfGiftsSet>();
-    return *filledSet();
+    return SampleOnce<YearOfGiftsSet>();
 }
 
 void BM_ConsistentCopy(benchmark::State& state)
@@ -104,11 +95,8 @@ public:
     void Finalize() override
     {
         RunTimesReporter::Finalize();
-        const auto gzip = times_.find("BM_Gzip6OfTheCopy/iterations:1");
-        const auto backup = times_.find("BM_ExitBackup/iterations:1");
-        if (gzip != times_.end() && backup != times_.end() && gzip->second > 0)
-            std::printf("the exit backup takes %.2f times gzip -6 of the copied database (goal: at most 2)\n",
-                        backup->second / gzip->second);
+        printRatio("BM_ExitBackup/iterations:1", "BM_Gzip6OfTheCopy/iterations:1",
+                   "the exit backup takes %.2f times gzip -6 of the copied database (goal: at most 2)\n");
     }
 };
 
@@ -116,13 +104,6 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    filledSet().reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, reporter, [] { SharedSample<YearOfGiftsSet>().reset(); });
 }

@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -36,18 +35,9 @@ struct YearOfGiftsSet {
     }
 };
 
-// Emptied before the application ends, as its connection needs it.
-std::unique_ptr<YearOfGiftsSet>& filledSet()
-{
-    static std::unique_ptr<YearOfGiftsSet> set;
-    return set;
-}
-
 YearOfGiftsSet& sample()
 {
-    if (!filledSet())
-        filledSet() = std::make_unique<YearOfGiftsSet>();
-    return *filledSet();
+    return SampleOnce<YearOfGiftsSet>();
 }
 
 void BM_PlainSelect(benchmark::State& state)
@@ -87,37 +77,18 @@ BENCHMARK(BM_Breakdown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class RatioReporter : public RunTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        RunTimesReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         RunTimesReporter::Finalize();
-        const auto plain = times_.find("BM_PlainSelect/iterations:3");
-        const auto breakdown = times_.find("BM_Breakdown/iterations:3");
-        if (plain != times_.end() && breakdown != times_.end() && plain->second > 0)
-            std::printf("the breakdown takes %.2f times the plain SELECT (goal: at most 2)\n",
-                        breakdown->second / plain->second);
+        printRatio("BM_Breakdown/iterations:3", "BM_PlainSelect/iterations:3",
+                   "the breakdown takes %.2f times the plain SELECT (goal: at most 2)\n");
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    filledSet().reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, reporter, [] { SharedSample<YearOfGiftsSet>().reset(); });
 }
