@@ -1,5 +1,6 @@
 #include "ZipArchive.h"
 
+#include "CountedSource.h"
 #include "FileMask.h"
 
 #include "platform/text/GuardedFile.h"
@@ -47,11 +48,6 @@ ZipHandle openArchive(const QString& path, int flags, QString* error)
     if (!za && error)
         *error = QStringLiteral("Cannot open the archive %1: %2").arg(path, zipErrorText(code));
     return ZipHandle(za);
-}
-
-void reportWriteProgress(zip_t*, double done, void* progress)
-{
-    (*static_cast<const std::function<void(double)>*>(progress))(done);
 }
 
 // Room left on the target volume after an extraction, for the program's own writes.
@@ -104,8 +100,8 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             names << fi.fileName();
     }
 
-    // Outlives the archive handle that reports to it.
-    std::function<void(double)> writeProgress = callbacks.writeProgress;
+    // Outlives the archive handle whose sources count into it.
+    ReadCount readCount(callbacks.writeProgress);
     const int flags = ZIP_CREATE | (mode == Mode::Replace ? ZIP_TRUNCATE : 0);
     ZipHandle za = openArchive(archivePath, flags, &result.error);
     if (!za)
@@ -125,7 +121,7 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             failure = probe.errorString();
         } else {
             probe.close();
-            zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(path).constData(), 0, -1);
+            zip_source_t* src = countedFileSource(za.get(), path, readCount);
             if (!src) {
                 failure = archiveErrorText(za.get());
             } else {
@@ -141,6 +137,7 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
         }
         if (failure.isEmpty()) {
             ++result.itemsDone;
+            readCount.expect(QFileInfo(path).size());
         } else {
             ++result.itemsFailed;
             if (callbacks.itemFailure)
@@ -149,8 +146,6 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
     }
 
     // The files are read and compressed here; on failure the archive on disk is left as it was.
-    if (writeProgress)
-        zip_register_progress_callback_with_state(za.get(), 0.01, reportWriteProgress, nullptr, &writeProgress);
     if (zip_close(za.get()) < 0) {
         result.error = QStringLiteral("Cannot write the archive %1: %2").arg(archivePath, archiveErrorText(za.get()));
         result.itemsDone = 0;

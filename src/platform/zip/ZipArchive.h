@@ -35,7 +35,7 @@ struct ZipCallbacks {
     // Called for each item that fails, with the reason.
     std::function<void(const QString& name, const QString& reason)> itemFailure;
     // Called while the archive is written (where the files are read and compressed), with the share
-    // done so far, from 0 to 1, in steps of about a hundredth.
+    // of the added files' bytes read so far, from 0 to 1, in small steps.
     std::function<void(double done)> writeProgress;
 };
 

@@ -294,6 +294,7 @@ TEST(ZipArchiveTest, WritesAtTheUsualDeflateLevelAndReportsTheShareWritten)
 {
     qel::test::TempFolder src;
     const QByteArray data = ledgerLines();
+    ASSERT_TRUE(qel::test::writeFile(src.file("Dates.AGR"), "3/1/2009"));
     ASSERT_TRUE(qel::test::writeFile(src.file("QEL2009.ADD"), data));
     ASSERT_TRUE(qel::test::writeFile(src.file("QELPreferences.ZRV"), "prefs"));
     ASSERT_NE(deflatedSize(data, 6), deflatedSize(data, 9)) << "the data must tell the levels apart";
@@ -311,4 +312,6 @@ TEST(ZipArchiveTest, WritesAtTheUsualDeflateLevelAndReportsTheShareWritten)
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_GE(shares.front(), 0.0);
     EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    // The share follows the bytes: the database, not the small files around it, fills the bar.
+    EXPECT_GE(std::count_if(shares.begin(), shares.end(), [](double d) { return d > 0.05 && d < 0.3; }), 10);
 }
