@@ -15,7 +15,7 @@
 #include <memory>
 
 struct AttendanceSampleSet {
-    static constexpr int kFamilies = 10000;
+    static inline const int kFamilies = BenchSize(10000);
 
     qel::test::DataSetFixture set;
     qel::db::Connection connection;

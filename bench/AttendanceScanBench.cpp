@@ -29,7 +29,7 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = AttendanceSampleSet::kFamilies;
+const int kFamilies = AttendanceSampleSet::kFamilies;
 const QDate kSunday{2009, 12, 27};
 
 struct SampleSet : AttendanceSampleSet {

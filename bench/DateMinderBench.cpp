@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 constexpr int kRuns = 5;
 constexpr double kGoalMs = 500;
 

@@ -40,7 +40,7 @@ private:
 
 PrintRunSampleSet& tenThousandFamilies()
 {
-    static PrintRunSampleSet sample(10000);
+    static PrintRunSampleSet sample(BenchSize(10000));
     return sample;
 }
 

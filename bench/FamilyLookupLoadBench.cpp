@@ -29,10 +29,10 @@ using qel::core::schema::findTable;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 constexpr int kReaders = 10;
 constexpr int kWriters = 2;
-constexpr int kSeconds = 5;
+const int kSeconds = SmallBenchRun() ? 1 : 5;
 
 struct Figures {
     std::mutex mutex;

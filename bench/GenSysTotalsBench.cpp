@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Families = 10000;
+const int Families = BenchSize(10000);
 // The sample's year of gifts runs from July 2008 to June 2009: June is the report period, the
 // eleven months before it the prior activity.
 const QDate PriorStart(2008, 7, 1);
@@ -70,8 +70,8 @@ void BM_PlainGroupedSum(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PlainGroupedSum)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GatherGenSysTotals)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainGroupedSum)->Unit(benchmark::kMillisecond)->MinTime(SmallBenchRun() ? 0.01 : 2.0);
+BENCHMARK(BM_GatherGenSysTotals)->Unit(benchmark::kMillisecond)->MinTime(SmallBenchRun() ? 0.01 : 2.0);
 
 // Prints the gathering's time against the plain statement's.
 class RatioReporter : public RunTimesReporter {

@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -26,7 +25,7 @@ struct YearOfGiftsSet {
     {
         SampleOptions options;
         options.yearOfGifts = true;
-        FillSampleSet(set, 10000, options);
+        FillSampleSet(set, BenchSize(10000), options);
         connection.openSqlite(set.dictionaryPath());
         connection.declareTables(qel::core::schema::dataSetTables());
         connection.exec(QStringLiteral("DELETE FROM \"GivingBreakdown\""));
@@ -38,10 +37,7 @@ struct YearOfGiftsSet {
 
 YearOfGiftsSet& sample()
 {
-    static std::unique_ptr<YearOfGiftsSet> set;
-    if (!set)
-        set = std::make_unique<YearOfGiftsSet>();
-    return *set;
+    return SampleOnce<YearOfGiftsSet>();
 }
 
 void BM_PlainSelect(benchmark::State& state)
@@ -81,36 +77,18 @@ BENCHMARK(BM_Breakdown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class RatioReporter : public RunTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        RunTimesReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         RunTimesReporter::Finalize();
-        const auto plain = times_.find("BM_PlainSelect/iterations:3");
-        const auto breakdown = times_.find("BM_Breakdown/iterations:3");
-        if (plain != times_.end() && breakdown != times_.end() && plain->second > 0)
-            std::printf("the breakdown takes %.2f times the plain SELECT (goal: at most 2)\n",
-                        breakdown->second / plain->second);
+        printRatio("BM_Breakdown/iterations:3", "BM_PlainSelect/iterations:3",
+                   "the breakdown takes %.2f times the plain SELECT (goal: at most 2)\n");
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, reporter, [] { SharedSample<YearOfGiftsSet>().reset(); });
 }

@@ -29,7 +29,7 @@ using qel::db::Dialect;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 
 const ImportMember& member2008()
 {

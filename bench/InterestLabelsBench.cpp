@@ -9,7 +9,7 @@ namespace {
 
 PrintRunSampleSet& sample()
 {
-    static PrintRunSampleSet set(10000);
+    static PrintRunSampleSet set(BenchSize(10000));
     return set;
 }
 

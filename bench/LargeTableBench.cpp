@@ -6,6 +6,7 @@
 // the resident memory that opening the large table on an index takes. Prints layer/plain ratios.
 #include <benchmark/benchmark.h>
 
+#include "BenchSize.h"
 #include "RunTimesReporter.h"
 #include "SyllableNames.h"
 
@@ -29,9 +30,9 @@ using namespace qel::db;
 
 namespace {
 
-constexpr int kAttendance = 500000;
-constexpr int kPeople = 50000;
-constexpr int kCouples = 2000;
+const int kAttendance = BenchSize(500000);
+const int kPeople = BenchSize(50000);
+const int kCouples = BenchSize(2000);
 constexpr int kScreen = 40;
 
 const QString kByPerson = QStringLiteral("INDIV ID NUM ORDER");

@@ -30,7 +30,7 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 constexpr int kTyped = 10;
 
 struct SampleSet {

@@ -21,7 +21,7 @@ using qel::maintenance::BulkChange;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 
 struct SampleSet : OpenSampleSet {
     SampleSet() : OpenSampleSet(kFamilies) {}

@@ -7,7 +7,7 @@ namespace {
 
 void BM_NameAddressPhoneToPdf(benchmark::State& state)
 {
-    static PrintRunSampleSet sample(10000);
+    static PrintRunSampleSet sample(BenchSize(10000));
     tPrintParms parms;
     parms.SetDefaults();
     RunToPdf(state, sample.connection, parms, NameAddressPhoneRequest(parms), "names");

@@ -8,7 +8,7 @@ namespace {
 
 PrintRunSampleSet& sampleSet()
 {
-    static PrintRunSampleSet sample(10000);
+    static PrintRunSampleSet sample(BenchSize(10000));
     return sample;
 }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kFamilies = 10000;
-constexpr int kOrphans = 250; // of each kind
+const int kFamilies = BenchSize(10000);
+const int kOrphans = BenchSize(250); // of each kind
 
 struct SampleSet : OpenSampleSet {
     SampleSet() : OpenSampleSet(kFamilies)

@@ -23,7 +23,7 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = AttendanceSampleSet::kFamilies;
+const int kFamilies = AttendanceSampleSet::kFamilies;
 constexpr double kGoalMs = 250.0;
 
 struct SampleSet : AttendanceSampleSet {

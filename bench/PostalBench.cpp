@@ -25,7 +25,7 @@ using namespace qel::maintenance;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 
 const QStringList HouseholdFields{"Family Name", "resAddress1", "resAddress2", "resCity", "mailAddress1",
                                   "mailAddress2", "mailCity",    "altAddress1", "altAddress2", "altCity"};

@@ -22,7 +22,7 @@ using namespace qel::core;
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 const QDate kFrom{2009, 1, 1};
 const QDate kTo{2009, 12, 31};
 const QDate kToday{2026, 12, 13};

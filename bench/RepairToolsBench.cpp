@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kFamilies = 10000;
-constexpr int kGifts = 500;
+const int kFamilies = BenchSize(10000);
+const int kGifts = BenchSize(500);
 
 const QString kPlainCountDuplicates = QStringLiteral(
     "SELECT COUNT(*) FROM \"Attendance\" WHERE \"Att ID Num\" NOT IN (SELECT MIN(\"Att ID Num\") FROM \"Attendance\" "

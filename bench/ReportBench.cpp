@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "BenchSize.h"
 #include "platform/report/PdfOutput.h"
 #include "platform/report/ReportCanvas.h"
 
@@ -12,7 +13,7 @@ using namespace qel::report;
 
 namespace {
 
-constexpr int kPages = 2000;
+const int kPages = BenchSize(2000);
 
 ReportDocument drawStatements(int pages)
 {

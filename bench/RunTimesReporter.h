@@ -7,7 +7,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,16 +25,49 @@ public:
     }
 
 protected:
+    // Prints `format` with the time of the run `over` divided by that of `under`, when both ran.
+    void printRatio(const std::string& over, const std::string& under, const char* format) const
+    {
+        const auto top = times_.find(over);
+        const auto bottom = times_.find(under);
+        if (top != times_.end() && bottom != times_.end() && bottom->second > 0)
+            std::printf(format, top->second / bottom->second);
+    }
+
     std::map<std::string, double> times_;
 };
 
 // The main of a benchmark program whose benchmarks show windows (offscreen): runs them with
-// `reporter`, which prints its comparisons at the end.
-inline int RunWidgetBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter& reporter)
+// `reporter`, which prints its comparisons at the end, then `beforeExit` while the application
+// still stands (to empty sample sets whose connections need it).
+inline int RunWidgetBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter& reporter,
+                               const std::function<void()>& beforeExit = {})
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (beforeExit)
+        beforeExit();
     return 0;
+}
+
+// One sample set of type `Set` for a program's benchmarks, made on first use by SampleOnce and
+// emptied by resetting it before the application ends.
+template <class Set>
+std::unique_ptr<Set>& SharedSample()
+{
+    static std::unique_ptr<Set> set;
+    return set;
+}
+
+template <class Set>
+Set& SampleOnce()
+{
+    std::unique_ptr<Set>& set = SharedSample<Set>();
+    if (!set)
+        set = std::make_unique<Set>();
+    return *set;
 }

@@ -3,6 +3,8 @@
 // Fills a fresh data-file set with the made-up congregation for a benchmark; a failure ends the
 // program with its reason.
 
+#include "BenchSize.h"
+
 #include "core/data/SetTransfer.h"
 #include "platform/db/Connection.h"
 #include "sampledata/SampleCongregation.h"

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kFamilies = 10000;
+const int kFamilies = BenchSize(10000);
 constexpr int kRuns = 3;
 constexpr double kGoalMs = 5000;
 

@@ -43,7 +43,7 @@ struct YearOfGiftsSet {
             SampleOptions options;
             options.yearOfGifts = true;
             set = std::make_unique<qel::test::DataSetFixture>();
-            FillSampleSet(*set, families, options);
+            FillSampleSet(*set, BenchSize(families), options);
             dictionary = set->dictionaryPath();
         }
         connection.openSqlite(dictionary);

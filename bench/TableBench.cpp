@@ -5,6 +5,7 @@
 // table there, and the server/local ratios are printed beside.
 #include <benchmark/benchmark.h>
 
+#include "BenchSize.h"
 #include "RunTimesReporter.h"
 #include "SyllableNames.h"
 
@@ -27,9 +28,9 @@ using namespace qel::db;
 
 namespace {
 
-constexpr int kRows = 50000;
-constexpr int kSearches = 1000;
-constexpr int kPosts = 1000;
+const int kRows = BenchSize(50000);
+const int kSearches = BenchSize(1000);
+const int kPosts = BenchSize(1000);
 const QString kIndex = QStringLiteral("LAST NAME AND GOES BY ORDER");
 const QString kOrder = QStringLiteral("\"Last Name\" COLLATE QEL_FOLD, \"Goes By\" COLLATE QEL_FOLD, rowid");
 

@@ -89,11 +89,21 @@ function(qel_precompile_test_headers target kind)
   endif()
 endfunction()
 
-# qel_add_benchmark(<name> LIBS <libs...>) for bench/<name>.cpp
+# qel_add_benchmark(<name> LIBS <libs...>) for bench/<name>.cpp, with a ctest entry bench.<name>
 function(qel_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   qel_precompile_test_headers(${name} benchmarks)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
+  # The test run runs each benchmark once on a tiny set (QEL_BENCH_SMALL), so that a crash, a run
+  # that ends with an error or a run that stops with a failed check fails the test run. No timing
+  # is judged there.
+  if(QEL_BUILD_TESTS)
+    add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 --benchmark_color=false)
+    set_tests_properties(bench.${name} PROPERTIES
+      ENVIRONMENT "QEL_BENCH_SMALL=1;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests"
+      FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+      TIMEOUT 120)
+  endif()
 endfunction()

@@ -172,6 +172,7 @@ BackupOutcome WriteBackupArchive(const BackupRequest& request)
         outcome.failedItems << name;
         log.line(QStringLiteral("Failed: %1: %2").arg(name, reason));
     };
+    callbacks.writeProgress = request.writeProgress;
     const qel::zip::ZipResult zipped = qel::zip::ZipArchive::addFiles(
         work.filePath(ArchiveName), staging.path(), staged, qel::zip::ZipArchive::Mode::Replace, callbacks);
     if (!zipped.ok())

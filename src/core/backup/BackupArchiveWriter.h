@@ -31,6 +31,8 @@ struct BackupRequest {
     // (the reason when it cannot), in place of the file of that name in the source folder.
     std::function<std::optional<QString>(const QString& target)> databaseSnapshot;
     std::function<void(const QString& item)> itemProgress;
+    // While the archive is written: the share done, from 0 to 1.
+    std::function<void(double done)> writeProgress;
 };
 
 struct BackupOutcome {

@@ -9,7 +9,9 @@
 #include "core/data/SetTransfer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace qel::core {
@@ -27,6 +29,22 @@ TAutoBackupDataForm::TAutoBackupDataForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 24, 30, 24);
     layout->addWidget(lblMessage);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    layout->addWidget(lblProgress);
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setRange(0, 100);
+    pbProgress->setValue(0);
+    layout->addWidget(pbProgress);
+}
+
+void TAutoBackupDataForm::showStep(const QString& text, int percent)
+{
+    lblProgress->setText(text);
+    pbProgress->setValue(percent);
+    // Repaints the window; the closing program takes no input meanwhile.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool TAutoBackupDataForm::DoTheBackup()
@@ -52,6 +70,9 @@ bool TAutoBackupDataForm::DoTheBackup()
     request.logPath = FileInFolder(DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;
     request.databaseSnapshot = ServerSetSnapshot();
+    request.itemProgress = [this](const QString& item) { showStep(QStringLiteral("Copying %1").arg(item), 0); };
+    const QString writing = QStringLiteral("Writing %1").arg(QFileInfo(archiveFileName_).fileName());
+    request.writeProgress = [this, &writing](double done) { showStep(writing, qRound(done * 100)); };
     const BackupOutcome outcome = WriteBackupArchive(request);
     made_ = outcome.made;
     failure_ = outcome.error;

@@ -5,11 +5,13 @@
 #include <optional>
 
 class QLabel;
+class QProgressBar;
 
 namespace qel::core {
 
 // The automatic backup at closing: the data files and every settings record into the target
-// folder, while a small window tells the user to wait. The opener sets the folder, shows the window
+// folder, while a small window tells the user to wait and shows the file being copied or written
+// and how far the archive has got. The opener sets the folder, shows the window
 // without waiting, calls DoTheBackup and reads BackupMade().
 class TAutoBackupDataForm : public QDialog {
     Q_OBJECT
@@ -29,8 +31,12 @@ public:
     QString FailureText() const { return failure_; }
 
     QLabel* lblMessage = nullptr;
+    QLabel* lblProgress = nullptr;  // the file being copied or written
+    QProgressBar* pbProgress = nullptr;  // the share of the archive written
 
 private:
+    void showStep(const QString& text, int percent);
+
     QString targetFolder_;
     std::optional<int> dataSetCount_;
     QString archiveFileName_;

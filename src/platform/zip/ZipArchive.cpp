@@ -1,5 +1,6 @@
 #include "ZipArchive.h"
 
+#include "CountedSource.h"
 #include "FileMask.h"
 
 #include "platform/text/GuardedFile.h"
@@ -99,6 +100,8 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             names << fi.fileName();
     }
 
+    // Outlives the archive handle whose sources count into it.
+    ReadCount readCount(callbacks.writeProgress);
     const int flags = ZIP_CREATE | (mode == Mode::Replace ? ZIP_TRUNCATE : 0);
     ZipHandle za = openArchive(archivePath, flags, &result.error);
     if (!za)
@@ -118,16 +121,23 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             failure = probe.errorString();
         } else {
             probe.close();
-            zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(path).constData(), 0, -1);
+            zip_source_t* src = countedFileSource(za.get(), path, readCount);
             if (!src) {
                 failure = archiveErrorText(za.get());
-            } else if (zip_file_add(za.get(), name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-                failure = archiveErrorText(za.get());
-                zip_source_free(src);
+            } else {
+                const zip_int64_t index = zip_file_add(za.get(), name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+                if (index < 0) {
+                    failure = archiveErrorText(za.get());
+                    zip_source_free(src);
+                } else {
+                    // Deflate is always built in; this cannot fail for a valid index.
+                    zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel);
+                }
             }
         }
         if (failure.isEmpty()) {
             ++result.itemsDone;
+            readCount.expect(QFileInfo(path).size());
         } else {
             ++result.itemsFailed;
             if (callbacks.itemFailure)

@@ -34,7 +34,16 @@ struct ZipCallbacks {
     std::function<void(const QString& name, int position, int count)> itemProgress;
     // Called for each item that fails, with the reason.
     std::function<void(const QString& name, const QString& reason)> itemFailure;
+    // Called while the archive is written (where the files are read and compressed), with the share
+    // of the added files' bytes read so far, from 0 to 1, in small steps.
+    std::function<void(double done)> writeProgress;
 };
+
+// The deflate level of every entry written. The zip library's own default is its highest level
+// (9): on a set of 10,000 families with a year of gifts it took 48 s for the database where 6
+// took 5.6 s for an archive 0.5 % larger. Six is also zlib's and gzip's usual level. Any level
+// reads back alike.
+inline constexpr int DeflateLevel = 6;
 
 // What any extraction may write, checked before the first byte: the declared sizes together at
 // most MinExtractAllowance plus MaxExpansionRatio times the archive's own size (a backup's

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/backup/BackupArchiveReader.h"
 #include "core/backup/BackupNames.h"
+#include "core/backup/DatabaseFileCheck.h"
+#include "core/backup/TAutoBackupDataForm.h"
 #include "core/backup/TBackupDataForm.h"
 #include "core/backup/TRestoreDataForm.h"
 #include "core/backup/TVerifyForm.h"
@@ -22,9 +24,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace qel::core;
 using qel::test::ScriptedPrompts;
@@ -173,6 +177,27 @@ TEST_P(BackupRestoreRowsTest, BackupAndRestoreThroughTheWindowsBringBackEveryRow
     EXPECT_EQ(prompts.count(Kind::Warning), 0);
 }
 
+TEST_P(BackupRestoreRowsTest, TheAutomaticBackupShowsTheFileItWritesAndHowFarItHasGot)
+{
+    TAutoBackupDataForm form;
+    form.SetTargetFolder(out.path());
+    form.SetDataSetCount(1);
+    QList<int> shares;
+    QStringList texts;
+    QObject::connect(form.pbProgress, &QProgressBar::valueChanged, [&](int value) {
+        shares << value;
+        texts << form.lblProgress->text();
+    });
+    ASSERT_TRUE(form.DoTheBackup()) << form.FailureText().toStdString();
+
+    ASSERT_FALSE(shares.isEmpty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.last(), 100);
+    const QString name = DataArchiveName(BackupKind::Automatic, 1, DataPath, QDate::currentDate());
+    EXPECT_EQ(texts.last(), QStringLiteral("Writing ") + name);
+    EXPECT_TRUE(entryNames(out.file(name)).contains(QStringLiteral("QEL2009.ADD")));
+}
+
 TEST_P(BackupRestoreRowsTest, DecliningTheRestoreQuestionChangesNothing)
 {
     const QString archive = backUpData(out.path());
@@ -236,6 +261,31 @@ TEST_F(BackupRestoreTest, PicturesBackupHoldsOnlyPicturesAndRestoresNothingIntoT
 
 // A name typed with a dotted date ("Backup 12.05.2026") was written without ".Zip", so the restore
 // window's list of zip files never showed it; a blank typed after the name was part of it.
+TEST_F(BackupRestoreTest, AnArchiveWrittenAtTheHighestDeflateLevelRestores)
+{
+    // Earlier versions wrote every entry at the zip library's default, its highest level.
+    const auto before = backuptest::SnapshotOf(set);
+    qel::test::TempFolder staged;
+    ASSERT_FALSE(CopyDatabaseConsistently(set.dictionaryPath(), staged.file(QStringLiteral("QEL2009.ADD"))));
+    const QString archive = out.file(QStringLiteral("QEL2006Data1-4-2026.zip"));
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(za, nullptr);
+    zip_source_t* source = zip_source_file(za, QFile::encodeName(staged.file(QStringLiteral("QEL2009.ADD"))).constData(), 0, -1);
+    const zip_int64_t index = zip_file_add(za, "QEL2009.ADD", source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 9), 0);
+    ASSERT_EQ(zip_close(za), 0);
+
+    damageSet();
+    TRestoreDataForm restore;
+    prompts.thenChooseOpenFile(archive).thenAnswer(Answer::Yes, "Are you sure you want to restore");
+    restore.FindBackupFileClick();
+    restore.RestoreDataClick();
+    EXPECT_TRUE(restore.Restored());
+    EXPECT_EQ(backuptest::SnapshotOf(set), before);
+}
+
 TEST_F(BackupRestoreTest, ATypedArchiveNameAlwaysEndsInZip)
 {
     const QString folder = out.file(QStringLiteral("Sauvegardes église"));

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 #include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
 
 using qel::zip::ZipArchive;
 
@@ -28,6 +32,50 @@ void writeRawArchive(const QString& path, const QStringList& names)
         ASSERT_GE(zip_file_add(za, n.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8), 0);
     }
     ASSERT_EQ(zip_close(za), 0);
+}
+
+// Lines of a made-up ledger in scrambled order: data that deflate's levels pack to different sizes.
+QByteArray ledgerLines()
+{
+    const char* const names[] = {"Anderson", "Baker", "Carter", "Dawson", "Ellis", "Fischer", "Garcia", "Hughes"};
+    QByteArray data;
+    quint32 seed = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data += QByteArray(names[(seed >> 16) % 8]) + ';' + QByteArray::number((seed >> 8) % 5000) + ";2009-"
+                + QByteArray::number(1 + (seed >> 4) % 12) + ";Tithe\r\n";
+    }
+    return data;
+}
+
+// The size of `data` deflated raw at `level`, as the zip library deflates an entry.
+qint64 deflatedSize(const QByteArray& data, int level)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return -1;
+    std::vector<Bytef> out(deflateBound(&stream, uLong(data.size())));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = out.data();
+    stream.avail_out = uInt(out.size());
+    const int done = deflate(&stream, Z_FINISH);
+    const qint64 size = done == Z_STREAM_END ? qint64(stream.total_out) : -1;
+    deflateEnd(&stream);
+    return size;
+}
+
+qint64 compressedSizeOf(const QString& archive, const char* entry)
+{
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+    if (!za)
+        return -1;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const qint64 size = zip_stat(za, entry, 0, &st) == 0 && st.comp_method == ZIP_CM_DEFLATE ? qint64(st.comp_size) : -1;
+    zip_discard(za);
+    return size;
 }
 
 } // namespace
@@ -240,4 +288,30 @@ TEST(ZipArchiveTest, ALinkInTheFoldersPlaceIsReplacedNeverWrittenThroughOrArchiv
     const auto added = ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*.ZRV")}, ZipArchive::Mode::Replace, callbacks);
     EXPECT_EQ(failed, QStringList{"Secret.ZRV"});
     EXPECT_EQ(added.itemsDone, 1);
+}
+
+TEST(ZipArchiveTest, WritesAtTheUsualDeflateLevelAndReportsTheShareWritten)
+{
+    qel::test::TempFolder src;
+    const QByteArray data = ledgerLines();
+    ASSERT_TRUE(qel::test::writeFile(src.file("Dates.AGR"), "3/1/2009"));
+    ASSERT_TRUE(qel::test::writeFile(src.file("QEL2009.ADD"), data));
+    ASSERT_TRUE(qel::test::writeFile(src.file("QELPreferences.ZRV"), "prefs"));
+    ASSERT_NE(deflatedSize(data, 6), deflatedSize(data, 9)) << "the data must tell the levels apart";
+
+    std::vector<double> shares;
+    qel::zip::ZipCallbacks cb;
+    cb.writeProgress = [&](double done) { shares.push_back(done); };
+    const QString archive = src.file("backup.zip");
+    ASSERT_TRUE(ZipArchive::addFiles(archive, src.path(), {QStringLiteral("*")}, ZipArchive::Mode::Replace, cb).ok());
+
+    // Level 6, not the library's own default of 9, which takes many times as long on a large set.
+    EXPECT_EQ(compressedSizeOf(archive, "QEL2009.ADD"), deflatedSize(data, qel::zip::DeflateLevel));
+    EXPECT_EQ(qel::zip::DeflateLevel, 6);
+    ASSERT_GE(shares.size(), 3u) << "the share is reported along the way, not only at the end";
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GE(shares.front(), 0.0);
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    // The share follows the bytes: the database, not the small files around it, fills the bar.
+    EXPECT_GE(std::count_if(shares.begin(), shares.end(), [](double d) { return d > 0.05 && d < 0.3; }), 10);
 }
