@@ -30,8 +30,8 @@ PreviewPages::PreviewPages(std::shared_ptr<const ReportDocument> document, const
     , renderer_(*document_, TextRuns::Plain)
 {
     setObjectName(QStringLiteral("PreviewPages"));
-    viewport()->setBackgroundRole(QPalette::Dark);
-    viewport()->setAutoFillBackground(true);
+    // The paint event fills what the pages leave of the view, so pixels under a page are set once.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Pages of one run mostly share their paper: its size is worked out once for each change.
     sizes_.reserve(size_t(document_->pageCount()));
     const PageSetup* last = nullptr;
@@ -135,7 +135,16 @@ QImage PreviewPages::pageImage(int index)
     const double scale = devicePixelRatioF();
     const double dpi = pixelsPerInch() * scale;
     const QSize size = pageRect(index).size() * scale;
-    QImage image(size, QImage::Format_RGB32);
+    // The picture of the page shown longest ago makes room for this one, and its memory is used
+    // again: a fresh picture of a page costs as much to come by as to paint.
+    QImage image;
+    if (int(kept_.size()) >= kKeptPages) {
+        if (kept_.back().image.size() == size)
+            image = std::move(kept_.back().image);
+        kept_.pop_back();
+    }
+    if (image.isNull())
+        image = QImage(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
@@ -146,18 +155,19 @@ QImage PreviewPages::pageImage(int index)
     painter.end();
     ++painted_;
     kept_.push_front(Kept{index, image});
-    while (int(kept_.size()) > kKeptPages)
-        kept_.pop_back();
     return image;
 }
 
 void PreviewPages::paintEvent(QPaintEvent* event)
 {
-    if (pageCount() == 0)
-        return;
     QPainter painter(viewport());
+    if (pageCount() == 0) {
+        painter.fillRect(event->rect(), palette().dark());
+        return;
+    }
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect shown = event->rect().translated(scrolled);
+    QRegion background = event->region();
     int shownPages = 0;
     for (int index = pageAt(shown.top()); index < pageCount(); ++index) {
         const QRect rect = pageRect(index);
@@ -167,11 +177,12 @@ void PreviewPages::paintEvent(QPaintEvent* event)
             continue;
         const QRect onScreen = rect.translated(-scrolled);
         painter.drawImage(onScreen, pageImage(index));
-        painter.setPen(palette().color(QPalette::Shadow));
-        painter.drawRect(onScreen.adjusted(-1, -1, 0, 0));
+        background -= onScreen;
         lastShown_ = index;
         ++shownPages;
     }
+    for (const QRect& rect : background)
+        painter.fillRect(rect, palette().dark());
     // The page after the view is painted once the view is, so scrolling on finds it ready.
     if (!aheadPending_ && shownPages < kKeptPages && lastShown_ + 1 < pageCount()) {
         aheadPending_ = true;
