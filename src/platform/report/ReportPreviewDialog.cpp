@@ -59,6 +59,9 @@ ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> d
     layout->addWidget(tools);
     layout->addWidget(pages_, 1);
     pages_->setFocus();
+    // Most of the screen, so that a page's width shows at 100 %.
+    if (const QScreen* shown = screen())
+        resize(shown->availableSize() * 0.85);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog()
