@@ -21,4 +21,11 @@ void KeepPageBuffersInHeap()
 #endif
 }
 
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace qel::report

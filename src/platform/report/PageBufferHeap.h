@@ -9,4 +9,9 @@ namespace qel::report {
 // the heap and are reused. Once per process; does nothing where the C library has no such setting.
 void KeepPageBuffersInHeap();
 
+// Hands the heap's free memory back to the system once a large document or its painted pages
+// are let go (a closed preview); the thresholds above would keep much of it.
+void ReturnFreedMemory();
+
 } // namespace qel::report
+

@@ -33,8 +33,9 @@ QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
-PainterRenderer::PainterRenderer(const ReportDocument& document)
+PainterRenderer::PainterRenderer(const ReportDocument& document, TextRuns texts)
     : document_(document)
+    , textRuns_(texts)
     , fonts_(document.fonts().size())
     , fontReady_(document.fonts().size(), false)
 {
@@ -59,7 +60,7 @@ const QList<QGlyphRun>* PainterRenderer::repeatedText(QPainter& painter, const P
 {
     constexpr qsizetype MaxTexts = 4096;
     // Underlines are drawn by the text path only.
-    if (document_.font(item.font).underline)
+    if (textRuns_ == TextRuns::Plain || document_.font(item.font).underline)
         return nullptr;
     if (painter.device() != textDevice_) {
         texts_.clear();
@@ -210,7 +211,8 @@ std::vector<int> printedPages(int pageCount, const std::optional<PageRange>& ran
 }
 
 OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOverride& override,
-                                        const std::optional<PageRange>& range, const PrintCopies& copies)
+                                        const std::optional<PageRange>& range, const PrintCopies& copies,
+                                        const PagePainted& pagePainted)
 {
     if (document_.pageCount() == 0)
         return OutputResult::failure(QStringLiteral("The report has no pages."));
@@ -237,6 +239,8 @@ OutputResult PainterRenderer::renderAll(QPagedPaintDevice& device, const PageOve
             }
         }
         renderPage(painter, i, device.logicalDpiX(), device.logicalDpiY());
+        if (pagePainted && !pagePainted(int(n) + 1, int(pages.size())))
+            break;
     }
     if (!painter.end())
         return OutputResult::failure(QStringLiteral("The output could not be finished."));

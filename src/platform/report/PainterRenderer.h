@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,11 +46,21 @@ struct PrintCopies {
 // The pages of `range` in the order the copies print them.
 std::vector<int> printedPages(int pageCount, const std::optional<PageRange>& range, const PrintCopies& copies);
 
+// How texts are drawn. Repeated lays out a text met before once for the device and draws its
+// glyphs again: that pays on one long-lived device (a PDF file, a printer), where labels and
+// headings come back on every page. Plain draws each text as it comes: a preview paints each page
+// on a picture of its own, where the laid-out glyphs would only be made, kept and thrown away.
+enum class TextRuns : quint8 { Repeated, Plain };
+
+// Told after each page a paged output finishes (done of total); false stops the output there, with
+// the pages done so far kept ("Abort printing" while a long run is painted).
+using PagePainted = std::function<bool(int done, int total)>;
+
 // Draws recorded pages on a QPainter. The document is only read: inches become device dots
 // through the painter's transform, so the same document can be previewed and then printed.
 class PainterRenderer {
 public:
-    explicit PainterRenderer(const ReportDocument& document);
+    explicit PainterRenderer(const ReportDocument& document, TextRuns texts = TextRuns::Repeated);
 
     // Draws one page with the page's top-left corner at the painter's origin; dpiX and dpiY are
     // the device's dots per inch.
@@ -59,7 +70,8 @@ public:
     // orientation. The device must be set to full-page (no margins) by the caller.
     // Only the pages of `range` when one is given, as many times as `copies` says.
     OutputResult renderAll(QPagedPaintDevice& device, const PageOverride& override = {},
-                           const std::optional<PageRange>& range = std::nullopt, const PrintCopies& copies = {});
+                           const std::optional<PageRange>& range = std::nullopt, const PrintCopies& copies = {},
+                           const PagePainted& pagePainted = {});
 
 private:
     const QFont& deviceFont(int index);
@@ -69,6 +81,7 @@ private:
     const QList<QGlyphRun>* repeatedText(QPainter& painter, const Primitive& item);
 
     const ReportDocument& document_;
+    TextRuns textRuns_;
     std::vector<QFont> fonts_;
     std::vector<bool> fontReady_;
     const QPaintDevice* textDevice_ = nullptr;

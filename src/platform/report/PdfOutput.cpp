@@ -11,7 +11,7 @@
 namespace qel::report {
 
 OutputResult writePdf(const ReportDocument& document, const QString& path, const QString& title,
-                      const std::optional<PageRange>& range)
+                      const std::optional<PageRange>& range, const PagePainted& pagePainted)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -21,7 +21,7 @@ OutputResult writePdf(const ReportDocument& document, const QString& path, const
         writer.setResolution(1200);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("QEL2009"));
-        const OutputResult rendered = PainterRenderer(document).renderAll(writer, {}, range);
+        const OutputResult rendered = PainterRenderer(document).renderAll(writer, {}, range, {}, pagePainted);
         if (!rendered.ok()) {
             file.cancelWriting();
             return rendered;

@@ -12,9 +12,9 @@ namespace qel::report {
 
 // Writes the document as a PDF file. The file is replaced only when the whole document was
 // written, so a full disk leaves an older file as it was.
-// Only the pages of `range` when one is given.
+// Only the pages of `range` when one is given; `pagePainted` may stop after any page.
 OutputResult writePdf(const ReportDocument& document, const QString& path, const QString& title = QString(),
-                      const std::optional<PageRange>& range = std::nullopt);
+                      const std::optional<PageRange>& range = std::nullopt, const PagePainted& pagePainted = {});
 
 // A PDF file written a page at a time, as a run finishes its pages (ReportDocument::setPageSink);
 // the file is replaced only by finish(), so a run that fails or is cancelled leaves an older file

@@ -110,24 +110,21 @@ PreparedPrinter preparePrinter(const PrinterChoice& choice)
 
 std::optional<PageRange> chosenPageRange(const QPrinter& printer)
 {
-    // A preview paints on a picture engine and always shows every page.
-    const QPaintEngine* engine = const_cast<QPrinter&>(printer).paintEngine();
-    if (engine && engine->type() == QPaintEngine::Picture)
-        return std::nullopt;
     if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
         return std::nullopt;
     return PageRange{printer.fromPage(), std::max(printer.fromPage(), printer.toPage())};
 }
 
 OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice, const QString& jobName,
-                           const std::optional<PageRange>& range, const PrintCopies& copies)
+                           const std::optional<PageRange>& range, const PrintCopies& copies,
+                           const PagePainted& pagePainted)
 {
     const PrinterChoice effective = choice ? *choice : currentPrinterChoice();
     PreparedPrinter prepared = preparePrinter(effective);
     if (!prepared.printer)
         return OutputResult::failure(prepared.error);
     prepared.printer->setDocName(jobName);
-    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override, range, copies);
+    return PainterRenderer(document).renderAll(*prepared.printer, prepared.override, range, copies, pagePainted);
 }
 
 } // namespace qel::report

@@ -30,10 +30,10 @@ PageOverride overrideFor(const PrinterChoice& choice);
 void selectBin(QPrinter& printer, const QString& binName);
 
 // Prints the document on the session's printer, or on `choice` for this job only (the session's
-// choice is the same afterwards).
+// choice is the same afterwards); `pagePainted` may stop after any page.
 OutputResult printDocument(const ReportDocument& document, const std::optional<PrinterChoice>& choice = std::nullopt,
                            const QString& jobName = QString(), const std::optional<PageRange>& range = std::nullopt,
-                           const PrintCopies& copies = {});
+                           const PrintCopies& copies = {}, const PagePainted& pagePainted = {});
 
 // The pages a print dialog chose on `printer`: its page range, or all pages.
 std::optional<PageRange> chosenPageRange(const QPrinter& printer);

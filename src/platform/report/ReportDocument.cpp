@@ -1,5 +1,7 @@
 #include "platform/report/ReportDocument.h"
 
+#include "platform/report/PageBufferHeap.h"
+
 namespace qel::report {
 
 std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
@@ -73,6 +75,14 @@ void ReportDocument::clear()
     imageIndex_.clear();
     barcodes_.clear();
     vectorDrawings_.clear();
+}
+
+void letGo(std::shared_ptr<const ReportDocument>& document)
+{
+    const bool last = document && document.use_count() == 1;
+    document.reset();
+    if (last)
+        ReturnFreedMemory();
 }
 
 } // namespace qel::report

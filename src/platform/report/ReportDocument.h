@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -124,5 +125,9 @@ private:
     PageSink sink_;
     int released_ = 0;  // pages handed to the sink, from the first
 };
+
+// Lets go of `document`; when that was the last hold on it (a closed preview of thousands of
+// pages), the memory it took goes back to the system, which the heap would otherwise keep.
+void letGo(std::shared_ptr<const ReportDocument>& document);
 
 } // namespace qel::report

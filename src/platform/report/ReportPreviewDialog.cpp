@@ -1,10 +1,16 @@
 #include "platform/report/ReportPreviewDialog.h"
 
 #include <QApplication>
-#include <QPrintPreviewWidget>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
 
+#include "platform/report/PreviewPages.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/ui/ModalShow.h"
 
@@ -12,18 +18,64 @@ namespace qel::report {
 
 ReportPreviewDialog::ReportPreviewDialog(std::shared_ptr<const ReportDocument> document, const QString& title,
                                          QWidget* parent)
-    : QPrintPreviewDialog(parent)
+    : QDialog(parent)
     , document_(std::move(document))
     , choice_(currentPrinterChoice())
     , override_(overrideFor(choice_))
 {
     setObjectName(QStringLiteral("ReportPreviewDialog"));
     setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);
-    if (!choice_.printerName.isEmpty() && !QPrinterInfo::printerInfo(choice_.printerName).isNull())
-        printer()->setPrinterName(choice_.printerName);
-    printer()->setFullPage(true);
-    printer()->setDocName(windowTitle());
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::render);
+    setSizeGripEnabled(true);
+    pages_ = new PreviewPages(document_, override_, this);
+
+    auto* tools = new QToolBar(this);
+    tools->addAction(QStringLiteral("Fit width"), pages_, &PreviewPages::fitToWidth);
+    tools->addAction(QStringLiteral("Zoom in"), this, [this] { pages_->setZoomFactor(pages_->zoomFactor() * 1.25); });
+    tools->addAction(QStringLiteral("Zoom out"), this, [this] { pages_->setZoomFactor(pages_->zoomFactor() / 1.25); });
+    tools->addAction(QStringLiteral("Actual size"), this, [this] { pages_->setZoomFactor(1.0); });
+    tools->addSeparator();
+    tools->addAction(QStringLiteral("First page"), this, [this] { pages_->setCurrentPage(1); });
+    tools->addAction(QStringLiteral("Previous page"), this, [this] { pages_->setCurrentPage(pages_->currentPage() - 1); });
+    pageBox_ = new QSpinBox(tools);
+    pageBox_->setObjectName(QStringLiteral("PageNumber"));
+    pageBox_->setRange(1, std::max(1, pages_->pageCount()));
+    pageBox_->setKeyboardTracking(false);
+    tools->addWidget(pageBox_);
+    auto* count = new QLabel(QStringLiteral(" of %1 ").arg(pages_->pageCount()), tools);
+    count->setObjectName(QStringLiteral("PageCount"));
+    tools->addWidget(count);
+    tools->addAction(QStringLiteral("Next page"), this, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
+    tools->addAction(QStringLiteral("Last page"), this, [this] { pages_->setCurrentPage(pages_->pageCount()); });
+    tools->addSeparator();
+    tools->addAction(QStringLiteral("Print"), this, &ReportPreviewDialog::printClicked);
+    tools->addAction(QStringLiteral("Close"), this, &QDialog::reject);
+
+    connect(pageBox_, &QSpinBox::valueChanged, pages_, &PreviewPages::setCurrentPage);
+    connect(pages_, &PreviewPages::currentPageChanged, this, &ReportPreviewDialog::showPageNumber);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(pages_, 1);
+    pages_->setFocus();
+    // Most of the screen, so that a page's width shows at 100 %.
+    if (const QScreen* shown = screen())
+        resize(shown->availableSize() * 0.85);
+}
+
+ReportPreviewDialog::~ReportPreviewDialog()
+{
+    // The painted pages and then the document go now, and with them the memory they took.
+    delete pages_;
+    pages_ = nullptr;
+    letGo(document_);
+}
+
+void ReportPreviewDialog::showPageNumber(int page)
+{
+    const QSignalBlocker quiet(pageBox_);
+    pageBox_->setValue(page);
 }
 
 void ReportPreviewDialog::setMaximisedAtActualSize()
@@ -31,10 +83,7 @@ void ReportPreviewDialog::setMaximisedAtActualSize()
     if (const QScreen* shown = screen())
         setGeometry(shown->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
-    if (auto* pages = findChild<QPrintPreviewWidget*>()) {
-        pages->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        pages->setZoomFactor(1.0);
-    }
+    pages_->setZoomFactor(1.0);
 }
 
 void showMaximisedPreview(std::shared_ptr<const ReportDocument> document, const QString& title)
@@ -44,12 +93,27 @@ void showMaximisedPreview(std::shared_ptr<const ReportDocument> document, const 
     qel::ui::showModal(dialog);
 }
 
-void ReportPreviewDialog::render(QPrinter* printer)
+void ReportPreviewDialog::printClicked()
 {
-    printer->setFullPage(true);
-    selectBin(*printer, choice_.binName);
-    // The preview shows every page; its Print button prints the pages its print dialog chose.
-    lastRenderOk_ = PainterRenderer(*document_).renderAll(*printer, override_, chosenPageRange(*printer)).ok();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choice_.printerName.isEmpty() && !QPrinterInfo::printerInfo(choice_.printerName).isNull())
+        printer.setPrinterName(choice_.printerName);
+    printer.setFullPage(true);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, document_->pageCount());
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
+
+bool ReportPreviewDialog::print(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    selectBin(printer, choice_.binName);
+    lastRenderOk_ = PainterRenderer(*document_).renderAll(printer, override_, chosenPageRange(printer)).ok();
+    return lastRenderOk_;
 }
 
 } // namespace qel::report

@@ -66,12 +66,22 @@ ReportRun::ReportRun(RunOptions options)
 {
 }
 
-bool ReportRun::keepGoing()
+void ReportRun::letEventsThrough()
 {
     if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventIntervalMs) {
         QCoreApplication::processEvents();
         sinceEvents_.restart();
     }
+}
+
+ReportRun::~ReportRun()
+{
+    letGo(document_);
+}
+
+bool ReportRun::keepGoing()
+{
+    letEventsThrough();
     return !aborted_ && !cancelled_;
 }
 
@@ -120,6 +130,15 @@ RunResult ReportRun::execute(const Body& body)
 RunResult ReportRun::deliver()
 {
     const int pages = document_->pageCount();
+    // Painting a long run on a printer or in a file takes a while of its own: its progress shows
+    // and "Abort printing" stops it after the page being painted, with the pages before it kept.
+    // An abort while drawing has had its say: the pages drawn are all painted.
+    const int abortsBefore = aborts_;
+    const PagePainted painted = [this, abortsBefore](int done, int total) {
+        progress(done, total);
+        letEventsThrough();
+        return aborts_ == abortsBefore && !cancelled_;
+    };
     switch (options_.destination) {
     case Destination::Document:
         return RunResult{RunOutcome::Delivered, QString(), pages};
@@ -132,12 +151,12 @@ RunResult ReportRun::deliver()
             if (!answer)
                 return RunResult{RunOutcome::Cancelled, QString(), pages};
             if (!answer->pdfFile.isEmpty())
-                return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages), pages);
+                return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages, painted), pages);
             printer = answer->printer;
             range = answer->pages;
             copies = answer->copies;
         }
-        return fromOutput(printDocument(*document_, printer, options_.title, range, copies), pages);
+        return fromOutput(printDocument(*document_, printer, options_.title, range, copies, painted), pages);
     }
     case Destination::Preview: {
         // The preview prints on the run's printer; the session's choice is back afterwards.
@@ -149,7 +168,7 @@ RunResult ReportRun::deliver()
         return RunResult{RunOutcome::Delivered, QString(), pages};
     }
     case Destination::PdfFile:
-        return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages), pages);
+        return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages, painted), pages);
     case Destination::RtfFile:
         return fromOutput(writeRtfFile(*document_, options_.filePath), pages);
     case Destination::TextFile:

@@ -68,6 +68,7 @@ public:
     using PrintDialogHandler = std::function<std::optional<PrintDialogAnswer>(const PrinterChoice& current, int pageCount)>;
 
     explicit ReportRun(RunOptions options = RunOptions());
+    ~ReportRun();
 
     void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
     // Shows the preview; the default opens ReportPreviewDialog modally over the active window.
@@ -81,7 +82,11 @@ public:
     // For the body.
     bool keepGoing();
     void progress(int done, int total);
-    void abort() { aborted_ = true; }
+    void abort()
+    {
+        aborted_ = true;
+        ++aborts_;
+    }
     void cancel() { cancelled_ = true; }
     bool aborted() const { return aborted_; }
     bool cancelled() const { return cancelled_; }
@@ -91,6 +96,7 @@ public:
 
 private:
     RunResult deliver();
+    void letEventsThrough();
 
     RunOptions options_;
     ProgressHandler progressHandler_;
@@ -99,6 +105,7 @@ private:
     std::shared_ptr<const ReportDocument> document_;
     QElapsedTimer sinceEvents_;
     bool aborted_ = false;
+    int aborts_ = 0;  // abort() calls, so painting stops only for one made while it paints
     bool cancelled_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "members/records/RecordNavigator.h"
 #include "members/widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/report/PreviewPages.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
@@ -14,7 +15,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -308,12 +308,10 @@ TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
     const qel::ui::ModalShowOverride preview([&](QDialog& dialog) {
         ++shown;
         EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
-        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        auto* pages = dialog.findChild<qel::report::PreviewPages*>();
         EXPECT_NE(pages, nullptr);
-        if (pages) {
-            EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        if (pages)
             EXPECT_DOUBLE_EQ(pages->zoomFactor(), 1.0);
-        }
         return int(QDialog::Accepted);
     });
     page.BeginPrintingButtonClick();

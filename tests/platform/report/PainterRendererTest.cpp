@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 
 #include "platform/report/PainterRenderer.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "support/TempFolder.h"
 
@@ -139,7 +139,7 @@ TEST(PainterRendererTest, PreviewRendersTheRecordedPagesForItsPrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
-    emit dialog.paintRequested(&printer);
+    EXPECT_TRUE(dialog.print(printer));
     EXPECT_TRUE(dialog.lastRenderOk());
     QFile file(printer.outputFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -158,8 +158,7 @@ TEST(PainterRendererTest, PreviewPrintsOnThePaperAndOrientationOfTheRunsPrinterC
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("labels.pdf")));
-    emit dialog.paintRequested(&printer);
-    ASSERT_TRUE(dialog.lastRenderOk());
+    ASSERT_TRUE(dialog.print(printer));
     const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Inch);
     EXPECT_NEAR(paper.width(), 3.5, 0.01);
     EXPECT_NEAR(paper.height(), 1.125, 0.01);
@@ -198,20 +197,14 @@ TEST(PainterRendererTest, PreviewPrintsOnlyThePagesItsPrintDialogChose)
     printer.setOutputFileName(folder.file(QStringLiteral("range.pdf")));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 2);
-    emit dialog.paintRequested(&printer);
-    ASSERT_TRUE(dialog.lastRenderOk());
+    ASSERT_TRUE(dialog.print(printer));
     QFile file(printer.outputFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), 1);
 
     // The preview itself still shows every page.
-    dialog.printer()->setPrintRange(QPrinter::PageRange);
-    dialog.printer()->setFromTo(2, 2);
-    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(preview, nullptr);
-    preview->updatePreview();
-    EXPECT_EQ(preview->pageCount(), 3);
+    EXPECT_EQ(dialog.pages().pageCount(), 3);
 
     EXPECT_EQ(pagesInRange(3, PageRange{2, 2}), std::vector<int>{1});
     EXPECT_EQ(pagesInRange(3, std::nullopt), (std::vector<int>{0, 1, 2}));

@@ -176,6 +176,39 @@ TEST(ReportRunTest, AWholePdfFileTakesEachPageAsItIsFinished)
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
 }
 
+TEST(ReportRunTest, AbortPrintingStopsThePaintingAfterThePageBeingPainted)
+{
+    qel::test::TempFolder folder;
+    struct Case {
+        int abortAt;    // the progress at which "Abort printing" is clicked
+        int abortOf;    // 100 while the names are drawn, 3 while the pages are painted
+        int pdfPages;
+    };
+    // An abort while drawing still paints every page drawn; one while painting stops the painting.
+    for (const Case c : {Case{90, 100, 3}, Case{1, 3, 1}}) {
+        RunOptions options;
+        options.destination = Destination::PdfFile;
+        options.filePath = folder.file(QStringLiteral("names-%1.pdf").arg(c.abortOf));
+        ReportRun run(options);
+        std::vector<int> paintedPages;
+        run.setProgressHandler([&](int done, int total) {
+            if (total == 3)
+                paintedPages.push_back(done);
+            if (done == c.abortAt && total == c.abortOf)
+                run.abort();
+        });
+        const RunResult result = run.execute(nameList);
+        EXPECT_EQ(result.outcome, RunOutcome::Delivered);
+        EXPECT_EQ(result.pages, 3);
+        EXPECT_EQ(int(paintedPages.size()), c.pdfPages) << "abort at " << c.abortAt << " of " << c.abortOf;
+        QFile file(options.filePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), c.pdfPages)
+            << "abort at " << c.abortAt << " of " << c.abortOf;
+    }
+}
+
 TEST(ReportRunTest, PreviewAndPrinterUseTheRunsPrinterOnlyForTheRun)
 {
     const PrinterChoice session{QStringLiteral("Office Laser"), QString(), QString(), std::nullopt};

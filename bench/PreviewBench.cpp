@@ -1,0 +1,249 @@
+// The 10,000-name "Name, Address, & Phone" list and the statements of a year of gifts (June detail
+// and whole-year detail) to a preview that a viewer scrolls through page by page, beside the same
+// runs to PDF. Reports the time until the first page is on screen, the time until the last page was
+// shown, the peak resident memory of the run and the preview, and the resident memory left after
+// the preview closed, over what it was before the run. Goals: the first page within 2 s, the whole
+// within 2 times the run to PDF, the peak under 300 MB, and back within 50 MB after closing.
+// The set is made once with `sampledata --families 10000 --year-of-gifts <folder>` and named by
+// QEL_PREVIEW_SET; without it the bench fills a 10,000-family set of its own first.
+#include "contributions/statements/ContributionRun.h"
+#include "platform/report/PreviewPages.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "PrintRunBench.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct PreviewSet {
+    std::unique_ptr<qel::test::DataSetFixture> filled;
+    qel::db::Connection connection;
+    QStringList accounts;
+
+    PreviewSet()
+    {
+        const QString folder = qEnvironmentVariable("QEL_PREVIEW_SET");
+        if (folder.isEmpty()) {
+            filled = std::make_unique<qel::test::DataSetFixture>();
+            SampleOptions options;
+            options.yearOfGifts = true;
+            FillSampleSet(*filled, 10000, options);
+            connection.openSqlite(filled->dictionaryPath());
+        } else {
+            connection.openSqlite(folder + QStringLiteral("/QEL2009.ADD"));
+        }
+        connection.declareTables(qel::core::schema::dataSetTables());
+        accounts = connection.scalar(QStringLiteral("SELECT \"ContribAccountsPickList\" FROM \"PickLists\""))
+                       .toString()
+                       .split(QStringLiteral("\r\n"));
+    }
+};
+
+std::unique_ptr<PreviewSet>& sampleHolder()
+{
+    static std::unique_ptr<PreviewSet> set;
+    return set;
+}
+
+PreviewSet& sample()
+{
+    if (!sampleHolder())
+        sampleHolder() = std::make_unique<PreviewSet>();
+    return *sampleHolder();
+}
+
+// A figure of this process's /proc status in MB ("VmRSS", "VmHWM").
+double statusMB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// From here on the peak resident memory counts anew.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The run times to PDF, by what was run.
+std::map<std::string, double>& pdfSeconds()
+{
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+
+// One run to the preview: the viewer sees the first page, then goes down one page at a time.
+struct Viewer {
+    QElapsedTimer clock;
+    double firstPage = 0;
+    double whole = 0;
+    int pages = 0;
+    int painted = 0;
+
+    void show(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
+    {
+        qel::report::ReportPreviewDialog dialog(std::move(document), title);
+        dialog.resize(1280, 1000);
+        dialog.show();
+        auto& view = dialog.pages();
+        // The screen: one picture the view is drawn on each time, as a window's backing store.
+        QImage screen(view.viewport()->size(), QImage::Format_RGB32);
+        view.viewport()->render(&screen);
+        firstPage = clock.nsecsElapsed() / 1e9;
+        pages = view.pageCount();
+        for (int page = 2; page <= pages; ++page) {
+            view.setCurrentPage(page);
+            view.viewport()->render(&screen);
+        }
+        whole = clock.nsecsElapsed() / 1e9;
+        painted = view.paintedPages();
+    }
+};
+
+void reportPreview(benchmark::State& state, const Viewer& viewer, const std::string& name, double before)
+{
+    if (viewer.painted < viewer.pages)
+        state.SkipWithError("the viewer was not shown every page");
+    state.counters["pages"] = viewer.pages;
+    state.counters["firstPageS"] = viewer.firstPage;
+    state.counters["wholeS"] = viewer.whole;
+    state.counters["peakMB"] = statusMB("VmHWM:");
+    state.counters["afterCloseMB"] = statusMB("VmRSS:") - before;
+    if (const auto pdf = pdfSeconds().find(name); pdf != pdfSeconds().end() && pdf->second > 0)
+        state.counters["xPdf"] = viewer.whole / pdf->second;
+}
+
+StatementRunChoices statementChoices(const QStringList& accounts, bool wholeYear)
+{
+    StatementRunChoices c;
+    c.statementType = 0;
+    c.reportDate = QDate(2009, 6, 30);
+    c.priorStart = QDate(2008, 7, 1);
+    c.periodStart = wholeYear ? QDate(2008, 7, 1) : QDate(2009, 6, 1);
+    c.periodEnd = QDate(2009, 6, 30);
+    c.returnAddress = {QStringLiteral("First Church"), QStringLiteral("1 Church Rd"),
+                       QStringLiteral("Springfield, IL 62701"), QString()};
+    c.accounts = accounts;
+    c.autoNumber = true;
+    c.startingNumber = 1;
+    c.nonPledgerAlternative = 2;
+    return c;
+}
+
+std::string statementsName(bool wholeYear)
+{
+    return wholeYear ? "year" : "june";
+}
+
+void BM_NamesToPdf(benchmark::State& state)
+{
+    PreviewSet& set = sample();
+    tPrintParms parms;
+    parms.SetDefaults();
+    QElapsedTimer clock;
+    clock.start();
+    RunToPdf(state, set.connection, parms, NameAddressPhoneRequest(parms), "names");
+    pdfSeconds()["names"] = clock.nsecsElapsed() / 1e9;
+}
+
+void BM_NamesToPreview(benchmark::State& state)
+{
+    PreviewSet& set = sample();
+    tPrintParms parms;
+    parms.SetDefaults();
+    const double before = statusMB("VmRSS:");
+    resetPeak();
+    Viewer viewer;
+    for (auto _ : state) {
+        PrintStatusDisplay display;
+        PrintRunDriver driver(set.connection, display, PrintRunTable::PrintNames());
+        driver.hooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+            viewer.show(std::move(document), title);
+        };
+        PrintRequest request = NameAddressPhoneRequest(parms);
+        request.destination = PrintDestination::Screen;
+        viewer.clock.start();
+        if (driver.BeginPrinting(parms, request).kind != PrintOutcome::Kind::Delivered)
+            state.SkipWithError("the run was not delivered");
+    }
+    reportPreview(state, viewer, "names", before);
+}
+
+void BM_StatementsToPdf(benchmark::State& state)
+{
+    PreviewSet& set = sample();
+    const bool wholeYear = state.range(0) != 0;
+    qel::test::TempFolder folder;
+    qel::report::RunOptions options;
+    options.destination = qel::report::Destination::PdfFile;
+    options.filePath = folder.file(QStringLiteral("statements.pdf"));
+    options.streamPages = true;
+    resetPeak();
+    QElapsedTimer clock;
+    int pages = 0;
+    for (auto _ : state) {
+        clock.start();
+        qel::report::ReportRun report(options);
+        const StatementRunDelivery delivery = RunContributionStatements(set.connection, statementChoices(set.accounts, wholeYear), report, {});
+        if (delivery.report.outcome != qel::report::RunOutcome::Delivered)
+            state.SkipWithError("the run was not delivered");
+        pages = delivery.report.pages;
+    }
+    pdfSeconds()[statementsName(wholeYear)] = clock.nsecsElapsed() / 1e9;
+    state.counters["pages"] = pages;
+    state.counters["peakMB"] = statusMB("VmHWM:");
+}
+
+void BM_StatementsToPreview(benchmark::State& state)
+{
+    PreviewSet& set = sample();
+    const bool wholeYear = state.range(0) != 0;
+    const double before = statusMB("VmRSS:");
+    resetPeak();
+    Viewer viewer;
+    for (auto _ : state) {
+        qel::report::RunOptions options;
+        options.destination = qel::report::Destination::Preview;
+        qel::report::ReportRun report(options);
+        report.setPreviewHandler([&](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+            viewer.show(std::move(document), title);
+        });
+        viewer.clock.start();
+        const StatementRunDelivery delivery = RunContributionStatements(set.connection, statementChoices(set.accounts, wholeYear), report, {});
+        if (delivery.report.outcome != qel::report::RunOutcome::Delivered)
+            state.SkipWithError("the run was not delivered");
+    }
+    reportPreview(state, viewer, statementsName(wholeYear), before);
+}
+
+// Each preview after its run to PDF; argument 0 is June's detail, 1 the whole year's.
+BENCHMARK(BM_NamesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_NamesToPreview)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StatementsToPreview)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sampleHolder().reset();
+    return 0;
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include "platform/report/PreviewPages.h"
+#include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportPreviewDialog.h"
+#include "support/TempFolder.h"
+
+using namespace qel::report;
+
+namespace {
+
+constexpr int kPages = 300;
+
+// A long list: a heading and 30 names a page.
+std::shared_ptr<const ReportDocument> longList()
+{
+    ReportCanvas canvas;
+    for (int page = 1; page <= kPages; ++page) {
+        if (page > 1)
+            canvas.newPage();
+        canvas.home();
+        canvas.println(QStringLiteral("Name, Address & Phone"));
+        for (int row = 0; row < 30; ++row)
+            canvas.println(QStringLiteral("Name %1 %2").arg(page).arg(row));
+    }
+    return std::make_shared<const ReportDocument>(canvas.takeDocument());
+}
+
+int inkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            inked += qGray(image.pixel(x, y)) < 100;
+    return inked;
+}
+
+struct ShownPreview {
+    ReportPreviewDialog dialog;
+
+    explicit ShownPreview(std::shared_ptr<const ReportDocument> document) : dialog(std::move(document), QStringLiteral("Names"))
+    {
+        dialog.resize(900, 700);
+        dialog.show();
+        grab();
+    }
+    PreviewPages& pages() { return dialog.pages(); }
+    // What the viewer sees now.
+    QImage grab() { return pages().viewport()->grab().toImage(); }
+    // What the viewer sees after going to `page`.
+    QImage showPage(int page)
+    {
+        pages().setCurrentPage(page);
+        return grab();
+    }
+};
+
+} // namespace
+
+TEST(PreviewPagesTest, TheCountAndTheFirstPageShowBeforeTheOtherPagesArePainted)
+{
+    ShownPreview preview(longList());
+    EXPECT_EQ(preview.pages().pageCount(), kPages);
+    EXPECT_EQ(preview.dialog.findChild<QLabel*>(QStringLiteral("PageCount"))->text().trimmed(),
+              QStringLiteral("of %1").arg(kPages));
+    EXPECT_EQ(preview.pages().currentPage(), 1);
+    // The first page is on screen, with its text; only the pages in view (and one ahead) were painted.
+    EXPECT_GT(inkedPixels(preview.grab()), 50);
+    EXPECT_GE(preview.pages().paintedPages(), 1);
+    EXPECT_LE(preview.pages().paintedPages(), 3);
+}
+
+TEST(PreviewPagesTest, ScrollingThroughEveryPageKeepsOnlyAFewPaintedPages)
+{
+    ShownPreview preview(longList());
+    auto* pageBox = preview.dialog.findChild<QSpinBox*>(QStringLiteral("PageNumber"));
+    ASSERT_NE(pageBox, nullptr);
+    for (int page = 1; page <= kPages; page += 7) {
+        const QImage shown = preview.showPage(page);
+        EXPECT_EQ(preview.pages().currentPage(), page);
+        EXPECT_EQ(pageBox->value(), page);
+        EXPECT_GT(inkedPixels(shown), 50) << "page " << page;
+        EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
+    }
+    EXPECT_GE(preview.pages().paintedPages(), kPages / 7);
+
+    // Zoomed far out many pages are in view at once; still only a few painted pages are held.
+    const int paintedBefore = preview.pages().paintedPages();
+    preview.dialog.resize(900, 1600);
+    preview.pages().setZoomFactor(0.1);
+    preview.showPage(1);
+    EXPECT_GT(preview.pages().paintedPages() - paintedBefore, PreviewPages::kKeptPages);
+    EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
+
+    // Typing a page number goes there.
+    preview.pages().setZoomFactor(1.0);
+    pageBox->setValue(123);
+    EXPECT_EQ(preview.pages().currentPage(), 123);
+}
+
+TEST(PreviewPagesTest, PrintingFromThePreviewPrintsEveryPage)
+{
+    qel::test::TempFolder folder;
+    ShownPreview preview(longList());
+    preview.showPage(2);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(preview.dialog.print(printer));
+    QFile file(printer.outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), kPages);
+    // Printing painted no pages of the preview.
+    EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
+}
