@@ -6,6 +6,8 @@
 // within 2 times the run to PDF, the peak under 300 MB, and back within 50 MB after closing.
 // The set is made once with `sampledata --families 10000 --year-of-gifts <folder>` and named by
 // QEL_PREVIEW_SET; without it the bench fills a 10,000-family set of its own first.
+
+#include "BenchSize.h"
 #include "contributions/statements/ContributionRun.h"
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
@@ -32,7 +34,7 @@ struct PreviewSet {
             filled = std::make_unique<qel::test::DataSetFixture>();
             SampleOptions options;
             options.yearOfGifts = true;
-            FillSampleSet(*filled, 10000, options);
+            FillSampleSet(*filled, BenchSize(10000), options);
             connection.openSqlite(filled->dictionaryPath());
         } else {
             connection.openSqlite(folder + QStringLiteral("/QEL2009.ADD"));
