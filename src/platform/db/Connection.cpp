@@ -5,6 +5,7 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/SqliteBusyWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
 
@@ -149,7 +150,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
         // Another program of the set may be writing: wait a little rather than fail at once.
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMs);
         if (mode != OpenMode::ReadWrite)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         if (mode == OpenMode::Immutable) {
@@ -175,6 +176,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
             throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile),
                                 QStringLiteral("The case-folding collation could not be registered."));
         }
+        installBusyWait(db);
     }
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
