@@ -1,7 +1,6 @@
 #include "platform/db/SqliteBusyWait.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "platform/db/SqliteHandle.h"
 
 #include <sqlite3.h>
 
@@ -30,14 +29,6 @@ int waitABit(void*, int tries)
 }
 
 } // namespace
-
-sqlite3* sqliteHandle(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.data());
-}
 
 void installBusyWait(const QSqlDatabase& database)
 {

@@ -8,15 +8,10 @@
 
 #include <QSqlDatabase>
 
-struct sqlite3;
-
 namespace qel::db {
 
 // How long a statement waits for the file before it fails as busy.
 inline constexpr int SqliteBusyTimeoutMs = 5000;
-
-// The engine's handle of an open SQLite connection; nullptr when the driver gives none.
-sqlite3* sqliteHandle(const QSqlDatabase& database);
 
 // Puts the short-step wait of SqliteBusyTimeoutMs on an open SQLite connection (one with a handle).
 void installBusyWait(const QSqlDatabase& database);

@@ -2,8 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
-
-#include <QSqlDriver>
+#include "platform/db/SqliteHandle.h"
 
 #include <sqlite3.h>
 
@@ -21,10 +20,7 @@ SqliteRows::SqliteRows(sqlite3* db, sqlite3_stmt* statement, QString sql)
 
 std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const QString& sql, const QVariantList& values)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return std::nullopt;
-    auto* db = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* db = sqliteHandle(database);
     if (!db)
         return std::nullopt;
     sqlite3_stmt* statement = nullptr;

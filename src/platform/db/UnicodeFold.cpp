@@ -1,6 +1,6 @@
 #include "platform/db/UnicodeFold.h"
 
-#include "platform/db/SqliteBusyWait.h"
+#include "platform/db/SqliteHandle.h"
 
 #include <QString>
 
