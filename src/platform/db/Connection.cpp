@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
 #include "platform/db/SqliteBusyWait.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
 
@@ -425,6 +426,13 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         throwFailure(*query, sql, StatementFailed);
     }
     return query;
+}
+
+std::optional<SqliteRows> Connection::readDirect(const QString& sql, const QVariantList& values) const
+{
+    if (openedOn_.server)
+        return std::nullopt;
+    return SqliteRows::open(database(), sql, values, &statements_);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& values) const

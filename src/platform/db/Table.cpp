@@ -408,7 +408,7 @@ void Table::reload()
 void Table::eachRow(const QString& sql, const QVariantList& values,
                     const std::function<void(qint64 id, const ColumnValue& column)>& onRow) const
 {
-    if (auto rows = SqliteRows::open(connection_.database(), sql, values)) {
+    if (auto rows = connection_.readDirect(sql, values)) {
         const ColumnValue column = [&rows](int i) { return rows->value(i + 1); };
         while (rows->next())
             onRow(rows->integer(0), column);

@@ -163,7 +163,7 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
         // Keys alone from an end of the order (a first page, a whole order): many rows in one
         // read, straight from the engine where it can.
         if (!withRows) {
-            if (auto rows = SqliteRows::open(connection_.database(), sql, values)) {
+            if (auto rows = connection_.readDirect(sql, values)) {
                 struct Keys : StoredKeyRow {
                     const SqliteRows& rows;
                     explicit Keys(const SqliteRows& r) : rows(r) {}
