@@ -1,7 +1,8 @@
 // A family lookup under load: 10 workstations looking families up by number (the family row and a
 // count of its people) while 2 others write (a family's home phone, one post each), for a few
 // seconds on a 10,000-family sample set. Prints the lookups' p50/p95/p99 in milliseconds, how
-// many lookups and writes were done and how many failed. With QEL_TEST_PG naming a server
+// many lookups and writes were done, how many failed, and how many saved phones were lost (read
+// back afterwards; each writer keeps to families of its own). With QEL_TEST_PG naming a server
 // (scripts/with-postgres.sh) the same set is put on the server and loaded there too.
 
 #include "SampleSetFill.h"
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,11 +41,14 @@ struct Figures {
     std::vector<double> lookupMs;
     std::atomic<int> writes{0};
     std::atomic<int> failures{0};
+    std::map<int, QString> saved; // the last phone each family was given
 };
 
-void workstation(const std::function<void(qel::db::Connection&)>& open, bool writer, int seed, Figures& figures)
+// `writer`: the writer's number, or -1 for a reader.
+void workstation(const std::function<void(qel::db::Connection&)>& open, int writer, int seed, Figures& figures)
 {
     std::vector<double> mine;
+    std::map<int, QString> saved;
     try {
         qel::db::Connection connection;
         open(connection);
@@ -55,16 +60,22 @@ void workstation(const std::function<void(qel::db::Connection&)>& open, bool wri
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < kSeconds * 1000) {
-            const int id = 1 + int(random.bounded(kFamilies));
+            int id = 1 + int(random.bounded(kFamilies));
+            if (writer >= 0)
+                id = id - id % kWriters + writer; // families of this writer only
+            if (id < 1 || id > kFamilies)
+                continue;
             QElapsedTimer one;
             one.start();
             try {
                 if (!families.findKey({id}))
                     continue;
-                if (writer) {
+                if (writer >= 0) {
+                    const QString phone = QStringLiteral("555-%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0'));
                     families.edit();
-                    families.setValue(QStringLiteral("Home Phone"), QStringLiteral("555-%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0')));
+                    families.setValue(QStringLiteral("Home Phone"), phone);
                     families.post();
+                    saved[id] = phone;
                     ++figures.writes;
                 } else {
                     (void)families.value(QStringLiteral("Family Name"));
@@ -83,6 +94,22 @@ void workstation(const std::function<void(qel::db::Connection&)>& open, bool wri
     }
     const std::lock_guard guard(figures.mutex);
     figures.lookupMs.insert(figures.lookupMs.end(), mine.begin(), mine.end());
+    figures.saved.merge(saved);
+}
+
+// The saved phones that do not read back as saved.
+int lostWrites(const std::function<void(qel::db::Connection&)>& open, const std::map<int, QString>& saved)
+{
+    qel::db::Connection connection;
+    open(connection);
+    qel::db::Table families(connection, *findTable(QStringLiteral("FamilyRecords")));
+    families.setIndexName(QStringLiteral("Family ID Num Order"));
+    families.open();
+    int lost = 0;
+    for (const auto& [id, phone] : saved)
+        if (!families.findKey({id}) || families.value(QStringLiteral("Home Phone")).toString() != phone)
+            ++lost;
+    return lost;
 }
 
 void load(const char* engine, const std::function<void(qel::db::Connection&)>& open)
@@ -90,14 +117,15 @@ void load(const char* engine, const std::function<void(qel::db::Connection&)>& o
     Figures figures;
     std::vector<std::thread> threads;
     for (int i = 0; i < kReaders + kWriters; ++i)
-        threads.emplace_back(workstation, open, i >= kReaders, 1000 + i, std::ref(figures));
+        threads.emplace_back(workstation, open, i >= kReaders ? i - kReaders : -1, 1000 + i, std::ref(figures));
     for (std::thread& t : threads)
         t.join();
     std::vector<double>& ms = figures.lookupMs;
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double share) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(share * ms.size()))]; };
-    std::printf("%-10s lookups %7zu  p50 %7.2f ms  p95 %7.2f ms  p99 %7.2f ms  writes %6d  failed %d\n", engine,
-                ms.size(), at(0.50), at(0.95), at(0.99), figures.writes.load(), figures.failures.load());
+    std::printf("%-10s lookups %7zu  p50 %7.2f ms  p95 %7.2f ms  p99 %7.2f ms  writes %6d  failed %d  lost %d\n",
+                engine, ms.size(), at(0.50), at(0.95), at(0.99), figures.writes.load(), figures.failures.load(),
+                lostWrites(open, figures.saved));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
+#include "platform/db/SqliteBusyWait.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnicodeFold.h"
 
@@ -149,7 +151,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
         // Another program of the set may be writing: wait a little rather than fail at once.
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMs);
         if (mode != OpenMode::ReadWrite)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         if (mode == OpenMode::Immutable) {
@@ -175,6 +177,7 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
             throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile),
                                 QStringLiteral("The case-folding collation could not be registered."));
         }
+        installBusyWait(db);
     }
     databaseFile_ = databaseFile;
     dataFolder_ = QFileInfo(databaseFile).absolutePath();
@@ -423,6 +426,13 @@ CachedQuery Connection::runOnce(const QString& sql, const QVariantList& values) 
         throwFailure(*query, sql, StatementFailed);
     }
     return query;
+}
+
+std::optional<SqliteRows> Connection::readDirect(const QString& sql, const QVariantList& values) const
+{
+    if (openedOn_.server)
+        return std::nullopt;
+    return SqliteRows::open(database(), sql, values, &statements_);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& values) const

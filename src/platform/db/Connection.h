@@ -34,6 +34,7 @@
 namespace qel::db {
 
 class Dataset;
+class SqliteRows;
 
 // Where a server connection goes; every value comes from the caller's settings.
 struct ServerAddress {
@@ -94,6 +95,9 @@ public:
     // The same with a statement kept prepared by its text: a data statement (SELECT, INSERT,
     // UPDATE, DELETE) that runs again. Read its rows before the CachedQuery ends.
     CachedQuery run(const QString& sql, const QVariantList& values = {}) const;
+    // The rows of a SELECT read straight from a local engine, its statement kept prepared as
+    // run() keeps its own; nothing on a server (see SqliteRows.h).
+    std::optional<SqliteRows> readDirect(const QString& sql, const QVariantList& values) const;
     // First column of the first row (through run()), or a null QVariant when no row comes back.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     // How many statements are kept prepared.

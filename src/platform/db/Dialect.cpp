@@ -144,6 +144,12 @@ QString Dialect::quote(const QString& identifier)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString Dialect::countStatement(const QString& table, const QString& condition)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + quote(table);
+    return condition == QLatin1String("1 = 1") ? count : count + QStringLiteral(" WHERE ") + condition;
+}
+
 QString Dialect::insertStatement(const QString& table, const QStringList& fields)
 {
     QStringList quoted;

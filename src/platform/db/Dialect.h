@@ -103,6 +103,9 @@ struct Dialect {
     static QString quote(const QString& identifier);
     // INSERT INTO "table" ("field", ...) VALUES (?, ...), one bound value per field.
     static QString insertStatement(const QString& table, const QStringList& fields);
+    // SELECT COUNT(*) FROM "table" of the rows where `condition` holds. Every row ("1 = 1") is
+    // counted without a WHERE: SQLite then counts from the table's pages instead of row by row.
+    static QString countStatement(const QString& table, const QString& condition);
 
     QString columnType(const FieldDef& field) const;
     // The expression a key field sorts and compares by: text keys folded, others as stored.

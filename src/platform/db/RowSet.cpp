@@ -124,9 +124,7 @@ qint64 RowSet::count() const
     checkOpen();
     QVariantList values;
     const QString where = condition(values);
-    return connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(table_.name), where),
-                               values)
-        .toLongLong();
+    return connection_->scalar(Dialect::countStatement(table_.name, where), values).toLongLong();
 }
 
 QVariant RowSet::sum(const QString& fieldName) const

@@ -2,37 +2,44 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/ServerMessages.h"
-
-#include <QSqlDriver>
+#include "platform/db/SqliteHandle.h"
+#include "platform/db/StatementCache.h"
 
 #include <sqlite3.h>
 
 namespace qel::db {
 
-void SqliteRows::Finalize::operator()(sqlite3_stmt* statement) const
+void SqliteRows::Release::operator()(sqlite3_stmt* statement) const
 {
-    sqlite3_finalize(statement);
+    if (kept)
+        kept->keepEngine(sql, statement, generation);
+    else
+        sqlite3_finalize(statement);
 }
 
-SqliteRows::SqliteRows(sqlite3* db, sqlite3_stmt* statement, QString sql)
-    : db_(db), statement_(statement), sql_(std::move(sql))
+SqliteRows::SqliteRows(sqlite3* db, sqlite3_stmt* statement, const QString& sql, StatementCache* kept)
+    : db_(db), statement_(statement, Release{kept, sql, kept ? kept->generation() : 0}), sql_(sql)
 {
 }
 
-std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const QString& sql, const QVariantList& values)
+std::optional<SqliteRows> SqliteRows::open(const QSqlDatabase& database, const QString& sql, const QVariantList& values,
+                                           StatementCache* kept)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return std::nullopt;
-    auto* db = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* db = sqliteHandle(database);
     if (!db)
         return std::nullopt;
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    const int prepared = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
-    SqliteRows rows(db, statement, sql);
-    if (prepared != SQLITE_OK)
-        rows.fail(QStringLiteral("A database statement could not be prepared."));
+    sqlite3_stmt* statement = kept ? kept->lendEngine(sql) : nullptr;
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), kept ? SQLITE_PREPARE_PERSISTENT : 0, &statement,
+                               nullptr)
+            != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            throw DatabaseError(QStringLiteral("A database statement could not be prepared."),
+                                QString::fromUtf8(sqlite3_errmsg(db)), sql);
+        }
+    }
+    SqliteRows rows(db, statement, sql, kept);
     // Bound as the driver binds them, so that a value compares the same either way.
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);

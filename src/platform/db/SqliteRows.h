@@ -19,11 +19,15 @@ struct sqlite3_stmt;
 
 namespace qel::db {
 
+class StatementCache;
+
 class SqliteRows {
 public:
-    // Prepares `sql` and binds `values` in order; nothing when `database` is not a SQLite
-    // connection. Throws DatabaseError when the statement cannot be prepared.
-    static std::optional<SqliteRows> open(const QSqlDatabase& database, const QString& sql, const QVariantList& values);
+    // Prepares `sql` (or takes it prepared from `kept`, which gets it back at the end) and binds
+    // `values` in order; nothing when `database` is not a SQLite connection. Throws DatabaseError
+    // when the statement cannot be prepared.
+    static std::optional<SqliteRows> open(const QSqlDatabase& database, const QString& sql, const QVariantList& values,
+                                          StatementCache* kept = nullptr);
 
     // The next row; false after the last. Throws DatabaseError when the engine fails (a locked file).
     bool next();
@@ -33,14 +37,18 @@ public:
     std::optional<QByteArrayView> text(int column) const;
 
 private:
-    struct Finalize {
+    // Gives the statement back to the cache it came from, or finalizes it.
+    struct Release {
+        StatementCache* kept = nullptr;
+        QString sql;
+        quint64 generation = 0;
         void operator()(sqlite3_stmt* statement) const;
     };
-    SqliteRows(sqlite3* db, sqlite3_stmt* statement, QString sql);
+    SqliteRows(sqlite3* db, sqlite3_stmt* statement, const QString& sql, StatementCache* kept);
     [[noreturn]] void fail(const QString& userMessage) const;
 
     sqlite3* db_;
-    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+    std::unique_ptr<sqlite3_stmt, Release> statement_;
     QString sql_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/db/StatementCache.h"
 
+#include <sqlite3.h>
+
 namespace qel::db {
 
 CachedQuery& CachedQuery::operator=(CachedQuery&& other) noexcept
@@ -60,6 +62,27 @@ void StatementCache::clear()
     for (const std::shared_ptr<Slot>& slot : std::as_const(slots_))
         slot->dropped = true;
     slots_.clear();
+    for (sqlite3_stmt* statement : std::as_const(engineIdle_))
+        sqlite3_finalize(statement);
+    engineIdle_.clear();
+    ++generation_;
+}
+
+sqlite3_stmt* StatementCache::lendEngine(const QString& sql)
+{
+    return engineIdle_.take(sql);
+}
+
+void StatementCache::keepEngine(const QString& sql, sqlite3_stmt* statement, quint64 generation)
+{
+    // Reset: no read cursor stays open behind the cache, and no value stays bound.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (generation != generation_ || engineIdle_.contains(sql) || engineIdle_.size() >= Capacity) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    engineIdle_.insert(sql, statement);
 }
 
 void StatementCache::evictIdle()

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+struct sqlite3_stmt;
+
 namespace qel::db {
 
 class StatementCache;
@@ -66,12 +68,21 @@ public:
     // The statements kept, lent ones included.
     int size() const { return int(slots_.size()); }
 
+    // The same for statements read straight from a local engine (see SqliteRows.h): an idle one of
+    // `sql`, or nullptr. What is lent comes back through keepEngine() with the generation it was
+    // lent in; one lent before a clear() is finalized there instead.
+    sqlite3_stmt* lendEngine(const QString& sql);
+    void keepEngine(const QString& sql, sqlite3_stmt* statement, quint64 generation);
+    quint64 generation() const { return generation_; }
+
 private:
     using Slot = CachedQuery::Slot;
     void evictIdle();
 
     QMultiHash<QString, std::shared_ptr<Slot>> slots_;
     quint64 uses_ = 0;
+    QHash<QString, sqlite3_stmt*> engineIdle_; // reset, bindings cleared
+    quint64 generation_ = 0;
 };
 
 } // namespace qel::db

@@ -2,6 +2,7 @@
 #include "platform/db/IndexOrder.h"
 
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
@@ -404,11 +405,26 @@ void Table::reload()
 
 // ---- reading rows ----------------------------------------------------------------------------
 
-QVector<QVariant> Table::storedRow(const QSqlQuery& query, int firstColumn) const
+void Table::eachRow(const QString& sql, const QVariantList& values,
+                    const std::function<void(qint64 id, const ColumnValue& column)>& onRow) const
+{
+    if (auto rows = connection_.readDirect(sql, values)) {
+        const ColumnValue column = [&rows](int i) { return rows->value(i + 1); };
+        while (rows->next())
+            onRow(rows->integer(0), column);
+        return;
+    }
+    const CachedQuery query = connection_.run(sql, values);
+    const ColumnValue column = [&query](int i) { return query->value(i + 1); };
+    while (query->next())
+        onRow(query->value(0).toLongLong(), column);
+}
+
+QVector<QVariant> Table::storedRow(const ColumnValue& column) const
 {
     QVector<QVariant> row(fields().size());
     for (int i = 0; i < storedCount(); ++i)
-        row[i] = FieldValue::fromDatabase(def_.fields[i], query.value(firstColumn + i));
+        row[i] = FieldValue::fromDatabase(def_.fields[i], column(i));
     calculate(row);
     return row;
 }
@@ -456,12 +472,9 @@ void Table::fetchWindow(int row) const
             ids << keys_.id(r);
     QStringList marks(ids.size(), QStringLiteral("?"));
     const Dialect& dialect = connection_.dialect();
-    const CachedQuery query = connection_.run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
-                                                  .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn,
-                                                       marks.join(QStringLiteral(", "))),
-                                              ids);
-    while (query->next())
-        cache_.insert(query->value(0).toLongLong(), storedRow(*query, 1));
+    eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                .arg(selectColumns(), Dialect::quote(def_.name), dialect.rowIdColumn, marks.join(QStringLiteral(", "))),
+            ids, [this](qint64 id, const ColumnValue& column) { cache_.insert(id, storedRow(column)); });
     // A row another user deleted since the last reload reads as empty until the next refresh.
     for (const QVariant& id : std::as_const(ids))
         if (!cache_.contains(id.toLongLong()))
@@ -476,7 +489,7 @@ QVector<QVariant> Table::readRow(qint64 id) const
                                               {id});
     if (!query->next())
         throw DatabaseError(QStringLiteral("The record was deleted by another user."), QString());
-    return storedRow(*query, 1);
+    return storedRow([&query](int i) { return query->value(i + 1); });
 }
 
 std::optional<QString> Table::readRefusal(int field) const
@@ -563,7 +576,7 @@ RowSet Table::visibleRows() const
 
 int Table::totalRecordCount() const
 {
-    return connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(def_.name))).toInt();
+    return connection_.scalar(Dialect::countStatement(def_.name, QStringLiteral("1 = 1"))).toInt();
 }
 
 } // namespace qel::db

@@ -267,7 +267,14 @@ private:
     std::optional<int> rowOfId(qint64 id) const;
     void fetchWindow(int row) const;
     QVector<QVariant> readRow(qint64 id) const;
-    QVector<QVariant> storedRow(const QSqlQuery& query, int firstColumn) const;
+    // The value of the i-th column after a row's id, as the driver gives it.
+    using ColumnValue = std::function<QVariant(int column)>;
+    // Runs a SELECT whose first column is the row id and gives each row to `onRow`. On a local
+    // set the rows come straight from the engine (see SqliteRows.h), past the driver's copies.
+    void eachRow(const QString& sql, const QVariantList& values,
+                 const std::function<void(qint64 id, const ColumnValue& column)>& onRow) const;
+    // A whole row from the stored fields' columns, calculated fields filled in.
+    QVector<QVariant> storedRow(const ColumnValue& column) const;
     void calculate(QVector<QVariant>& row) const;
     void onMasterMoved();
     void ensureExclusive(const char* operation) const;

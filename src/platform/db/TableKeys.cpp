@@ -135,21 +135,19 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
     QVector<QVariant> keys(into.keyCount());
     // The limits are bound too, so that each statement keeps one text (and stays prepared).
     auto run = [&](const QString& sql, const QVariantList& values) {
-        const CachedQuery query = connection_.run(sql, values);
-        while (query->next()) {
-            const qint64 id = query->value(0).toLongLong();
+        eachRow(sql, values, [&](qint64 id, const ColumnValue& column) {
             if (withRows) {
-                QVector<QVariant> row = storedRow(*query, 1);
+                QVector<QVariant> row = storedRow(column);
                 for (int i = 0; i < keys.size(); ++i)
                     keys[i] = row[keyFields[i]];
                 cache_.insert(id, std::move(row));
             } else {
                 for (int i = 0; i < keys.size(); ++i)
-                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], query->value(i + 1));
+                    keys[i] = FieldValue::fromDatabase(into.keyFields()[i], column(i));
             }
             into.append(id, keys);
             --limit;
-        }
+        });
     };
     if (!anchor) {
         QString sql = select + order;
@@ -162,9 +160,10 @@ void Table::readKeys(KeyList& into, const std::optional<Anchor>& anchor, bool fo
             sql += QStringLiteral(" OFFSET ?");
             values << offset;
         }
-        // The keys of a whole order: many rows in one read, straight from the engine where it can.
-        if (!withRows && limit == std::numeric_limits<int>::max()) {
-            if (auto rows = SqliteRows::open(connection_.database(), sql, values)) {
+        // Keys alone from an end of the order (a first page, a whole order): many rows in one
+        // read, straight from the engine where it can.
+        if (!withRows) {
+            if (auto rows = connection_.readDirect(sql, values)) {
                 struct Keys : StoredKeyRow {
                     const SqliteRows& rows;
                     explicit Keys(const SqliteRows& r) : rows(r) {}
@@ -339,9 +338,7 @@ void Table::loadFirstPage()
     if (count == PageRows) {
         QVariantList values;
         const QString condition = visibleCondition(values);
-        count = connection_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Dialect::quote(def_.name), condition),
-                                   values)
-                    .toInt();
+        count = connection_.scalar(Dialect::countStatement(def_.name, condition), values).toInt();
     }
     keys_ = std::move(page);
     base_ = 0;

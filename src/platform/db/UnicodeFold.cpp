@@ -1,8 +1,8 @@
 #include "platform/db/UnicodeFold.h"
 
-#include <QSqlDriver>
+#include "platform/db/SqliteHandle.h"
+
 #include <QString>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -73,10 +73,7 @@ int compareUnicodeFolded(QStringView a, QStringView b)
 
 bool installUnicodeFold(const QSqlDatabase& database)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    auto* db = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* db = sqliteHandle(database);
     return db && sqlite3_create_collation_v2(db, UnicodeFoldCollation, SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK
         && sqlite3_create_function_v2(db, UnicodeLowerFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, lower,
                                       nullptr, nullptr, nullptr)

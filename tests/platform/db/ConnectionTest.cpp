@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace qel::db;
 using qel::test::Backend;
 using qel::test::BackendDatabase;
@@ -370,4 +374,31 @@ TEST(ServerMessages, ALocalSetHeldTooLongByAnotherWorkstation)
         EXPECT_EQ(e.userMessage(), BusyMessage);
         EXPECT_TRUE(isBusy(e.driverMessage())) << e.driverMessage().toStdString();
     }
+}
+
+// A reader that meets another workstation's save in the middle of writing the file waits for it
+// and then reads what was saved, whole.
+TEST(ServerMessages, ALocalReadWaitsOutAnotherWorkstationsSave)
+{
+    qel::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
+    Connection mine;
+    mine.openSqlite(file);
+    mine.createTable(peopleDef());
+
+    std::promise<void> holding;
+    std::thread other([&] {
+        Connection writer;
+        writer.openSqlite(file);
+        // Sole hold of the file, as a save has while it writes its pages.
+        writer.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (const QString& name : {QStringLiteral("Adams"), QStringLiteral("Baker"), QStringLiteral("Carter")})
+            writer.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {name});
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writer.exec(QStringLiteral("COMMIT"));
+    });
+    holding.get_future().wait();
+    EXPECT_EQ(mine.scalar(QStringLiteral("SELECT COUNT(*) FROM \"People\"")).toInt(), 3);
+    other.join();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/db/Ddl.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
 
@@ -165,6 +166,26 @@ TEST_P(StatementCacheTest, AStatementKeptBeforeARollbackIsNotUsedAfterIt)
     ASSERT_TRUE(q->next());
     EXPECT_EQ(q->value(0).toString(), QStringLiteral("Eight"));
     EXPECT_EQ(q->value(1).toInt(), 8);
+}
+
+// Rows read straight from a local engine keep their statement as run() does: read in part, it is
+// reset when its reader is done, so another workstation can save meanwhile, and the statement read
+// again sees what was saved. A server reads through run() alone.
+TEST_P(StatementCacheTest, ADirectReadKeptPreparedHoldsNothingOnceRead)
+{
+    const auto firstName = [this] {
+        auto rows = c().readDirect(PeopleFrom, {1});
+        return rows && rows->next() ? rows->value(1).toString() : QString();
+    };
+    if (GetParam() != Backend::SQLite) {
+        EXPECT_FALSE(c().readDirect(PeopleFrom, {1}).has_value());
+        return;
+    }
+    EXPECT_EQ(firstName(), QStringLiteral("Adams")); // and no further: the rest stays unread
+    Connection other;
+    other.openSqlite(c().databaseFile());
+    other.exec(QStringLiteral("DELETE FROM \"People\" WHERE \"Last Name\" = ?"), {QStringLiteral("Adams")});
+    EXPECT_EQ(firstName(), QStringLiteral("Baker"));
 }
 
 // A connection opened again (after a restore) prepares anew: no statement of the old one survives.
