@@ -12,6 +12,7 @@
 
 #include <QFont>
 
+class DestinationGroup;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -92,6 +93,7 @@ public:
     QCheckBox* cbEnvRetAdd = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

@@ -140,10 +140,10 @@ void TAccountContribForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
+    Destination = new DestinationGroup(this);
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbDisk = Destination->rbDisk;
 
     const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
     PrintStatusPanel = status.status;
@@ -165,7 +165,7 @@ void TAccountContribForm::buildLayout()
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(printer_);
-    left->addWidget(destination);
+    left->addWidget(Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(outputBox, 1);

@@ -275,4 +275,5 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     if (LastRun->outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(Caption, LastRun->message);
     PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, *LastRun);
 }

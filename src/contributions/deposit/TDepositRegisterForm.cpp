@@ -200,6 +200,7 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
         },
         std::nullopt, Preview);
     StatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, *LastRun);
     // The backup reminder counts a register that reached the printer or the screen, not one
     // that failed or was cancelled.
     if (LastRun->outcome == qel::report::RunOutcome::Delivered)

@@ -7,6 +7,7 @@
 #include "members/widgets/DestinationGroup.h"
 #include "members/widgets/MarginBox.h"
 #include "members/widgets/OutputDestinationBox.h"
+#include "members/widgets/PrintStatusRow.h"
 #include "members/widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
@@ -205,4 +206,5 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
         },
         std::nullopt, Preview);
     StatePanel->setText(QStringLiteral("  Done."));
+    ShowRunEnd(StatePanel, nullptr, nullptr, *LastRun);
 }

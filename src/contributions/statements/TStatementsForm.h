@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 
+class DestinationGroup;
 class PrinterFontBox;
 class QAction;
 class QCheckBox;
@@ -77,6 +78,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

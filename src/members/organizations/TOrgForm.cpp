@@ -712,6 +712,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         qel::ui::prompts().error(Caption, result.message);
     if (!run.aborted())
         PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgressBar, result);
 }
 
 void TOrgForm::AbortPrintingButtonClick()

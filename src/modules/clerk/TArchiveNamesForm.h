@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class DestinationGroup;
 class PrinterFontBox;
 class PrintStatusWidgets;
 class QCheckBox;
@@ -115,8 +116,10 @@ public:
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     PrinterFontBox* Printer = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     QLabel* PrintCountPanel = nullptr;

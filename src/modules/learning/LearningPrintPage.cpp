@@ -401,6 +401,7 @@ void LearningPrintPage::run(const QString& title, const PageSetup& page,
     status_->setAbortEnabled(false);
     status_->setStatusText(QStringLiteral(" Printing Status"));
     status_->setCountText(QStringLiteral(" Idle"));
+    status_->showRunEnd(*LastRun);
 }
 
 void LearningPrintPage::BeginPrintingButtonClick()

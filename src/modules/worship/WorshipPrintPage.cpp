@@ -192,6 +192,7 @@ void WorshipPrintPage::BeginPrintingButtonClick()
         },
         std::nullopt, PreviewHandler);
     status_->setCountText(QStringLiteral(" Idle"));
+    status_->showRunEnd(LastRun);
 }
 
 void WorshipPrintPage::AbortPrintingButtonClick()

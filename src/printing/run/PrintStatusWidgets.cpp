@@ -1,5 +1,7 @@
 #include "printing/run/PrintStatusWidgets.h"
 
+#include "members/widgets/PrintStatusRow.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,4 +55,9 @@ void PrintStatusWidgets::showAborted()
     setCountText(QStringLiteral(" Idle"));
     setProgress(1);
     setAbortEnabled(false);
+}
+
+void PrintStatusWidgets::showRunEnd(const qel::report::RunResult& result)
+{
+    ShowRunEnd(status_, count_, progress_, result);
 }

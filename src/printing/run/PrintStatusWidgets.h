@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/ReportRun.h"
 #include "printing/run/PrintStatusDisplay.h"
 
 class QLabel;
@@ -19,6 +20,8 @@ public:
     void setAbortEnabled(bool on) override;
     // What "&Abort Printing" leaves: " Printing Aborted!", " Idle", the bar at 1, the button off.
     void showAborted();
+    // What a run leaves: see ShowRunEnd.
+    void showRunEnd(const qel::report::RunResult& result);
 
 private:
     QLabel* status_;

@@ -416,7 +416,7 @@ TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
     form->PrintButtonClick();
     EXPECT_EQ(ReturnAddressLines[0].str(), "Grace Chapel");
     EXPECT_TRUE(qel::test::readFile(folder.file("envelopes.pdf")).startsWith("%PDF-"));
-    EXPECT_EQ(form->PrintStatusPanel->text(), "  Finished.");
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Saved to envelopes.pdf");
 }
 
 TEST_P(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)
