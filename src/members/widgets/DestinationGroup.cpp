@@ -72,6 +72,8 @@ void DestinationGroup::Choose(Choice choice)
     else if (choice == Choice::Disk && rbDisk)
         button = rbDisk;
     button->setChecked(true);
+    if (button != rbPrinter)
+        printerWanted_ = false;
 }
 
 bool DestinationGroup::eventFilter(QObject* watched, QEvent* event)
