@@ -13,7 +13,7 @@
 #include "attendance/entry/AttendanceGroups.h"
 #include "attendance/entry/MarkedNames.h"
 #include "attendance/entry/NameTagLayout.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportRun.h"

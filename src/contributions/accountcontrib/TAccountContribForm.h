@@ -7,7 +7,7 @@
 // its own and leaves the data module's shared tables as they are.
 
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>

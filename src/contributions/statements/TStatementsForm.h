@@ -6,7 +6,7 @@
 // from their splits; "&Begin printing" hands the choices to the statement run. The window reads
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>

@@ -7,7 +7,7 @@
 // beside the window, or writes them as a mail-merge file. The window sets no module code.
 
 #include "modules/clerk/ArchiveReport.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <functional>

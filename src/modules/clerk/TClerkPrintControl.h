@@ -8,7 +8,7 @@
 
 #include "modules/clerk/ClerkGathering.h"
 #include "modules/clerk/ClerkReport.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>
