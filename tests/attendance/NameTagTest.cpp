@@ -10,7 +10,7 @@
 #include "attendance/entry/TPrintBarCodeForm.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"

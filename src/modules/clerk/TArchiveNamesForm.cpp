@@ -6,10 +6,10 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "modules/shared/MayPost.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
@@ -23,7 +23,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/ExportFile.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "modules/clerk/TArchiveNamesForm.h"
 
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusRow.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"

@@ -10,7 +10,7 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/envelopes/TEnvelopePrintDefinition.h"
 #include "platform/ui/DateEdit.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"

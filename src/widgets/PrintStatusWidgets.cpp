@@ -1,6 +1,6 @@
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/PrintStatusRow.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/report/ReportRun.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 
 class QLabel;
 class QProgressBar;

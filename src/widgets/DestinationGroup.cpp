@@ -1,4 +1,4 @@
-#include "members/widgets/DestinationGroup.h"
+#include "widgets/DestinationGroup.h"
 
 #include "platform/report/PrinterChoice.h"
 #include "platform/ui/NamedWidget.h"

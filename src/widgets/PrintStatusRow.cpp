@@ -1,4 +1,4 @@
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/PrintStatusRow.h"
 
 #include "platform/ui/NamedWidget.h"
 
