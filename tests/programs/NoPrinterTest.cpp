@@ -4,16 +4,12 @@
 // file) or a PDF file, and a run that delivered nothing never reads "Finished.".
 #include "members/MembersDataModule.h"
 
-#include "attendance/forms/TAttendanceForms.h"
 #include "attendance/reports/TPrintAttTotalsForm.h"
 #include "attendance/reports/TPrintVisitorAttendanceForm.h"
-#include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
 #include "contributions/breakdown/TGivingBreakdownForm.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
-#include "contributions/multiyear/TMultiYearPledgesForm.h"
 #include "contributions/reports/TGenSysRepsForm.h"
-#include "contributions/statements/TStatementsForm.h"
 #include "contributions/utilities/PlainListPrintout.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "members/childregistry/TChildRegistryForm.h"
@@ -25,13 +21,7 @@
 #include "widgets/OutputDestinationBox.h"
 #include "widgets/PrintStatusRow.h"
 #include "widgets/TOutputOptionsForm.h"
-#include "modules/clerk/TArchiveNamesForm.h"
-#include "modules/clerk/TClerkPrintControl.h"
-#include "modules/learning/TLearningForm.h"
-#include "modules/offices/TOfficesAndNomComForm.h"
 #include "modules/places/TSchedulePlacesForm.h"
-#include "modules/school/TSchoolInfoForm.h"
-#include "modules/worship/TWorshipEventsForm.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/ModalShow.h"
@@ -42,6 +32,8 @@
 #include "support/MemoryPickListStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+
+#include "ReportWindows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -106,24 +98,13 @@ void expectNoDeadEnd(const char* name, QWidget& window)
 TEST_P(NoPrinterTest, EveryReportWindowOffersTheScreenAndAPdfFileAndNoDeadPrinter)
 {
     qel::db::Table organizations(db, *schema::findTable("Organizations"));
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+    std::vector<WindowOpener> windows = {
         {"interest file", [] { return std::make_unique<TInterestFileForm>(nullptr); }},
-        {"statements", [this] { return std::make_unique<TStatementsForm>(db); }},
-        {"account contributions", [this] { return std::make_unique<TAccountContribForm>(db); }},
-        {"multi-year pledges", [this] { return std::make_unique<TMultiYearPledgesForm>(db); }},
         {"giving breakdown", [this] { return std::make_unique<TGivingBreakdownForm>(db, *dm->tbGiving); }},
         {"deposit register", [this] { return std::make_unique<TDepositRegisterForm>(db); }},
         {"general system reports", [this] { return std::make_unique<TGenSysRepsForm>(db); }},
-        {"attendance forms", [this] { return std::make_unique<TAttendanceForms>(db); }},
         {"attendance totals", [this] { return std::make_unique<TPrintAttTotalsForm>(db); }},
         {"visitor attendance", [this] { return std::make_unique<TPrintVisitorAttendanceForm>(db); }},
-        {"clerk", [this] { return std::make_unique<TClerkPrintControl>(db, pickLists); }},
-        {"archive", [this] { return std::make_unique<TArchiveNamesForm>(*dm->tbArchive, db); }},
-        {"offices", [this] { return std::make_unique<TOfficesAndNomComForm>(db); }},
-        {"learning", [this] { return std::make_unique<TLearningForm>(db, 1); }},
-        {"places", [this] { return std::make_unique<TSchedulePlacesForm>(db); }},
-        {"school", [this] { return std::make_unique<TSchoolInfoForm>(db); }},
-        {"worship", [this] { return std::make_unique<TWorshipEventsForm>(db); }},
         {"organizations", [&] { return std::make_unique<TOrgForm>(db, organizations); }},
         {"child registry", [this] { return std::make_unique<TChildRegistryForm>(db, 1); }},
         {"profile", [this] { return std::make_unique<TPrintProfileForm>(db, 1, 1); }},
@@ -134,6 +115,8 @@ TEST_P(NoPrinterTest, EveryReportWindowOffersTheScreenAndAPdfFileAndNoDeadPrinte
         {"return envelopes", [] { return std::make_unique<TPrintRetEnvForm>(); }},
         {"output options", [] { return std::make_unique<TOutputOptionsForm>(); }},
     };
+    for (WindowOpener& report : ReportWindows(db, *dm, pickLists))
+        windows.push_back(std::move(report));
     for (const auto& [name, open] : windows) {
         const std::unique_ptr<QWidget> window = open();
         expectNoDeadEnd(name, *window);
