@@ -6,7 +6,7 @@
 
 #include "attendance/forms/TAttendanceForms.h"
 #include "core/Core.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 #include "support/DataSetFixture.h"
 
 #include <QElapsedTimer>

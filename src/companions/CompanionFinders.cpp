@@ -4,7 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/CaseValidator.h"
 
 #include <QHeaderView>

@@ -8,7 +8,7 @@
 #include "core/mainwindow/StartupFunction.h"
 #include "core/mainwindow/TQELMainMenu.h"
 #include "core/settings/TPreferences.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/db/Query.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"

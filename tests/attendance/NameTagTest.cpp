@@ -10,7 +10,8 @@
 #include "attendance/entry/TPrintBarCodeForm.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/ModalShow.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -222,11 +224,15 @@ protected:
         qel::report::PrinterChoice printer;
     };
     QList<Printed> printed;
+    QStringList previewed;
 
     void record(TAttendanceUpdateForm& form)
     {
         form.PrintLabel = [this](const ReportDocument& label, const qel::report::PrinterChoice& printer) {
             printed << Printed{qel::report::dumpDocument(label), printer};
+        };
+        form.PreviewLabel = [this](std::shared_ptr<const ReportDocument> label, const QString& title) {
+            previewed << title + QLatin1Char('\n') + qel::report::dumpDocument(*label);
         };
     }
 
@@ -271,16 +277,28 @@ TEST_P(NameTagTest, TheSettingsSetTheFunctionAndTheLabelsAndNoPrinterRefusesTags
     form->rbMarkAndTag->click();
     EXPECT_TRUE(form->MarkMode && form->NameTagMode);
 
-    // Without a label printer: the labels say so, and a tag is refused with the same words.
+    // Without a label printer the labels say so, and the tag goes to the preview, which prints
+    // to a PDF file; so it does where no printer is installed at all.
     GlobalDymoInfo.setLabelPrinterName(QString());
     form->UpdateNameTagInfo();
     EXPECT_EQ(form->NameTagPrinterLabel->text(), QString::fromLatin1(NoLabelPrinterText));
     EXPECT_TRUE(form->OptionsLabel->text().isEmpty());
     form->NameTagMemo->setPlainText(QStringLiteral("Guest"));
     form->PrintNameTagOnlyButton->click();
-    EXPECT_EQ(prompts.lastText(), QString::fromLatin1(NoLabelPrinterText));
     EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(form->NameTagMemo->toPlainText(), QStringLiteral("Guest"));
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].startsWith(QStringLiteral("Name tag\n")));
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("\"Guest\"")));
+    EXPECT_TRUE(form->NameTagMemo->toPlainText().isEmpty());
+
+    GlobalDymoInfo.setLabelPrinterName(QStringLiteral("LabelWriter 450"));
+    qel::report::assumePrinterInstalled(false);
+    const auto printerBack = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
+    form->NameTagMemo->setPlainText(QStringLiteral("Visitor"));
+    form->PrintNameTagOnlyButton->click();
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(previewed.size(), 2);
+    EXPECT_TRUE(previewed[1].contains(QStringLiteral("\"Visitor\"")));
 }
 
 TEST_P(NameTagTest, TheMemoPrintsOneOrTwoLinesAndRefusesMore)

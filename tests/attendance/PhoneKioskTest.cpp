@@ -176,9 +176,11 @@ TEST_P(PhoneKioskTest, TwoTickedMembersGetTwoRowsAndTwoMarks)
 TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
 {
     auto entry = openEntryForm();
-    // "Print name tag only".
+    // "Print name tag only"; without a label printer the tag goes to the preview.
     entry->MarkMode = false;
     entry->NameTagMode = true;
+    int previewed = 0;
+    entry->PreviewLabel = [&previewed](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++previewed; };
     runKiosk(*entry, [&](TAttPhoneNumEntryForm& kiosk) {
         type(kiosk, QStringLiteral("1234"));
         kiosk.FindButton->click();
@@ -186,6 +188,7 @@ TEST_P(PhoneKioskTest, TagOnlyWritesNoRowAndTheKioskNeedsADateAndEvent)
         kiosk.MarkAttendanceButton->click();
     });
     EXPECT_TRUE(MarkedAt(db, Sunday, Church).isEmpty());
+    EXPECT_EQ(previewed, 1);
 
     entry->EventCombo->setEditText(QString());
     entry->ShowKiosk = [](TAttPhoneNumEntryForm&) { ADD_FAILURE() << "the kiosk opened without an event"; };

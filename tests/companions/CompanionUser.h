@@ -5,7 +5,7 @@
 #include "companions/CompanionFinders.h"
 #include "companions/CompanionMainWindow.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Typing.h"

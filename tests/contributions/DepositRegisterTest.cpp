@@ -7,7 +7,7 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"

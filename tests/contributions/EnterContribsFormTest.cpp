@@ -5,7 +5,7 @@
 #include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"
 #include "core/settings/TLocalPreferences.h"

@@ -7,7 +7,7 @@
 #include "core/rules/ContributionValues.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 
 #include <QComboBox>
 #include <QLabel>

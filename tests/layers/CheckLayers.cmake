@@ -1,5 +1,7 @@
 # Fails when a source file includes across a layer of the tree:
 # - src/platform is the bottom layer: it includes nothing of core, members, companions or programs;
+# - the shared widgets (src/widgets) stand between core and the subsystems: they include nothing
+#   above core, core includes none of them, and no file reaches for them in members/widgets;
 # - the data module (src/core/data) and the record rules (src/core/rules) include no window: no
 #   widget header of Qt and no project header that declares a dialog or widget. They talk to the
 #   user only through the prompt service;
@@ -20,9 +22,34 @@ file(GLOB_RECURSE platform_files "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/pla
 foreach(file IN LISTS platform_files)
   includes_of("${file}" lines)
   foreach(line IN LISTS lines)
-    if(line MATCHES "\"(core|members|companions|programs)/")
+    if(line MATCHES "\"(core|widgets|members|companions|programs)/")
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
       string(APPEND failures "${shown}: the platform includes a layer above it: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+
+# The floor of the shared widgets.
+set(above_widgets "members|printing|contributions|attendance|modules|prospects|maintenance|companions|programs")
+file(GLOB_RECURSE widget_files "${SOURCE_DIR}/widgets/*.h" "${SOURCE_DIR}/widgets/*.cpp")
+foreach(file IN LISTS widget_files)
+  includes_of("${file}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"(${above_widgets})/")
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+      string(APPEND failures "${shown}: the shared widgets include a layer above them: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE all_files "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(file IN LISTS all_files)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  includes_of("${file}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"members/widgets/")
+      string(APPEND failures "${shown}: the shared widgets live in src/widgets: ${line}\n")
+    elseif(shown MATCHES "^core/" AND line MATCHES "\"widgets/")
+      string(APPEND failures "${shown}: core includes the shared widgets above it: ${line}\n")
     endif()
   endforeach()
 endforeach()

@@ -4,8 +4,8 @@
 
 #include "maintenance/menus/MenuScan.h"
 #include "maintenance/menus/TMenuScansForm.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/ModalShow.h"

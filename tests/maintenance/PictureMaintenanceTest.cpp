@@ -9,7 +9,7 @@
 #include "maintenance/pictures/TDeletePicsForm.h"
 #include "maintenance/pictures/TTransferPicsForm.h"
 #include "members/pictures/PictureView.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>

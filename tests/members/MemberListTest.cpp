@@ -2,7 +2,7 @@
 
 #include "members/family/NameLine.h"
 #include "members/family/TShowFamilyForm.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QDate>

@@ -6,9 +6,9 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/ui/ModalShow.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QClipboard>

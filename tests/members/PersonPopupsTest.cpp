@@ -7,7 +7,7 @@
 #include "members/popups/TPickFromMenuForm.h"
 #include "members/popups/TVisitationForm.h"
 #include "members/popups/TWorkInfoForm.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "members/records/TEnterModifyNamesForm.h"
 #include "platform/ui/EditableGrid.h"
 #include "support/ActiveWindow.h"

@@ -6,7 +6,7 @@
 #include "members/quicklist/TQLAddToSeveralCatsForm.h"
 #include "members/quicklist/TQLIndivNameUtilsForm.h"
 #include "members/quicklist/TRenameQLForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QAction>

@@ -3,30 +3,25 @@
 #include "members/MembersDataModule.h"
 
 #include "attendance/entry/TAttendanceUpdateForm.h"
-#include "attendance/forms/TAttendanceForms.h"
 #include "companions/frontdesk/TFrontDeskMainForm.h"
 #include "companions/lookup/TLookupMainForm.h"
-#include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/entry/TEnterContribsForm.h"
-#include "contributions/multiyear/TMultiYearPledgesForm.h"
-#include "contributions/statements/TStatementsForm.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/mainwindow/TQELMainForm.h"
 #include "members/find/TFindDataForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
-#include "modules/clerk/TArchiveNamesForm.h"
-#include "modules/clerk/TClerkPrintControl.h"
 #include "modules/events/TEventsForm.h"
 #include "modules/learning/TLearningForm.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
 #include "modules/places/TSchedulePlacesForm.h"
 #include "modules/school/TSchoolInfoForm.h"
-#include "modules/worship/TWorshipEventsForm.h"
 #include "platform/ui/GridWidth.h"
 #include "platform/ui/ScrollingPage.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "prospects/family/TInterestFileForm.h"
 #include "support/MemoryPickListStore.h"
+
+#include "ReportWindows.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -83,29 +78,20 @@ protected:
 TEST_P(WindowFitTest, EveryMainWindowFitsTheScreen)
 {
     TQELLoginForm login;
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+    std::vector<WindowOpener> windows = {
         {"main window", [&] { return std::make_unique<TQELMainForm>(&login); }},
         {"records", [] { return std::make_unique<TEnterModifyNamesForm>(nullptr, RecordsWindowLinks::Defaults()); }},
         {"interest file", [] { return std::make_unique<TInterestFileForm>(nullptr); }},
         {"find", [this] { return std::make_unique<TFindDataForm>(db); }},
         {"print names", [this] { return std::make_unique<TPrintNamesForm>(db); }},
         {"contributions entry", [] { return std::make_unique<TEnterContribsForm>(); }},
-        {"statements", [this] { return std::make_unique<TStatementsForm>(db); }},
-        {"account contributions", [this] { return std::make_unique<TAccountContribForm>(db); }},
-        {"multi-year pledges", [this] { return std::make_unique<TMultiYearPledgesForm>(db); }},
         {"attendance entry", [this] { return std::make_unique<TAttendanceUpdateForm>(db); }},
-        {"attendance forms", [this] { return std::make_unique<TAttendanceForms>(db); }},
-        {"clerk", [this] { return std::make_unique<TClerkPrintControl>(db, pickLists); }},
-        {"archive", [this] { return std::make_unique<TArchiveNamesForm>(*dm->tbArchive, db); }},
-        {"offices", [this] { return std::make_unique<TOfficesAndNomComForm>(db); }},
-        {"learning", [this] { return std::make_unique<TLearningForm>(db, 1); }},
-        {"places", [this] { return std::make_unique<TSchedulePlacesForm>(db); }},
-        {"school", [this] { return std::make_unique<TSchoolInfoForm>(db); }},
         {"events", [this] { return std::make_unique<TEventsForm>(*dm->tbCast); }},
-        {"worship", [this] { return std::make_unique<TWorshipEventsForm>(db); }},
         {"lookup", [] { return std::make_unique<TLookupMainForm>(nullptr); }},
         {"front desk", [] { return std::make_unique<TFrontDeskMainForm>(nullptr); }},
     };
+    for (WindowOpener& report : ReportWindows(db, *dm, pickLists))
+        windows.push_back(std::move(report));
     for (const auto& [name, open] : windows) {
         const std::unique_ptr<QWidget> window = open();
         expectFits(name, *window);
@@ -129,9 +115,6 @@ TEST_P(WindowFitTest, TheNameAndReservationGridsShowEveryColumnWithItsTitle)
     };
     const Grid grids[] = {
         {"office terms", "NamesList", [this] { return std::make_unique<TOfficesAndNomComForm>(db); }},
-        {"school", "NamesList", [this] { return std::make_unique<TSchoolInfoForm>(db); }},
-        {"places", "ReservationsGrid", [this] { return std::make_unique<TSchedulePlacesForm>(db); }},
-        {"learning", "bnLearningGrid", [this] { return std::make_unique<TLearningForm>(db, 1); }},
     };
     for (const Grid& grid : grids) {
         const std::unique_ptr<QWidget> window = grid.open();

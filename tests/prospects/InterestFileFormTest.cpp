@@ -13,7 +13,7 @@
 #include "platform/ui/HistoryComboBox.h"
 #include "prospects/family/ProspectRules.h"
 #include "prospects/transfer/ProspectTransfer.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "support/ActiveWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"

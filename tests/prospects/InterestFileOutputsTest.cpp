@@ -12,7 +12,7 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "platform/report/ReportDump.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "printing/outputs/Exports.h"
 #include "printing/outputs/VisitationReports.h"
 #include "support/GoldenFile.h"

@@ -1,4 +1,5 @@
 // Shared entry point of every test program: one QApplication for widget and painter tests.
+#include "platform/report/PrinterChoice.h"
 #include "support/QuickPasswordHashes.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QELTests"));
     qel::core::SetPasswordHashCost(qel::test::QuickPasswordHashCost);
+    // The cases of the printer paths run as on a machine with a printer; those of a machine
+    // without one take it away.
+    qel::report::assumePrinterInstalled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

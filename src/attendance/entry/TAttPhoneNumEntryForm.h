@@ -7,7 +7,7 @@
 // program. It is a window, not a lock of the computer.
 
 #include "attendance/entry/PhoneLookup.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QList>
 

@@ -16,10 +16,11 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HourglassCursor.h"
@@ -76,6 +77,10 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
         const qel::report::OutputResult printed = qel::report::printDocument(label, printer, QStringLiteral("Name tag"));
         if (!printed.ok())
             qel::ui::prompts().error(Caption, printed.message());
+    };
+    PreviewLabel = [this](std::shared_ptr<const qel::report::ReportDocument> label, const QString& title) {
+        qel::report::ReportPreviewDialog preview(std::move(label), title, this);
+        qel::ui::showModal(preview);
     };
     buildWindow();
     marked_ = std::make_unique<MarkedNames>(*MarkedNamesList);
@@ -513,13 +518,12 @@ NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
 
 bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
 {
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()) {
-        qel::ui::prompts().information(Caption, QString::fromLatin1(NoLabelPrinterText));
-        return false;
-    }
     qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
     draw(canvas);
-    PrintLabel(canvas.document(), NameTagPrinterChoice(GlobalDymoInfo));
+    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
+        PreviewLabel(std::make_shared<const qel::report::ReportDocument>(canvas.takeDocument()), QStringLiteral("Name tag"));
+    else
+        PrintLabel(canvas.document(), NameTagPrinterChoice(GlobalDymoInfo));
     return true;
 }
 

@@ -13,9 +13,10 @@
 #include "attendance/entry/AttendanceGroups.h"
 #include "attendance/entry/MarkedNames.h"
 #include "attendance/entry/NameTagLayout.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportRun.h"
 
 #include <functional>
 #include <memory>
@@ -112,8 +113,9 @@ public:
     // What the next tag prints: the names list's current row, the memo's lines, or nothing.
     enum class TagSource { NamesList, Memo, Nothing };
     TagSource NameTagSource = TagSource::Nothing;
-    // Prints the tag NameTagSource says on the label printer; then nothing is to print. False
-    // when nothing went to the printer.
+    // Prints the tag NameTagSource says on the label printer, or shows it in the preview (which
+    // prints to a PDF file) where no label printer is defined or no printer installed; then
+    // nothing is to print. False when there was nothing to print.
     bool PrintTheNameTag();
     // The tag of one person (the phone-number kiosk prints its own rows).
     void PrintNameTagFor(const NameTagPerson& person);
@@ -127,6 +129,8 @@ public:
 
     // Where a label goes: straight to the label printer (tests record it instead).
     std::function<void(const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer)> PrintLabel;
+    // Without a label printer: the preview (tests record it instead).
+    qel::report::ReportRun::PreviewHandler PreviewLabel;
 
     AttendanceGroup CurrentGroup() const;
     // The marked list's IDs ("person/row"), line by line.

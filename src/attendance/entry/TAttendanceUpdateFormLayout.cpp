@@ -2,7 +2,7 @@
 #include "attendance/entry/TAttendanceUpdateForm.h"
 
 #include "core/Core.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterKey.h"

@@ -3,7 +3,7 @@
 #include "attendance/entry/NameTagLayout.h"
 #include "core/settings/tDymoInfo.h"
 #include "members/envelopes/IdBarCodeLabel.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/FixedListCombo.h"
 #include "platform/ui/NamedWidget.h"

@@ -7,7 +7,7 @@
 // the one every window remembers, and it narrows the names until "No Selection" is chosen.
 
 #include "attendance/forms/AttendanceFormsPrint.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportRun.h"
 

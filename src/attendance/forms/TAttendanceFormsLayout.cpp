@@ -2,8 +2,8 @@
 #include "attendance/forms/TAttendanceForms.h"
 
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/NamedWidget.h"

@@ -6,7 +6,7 @@
 // of the window that derives from this one and sends it.
 
 #include "attendance/reports/DatedCountReport.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>

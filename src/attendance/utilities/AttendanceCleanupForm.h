@@ -4,7 +4,7 @@
 // to delete, say so when there are none, ask with the count, delete them in one statement and
 // tell what was done, with the label following along.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // pair's rows get another date and event in one update after a question that counts them.
 
 #include "attendance/utilities/AttendanceRepairs.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 #include "companions/CompanionCommands.h"
 #include "companions/frontdesk/FrontDeskPhones.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/FieldBinder.h"

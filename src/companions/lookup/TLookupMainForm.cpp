@@ -22,7 +22,7 @@
 #include "members/comments/TIndividualCommentsForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableLock.h"
 #include "platform/ui/DataTableModel.h"

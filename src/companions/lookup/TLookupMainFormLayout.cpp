@@ -7,7 +7,7 @@
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/FieldBinder.h"

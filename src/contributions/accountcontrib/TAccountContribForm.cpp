@@ -12,7 +12,9 @@
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
@@ -130,7 +132,8 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
     parms.setAccount(AccountCombo->currentText());
     parms.setOutputForm(qint16(ChosenForm()));
     parms.setUseTitles(cbUseTitles->isChecked());
-    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    const DestinationGroup::Choice chosen = Destination->SavedChoice();
+    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Screen ? 1 : 2);
     parms.setFontName(printer_->Font().family());
     parms.setFontSize(qint16(printer_->Font().pointSize()));
     parms.setLabelType(rbLabels2Up->isChecked() ? 0 : rbDotMatrix->isChecked() ? 2 : 1);
@@ -262,6 +265,7 @@ void TAccountContribForm::BeginPrintingButtonClick()
     LastRun = result;
     if (result.outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(Caption, result.message);
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
 }
 
 void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run)

@@ -7,11 +7,12 @@
 // its own and leaves the data module's shared tables as they are.
 
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>
 
+class DestinationGroup;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -92,6 +93,7 @@ public:
     QCheckBox* cbEnvRetAdd = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

@@ -2,10 +2,10 @@
 
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/MarginBox.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/MarginBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -140,10 +140,10 @@ void TAccountContribForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
+    Destination = new DestinationGroup(this);
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbDisk = Destination->rbDisk;
 
     const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
     PrintStatusPanel = status.status;
@@ -165,7 +165,7 @@ void TAccountContribForm::buildLayout()
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(printer_);
-    left->addWidget(destination);
+    left->addWidget(Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(outputBox, 1);

@@ -6,7 +6,7 @@
 // changes the program-wide list.
 
 #include "contributions/accounts/AccountsBuffer.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QPushButton;
 class QTableWidget;

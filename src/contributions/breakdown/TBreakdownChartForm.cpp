@@ -61,7 +61,8 @@ BreakdownChartKind TBreakdownChartForm::VisibleChart() const
 qel::report::RunResult TBreakdownChartForm::PrintButtonClick()
 {
     qel::report::RunOptions options;
-    options.destination = previewHandler ? qel::report::Destination::Preview : printDestination;
+    options.destination =
+        previewHandler ? qel::report::Destination::Preview : qel::report::reachableDestination(printDestination);
     options.title = Caption;
     qel::report::ReportRun run(options);
     if (previewHandler)

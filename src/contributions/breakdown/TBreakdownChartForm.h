@@ -24,7 +24,8 @@ public:
     ~TBreakdownChartForm() override;
 
     BreakdownChartKind VisibleChart() const;
-    // The visible chart to the printer (or to `previewHandler` when set).
+    // The visible chart to the printer, to the preview where no printer is installed (or to
+    // `previewHandler` when set).
     qel::report::RunResult PrintButtonClick();
 
     QTabWidget* PageControl = nullptr;

@@ -4,7 +4,7 @@
 // account this year, last year or over all recorded gifts, largest first, with the total.
 
 #include "contributions/breakdown/GiverBreakdown.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QLabel;
 class QPushButton;

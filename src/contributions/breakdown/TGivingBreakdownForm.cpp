@@ -5,9 +5,9 @@
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
@@ -275,4 +275,5 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     if (LastRun->outcome == qel::report::RunOutcome::Failed)
         qel::ui::prompts().error(Caption, LastRun->message);
     PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, *LastRun);
 }

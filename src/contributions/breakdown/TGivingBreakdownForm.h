@@ -6,7 +6,7 @@
 // writes them to the ranges once and prints and charts what it counted.
 
 #include "contributions/breakdown/GivingRanges.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 class PrinterFontBox;

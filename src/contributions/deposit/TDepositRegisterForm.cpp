@@ -3,11 +3,11 @@
 #include "core/backup/BackupInfoRecord.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/MarginBox.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/MarginBox.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
@@ -200,6 +200,7 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
         },
         std::nullopt, Preview);
     StatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, *LastRun);
     // The backup reminder counts a register that reached the printer or the screen, not one
     // that failed or was cancelled.
     if (LastRun->outcome == qel::report::RunOutcome::Delivered)

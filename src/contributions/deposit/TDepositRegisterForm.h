@@ -8,7 +8,7 @@
 // them.
 
 #include "contributions/deposit/DepositRegister.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <optional>

@@ -11,7 +11,7 @@
 // The window works on the data module's shared tables. It borrows the people table (no master
 // link, its own orders and filter) and gives it back as it found it when it closes.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Currency.h"
 #include "platform/db/TableStateGuard.h"
 

@@ -4,9 +4,9 @@
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/EntryWidgets.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/EntryWidgets.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // The window borrows the shared individuals table (no family link, its own order and the filter
 // "Env Num > 0") and gives it back as it found it when it closes.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <memory>

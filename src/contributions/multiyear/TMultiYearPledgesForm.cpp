@@ -8,7 +8,8 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -166,6 +167,7 @@ void TMultiYearPledgesForm::run(qel::report::Destination destination)
         PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
     else if (!delivery.run.stopped)
         PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, delivery.report);
 }
 
 void TMultiYearPledgesForm::AbortPrintingButtonClick()

@@ -5,7 +5,7 @@
 // all of them, to the printer or the screen. The window reads the set through queries of its own.
 
 #include "contributions/multiyear/MultiYearReports.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>

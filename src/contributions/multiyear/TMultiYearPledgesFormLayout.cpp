@@ -4,8 +4,8 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementControls.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -1,9 +1,9 @@
 #include "contributions/pledgers/TPledgersListForm.h"
 
 #include "core/settings/TPreferences.h"
-#include "members/widgets/DatasetGrid.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/DatasetGrid.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/TOutputOptionsForm.h"
 #include "platform/db/Query.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"

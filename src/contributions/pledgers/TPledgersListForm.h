@@ -5,7 +5,7 @@
 // as chosen in the output options.
 
 #include "contributions/pledgers/PledgersList.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "core/rules/ContributionValues.h"
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/FieldBinder.h"

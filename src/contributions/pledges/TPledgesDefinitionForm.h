@@ -8,7 +8,7 @@
 // The year and amount boxes take what was typed when they are left: a year that is not a whole
 // number or an amount that is no amount is refused there, and the pledge keeps its stored value.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QDateTime>
 

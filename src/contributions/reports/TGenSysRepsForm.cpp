@@ -4,10 +4,11 @@
 #include "core/picklists/PickListNames.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/MarginBox.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/MarginBox.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"
@@ -205,4 +206,5 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
         },
         std::nullopt, Preview);
     StatePanel->setText(QStringLiteral("  Done."));
+    ShowRunEnd(StatePanel, nullptr, nullptr, *LastRun);
 }

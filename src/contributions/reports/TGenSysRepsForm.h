@@ -7,7 +7,7 @@
 
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <array>

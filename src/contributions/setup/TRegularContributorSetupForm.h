@@ -6,7 +6,7 @@
 // once it ran.
 
 #include "contributions/setup/RegularContributors.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QLabel;
 class QProgressBar;

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "members/widgets/MarginBox.h"
+#include "widgets/MarginBox.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QAction>

@@ -11,7 +11,9 @@
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "core/Core.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
@@ -160,12 +162,12 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
     parms.setPrintEnvelopeNumber(cbPrintEnvNum->isChecked());
     if (MessageBefore || MessageAfter || NoMessage)
         parms.setMessagePosition(MessageBefore ? 0 : MessageAfter ? 1 : 2);
-    if (rbPrinter->isChecked())
-        parms.setDestination(0);
-    else if (rbScreen->isChecked())
-        parms.setDestination(1);
-    else if (rbDisk->isChecked())
-        parms.setDestination(2);
+    switch (Destination->SavedChoice()) {
+    case DestinationGroup::Choice::Printer: parms.setDestination(0); break;
+    case DestinationGroup::Choice::Screen: parms.setDestination(1); break;
+    case DestinationGroup::Choice::Disk: parms.setDestination(2); break;
+    case DestinationGroup::Choice::Pdf: break;
+    }
     parms.setFontName(printer_->Font().family());
     parms.setFontSize(qint16(printer_->Font().pointSize()));
     parms.setTopMargin(TopMargin);
@@ -270,8 +272,9 @@ void TStatementsForm::PrintButtonClick()
     AbortPrintingButton->setEnabled(true);
     // The run lets window events through for "&Abort printing": no second run may start inside it.
     PrintButton->setEnabled(false);
-    RunStatements(*this, connection_,
-                  rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
+    const qel::report::RunResult result = RunStatements(
+        *this, connection_, rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
     PrintButton->setEnabled(true);
     ContinuePrinting = false;
     AbortPrintingButton->setEnabled(false);

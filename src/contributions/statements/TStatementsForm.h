@@ -6,12 +6,13 @@
 // from their splits; "&Begin printing" hands the choices to the statement run. The window reads
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>
 #include <QString>
 
+class DestinationGroup;
 class PrinterFontBox;
 class QAction;
 class QCheckBox;
@@ -77,6 +78,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

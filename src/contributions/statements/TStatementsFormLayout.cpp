@@ -5,8 +5,8 @@
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
 
@@ -76,11 +76,11 @@ void TStatementsForm::buildLayout()
     printer_ = new PrinterFontBox(this);
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(printer_);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
-    printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
+    Destination = new DestinationGroup(printer_);
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbDisk = Destination->rbDisk;
+    printer_->Grid()->addWidget(Destination, 2, 0, 1, 2);
 
     auto* optionsBox = new QGroupBox(QStringLiteral(" Options "), this);
     cbAutoNum = named(new QCheckBox(QStringLiteral("Automatic statement numbering"), optionsBox), "cbAutoNum");

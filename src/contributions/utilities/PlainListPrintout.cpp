@@ -29,6 +29,7 @@ qel::report::RunResult PrintPlainList(const QString& caption, const QString& tit
 {
     qel::report::RunOptions run = options;
     run.title = title;
+    run.destination = qel::report::reachableDestination(run.destination);
     qel::report::ReportRun report(run);
     const qel::report::RunResult result
         = report.execute([&](ReportCanvas& canvas, qel::report::ReportRun&) { DrawPlainList(canvas, title, lines); });

@@ -10,7 +10,8 @@
 
 void DrawPlainList(qel::report::ReportCanvas& canvas, const QString& title, const QStringList& lines);
 
-// Runs the list to `options` (the printer, unless a caller asks for another destination); a
-// failure is shown under `caption`.
+// Runs the list to `options` (the printer, unless a caller asks for another destination; the
+// preview, which prints to a PDF file, where no printer is installed); a failure is shown under
+// `caption`.
 qel::report::RunResult PrintPlainList(const QString& caption, const QString& title, const QStringList& lines,
                                       const qel::report::RunOptions& options);

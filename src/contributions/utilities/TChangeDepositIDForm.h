@@ -3,7 +3,7 @@
 // "Change Deposit ID": gives every contribution of one deposit identifier a new one, in one
 // update after a question that says how many contributions change.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QComboBox;
 class QLabel;

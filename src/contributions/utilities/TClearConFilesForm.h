@@ -3,7 +3,7 @@
 // "Clear contributions data": empties the ticked contribution tables and people's fields in one
 // transaction, with the contribution tables held exclusively, after a question that counts them.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // "Clear contributions with no splits": deletes contributions that have no split, or splits that
 // belong to no contribution or have no amount, each after a question that counts them.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QPushButton;
 

@@ -4,7 +4,7 @@
 // their splits, and that year's pledges, in one transaction after a question that counts them.
 // The list offers the years the contributions and pledges hold.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // "Find blank contributions": deletes, after a question that counts them, the splits that have
 // neither an account nor an amount, and lists who gave an amount without an account.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 class QListWidget;

@@ -4,7 +4,7 @@
 // no longer on file, and moves one number's contributions, splits and pledges to a chosen person.
 
 #include "contributions/utilities/PersonChoice.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <memory>
 

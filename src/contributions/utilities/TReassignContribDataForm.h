@@ -4,7 +4,7 @@
 // (when asked) envelope number to another person, all or nothing.
 
 #include "contributions/utilities/PersonChoice.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // in a date range (printed), and renaming one spelling in every split after a question that
 // counts them. The split rules of the data module stand aside while it is open.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 namespace qel::ui {

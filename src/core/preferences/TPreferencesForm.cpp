@@ -134,7 +134,7 @@ TPreferencesForm::TPreferencesForm(QWidget* owner)
 
 TPreferencesForm::TPreferencesForm(TPreferences& preferences, TLocalPreferences& localPreferences,
                                    PickListStore* pickLists, QWidget* owner)
-    : QDialog(owner),
+    : ActivatedDialog(owner),
       preferences_(preferences),
       localPreferences_(localPreferences),
       pickLists_(pickLists)
@@ -401,13 +401,10 @@ QWidget* TPreferencesForm::BuildPathDefaultsPage()
     return NewPage(QStringLiteral("PathDefaultsPage"), layout);
 }
 
-void TPreferencesForm::showEvent(QShowEvent* event)
+void TPreferencesForm::FormShow()
 {
-    // The set-up runs once: the window also becomes active again after its own message boxes,
-    // the folder choice and the pick-list editor, and must not then undo what was typed.
     if (!activated_)
         Activate();
-    QDialog::showEvent(event);
 }
 
 bool TPreferencesForm::eventFilter(QObject* watched, QEvent* event)
@@ -469,7 +466,7 @@ void TPreferencesForm::done(int result)
     // with Close print there for the rest of the run, without reaching the file.
     if (result == QDialog::Rejected && companion_ && activated_)
         StoreReturnAddressLines();
-    QDialog::done(result);
+    ActivatedDialog::done(result);
 }
 
 void TPreferencesForm::ShowReturnAddress(int index)

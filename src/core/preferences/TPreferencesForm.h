@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/TPreferences.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -43,7 +44,7 @@ class TLocalPreferences;
 // page 5 "UserFieldCaptions0" to "UserFieldCaptions7"; page 6 "LabelOffsetTop", "LabelOffsetLeft";
 // page 7 "ReturnLine1" to "ReturnLine4" and "ReturnAddress1" to "ReturnAddress3"; page 8
 // "MergePath" and "GetMergePathBtn"; below the pages "SavePrefsBtn", "HelpBtn", "CloseBtn".
-class TPreferencesForm : public QDialog {
+class TPreferencesForm : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -112,8 +113,11 @@ public:
     // The whole number a line-shade box holds, when it is one from 0 to 100.
     static std::optional<int> ParseLineShade(const QString& text);
 
+    // The set-up runs once: the window also becomes active again after its own message boxes,
+    // the folder choice and the pick-list editor, and must not then undo what was typed.
+    void FormShow() override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,7 +4,7 @@
 // person, after showing how many rows the change touches.
 
 #include "maintenance/frame/MaintenanceModule.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QComboBox;
 class QProgressBar;

@@ -7,7 +7,7 @@
 
 #include "maintenance/frame/MaintenanceModule.h"
 #include "maintenance/frame/MenuFields.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QList>
 

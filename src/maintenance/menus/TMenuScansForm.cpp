@@ -2,7 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "maintenance/frame/ComboChoice.h"
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/NamedWidget.h"

@@ -1,7 +1,7 @@
 #include "maintenance/orphans/TCheckOrphansForm.h"
 
 #include "maintenance/frame/HelpAndClose.h"
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/TOutputOptionsForm.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HourglassCursor.h"
 #include "platform/ui/NamedWidget.h"

@@ -3,7 +3,7 @@
 // "Schools List": the school list that every child registry chooses from, one school at a time
 // with a navigator.
 
-#include "members/widgets/RecordViewForm.h"
+#include "widgets/RecordViewForm.h"
 
 class TSchoolsListForm : public RecordViewForm {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/FontCaption.h"
 #include "platform/ui/InchEdit.h"

@@ -6,7 +6,7 @@
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"

@@ -6,7 +6,7 @@
 #include "members/family/NameLine.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"

@@ -8,7 +8,7 @@
 #include "members/household/QuickEntryRows.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/records/RecordFieldRules.h"
-#include "members/widgets/EntryWidgets.h"
+#include "widgets/EntryWidgets.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"

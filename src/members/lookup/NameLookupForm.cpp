@@ -2,7 +2,7 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include "platform/db/DetailLink.h"
 

@@ -6,7 +6,7 @@
 #include "members/lookup/NameLookups.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 
 #include <QHeaderView>
 #include <QPushButton>

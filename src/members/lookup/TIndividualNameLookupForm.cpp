@@ -12,7 +12,7 @@
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/ModalShow.h"
 

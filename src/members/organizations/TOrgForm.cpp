@@ -11,10 +11,10 @@
 #include "members/envelopes/TEnvelopePrintDefinition.h"
 #include "members/organizations/TOrgLookupForm.h"
 #include "members/organizations/TOrgNonTopForm.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/EntryWidgets.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/EntryWidgets.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -712,6 +712,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         qel::ui::prompts().error(Caption, result.message);
     if (!run.aborted())
         PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgressBar, result);
 }
 
 void TOrgForm::AbortPrintingButtonClick()

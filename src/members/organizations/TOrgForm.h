@@ -6,7 +6,7 @@
 
 #include "members/organizations/OrgOutputs.h"
 #include "members/organizations/OrgSelection.h"
-#include "members/widgets/DestinationGroup.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/report/ReportRun.h"
 
 #include <QDialog>

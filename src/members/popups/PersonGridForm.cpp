@@ -2,7 +2,7 @@
 
 #include "core/data/TDM.h"
 #include "members/popups/DateOrder.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"

@@ -4,7 +4,7 @@
 // shared table, a navigator over it whose delete asks first, a click on the date title that flips
 // the order by date, and a grid layout kept in an INI section.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QPointer>
 

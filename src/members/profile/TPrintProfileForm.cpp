@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"

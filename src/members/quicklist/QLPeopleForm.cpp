@@ -3,8 +3,8 @@
 #include "core/data/TDM.h"
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
-#include "members/widgets/EntryWidgets.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/EntryWidgets.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -5,7 +5,7 @@
 // the window is open), the family member list on a right-button click, and the "Add  " menu that
 // enters a new name through the quick name entry.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QAction;
 class QToolButton;

@@ -3,7 +3,7 @@
 // "List/Delete/Maintain Quick List Names": the names of one category, with deleting a name, and
 // erasing, renaming and replicating the whole category.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QLabel;
 class QListView;

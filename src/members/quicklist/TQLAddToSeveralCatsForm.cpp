@@ -4,7 +4,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "members/quicklist/QuickListRows.h"
 #include "members/quicklist/QuickListWindow.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/ErrorBox.h"

@@ -4,7 +4,7 @@
 // name from some or all categories and cleaning out the rows of people who are gone or renamed.
 // Everything here works by stored name: two people with the same name count as one.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 class QListWidget;
 class QPushButton;

@@ -9,7 +9,7 @@
 // RuleRequests() while ActiveModule is amNamesEntry.
 
 #include "members/records/RecordFieldRules.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>

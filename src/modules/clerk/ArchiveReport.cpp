@@ -6,7 +6,7 @@
 #include "platform/report/ReportRun.h"
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 
 using qel::db::Dialect;
 using qel::report::TabStop;

@@ -7,7 +7,7 @@
 #include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // order; chosen entries are removed one at a time, entries without a family name all at once, or
 // the whole log is emptied.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <memory>
 

@@ -6,9 +6,10 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "modules/shared/MayPost.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
@@ -22,7 +23,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/ExportFile.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,7 +212,9 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
     parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
     parms.setSortOrder(qint16(SortOrderCombo->currentIndex()));
     parms.setInvertName(cbInvertName->isChecked());
-    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    // A PDF file is kept as the screen, whose preview also saves one: the record knows three places.
+    const DestinationGroup::Choice chosen = Destination->SavedChoice();
+    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Disk ? 2 : 1);
     return parms;
 }
 
@@ -246,6 +249,7 @@ void TArchiveNamesForm::OutputFormComboExit()
     const bool mailMerge = OutputFormCombo->currentIndex() == int(ArchiveOutputForm::MailMerge);
     rbPrinter->setEnabled(!mailMerge);
     rbScreen->setEnabled(!mailMerge);
+    rbPdf->setEnabled(!mailMerge);
     rbDisk->setEnabled(mailMerge);
     if (mailMerge)
         rbDisk->setChecked(true);
@@ -300,8 +304,7 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
         return;
     }
     status_->setStatusText(QStringLiteral("  Printing List..."));
-    const qel::report::Destination destination =
-        rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer;
+    const qel::report::Destination destination = Destination->ReportDestination();
     const QStringList reasons = ArchiveReasonsList;
     LastRun = OutputDestinationBox::RunTo(
         destination, Caption, QStringLiteral("Archive Report Preview"), QStringLiteral("Archive"), qel::report::PageSetup(),
@@ -312,6 +315,7 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
             report.Print();
         },
         std::nullopt, PreviewHandler);
+    status_->showRunEnd(*LastRun);
 }
 
 void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)

@@ -7,13 +7,14 @@
 // beside the window, or writes them as a mail-merge file. The window sets no module code.
 
 #include "modules/clerk/ArchiveReport.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class DestinationGroup;
 class PrinterFontBox;
 class PrintStatusWidgets;
 class QCheckBox;
@@ -115,8 +116,10 @@ public:
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     PrinterFontBox* Printer = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     QLabel* PrintCountPanel = nullptr;

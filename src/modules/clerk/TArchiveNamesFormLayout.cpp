@@ -2,10 +2,10 @@
 
 #include "modules/clerk/TArchiveNamesForm.h"
 
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusRow.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -167,10 +167,11 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
     Printer = new PrinterFontBox(page);
-    auto* destination = new DestinationGroup(page, {.pdf = false, .disk = true});
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
+    Destination = new DestinationGroup(page, {.pdf = true, .disk = true});
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbPdf = Destination->rbPdf;
+    rbDisk = Destination->rbDisk;
     rbPrinter->setChecked(true);
     rbDisk->setEnabled(false);
 
@@ -191,7 +192,7 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     grid->addLayout(choices, 0, 0);
     grid->addWidget(dates, 0, 1);
     grid->addWidget(Printer, 1, 0);
-    grid->addWidget(destination, 1, 1);
+    grid->addWidget(Destination, 1, 1);
     grid->addLayout(statusRow, 2, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AbortPrintingButton);

@@ -12,10 +12,11 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/hotlist/THotListForm.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "modules/shared/MayPost.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
@@ -27,7 +28,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,7 +332,8 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
     parms.setOutgoing(cbOutgoing->isChecked());
     parms.setAddressChanges(cbAddressChange->isChecked());
     parms.setLastNameFirst(cbInvertName->isChecked());
-    parms.setDestination(rbPrinter->isChecked() ? 0 : rbScreen->isChecked() ? 1 : 2);
+    const DestinationGroup::Choice chosen = Destination->SavedChoice();
+    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Screen ? 1 : 2);
     parms.setFontName(Printer->Font().family());
     parms.setFontSize(qint16(Printer->Font().pointSize()));
     return parms;
@@ -412,9 +414,7 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
     qel::report::PageSetup page;
     page.orientation = choices.form == ClerkOutputForm::Denominational ? qel::report::Orientation::Landscape
                                                                        : qel::report::Orientation::Portrait;
-    const qel::report::Destination destination = rbPrinter->isChecked()  ? qel::report::Destination::Printer
-                                                 : rbScreen->isChecked() ? qel::report::Destination::Preview
-                                                                         : qel::report::Destination::PdfFile;
+    const qel::report::Destination destination = Destination->ReportDestination();
     // The report's file is offered in the data folder, beside the clerk's settings.
     const QString dataFolder = qel::core::DataPath.str();
     const QString fileTitle = dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()
@@ -429,6 +429,7 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
             report.Print();
         },
         std::nullopt, PreviewHandler);
+    status_->showRunEnd(*LastRun);
 }
 
 void TClerkPrintControl::AbortPrintingButtonClick()

@@ -8,7 +8,7 @@
 
 #include "modules/clerk/ClerkGathering.h"
 #include "modules/clerk/ClerkReport.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/report/ReportRun.h"
 
 #include <QFont>
@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class DestinationGroup;
 class PrinterFontBox;
 class PrintStatusWidgets;
 class QCheckBox;
@@ -114,6 +115,7 @@ public:
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
     PrinterFontBox* Printer = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;

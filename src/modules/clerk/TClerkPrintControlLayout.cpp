@@ -3,10 +3,10 @@
 #include "modules/clerk/TClerkPrintControl.h"
 
 #include "core/help/TUseHTMLHelp.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusRow.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -92,10 +92,10 @@ QWidget* TClerkPrintControl::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
     Printer = new PrinterFontBox(page);
-    auto* destination = new DestinationGroup(page, {.pdf = true, .disk = false});
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbPdf = destination->rbPdf;
+    Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbPdf = Destination->rbPdf;
     rbPrinter->setChecked(true);
 
     const PrintStatusRow status = MakePrintStatusRow(page, "Gauge");
@@ -116,7 +116,7 @@ QWidget* TClerkPrintControl::buildPrintPage()
     grid->addWidget(reports, 1, 0);
     grid->addWidget(dates, 1, 1);
     grid->addWidget(Printer, 2, 0);
-    grid->addWidget(destination, 2, 1);
+    grid->addWidget(Destination, 2, 1);
     grid->addLayout(statusRow, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AbortPrintingButton);

@@ -4,7 +4,7 @@
 // range of days of one month, from today to the kind's day count ahead by default. Any month and
 // range of days can be viewed with "Refresh view".
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QDate>
 

@@ -8,7 +8,7 @@
 #include "modules/events/CastConditions.h"
 #include "modules/events/CastLists.h"
 #include "members/records/RecordsWindowLinks.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "printing/run/PrintRunDriver.h"
 
 #include <optional>

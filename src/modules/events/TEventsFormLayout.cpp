@@ -3,8 +3,8 @@
 #include "modules/events/TEventsForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/EntryWidgets.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"

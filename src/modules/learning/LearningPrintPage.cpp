@@ -9,17 +9,17 @@
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -401,6 +401,7 @@ void LearningPrintPage::run(const QString& title, const PageSetup& page,
     status_->setAbortEnabled(false);
     status_->setStatusText(QStringLiteral(" Printing Status"));
     status_->setCountText(QStringLiteral(" Idle"));
+    status_->showRunEnd(*LastRun);
 }
 
 void LearningPrintPage::BeginPrintingButtonClick()

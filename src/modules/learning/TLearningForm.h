@@ -10,7 +10,7 @@
 // to the learning grid.
 
 #include "modules/learning/LearningWork.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 
 #include <functional>

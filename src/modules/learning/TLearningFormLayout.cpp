@@ -4,9 +4,9 @@
 
 #include "modules/learning/LearningPickBox.h"
 #include "modules/learning/LearningPrintPage.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/AddNameButton.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/AddNameButton.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/NamedWidget.h"

@@ -4,12 +4,13 @@
 #include "core/data/TDM.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "core/settings/TLocalPreferences.h"
-#include "members/widgets/DatasetGrid.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/DatasetGrid.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusRow.h"
 #include "printing/outputs/ExportFile.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/HourglassCursor.h"
@@ -71,13 +72,12 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     SetupNotebook->addWidget(buildRosterSetup());
     cbInvertNames = named(new QCheckBox(QStringLiteral("Invert names"), this), "cbInvertNames");
 
-    auto* destination = new QGroupBox(QStringLiteral(" Destination "), this);
-    rbPrinter = named(new QRadioButton(QStringLiteral("Printer"), destination), "rbPrinter");
-    rbScreen = named(new QRadioButton(QStringLiteral("Screen"), destination), "rbScreen");
-    rbDiskFile = named(new QRadioButton(QStringLiteral("Disk file"), destination), "rbDiskFile");
-    auto* destinationLayout = new QVBoxLayout(destination);
-    for (QRadioButton* button : {rbPrinter, rbScreen, rbDiskFile})
-        destinationLayout->addWidget(button);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = true});
+    rbPrinter = Destination->rbPrinter;
+    rbScreen = Destination->rbScreen;
+    rbPdf = Destination->rbPdf;
+    rbDiskFile = named(Destination->rbDisk, "rbDiskFile");
+    rbDiskFile->setText(QStringLiteral("Disk file"));
     PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
     const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
     StatusPanel = statusRow.status;
@@ -96,7 +96,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     left->addWidget(SetupNotebook, 1);
     left->addWidget(cbInvertNames);
     QVBoxLayout* right =
-        MakePrintColumn({destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
+        MakePrintColumn({Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
@@ -217,6 +217,7 @@ void NomComPrintPage::OutputFormComboChange()
     const bool printed = form <= ofFullCommittee;
     rbPrinter->setEnabled(printed);
     rbScreen->setEnabled(printed);
+    rbPdf->setEnabled(printed);
     rbDiskFile->setEnabled(!printed);
     (printed ? rbScreen : rbDiskFile)->setChecked(true);
 }
@@ -333,7 +334,7 @@ void NomComPrintPage::BeginPrintingButtonClick()
     status_->setCountText(QStringLiteral("  Printing"));
     status_->setAbortEnabled(true);
     LastRun = OutputDestinationBox::RunTo(
-        rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview, Caption,
+        Destination->ReportDestination(), Caption,
         QStringLiteral("Report Preview"), QStringLiteral("Nominating Committee"), qel::report::PageSetup(),
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             currentRun_ = &run;
@@ -346,6 +347,7 @@ void NomComPrintPage::BeginPrintingButtonClick()
         std::nullopt, PreviewHandler);
     status_->setAbortEnabled(false);
     status_->setCountText(QStringLiteral("  Done."));
+    status_->showRunEnd(LastRun);
 }
 
 void NomComPrintPage::AbortPrintingButtonClick()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class DestinationGroup;
 class DatasetGrid;
 class PrinterFontBox;
 class PrintStatusWidgets;
@@ -86,8 +87,10 @@ public:
     QCheckBox* cbEmeritus = nullptr;
     QCheckBox* cbPastors = nullptr;
     QCheckBox* cbInvertNames = nullptr;
+    DestinationGroup* Destination = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDiskFile = nullptr;
     PrinterFontBox* PrinterBox = nullptr;
     QLabel* StatusPanel = nullptr;

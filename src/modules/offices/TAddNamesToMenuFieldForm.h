@@ -8,7 +8,7 @@
 // that row, even after another list was chosen. The shared people table gets back its order,
 // link and row when the window closes.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QString>
 

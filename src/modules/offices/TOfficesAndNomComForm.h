@@ -8,7 +8,7 @@
 // follows the person of the names list on page 0 and the holder chosen in the holders list on
 // page 1; the committee tables are open on pages 2 and 3 only.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 
 #include <QDate>

@@ -9,7 +9,7 @@
 // boxes are enabled or disabled by its "Attendant Required"; values change only when the user
 // changes the requirement or the place.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "modules/places/PlacesRules.h"
 #include "platform/report/ReportRun.h"
 

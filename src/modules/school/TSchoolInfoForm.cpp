@@ -11,11 +11,12 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/EntryWidgets.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/EntryWidgets.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/text/ShortDate.h"
@@ -533,7 +534,7 @@ void TSchoolInfoForm::OKButtonClick()
         page.orientation = qel::report::Orientation::Landscape;
     StatusPanel->setText(QStringLiteral("  Printing..."));
     CountPanel->setText(QStringLiteral("  0"));
-    OutputDestinationBox::RunTo(
+    const qel::report::RunResult result = OutputDestinationBox::RunTo(
         Destination->ReportDestination(), CaptionText, QStringLiteral("School Information Preview"),
         QStringLiteral("School Information"), page,
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
@@ -543,6 +544,9 @@ void TSchoolInfoForm::OKButtonClick()
             PrintSchoolInformation(canvas, connection_, choices, settings, loop);
         },
         std::nullopt, Preview);
-    ProgressBar->setValue(ProgressBar->maximum());
-    StatusPanel->setText(QStringLiteral("  Finished."));
+    if (result.outcome == qel::report::RunOutcome::Delivered) {
+        ProgressBar->setValue(ProgressBar->maximum());
+        StatusPanel->setText(QStringLiteral("  Finished."));
+    }
+    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, result);
 }

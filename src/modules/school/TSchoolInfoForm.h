@@ -5,7 +5,7 @@
 // teacher once, then save them on each child in turn), and the listings and labels by school and
 // grade (page "Print School Information").
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "members/envelopes/AddressSheets.h"
 #include "modules/school/SchoolSelection.h"
 #include "platform/report/ReportRun.h"

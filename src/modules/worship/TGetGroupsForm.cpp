@@ -1,6 +1,6 @@
 #include "modules/worship/TGetGroupsForm.h"
 
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/db/Table.h"
 #include "core/help/TUseHTMLHelp.h"
 

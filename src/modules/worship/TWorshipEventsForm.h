@@ -6,7 +6,7 @@
 // printouts. It works on the data module's worship tables, open only while it is up, and sets
 // ActiveModule to 12 while it is active.
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <QStringList>
 

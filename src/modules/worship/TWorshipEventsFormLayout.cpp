@@ -4,9 +4,9 @@
 
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/WorshipPrintPage.h"
-#include "members/records/RecordNavigator.h"
-#include "members/widgets/AddNameButton.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/RecordNavigator.h"
+#include "widgets/AddNameButton.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/NamedWidget.h"

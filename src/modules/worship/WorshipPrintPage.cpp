@@ -3,12 +3,12 @@
 #include "modules/worship/RunningTimes.h"
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
-#include "members/widgets/DatasetGrid.h"
-#include "members/widgets/DestinationGroup.h"
-#include "members/widgets/OutputDestinationBox.h"
-#include "members/widgets/PrintStatusRow.h"
-#include "members/widgets/PrinterFontBox.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/DatasetGrid.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintStatusRow.h"
+#include "widgets/PrinterFontBox.h"
+#include "widgets/PrintStatusWidgets.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -192,6 +192,7 @@ void WorshipPrintPage::BeginPrintingButtonClick()
         },
         std::nullopt, PreviewHandler);
     status_->setCountText(QStringLiteral(" Idle"));
+    status_->showRunEnd(LastRun);
 }
 
 void WorshipPrintPage::AbortPrintingButtonClick()

@@ -10,6 +10,12 @@ PrinterChoice& sessionChoice()
     static PrinterChoice choice;
     return choice;
 }
+
+std::optional<bool>& assumedInstalled()
+{
+    static std::optional<bool> installed;
+    return installed;
+}
 } // namespace
 
 PrinterChoice currentPrinterChoice()
@@ -32,9 +38,24 @@ QString currentPrinterText()
 {
     const QString name = currentPrinterName();
     if (name.isEmpty())
-        return QStringLiteral("No printers installed!");
+        return noPrinterText();
     const QString location = QPrinterInfo::printerInfo(name).location();
     return location.isEmpty() ? name : QStringLiteral("%1 on %2").arg(name, location);
+}
+
+bool printerInstalled()
+{
+    return assumedInstalled().value_or(!QPrinterInfo::availablePrinterNames().isEmpty());
+}
+
+void assumePrinterInstalled(std::optional<bool> installed)
+{
+    assumedInstalled() = installed;
+}
+
+QString noPrinterText()
+{
+    return QStringLiteral("No printers installed!");
 }
 
 PrinterChoiceGuard::PrinterChoiceGuard(const PrinterChoice& choice)

@@ -32,6 +32,13 @@ QString currentPrinterName();
 // The printer as report windows show it: "<name> on <where it is>" (the name alone where the
 // system knows no place), or "No printers installed!".
 QString currentPrinterText();
+// Whether the system has a printer at all; without one the windows offer the preview and PDF files.
+bool printerInstalled();
+// Tests of the printer paths stand in a printer where the machine has none (or take it away);
+// nothing gives the system's answer again.
+void assumePrinterInstalled(std::optional<bool> installed);
+// Why "Printer" cannot be chosen: the text the windows show when no printer is installed.
+QString noPrinterText();
 
 class PrinterChoiceGuard {
 public:

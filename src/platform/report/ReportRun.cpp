@@ -50,14 +50,19 @@ std::optional<PrintDialogAnswer> showPrintDialog(const PrinterChoice& current, i
     return answer;
 }
 
-RunResult fromOutput(const OutputResult& output, int pages)
+RunResult fromOutput(const OutputResult& output, int pages, const QString& filePath = QString())
 {
     if (output.ok())
-        return RunResult{RunOutcome::Delivered, QString(), pages};
-    return RunResult{RunOutcome::Failed, output.message(), pages};
+        return RunResult{RunOutcome::Delivered, QString(), pages, filePath};
+    return RunResult{RunOutcome::Failed, output.message(), pages, {}};
 }
 
 } // namespace
+
+Destination reachableDestination(Destination destination)
+{
+    return destination == Destination::Printer && !printerInstalled() ? Destination::Preview : destination;
+}
 
 ReportRun::ReportRun(RunOptions options)
     : options_(std::move(options))
@@ -109,21 +114,21 @@ RunResult ReportRun::execute(const Body& body)
     } catch (const db::UnreachableError& error) {
         // A printout only reads: the saving the connection's own message speaks of was none.
         if (error.lostHost().isEmpty())
-            return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
+            return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0, {}};
         db::logError(error);
-        return RunResult{RunOutcome::Failed, db::connectionLostWhilePrintingMessage(error.lostHost()), 0};
+        return RunResult{RunOutcome::Failed, db::connectionLostWhilePrintingMessage(error.lostHost()), 0, {}};
     } catch (const db::Error& error) {
-        return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0};
+        return RunResult{RunOutcome::Failed, ui::errorText(error).value_or(QString()), 0, {}};
     } catch (const std::exception& error) {
-        return RunResult{RunOutcome::Failed, QString::fromUtf8(error.what()), 0};
+        return RunResult{RunOutcome::Failed, QString::fromUtf8(error.what()), 0, {}};
     }
     if (cancelled_)
-        return RunResult{RunOutcome::Cancelled, QString(), 0};
+        return RunResult{RunOutcome::Cancelled, QString(), 0, {}};
     document_ = std::make_shared<const ReportDocument>(canvas.takeDocument());
     if (document_->pageCount() == 0)
-        return RunResult{RunOutcome::Empty, QString(), 0};
+        return RunResult{RunOutcome::Empty, QString(), 0, {}};
     if (stream)
-        return fromOutput(stream->finish(), document_->pageCount());
+        return fromOutput(stream->finish(), document_->pageCount(), options_.filePath);
     return deliver();
 }
 
@@ -141,7 +146,7 @@ RunResult ReportRun::deliver()
     };
     switch (options_.destination) {
     case Destination::Document:
-        return RunResult{RunOutcome::Delivered, QString(), pages};
+        return RunResult{RunOutcome::Delivered, QString(), pages, {}};
     case Destination::Printer: {
         std::optional<PrinterChoice> printer = options_.printer;
         std::optional<PageRange> range = options_.pages;
@@ -149,9 +154,10 @@ RunResult ReportRun::deliver()
         if (options_.askPrinter && printDialogHandler_) {
             const auto answer = printDialogHandler_(printer.value_or(currentPrinterChoice()), pages);
             if (!answer)
-                return RunResult{RunOutcome::Cancelled, QString(), pages};
+                return RunResult{RunOutcome::Cancelled, QString(), pages, {}};
             if (!answer->pdfFile.isEmpty())
-                return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages, painted), pages);
+                return fromOutput(writePdf(*document_, answer->pdfFile, options_.title, answer->pages, painted), pages,
+                                  answer->pdfFile);
             printer = answer->printer;
             range = answer->pages;
             copies = answer->copies;
@@ -165,16 +171,17 @@ RunResult ReportRun::deliver()
             guard.emplace(*options_.printer);
         if (previewHandler_)
             previewHandler_(document_, options_.title);
-        return RunResult{RunOutcome::Delivered, QString(), pages};
+        return RunResult{RunOutcome::Delivered, QString(), pages, {}};
     }
     case Destination::PdfFile:
-        return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages, painted), pages);
+        return fromOutput(writePdf(*document_, options_.filePath, options_.title, options_.pages, painted), pages,
+                          options_.filePath);
     case Destination::RtfFile:
-        return fromOutput(writeRtfFile(*document_, options_.filePath), pages);
+        return fromOutput(writeRtfFile(*document_, options_.filePath), pages, options_.filePath);
     case Destination::TextFile:
-        return fromOutput(writeTextFile(*document_, options_.filePath), pages);
+        return fromOutput(writeTextFile(*document_, options_.filePath), pages, options_.filePath);
     }
-    return RunResult{RunOutcome::Failed, QStringLiteral("Unknown destination."), pages};
+    return RunResult{RunOutcome::Failed, QStringLiteral("Unknown destination."), pages, {}};
 }
 
 } // namespace qel::report

@@ -19,6 +19,10 @@ class ReportCanvas;
 // Where a finished report goes. Document only records it (for the caller or a test to read).
 enum class Destination : quint8 { Document, Printer, Preview, PdfFile, RtfFile, TextFile };
 
+// The destination a window can reach: the printer only where one is installed, else the preview,
+// which prints to a PDF file.
+Destination reachableDestination(Destination destination);
+
 struct RunOptions {
     Destination destination = Destination::Document;
     QString filePath;                      // for the PDF, RTF and text files
@@ -52,6 +56,7 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::Empty;
     QString message;
     int pages = 0;
+    QString filePath;  // delivered to a file: which one
 };
 
 // One run of a report on the GUI thread. The body draws on the canvas and, between rows, calls

@@ -291,7 +291,9 @@ void ExportEDirectory(PrintRunContext& run)
         if (!zipped.ok() || zipped.itemsDone != 1)
             return fail(QStringLiteral("The electronic directory could not be packed into %1.\r%2")
                             .arg(QDir::toNativeSeparators(folder.filePath(EDirArchiveName)), zipped.error));
-        display.setStatusText(QStringLiteral("  Finished."));
+        // The archive goes to the data folder, which the user may not have in mind.
+        display.setStatusText(QStringLiteral("  Saved to ")
+                              + QDir::toNativeSeparators(folder.filePath(EDirArchiveName)));
     } catch (const qel::db::Error& error) {
         qel::ui::showError(PrintNamesCaption, error);
         run.Failure = qel::ui::errorText(error).value_or(QString());

@@ -2,7 +2,7 @@
 
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"

@@ -3,7 +3,7 @@
 #include "printing/run/NameLines.h"
 #include "printing/run/PersonLookups.h"
 #include "printing/run/PrintRunChoices.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 
 #include <QHash>
 #include <QSet>

@@ -197,6 +197,12 @@ PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const Print
     const PrintOutcome outcome = beginPrinting(parms, given);
     const bool ran = outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty
                      || outcome.kind == PrintOutcome::Kind::Exported;
+    // A run that delivered nothing leaves no count of names printed behind.
+    if ((outcome.kind == PrintOutcome::Kind::Cancelled || outcome.kind == PrintOutcome::Kind::Failed) && !outcome.aborted) {
+        display_.setStatusText(QStringLiteral("  Printing Status"));
+        display_.setCountText(QStringLiteral("  Idle"));
+        display_.setProgress(0);
+    }
     if (ran && !outcome.aborted && !given.criteria.isEmpty())
         display_.setStatusText(QStringLiteral("  Names Printed, selected by: ") + given.criteria.join(QStringLiteral(", ")));
     return outcome;

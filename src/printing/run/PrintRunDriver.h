@@ -3,7 +3,7 @@
 #include "printing/run/OutputDispatch.h"
 #include "printing/run/PrintRunChoices.h"
 #include "printing/run/PrintRunTable.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 #include "printing/selection/SelectionOptions.h"
 
 #include "platform/report/PageSetup.h"

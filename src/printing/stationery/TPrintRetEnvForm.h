@@ -5,7 +5,7 @@
 
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include <functional>
 #include <optional>

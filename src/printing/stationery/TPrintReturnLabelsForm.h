@@ -3,7 +3,7 @@
 // "Print Return Address Labels": whole sheets of 2-up or 3-up labels carrying one of the church's
 // return addresses or a person's address, shifted by the offsets of "Offsets.QEL".
 
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 #include "printing/stationery/ReturnLabels.h"
 
 #include <functional>

@@ -10,7 +10,7 @@
 // module's rules reach it through RuleRequests().
 
 #include "members/records/RecordFieldRules.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>

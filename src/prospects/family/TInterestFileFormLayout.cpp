@@ -5,7 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "members/widgets/EntryWidgets.h"
+#include "widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
 #include "platform/ui/DateEdit.h"

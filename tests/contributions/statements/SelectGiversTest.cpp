@@ -7,7 +7,7 @@
 #include "contributions/statements/TStatementsForm.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
 #include "support/Typing.h"

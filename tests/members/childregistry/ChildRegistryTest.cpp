@@ -1,7 +1,7 @@
 #include "members/childregistry/ChildRegistrySheet.h"
 #include "members/childregistry/TChildRegistryForm.h"
 #include "members/childregistry/TSchoolsListForm.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "core/schema/SchemaCatalogue.h"
 
 #include "core/CoreRoutines.h"

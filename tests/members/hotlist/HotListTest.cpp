@@ -3,7 +3,7 @@
 #include "members/hotlist/THotListForm.h"
 #include "members/hotlist/TMapPhonesForm.h"
 #include "members/records/TEnterModifyNamesForm.h"
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"

@@ -2,7 +2,7 @@
 
 #include "core/settings/TPreferences.h"
 #include "members/household/TReassignNameForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QHeaderView>

@@ -8,7 +8,7 @@
 #include "members/household/TIndivInfoForm.h"
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalShow.h"
 #include "support/DataSetFixture.h"

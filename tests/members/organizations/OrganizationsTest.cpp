@@ -10,7 +10,7 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "members/envelopes/TEnvelopePrintDefinition.h"
 #include "platform/ui/DateEdit.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -416,7 +416,7 @@ TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)
     form->PrintButtonClick();
     EXPECT_EQ(ReturnAddressLines[0].str(), "Grace Chapel");
     EXPECT_TRUE(qel::test::readFile(folder.file("envelopes.pdf")).startsWith("%PDF-"));
-    EXPECT_EQ(form->PrintStatusPanel->text(), "  Finished.");
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Saved to envelopes.pdf");
 }
 
 TEST_P(OrgFormTest, FindOrganizationAndContactMoveTheSharedTableToTheOneCalled)

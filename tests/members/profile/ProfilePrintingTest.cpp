@@ -1,7 +1,7 @@
 #include "members/profile/ProfileLayout.h"
 #include "members/profile/ProfilePrinting.h"
 #include "members/profile/TPrintProfileForm.h"
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"

@@ -1,4 +1,4 @@
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "support/ScriptedPrompts.h"

@@ -3,7 +3,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportRun.h"
-#include "printing/run/PrintStatusDisplay.h"
+#include "widgets/PrintStatusDisplay.h"
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"

@@ -14,7 +14,7 @@
 #include "support/MemoryPickListStore.h"
 #include "support/ActiveWindow.h"
 #include "support/Typing.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "modules/learning/LearningPrintPage.h"
 #include "modules/learning/TLearningForm.h"
 #include "core/users/GroupRightsPolicy.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"

@@ -1,7 +1,7 @@
 #include "OfficesSet.h"
 
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 
 #include "support/ActiveWindow.h"

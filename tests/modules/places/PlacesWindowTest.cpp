@@ -5,7 +5,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "core/rules/RuleMessages.h"
 #include "support/ActiveWindow.h"
 #include "support/Typing.h"

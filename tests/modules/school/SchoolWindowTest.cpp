@@ -1,7 +1,7 @@
 #include "SchoolSet.h"
 
 #include "modules/school/TSchoolInfoForm.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
 #include "support/Typing.h"

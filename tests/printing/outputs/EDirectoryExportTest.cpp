@@ -131,6 +131,19 @@ TEST_P(EDirectoryExportTest, TheArchiveHoldsOneDatabaseOfTheDeclaredTables)
               (QList<QVariantList>{{1, 1, 1, 1, 1, QStringLiteral("Ministry"), QStringLiteral("Skills"), 0}}));
 }
 
+// The archive goes to the data folder: the status panel says where, not only that it finished.
+TEST_P(EDirectoryExportTest, AFinishedExportSaysWhereTheArchiveWent)
+{
+    struct LastStatus : PrintStatusDisplay {
+        void setStatusText(const QString& text) override { shown = text; }
+        QString shown;
+    } status;
+    PrintRunDriver told{data.db, status};
+    told.hooks = driver.hooks;
+    ASSERT_EQ(told.BeginPrinting(parms, request()).kind, PrintOutcome::Kind::Exported);
+    EXPECT_EQ(status.shown, QStringLiteral("  Saved to ") + QDir::toNativeSeparators(archive()));
+}
+
 TEST_P(EDirectoryExportTest, RowsKeepEachPersonsConfidentialityAndTheMembersList)
 {
     parms.setOverridePhoneConfidentiality(true);

@@ -5,7 +5,7 @@
 
 #include "members/MembersDataModule.h"
 #include "members/pictures/PictureView.h"
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 
 #include <QFile>
 #include <QImage>

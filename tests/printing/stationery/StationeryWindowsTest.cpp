@@ -1,4 +1,4 @@
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 

@@ -1,4 +1,4 @@
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"

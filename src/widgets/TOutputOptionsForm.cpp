@@ -1,6 +1,6 @@
-#include "members/widgets/TOutputOptionsForm.h"
+#include "widgets/TOutputOptionsForm.h"
 
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QCheckBox>

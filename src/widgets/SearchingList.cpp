@@ -1,4 +1,4 @@
-#include "members/widgets/SearchingList.h"
+#include "widgets/SearchingList.h"
 
 #include "platform/db/Error.h"
 

@@ -1,4 +1,6 @@
-#include "printing/run/PrintStatusWidgets.h"
+#include "widgets/PrintStatusWidgets.h"
+
+#include "widgets/PrintStatusRow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -53,4 +55,9 @@ void PrintStatusWidgets::showAborted()
     setCountText(QStringLiteral(" Idle"));
     setProgress(1);
     setAbortEnabled(false);
+}
+
+void PrintStatusWidgets::showRunEnd(const qel::report::RunResult& result)
+{
+    ShowRunEnd(status_, count_, progress_, result);
 }

@@ -1,4 +1,4 @@
-#include "members/widgets/EntryWidgets.h"
+#include "widgets/EntryWidgets.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"

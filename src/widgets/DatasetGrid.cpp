@@ -1,4 +1,4 @@
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 
 #include "platform/db/Error.h"
 #include "platform/ui/DataTableModel.h"

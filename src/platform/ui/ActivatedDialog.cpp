@@ -1,4 +1,4 @@
-#include "members/widgets/ActivatedDialog.h"
+#include "platform/ui/ActivatedDialog.h"
 
 #include "platform/db/Error.h"
 #include "platform/ui/ErrorBox.h"

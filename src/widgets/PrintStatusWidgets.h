@@ -1,6 +1,7 @@
 #pragma once
 
-#include "printing/run/PrintStatusDisplay.h"
+#include "platform/report/ReportRun.h"
+#include "widgets/PrintStatusDisplay.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,6 +20,8 @@ public:
     void setAbortEnabled(bool on) override;
     // What "&Abort Printing" leaves: " Printing Aborted!", " Idle", the bar at 1, the button off.
     void showAborted();
+    // What a run leaves: see ShowRunEnd.
+    void showRunEnd(const qel::report::RunResult& result);
 
 private:
     QLabel* status_;

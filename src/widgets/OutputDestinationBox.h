@@ -2,7 +2,8 @@
 
 // "Send to": the printer, the screen preview or a PDF file, for the windows that print one thing
 // at a time (envelopes, labels). Run() asks for the PDF file's name, runs the report and shows a
-// failure.
+// failure. With no printer installed "Printer" is disabled with the reason, the screen preview
+// (which prints to a PDF file) is chosen at start and stands in for the printer in a run.
 
 #include "platform/report/ReportRun.h"
 

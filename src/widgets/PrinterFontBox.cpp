@@ -1,4 +1,4 @@
-#include "members/widgets/PrinterFontBox.h"
+#include "widgets/PrinterFontBox.h"
 
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/PrinterSetup.h"

@@ -2,7 +2,9 @@
 
 // The " Destination " group of the report windows: "Printer" and "Screen", and where a window
 // offers them "PDF file" and "Disk". "Disk" starts disabled: only a window that writes files
-// enables it.
+// enables it. With no printer installed "Printer" is disabled with the reason, and choosing it
+// (a window's default or its stored choice) chooses "Screen", whose preview prints to a PDF file;
+// SavedChoice() still gives "Printer" then, so that the stored choice stays as it was.
 
 #include "platform/report/ReportRun.h"
 
@@ -27,6 +29,9 @@ public:
 
     Choice Chosen() const;
     void Choose(Choice choice);
+    // What the window stores: the choice shown, or "Printer" where it was chosen without a
+    // printer and the user has chosen nothing else since.
+    Choice SavedChoice() const;
     // Where a report goes: the printer, the preview or a PDF file ("Disk" is the window's own).
     qel::report::Destination ReportDestination() const;
 
@@ -34,4 +39,11 @@ public:
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;   // only with DestinationButtons::pdf
     QRadioButton* rbDisk = nullptr;  // only with DestinationButtons::disk
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool printerWanted_ = false;  // "Printer" was chosen while no printer is installed
+    bool falling_ = false;        // "Screen" is being chosen in its place
 };

@@ -10,7 +10,7 @@
 // scroll the grid a page, Home, End, Up and Down move the cursor, and the caret stays at the end
 // of the text. Enter is left to the window's default button.
 
-#include "members/widgets/DatasetGrid.h"
+#include "widgets/DatasetGrid.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 

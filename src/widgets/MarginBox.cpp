@@ -1,4 +1,4 @@
-#include "members/widgets/MarginBox.h"
+#include "widgets/MarginBox.h"
 
 #include "platform/ui/NamedWidget.h"
 

@@ -1,6 +1,6 @@
-#include "members/widgets/RecordViewForm.h"
+#include "widgets/RecordViewForm.h"
 
-#include "members/records/RecordNavigator.h"
+#include "widgets/RecordNavigator.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"

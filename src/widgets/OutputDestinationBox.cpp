@@ -1,9 +1,10 @@
-#include "members/widgets/OutputDestinationBox.h"
+#include "widgets/OutputDestinationBox.h"
 
 #include "platform/report/PrinterChoice.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
+#include <QStandardItemModel>
 
 using qel::report::Destination;
 
@@ -14,6 +15,12 @@ OutputDestinationBox::OutputDestinationBox(QWidget* parent)
     addItem(QStringLiteral("Printer"), int(Destination::Printer));
     addItem(QStringLiteral("Screen preview"), int(Destination::Preview));
     addItem(QStringLiteral("PDF file"), int(Destination::PdfFile));
+    if (!qel::report::printerInstalled()) {
+        QStandardItem* printer = qobject_cast<QStandardItemModel*>(model())->item(0);
+        printer->setEnabled(false);
+        printer->setToolTip(qel::report::noPrinterText());
+        SetDestination(Destination::Preview);
+    }
 }
 
 void OutputDestinationBox::OfferRtf()
@@ -49,7 +56,7 @@ qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination dest
                                                    const qel::report::PrintCopies& copies)
 {
     qel::report::RunOptions options;
-    options.destination = destination;
+    options.destination = qel::report::reachableDestination(destination);
     options.title = title;
     options.page = page;
     options.printer = printer;
@@ -61,7 +68,7 @@ qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination dest
             QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
             pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
         if (!path)
-            return {qel::report::RunOutcome::Cancelled, QString(), 0};
+            return {qel::report::RunOutcome::Cancelled, QString(), 0, {}};
         options.filePath = *path;
     }
     // The preview shows and prints on the session's printer choice; a label run puts its own in

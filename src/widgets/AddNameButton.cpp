@@ -1,4 +1,4 @@
-#include "members/widgets/AddNameButton.h"
+#include "widgets/AddNameButton.h"
 
 #include <QMenu>
 #include <QToolButton>

@@ -1,7 +1,9 @@
-#include "members/widgets/DestinationGroup.h"
+#include "widgets/DestinationGroup.h"
 
+#include "platform/report/PrinterChoice.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -26,6 +28,27 @@ DestinationGroup::DestinationGroup(QWidget* parent, DestinationButtons buttons)
         row->addWidget(rbDisk);
     }
     rbScreen->setChecked(true);
+    if (!qel::report::printerInstalled()) {
+        rbPrinter->setEnabled(false);
+        rbPrinter->setToolTip(qel::report::noPrinterText());
+        // Windows that enable their buttons by the output form leave it disabled.
+        rbPrinter->installEventFilter(this);
+        // A window's own setChecked lands here as well as Choose.
+        connect(rbPrinter, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            falling_ = true;
+            rbScreen->setChecked(true);
+            falling_ = false;
+            printerWanted_ = true;
+        });
+        for (QRadioButton* other : {rbScreen, rbPdf, rbDisk})
+            if (other)
+                connect(other, &QRadioButton::toggled, this, [this](bool on) {
+                    if (on && !falling_)
+                        printerWanted_ = false;
+                });
+    }
 }
 
 DestinationGroup::Choice DestinationGroup::Chosen() const
@@ -49,6 +72,20 @@ void DestinationGroup::Choose(Choice choice)
     else if (choice == Choice::Disk && rbDisk)
         button = rbDisk;
     button->setChecked(true);
+    if (button != rbPrinter)
+        printerWanted_ = false;
+}
+
+bool DestinationGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rbPrinter && event->type() == QEvent::EnabledChange && rbPrinter->isEnabled())
+        rbPrinter->setEnabled(false);
+    return QGroupBox::eventFilter(watched, event);
+}
+
+DestinationGroup::Choice DestinationGroup::SavedChoice() const
+{
+    return printerWanted_ && rbScreen->isChecked() ? Choice::Printer : Chosen();
 }
 
 qel::report::Destination DestinationGroup::ReportDestination() const

@@ -1,7 +1,9 @@
-#include "members/widgets/PrintStatusRow.h"
+#include "widgets/PrintStatusRow.h"
 
 #include "platform/ui/NamedWidget.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,6 +23,25 @@ QLabel* sunkenPanel(QWidget* parent, const char* name, const QString& text)
 }
 
 } // namespace
+
+void ShowRunEnd(QLabel* status, QLabel* count, QProgressBar* progress, const qel::report::RunResult& result)
+{
+    if (result.outcome == qel::report::RunOutcome::Delivered) {
+        if (status && !result.filePath.isEmpty()) {
+            const QString path = QDir::toNativeSeparators(result.filePath);
+            status->setText(QStringLiteral("  Saved to ") + QFileInfo(path).fileName());
+            status->setToolTip(path);
+        }
+        return;
+    }
+    // A window with no count panel shows "  Idle" in its status panel.
+    if (status && !status->text().contains(QStringLiteral("Aborted")))
+        status->setText(count ? QStringLiteral("  Printing Status") : QStringLiteral("  Idle"));
+    if (count)
+        count->setText(QStringLiteral("  Idle"));
+    if (progress)
+        progress->reset();
+}
 
 PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName)
 {
