@@ -8,6 +8,7 @@
 // QEL_PREVIEW_SET; without it the bench fills a 10,000-family set of its own first.
 
 #include "BenchSize.h"
+#include "BenchStatementChoices.h"
 #include "contributions/statements/ContributionRun.h"
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
@@ -129,19 +130,7 @@ void reportPreview(benchmark::State& state, const Viewer& viewer, const std::str
 
 StatementRunChoices statementChoices(const QStringList& accounts, bool wholeYear)
 {
-    StatementRunChoices c;
-    c.statementType = 0;
-    c.reportDate = QDate(2009, 6, 30);
-    c.priorStart = QDate(2008, 7, 1);
-    c.periodStart = wholeYear ? QDate(2008, 7, 1) : QDate(2009, 6, 1);
-    c.periodEnd = QDate(2009, 6, 30);
-    c.returnAddress = {QStringLiteral("First Church"), QStringLiteral("1 Church Rd"),
-                       QStringLiteral("Springfield, IL 62701"), QString()};
-    c.accounts = accounts;
-    c.autoNumber = true;
-    c.startingNumber = 1;
-    c.nonPledgerAlternative = 2;
-    return c;
+    return BenchStatementChoices(0, accounts, wholeYear ? QDate(2008, 7, 1) : QDate(2009, 6, 1));
 }
 
 std::string statementsName(bool wholeYear)
@@ -240,12 +229,5 @@ BENCHMARK(BM_StatementsToPreview)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Ite
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sampleHolder().reset();
-    return 0;
+    return RunPrintBenchmarks(argc, argv, [] { sampleHolder().reset(); });
 }

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 struct PrintRunSampleSet {
     qel::test::DataSetFixture set;
     qel::db::Connection connection;
@@ -69,8 +71,9 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The benchmarks' main: an offscreen application unless a platform is named.
-inline int RunPrintBenchmarks(int argc, char** argv)
+// The benchmarks' main: an offscreen application unless a platform is named. `beforeExit` lets go
+// of what must go while the application still stands (sample sets, windows).
+inline int RunPrintBenchmarks(int argc, char** argv, const std::function<void()>& beforeExit = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -78,5 +81,7 @@ inline int RunPrintBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (beforeExit)
+        beforeExit();
     return 0;
 }

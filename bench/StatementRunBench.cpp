@@ -10,6 +10,7 @@
 // the same work with Qt SQL and QPdfWriter (PlainStatementLoop.h); goal: within 1.1 times it.
 // QEL_STATEMENT_SET names a set made once with `sampledata --families 10000 --year-of-gifts <folder>`
 // for the 10,000-family runs in place of a fresh fill.
+#include "BenchStatementChoices.h"
 #include "contributions/statements/ContributionRun.h"
 #include "PlainStatementLoop.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -80,19 +81,7 @@ double peakResidentMB()
 // pledge statements).
 StatementRunChoices choicesOf(int type, const QStringList& accounts)
 {
-    StatementRunChoices c;
-    c.statementType = type;
-    c.reportDate = QDate(2009, 6, 30);
-    c.priorStart = QDate(2008, 7, 1);
-    c.periodStart = type == 0 ? QDate(2008, 7, 1) : QDate(2009, 6, 1);
-    c.periodEnd = QDate(2009, 6, 30);
-    c.returnAddress = {QStringLiteral("First Church"), QStringLiteral("1 Church Rd"),
-                       QStringLiteral("Springfield, IL 62701"), QString()};
-    c.accounts = accounts;
-    c.autoNumber = true;
-    c.startingNumber = 1;
-    c.nonPledgerAlternative = 2;
-    return c;
+    return BenchStatementChoices(type, accounts, type == 0 ? QDate(2008, 7, 1) : QDate(2009, 6, 1));
 }
 
 void runStatements(benchmark::State& state, qel::report::Destination destination)
