@@ -84,11 +84,7 @@ void TQELLoginForm::ShowLoginRequired()
 {
     setLineStyle(Label1, QStringLiteral("QEL for Windows requires proper login for access."),
                  palette().color(QPalette::WindowText), 8);
-}
-
-void TQELLoginForm::ShowCompanionLines()
-{
-    ShowLoginRequired();
+    // The first line no longer ends in "Enter": the second says it.
     Label2->setText(QStringLiteral("Enter a valid User Name and Password now:"));
 }
 

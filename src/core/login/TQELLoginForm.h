@@ -20,11 +20,10 @@ public:
     QString UserName() const;
     QString Password() const;
 
-    // The first text line after a failed login, and back to normal after the connection step.
+    // The first text line after a failed login; both lines as a later login shows them (after the
+    // connection step, and from the start in the companion programs).
     void ShowInvalidLogin();
     void ShowLoginRequired();
-    // The two lines of the companion programs' login.
-    void ShowCompanionLines();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

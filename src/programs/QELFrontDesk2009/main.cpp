@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 
     // The login window is centred on the screen, owned by no window.
     TQELLoginForm loginForm;
-    loginForm.ShowCompanionLines();
+    loginForm.ShowLoginRequired();
     TFrontDeskMainForm mainForm(&loginForm);
     return RunCompanionProgram(mainForm);
 }

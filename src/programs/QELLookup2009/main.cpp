@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 
     // The login window is centred on the screen, owned by no window.
     TQELLoginForm loginForm;
-    loginForm.ShowCompanionLines();
+    loginForm.ShowLoginRequired();
     TLookupMainForm mainForm(&loginForm);
     mainForm.SetLinks({[](qel::db::Connection& connection, qint32 indivId, QWidget* owner) {
         PrintCompanionEnvelope(connection, indivId, owner, LookupEnvelopeHelp);

@@ -239,6 +239,7 @@ TEST_P(TQELMainFormTest, LoginAttempts)
             EXPECT_TRUE(AdminUser);
             EXPECT_EQ(form_->UserName(), QStringLiteral("Mary"));
             EXPECT_EQ(login_.Label1->text(), QStringLiteral("QEL for Windows requires proper login for access."));
+            EXPECT_EQ(login_.Label2->text(), QStringLiteral("Enter a valid User Name and Password now:"));
         } else if (c.asked > 1) {
             EXPECT_EQ(login_.Label1->text(), QStringLiteral("Invalid user name or password!"));
         }
