@@ -630,7 +630,8 @@ void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
         return;
     }
     ShowPrinted(int(rows.size()), int(rows.size()));
-    PrintStatusPanel->setText(QStringLiteral("  Finished."));
+    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgressBar,
+               {qel::report::RunOutcome::Delivered, QString(), int(rows.size()), file});
 }
 
 void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)

@@ -303,7 +303,7 @@ void NomComPrintPage::writeFile(const QString& title, const std::function<QStrin
         qel::ui::prompts().error(Caption, file.failureMessage());
         return;
     }
-    status_->setStatusText(QStringLiteral("  Finished."));
+    ShowRunEnd(StatusPanel, nullptr, nullptr, {qel::report::RunOutcome::Delivered, QString(), 0, *path});
     status_->setCountText(QStringLiteral("  Done."));
     qel::ui::prompts().information(Caption, QStringLiteral("Finished."));
 }

@@ -334,6 +334,7 @@ TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
     const QByteArray merged = qel::test::readFile(folder.file("orgs.txt"));
     EXPECT_TRUE(merged.contains("\"St. Mark's Parish\""));
     EXPECT_EQ(merged.count("\r\n"), 4);
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Saved to orgs.txt");
 
     form->cbPrintAll->setChecked(false);
     form->CityEdit->setText("Nowhere");

@@ -12,8 +12,10 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ActiveWindow.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -316,6 +318,21 @@ TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
     });
     page.BeginPrintingButtonClick();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_P(OfficesWindowTest, ATextFileRunNamesTheFileItWrote)
+{
+    auto form = window();
+    NomComPrintPage& page = *form->PrintPage;
+    qel::test::TempFolder folder;
+    for (const auto output : {NomComPrintPage::ofSubCommittees, NomComPrintPage::ofOfficeRoster}) {
+        SCOPED_TRACE(int(output));
+        page.OutputFormCombo->setCurrentIndex(output);
+        prompts.thenChooseSaveFile(folder.file("committee.txt"));
+        page.BeginPrintingButtonClick();
+        EXPECT_TRUE(QFileInfo::exists(folder.file("committee.txt")));
+        EXPECT_EQ(page.StatusPanel->text(), "  Saved to committee.txt");
+    }
 }
 
 } // namespace
