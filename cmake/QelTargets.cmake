@@ -3,6 +3,8 @@
 include(GoogleTest)
 
 set(QEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# What every test and benchmark run needs: no display, one locale, and the folder of the test files.
+set(QEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
 
 # qel_add_library(<name> DEPENDS <libs...>)
 # A static library of every source below the calling folder; headers are reached from src/.
@@ -63,11 +65,10 @@ function(qel_add_tests prefix)
                        DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120)
   # The discovered cases get their environment from a script ctest reads after the list of cases,
   # since a list-valued property does not survive the discovery's own property passing.
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
   file(WRITE "${script}"
        "if(${target}_TESTS)\n"
-       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${QEL_TEST_ENVIRONMENT}\")\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
@@ -102,7 +103,7 @@ function(qel_add_benchmark name)
   if(QEL_BUILD_TESTS)
     add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 --benchmark_color=false)
     set_tests_properties(bench.${name} PROPERTIES
-      ENVIRONMENT "QEL_BENCH_SMALL=1;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QEL_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests"
+      ENVIRONMENT "QEL_BENCH_SMALL=1;${QEL_TEST_ENVIRONMENT}"
       FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
       TIMEOUT 120)
   endif()

@@ -5,13 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# took <what> <since>: how long since <since> (seconds of this script)
+took() { echo "test.sh: $1 took $(( (SECONDS - $2) / 60 )) min $(( (SECONDS - $2) % 60 )) s"; }
+
 started=$SECONDS
 scripts/build.sh
-built=$SECONDS
-echo "test.sh: build took $(( (built - started) / 60 )) min $(( (built - started) % 60 )) s"
+took build "$started"
 
+started=$SECONDS
 status=0
 scripts/with-postgres.sh ctest --test-dir "${QEL_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" || status=$?
-tested=$SECONDS
-echo "test.sh: tests took $(( (tested - built) / 60 )) min $(( (tested - built) % 60 )) s"
+took tests "$started"
 exit $status

@@ -83,6 +83,12 @@ std::optional<int> GiveUpPersonChange(Table& person, QSet<qint32>& added, const 
     return std::max<int>(1, int(tab));
 }
 
+void KeepSavedMembers(QObject* owner, Table& person, QSet<qint32>& added)
+{
+    QObject::connect(&person, &Table::afterPost, owner,
+                     [&person, &added] { added.remove(qint32(person.value(schema::IndivIdField).toLongLong())); });
+}
+
 QStringList TitleItems(const QStringList& titles)
 {
     return QStringList{QString()} + titles;

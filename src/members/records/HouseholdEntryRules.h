@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QEvent;
+class QObject;
 
 namespace qel::db {
 class Table;
@@ -47,6 +48,9 @@ bool HasNoName(const qel::db::Table& person);
 // before it is returned.
 std::optional<int> GiveUpPersonChange(qel::db::Table& person, QSet<qint32>& added, const QList<qint32>& memberIDs,
                                       const std::function<bool()>& removeRows);
+// From now on, while `owner` lives, a person row saved (with a name, or without one after the
+// question) leaves `added`: it is the user's to keep.
+void KeepSavedMembers(QObject* owner, qel::db::Table& person, QSet<qint32>& added);
 
 // The items of a title box: first no title at all (a child has none), then the titles pick list.
 QStringList TitleItems(const QStringList& titles);

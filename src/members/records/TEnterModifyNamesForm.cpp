@@ -186,9 +186,7 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
-    // A member saved (with a name, or without one after the question) is the user's to keep.
-    connect(DM->tbIndivInfo, &Table::afterPost, this,
-            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
+    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
     for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
         connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);

@@ -61,6 +61,12 @@ void setBold(QLabel* label, bool bold)
     label->setFont(font);
 }
 
+// A reservation is saved with its place only: one without a place yet is not kept.
+bool hasPlace(const Table& reservation)
+{
+    return !reservation.value(PlaceField).toString().trimmed().isEmpty();
+}
+
 QString moneyText(const QVariant& raw)
 {
     return raw.isNull() ? QString() : qel::db::Currency::fromRaw(raw.toLongLong()).toCurrencyText();
@@ -308,10 +314,10 @@ bool TSchedulePlacesForm::FormClose()
     const bool saved = guarded([&res] {
         if (!res.isOpen() || !res.isEditing())
             return;
-        if (res.value(PlaceField).toString().trimmed().isEmpty())
-            res.cancel();
-        else
+        if (hasPlace(res))
             res.post();
+        else
+            res.cancel();
     });
     if (!saved)
         return false;
@@ -605,8 +611,8 @@ void TSchedulePlacesForm::copyPerson(const IndividualLookupResult& chosen, bool 
         res.setValue("Attendant", person.name);
         res.setValue("Attendant Phone", person.phone);
     }
-    // A reservation is saved with its place; one without a place yet keeps the copy until then.
-    if (!res.value(PlaceField).toString().trimmed().isEmpty())
+    // One without a place yet keeps the copy until it has one.
+    if (hasPlace(res))
         res.post();
 }
 

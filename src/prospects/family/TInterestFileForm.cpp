@@ -143,9 +143,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
-    // A member saved (with a name, or without one after the question) is the user's to keep.
-    connect(DM->tbIndivInfo, &Table::afterPost, this,
-            [this] { addedMembers_.remove(qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong())); });
+    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
     InterestFileForm = this;
 }
 
