@@ -1,6 +1,7 @@
 #include "ToolStart.h"
 
 #include "core/data/SetDatabase.h"
+#include "core/schema/NewDataSet.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 
@@ -22,16 +23,17 @@ bool OpenToolDataSet(qel::db::Connection& connection, const QString& folder, QTe
 {
     // As the programs find it: a server file makes the folder a server set, else its dictionary
     // file holds the tables. The tools only read, so nothing is made in the folder.
-    const QString dictionary = QDir(folder).filePath(QStringLiteral("QEL2009.ADD"));
+    const QString dictionary = QDir(folder).filePath(QLatin1String(qel::core::DataDictionaryFileName));
     const bool onServer = QFileInfo(SetDatabase::ServerFilePath(dictionary)).isFile();
-    if (!onServer && !QFileInfo(dictionary).isFile()) {
-        err << "The folder \"" << folder << "\" holds no data-file set: neither \"QEL2009.ADD\" nor \""
-            << SetDatabase::ServerFileName << "\" is there.\n";
+    const QString kind = onServer ? SetDatabase::Network : QStringLiteral("Local");
+    if (!SetDatabase::Exists(dictionary, kind)) {
+        err << "The folder \"" << folder << "\" holds no data-file set: neither \""
+            << qel::core::DataDictionaryFileName << "\" nor \"" << SetDatabase::ServerFileName
+            << "\" is there.\n";
         return false;
     }
     try {
-        SetDatabase::Open(connection, dictionary, onServer ? SetDatabase::Network : QStringLiteral("Local"),
-                          qel::db::OpenMode::ReadOnly);
+        SetDatabase::Open(connection, dictionary, kind, qel::db::OpenMode::ReadOnly);
         connection.declareTables(qel::core::schema::dataSetTables());
     } catch (const std::exception& error) {
         err << "The data-file set could not be opened: " << error.what() << "\n";
