@@ -10,8 +10,8 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
-#include <QDir>
 #include <QImage>
 
 class PrintRunTest : public qel::test::BackendTest {
@@ -35,15 +35,6 @@ protected:
             qel::core::GlobalPreferences.setUserFieldCaptions(field, QLatin1String(captions[field - TPreferences::ufUser1]));
         for (int field = TPreferences::ufUserDate1; field <= TPreferences::ufUserDate4; ++field)
             qel::core::GlobalPreferences.setUserFieldCaptions(field, QStringLiteral("Date %1").arg(field - TPreferences::ufUserDate1 + 1));
-    }
-
-    // Makes `folder` the pictures folder, holding one small picture "family.jpg".
-    static void UsePicturesFolder(const QString& folder)
-    {
-        QImage picture(60, 50, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("family.jpg")), "JPG"));
-        qel::core::PicturesFolder = folder + QLatin1Char('/');
     }
 
     // A request of the record's choices for the chosen people (everyone when none is given).
@@ -71,4 +62,23 @@ protected:
     tPrintParms parms;
     PrintStatusDisplay display;
     PrintRunDriver driver{data.db, display};
+};
+
+// A print run whose pictures folder is a folder of its own holding one small picture
+// "family.jpg"; after each test there is no pictures folder again.
+class PicturesRunTest : public PrintRunTest {
+protected:
+    void SetUp() override
+    {
+        PrintRunTest::SetUp();
+        if (IsSkipped())
+            return;
+        QImage picture(60, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(pictures.file(QStringLiteral("family.jpg")), "JPG"));
+        qel::core::PicturesFolder = pictures.path() + QLatin1Char('/');
+    }
+    void TearDown() override { qel::core::PicturesFolder = QString(); }
+
+    qel::test::TempFolder pictures;
 };

@@ -157,10 +157,7 @@ void TEnterContribsForm::wire()
     });
     for (QWidget* box : {static_cast<QWidget*>(DepositEdit), static_cast<QWidget*>(ConDateEdit),
                          static_cast<QWidget*>(CheckNumEdit), static_cast<QWidget*>(RunningTotalEdit)})
-        qel::ui::onDoubleClick(box, [this, box] {
-            if (!entering_)
-                GiftPartDoubleClick(box, {});
-        });
+        qel::ui::onDoubleClick(box, [this, box] { GiftPartDoubleClick(box, {}); });
     connect(EnvEnterNewButton, &QPushButton::clicked, this, &TEnterContribsForm::EnvEnterNewButtonClick);
     connect(EntryNotebook, &QTabWidget::currentChanged, this, &TEnterContribsForm::EntryNotebookChange);
     connect(SaveButton, &QPushButton::clicked, this, &TEnterContribsForm::SaveButtonClick);

@@ -195,9 +195,9 @@ QString WriteExportRow(const DirectoryFamily& f, const DirectoryHousehold& h, co
                            const QDate& birth, const QString& email) {
         // The adults' statuses and work number, which the directory itself does not print.
         const DirectoryPerson* p = personOf(people, id);
-        const bool workShown = p && (overridePhones || !p->confidential[0]);
         v << title << first << marker << DateOrEmptyText(birth) << ageText(birth, c.today)
-          << (workShown ? p->phones[0] : QString()) << (p ? p->membershipStatus : QString())
+          << (p ? ShownPhone(p->phones[0], p->confidential[0], overridePhones) : QString())
+          << (p ? p->membershipStatus : QString())
           << (p ? p->familyStatus : QString()) << email;
     };
     adult(f.HeadID, f.HeadTitle, f.HeadFirst, f.HeadMarker, f.HeadBirth, f.HeadEMail);

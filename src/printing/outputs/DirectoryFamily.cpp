@@ -203,11 +203,11 @@ DirectoryFamily GatherDirectoryFamily(const QList<DirectoryPerson>& people, cons
         if (!withPhones)
             return;
         for (int i = 0; i < 5; ++i) {
-            if (!choices.phones[size_t(i)] || (p.confidential[size_t(i)] && !choices.overridePhones))
+            if (!choices.phones[size_t(i)])
                 continue;
-            const SplitPhone split = rules.phonesAsStored
-                                         ? SplitPhone{{}, p.phones[size_t(i)].left(20)}
-                                         : SplitOtherPhone(p.phones[size_t(i)], 20, areaCodes, defaultAreaCode);
+            const QString phone = ShownPhone(p.phones[size_t(i)], p.confidential[size_t(i)], choices.overridePhones);
+            const SplitPhone split = rules.phonesAsStored ? SplitPhone{{}, phone.left(20)}
+                                                          : SplitOtherPhone(phone, 20, areaCodes, defaultAreaCode);
             f.Phones[size_t(base + i)] = split.number;
             f.PhonePrefixes[size_t(base + i)] = split.prefix;
         }

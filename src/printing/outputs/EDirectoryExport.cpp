@@ -198,12 +198,14 @@ void EDirRun::AddEDirFamily(qint32 familyId)
         // Whoever asked to be left out of the directory is left out of this copy of it too.
         if (!p.includeInDirectory)
             continue;
-        // The person's own confidentiality holds here whatever the window says.
-        const auto phone = [&p](int kind) { return p.confidential[size_t(kind)] ? QString() : p.phones[size_t(kind)]; };
+        // The person's own confidentiality holds here whatever the window says: never overridden.
+        const auto shown = [&p](int kind, const QString& text) {
+            return ShownPhone(text, p.confidential[size_t(kind)], false);
+        };
+        const auto phone = [&](int kind) { return shown(kind, p.phones[size_t(kind)]); };
         individuals_.append({p.id, familyId, p.rankOrder, p.title, p.goesBy, p.firstName, p.middleName, p.lastName,
                              p.suffix, p.email, int(MembersPickList.contains(p.membershipStatus)), p.familyStatus,
-                             phone(0), phone(1), phone(2), phone(3),
-                             p.confidential[4] ? QString() : p.otherPhoneLabel, phone(4)});
+                             phone(0), phone(1), phone(2), phone(3), shown(4, p.otherPhoneLabel), phone(4)});
         for (size_t i = 0; i < Lists.size(); ++i)
             if (lists_[i])
                 for (const QString& item : run_.lookups().detailItems(Lists[i].source, p.id))

@@ -10,8 +10,6 @@
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace qel::core;
@@ -23,14 +21,13 @@ using qel::report::ReportDocument;
 
 // The print-names set with a pictures folder holding a small picture of the Smiths and the Browns,
 // and a household of a wife alone.
-class CardsAndPictorialRunTest : public PrintRunTest {
+class CardsAndPictorialRunTest : public PicturesRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
+        PicturesRunTest::SetUp();
         if (IsSkipped())
             return;
-        UsePicturesFolder(pictures.path());
         setPicture(data.smiths, "family.jpg");
         setPicture(data.browns, "family.jpg");
         setPicture(data.lees, "missing.jpg");
@@ -43,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        PicturesFolder = QString();
+        PicturesRunTest::TearDown();
         data.db.setAccessPolicy(nullptr);
     }
 
@@ -69,7 +66,6 @@ protected:
         return r;
     }
 
-    QTemporaryDir pictures;
     qint32 does = 0, jane = 0;
 };
 

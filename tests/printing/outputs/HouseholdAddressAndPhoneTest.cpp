@@ -25,14 +25,13 @@ namespace {
 // Each has all four addresses stored, a picture, and one adult. The "Residence" household's home
 // phone (100-0001) is confidential; so is the "Alternate" household's (100-0002), whose alternate
 // home phone (100-0003) is not.
-class HouseholdAddressAndPhoneTest : public PrintRunTest {
+class HouseholdAddressAndPhoneTest : public PicturesRunTest {
 protected:
     void SetUp() override
     {
-        PrintRunTest::SetUp();
+        PicturesRunTest::SetUp();
         if (IsSkipped())
             return;
-        UsePicturesFolder(pictures.path());
         for (const char* kind : {"Residence", "Mail", "Alternate", "International", "None", ""}) {
             QVariantMap fields{{"Address for Directory", QString::fromLatin1(kind)},
                                {"resAddress1", "1 Home St"}, {"resCity", "Fairview"}, {"resState", "OH"},
@@ -55,8 +54,6 @@ protected:
                              {QStringLiteral("555-100-0002"), QStringLiteral("555-100-0003"), family});
         }
     }
-    void TearDown() override { PicturesFolder = QString(); }
-
     // What one output shows of the household of `person`: its printed texts, file or exported
     // family row.
     using Road = std::function<QString(qint32 person)>;
@@ -99,7 +96,6 @@ protected:
     }
 
     QHash<QString, qint32> households;
-    qel::test::TempFolder pictures;
     qel::test::TempFolder folder;
     int files = 0;
 };
