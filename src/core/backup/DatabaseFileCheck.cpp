@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Ddl.h"
+#include "platform/db/SqliteBusyWait.h"
 #include "platform/db/UnicodeFold.h"
 
 #include <QAtomicInt>
@@ -30,7 +31,8 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(file);
         // Read-only also keeps a missing file from being created.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(qel::db::SqliteBusyTimeoutMs));
         if (!db.open()) {
             error_ = db.lastError().text();
             return;

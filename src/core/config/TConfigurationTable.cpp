@@ -133,9 +133,8 @@ void TConfigurationTable::Open(const QString& indexName, qel::db::OpenMode mode)
     try {
         connection_ = std::make_unique<qel::db::Connection>();
         connection_->openSqlite(FilePath(), mode);
-        readOnly_ = mode == qel::db::OpenMode::ReadOnly;
         // A reader sees rows written whole (the engine's own locking); only a writer needs sole use.
-        if (!readOnly_) {
+        if (!connection_->isReadOnly()) {
             try {
                 lock_ = qel::db::TableLock::acquire(*connection_, Definition().name, qel::db::LockMode::Exclusive);
             } catch (const qel::db::LockError&) {
@@ -160,7 +159,6 @@ void TConfigurationTable::Close()
 {
     lock_.reset();
     connection_.reset();
-    readOnly_ = false;
     rows_.clear();
     current_ = -1;
     eof_ = true;

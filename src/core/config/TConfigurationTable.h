@@ -57,7 +57,7 @@ public:
     void Open(const QString& indexName = FileRankOrder, qel::db::OpenMode mode = qel::db::OpenMode::ReadWrite);
     void Close();
     bool IsOpen() const;
-    bool IsReadOnly() const { return readOnly_; }
+    bool IsReadOnly() const { return connection_ && connection_->isReadOnly(); }
 
     // Creates an empty table of the current layout with both indexes, replacing nothing: an
     // existing file is an error. Leaves the table closed.
@@ -98,7 +98,6 @@ private:
     QString index_ = FileRankOrder;
     std::unique_ptr<qel::db::Connection> connection_;
     std::unique_ptr<qel::db::TableLock> lock_; // held while open: sole use for the run
-    bool readOnly_ = false;
     bool currentLayout_ = true;
     QList<ConfigurationRow> rows_;
     int current_ = -1;

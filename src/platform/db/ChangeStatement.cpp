@@ -121,9 +121,7 @@ QStringList assignedColumns(Tokens& tokens)
     bool previousWasName = false;
     while (!tokens.atEnd()) {
         const QChar c = tokens.peek();
-        if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('=')
-            || c == QLatin1Char('?') || c == QLatin1Char('\'') || !(c.isLetterOrNumber() || c == QLatin1Char('"')
-                                                                    || c == QLatin1Char('_'))) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('"') || c == QLatin1Char('_'))) { // a mark
             tokens.mark();
             if (c == QLatin1Char('('))
                 ++depth;
@@ -157,18 +155,13 @@ std::optional<ChangeStatement> changeOf(const QString& sql)
     Tokens tokens(sql);
     const QString verb = tokens.next();
     ChangeStatement change{ChangeStatement::Kind::Insert, {}, {}};
-    if (is(verb, "INSERT")) {
+    if (is(verb, "INSERT") || is(verb, "REPLACE")) {
         QString word = tokens.next();
-        if (is(word, "OR")) { // SQLite's INSERT OR REPLACE / IGNORE
+        if (is(verb, "INSERT") && is(word, "OR")) { // SQLite's INSERT OR REPLACE / IGNORE
             tokens.next();
             word = tokens.next();
         }
         if (!is(word, "INTO"))
-            return std::nullopt;
-        change.table = tokens.next();
-        change.fields = columnList(tokens);
-    } else if (is(verb, "REPLACE")) {
-        if (!is(tokens.next(), "INTO"))
             return std::nullopt;
         change.table = tokens.next();
         change.fields = columnList(tokens);

@@ -129,7 +129,7 @@ void rollBackInterruptedSave(const QString& databaseFile)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Dialect::sqlite().qtDriver, name);
         db.setDatabaseName(databaseFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMs));
         if (db.open()) {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
@@ -150,19 +150,18 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
         rollBackInterruptedSave(databaseFile);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect_->qtDriver, connectionName_);
-        // Another program of the set may be writing: wait a little rather than fail at once.
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMs);
+        QStringList options;
         if (mode != OpenMode::ReadWrite)
-            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+            options << QStringLiteral("QSQLITE_OPEN_READONLY");
         if (mode == OpenMode::Immutable) {
             QUrl uri = QUrl::fromLocalFile(QFileInfo(databaseFile).absoluteFilePath());
             uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
             db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            options << QStringLiteral("QSQLITE_OPEN_URI");
         } else {
             db.setDatabaseName(databaseFile);
         }
-        db.setConnectOptions(options);
+        db.setConnectOptions(options.join(QLatin1Char(';')));
         if (!db.open()) {
             const QString driver = db.lastError().text();
             db = QSqlDatabase();
@@ -177,6 +176,8 @@ void Connection::openSqlite(const QString& databaseFile, OpenMode mode)
             throw DatabaseError(QStringLiteral("The database \"%1\" could not be opened.").arg(databaseFile),
                                 QStringLiteral("The case-folding collation could not be registered."));
         }
+        // Another program of the set may be writing: wait a little rather than fail at once. The
+        // short-step wait takes the place of the driver's own timed one.
         installBusyWait(db);
     }
     databaseFile_ = databaseFile;

@@ -38,6 +38,18 @@ TableDef peopleDef()
     return t;
 }
 
+// Opens the local set `file` on `c` with an empty People table in it.
+void openPeopleFile(Connection& c, const QString& file)
+{
+    c.openSqlite(file);
+    c.createTable(peopleDef());
+}
+
+void addPerson(const Connection& c, const QString& lastName)
+{
+    c.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {lastName});
+}
+
 struct TypeCase {
     FieldDef field;
     const char* sqlite;
@@ -113,9 +125,8 @@ TEST(ReadOnlyConnection, EngineRefusesEveryWrite)
     const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
     {
         Connection writer;
-        writer.openSqlite(file);
-        writer.createTable(peopleDef());
-        writer.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Adams")});
+        openPeopleFile(writer, file);
+        addPerson(writer, QStringLiteral("Adams"));
     }
     Connection reader;
     reader.openSqlite(file, OpenMode::ReadOnly);
@@ -167,8 +178,7 @@ TEST(ReadOnlyConnection, OpensASetLeftByACrashMidSaveAsItWasBeforeTheSave)
     qel::test::TempFolder crashed;
     const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
     Connection writer;
-    writer.openSqlite(file);
-    writer.createTable(peopleDef());
+    openPeopleFile(writer, file);
     {
         Transaction work(writer);
         for (int i = 0; i < 3000; ++i)
@@ -210,7 +220,7 @@ TEST_P(ConnectionTest, CreatedTablesSortTextKeysWithoutCase)
     EXPECT_TRUE(c.tableExists(QStringLiteral("Archive")));
 
     for (const char* name : {"carter", "Baker", "adams", "ADAMSON"})
-        c.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QString::fromLatin1(name)});
+        addPerson(c, QString::fromLatin1(name));
     const FieldDef* last = peopleDef().field(QStringLiteral("Last Name"));
     QSqlQuery q = c.exec(QStringLiteral("SELECT \"Last Name\" FROM \"People\" ORDER BY ") +
                          c.dialect().orderTerm(c.dialect().keyExpression(*last), false));
@@ -360,15 +370,14 @@ TEST(ServerMessages, ALocalSetHeldTooLongByAnotherWorkstation)
     qel::test::TempFolder folder;
     const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
     Connection other;
-    other.openSqlite(file);
-    other.createTable(peopleDef());
+    openPeopleFile(other, file);
     Transaction holding(other);
-    other.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Adams")});
+    addPerson(other, QStringLiteral("Adams"));
 
     Connection mine;
     mine.openSqlite(file);
     try {
-        mine.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {QStringLiteral("Baker")});
+        addPerson(mine, QStringLiteral("Baker"));
         ADD_FAILURE() << "written while another workstation held the set";
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.userMessage(), BusyMessage);
@@ -383,8 +392,7 @@ TEST(ServerMessages, ALocalReadWaitsOutAnotherWorkstationsSave)
     qel::test::TempFolder folder;
     const QString file = folder.file(QStringLiteral("QEL2009.ADD"));
     Connection mine;
-    mine.openSqlite(file);
-    mine.createTable(peopleDef());
+    openPeopleFile(mine, file);
 
     std::promise<void> holding;
     std::thread other([&] {
@@ -393,7 +401,7 @@ TEST(ServerMessages, ALocalReadWaitsOutAnotherWorkstationsSave)
         // Sole hold of the file, as a save has while it writes its pages.
         writer.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         for (const QString& name : {QStringLiteral("Adams"), QStringLiteral("Baker"), QStringLiteral("Carter")})
-            writer.exec(QStringLiteral("INSERT INTO \"People\" (\"Last Name\") VALUES (?)"), {name});
+            addPerson(writer, name);
         holding.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         writer.exec(QStringLiteral("COMMIT"));
