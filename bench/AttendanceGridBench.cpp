@@ -65,5 +65,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

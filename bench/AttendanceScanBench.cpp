@@ -109,5 +109,5 @@ BENCHMARK(Plain_Insert)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

@@ -105,5 +105,5 @@ public:
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter, [] { SharedSample<YearOfGiftsSet>().reset(); });
+    return RunWidgetBenchmarks(argc, argv, &reporter, [] { SharedSample<YearOfGiftsSet>().reset(); });
 }

@@ -139,5 +139,5 @@ BENCHMARK(BM_OneFamilyPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv);
 }

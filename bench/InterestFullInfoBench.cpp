@@ -39,5 +39,5 @@ BENCHMARK(BM_InterestFullInfoByFamily)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv);
 }

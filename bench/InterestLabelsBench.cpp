@@ -52,5 +52,5 @@ BENCHMARK(BM_InterestFileLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv);
 }

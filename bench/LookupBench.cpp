@@ -149,5 +149,5 @@ BENCHMARK(Lookup_TypeName_Server)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

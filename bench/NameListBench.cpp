@@ -18,5 +18,5 @@ BENCHMARK(BM_NameAddressPhoneToPdf)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv);
 }

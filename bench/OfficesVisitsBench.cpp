@@ -43,5 +43,5 @@ BENCHMARK(BM_VisitationHistoryToPdf)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -130,5 +130,5 @@ BENCHMARK(Global_PackAll)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

@@ -94,5 +94,5 @@ BENCHMARK(Kiosk_Find)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     GoalReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

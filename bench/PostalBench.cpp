@@ -214,5 +214,5 @@ BENCHMARK(Import_EveryBlock)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunWidgetBenchmarks(argc, argv, reporter);
+    return RunWidgetBenchmarks(argc, argv, &reporter);
 }

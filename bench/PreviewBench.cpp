@@ -229,5 +229,5 @@ BENCHMARK(BM_StatementsToPreview)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Ite
 
 int main(int argc, char** argv)
 {
-    return RunPrintBenchmarks(argc, argv, [] { sampleHolder().reset(); });
+    return RunWidgetBenchmarks(argc, argv, nullptr, [] { sampleHolder().reset(); });
 }

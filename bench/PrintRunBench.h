@@ -10,11 +10,8 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 #include "SampleSetFill.h"
+#include "WidgetBenchMain.h"
 #include "support/TempFolder.h"
-
-#include <QApplication>
-
-#include <functional>
 
 struct PrintRunSampleSet {
     qel::test::DataSetFixture set;
@@ -69,19 +66,4 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
     // Time per name: the inverse of a rate of names.
     state.counters["s/name"] = benchmark::Counter(double(names) * state.iterations(),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The benchmarks' main: an offscreen application unless a platform is named. `beforeExit` lets go
-// of what must go while the application still stands (sample sets, windows).
-inline int RunPrintBenchmarks(int argc, char** argv, const std::function<void()>& beforeExit = {})
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (beforeExit)
-        beforeExit();
-    return 0;
 }

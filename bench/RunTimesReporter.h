@@ -3,13 +3,12 @@
 // A console reporter that also keeps each benchmark's adjusted real time by name, so that a
 // benchmark program can print its comparisons when the runs are done.
 
-#include <benchmark/benchmark.h>
+#include "WidgetBenchMain.h"
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,23 +35,6 @@ protected:
 
     std::map<std::string, double> times_;
 };
-
-// The main of a benchmark program whose benchmarks show windows (offscreen): runs them with
-// `reporter`, which prints its comparisons at the end, then `beforeExit` while the application
-// still stands (to empty sample sets whose connections need it).
-inline int RunWidgetBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter& reporter,
-                               const std::function<void()>& beforeExit = {})
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (beforeExit)
-        beforeExit();
-    return 0;
-}
 
 // One sample set of type `Set` for a program's benchmarks, made on first use by SampleOnce and
 // emptied by resetting it before the application ends.

@@ -26,7 +26,6 @@ bool sameSize(const PageSetup& a, const PageSetup& b)
 PreviewPages::PreviewPages(std::shared_ptr<const ReportDocument> document, const PageOverride& override, QWidget* parent)
     : QAbstractScrollArea(parent)
     , document_(std::move(document))
-    , override_(override)
     , renderer_(*document_, TextRuns::Plain)
 {
     setObjectName(QStringLiteral("PreviewPages"));
@@ -37,7 +36,7 @@ PreviewPages::PreviewPages(std::shared_ptr<const ReportDocument> document, const
     const PageSetup* last = nullptr;
     for (const ReportPage& page : document_->pages()) {
         if (!last || !sameSize(*last, page.setup))
-            sizes_.push_back(pageLayoutFor(page.setup, override_).fullRect(QPageLayout::Inch).size());
+            sizes_.push_back(pageLayoutFor(page.setup, override).fullRect(QPageLayout::Inch).size());
         else
             sizes_.push_back(sizes_.back());
         last = &page.setup;
@@ -62,9 +61,8 @@ void PreviewPages::layOutPages()
         widest = std::max(widest, qRound(sizes_[i].width() * ppi));
     }
     contentWidth_ = widest + 2 * kGap;
-    contentHeight_ = y;
     const QSize view = viewport()->size();
-    verticalScrollBar()->setRange(0, std::max(0, contentHeight_ - view.height()));
+    verticalScrollBar()->setRange(0, std::max(0, y - view.height()));
     verticalScrollBar()->setPageStep(view.height());
     verticalScrollBar()->setSingleStep(40);
     horizontalScrollBar()->setRange(0, std::max(0, contentWidth_ - view.width()));

@@ -59,12 +59,10 @@ private:
     void paintAhead();
 
     std::shared_ptr<const ReportDocument> document_;
-    PageOverride override_;
     PainterRenderer renderer_;
     std::vector<QSizeF> sizes_;  // inches
     std::vector<int> tops_;      // pixels at the zoom
     int contentWidth_ = 0;
-    int contentHeight_ = 0;
     double zoom_ = 1.0;
     std::deque<Kept> kept_;  // the most recently shown first
     int painted_ = 0;

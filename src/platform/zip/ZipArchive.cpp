@@ -113,8 +113,9 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
             callbacks.itemProgress(name, i + 1, names.size());
         const QString path = QDir(folder).filePath(name);
         QString failure;
+        const QFileInfo info(path);
         QFile probe(path);
-        if (QFileInfo(path).isSymLink()) {
+        if (info.isSymLink()) {
             // The folder's own files go into the archive, never what a link elsewhere points to.
             failure = QStringLiteral("It is a link to another file and was left out");
         } else if (!probe.open(QIODevice::ReadOnly)) {
@@ -137,7 +138,7 @@ ZipResult ZipArchive::addFiles(const QString& archivePath, const QString& folder
         }
         if (failure.isEmpty()) {
             ++result.itemsDone;
-            readCount.expect(QFileInfo(path).size());
+            readCount.expect(info.size());
         } else {
             ++result.itemsFailed;
             if (callbacks.itemFailure)
