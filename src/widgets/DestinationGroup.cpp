@@ -22,6 +22,10 @@ DestinationGroup::DestinationGroup(QWidget* parent, DestinationButtons buttons)
         rbPdf = named(new QRadioButton(QStringLiteral("PDF file"), this), "rbPdf");
         row->addWidget(rbPdf);
     }
+    if (buttons.rtf) {
+        rbRtf = named(new QRadioButton(QStringLiteral("Rich Text Format (RTF)"), this), "rbRtf");
+        row->addWidget(rbRtf);
+    }
     if (buttons.disk) {
         rbDisk = named(new QRadioButton(QStringLiteral("Disk"), this), "rbDisk");
         rbDisk->setEnabled(false);
@@ -42,7 +46,7 @@ DestinationGroup::DestinationGroup(QWidget* parent, DestinationButtons buttons)
             falling_ = false;
             printerWanted_ = true;
         });
-        for (QRadioButton* other : {rbScreen, rbPdf, rbDisk})
+        for (QRadioButton* other : {rbScreen, rbPdf, rbRtf, rbDisk})
             if (other)
                 connect(other, &QRadioButton::toggled, this, [this](bool on) {
                     if (on && !falling_)
@@ -57,6 +61,8 @@ DestinationGroup::Choice DestinationGroup::Chosen() const
         return Choice::Printer;
     if (rbPdf && rbPdf->isChecked())
         return Choice::Pdf;
+    if (rbRtf && rbRtf->isChecked())
+        return Choice::Rtf;
     if (rbDisk && rbDisk->isChecked())
         return Choice::Disk;
     return Choice::Screen;
@@ -69,6 +75,8 @@ void DestinationGroup::Choose(Choice choice)
         button = rbPrinter;
     else if (choice == Choice::Pdf && rbPdf)
         button = rbPdf;
+    else if (choice == Choice::Rtf && rbRtf)
+        button = rbRtf;
     else if (choice == Choice::Disk && rbDisk)
         button = rbDisk;
     button->setChecked(true);
@@ -95,9 +103,42 @@ qel::report::Destination DestinationGroup::ReportDestination() const
         return qel::report::Destination::Printer;
     case Choice::Pdf:
         return qel::report::Destination::PdfFile;
+    case Choice::Rtf:
+        return qel::report::Destination::RtfFile;
     case Choice::Screen:
     case Choice::Disk:
         break;
     }
     return qel::report::Destination::Preview;
+}
+
+int DestinationGroup::SavedCode() const
+{
+    switch (SavedChoice()) {
+    case Choice::Printer:
+        return 0;
+    case Choice::Disk:
+        return 2;
+    case Choice::Screen:
+    case Choice::Pdf:
+    case Choice::Rtf:
+        break;
+    }
+    return 1;
+}
+
+void DestinationGroup::ChooseSaved(int code)
+{
+    if (code == 0)
+        Choose(Choice::Printer);
+    else if (code == 1)
+        Choose(Choice::Screen);
+    else if (code == 2 && rbDisk)
+        Choose(Choice::Disk);
+}
+
+qel::report::RunResult DestinationGroup::Run(const ReportRequest& request,
+                                             const qel::report::ReportRun::Body& body) const
+{
+    return RunReport(ReportDestination(), request, body);
 }

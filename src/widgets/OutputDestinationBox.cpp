@@ -1,9 +1,8 @@
 #include "widgets/OutputDestinationBox.h"
 
 #include "platform/report/PrinterChoice.h"
-#include "platform/ui/Prompts.h"
+#include "widgets/ReportRequest.h"
 
-#include <QDir>
 #include <QStandardItemModel>
 
 using qel::report::Destination;
@@ -55,32 +54,5 @@ qel::report::RunResult OutputDestinationBox::RunTo(qel::report::Destination dest
                                                    const qel::report::ReportRun::PreviewHandler& preview,
                                                    const qel::report::PrintCopies& copies)
 {
-    qel::report::RunOptions options;
-    options.destination = qel::report::reachableDestination(destination);
-    options.title = title;
-    options.page = page;
-    options.printer = printer;
-    options.copies = copies;
-    if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
-        const bool pdf = options.destination == Destination::PdfFile;
-        const auto path = qel::ui::prompts().chooseSaveFile(
-            caption,
-            QDir::home().filePath((fileTitle.isEmpty() ? title : fileTitle) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
-            pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
-        if (!path)
-            return {qel::report::RunOutcome::Cancelled, QString(), 0, {}};
-        options.filePath = *path;
-    }
-    // The preview shows and prints on the session's printer choice; a label run puts its own in
-    // place while it lasts.
-    std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
-    if (printer && options.destination == Destination::Preview)
-        labelPrinter.emplace(*printer);
-    qel::report::ReportRun run(options);
-    if (preview)
-        run.setPreviewHandler(preview);
-    const qel::report::RunResult result = run.execute(body);
-    if (result.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(caption, result.message);
-    return result;
+    return RunReport(destination, {caption, title, fileTitle, page, printer, copies, preview}, body);
 }

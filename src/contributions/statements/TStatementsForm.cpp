@@ -162,12 +162,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
     parms.setPrintEnvelopeNumber(cbPrintEnvNum->isChecked());
     if (MessageBefore || MessageAfter || NoMessage)
         parms.setMessagePosition(MessageBefore ? 0 : MessageAfter ? 1 : 2);
-    switch (Destination->SavedChoice()) {
-    case DestinationGroup::Choice::Printer: parms.setDestination(0); break;
-    case DestinationGroup::Choice::Screen: parms.setDestination(1); break;
-    case DestinationGroup::Choice::Disk: parms.setDestination(2); break;
-    case DestinationGroup::Choice::Pdf: break;
-    }
+    parms.setDestination(quint8(Destination->SavedCode()));
     parms.setFontName(printer_->Font().family());
     parms.setFontSize(qint16(printer_->Font().pointSize()));
     parms.setTopMargin(TopMargin);

@@ -212,9 +212,7 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
     parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
     parms.setSortOrder(qint16(SortOrderCombo->currentIndex()));
     parms.setInvertName(cbInvertName->isChecked());
-    // A PDF file is kept as the screen, whose preview also saves one: the record knows three places.
-    const DestinationGroup::Choice chosen = Destination->SavedChoice();
-    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Disk ? 2 : 1);
+    parms.setDestination(quint8(Destination->SavedCode()));
     return parms;
 }
 

@@ -9,9 +9,7 @@
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
@@ -19,7 +17,6 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +26,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -132,20 +127,14 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     SelectFieldsBox->setSizePolicy(keepRoom);
     SelectFieldsBox->hide();
 
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
-    PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
-    StatusPanel = statusRow.status;
-    CountPanel = statusRow.count;
-    ProgressBar = statusRow.progress;
-    StatusPanel->setText(QStringLiteral(" Printing Status"));
-    CountPanel->setText(QStringLiteral(" Idle"));
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
-    AbortPrintingButton->setEnabled(false);
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    status_ = std::make_unique<PrintStatusWidgets>(StatusPanel, CountPanel, ProgressBar, AbortPrintingButton);
+    Column = new PrintColumn(this);
+    Destination = Column->Destination;
+    PrinterBox = Column->Printer;
+    BeginPrintingButton = Column->Begin;
+    Column->Status.status->setText(QStringLiteral(" Printing Status"));
+    Column->Status.count->setText(QStringLiteral(" Idle"));
+    Column->Status.progress->setRange(0, 100);
+    Column->Status.progress->setValue(0);
 
     auto* headline = new QHBoxLayout;
     headline->addWidget(new QLabel(QStringLiteral("Page Headline"), this));
@@ -160,8 +149,7 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     middle->addWidget(fields);
     middle->addWidget(SelectFieldsBox);
     middle->addStretch(1);
-    QVBoxLayout* right =
-        MakePrintColumn({Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
+    QVBoxLayout* right = Column->MakeLayout();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(middle, 2);
@@ -173,7 +161,6 @@ LearningPrintPage::LearningPrintPage(qel::db::Connection& connection, QWidget* p
     connect(pTopicLookup, &QComboBox::activated, this, [this] { pTopicLookupCloseUp(); });
     connect(RetAddCombo, &QComboBox::activated, this, [this] { RetAddComboChange(); });
     connect(SetEnvDefButton, &QPushButton::clicked, this, [this] { SetEnvDefButtonClick(); });
-    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
     connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     OutputFormComboChange();
 }
@@ -366,7 +353,7 @@ LearningPrintSettings LearningPrintPage::settings(int shadeEvery) const
     s.headline = PageHeadlineEdit->text();
     s.shadeEvery = shadeEvery;
     s.shadePercent = GlobalLocalPreferences.LineShade();
-    s.run = currentRun_;
+    s.run = Column->CurrentRun();
     return s;
 }
 
@@ -374,10 +361,9 @@ void LearningPrintPage::PrintPerson(const QString& name, const std::optional<QSt
                                     const QList<LearningRow>& rows, bool withComments, int shadeEvery)
 {
     const PageSetup page = oriented(experience ? Orientation::Portrait : Orientation::Landscape);
-    LastRun = OfferOutputOptions(page, [&](ReportCanvas& canvas, qel::report::ReportRun& run) {
-        currentRun_ = &run;
-        const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-        const LearningPrintSettings s = settings(shadeEvery);
+    Column->LastRun = OfferOutputOptions(page, [&](ReportCanvas& canvas, qel::report::ReportRun& run) {
+        LearningPrintSettings s = settings(shadeEvery);
+        s.run = &run;
         if (withComments)
             PrintIndividualWithComments(canvas, name, experience, rows, s);
         else
@@ -388,20 +374,14 @@ void LearningPrintPage::PrintPerson(const QString& name, const std::optional<QSt
 void LearningPrintPage::run(const QString& title, const PageSetup& page,
                             const std::function<void(ReportCanvas&)>& body)
 {
-    status_->setStatusText(QStringLiteral(" Printing..."));
-    status_->setAbortEnabled(true);
-    LastRun = OutputDestinationBox::RunTo(
-        Destination->ReportDestination(), Caption, QStringLiteral("Report Preview"), title, page,
-        [&](ReportCanvas& canvas, qel::report::ReportRun& report) {
-            currentRun_ = &report;
-            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-            body(canvas);
-        },
-        std::nullopt, PreviewHandler);
-    status_->setAbortEnabled(false);
-    status_->setStatusText(QStringLiteral(" Printing Status"));
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->showRunEnd(*LastRun);
+    Column->Display().setStatusText(QStringLiteral(" Printing..."));
+    const qel::report::RunResult result = Column->Run({.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = title, .page = page},
+                                                      [&](ReportCanvas& canvas, qel::report::ReportRun&) { body(canvas); });
+    if (result.outcome != qel::report::RunOutcome::Delivered)
+        return;
+    Column->Display().setCountText(QStringLiteral(" Idle"));
+    if (result.filePath.isEmpty())
+        Column->Display().setStatusText(QStringLiteral(" Printing Status"));
 }
 
 void LearningPrintPage::BeginPrintingButtonClick()
@@ -442,7 +422,7 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
     }
     const bool perRow = form == ofNamesByExperience;
     const QList<NameLearningRow> rows = NamesByExperience(connection_, Query(), perRow);
-    status_->setProgressMaximum(std::max(1, int(rows.size())));
+    Column->Display().setProgressMaximum(std::max(1, int(rows.size())));
     if (form == ofNamesByExperience) {
         if (withComments)
             PrintNamesByExperienceWithComments(canvas, rows, s);
@@ -455,10 +435,10 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
     MailingSettings mailing;
     mailing.headline = PageHeadlineEdit->text();
     mailing.priority = addressing.priority;
-    mailing.keepGoing = [this] { return !currentRun_ || currentRun_->keepGoing(); };
+    mailing.keepGoing = [this] { return Column->KeepGoing(); };
     mailing.progress = [this](int done, int) {
-        status_->setProgress(done);
-        status_->setCountText(QStringLiteral("  ") + QString::number(done));
+        Column->Display().setProgress(done);
+        Column->Display().setCountText(QStringLiteral("  ") + QString::number(done));
     };
     canvas.setFont(s.fontName, s.fontSize);
     if (form == ofLabels) {
@@ -480,15 +460,4 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
         PrintNameAddressPhone(canvas, connection_, rows, AreaCodeMode(std::max(ACCombo->currentIndex(), 0)),
                               GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
     }
-}
-
-void LearningPrintPage::AbortPrintingButtonClick()
-{
-    if (currentRun_)
-        currentRun_->abort();
-    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->setProgress(1);
-    status_->setAbortEnabled(false);
-    BeginPrintingButton->setFocus();
 }

@@ -14,14 +14,13 @@
 #include <optional>
 
 class DestinationGroup;
+class PrintColumn;
 class PrinterFontBox;
-class PrintStatusWidgets;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -66,7 +65,6 @@ public:
     void RetAddComboChange();
     void SetEnvDefButtonClick();
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
     qel::modules::LearningColumns Columns() const;
     qel::modules::ExperienceQuery Query() const;
 
@@ -80,10 +78,8 @@ public:
     std::function<std::optional<qel::report::RunResult>(const qel::report::PageSetup& page,
                                                         const qel::report::ReportRun::Body& body)>
         OfferOutputOptions;
-    qel::report::ReportRun::PreviewHandler PreviewHandler;
     std::function<qel::ui::Answer(const QString& name)> AskEnvelope;
     std::function<void()> EditEnvelopeLayout;
-    std::optional<qel::report::RunResult> LastRun;
 
     QLineEdit* PageHeadlineEdit = nullptr;
     QSpinBox* pShadeSpin = nullptr;
@@ -108,12 +104,11 @@ public:
     QCheckBox* cbPrintTeacher = nullptr;
     QCheckBox* cbPrintDate = nullptr;
     QCheckBox* cbPrintResponse = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the person's printout as well.
+    PrintColumn* Column = nullptr;
     DestinationGroup* Destination = nullptr;
     PrinterFontBox* PrinterBox = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* CountPanel = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
 
 protected:
@@ -128,6 +123,4 @@ private:
     void printOutputForm(qel::report::ReportCanvas& canvas, int form);
 
     qel::db::Connection& connection_;
-    std::unique_ptr<PrintStatusWidgets> status_;
-    qel::report::ReportRun* currentRun_ = nullptr;
 };

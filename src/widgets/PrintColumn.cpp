@@ -1,0 +1,72 @@
+#include "widgets/PrintColumn.h"
+
+#include "platform/ui/NamedWidget.h"
+#include "widgets/PrinterFontBox.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+using qel::ui::named;
+
+PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
+    : QObject(page),
+      Printer(named(new PrinterFontBox(page, QStringLiteral(" Printer "), QStringLiteral("&Select"), parts.fonts),
+                    "PrinterBox")),
+      Destination(new DestinationGroup(page, parts.buttons)),
+      Status(MakePrintStatusRow(page, parts.progressName)),
+      Abort(named(new QPushButton(parts.abortCaption, page), "AbortPrintingButton")),
+      Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
+      display_(Status.status, Status.count, Status.progress, Abort)
+{
+    Abort->setEnabled(false);
+    connect(Abort, &QPushButton::clicked, this, &PrintColumn::AbortClick);
+}
+
+QVBoxLayout* PrintColumn::MakeLayout(const QList<QWidget*>& boxes, const QList<QWidget*>& buttons)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* box : boxes)
+        column->addWidget(box);
+    column->addWidget(Printer);
+    column->addWidget(Destination);
+    column->addStretch(1);
+    column->addLayout(Status.layout);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Abort);
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    row->addWidget(Begin);
+    column->addLayout(row);
+    return column;
+}
+
+qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report::ReportRun::Body& body)
+{
+    if (PreviewHandler && !request.preview)
+        request.preview = PreviewHandler;
+    display_.setAbortEnabled(true);
+    LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+        current_ = &run;
+        const auto forget = qScopeGuard([this] { current_ = nullptr; });
+        body(canvas, run);
+    });
+    display_.setAbortEnabled(false);
+    display_.showRunEnd(*LastRun);
+    return *LastRun;
+}
+
+bool PrintColumn::KeepGoing() const
+{
+    return !current_ || current_->keepGoing();
+}
+
+void PrintColumn::AbortClick()
+{
+    if (current_)
+        current_->abort();
+    display_.showAborted();
+    Begin->setFocus();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// One report run to one destination: asks for the file where the destination is a file, runs the
+// body and shows a failure. Every report window reaches its printer, preview and files through it.
+
+#include "platform/report/ReportRun.h"
+
+#include <optional>
+
+struct ReportRequest {
+    QString caption{};    // of the file dialog and of a failure message
+    QString title{};      // the report's (and its preview window's) title
+    QString fileTitle{};  // the name a file is offered under, without extension, in the home folder or as a
+                          // whole path; the title when empty
+    qel::report::PageSetup page{};
+    std::optional<qel::report::PrinterChoice> printer{};  // the session's choice when not given
+    qel::report::PrintCopies copies{};
+    qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
+};
+
+// Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.
+qel::report::RunResult RunReport(qel::report::Destination destination, const ReportRequest& request,
+                                 const qel::report::ReportRun::Body& body);
