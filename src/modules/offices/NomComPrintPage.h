@@ -5,13 +5,12 @@
 
 #include "modules/offices/CommitteeFiles.h"
 #include "modules/offices/NomComReports.h"
-#include "platform/report/ReportRun.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 class DatasetGrid;
 class PrintColumn;

@@ -4,17 +4,13 @@
 // chosen in its events grid, in landscape, to the printer, the preview or a PDF file.
 
 #include "modules/worship/WorshipPrintouts.h"
-#include "platform/report/ReportRun.h"
 
 #include <QWidget>
-
-#include <memory>
 
 class DatasetGrid;
 class PrintColumn;
 class QCheckBox;
 class QComboBox;
-class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 
