@@ -34,13 +34,32 @@ QVBoxLayout* PrintColumn::MakeLayout(const QList<QWidget*>& boxes, const QList<Q
     column->addWidget(Destination);
     column->addStretch(1);
     column->addLayout(Status.layout);
+    column->addLayout(buttonRow(buttons, false));
+    return column;
+}
+
+QVBoxLayout* PrintColumn::MakeWideLayout(const QList<QWidget*>& buttons)
+{
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(Printer);
+    boxes->addWidget(Destination);
+    auto* column = new QVBoxLayout;
+    column->addLayout(boxes);
+    column->addLayout(Status.layout);
+    column->addLayout(buttonRow(buttons, true));
+    return column;
+}
+
+QHBoxLayout* PrintColumn::buttonRow(const QList<QWidget*>& buttons, bool gap) const
+{
     auto* row = new QHBoxLayout;
     row->addWidget(Abort);
     for (QWidget* button : buttons)
         row->addWidget(button);
+    if (gap)
+        row->addStretch(1);
     row->addWidget(Begin);
-    column->addLayout(row);
-    return column;
+    return row;
 }
 
 qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report::ReportRun::Body& body)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class PrinterFontBox;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -44,6 +45,9 @@ public:
     // The column as one layout: `boxes` (the window's own, if any) above the printer and the
     // destination, then the status row, then Abort, `buttons` and Begin side by side.
     QVBoxLayout* MakeLayout(const QList<QWidget*>& boxes = {}, const QList<QWidget*>& buttons = {});
+    // The column laid out across a page, below the window's own boxes: the printer and the
+    // destination side by side, the status row, then Abort, `buttons`, a gap and Begin.
+    QVBoxLayout* MakeWideLayout(const QList<QWidget*>& buttons = {});
 
     // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
     // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
@@ -59,6 +63,8 @@ public:
     void AbortClick();
 
 private:
+    QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
+
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "members/profile/TPrintProfileForm.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrintStatusRow.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "modules/places/TSchedulePlacesForm.h"
@@ -173,16 +174,16 @@ TEST_P(NoPrinterTest, EveryRunReachesThePreviewOrAPdfFileAndNothingDeliveredIsNo
     // A window's run to the printer it cannot reach, then to a PDF file.
     {
         TSchedulePlacesForm places(db);
-        places.Preview = keep;
+        places.Column->PreviewHandler = keep;
         places.findChild<QRadioButton*>(QStringLiteral("rbRequestForm"))->setChecked(true);
-        places.Destination->rbPrinter->setChecked(true);
+        places.Column->Destination->rbPrinter->setChecked(true);
         places.BeginPrinting();
         ASSERT_EQ(previews.size(), 3);
         EXPECT_EQ(previews.last(), QStringLiteral("Reservations Preview"));
 
         const QString pdf = folder.file(QStringLiteral("request.pdf"));
         prompts.thenChooseSaveFile(pdf);
-        places.Destination->rbPdf->setChecked(true);
+        places.Column->Destination->rbPdf->setChecked(true);
         places.BeginPrinting();
         QFile written(pdf);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -7,9 +7,8 @@
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "widgets/OutputDestinationBox.h"
 #include "modules/shared/MayPost.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/db/Connection.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/outputs/ExportFile.h"
-#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -59,10 +56,6 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     tbSQLResult_->setName(QStringLiteral("tbSQLResult"));
     ShowLookup = [](TArchiveLookupForm& lookup) { return qel::ui::showModal(lookup) == QDialog::Accepted; };
     ChooseMergeFile = [] { return ExportFile::Choose(); };
-    PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
-        showPreview(std::move(document), title);
-    };
-
     Pages = qel::ui::named(new QTabWidget(this), "Pages");
     Pages->addTab(buildBrowsePage(), QStringLiteral("Browse/Update"));
     Pages->addTab(buildPrintPage(), QStringLiteral("Print"));
@@ -76,7 +69,9 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     layout->addWidget(Pages);
     layout->addLayout(buttons);
 
-    status_ = std::make_unique<PrintStatusWidgets>(PrintStatusPanel, PrintCountPanel, Gauge, AbortPrintingButton);
+    Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        showPreview(std::move(document), title);
+    };
     binder_ = new qel::ui::FieldBinder(archive_, this);
 
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
@@ -88,9 +83,8 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     connect(SortOrderCombo, &QComboBox::currentIndexChanged, this, [this] { SortOrderComboExit(); });
     connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { AffiliationChoiceIndex = index; });
-    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
     connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveArcPrintParms(); });
-    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     resize(760, 620);
@@ -100,8 +94,8 @@ TArchiveNamesForm::~TArchiveNamesForm() = default;
 
 void TArchiveNamesForm::FormShow()
 {
-    Printer->ShowPrinter();
-    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     HeaderEdit->clear();
     SetUpDefaults();
     Pages->setCurrentIndex(0);
@@ -184,12 +178,9 @@ void TArchiveNamesForm::ApplyParms(const tArcPrintParms& parms)
     choose(SortOrderCombo, parms.SortOrder());
     cbInvertName->setChecked(parms.InvertName());
     OutputFormComboExit();
-    if (parms.Destination() == 1 && rbScreen->isEnabled())
-        rbScreen->setChecked(true);
-    else if (parms.Destination() == 2 && rbDisk->isEnabled())
-        rbDisk->setChecked(true);
-    else if (parms.Destination() == 0 && rbPrinter->isEnabled())
-        rbPrinter->setChecked(true);
+    // The output form has chosen "Disk" for the mail merge and nothing else allows it.
+    if (OutputFormCombo->currentIndex() != int(ArchiveOutputForm::MailMerge) && parms.Destination() != 2)
+        Column->Destination->ChooseSaved(parms.Destination());
 }
 
 void TArchiveNamesForm::LoadArcPrintParms()
@@ -212,7 +203,7 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
     parms.setOutputForm(qint16(OutputFormCombo->currentIndex()));
     parms.setSortOrder(qint16(SortOrderCombo->currentIndex()));
     parms.setInvertName(cbInvertName->isChecked());
-    parms.setDestination(quint8(Destination->SavedCode()));
+    parms.setDestination(quint8(Column->Destination->SavedCode()));
     return parms;
 }
 
@@ -247,7 +238,7 @@ void TArchiveNamesForm::OutputFormComboExit()
     const bool mailMerge = OutputFormCombo->currentIndex() == int(ArchiveOutputForm::MailMerge);
     rbPrinter->setEnabled(!mailMerge);
     rbScreen->setEnabled(!mailMerge);
-    rbPdf->setEnabled(!mailMerge);
+    Column->Destination->rbPdf->setEnabled(!mailMerge);
     rbDisk->setEnabled(mailMerge);
     if (mailMerge)
         rbDisk->setChecked(true);
@@ -275,8 +266,8 @@ ArchiveChoices TArchiveNamesForm::Choices() const
     c.end = EndDateEdit->date();
     c.invertName = cbInvertName->isChecked();
     c.headline = HeaderEdit->text();
-    c.fontName = Printer->Font().family();
-    c.fontSize = Printer->Font().pointSizeF();
+    c.fontName = Column->Printer->Font().family();
+    c.fontSize = Column->Printer->Font().pointSizeF();
     return c;
 }
 
@@ -301,19 +292,13 @@ void TArchiveNamesForm::BeginPrintingButtonClick()
         MailMerge();
         return;
     }
-    status_->setStatusText(QStringLiteral("  Printing List..."));
-    const qel::report::Destination destination = Destination->ReportDestination();
+    Column->Display().setStatusText(QStringLiteral("  Printing List..."));
     const QStringList reasons = ArchiveReasonsList;
-    LastRun = OutputDestinationBox::RunTo(
-        destination, Caption, QStringLiteral("Archive Report Preview"), QStringLiteral("Archive"), qel::report::PageSetup(),
-        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            currentRun_ = &run;
-            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-            ArchiveReport report(canvas, run, *tbSQLResult_, choices, reasons, *status_);
-            report.Print();
-        },
-        std::nullopt, PreviewHandler);
-    status_->showRunEnd(*LastRun);
+    Column->Run({.caption = Caption, .title = QStringLiteral("Archive Report Preview"), .fileTitle = QStringLiteral("Archive")},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    ArchiveReport report(canvas, run, *tbSQLResult_, choices, reasons, Column->Display());
+                    report.Print();
+                });
 }
 
 void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
@@ -327,15 +312,6 @@ void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDoc
     preview->showMaximized();
 }
 
-void TArchiveNamesForm::AbortPrintingButtonClick()
-{
-    if (currentRun_)
-        currentRun_->abort();
-    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->setAbortEnabled(false);
-}
-
 void TArchiveNamesForm::MailMerge()
 {
     const std::optional<QString> path = ChooseMergeFile();
@@ -347,15 +323,15 @@ void TArchiveNamesForm::MailMerge()
         return;
     }
     qel::db::Query& rows = *tbSQLResult_;
-    status_->setProgressMaximum(rows.recordCount());
-    status_->setStatusText(QStringLiteral("  Names Printed"));
+    Column->Display().setProgressMaximum(rows.recordCount());
+    Column->Display().setStatusText(QStringLiteral("  Names Printed"));
     int written = 0;
     const bool invert = cbInvertName->isChecked();
     for (rows.first(); !rows.eof(); rows.next()) {
         file.write(MailMergeLine(rows, invert) + QStringLiteral("\r\n"));
-        status_->setCountText(QStringLiteral("  ") + QString::number(++written));
+        Column->Display().setCountText(QStringLiteral("  ") + QString::number(++written));
     }
-    status_->setProgress(rows.recordCount());
+    Column->Display().setProgress(rows.recordCount());
     // The chosen file is replaced only when the whole merge was written.
     if (!file.commit())
         qel::ui::prompts().error(Caption, file.failureMessage());

@@ -14,15 +14,11 @@
 #include <memory>
 #include <optional>
 
-class DestinationGroup;
-class PrinterFontBox;
-class PrintStatusWidgets;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -67,19 +63,16 @@ public:
     void OutputFormComboExit();
     void SortOrderComboExit();
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
     void MailMerge();
 
     ArchiveChoices Choices() const;
     qel::db::Query& Result() const { return *tbSQLResult_; }
     TArchiveLookupForm* Lookup() const { return lookup_.get(); }
 
-    // Hooks the tests replace: the lookup window shown modally (true unless cancelled), the mail
-    // merge file's name (nothing on Cancel), and the preview of a "Screen" run.
+    // Hooks the tests replace: the lookup window shown modally (true unless cancelled) and the mail
+    // merge file's name (nothing on Cancel); the preview of a "Screen" run is the column's.
     std::function<bool(TArchiveLookupForm&)> ShowLookup;
     std::function<std::optional<QString>()> ChooseMergeFile;
-    qel::report::ReportRun::PreviewHandler PreviewHandler;
-    std::optional<qel::report::RunResult> LastRun;
 
     QTabWidget* Pages = nullptr;
     // "Browse/Update".
@@ -115,18 +108,12 @@ public:
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    // The printer, destination, status row, Abort and Begin.
+    PrintColumn* Column = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* Gauge = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParametersButton = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:
@@ -139,7 +126,5 @@ private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Query> tbSQLResult_;
     std::unique_ptr<TArchiveLookupForm> lookup_;
-    std::unique_ptr<PrintStatusWidgets> status_;
     qel::ui::FieldBinder* binder_ = nullptr;
-    qel::report::ReportRun* currentRun_ = nullptr;
 };

@@ -3,9 +3,7 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
 #include "widgets/RecordNavigator.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrinterFontBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -166,40 +163,19 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
-    Printer = new PrinterFontBox(page);
-    Destination = new DestinationGroup(page, {.pdf = true, .disk = true});
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbPdf = Destination->rbPdf;
-    rbDisk = Destination->rbDisk;
-    rbPrinter->setChecked(true);
-    rbDisk->setEnabled(false);
-
-    const PrintStatusRow status = MakePrintStatusRow(page, "Gauge");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    Gauge = status.progress;
-    Gauge->setRange(0, 1);
-    Gauge->setValue(0);
-    QHBoxLayout* statusRow = status.layout;
-
-    AbortPrintingButton = namedButton(page, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
-    AbortPrintingButton->setEnabled(false);
+    Column = new PrintColumn(page, {.progressName = "Gauge", .buttons = {.pdf = true, .disk = true}});
+    rbPrinter = Column->Destination->rbPrinter;
+    rbScreen = Column->Destination->rbScreen;
+    rbDisk = Column->Destination->rbDisk;
+    Column->Destination->Choose(DestinationGroup::Choice::Printer);
+    Column->Status.progress->setRange(0, 1);
+    Column->Status.progress->setValue(0);
     SaveParametersButton = namedButton(page, QStringLiteral("SaveParametersButton"), QStringLiteral("&Save Parameters"));
-    BeginPrintingButton = namedButton(page, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
 
     auto* grid = new QGridLayout(page);
     grid->addLayout(choices, 0, 0);
     grid->addWidget(dates, 0, 1);
-    grid->addWidget(Printer, 1, 0);
-    grid->addWidget(Destination, 1, 1);
-    grid->addLayout(statusRow, 2, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(SaveParametersButton);
-    buttons->addStretch(1);
-    buttons->addWidget(BeginPrintingButton);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(Column->MakeWideLayout({SaveParametersButton}), 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
     return page;
 }

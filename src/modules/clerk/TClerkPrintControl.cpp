@@ -14,8 +14,7 @@
 #include "members/hotlist/THotListForm.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "modules/shared/MayPost.h"
 #include "modules/shared/PrintPageWidgets.h"
@@ -28,7 +27,6 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "widgets/PrintStatusWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,10 +35,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -101,7 +97,6 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
     layout->addWidget(Pages);
     layout->addLayout(buttons);
 
-    status_ = std::make_unique<PrintStatusWidgets>(PrintStatusPanel, PrintCountPanel, Gauge, AbortPrintingButton);
     binder_ = new qel::ui::FieldBinder(*tbClerkIndiv_, this);
     Navigator->setTable(tbClerkIndiv_.get());
     // Every change of a person carries the day it was made, as the records window's do.
@@ -119,13 +114,12 @@ TClerkPrintControl::TClerkPrintControl(qel::db::Connection& connection, PickList
     connect(ReportAddressCombo, &QComboBox::currentIndexChanged, this, [this] { ReportAddressComboChange(); });
     connect(MembersListButton, &QPushButton::clicked, this, [this] { MembersListButtonClick(); });
     connect(HotListButton, &QPushButton::clicked, this, [this] { ShowHotList(this); });
-    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
     connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveParametersButtonClick(); });
     connect(AddressChangesButton, &QPushButton::clicked, this, [this] {
         if (ViewAddressChanges)
             ViewAddressChanges(this);
     });
-    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(FindIndividualsButton, &QPushButton::clicked, this, [this] { FindIndividualsButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -179,8 +173,8 @@ void TClerkPrintControl::FormShow()
     ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
                                         ? AffiliationChoiceIndex
                                         : -1);
-    Printer->ShowPrinter();
-    Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     fillReportAddressCombo();
     LoadClerkPrintParms();
     ShadeEdit->setValue(GlobalLocalPreferences.LineShade());
@@ -284,18 +278,13 @@ void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
     cbOutgoing->setChecked(parms.Outgoing());
     cbAddressChange->setChecked(parms.AddressChanges());
     cbInvertName->setChecked(parms.LastNameFirst());
-    if (parms.Destination() == 0)
-        rbPrinter->setChecked(true);
-    else if (parms.Destination() == 1)
-        rbScreen->setChecked(true);
-    else if (parms.Destination() == 2)
-        rbPdf->setChecked(true);
-    QFont font = Printer->Font();
+    Column->Destination->ChooseSaved(parms.Destination());
+    QFont font = Column->Printer->Font();
     if (!parms.FontName().isEmpty())
         font.setFamily(parms.FontName());
     if (parms.FontSize() > 0)
         font.setPointSize(parms.FontSize());
-    Printer->SetFont(font);
+    Column->Printer->SetFont(font);
 }
 
 void TClerkPrintControl::LoadClerkPrintParms()
@@ -317,7 +306,7 @@ void TClerkPrintControl::LoadClerkPrintParms()
     for (QCheckBox* box : {cbSummary, cbIncoming, cbOutgoing, cbAddressChange})
         box->setChecked(true);
     cbInvertName->setChecked(false);
-    rbPrinter->setChecked(true);
+    Column->Destination->Choose(DestinationGroup::Choice::Printer);
     enableReportBoxes();
 }
 
@@ -332,10 +321,9 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
     parms.setOutgoing(cbOutgoing->isChecked());
     parms.setAddressChanges(cbAddressChange->isChecked());
     parms.setLastNameFirst(cbInvertName->isChecked());
-    const DestinationGroup::Choice chosen = Destination->SavedChoice();
-    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Screen ? 1 : 2);
-    parms.setFontName(Printer->Font().family());
-    parms.setFontSize(qint16(Printer->Font().pointSize()));
+    parms.setDestination(quint8(Column->Destination->SavedCode()));
+    parms.setFontName(Column->Printer->Font().family());
+    parms.setFontSize(qint16(Column->Printer->Font().pointSize()));
     return parms;
 }
 
@@ -371,8 +359,8 @@ ClerkReportChoices TClerkPrintControl::Choices() const
     c.shadePercent = ShadeEdit->value();
     c.start = StartDateEdit->date();
     c.end = EndDateEdit->date();
-    c.fontName = Printer->Font().family();
-    c.fontSize = Printer->Font().pointSizeF();
+    c.fontName = Column->Printer->Font().family();
+    c.fontSize = Column->Printer->Font().pointSizeF();
     return c;
 }
 
@@ -390,8 +378,8 @@ void TClerkPrintControl::BeginPrintingButtonClick()
                                      QStringLiteral("You must select a date range for this report!")))
         return;
     const ClerkReportChoices choices = Choices();
-    status_->setCountText(QStringLiteral("  0"));
-    status_->setStatusText(QStringLiteral("  Gathering information..."));
+    Column->Display().setCountText(QStringLiteral("  0"));
+    Column->Display().setStatusText(QStringLiteral("  Gathering information..."));
     ClerkGathering data;
     {
         const qel::ui::HourglassCursor busy;
@@ -405,7 +393,7 @@ void TClerkPrintControl::BeginPrintingButtonClick()
                                     "for whom there is no entry\rin their Joining Method field.\r\rYou can see the list "
                                     "of the names you should update by\rselecting and printing the \"Incoming Name "
                                     "Preview\"\rOutput Form."));
-    status_->setStatusText(QStringLiteral("  Printing List..."));
+    Column->Display().setStatusText(QStringLiteral("  Printing List..."));
     runReport(data, choices);
 }
 
@@ -414,31 +402,14 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
     qel::report::PageSetup page;
     page.orientation = choices.form == ClerkOutputForm::Denominational ? qel::report::Orientation::Landscape
                                                                        : qel::report::Orientation::Portrait;
-    const qel::report::Destination destination = Destination->ReportDestination();
     // The report's file is offered in the data folder, beside the clerk's settings.
     const QString dataFolder = qel::core::DataPath.str();
     const QString fileTitle = dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()
                                   ? QStringLiteral("Clerk")
                                   : QDir(dataFolder).filePath(QStringLiteral("Clerk"));
-    LastRun = OutputDestinationBox::RunTo(
-        destination, Caption, QStringLiteral("QEL Clerk Report Preview"), fileTitle, page,
-        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            currentRun_ = &run;
-            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-            ClerkReport report(canvas, run, data, choices, *status_);
-            report.Print();
-        },
-        std::nullopt, PreviewHandler);
-    status_->showRunEnd(*LastRun);
-}
-
-void TClerkPrintControl::AbortPrintingButtonClick()
-{
-    if (currentRun_)
-        currentRun_->abort();
-    status_->setStatusText(QStringLiteral(" Printing Aborted!"));
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->setProgress(1);
-    status_->setAbortEnabled(false);
-    BeginPrintingButton->setFocus();
+    Column->Run({.caption = Caption, .title = QStringLiteral("QEL Clerk Report Preview"), .fileTitle = fileTitle, .page = page},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    ClerkReport report(canvas, run, data, choices, Column->Display());
+                    report.Print();
+                });
 }

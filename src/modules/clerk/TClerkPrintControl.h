@@ -9,7 +9,6 @@
 #include "modules/clerk/ClerkGathering.h"
 #include "modules/clerk/ClerkReport.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <QFont>
 
@@ -17,14 +16,11 @@
 #include <memory>
 #include <optional>
 
-class DestinationGroup;
-class PrinterFontBox;
-class PrintStatusWidgets;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -62,7 +58,6 @@ public:
     bool FormClose() override;
 
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
     void SaveParametersButtonClick();
     void OutputFormComboChange();
     void ChurchAffComboChange();
@@ -89,11 +84,8 @@ public:
     std::function<void(QWidget*, int page)> EditPreferences;
     std::function<void(QWidget*, int listNumber)> EditPickList;
 
-    // What the last run gathered and how it went.
+    // What the last run gathered; how it went is the column's LastRun.
     std::optional<ClerkGathering> LastGathering;
-    std::optional<qel::report::RunResult> LastRun;
-    // Where a run's pages go: the preview's handler in tests.
-    qel::report::ReportRun::PreviewHandler PreviewHandler;
 
     qel::db::Table& ClerkIndividuals() const { return *tbClerkIndiv_; }
 
@@ -114,18 +106,13 @@ public:
     QCheckBox* cbAddressChange = nullptr;
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
+    // The printer, destination, status row, Abort and Begin.
+    PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* Gauge = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParametersButton = nullptr;
     QPushButton* AddressChangesButton = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
     // Page "Update Names for Clerk Report".
@@ -155,7 +142,5 @@ private:
     qel::core::PickListStore& pickLists_;
     std::unique_ptr<qel::db::Table> tbClerkIndiv_;
     qel::ui::FieldBinder* binder_ = nullptr;
-    std::unique_ptr<PrintStatusWidgets> status_;
-    qel::report::ReportRun* currentRun_ = nullptr;
     std::array<QString, 4> reportAddress_;
 };

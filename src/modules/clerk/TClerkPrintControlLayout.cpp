@@ -4,9 +4,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrinterFontBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "modules/shared/PrintPageWidgets.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -20,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,40 +88,20 @@ QWidget* TClerkPrintControl::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
-    Printer = new PrinterFontBox(page);
-    Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbPdf = Destination->rbPdf;
-    rbPrinter->setChecked(true);
-
-    const PrintStatusRow status = MakePrintStatusRow(page, "Gauge");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    Gauge = status.progress;
-    Gauge->setRange(1, 1);
-    QHBoxLayout* statusRow = status.layout;
-
-    AbortPrintingButton = namedButton(page, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
-    AbortPrintingButton->setEnabled(false);
+    Column = new PrintColumn(page, {.progressName = "Gauge"});
+    rbScreen = Column->Destination->rbScreen;
+    rbPdf = Column->Destination->rbPdf;
+    Column->Destination->Choose(DestinationGroup::Choice::Printer);
+    PrintStatusPanel = Column->Status.status;
+    Column->Status.progress->setRange(1, 1);
     SaveParametersButton = namedButton(page, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     AddressChangesButton = namedButton(page, QStringLiteral("AddressChangesButton"), QStringLiteral("&View address changes"));
-    BeginPrintingButton = namedButton(page, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
 
     auto* grid = new QGridLayout(page);
     grid->addLayout(choices, 0, 0, 1, 2);
     grid->addWidget(reports, 1, 0);
     grid->addWidget(dates, 1, 1);
-    grid->addWidget(Printer, 2, 0);
-    grid->addWidget(Destination, 2, 1);
-    grid->addLayout(statusRow, 3, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AbortPrintingButton);
-    buttons->addWidget(SaveParametersButton);
-    buttons->addWidget(AddressChangesButton);
-    buttons->addStretch(1);
-    buttons->addWidget(BeginPrintingButton);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(Column->MakeWideLayout({SaveParametersButton, AddressChangesButton}), 2, 0, 1, 2);
     return page;
 }
 

@@ -7,7 +7,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/settings/TLocalPreferences.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/ReportRequest.h"
 #include "modules/shared/MayPost.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
@@ -406,10 +406,10 @@ void TEventsForm::PrintComboChange(int index)
     choices.shadePercent = ShadeEdit->value();
     qel::report::PageSetup page;
     page.orientation = CastListOrientation(list);
-    LastRun = OutputDestinationBox::RunTo(
-        qel::report::Destination::Preview, Caption, Caption + QStringLiteral(" Cast List"), QStringLiteral("Cast"), page,
-        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) { PrintCastList(canvas, run, cast_, choices); },
-        std::nullopt, PreviewHandler);
+    LastRun = RunReport(
+        qel::report::Destination::Preview,
+        {.caption = Caption, .title = Caption + QStringLiteral(" Cast List"), .fileTitle = QStringLiteral("Cast"), .page = page, .preview = PreviewHandler},
+        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) { PrintCastList(canvas, run, cast_, choices); });
     const QSignalBlocker quiet(PrintCombo);
     PrintCombo->setCurrentIndex(0);
 }

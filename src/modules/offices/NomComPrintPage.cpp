@@ -5,12 +5,9 @@
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "core/settings/TLocalPreferences.h"
 #include "widgets/DatasetGrid.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "widgets/PrintStatusRow.h"
 #include "printing/outputs/ExportFile.h"
-#include "widgets/PrintStatusWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/HourglassCursor.h"
@@ -27,10 +24,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -50,7 +45,6 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     , connection_(connection)
 {
     setObjectName(QStringLiteral("PrintPage"));
-    PreviewHandler = qel::report::showMaximisedPreview;
     PickOffices = [this]() -> std::optional<QStringList> {
         TpnPickFromMenuForm pick(this);
         if (pick.Execute(2) != QDialog::Accepted)
@@ -72,34 +66,22 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     SetupNotebook->addWidget(buildRosterSetup());
     cbInvertNames = named(new QCheckBox(QStringLiteral("Invert names"), this), "cbInvertNames");
 
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = true});
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbPdf = Destination->rbPdf;
-    rbDiskFile = named(Destination->rbDisk, "rbDiskFile");
-    rbDiskFile->setText(QStringLiteral("Disk file"));
-    PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
-    StatusPanel = statusRow.status;
-    CountPanel = statusRow.count;
-    ProgressBar = statusRow.progress;
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
-    AbortPrintingButton->setEnabled(false);
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    status_ = std::make_unique<PrintStatusWidgets>(StatusPanel, CountPanel, ProgressBar, AbortPrintingButton);
+    Column = new PrintColumn(this, {.buttons = {.pdf = true, .disk = true}});
+    Column->PreviewHandler = qel::report::showMaximisedPreview;
+    rbScreen = Column->Destination->rbScreen;
+    named(Column->Destination->rbDisk, "rbDiskFile")->setText(QStringLiteral("Disk file"));
+    StatusPanel = Column->Status.status;
+    Column->Status.progress->setRange(0, 100);
+    Column->Status.progress->setValue(0);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Output form"), this));
     left->addWidget(OutputFormCombo);
     left->addWidget(SetupNotebook, 1);
     left->addWidget(cbInvertNames);
-    QVBoxLayout* right =
-        MakePrintColumn({Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    layout->addLayout(Column->MakeLayout(), 2);
 
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
     connect(cbHighlightYear, &QCheckBox::toggled, YearEdit, &QWidget::setEnabled);
@@ -108,8 +90,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     connect(ClearListBoxButton, &QPushButton::clicked, OfficesListBox, &QListWidget::clear);
     connect(OfficesUpButton, &QPushButton::clicked, this, [this] { OfficesUpButtonClick(); });
     connect(OfficesDownButton, &QPushButton::clicked, this, [this] { OfficesDownButtonClick(); });
-    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
-    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     OutputFormComboChange();
 }
 
@@ -207,7 +188,7 @@ void NomComPrintPage::PageEntered()
 
 void NomComPrintPage::FocusBegin()
 {
-    BeginPrintingButton->setFocus();
+    Column->Begin->setFocus();
 }
 
 void NomComPrintPage::OutputFormComboChange()
@@ -215,11 +196,11 @@ void NomComPrintPage::OutputFormComboChange()
     const int form = std::max(0, OutputFormCombo->currentIndex());
     SetupNotebook->setCurrentIndex(form);
     const bool printed = form <= ofFullCommittee;
-    rbPrinter->setEnabled(printed);
-    rbScreen->setEnabled(printed);
-    rbPdf->setEnabled(printed);
-    rbDiskFile->setEnabled(!printed);
-    (printed ? rbScreen : rbDiskFile)->setChecked(true);
+    const DestinationGroup* destination = Column->Destination;
+    for (QRadioButton* button : {destination->rbPrinter, destination->rbScreen, destination->rbPdf})
+        button->setEnabled(printed);
+    destination->rbDisk->setEnabled(!printed);
+    (printed ? destination->rbScreen : destination->rbDisk)->setChecked(true);
 }
 
 void NomComPrintPage::GetOfficesListButtonClick()
@@ -264,8 +245,8 @@ qel::modules::NominationChoices NomComPrintPage::Choices() const
     choices.printPageNumbers = cbPageNumbers->isChecked();
     choices.linesPerInch = LinesPerInchEdit->value();
     choices.invertNames = cbInvertNames->isChecked();
-    choices.fontName = PrinterBox->Font().family();
-    choices.fontSize = PrinterBox->Font().pointSizeF();
+    choices.fontName = Column->Printer->Font().family();
+    choices.fontSize = Column->Printer->Font().pointSizeF();
     return choices;
 }
 
@@ -290,7 +271,7 @@ void NomComPrintPage::writeFile(const QString& title, const std::function<QStrin
     if (!path)
         return;
     const qel::ui::HourglassCursor wait;
-    status_->setStatusText(QStringLiteral("  Printing..."));
+    Column->Display().setStatusText(QStringLiteral("  Printing..."));
     ExportFile file(*path);
     bool written = false;
     try {
@@ -303,8 +284,8 @@ void NomComPrintPage::writeFile(const QString& title, const std::function<QStrin
         qel::ui::prompts().error(Caption, file.failureMessage());
         return;
     }
-    ShowRunEnd(StatusPanel, nullptr, nullptr, {qel::report::RunOutcome::Delivered, QString(), 0, *path});
-    status_->setCountText(QStringLiteral("  Done."));
+    Column->Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), 0, *path});
+    Column->Display().setCountText(QStringLiteral("  Done."));
     qel::ui::prompts().information(Caption, QStringLiteral("Finished."));
 }
 
@@ -320,43 +301,26 @@ void NomComPrintPage::BeginPrintingButtonClick()
     if (form == ofOfficeRoster) {
         const QStringList offices = RosterOffices();
         const auto choices = RosterChoices();
-        status_->setProgressMaximum(std::max(1, int(offices.size())));
+        Column->Display().setProgressMaximum(std::max(1, int(offices.size())));
         writeFile(QStringLiteral("Save Office Roster File As..."),
                   [&] { return qel::modules::OfficeRosterText(connection_, offices, choices); });
-        status_->setProgress(int(offices.size()));
-        status_->setCountText(QStringLiteral("  ") + QString::number(offices.size()));
+        Column->Display().setProgress(int(offices.size()));
+        Column->Display().setCountText(QStringLiteral("  ") + QString::number(offices.size()));
         return;
     }
     const qel::modules::NominationChoices choices = Choices();
     const QStringList headline = HeadlineMemo->toPlainText().isEmpty()
                                      ? QStringList()
                                      : HeadlineMemo->toPlainText().split(QLatin1Char('\n'));
-    status_->setCountText(QStringLiteral("  Printing"));
-    status_->setAbortEnabled(true);
-    LastRun = OutputDestinationBox::RunTo(
-        Destination->ReportDestination(), Caption,
-        QStringLiteral("Report Preview"), QStringLiteral("Nominating Committee"), qel::report::PageSetup(),
+    Column->Display().setCountText(QStringLiteral("  Printing"));
+    const qel::report::RunResult result = Column->Run(
+        {.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = QStringLiteral("Nominating Committee")},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            currentRun_ = &run;
-            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
             if (form == ofNominationForms)
                 qel::modules::PrintNominationPages(canvas, &run, connection_, choices);
             else
                 qel::modules::PrintFullNomComList(canvas, &run, connection_, choices, headline);
-        },
-        std::nullopt, PreviewHandler);
-    status_->setAbortEnabled(false);
-    status_->setCountText(QStringLiteral("  Done."));
-    status_->showRunEnd(LastRun);
-}
-
-void NomComPrintPage::AbortPrintingButtonClick()
-{
-    if (currentRun_)
-        currentRun_->abort();
-    status_->setStatusText(QStringLiteral("  Printing Aborted!"));
-    status_->setCountText(QStringLiteral("  Idle"));
-    status_->setProgress(1);
-    status_->setAbortEnabled(false);
-    BeginPrintingButton->setFocus();
+        });
+    if (result.outcome == qel::report::RunOutcome::Delivered)
+        Column->Display().setCountText(QStringLiteral("  Done."));
 }

@@ -5,24 +5,20 @@
 
 #include "modules/offices/CommitteeFiles.h"
 #include "modules/offices/NomComReports.h"
-#include "platform/report/ReportRun.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
-class DestinationGroup;
 class DatasetGrid;
-class PrinterFontBox;
-class PrintStatusWidgets;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -48,23 +44,18 @@ public:
     void PageEntered();
     void FocusBegin();
 
-    // Replaceable by tests: the offices pick dialog (the chosen offices; nothing on Cancel) and
-    // the preview.
+    // Replaceable by tests: the offices pick dialog (the chosen offices; nothing on Cancel).
     std::function<std::optional<QStringList>()> PickOffices;
-    qel::report::ReportRun::PreviewHandler PreviewHandler;
 
     void OutputFormComboChange();
     void GetOfficesListButtonClick();
     void OfficesUpButtonClick();
     void OfficesDownButtonClick();
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
     // What the set-up asks of the printed outputs and the roster.
     qel::modules::NominationChoices Choices() const;
     qel::modules::RosterChoices RosterChoices() const;
     QStringList RosterOffices() const;
-    // The last printed run, for tests.
-    qel::report::RunResult LastRun;
 
     QComboBox* OutputFormCombo = nullptr;
     QStackedWidget* SetupNotebook = nullptr;
@@ -87,17 +78,11 @@ public:
     QCheckBox* cbEmeritus = nullptr;
     QCheckBox* cbPastors = nullptr;
     QCheckBox* cbInvertNames = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
+    // The printer, destination ("Disk file" for the text files), status row, Abort and Begin;
+    // its LastRun and PreviewHandler serve the tests.
+    PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbPdf = nullptr;
-    QRadioButton* rbDiskFile = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
     QLabel* StatusPanel = nullptr;
-    QLabel* CountPanel = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
 
 private:
     QWidget* buildNominationSetup();
@@ -109,6 +94,4 @@ private:
 
     qel::db::Connection& connection_;
     QStringList offices_;
-    std::unique_ptr<PrintStatusWidgets> status_;
-    qel::report::ReportRun* currentRun_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/EntryWidgets.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
@@ -240,7 +241,7 @@ void TSchedulePlacesForm::wire()
             if (on)
                 guarded([this] { PrintKindChanged(); });
         });
-    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { guarded([this] { BeginPrinting(); }); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { guarded([this] { BeginPrinting(); }); });
     connect(ChurchInfoButton, &QPushButton::clicked, this, [this] { EditChurchInfo(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -291,7 +292,7 @@ void TSchedulePlacesForm::FormShow()
     });
     if (const auto loaded = GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
         qel::ui::prompts().error(CaptionText, loaded.message);
-    PrinterBox->ShowPrinter();
+    Column->Printer->ShowPrinter();
     fillPlaceLists();
     showReservationExtras();
     ViewPlaceCombo->setFocus();

@@ -20,8 +20,7 @@
 #include <optional>
 
 class DatasetGrid;
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,13 +56,11 @@ public:
     explicit TSchedulePlacesForm(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TSchedulePlacesForm() override;
 
-    // Replaceable by tests: the individual lookup, the history-list editor, the church information
-    // dialog and the report run of a printout.
+    // Replaceable by tests: the individual lookup, the history-list editor and the church
+    // information dialog; the preview of a printout is the column's.
     std::function<std::optional<IndividualLookupResult>()> FindIndividual;
     std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
     std::function<void()> EditChurchInfo;
-    // Shows the pages in place of the preview window (tests).
-    qel::report::ReportRun::PreviewHandler Preview;
 
     void FormShow() override;
     bool FormClose() override;
@@ -179,9 +176,8 @@ public:
     QComboBox* GroupListCombo = nullptr;
     qel::ui::DateEdit* FromDateEdit = nullptr;
     qel::ui::DateEdit* ToDateEdit = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
+    // The printer, destination, status row, Abort and "&Begin printing".
+    PrintColumn* Column = nullptr;
     QPushButton* ChurchInfoButton = nullptr;
     QPushButton* CloseButton = nullptr;
 

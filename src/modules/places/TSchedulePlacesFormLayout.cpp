@@ -7,9 +7,8 @@
 #include "core/settings/tChurchInfo.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/DatasetGrid.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/EntryWidgets.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
@@ -301,9 +300,7 @@ QWidget* TSchedulePlacesForm::buildPrintPage()
     GroupListCombo = named(new QComboBox(page), "GroupListCombo");
     FromDateEdit = DatePicker(page, "FromDateEdit");
     ToDateEdit = DatePicker(page, "ToDateEdit");
-    PrinterBox = new PrinterFontBox(page, QStringLiteral(" Printer "), QStringLiteral("&Select"), false);
-    Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
-    BeginPrintingButton = named(new QPushButton(QStringLiteral("&Begin printing"), page), "BeginPrintingButton");
+    Column = new PrintColumn(page, {.beginCaption = QStringLiteral("&Begin printing"), .fonts = false});
     ChurchInfoButton = named(new QPushButton(QStringLiteral("Update church information"), page), "ChurchInfoButton");
 
     auto* kinds = new QGroupBox(QStringLiteral("Form"), page);
@@ -317,17 +314,8 @@ QWidget* TSchedulePlacesForm::buildPrintPage()
     criteriaLayout->addRow(QStringLiteral("Group"), GroupListCombo);
     criteriaLayout->addRow(QStringLiteral("From"), FromDateEdit);
     criteriaLayout->addRow(QStringLiteral("To"), ToDateEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BeginPrintingButton);
-    buttons->addWidget(ChurchInfoButton);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(kinds);
-    layout->addWidget(criteria);
-    layout->addWidget(PrinterBox);
-    layout->addWidget(Destination);
-    layout->addLayout(buttons);
-    layout->addStretch();
+    layout->addLayout(Column->MakeLayout({kinds, criteria}, {ChurchInfoButton}));
     for (QWidget* box : std::initializer_list<QWidget*>{RoomCombo, GroupListCombo, FromDateEdit, ToDateEdit})
         box->setEnabled(false);
     return page;
@@ -381,10 +369,8 @@ void TSchedulePlacesForm::BeginPrinting()
             return;
         }
     }
-    OutputDestinationBox::RunTo(Destination->ReportDestination(), CaptionText, QStringLiteral("Reservations Preview"),
-                                QStringLiteral("Reservations"), qel::report::PageSetup(),
-                                [this, kind](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { Print(canvas, kind); },
-                                std::nullopt, Preview);
+    Column->Run({.caption = CaptionText, .title = QStringLiteral("Reservations Preview"), .fileTitle = QStringLiteral("Reservations")},
+                [this, kind](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { Print(canvas, kind); });
 }
 
 void TSchedulePlacesForm::Print(qel::report::ReportCanvas& canvas, PrintKind kind)

@@ -11,10 +11,8 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "members/childregistry/TSchoolsListForm.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/EntryWidgets.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Connection.h"
@@ -33,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -123,7 +120,7 @@ TSchoolInfoForm::TSchoolInfoForm(qel::db::Connection& connection, QWidget* paren
     connect(SortOrderCombo, &QComboBox::activated, this, [this] { SortOrderComboChange(); });
     connect(ClearAllButton, &QPushButton::clicked, this, [this] { ClearAllButtonClick(); });
     connect(ChurchAffCombo, &QComboBox::activated, this, [this](int index) { AffiliationChoiceIndex = index; });
-    connect(OKButton, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     applyRights();
     ChildrenComboChange();
@@ -216,13 +213,9 @@ QWidget* TSchoolInfoForm::buildPrintPage()
     ShadeEdit = named(new QSpinBox(page), "ShadeEdit");
     ShadeEdit->setRange(0, 99);
     ShadeEdit->setValue(1);
-    PrinterBox = new PrinterFontBox(page);
-    PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
-    Destination = new DestinationGroup(page, {.pdf = true, .disk = false});
-    StatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), page), "StatusPanel");
-    CountPanel = named(new QLabel(QStringLiteral("  Idle"), page), "CountPanel");
-    ProgressBar = named(new QProgressBar(page), "ProgressBar");
-    OKButton = named(new QPushButton(QStringLiteral("&Print"), page), "OKButton");
+    Column = new PrintColumn(page, {.beginName = "OKButton", .beginCaption = QStringLiteral("&Print")});
+    Column->Status.status->setObjectName(QStringLiteral("StatusPanel"));
+    Column->Status.count->setObjectName(QStringLiteral("CountPanel"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Children to print"), ChildrenCombo);
@@ -237,17 +230,9 @@ QWidget* TSchoolInfoForm::buildPrintPage()
     auto* gradesLayout = new QVBoxLayout(gradesBox);
     gradesLayout->addWidget(GradesList);
     gradesLayout->addWidget(ClearAllButton);
-    auto* status = new QHBoxLayout;
-    status->addWidget(StatusPanel);
-    status->addWidget(CountPanel);
-    status->addWidget(ProgressBar, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
-    left->addWidget(PrinterBox);
-    left->addWidget(Destination);
-    left->addWidget(OKButton);
-    left->addLayout(status);
-    left->addStretch();
+    left->addLayout(Column->MakeLayout());
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left, 3);
     layout->addWidget(gradesBox, 1);
@@ -264,7 +249,7 @@ void TSchoolInfoForm::applyRights()
 
 void TSchoolInfoForm::FormShow()
 {
-    PrinterBox->ShowPrinter();
+    Column->Printer->ShowPrinter();
     HeaderEdit->clear();
     Names->FocusSearch();
     ShowSettingsOfChild();
@@ -520,33 +505,34 @@ void TSchoolInfoForm::OKButtonClick()
         qel::ui::prompts().information(CaptionText, QStringLiteral("Tick the grades to print under \"Select grades\"."));
         return;
     }
-    ProgressBar->reset();
+    Column->Status.progress->reset();
     SchoolPrintSettings settings;
     settings.headline = HeaderEdit->text();
     settings.shadeInterval = ShadeEdit->value();
     settings.shadePercent = GlobalLocalPreferences.LineShade();
-    settings.fontName = PrinterBox->Font().family();
-    settings.fontSize = PrinterBox->Font().pointSizeF() > 0 ? PrinterBox->Font().pointSizeF() : 12;
+    const QFont& font = Column->Printer->Font();
+    settings.fontName = font.family();
+    settings.fontSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
     settings.labelOffsetLeft = GlobalPreferences.LabelOffsetLeft();
     settings.labelOffsetTop = GlobalPreferences.LabelOffsetTop();
     qel::report::PageSetup page;
     if (choices.form == ofChildWithAddress || choices.form == ofFamily)
         page.orientation = qel::report::Orientation::Landscape;
-    StatusPanel->setText(QStringLiteral("  Printing..."));
-    CountPanel->setText(QStringLiteral("  0"));
-    const qel::report::RunResult result = OutputDestinationBox::RunTo(
-        Destination->ReportDestination(), CaptionText, QStringLiteral("School Information Preview"),
-        QStringLiteral("School Information"), page,
+    PrintStatusWidgets& display = Column->Display();
+    display.setStatusText(QStringLiteral("  Printing..."));
+    display.setCountText(QStringLiteral("  0"));
+    const qel::report::RunResult result = Column->Run(
+        {.caption = CaptionText, .title = QStringLiteral("School Information Preview"), .fileTitle = QStringLiteral("School Information"), .page = page},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             SheetLoop loop;
             loop.keepGoing = [&run] { return run.keepGoing(); };
-            loop.printed = [this](int printed) { CountPanel->setText(QStringLiteral("  ") + QString::number(printed)); };
+            loop.printed = [&display](int printed) { display.setCountText(QStringLiteral("  ") + QString::number(printed)); };
             PrintSchoolInformation(canvas, connection_, choices, settings, loop);
-        },
-        std::nullopt, Preview);
-    if (result.outcome == qel::report::RunOutcome::Delivered) {
-        ProgressBar->setValue(ProgressBar->maximum());
-        StatusPanel->setText(QStringLiteral("  Finished."));
-    }
-    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, result);
+        });
+    if (result.outcome != qel::report::RunOutcome::Delivered)
+        return;
+    display.setProgress(Column->Status.progress->maximum());
+    // A file run names its file instead.
+    if (result.filePath.isEmpty())
+        display.setStatusText(QStringLiteral("  Finished."));
 }

@@ -8,7 +8,6 @@
 #include "platform/ui/ActivatedDialog.h"
 #include "members/envelopes/AddressSheets.h"
 #include "modules/school/SchoolSelection.h"
-#include "platform/report/ReportRun.h"
 
 #include <QDateTime>
 
@@ -16,14 +15,12 @@
 #include <memory>
 #include <optional>
 
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -51,8 +48,6 @@ public:
 
     // The clock of the window (tests set it): the school year turns on 1 June.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
-    // Shows the pages in place of the preview window (tests).
-    qel::report::ReportRun::PreviewHandler Preview;
     // Replaceable by tests: the pick-list editor on one list, and the preferences on one page.
     std::function<void(int listNumber)> EditPickList;
     std::function<void(int page)> EditPreferences;
@@ -104,12 +99,8 @@ public:
     QComboBox* SchoolCombo = nullptr;
     QLineEdit* HeaderEdit = nullptr;
     QSpinBox* ShadeEdit = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* CountPanel = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QPushButton* OKButton = nullptr;
+    // The printer, destination, status row, Abort and "&Print"; its PreviewHandler serves the tests.
+    PrintColumn* Column = nullptr;
     QPushButton* CloseButton = nullptr;
 
 protected:

@@ -4,11 +4,8 @@
 #include "core/data/TDM.h"
 #include "core/settings/TLocalPreferences.h"
 #include "widgets/DatasetGrid.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
-#include "widgets/PrintStatusWidgets.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -22,9 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -73,33 +68,21 @@ WorshipPrintPage::WorshipPrintPage(qel::db::Connection& connection, QWidget* par
     shadingLayout->addWidget(new QLabel(QStringLiteral("Frequency"), shading), 2, 0);
     shadingLayout->addWidget(FrequencyEdit, 2, 1);
 
-    Destination = named(new DestinationGroup(this, {true, false}), "DestinationGroup");
-    PrinterBox = named(new PrinterFontBox(this), "PrinterBox");
-    const PrintStatusRow statusRow = MakePrintStatusRow(this, "ProgressBar");
-    StatusPanel = statusRow.status;
-    CountPanel = statusRow.count;
-    ProgressBar = statusRow.progress;
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort Printing"));
-    AbortPrintingButton->setEnabled(false);
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    status_ = std::make_unique<PrintStatusWidgets>(StatusPanel, CountPanel, ProgressBar, AbortPrintingButton);
+    Column = new PrintColumn(this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Output form"), this));
     left->addWidget(OutputFormCombo);
     left->addWidget(SetupNotebook);
     left->addWidget(events, 1);
-    QVBoxLayout* right =
-        MakePrintColumn({shading, Destination, PrinterBox}, statusRow, AbortPrintingButton, BeginPrintingButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    layout->addLayout(Column->MakeLayout({shading}), 2);
 
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboChange(); });
     connect(cbLineShade, &QCheckBox::toggled, ShadeValueEdit, &QWidget::setEnabled);
     connect(cbLineShade, &QCheckBox::toggled, FrequencyEdit, &QWidget::setEnabled);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, [this] { AbortPrintingButtonClick(); });
-    connect(BeginPrintingButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     OutputFormComboChange();
 }
 
@@ -141,7 +124,7 @@ qel::modules::PersonnelChoices WorshipPrintPage::Choices() const
     choices.useShading = cbLineShade->isChecked();
     choices.shadePercent = ShadeValueEdit->value();
     choices.frequency = FrequencyEdit->value();
-    choices.font = {PrinterBox->Font().family(), PrinterBox->Font().pointSizeF()};
+    choices.font = {Column->Printer->Font().family(), Column->Printer->Font().pointSizeF()};
     return choices;
 }
 
@@ -173,32 +156,18 @@ void WorshipPrintPage::BeginPrintingButtonClick()
             return;
         }
     }
-    const qel::report::Destination destination = Destination->ReportDestination();
-    status_->setCountText(QStringLiteral("  Printing"));
-    LastRun = OutputDestinationBox::RunTo(
-        destination, Caption, QStringLiteral("Report Preview"),
-        flowSheet ? QStringLiteral("Event Flow Sheet") : QStringLiteral("Worship Personnel"), qel::modules::WorshipPage(),
+    Column->Display().setCountText(QStringLiteral("  Printing"));
+    const qel::report::RunResult result = Column->Run(
+        {.caption = Caption,
+         .title = QStringLiteral("Report Preview"),
+         .fileTitle = flowSheet ? QStringLiteral("Event Flow Sheet") : QStringLiteral("Worship Personnel"),
+         .page = qel::modules::WorshipPage()},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            currentRun_ = &run;
-            const auto forget = qScopeGuard([this] { currentRun_ = nullptr; });
-            if (flowSheet) {
+            if (flowSheet)
                 qel::modules::PrintFlowSheet(canvas, &run, connection_, eventId, choices.font);
-                return;
-            }
-            // Abort is offered while the list is drawn, not while it is shown.
-            status_->setAbortEnabled(true);
-            const auto done = qScopeGuard([this] { status_->setAbortEnabled(false); });
-            qel::modules::PrintPersonnelList(canvas, &run, connection_, eventId, choices);
-        },
-        std::nullopt, PreviewHandler);
-    status_->setCountText(QStringLiteral(" Idle"));
-    status_->showRunEnd(LastRun);
-}
-
-void WorshipPrintPage::AbortPrintingButtonClick()
-{
-    if (currentRun_)
-        currentRun_->abort();
-    status_->showAborted();
-    BeginPrintingButton->setFocus();
+            else
+                qel::modules::PrintPersonnelList(canvas, &run, connection_, eventId, choices);
+        });
+    if (result.outcome == qel::report::RunOutcome::Delivered)
+        Column->Display().setCountText(QStringLiteral(" Idle"));
 }

@@ -6,6 +6,7 @@
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -293,7 +294,7 @@ TEST_P(ArchiveTest, PrintingWithoutDatesIsRefused)
     auto form = window();
     form->BeginPrintingButtonClick();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You must enter a date range before you can print!"));
-    EXPECT_FALSE(form->LastRun.has_value());
+    EXPECT_FALSE(form->Column->LastRun.has_value());
     EXPECT_TRUE(form->FormClose());
 }
 

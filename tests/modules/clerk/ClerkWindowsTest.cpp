@@ -7,6 +7,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRightsPolicy.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/RecordNavigator.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportDump.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +63,7 @@ protected:
         window->StartDateEdit->setDate(Start);
         window->EndDateEdit->setDate(End);
         window->rbScreen->setChecked(true);
-        window->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString& title) {
+        window->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString& title) {
             previewed = doc;
             previewTitle = title;
         };
@@ -161,8 +163,8 @@ TEST_P(ClerkWindowsTest, AGroupThatMayNotChangeRowsGetsNoDeleteCommandsNorPageTw
     EXPECT_FALSE(clerk->Pages->isTabEnabled(1));
     // Printing still works.
     clerk->BeginPrintingButtonClick();
-    ASSERT_TRUE(clerk->LastRun.has_value());
-    EXPECT_EQ(clerk->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    ASSERT_TRUE(clerk->Column->LastRun.has_value());
+    EXPECT_EQ(clerk->Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
 }
 
 TEST_P(ClerkWindowsTest, TheMembersListTakesDuplicatesAndEscRemoves)
@@ -189,13 +191,13 @@ TEST_P(ClerkWindowsTest, BeginPrintingRefusesWithoutMembersOrDatesAndLeavesTheSh
     const QStringList members = MembersList;
     MembersList.clear();
     window->BeginPrintingButtonClick();
-    EXPECT_FALSE(window->LastRun.has_value());
+    EXPECT_FALSE(window->Column->LastRun.has_value());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Membership Status field")));
     MembersList = members;
 
     window->EndDateEdit->setDate(QDate());
     window->BeginPrintingButtonClick();
-    EXPECT_FALSE(window->LastRun.has_value());
+    EXPECT_FALSE(window->Column->LastRun.has_value());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("date range")));
 
     addPerson(QStringLiteral("New"), QStringLiteral("Nell"), QStringLiteral("Active Member"), QDate(2009, 5, 1),
@@ -205,7 +207,7 @@ TEST_P(ClerkWindowsTest, BeginPrintingRefusesWithoutMembersOrDatesAndLeavesTheSh
     EXPECT_EQ(AffiliationChoiceIndex, 0);
     // Nell has no joining method: the window says so and prints anyway.
     window->BeginPrintingButtonClick();
-    ASSERT_TRUE(window->LastRun.has_value());
+    ASSERT_TRUE(window->Column->LastRun.has_value());
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Joining Method field")));
     EXPECT_EQ(prompts.count(Kind::Information), 3);
     EXPECT_EQ(window->LastGathering->incomingCount, 1);
@@ -235,6 +237,33 @@ TEST_P(ClerkWindowsTest, ParametersRoundTripAndDefaultsAreNotWrittenBack)
     EXPECT_EQ(again->ReportTitleEdit->text(), QStringLiteral("Year's end"));
     EXPECT_TRUE(again->cbInvertName->isChecked());
     EXPECT_FALSE(again->cbIncoming->isEnabled());
+}
+
+// The record keeps the destination as the printer (0) or the screen (1); a PDF file is kept as
+// the screen, whose preview also saves one, and reads back without the record counting as damaged.
+TEST_P(ClerkWindowsTest, TheDestinationIsKeptAsThePrinterOrTheScreen)
+{
+    using Choice = DestinationGroup::Choice;
+    const struct {
+        Choice chosen;
+        char stored;
+        Choice reopened;
+    } cases[] = {{Choice::Printer, 0, Choice::Printer}, {Choice::Screen, 1, Choice::Screen}, {Choice::Pdf, 1, Choice::Screen}};
+    const QString path = QString(DataPath) + QLatin1String(tClerkPrintParms::FileName);
+    for (const auto& c : cases) {
+        {
+            auto window = clerkWindow();
+            window->Column->Destination->Choose(c.chosen);
+            window->SaveParametersButtonClick();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().at(51), c.stored) << int(c.chosen);
+        TClerkPrintControl again(db, store);
+        again.FormShow();
+        EXPECT_EQ(again.Column->Destination->SavedChoice(), c.reopened) << int(c.chosen);
+    }
+    EXPECT_EQ(prompts.count(Kind::Warning), 0);
 }
 
 TEST_P(ClerkWindowsTest, EachReportAddressItemKeepsItsOwnReturnAddress)

@@ -1,9 +1,11 @@
 #include "SchoolSet.h"
 
 #include "modules/school/TSchoolInfoForm.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +115,37 @@ TEST_P(SchoolWindowTest, PrintChoicesFollowTheirRules)
     form->ChildrenComboChange(); // all grades unticked again
     form->OKButtonClick();
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("Select grades")));
+}
+
+// The panels after a run: "Finished." with the names printed, the file a PDF run wrote, idle
+// again where the file choice was cancelled.
+TEST_P(SchoolWindowTest, APrintRunSaysHowItEnded)
+{
+    auto form = window();
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+        shown = std::move(doc);
+    };
+    const auto* status = form->findChild<QLabel*>(QStringLiteral("StatusPanel"));
+    const auto* count = form->findChild<QLabel*>(QStringLiteral("CountPanel"));
+    ASSERT_TRUE(status && count);
+    form->Column->Destination->Choose(DestinationGroup::Choice::Screen);
+    form->OKButtonClick();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(status->text(), QStringLiteral("  Finished."));
+    EXPECT_EQ(count->text(), QStringLiteral("  4")); // the Smiths' three and Tom Anderson
+
+    qel::test::TempFolder folder;
+    form->Column->Destination->Choose(DestinationGroup::Choice::Pdf);
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("school.pdf")));
+    form->OKButtonClick();
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("school.pdf"))));
+    EXPECT_EQ(status->text(), QStringLiteral("  Saved to school.pdf"));
+
+    prompts.thenChooseSaveFile(std::nullopt);
+    form->OKButtonClick();
+    EXPECT_EQ(status->text(), QStringLiteral("  Printing Status"));
+    EXPECT_EQ(count->text(), QStringLiteral("  Idle"));
 }
 
 QEL_ON_EVERY_BACKEND(SchoolWindowTest);

@@ -3,6 +3,7 @@
 #include "modules/worship/ElementLists.h"
 #include "modules/worship/TWorshipEventsForm.h"
 #include "modules/worship/WorshipPrintPage.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/RecordViewForm.h"
 #include "support/ActiveWindow.h"
@@ -275,7 +276,7 @@ TEST_P(WorshipWindowTest, TheFlowSheetStoresRunningTimesAndTakesTheDeaconLayout)
     planService(true);
     form->WorshipNotebook->setCurrentIndex(TWorshipEventsForm::pgPrint);
     std::shared_ptr<const qel::report::ReportDocument> shown;
-    form->PrintPage->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+    form->PrintPage->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
         shown = std::move(doc);
     };
     form->PrintPage->BeginPrintingButtonClick();
