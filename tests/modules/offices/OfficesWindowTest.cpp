@@ -312,8 +312,9 @@ TEST_P(OfficesWindowTest, TheCommitteePreviewOpensMaximisedAtActualSize)
         EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
         auto* pages = dialog.findChild<qel::report::PreviewPages*>();
         EXPECT_NE(pages, nullptr);
-        if (pages)
+        if (pages) {
             EXPECT_DOUBLE_EQ(pages->zoomFactor(), 1.0);
+        }
         return int(QDialog::Accepted);
     });
     page.BeginPrintingButtonClick();
