@@ -7,7 +7,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
-#include "widgets/PrintStatusWidgets.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -17,8 +16,8 @@
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
@@ -83,35 +82,28 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     : QWidget(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("PrintInterestsPage"));
+    Column = new PrintColumn(this, {.progressName = "ProgBar",
+                                    .abortCaption = QStringLiteral("Abort printing"),
+                                    .buttons = {.pdf = true, .disk = true}});
+    PrinterBox = Column->Printer;
+    rbPrinter = Column->Destination->rbPrinter;
+    rbScreen = Column->Destination->rbScreen;
+    rbPdf = Column->Destination->rbPdf;
+    rbDisk = Column->Destination->rbDisk;
+    BeginPrintingButton = Column->Begin;
+    PrintStatusPanel = Column->Status.status;
+    PrintCountPanel = Column->Status.count;
+    ProgBar = Column->Status.progress;
     auto* grid = new QGridLayout(this);
     grid->addWidget(buildSelectionGroup(), 0, 0);
     grid->addWidget(buildParametersGroup(), 1, 0);
     grid->addWidget(buildOutputGroup(), 0, 1);
-    auto* right = new QVBoxLayout;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
-    right->addWidget(destination);
-    BeginPrintingButton = qel::ui::namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    AbortPrintingButton = qel::ui::namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("Abort printing"));
-    AbortPrintingButton->setEnabled(false);
-    right->addWidget(BeginPrintingButton);
-    right->addWidget(AbortPrintingButton);
-    PrintStatusPanel = named(new QLabel(this), "PrintStatusPanel");
-    PrintCountPanel = named(new QLabel(this), "PrintCountPanel");
-    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ProgBar = named(new QProgressBar(this), "ProgBar");
-    right->addWidget(PrintStatusPanel);
-    right->addWidget(PrintCountPanel);
-    right->addWidget(ProgBar);
-    right->addStretch();
-    grid->addLayout(right, 1, 1);
+    grid->addLayout(Column->MakeLayout(), 1, 1);
     grid->setColumnStretch(1, 1);
 
     connect(BeginPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
+    // The column shows the abort; the driver stops the report or the export it is running.
+    connect(Column->Abort, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
 }
 
 TInterestFilePrintPage::~TInterestFilePrintPage() = default;
@@ -188,8 +180,6 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
         layout->addWidget(box, 1 + i / 2, i % 2);
         ++i;
     }
-    PrinterBox = new PrinterFontBox(group);
-    layout->addWidget(PrinterBox, 5, 0, 1, 2);
     return group;
 }
 
@@ -421,13 +411,13 @@ void TInterestFilePrintPage::OutputFormComboChange(int index)
     if (index == ifAddressEMail)
         EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
     if (rule.disk) {
-        rbPrinter->setEnabled(false);
-        rbScreen->setEnabled(false);
+        for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
+            place->setEnabled(false);
         rbDisk->setEnabled(true);
         rbDisk->setChecked(true);
     } else if (rbDisk->isChecked()) {
-        rbPrinter->setEnabled(true);
-        rbScreen->setEnabled(true);
+        for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
+            place->setEnabled(true);
         rbScreen->setChecked(true);
         rbDisk->setEnabled(false);
     }
@@ -526,6 +516,7 @@ PrintRequest TInterestFilePrintPage::Request() const
     r.selection.firstStep = s.mode;
     r.destination = rbPrinter->isChecked() ? PrintDestination::Printer
                   : rbDisk->isChecked()    ? PrintDestination::Disk
+                  : rbPdf->isChecked()     ? PrintDestination::Pdf
                                            : PrintDestination::Screen;
     PrintRunChoices& c = r.choices;
     c.headline = HeaderEdit->text().left(50);
@@ -583,7 +574,6 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
 {
     if (running_)
         return;
-    PrintStatusWidgets display(PrintStatusPanel, PrintCountPanel, ProgBar, AbortPrintingButton);
     PrintRunHooks hooks = Hooks;
     if (!hooks.chooseIndividuals)
         hooks.chooseIndividuals = [this]() -> std::optional<QList<qint64>> {
@@ -592,7 +582,7 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
                 return std::nullopt;
             return ParseIndividualIds(chosen);
         };
-    PrintRunDriver driver(connection_, display,
+    PrintRunDriver driver(connection_, Column->Display(),
                           InterestFileRunTable(Selection(), std::max(EMailSetupCombo->currentIndex(), 0), hooks));
     driver.hooks = hooks;
     running_ = &driver;
@@ -605,11 +595,13 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     const tPrintParms noParms;
     LastOutcome = driver.BeginPrinting(noParms, request);
     LastDocument = driver.lastDocument();
+    if (LastOutcome.kind == PrintOutcome::Kind::Delivered)
+        Column->Display().showRunEnd(
+            {qel::report::RunOutcome::Delivered, QString(), LastOutcome.pages, LastOutcome.filePath});
 }
 
 void TInterestFilePrintPage::AbortPrintingButtonClick()
 {
     if (running_)
         running_->AbortPrinting();
-    BeginPrintingButton->setFocus();
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class PrintColumn;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -148,12 +149,13 @@ public:
     QLineEdit* ShadeEdit = nullptr;
     // "Mail-merge Definition": the boxes in the order of the file's columns.
     std::array<QCheckBox*, 11> MergeBoxes{};
-    // Destination and run.
+    // The printer, destination, status row, Abort and Begin.
+    PrintColumn* Column = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     QLabel* PrintCountPanel = nullptr;
     QProgressBar* ProgBar = nullptr;
