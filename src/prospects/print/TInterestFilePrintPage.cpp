@@ -86,14 +86,10 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
                                     .abortCaption = QStringLiteral("Abort printing"),
                                     .buttons = {.pdf = true, .disk = true}});
     PrinterBox = Column->Printer;
-    rbPrinter = Column->Destination->rbPrinter;
     rbScreen = Column->Destination->rbScreen;
     rbPdf = Column->Destination->rbPdf;
     rbDisk = Column->Destination->rbDisk;
-    BeginPrintingButton = Column->Begin;
     PrintStatusPanel = Column->Status.status;
-    PrintCountPanel = Column->Status.count;
-    ProgBar = Column->Status.progress;
     auto* grid = new QGridLayout(this);
     grid->addWidget(buildSelectionGroup(), 0, 0);
     grid->addWidget(buildParametersGroup(), 1, 0);
@@ -101,7 +97,7 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     grid->addLayout(Column->MakeLayout(), 1, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
     // The column shows the abort; the driver stops the report or the export it is running.
     connect(Column->Abort, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
 }
@@ -323,10 +319,9 @@ void TInterestFilePrintPage::SetUp()
         RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
     PrintStatusPanel->setText(QStringLiteral(" Printing Status"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    ProgBar->setRange(0, 0);
-    ProgBar->setValue(0);
-    ProgBar->setMaximum(1);
+    Column->Status.count->setText(QStringLiteral(" Idle"));
+    Column->Status.progress->setRange(0, 1);
+    Column->Status.progress->setValue(0);
     PrinterBox->ShowPrinter();
     PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     HeaderEdit->clear();
@@ -410,6 +405,7 @@ void TInterestFilePrintPage::OutputFormComboChange(int index)
     applyRule(cbPrintDate, rule.totalsAndDate);
     if (index == ifAddressEMail)
         EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    QRadioButton* const rbPrinter = Column->Destination->rbPrinter;
     if (rule.disk) {
         for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
             place->setEnabled(false);
@@ -514,10 +510,12 @@ PrintRequest TInterestFilePrintPage::Request() const
     const InterestSelection s = Selection();
     r.selection.outputForm = s.outputForm;
     r.selection.firstStep = s.mode;
-    r.destination = rbPrinter->isChecked() ? PrintDestination::Printer
-                  : rbDisk->isChecked()    ? PrintDestination::Disk
-                  : rbPdf->isChecked()     ? PrintDestination::Pdf
-                                           : PrintDestination::Screen;
+    using Choice = DestinationGroup::Choice;
+    const Choice chosen = Column->Destination->Chosen();
+    r.destination = chosen == Choice::Printer ? PrintDestination::Printer
+                  : chosen == Choice::Disk    ? PrintDestination::Disk
+                  : chosen == Choice::Pdf     ? PrintDestination::Pdf
+                                              : PrintDestination::Screen;
     PrintRunChoices& c = r.choices;
     c.headline = HeaderEdit->text().left(50);
     c.printDate = cbPrintDate->isChecked();
@@ -586,10 +584,10 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
                           InterestFileRunTable(Selection(), std::max(EMailSetupCombo->currentIndex(), 0), hooks));
     driver.hooks = hooks;
     running_ = &driver;
-    BeginPrintingButton->setEnabled(false);
+    Column->Begin->setEnabled(false);
     const auto restore = qScopeGuard([this] {
         running_ = nullptr;
-        BeginPrintingButton->setEnabled(true);
+        Column->Begin->setEnabled(true);
     });
     // The print-names record plays no part: the interest file's choices are the page's.
     const tPrintParms noParms;

@@ -23,8 +23,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
@@ -79,6 +77,12 @@ public:
     void ShadeEditDblClick();
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
     PrintOutcome LastOutcome;
+    // The printer (PrinterBox), the destination, the status row, Abort and Begin.
+    PrintColumn* Column = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
 
     // Selection group.
     QRadioButton* rbAllNames = nullptr;
@@ -149,16 +153,6 @@ public:
     QLineEdit* ShadeEdit = nullptr;
     // "Mail-merge Definition": the boxes in the order of the file's columns.
     std::array<QCheckBox*, 11> MergeBoxes{};
-    // The printer, destination, status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbPdf = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
