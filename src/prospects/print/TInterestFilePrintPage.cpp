@@ -176,6 +176,7 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
         layout->addWidget(box, 1 + i / 2, i % 2);
         ++i;
     }
+    layout->setRowStretch(5, 1);
     return group;
 }
 
