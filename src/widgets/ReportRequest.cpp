@@ -7,6 +7,14 @@
 
 using qel::report::Destination;
 
+std::optional<QString> ChooseReportFile(Destination destination, const QString& caption, const QString& name)
+{
+    const bool pdf = destination == Destination::PdfFile;
+    return qel::ui::prompts().chooseSaveFile(
+        caption, QDir::home().filePath(name + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
+        pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
+}
+
 qel::report::RunResult RunReport(Destination destination, const ReportRequest& request,
                                  const qel::report::ReportRun::Body& body)
 {
@@ -17,11 +25,8 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.printer = request.printer;
     options.copies = request.copies;
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
-        const bool pdf = options.destination == Destination::PdfFile;
-        const QString name = request.fileTitle.isEmpty() ? request.title : request.fileTitle;
-        const auto path = qel::ui::prompts().chooseSaveFile(
-            request.caption, QDir::home().filePath(name + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
-            pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"));
+        const auto path = ChooseReportFile(options.destination, request.caption,
+                                           request.fileTitle.isEmpty() ? request.title : request.fileTitle);
         if (!path)
             return {qel::report::RunOutcome::Cancelled, QString(), 0, {}};
         options.filePath = *path;

@@ -18,6 +18,11 @@ struct ReportRequest {
     qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
 };
 
+// Asks where the PDF or RTF file of `destination` goes, offered as `name` (a name in the home folder
+// or a whole path, without extension); nothing when the choice was cancelled.
+std::optional<QString> ChooseReportFile(qel::report::Destination destination, const QString& caption,
+                                        const QString& name);
+
 // Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.
 qel::report::RunResult RunReport(qel::report::Destination destination, const ReportRequest& request,
                                  const qel::report::ReportRun::Body& body);

@@ -14,6 +14,8 @@
 #include "printing/run/PrintRunContext.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +102,7 @@ TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
         EXPECT_EQ(page.cbAddressEMail->isEnabled(), rule.addressEMailEnabled) << form;
         EXPECT_EQ(page.rbDisk->isChecked(), rule.disk) << form;
         EXPECT_EQ(page.rbScreen->isEnabled(), !rule.disk) << form;
+        EXPECT_EQ(page.rbPdf->isEnabled(), !rule.disk) << form;
         if (rule.coupleCaption) {
             EXPECT_EQ(page.cbOnePerHusbandAndWife->text(), QString::fromUtf8(rule.coupleCaption)) << form;
         }
@@ -113,6 +116,29 @@ TEST_P(InterestFilePrintTest, TheRuleTableReachesEveryOutputForm)
     page.StartingLabelEdit->setValue(25);
     page.rbLaser2Up->setChecked(true);
     EXPECT_EQ(page.StartingLabelEdit->value(), 20);
+}
+
+// "PDF file": the file is asked for under the output form's name and named in the status panel;
+// a cancelled choice writes nothing and leaves the status idle.
+TEST_P(InterestFilePrintTest, APdfFileIsAskedForAndNamedInTheStatus)
+{
+    const qel::test::TempFolder folder;
+    chooseForm(ifVisitationForms);
+    page.rbVisitAllNames->setChecked(true);
+    page.rbPdf->setChecked(true);
+    prompts.thenChooseSaveFile(std::nullopt);
+    page.Run(request());
+    EXPECT_EQ(page.LastOutcome.kind, PrintOutcome::Kind::Cancelled);
+    EXPECT_EQ(page.PrintStatusPanel->text(), QStringLiteral("  Printing Status"));
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::SaveFile), 1);
+    EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::SaveFile).at(0).start.endsWith(QStringLiteral("/Visitation forms-cards.pdf")));
+
+    const QString pdf = folder.file(QStringLiteral("cards.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    page.Run(request());
+    EXPECT_EQ(page.LastOutcome.kind, PrintOutcome::Kind::Delivered) << page.LastOutcome.message.toStdString();
+    EXPECT_TRUE(qel::test::readFile(pdf).startsWith("%PDF-"));
+    EXPECT_EQ(page.PrintStatusPanel->text(), QStringLiteral("  Saved to cards.pdf"));
 }
 
 TEST_P(InterestFilePrintTest, FieldBoxesFollowTheSelectionMode)

@@ -11,7 +11,7 @@
 #include "widgets/RecordNavigator.h"
 #include "widgets/EntryWidgets.h"
 #include "platform/ui/ErrorBox.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/CaseValidator.h"
@@ -125,8 +125,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     DBNavigator1 = named(new RecordNavigator(this), "DBNavigator1");
     DBNavigator1->setVisibleButtons({RecordNavigator::nbEdit, RecordNavigator::nbPost, RecordNavigator::nbCancel});
     DBNavigator1->setTable(tbChildReg_.get());
-    Destination = new OutputDestinationBox(this);
-    Destination->SetDestination(qel::report::Destination::Preview);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
     QPushButton* print = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print registry page"));
     QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
@@ -342,6 +341,6 @@ void TChildRegistryForm::PrintButtonClick()
 {
     if (tbChildReg_->isEditing())
         tbChildReg_->post();
-    Destination->Run(Caption, QStringLiteral("Child Registry Report"), qel::report::PageSetup(),
+    Destination->Run({.caption = Caption, .title = QStringLiteral("Child Registry Report")},
                      [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawSheet(canvas); });
 }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class QComboBox;
 class QLineEdit;
 class RecordNavigator;
@@ -74,7 +74,7 @@ public:
     qel::ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
     RecordNavigator* DBNavigator1 = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/FontCaption.h"
 #include "platform/ui/InchEdit.h"
@@ -97,7 +97,8 @@ TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
         box->setReadOnly(true);
         box->setMinimumWidth(240);
     }
-    Destination = new OutputDestinationBox(this);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination->Choose(DestinationGroup::Choice::Printer);
 
     auto* feed = new QFormLayout;
     feed->addRow(QStringLiteral("Feed Position"), FeedPositionCombo);
@@ -156,7 +157,6 @@ TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
     buttons->addWidget(close);
     auto* printing = new QHBoxLayout;
     printing->addWidget(test);
-    printing->addWidget(new QLabel(QStringLiteral("to"), this));
     printing->addWidget(Destination);
     printing->addWidget(printer);
     printing->addStretch(1);
@@ -258,7 +258,7 @@ void TEnvelopeDefinitionForm::PrintTestButtonClick()
 {
     PositionEditsAfterExit();
     const tEnvDef layout = GlobalEnvDef;
-    Destination->Run(Caption, QStringLiteral("Test envelope"), EnvelopePage(layout),
+    Destination->Run({.caption = Caption, .title = QStringLiteral("Test envelope"), .page = EnvelopePage(layout)},
                      [&layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                          DrawTestEnvelope(canvas, layout);
                      });

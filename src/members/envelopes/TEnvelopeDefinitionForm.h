@@ -12,7 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class OutputDestinationBox;
+class DestinationGroup;
 
 namespace qel::ui {
 class InchEdit;
@@ -49,7 +49,7 @@ public:
     QLineEdit* ReturnNameFontEdit = nullptr;
     QLineEdit* ReturnAddressFontEdit = nullptr;
     QLineEdit* DeliveryFontEdit = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,7 +6,7 @@
 #include "members/envelopes/NameOptionsBox.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
 #include "platform/ui/ErrorBox.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -64,11 +64,12 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
 
     RetAddCombo = named(new QComboBox(this), "RetAddCombo");
     cbPrintReturnAddress = named(new QCheckBox(QStringLiteral("Print return address"), this), "cbPrintReturnAddress");
-    Destination = new OutputDestinationBox(this);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination->Choose(DestinationGroup::Choice::Printer);
     auto* envelope = new QFormLayout;
     envelope->addRow(QStringLiteral("Select return address"), RetAddCombo);
     envelope->addRow(QString(), cbPrintReturnAddress);
-    envelope->addRow(QStringLiteral("Send to"), Destination);
+    envelope->addRow(Destination);
 
     auto* dymo = new QGroupBox(QStringLiteral(" Dymo Printer Info "), this);
     dymoBox_ = dymo;
@@ -242,7 +243,7 @@ void TPrintSingleEnvForm::PrintButtonClick()
     // The layout as last saved, not changes left unsaved in the editor.
     showSettingsProblem(GlobalEnvDef.LoadEnvDef());
     const tEnvDef layout = GlobalEnvDef;
-    const auto result = Destination->Run(Caption, QStringLiteral("Envelope"), EnvelopePage(layout),
+    const auto result = Destination->Run({.caption = Caption, .title = QStringLiteral("Envelope"), .page = EnvelopePage(layout)},
                                          [this, &layout](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                                              ReportPrinter1Print(canvas, layout);
                                          });
@@ -292,9 +293,11 @@ void TPrintSingleEnvForm::PrintDymoLabelButtonClick()
     label.setAddressLabelSize(qint16(LabelSizeCombo->currentIndex()));
     label.setAddressLabelSource(qint16(LabelSourceCombo->currentIndex()));
     const auto size = AddressLabelSize(label.AddressLabelSize());
-    Destination->Run(Caption, QStringLiteral("Address label"), AddressLabelPage(size),
+    Destination->Run({.caption = Caption,
+                      .title = QStringLiteral("Address label"),
+                      .page = AddressLabelPage(size),
+                      .printer = LabelPrinterChoice(label)},
                      [this, size](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                          ReportPrinter2Print(canvas, size);
-                     },
-                     LabelPrinterChoice(label));
+                     });
 }

@@ -18,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class NameOptionsBox;
-class OutputDestinationBox;
+class DestinationGroup;
 namespace qel::db {
 class Connection;
 }
@@ -66,7 +66,7 @@ public:
     QLabel* DymoPrinterLabel = nullptr;
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

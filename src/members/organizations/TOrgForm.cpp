@@ -13,7 +13,7 @@
 #include "members/organizations/TOrgNonTopForm.h"
 #include "widgets/RecordNavigator.h"
 #include "widgets/EntryWidgets.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/db/Query.h"
@@ -39,7 +39,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -113,7 +112,7 @@ TOrgForm::~TOrgForm() = default;
 
 const QFont& TOrgForm::PrintFont() const
 {
-    return printer_->Font();
+    return Column->Printer->Font();
 }
 
 QWidget* TOrgForm::buildEntryPage()
@@ -333,19 +332,21 @@ QWidget* TOrgForm::buildPrintPage()
     ReturnAddCombo = named(new QComboBox(control), "ReturnAddCombo");
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::OutputFormComboChange);
     connect(ReturnAddCombo, &QComboBox::currentIndexChanged, this, &TOrgForm::ReturnAddComboChange);
-    destination_ = new DestinationGroup(control, {.pdf = true, .disk = true});
-    rbPrinter = destination_->rbPrinter;
-    rbScreen = destination_->rbScreen;
-    rbPdf = destination_->rbPdf;
-    rbDisk = destination_->rbDisk;
+    Column = new PrintColumn(page, {.progressName = "ProgressBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .beginName = "PrintButton",
+                                    .beginCaption = QStringLiteral("Begin &printing"),
+                                    .buttons = {.pdf = true, .disk = true}});
+    DestinationGroup* destination = Column->Destination;
+    rbPrinter = destination->rbPrinter;
+    rbScreen = destination->rbScreen;
+    rbPdf = destination->rbPdf;
+    rbDisk = destination->rbDisk;
     cbTopOfFile = named(new QCheckBox(QStringLiteral("Start at top of file"), control), "cbTopOfFile");
     cbTopOfFile->setChecked(true);
-    PrintButton = named(new QPushButton(QStringLiteral("Begin &printing"), control), "PrintButton");
-    AbortPrintingButton = namedButton(control, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
+    PrintButton = Column->Begin;
     QPushButton* help = namedButton(control, QStringLiteral("PrintHelpButton"), QStringLiteral("&Help"));
     connect(PrintButton, &QPushButton::clicked, this, [this] { qel::ui::runShowingErrors(Caption, [this] { PrintButtonClick(); }); });
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TOrgForm::AbortPrintingButtonClick);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(PrintHelp); });
     auto* controlForm = new QFormLayout;
     controlForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
@@ -355,35 +356,26 @@ QWidget* TOrgForm::buildPrintPage()
     controlButtons->addWidget(cbTopOfFile);
     controlButtons->addStretch(1);
     controlButtons->addWidget(PrintButton);
-    controlButtons->addWidget(AbortPrintingButton);
+    controlButtons->addWidget(Column->Abort);
     controlButtons->addWidget(help);
     auto* controlLayout = new QVBoxLayout(control);
     controlLayout->addLayout(controlForm);
-    controlLayout->addWidget(destination_);
+    controlLayout->addWidget(destination);
     controlLayout->addLayout(controlButtons);
 
-    auto* printer = new PrinterFontBox(page);
-    printer_ = printer;
-    PrinterEdit = printer->PrinterEdit;
-    FontEdit = printer->FontEdit;
-
-    const PrintStatusRow statusRow = MakePrintStatusRow(page, "ProgressBar");
-    PrintStatusPanel = statusRow.status;
-    PrintCountPanel = statusRow.count;
-    ProgressBar = statusRow.progress;
-    ProgressBar->setRange(1, 1);
-    QHBoxLayout* status = statusRow.layout;
+    PrintStatusPanel = Column->Status.status;
+    Column->Status.progress->setRange(1, 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(control);
-    right->addWidget(printer);
+    right->addWidget(Column->Printer);
     auto* columns = new QHBoxLayout;
     columns->addWidget(selection, 1);
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(columns);
     layout->addStretch(1);
-    layout->addLayout(status);
+    layout->addLayout(Column->Status.layout);
     return page;
 }
 
@@ -430,8 +422,8 @@ void TOrgForm::FormActivate()
     }
     ReturnAddCombo->setCurrentIndex(ReturnAddCombo->count() > 0 ? 0 : -1);
     ReturnAddComboChange();
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     const SettingsResult loaded = GlobalEnvDef.LoadEnvDef();
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
@@ -557,25 +549,25 @@ void TOrgForm::ReturnAddComboChange()
 
 TOrgForm::Destination TOrgForm::ChosenDestination() const
 {
-    return destination_->Chosen();
+    return Column->Destination->Chosen();
 }
 
 void TOrgForm::SetDestination(Destination destination)
 {
-    destination_->Choose(destination);
+    Column->Destination->Choose(destination);
 }
 
 void TOrgForm::ShowPrinted(int printed, int total)
 {
-    PrintCountPanel->setText(QStringLiteral("  %1").arg(printed));
+    Column->Display().setCountText(QStringLiteral("  %1").arg(printed));
     if (printed % 20 == 0 || printed == total)
-        ProgressBar->setValue(qMin(qMax(1, printed), ProgressBar->maximum()));
+        Column->Display().setProgress(qMax(1, printed));
 }
 
 void TOrgForm::PrintButtonClick()
 {
     const auto form = OutputForm(qMax(0, OutputFormCombo->currentIndex()));
-    PrintCountPanel->setText(QStringLiteral("  0"));
+    Column->Status.count->setText(QStringLiteral("  0"));
     PrintStatusPanel->setText(QStringLiteral("  Gathering information..."));
     std::vector<OrgRow> rows;
     {
@@ -602,8 +594,8 @@ void TOrgForm::PrintButtonClick()
         rows.erase(rows.begin(), rows.begin() + start.StartRow());
     }
     PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
-    ProgressBar->setRange(1, int(rows.size()));
-    ProgressBar->setValue(1);
+    Column->Status.progress->setRange(1, int(rows.size()));
+    Column->Status.progress->setValue(1);
     if (form == ofMailMerge)
         DoMailMerge(rows);
     else
@@ -630,29 +622,13 @@ void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
         return;
     }
     ShowPrinted(int(rows.size()), int(rows.size()));
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgressBar,
-               {qel::report::RunOutcome::Delivered, QString(), int(rows.size()), file});
+    Column->Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), int(rows.size()), file});
 }
 
 void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
 {
-    qel::report::RunOptions options;
-    options.title = QStringLiteral("Organizations Report Preview");
-    options.page.orientation = form == ofEnvelopes ? qel::report::Orientation::Landscape
-                                                   : qel::report::Orientation::Portrait;
-    switch (ChosenDestination()) {
-    case Destination::Printer: options.destination = qel::report::Destination::Printer; break;
-    case Destination::Pdf: {
-        const auto path = qel::ui::prompts().chooseSaveFile(
-            Caption, QDir::home().filePath(QStringLiteral("Organizations.pdf")), QStringLiteral("PDF files (*.pdf)"));
-        if (!path)
-            return;
-        options.destination = qel::report::Destination::PdfFile;
-        options.filePath = *path;
-        break;
-    }
-    default: options.destination = qel::report::Destination::Preview; break;
-    }
+    qel::report::PageSetup page;
+    page.orientation = form == ofEnvelopes ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
 
     // Envelopes: the prompt once, before the run.
     std::optional<ReturnAddress> envelopeReturn;
@@ -673,9 +649,6 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
     for (int line = 0; line < 4; ++line)
         church[size_t(line)] = ReturnAddressLines[size_t(line)].str();
 
-    qel::report::ReportRun run(options);
-    running_ = &run;
-    AbortPrintingButton->setEnabled(true);
     PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
     const int total = int(rows.size());
     const auto body = [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
@@ -705,24 +678,12 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
         case ofMailMerge: break;
         }
+        if (!r.aborted())
+            PrintStatusPanel->setText(QStringLiteral("  Finished."));
     };
-    const qel::report::RunResult result = run.execute(body);
-    running_ = nullptr;
-    AbortPrintingButton->setEnabled(false);
-    if (result.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, result.message);
-    if (!run.aborted())
-        PrintStatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgressBar, result);
-}
-
-void TOrgForm::AbortPrintingButtonClick()
-{
-    if (running_)
-        running_->abort();
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    ProgressBar->setValue(1);
-    AbortPrintingButton->setEnabled(false);
-    PrintButton->setFocus();
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Organizations Report Preview"),
+                 .fileTitle = QStringLiteral("Organizations"),
+                 .page = page},
+                body);
 }

@@ -7,19 +7,17 @@
 #include "members/organizations/OrgOutputs.h"
 #include "members/organizations/OrgSelection.h"
 #include "widgets/DestinationGroup.h"
-#include "platform/report/ReportRun.h"
 
 #include <QDialog>
 #include <QFont>
 
 #include <array>
 
-class PrinterFontBox;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -56,7 +54,6 @@ public:
     void OutputFormComboChange();
     void ReturnAddComboChange();
     void PrintButtonClick();
-    void AbortPrintingButtonClick();
     // Shown when a criterion is touched while "Print all organizations" is ticked; true when it was.
     bool ShowPrintAllMessage();
 
@@ -87,12 +84,9 @@ public:
     QRadioButton* rbDisk = nullptr;
     QCheckBox* cbTopOfFile = nullptr;
     QPushButton* PrintButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
     QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgressBar = nullptr;
+    // The printer, destination, status row, Abort and Begin ("PrintButton").
+    PrintColumn* Column = nullptr;
 
     // Closing saves what was typed into the current organization; a refused save keeps the
     // window open.
@@ -103,7 +97,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DestinationGroup* destination_ = nullptr;
     QWidget* buildEntryPage();
     QWidget* buildCommentsPage();
     QWidget* buildPrintPage();
@@ -117,7 +110,5 @@ private:
     qel::db::Table& organizations_;
     qel::ui::FieldBinder* binder_ = nullptr;
     std::vector<QWidget*> criteria_;
-    PrinterFontBox* printer_ = nullptr;
-    qel::report::ReportRun* running_ = nullptr;
     bool activated_ = false;
 };

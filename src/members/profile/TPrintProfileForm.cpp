@@ -3,12 +3,11 @@
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/ErrorBox.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -32,8 +31,7 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
                                         QStringLiteral("Print personal profile"));
     QPushButton* family = namedButton(this, QStringLiteral("PrintFamilyProfileButton"),
                                       QStringLiteral("Print family profile"));
-    Destination = new OutputDestinationBox(this);
-    Destination->SetDestination(qel::report::Destination::Preview);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
@@ -42,8 +40,6 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* destination = new QFormLayout;
-    destination->addRow(QStringLiteral("Send to"), Destination);
     auto* closing = new QHBoxLayout;
     closing->addWidget(help);
     closing->addStretch(1);
@@ -51,7 +47,7 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(personal);
     layout->addWidget(family);
-    layout->addLayout(destination);
+    layout->addWidget(Destination);
     layout->addLayout(closing);
 }
 
@@ -86,7 +82,7 @@ void TPrintProfileForm::PrintFamilyProfileButtonClick()
 void TPrintProfileForm::run(const QString& title, const std::function<bool(qel::report::ReportCanvas&)>& draw)
 {
     bool found = true;
-    Destination->Run(Caption, title, qel::report::PageSetup(),
+    Destination->Run({.caption = Caption, .title = title},
                      [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { found = draw(canvas); });
     if (!found)
         qel::ui::prompts().warning(Caption, Gone);

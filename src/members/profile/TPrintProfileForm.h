@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class QPushButton;
 
 class TPrintProfileForm : public QDialog {
@@ -26,7 +26,7 @@ public:
     bool DrawPersonalProfile(qel::report::ReportCanvas& canvas);
     bool DrawFamilyProfile(qel::report::ReportCanvas& canvas);
 
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:

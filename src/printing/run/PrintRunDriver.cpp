@@ -20,6 +20,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/ReportRequest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -279,8 +280,18 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
             options.filePath = *file;
             return runReport(options, parms, selection, request, DispatchRoad::Rtf);
         }
-        options.destination = request.destination == PrintDestination::Printer ? qel::report::Destination::Printer
-                                                                                : qel::report::Destination::Preview;
+        if (request.destination == PrintDestination::Pdf) {
+            options.destination = qel::report::Destination::PdfFile;
+            // Offered under the output form's name; "forms/cards" names no folder.
+            const QString name = table_.formName(form).replace(QLatin1Char('/'), QLatin1Char('-'));
+            const auto file = ChooseReportFile(options.destination, table_.caption, name);
+            if (!file)
+                return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
+            options.filePath = *file;
+        } else {
+            options.destination = request.destination == PrintDestination::Printer ? qel::report::Destination::Printer
+                                                                                    : qel::report::Destination::Preview;
+        }
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
@@ -335,6 +346,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     outcome.names = names;
     outcome.aborted = run.aborted() || abortRequested_;
     outcome.message = result.message;
+    outcome.filePath = result.filePath;
     switch (result.outcome) {
     case qel::report::RunOutcome::Delivered: outcome.kind = PrintOutcome::Kind::Delivered; break;
     case qel::report::RunOutcome::Empty: outcome.kind = PrintOutcome::Kind::Empty; break;

@@ -27,8 +27,9 @@ class Connection;
 class Query;
 }
 
-// Where "Begin &Printing" sends a run, as the record stores it.
-enum class PrintDestination { Printer = 0, Screen = 1, Disk = 2 };
+// Where "Begin &Printing" sends a run, as the record stores it; a PDF file is the windows' own
+// choice, which no record keeps.
+enum class PrintDestination { Printer = 0, Screen = 1, Disk = 2, Pdf = 3 };
 
 // Everything one click of "Begin &Printing" prints from.
 struct PrintRequest {
@@ -52,6 +53,7 @@ struct PrintOutcome {
     int names = 0;          // names printed by the last routine
     bool aborted = false;
     QString message;        // of a failure
+    QString filePath{};     // the PDF or RTF file the pages went to
 };
 
 // The callers' parts of a run: the window's dialogs and the output forms that write files.

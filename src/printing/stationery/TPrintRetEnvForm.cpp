@@ -3,7 +3,7 @@
 #include "core/preferences/TPreferencesForm.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ModalShow.h"
@@ -57,7 +57,8 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("&Envelope Preferences"));
     QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"), QStringLiteral("Add/edit return address"));
     Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false);
-    Destination = new OutputDestinationBox(this);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination->Choose(DestinationGroup::Choice::Printer);
     PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
     PrintButton->setDefault(true);
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
@@ -72,7 +73,6 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Select Return Address"), RetAddCombo);
     form->addRow(QStringLiteral("Number of envelopes to print :"), NumToPrintEdit);
-    form->addRow(QStringLiteral("Send to"), Destination);
     auto* middle = new QHBoxLayout;
     middle->addWidget(prefs);
     middle->addWidget(addresses);
@@ -84,6 +84,7 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     buttons->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(Destination);
     layout->addLayout(middle);
     layout->addWidget(Printer);
     layout->addLayout(buttons);
@@ -144,7 +145,7 @@ void TPrintRetEnvForm::PrintEnvelopesClick()
     const ReturnAddress address = ChosenReturnAddress();
     const tEnvDef layout = GlobalEnvDef;
     if (*count > 0)
-        Destination->Run(Caption, QStringLiteral("Return address envelopes"), EnvelopePage(layout),
+        Destination->Run({.caption = Caption, .title = QStringLiteral("Return address envelopes"), .page = EnvelopePage(layout)},
                          [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
                              PrintReturnEnvelopes(canvas, layout, address, *count);
                          });

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
@@ -38,7 +38,7 @@ public:
     QComboBox* RetAddCombo = nullptr;
     QLineEdit* NumToPrintEdit = nullptr;
     PrinterFontBox* Printer = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
 
 protected:

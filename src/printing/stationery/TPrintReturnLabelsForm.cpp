@@ -5,7 +5,7 @@
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "widgets/MarginBox.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/NamedWidget.h"
@@ -109,7 +109,8 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     cbFirstLineBold->setChecked(true);
 
     Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"));
-    Destination = new OutputDestinationBox(this);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination->Choose(DestinationGroup::Choice::Printer);
     PrintingLabel = named(new QLabel(QStringLiteral("Printing..."), this), "PrintingLabel");
     PrintingLabel->hide();
     PrintButton = named(new QPushButton(QStringLiteral("&Print labels"), this), "PrintLabelsButton");
@@ -131,9 +132,6 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     auto* top = new QHBoxLayout;
     top->addWidget(select, 1);
     top->addLayout(right);
-    auto* send = new QHBoxLayout;
-    send->addWidget(new QLabel(QStringLiteral("Send to"), this));
-    send->addWidget(Destination, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addWidget(PrintingLabel);
@@ -143,7 +141,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Printer);
-    layout->addLayout(send);
+    layout->addWidget(Destination);
     layout->addLayout(buttons);
 }
 
@@ -264,7 +262,7 @@ void TPrintReturnLabelsForm::PrintLabelsClick()
     if (!job)
         return;
     PrintingLabel->show();
-    Destination->Run(Caption, QStringLiteral("Return address labels"), qel::report::PageSetup(),
+    Destination->Run({.caption = Caption, .title = QStringLiteral("Return address labels")},
                      [&job](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { PrintReturnLabels(canvas, *job); });
     PrintingLabel->hide();
     PrintButton->setFocus();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -63,7 +63,7 @@ public:
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
     PrinterFontBox* Printer = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QPushButton* PrintButton = nullptr;
 

@@ -5,7 +5,7 @@
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PageSetup.h"
 #include "platform/ui/ErrorBox.h"
@@ -123,8 +123,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
 
     Printer = new PrinterFontBox(this);
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 11));
-    Destination = new OutputDestinationBox(this);
-    Destination->SetDestination(qel::report::Destination::Preview);
+    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
 
     const auto guarded = [this](auto handler) {
         return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };
@@ -138,8 +137,6 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     connect(abortAddressing, &QPushButton::clicked, this, &QDialog::reject);
     connect(abortMessage, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* send = new QFormLayout;
-    send->addRow(QStringLiteral("Send to"), Destination);
     auto* left = new QVBoxLayout;
     left->addLayout(stock);
     left->addWidget(addressing);
@@ -149,7 +146,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(Printer);
-    layout->addLayout(send);
+    layout->addWidget(Destination);
     resize(900, 560);
 
     FillReturnAddressList(*RetAddCombo);
@@ -192,8 +189,10 @@ void TResponseCardsForm::run(Mode mode)
 {
     qel::report::PageSetup page;
     page.orientation = qel::report::Orientation::Landscape;
-    Destination->Run(Caption, mode == Mode::Message ? QStringLiteral("Postcard message") : QStringLiteral("Response cards"),
-                     page, [this, mode](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawCards(canvas, mode); });
+    Destination->Run({.caption = Caption,
+                      .title = mode == Mode::Message ? QStringLiteral("Postcard message") : QStringLiteral("Response cards"),
+                      .page = page},
+                     [this, mode](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawCards(canvas, mode); });
 }
 
 void TResponseCardsForm::PrintMessageClick() { run(Mode::Message); }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -50,7 +50,7 @@ public:
     QTextEdit* MessageMemo = nullptr;
     QSpinBox* MessageCountSpin = nullptr;
     PrinterFontBox* Printer = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QPushButton* AddressButton = nullptr;
 
 protected:

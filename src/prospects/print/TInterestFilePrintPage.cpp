@@ -7,7 +7,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
-#include "widgets/PrintStatusWidgets.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -17,8 +16,8 @@
 #include "core/settings/tEnvDef.h"
 #include "members/envelopes/EnvelopePrinting.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterSetup.h"
 #include "platform/ui/ModalShow.h"
@@ -83,35 +82,24 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     : QWidget(parent), connection_(connection)
 {
     setObjectName(QStringLiteral("PrintInterestsPage"));
+    Column = new PrintColumn(this, {.progressName = "ProgBar",
+                                    .abortCaption = QStringLiteral("Abort printing"),
+                                    .buttons = {.pdf = true, .disk = true}});
+    PrinterBox = Column->Printer;
+    rbScreen = Column->Destination->rbScreen;
+    rbPdf = Column->Destination->rbPdf;
+    rbDisk = Column->Destination->rbDisk;
+    PrintStatusPanel = Column->Status.status;
     auto* grid = new QGridLayout(this);
     grid->addWidget(buildSelectionGroup(), 0, 0);
     grid->addWidget(buildParametersGroup(), 1, 0);
     grid->addWidget(buildOutputGroup(), 0, 1);
-    auto* right = new QVBoxLayout;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
-    right->addWidget(destination);
-    BeginPrintingButton = qel::ui::namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    AbortPrintingButton = qel::ui::namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("Abort printing"));
-    AbortPrintingButton->setEnabled(false);
-    right->addWidget(BeginPrintingButton);
-    right->addWidget(AbortPrintingButton);
-    PrintStatusPanel = named(new QLabel(this), "PrintStatusPanel");
-    PrintCountPanel = named(new QLabel(this), "PrintCountPanel");
-    for (QLabel* panel : {PrintStatusPanel, PrintCountPanel})
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ProgBar = named(new QProgressBar(this), "ProgBar");
-    right->addWidget(PrintStatusPanel);
-    right->addWidget(PrintCountPanel);
-    right->addWidget(ProgBar);
-    right->addStretch();
-    grid->addLayout(right, 1, 1);
+    grid->addLayout(Column->MakeLayout(), 1, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
+    // The column shows the abort; the driver stops the report or the export it is running.
+    connect(Column->Abort, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
 }
 
 TInterestFilePrintPage::~TInterestFilePrintPage() = default;
@@ -188,8 +176,7 @@ QGroupBox* TInterestFilePrintPage::buildParametersGroup()
         layout->addWidget(box, 1 + i / 2, i % 2);
         ++i;
     }
-    PrinterBox = new PrinterFontBox(group);
-    layout->addWidget(PrinterBox, 5, 0, 1, 2);
+    layout->setRowStretch(5, 1);
     return group;
 }
 
@@ -333,10 +320,9 @@ void TInterestFilePrintPage::SetUp()
         RetAddCombo->addItem(GlobalPreferences.ReturnAddresses(address, 0));
     RetAddCombo->setCurrentIndex(0);
     PrintStatusPanel->setText(QStringLiteral(" Printing Status"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    ProgBar->setRange(0, 0);
-    ProgBar->setValue(0);
-    ProgBar->setMaximum(1);
+    Column->Status.count->setText(QStringLiteral(" Idle"));
+    Column->Status.progress->setRange(0, 1);
+    Column->Status.progress->setValue(0);
     PrinterBox->ShowPrinter();
     PrinterBox->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     HeaderEdit->clear();
@@ -420,14 +406,15 @@ void TInterestFilePrintPage::OutputFormComboChange(int index)
     applyRule(cbPrintDate, rule.totalsAndDate);
     if (index == ifAddressEMail)
         EMailSetupCombo->setCurrentIndex(std::clamp<int>(GlobalLocalPreferences.EMailDestination(), 0, 2));
+    QRadioButton* const rbPrinter = Column->Destination->rbPrinter;
     if (rule.disk) {
-        rbPrinter->setEnabled(false);
-        rbScreen->setEnabled(false);
+        for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
+            place->setEnabled(false);
         rbDisk->setEnabled(true);
         rbDisk->setChecked(true);
     } else if (rbDisk->isChecked()) {
-        rbPrinter->setEnabled(true);
-        rbScreen->setEnabled(true);
+        for (QRadioButton* place : {rbPrinter, rbScreen, rbPdf})
+            place->setEnabled(true);
         rbScreen->setChecked(true);
         rbDisk->setEnabled(false);
     }
@@ -524,9 +511,12 @@ PrintRequest TInterestFilePrintPage::Request() const
     const InterestSelection s = Selection();
     r.selection.outputForm = s.outputForm;
     r.selection.firstStep = s.mode;
-    r.destination = rbPrinter->isChecked() ? PrintDestination::Printer
-                  : rbDisk->isChecked()    ? PrintDestination::Disk
-                                           : PrintDestination::Screen;
+    using Choice = DestinationGroup::Choice;
+    const Choice chosen = Column->Destination->Chosen();
+    r.destination = chosen == Choice::Printer ? PrintDestination::Printer
+                  : chosen == Choice::Disk    ? PrintDestination::Disk
+                  : chosen == Choice::Pdf     ? PrintDestination::Pdf
+                                              : PrintDestination::Screen;
     PrintRunChoices& c = r.choices;
     c.headline = HeaderEdit->text().left(50);
     c.printDate = cbPrintDate->isChecked();
@@ -583,7 +573,6 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
 {
     if (running_)
         return;
-    PrintStatusWidgets display(PrintStatusPanel, PrintCountPanel, ProgBar, AbortPrintingButton);
     PrintRunHooks hooks = Hooks;
     if (!hooks.chooseIndividuals)
         hooks.chooseIndividuals = [this]() -> std::optional<QList<qint64>> {
@@ -592,24 +581,26 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
                 return std::nullopt;
             return ParseIndividualIds(chosen);
         };
-    PrintRunDriver driver(connection_, display,
+    PrintRunDriver driver(connection_, Column->Display(),
                           InterestFileRunTable(Selection(), std::max(EMailSetupCombo->currentIndex(), 0), hooks));
     driver.hooks = hooks;
     running_ = &driver;
-    BeginPrintingButton->setEnabled(false);
+    Column->Begin->setEnabled(false);
     const auto restore = qScopeGuard([this] {
         running_ = nullptr;
-        BeginPrintingButton->setEnabled(true);
+        Column->Begin->setEnabled(true);
     });
     // The print-names record plays no part: the interest file's choices are the page's.
     const tPrintParms noParms;
     LastOutcome = driver.BeginPrinting(noParms, request);
     LastDocument = driver.lastDocument();
+    if (LastOutcome.kind == PrintOutcome::Kind::Delivered)
+        Column->Display().showRunEnd(
+            {qel::report::RunOutcome::Delivered, QString(), LastOutcome.pages, LastOutcome.filePath});
 }
 
 void TInterestFilePrintPage::AbortPrintingButtonClick()
 {
     if (running_)
         running_->AbortPrinting();
-    BeginPrintingButton->setFocus();
 }

@@ -16,14 +16,13 @@
 #include <functional>
 #include <memory>
 
+class PrintColumn;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
@@ -78,6 +77,12 @@ public:
     void ShadeEditDblClick();
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
     PrintOutcome LastOutcome;
+    // The printer (PrinterBox), the destination, the status row, Abort and Begin.
+    PrintColumn* Column = nullptr;
+    QRadioButton* rbScreen = nullptr;
+    QRadioButton* rbPdf = nullptr;
+    QRadioButton* rbDisk = nullptr;
+    QLabel* PrintStatusPanel = nullptr;
 
     // Selection group.
     QRadioButton* rbAllNames = nullptr;
@@ -148,15 +153,6 @@ public:
     QLineEdit* ShadeEdit = nullptr;
     // "Mail-merge Definition": the boxes in the order of the file's columns.
     std::array<QCheckBox*, 11> MergeBoxes{};
-    // Destination and run.
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/ModalShow.h"
+#include "widgets/PrintColumn.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestData.h"
@@ -27,7 +28,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace qel::core;
 
@@ -395,6 +398,33 @@ TEST_P(OrgFormTest, TheStartSearchBoxPassesTheListsMovingKeysOn)
     }
     QTest::keyClicks(start.SearchEdit, "org 2");
     EXPECT_EQ(start.StartRow(), 20);
+}
+
+// Abort, clicked while the list prints, stops it before the next organization: the page drawn so
+// far is shown, the status says it was aborted, and Abort is off again.
+TEST_P(OrgFormTest, AbortStopsTheRunningListBeforeTheNextOrganization)
+{
+    form->OutputFormCombo->setCurrentIndex(TOrgForm::ofFullInformation);
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+        shown = std::move(doc);
+    };
+    // The run lets the click through at its first look for an abort.
+    QTimer::singleShot(0, form.get(), [this] {
+        ASSERT_TRUE(form->Column->Abort->isEnabled());
+        form->Column->Abort->click();
+    });
+    form->PrintButtonClick();
+    ASSERT_TRUE(shown);
+    QStringList texts;
+    for (const auto* item : shown->texts(0))
+        texts << item->text;
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.first().startsWith("Organizations Full Information, "));
+    EXPECT_FALSE(texts.join(" ").contains("Acme Supply")) << texts.join(" | ").toStdString();
+    EXPECT_EQ(form->PrintStatusPanel->text(), " Printing Aborted!");
+    EXPECT_FALSE(form->Column->Abort->isEnabled());
+    EXPECT_FALSE(form->Column->CurrentRun());
 }
 
 TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)

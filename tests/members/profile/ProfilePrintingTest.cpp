@@ -1,7 +1,7 @@
 #include "members/profile/ProfileLayout.h"
 #include "members/profile/ProfilePrinting.h"
 #include "members/profile/TPrintProfileForm.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -209,7 +209,7 @@ TEST_P(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
     qel::test::ScriptedPrompts prompts;
     const QString folder = data.systemFolder.path() + QStringLiteral("/");
     TPrintProfileForm form(data.db, john, whites);
-    form.Destination->SetDestination(qel::report::Destination::PdfFile);
+    form.Destination->Choose(DestinationGroup::Choice::Pdf);
     prompts.thenChooseSaveFile(folder + "personal.pdf").thenChooseSaveFile(folder + "family.pdf");
     form.findChild<QPushButton*>("PrintPersonalProfileButton")->click();
     form.findChild<QPushButton*>("PrintFamilyProfileButton")->click();
@@ -219,7 +219,7 @@ TEST_P(ProfileTest, WindowWritesBothProfilesAsPdfFiles)
 
     // A person removed meanwhile: a message, no file.
     TPrintProfileForm gone(data.db, 999, 999);
-    gone.Destination->SetDestination(qel::report::Destination::PdfFile);
+    gone.Destination->Choose(DestinationGroup::Choice::Pdf);
     prompts.thenChooseSaveFile(folder + "gone.pdf");
     gone.PrintPersonalProfileButtonClick();
     EXPECT_FALSE(QFileInfo::exists(folder + "gone.pdf"));
