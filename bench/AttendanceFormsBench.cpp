@@ -6,7 +6,8 @@
 
 #include "attendance/forms/TAttendanceForms.h"
 #include "core/Core.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
@@ -48,13 +49,14 @@ void BM_EveryClassRollBookToPdf(benchmark::State& state)
         form.GroupCombo->setCurrentIndex(int(std::find(FormsGroups.begin(), FormsGroups.end(),
                                                        AttendanceGroup::EverySSClass) - FormsGroups.begin()));
         form.rbRollBook->setChecked(true);
-        form.Destination->SetDestination(qel::report::Destination::PdfFile);
+        form.Destination->Choose(DestinationGroup::Choice::Pdf);
         prompts.thenChooseSaveFile(folder.file(QStringLiteral("roll.pdf")));
         form.PrintButtonClick();
-        if (!form.LastRun || form.LastRun->outcome != qel::report::RunOutcome::Delivered)
+        const auto& run = form.Column->LastRun;
+        if (!run || run->outcome != qel::report::RunOutcome::Delivered)
             state.SkipWithError("the roll book was not delivered");
         else
-            pages = form.LastRun->pages;
+            pages = run->pages;
     }
     rollNames = s.connection.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Individuals\" WHERE \"SS Dept\" <> ''")).toDouble();
     state.counters["pages"] = pages;

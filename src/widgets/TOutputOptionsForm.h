@@ -1,8 +1,8 @@
 #pragma once
 
-// "Output Options": where a printout goes (the printer, the screen preview or a PDF file) and, for
-// the printer, how many copies and whether collated, asked before it is drawn, for the windows
-// that print a list at the press of one button.
+// "Output Options": where a printout goes (the printer, the screen preview, a PDF file and, where
+// offered, an RTF file) and, for the printer, how many copies and whether collated, asked before
+// it is drawn, for the windows that print a list at the press of one button.
 
 #include "platform/report/ReportRun.h"
 
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class QCheckBox;
 class QSpinBox;
 
@@ -19,9 +19,10 @@ class TOutputOptionsForm : public QDialog {
     Q_DISABLE_COPY(TOutputOptionsForm)
 
 public:
-    explicit TOutputOptionsForm(QWidget* parent = nullptr);
+    // `offerRtf` adds the RTF file to the destinations.
+    explicit TOutputOptionsForm(QWidget* parent = nullptr, bool offerRtf = false);
 
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QSpinBox* Copies = nullptr;
     QCheckBox* Collate = nullptr;
 

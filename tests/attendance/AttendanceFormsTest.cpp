@@ -12,9 +12,13 @@
 #include "platform/report/ReportDump.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +46,7 @@ protected:
     std::unique_ptr<TAttendanceForms> openForms()
     {
         auto form = std::make_unique<TAttendanceForms>(db);
-        form->ShowPreview = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             previewed = std::move(document);
             previewTitle = title;
         };
@@ -157,7 +161,7 @@ TEST_P(AttendanceFormsTest, AMissingChoiceWarnsAndAnEmptyItemInformsWithoutPrint
         EXPECT_EQ(prompts.shown().back().kind, Kind::Information);
         EXPECT_EQ(prompts.lastText(), c.noNames);
     }
-    EXPECT_FALSE(form->LastRun.has_value());
+    EXPECT_FALSE(form->Column->LastRun.has_value());
     EXPECT_TRUE(form->PrintButton->isVisibleTo(form.get()));
 }
 
@@ -424,6 +428,36 @@ TEST_P(AttendanceFormsTest, StoppingEndsTheClassLoopBeforeTheNextClass)
     EXPECT_FALSE(dump.contains(QStringLiteral("\"Class Two\"")));
     EXPECT_EQ(canvas.document().pageCount(), 1);
     EXPECT_EQ(dump.count(QStringLiteral("barcode")), 1);
+}
+
+// "PDF file" writes the forms to the file chosen and the status panel names it; a print to the
+// screen leaves no panel behind.
+TEST_P(AttendanceFormsTest, APdfFileIsWrittenAndNamedInTheStatusPanel)
+{
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("forms.pdf"));
+    const auto form = openForms();
+    chooseGroup(*form, AttendanceGroup::AllNames);
+    form->Destination->Choose(DestinationGroup::Choice::Pdf);
+    prompts.thenChooseSaveFile(pdf);
+    form->PrintButtonClick();
+    EXPECT_FALSE(previewed);
+    ASSERT_TRUE(form->Column->LastRun.has_value());
+    EXPECT_EQ(form->Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    const auto asked = prompts.shown(Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.back().start.endsWith(QStringLiteral("AttendanceForms.pdf")));
+    EXPECT_TRUE(form->PrintingLabel->isVisibleTo(form.get()));
+    EXPECT_EQ(form->PrintingLabel->text(), QStringLiteral("  Saved to forms.pdf"));
+    EXPECT_TRUE(form->PrintButton->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+
+    form->Destination->Choose(DestinationGroup::Choice::Screen);
+    EXPECT_FALSE(printed(*form).isEmpty());
+    EXPECT_FALSE(form->PrintingLabel->isVisibleTo(form.get()));
 }
 
 } // namespace

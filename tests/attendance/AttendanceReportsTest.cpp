@@ -13,8 +13,13 @@
 #include "platform/report/ReportRun.h"
 #include "platform/ui/DateEdit.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace qel::core;
@@ -132,7 +137,41 @@ TEST_P(AttendanceReportsTest, TheReportWindowsRefuseAMissingDateOrEvent)
     form.StartDateEdit->setDate(March1);
     form.PrintButtonClick();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("You must specify an Attendance Event!"));
-    EXPECT_FALSE(form.LastRun.has_value());
+    EXPECT_FALSE(form.Column->LastRun.has_value());
+}
+
+// The report goes to the preview, or to the PDF file offered as "VisAttRpt", which the status
+// panel then names.
+TEST_P(AttendanceReportsTest, TheReportWindowsRunToThePreviewOrAPdfFile)
+{
+    TPrintVisitorAttendanceForm form(db);
+    form.FormShow();
+    form.StartDateEdit->setDate(March1);
+    form.EndDateEdit->setDate(March15);
+    form.EventCombo->setEditText(Breakfast);
+    QStringList previews;
+    form.Column->PreviewHandler = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        previews << title + QLatin1Char('\n') + qel::report::dumpDocument(*document);
+    };
+    form.PrintButton->click();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0].startsWith(QStringLiteral("Visitor Attendance Report Preview\n")));
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("Total Visitors:")));
+
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("visitors.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    form.Destination->Choose(DestinationGroup::Choice::Pdf);
+    form.PrintButton->click();
+    EXPECT_EQ(previews.size(), 1);
+    const auto asked = prompts.shown(qel::test::ScriptedPrompts::Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.back().start.endsWith(QStringLiteral("VisAttRpt.pdf")));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(form.Column->Status.status->text(), QStringLiteral("  Saved to visitors.pdf"));
+    EXPECT_FALSE(form.Column->Abort->isEnabled());
 }
 
 TEST_P(AttendanceReportsTest, TheTotalsWindowNamesTheAffiliationAndTakesTheSharedShade)

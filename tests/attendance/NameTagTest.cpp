@@ -470,6 +470,26 @@ TEST_P(NameTagTest, TheBarCodeLabelGoesOnTheSavedStockWithTheMarginsOfTheSizeCho
     qel::test::expectGolden(QStringLiteral("attendance/golden/BarCodeLabels.txt"), dumps);
 }
 
+// With no printer installed the bar code goes to the preview, which prints to a PDF file.
+TEST_P(NameTagTest, WithNoPrinterInstalledTheBarCodeLabelGoesToThePreview)
+{
+    auto form = openWith(settings(0, false, false));
+    ASSERT_TRUE(form->SQLAttIndivInfo().locate({QStringLiteral("Indiv ID Num")}, {patMarys}));
+    qel::report::assumePrinterInstalled(false);
+    const auto printerBack = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
+    qel::ui::ModalShowOverride drive([](QDialog& window) {
+        auto& barCode = dynamic_cast<TPrintBarCodeForm&>(window);
+        barCode.PrintButton->click();
+        return barCode.result();
+    });
+    form->SpeedButton1->click();
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].startsWith(QStringLiteral("Bar code\n")));
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("\"%1\"").arg(patMarys, 5, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_P(NameTagTest, SavingTheBarCodeSettingsKeepsThePrinterSizeAndRoll)
 {
     auto form = openWith(settings(0, false, false));

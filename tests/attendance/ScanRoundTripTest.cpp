@@ -9,6 +9,7 @@
 #include "platform/report/PainterRenderer.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
+#include "widgets/PrintColumn.h"
 #include "support/TempFolder.h"
 
 #include "platform/ui/DateEdit.h"
@@ -115,7 +116,7 @@ TEST_P(ScanRoundTripTest, TheCodeOfAnAttendanceFormMarksItsPerson)
     ASSERT_TRUE(decoderInstalled()) << "zbarimg (package zbar-tools) is missing: run scripts/install-deps.sh";
     TAttendanceForms forms(db);
     std::shared_ptr<const qel::report::ReportDocument> printed;
-    forms.ShowPreview = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+    forms.Column->PreviewHandler = [&printed](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
         printed = std::move(doc);
     };
     forms.FormShow();

@@ -520,11 +520,20 @@ bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::Repor
 {
     qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
     draw(canvas);
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
-        PreviewLabel(std::make_shared<const qel::report::ReportDocument>(canvas.takeDocument()), QStringLiteral("Name tag"));
-    else
-        PrintLabel(canvas.document(), NameTagPrinterChoice(GlobalDymoInfo));
+    sendLabel(std::make_shared<const qel::report::ReportDocument>(canvas.takeDocument()),
+              NameTagPrinterChoice(GlobalDymoInfo), QStringLiteral("Name tag"));
     return true;
+}
+
+void TAttendanceUpdateForm::sendLabel(std::shared_ptr<const qel::report::ReportDocument> label,
+                                      const qel::report::PrinterChoice& printer, const QString& title)
+{
+    using qel::report::Destination;
+    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()
+        || qel::report::reachableDestination(Destination::Printer) != Destination::Printer)
+        PreviewLabel(std::move(label), title);
+    else
+        PrintLabel(*label, printer);
 }
 
 bool TAttendanceUpdateForm::PrintTheNameTag()
@@ -578,7 +587,9 @@ void TAttendanceUpdateForm::SpeedButton1Click()
         return;
     {
         TPrintBarCodeForm barCode(nameLineOf(names_), names_.value(IndivIdField).toInt(), this);
-        barCode.PrintLabel = PrintLabel;
+        barCode.PrintLabel = [this](const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer) {
+            sendLabel(std::make_shared<const qel::report::ReportDocument>(label), printer, QStringLiteral("Bar code"));
+        };
         qel::ui::showModal(barCode);
     }
     UpdatePrinterAndFont();

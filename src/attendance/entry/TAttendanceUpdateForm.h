@@ -188,6 +188,10 @@ private:
     void setFunction(bool mark, bool tag);
     // A tag drawn by `draw` goes to the label printer; refused while the printer has no name.
     bool printTag(const std::function<void(qel::report::ReportCanvas&)>& draw);
+    // A label goes to the label printer, or where none can print it (no label printer named, no
+    // printer installed) to the preview, which prints to a PDF file.
+    void sendLabel(std::shared_ptr<const qel::report::ReportDocument> label, const qel::report::PrinterChoice& printer,
+                   const QString& title);
 
     qel::db::Connection& connection_;
     qel::db::Query names_;

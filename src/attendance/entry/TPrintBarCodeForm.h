@@ -36,7 +36,8 @@ public:
     // label printer has no name.
     void PrintButtonClick();
 
-    // Where the label goes (attendance entry hands on its own).
+    // Where the label goes (attendance entry hands on its own: the label printer, or the preview
+    // where no printer can print it).
     std::function<void(const qel::report::ReportDocument& label, const qel::report::PrinterChoice& printer)> PrintLabel;
 
     QLabel* NTPLabel = nullptr;

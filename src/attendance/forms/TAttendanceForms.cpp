@@ -7,7 +7,7 @@
 #include "core/picklists/TEditMenusForm.h"
 #include "core/preferences/TPreferencesForm.h"
 #include "core/settings/TLocalPreferences.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreviewDialog.h"
@@ -16,7 +16,6 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -86,16 +84,6 @@ std::optional<QString> noNamesText(AttendanceGroup group)
     }
 }
 
-void showMaximisedPreview(std::shared_ptr<const qel::report::ReportDocument> document, const QString& title)
-{
-    qel::report::ReportPreviewDialog preview(std::move(document), title, QApplication::activeWindow());
-    // The whole screen also where no window manager maximises windows.
-    if (const QScreen* screen = preview.screen())
-        preview.setGeometry(screen->availableGeometry());
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    preview.exec();
-}
-
 } // namespace
 
 TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* parent)
@@ -115,8 +103,8 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
         preferences.SetTag(page);
         qel::ui::showModal(preferences);
     };
-    ShowPreview = showMaximisedPreview;
     buildWindow();
+    Column->PreviewHandler = qel::report::showMaximisedPreview;
     FillAffiliationBox(*ChurchAffCombo);
     ShowNoAffiliation(*ChurchAffCombo);
     StartDateEdit->setDate(QDate::currentDate());
@@ -343,14 +331,15 @@ void TAttendanceForms::PrintButtonClick()
     PrintingLabel->show();
     bool selected = false;
     guarded([this, &selected] { selected = SelectNames(); });
+    bool wroteFile = false;
     if (selected && printContinue_) {
         PrintingLabel->setText(QStringLiteral("Printing..."));
-        runReport();
+        wroteFile = runReport();
     }
-    finishPrinting();
+    finishPrinting(wroteFile);
 }
 
-void TAttendanceForms::runReport()
+bool TAttendanceForms::runReport()
 {
     // The forms always print in Times New Roman of 12 points.
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
@@ -363,24 +352,24 @@ void TAttendanceForms::runReport()
         PerformQuery(GroupSelect(connection_, AttendanceGroup::SSClass, ssClass), NamesOrderColumns);
         return names_;
     };
-    hooks.keepGoing = [this] { return running_->keepGoing() && printContinue_; };
+    hooks.keepGoing = [this] { return Column->KeepGoing() && printContinue_; };
     hooks.status = [this](const QString& text) { PrintingLabel->setText(text); };
     hooks.progressRange = [this](int maximum) { ProgressBar->setRange(1, qMax(1, maximum)); };
     hooks.progress = [this](int position) { ProgressBar->setValue(position); };
-    const auto body = [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-        running_ = &run;
-        AbortPrintingButton->setEnabled(true);
-        PrintAttendanceForms(canvas, choices, hooks);
-    };
-    LastRun = OutputDestinationBox::RunTo(Destination->Destination(), Caption, QStringLiteral("Report Preview"),
-                                          QStringLiteral("AttendanceForms"), page, body, std::nullopt, ShowPreview);
-    running_ = nullptr;
+    const qel::report::RunResult result =
+        Column->Run({.caption = Caption,
+                     .title = QStringLiteral("Report Preview"),
+                     .fileTitle = QStringLiteral("AttendanceForms"),
+                     .page = page},
+                    [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                        PrintAttendanceForms(canvas, choices, hooks);
+                    });
+    return printContinue_ && result.outcome == qel::report::RunOutcome::Delivered && !result.filePath.isEmpty();
 }
 
-void TAttendanceForms::finishPrinting()
+void TAttendanceForms::finishPrinting(bool wroteFile)
 {
-    AbortPrintingButton->setEnabled(false);
-    PrintingLabel->hide();
+    PrintingLabel->setVisible(wroteFile);
     PrintButton->show();
     PrintButton->setFocus();
 }
@@ -388,11 +377,6 @@ void TAttendanceForms::finishPrinting()
 void TAttendanceForms::AbortPrintingButtonClick()
 {
     printContinue_ = false;
-    if (running_)
-        running_->abort();
     PrintingLabel->hide();
     PrintButton->show();
-    ProgressBar->setValue(1);
-    AbortPrintingButton->setEnabled(false);
-    PrintButton->setFocus();
 }

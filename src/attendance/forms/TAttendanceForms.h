@@ -9,13 +9,13 @@
 #include "attendance/forms/AttendanceFormsPrint.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
-#include "platform/report/ReportRun.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
+class PrintColumn;
 class PrinterFontBox;
 class QComboBox;
 class QGroupBox;
@@ -43,11 +43,10 @@ public:
     explicit TAttendanceForms(qel::db::Connection& connection, QWidget* parent = nullptr);
     ~TAttendanceForms() override;
 
-    // Replaceable by tests: the pick-list editor, the preferences window on a page, and the
-    // preview of the pages (maximised and modal by default).
+    // Replaceable by tests: the pick-list editor and the preferences window on a page. The
+    // column's preview handler shows the pages maximised and modal.
     std::function<void(int listNumber)> EditPickList;
     std::function<void(int page)> EditPreferences;
-    qel::report::ReportRun::PreviewHandler ShowPreview;
 
     // The set-up each time the window is shown (tests call it directly).
     void FormShow() override;
@@ -63,7 +62,8 @@ public:
     void EditShading();
     // "&Print": the group's names (refusing a missing choice or an empty list), then the pages.
     void PrintButtonClick();
-    // "&Abort printing": the print stops at its next name and before its next class.
+    // "&Abort printing", after the column has stopped the run: the print loops stop at their
+    // next name and before their next class, and "&Print" is back.
     void AbortPrintingButtonClick();
 
     AttendanceGroup CurrentGroup() const;
@@ -72,8 +72,6 @@ public:
     qel::db::Query& SQLResult() { return names_; }
     // How many times a statement was run (the same statement with the same affiliation runs once).
     int StatementsRun() const { return statementsRun_; }
-    // The outcome of the last print that reached the report.
-    std::optional<qel::report::RunResult> LastRun;
 
     QComboBox* GroupCombo = nullptr;
     QLabel* ListLabel = nullptr;
@@ -94,8 +92,11 @@ public:
     QSpinBox* CellsEdit = nullptr;
     QSpinBox* BlankLinesEdit = nullptr;
     QSpinBox* ShadingEdit = nullptr;
+    // The printer, destination, status row, "&Abort printing" and "&Print"; its LastRun is the
+    // outcome of the last print that reached the report.
+    PrintColumn* Column = nullptr;
     PrinterFontBox* Printer = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QPushButton* PrintButton = nullptr;
@@ -113,8 +114,9 @@ private:
     // The group's names into the query; false when the print is refused.
     bool SelectNames();
     bool refuse(const QString& text, bool warning);
-    void runReport();
-    void finishPrinting();
+    // True when the print wrote a file, which the status panel then names.
+    bool runReport();
+    void finishPrinting(bool wroteFile);
 
     qel::db::Connection& connection_;
     qel::db::Query names_;
@@ -124,6 +126,5 @@ private:
     int statementsRun_ = 0;
     // The SS classes chosen when more than one is.
     QStringList classes_;
-    qel::report::ReportRun* running_ = nullptr;
     bool printContinue_ = false;
 };

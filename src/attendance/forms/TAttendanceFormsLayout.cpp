@@ -2,7 +2,7 @@
 #include "attendance/forms/TAttendanceForms.h"
 
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EventWatcher.h"
@@ -122,20 +122,24 @@ void TAttendanceForms::buildWindow()
     for (QWidget* child : RollBookBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setFont(plain);
 
-    Printer = new PrinterFontBox(this);
-    Destination = new OutputDestinationBox(Printer);
-    Destination->SetDestination(qel::report::Destination::Preview);
-    Printer->Grid()->addWidget(Destination, 2, 0);
-
-    PrintingLabel = named(new QLabel(this), "PrintingLabel");
+    Column = new PrintColumn(this, {.progressName = "ProgressBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .beginName = "PrintButton",
+                                    .beginCaption = QStringLiteral("&Print")});
+    Printer = Column->Printer;
+    Destination = Column->Destination;
+    // The status panel shows while a print runs, and after one that wrote a file; the window
+    // counts nothing.
+    PrintingLabel = Column->Status.status;
+    PrintingLabel->setObjectName(QStringLiteral("PrintingLabel"));
     PrintingLabel->hide();
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
+    Column->Status.count->hide();
+    ProgressBar = Column->Status.progress;
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
-    PrintButton = named(new QPushButton(QStringLiteral("&Print"), this), "PrintButton");
+    PrintButton = Column->Begin;
     PrintButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
+    AbortPrintingButton = Column->Abort;
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
@@ -146,9 +150,9 @@ void TAttendanceForms::buildWindow()
     auto* top = new QHBoxLayout;
     top->addWidget(groups, 1);
     top->addLayout(right);
-    auto* status = new QHBoxLayout;
-    status->addWidget(PrintingLabel);
-    status->addWidget(ProgressBar, 1);
+    auto* output = new QHBoxLayout;
+    output->addWidget(Printer, 1);
+    output->addWidget(Destination);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
@@ -157,8 +161,8 @@ void TAttendanceForms::buildWindow()
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(Printer);
-    layout->addLayout(status);
+    layout->addLayout(output);
+    layout->addLayout(Column->Status.layout);
     layout->addLayout(buttons);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/Prompts.h"
 
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -53,18 +52,16 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     AffiliationCombo->setMinimumContentsLength(20);
     (new QVBoxLayout(affiliationBox))->addWidget(AffiliationCombo);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    Destination = new OutputDestinationBox(printer_);
-    Destination->SetDestination(qel::report::Destination::Preview);
-    printer_->Grid()->addWidget(Destination, 2, 0);
-
-    PrintButton = named(new QPushButton(QStringLiteral("&Print report"), this), "PrintButton");
+    Column = new PrintColumn(this, {.beginName = "PrintButton", .beginCaption = QStringLiteral("&Print report")});
+    PrinterEdit = Column->Printer->PrinterEdit;
+    FontEdit = Column->Printer->FontEdit;
+    Destination = Column->Destination;
+    PrintButton = Column->Begin;
     PrintButton->setDefault(true);
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Column->Abort);
     buttons->addStretch(1);
     buttons->addWidget(PrintButton);
     buttons->addWidget(help);
@@ -74,7 +71,9 @@ AttendanceReportForm::AttendanceReportForm(qel::db::Connection& connection, cons
     layout->addWidget(range);
     layout->addWidget(eventBox);
     layout->addWidget(affiliationBox);
-    layout->addWidget(printer_);
+    layout->addWidget(Column->Printer);
+    layout->addWidget(Destination);
+    layout->addLayout(Column->Status.layout);
     layout->addLayout(buttons);
 
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
@@ -94,14 +93,14 @@ void AttendanceReportForm::FormShow()
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     StartDateEdit->setFocus();
 }
 
 const QFont& AttendanceReportForm::PrinterFont() const
 {
-    return printer_->Font();
+    return Column->Printer->Font();
 }
 
 QString AttendanceReportForm::Event() const
@@ -143,9 +142,8 @@ void AttendanceReportForm::PrintButtonClick()
         return;
     report.fontName = PrinterFont().family();
     report.fontSize = PrinterFont().pointSizeF();
-    Destination->SetFileTitle(QStringLiteral("VisAttRpt"));
-    LastRun = Destination->Run(windowTitle(), QStringLiteral("Visitor Attendance Report Preview"), qel::report::PageSetup(),
-                               [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
-                                   DrawDatedCountReport(canvas, report);
-                               });
+    Column->Run({.caption = windowTitle(),
+                 .title = QStringLiteral("Visitor Attendance Report Preview"),
+                 .fileTitle = QStringLiteral("VisAttRpt")},
+                [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawDatedCountReport(canvas, report); });
 }

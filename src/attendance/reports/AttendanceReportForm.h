@@ -1,20 +1,20 @@
 #pragma once
 
 // The window of the visitor attendance and attendance totals reports: a date range, an event and
-// optionally an affiliation, the printer and its font, and where the report goes (printer, screen
-// preview or a PDF file). "&Print report" refuses a missing date or event, then builds the report
-// of the window that derives from this one and sends it.
+// optionally an affiliation, and the print column: the printer and its font, where the report goes
+// (printer, screen preview or a PDF file), the status row and Abort. "&Print report" refuses a
+// missing date or event, then builds the report of the window that derives from this one and
+// sends it.
 
 #include "attendance/reports/DatedCountReport.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <QFont>
 
 #include <optional>
 
-class OutputDestinationBox;
-class PrinterFontBox;
+class DestinationGroup;
+class PrintColumn;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,8 +47,9 @@ public:
 
     // The report of the window's choices, read from the set.
     virtual DatedCountReport BuildReport() = 0;
-    // The outcome of the last "&Print report" that ran the report.
-    std::optional<qel::report::RunResult> LastRun;
+
+    // Its LastRun is the outcome of the last "&Print report" that ran the report.
+    PrintColumn* Column = nullptr;
 
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
@@ -56,7 +57,7 @@ public:
     QComboBox* AffiliationCombo = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
@@ -66,5 +67,4 @@ protected:
 
 private:
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };
