@@ -42,7 +42,7 @@ struct PrintDialogAnswer {
     PrinterChoice printer;
     std::optional<PageRange> pages;
     QString pdfFile;  // "print to file": the pages go to this PDF file instead
-    PrintCopies copies;
+    PrintCopies copies{};
 };
 
 enum class RunOutcome : quint8 {
