@@ -107,8 +107,9 @@ TEST(NameTagLayoutTest, ATwoLineTagIsFittedOnItsWiderLineAndPrintsBothInThatSize
         EXPECT_EQ(textsOf(doc).value(1).second, 44);
         // Each line centred on 1.975.
         for (const auto& item : doc.page(0).items) {
-            if (item.kind == PrimitiveKind::Text)
+            if (item.kind == PrimitiveKind::Text) {
                 EXPECT_DOUBLE_EQ(item.anchor, NameTagFrame::X);
+            }
         }
     }
 }

@@ -25,13 +25,13 @@ Destination reachableDestination(Destination destination);
 
 struct RunOptions {
     Destination destination = Destination::Document;
-    QString filePath;                      // for the PDF, RTF and text files
-    std::optional<PrinterChoice> printer;  // for the printer; the session's choice when not given
-    QString title;                         // print job and preview caption, PDF title
-    PageSetup page;                        // the paper the report starts on
-    std::optional<PageRange> pages;        // printer and PDF file: only these pages
-    bool askPrinter = false;               // printer: the print dialog first (printer, pages, copies)
-    PrintCopies copies;                    // printer: the copies, unless the print dialog chooses
+    QString filePath{};                       // for the PDF, RTF and text files
+    std::optional<PrinterChoice> printer{};   // for the printer; the session's choice when not given
+    QString title{};                          // print job and preview caption, PDF title
+    PageSetup page{};                         // the paper the report starts on
+    std::optional<PageRange> pages{};         // printer and PDF file: only these pages
+    bool askPrinter = false;                  // printer: the print dialog first (printer, pages, copies)
+    PrintCopies copies{};                     // printer: the copies, unless the print dialog chooses
     // A whole PDF file takes each page as it is finished and the page's items are let go, so a
     // long run's memory does not grow with its pages; document() then holds no items.
     bool streamPages = false;

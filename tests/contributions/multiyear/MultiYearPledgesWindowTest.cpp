@@ -122,9 +122,11 @@ TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
     EXPECT_EQ(all.count(QStringLiteral("Building together.")), 2);
     EXPECT_TRUE(all.contains(QStringLiteral("Due by now: ") + money("300.00").toCurrencyText()));
     // The head stands an inch lower than on the 0.5 inch margin (1.610 there).
-    for (const qel::report::Primitive* item : shown->texts(0))
-        if (item->text == QStringLiteral("Pledge Progress as of 7/2/2010"))
+    for (const qel::report::Primitive* item : shown->texts(0)) {
+        if (item->text == QStringLiteral("Pledge Progress as of 7/2/2010")) {
             EXPECT_NEAR(item->y, 2.610, 0.001);
+        }
+    }
     EXPECT_EQ(form->Choices().bottomMargin, 2.0);
     EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
     EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Finished."));
