@@ -104,7 +104,8 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
         s.phone.kinds[size_t(kind++)] = ticked(f, box);
 
     r.criteria = model.CriteriaInForce();
-    r.destination = PrintDestination(std::min<int>(parms.Destination(), 2));
+    // The record keeps a PDF file as the screen: the window says which it is.
+    r.destination = model.PdfChosen() ? PrintDestination::Pdf : PrintDestination(std::min<int>(parms.Destination(), 2));
     if (r.selection.firstStep == FirstStep::IterativeReport) {
         r.iterativeItems = model.IterativeItems;
         r.iterativeHeadlineMode = model.IterativeHeadlineMode;
@@ -154,6 +155,6 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
             if (begin)
                 begin->setEnabled(true);
         });
-        driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms));
+        ShowFileWritten(display, driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms)));
     });
 }

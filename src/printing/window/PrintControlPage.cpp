@@ -217,8 +217,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     auto* middle = new QHBoxLayout;
     auto* destination = qel::ui::named(new QGroupBox(QStringLiteral(" Destination "), page), "DestinationGroup");
     auto* destinationLayout = new QVBoxLayout(destination);
-    for (const QString& name : model_.form().groupButtons(QStringLiteral("Destination")))
-        destinationLayout->addWidget(button(name, destination));
+    for (const char* name : {"rbPrinter", "rbScreen", "rbPdf", "rbDisk"})
+        destinationLayout->addWidget(button(S(name), destination));
     middle->addWidget(destination);
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
