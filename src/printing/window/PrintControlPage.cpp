@@ -26,7 +26,6 @@
 #include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
