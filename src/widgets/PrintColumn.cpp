@@ -17,7 +17,7 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
                     "PrinterBox")),
       Destination(new DestinationGroup(page, parts.buttons)),
       Status(MakePrintStatusRow(page, parts.progressName)),
-      Abort(named(new QPushButton(parts.abortCaption, page), "AbortPrintingButton")),
+      Abort(named(new QPushButton(parts.abortCaption, page), parts.abortName)),
       Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
       display_(Status.status, Status.count, Status.progress, Abort)
 {

@@ -21,6 +21,7 @@ class QVBoxLayout;
 struct PrintColumnParts {
     const char* progressName = "ProgressBar";
     QString abortCaption = QStringLiteral("&Abort Printing");
+    const char* abortName = "AbortPrintingButton";
     const char* beginName = "BeginPrintingButton";
     QString beginCaption = QStringLiteral("Begin &Printing");
     DestinationButtons buttons{.pdf = true, .disk = false};

@@ -2,7 +2,7 @@
 
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
-#include "widgets/PrintStatusWidgets.h"
+#include "widgets/PrintColumn.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
@@ -104,7 +104,8 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
         s.phone.kinds[size_t(kind++)] = ticked(f, box);
 
     r.criteria = model.CriteriaInForce();
-    r.destination = PrintDestination(std::min<int>(parms.Destination(), 2));
+    // The record keeps a PDF file as the screen: the window says which it is.
+    r.destination = model.PdfChosen() ? PrintDestination::Pdf : PrintDestination(std::min<int>(parms.Destination(), 2));
     if (r.selection.firstStep == FirstStep::IterativeReport) {
         r.iterativeItems = model.IterativeItems;
         r.iterativeHeadlineMode = model.IterativeHeadlineMode;
@@ -122,8 +123,7 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
             qel::ui::prompts().error(Caption, error);
             return;
         }
-        PrintStatusWidgets display(window.PrintStatusPanel(), window.PrintCountPanel(), window.ProgBar(),
-                                   window.AbortButton());
+        PrintStatusWidgets& display = window.Column->Display();
         PrintRunDriver driver(connection, display);
         driver.hooks = hooks;
         driver.hooks.sortAndOutputFormCheck = [&model](const PrintRequest&) { return model.SortAndOutputFormCheck(); };
@@ -136,24 +136,16 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
                 return std::nullopt;
             return ids;
         };
-        QPushButton* abort = window.AbortButton();
-        auto* begin = window.findChild<QPushButton*>(QStringLiteral("BeginPrintingButton"));
+        // The column shows the abort and gives Begin the focus; the driver stops its run.
+        QPushButton* begin = window.Column->Begin;
         const QMetaObject::Connection aborting =
-            abort ? QObject::connect(abort, &QPushButton::clicked, abort,
-                                     [&driver, begin] {
-                                         driver.AbortPrinting();
-                                         if (begin)
-                                             begin->setFocus();
-                                     })
-                  : QMetaObject::Connection();
+            QObject::connect(window.Column->Abort, &QPushButton::clicked, window.Column, [&driver] { driver.AbortPrinting(); });
         // The run lets the window's events through: a second click must not start a run inside it.
-        if (begin)
-            begin->setEnabled(false);
+        begin->setEnabled(false);
         const auto restore = qScopeGuard([&] {
             QObject::disconnect(aborting);
-            if (begin)
-                begin->setEnabled(true);
+            begin->setEnabled(true);
         });
-        driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms));
+        ShowFileWritten(display, driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms)));
     });
 }

@@ -20,6 +20,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
+#include "widgets/PrintStatusWidgets.h"
 #include "widgets/ReportRequest.h"
 
 #include <QClipboard>
@@ -191,6 +192,12 @@ void PrintRunDriver::AbortPrinting()
     display_.setCountText(QStringLiteral(" Idle"));
     display_.setProgress(0);
     display_.setAbortEnabled(false);
+}
+
+void ShowFileWritten(PrintStatusWidgets& display, const PrintOutcome& outcome)
+{
+    if (outcome.kind == PrintOutcome::Kind::Delivered && !outcome.filePath.isEmpty())
+        display.showRunEnd({qel::report::RunOutcome::Delivered, QString(), outcome.pages, outcome.filePath});
 }
 
 PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)

@@ -20,6 +20,7 @@
 #include <optional>
 
 class PrintRunContext;
+class PrintStatusWidgets;
 class tPrintParms;
 
 namespace qel::db {
@@ -98,6 +99,9 @@ struct EMailDelivery {
 };
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted = false, const EMailDelivery& delivery = {});
+
+// The end of a run that wrote a PDF or RTF file: the status row names the file.
+void ShowFileWritten(PrintStatusWidgets& display, const PrintOutcome& outcome);
 
 // "Begin &Printing" of the print-names window (and of the interest file, with its own table):
 // checks the request, prepares the printer, opens the selection and runs it through the export

@@ -13,7 +13,8 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintRun.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -198,28 +198,11 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     choices->addRow(QStringLiteral("Headline"), lineEdit(QStringLiteral("HeaderEdit"), page, 50));
     left->addLayout(choices);
 
-    auto* printer = qel::ui::named(new QGroupBox(QStringLiteral("Printer"), page), "PrinterGroup");
-    auto* printerGrid = new QGridLayout(printer);
-    QLineEdit* printerEdit = lineEdit(QStringLiteral("PrinterEdit"), printer);
-    printerEdit->setReadOnly(true);
-    QLineEdit* fontEdit = lineEdit(QStringLiteral("FontEdit"), printer);
-    fontEdit->setReadOnly(true);
-    QPushButton* select = push(QStringLiteral("PrinterSelectButton"), QStringLiteral("&Select"), printer);
-    connect(select, &QPushButton::clicked, this, [this] { PrinterSelectButtonClick(); });
-    QPushButton* fonts = push(QStringLiteral("FontSelectButton"), QStringLiteral("&Fonts"), printer);
-    connect(fonts, &QPushButton::clicked, this, [this] { FontSelectButtonClick(); });
-    printerGrid->addWidget(printerEdit, 0, 0);
-    printerGrid->addWidget(select, 0, 1);
-    printerGrid->addWidget(fontEdit, 1, 0);
-    printerGrid->addWidget(fonts, 1, 1);
-    left->addWidget(printer);
+    buildPrintColumn(page);
+    left->addWidget(Column->Printer);
 
     auto* middle = new QHBoxLayout;
-    auto* destination = qel::ui::named(new QGroupBox(QStringLiteral(" Destination "), page), "DestinationGroup");
-    auto* destinationLayout = new QVBoxLayout(destination);
-    for (const QString& name : model_.form().groupButtons(QStringLiteral("Destination")))
-        destinationLayout->addWidget(button(name, destination));
-    middle->addWidget(destination);
+    middle->addWidget(Column->Destination);
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
     for (const char* name : {"cbPrintTotals", "cbPrintDate", "cbUseLabelText", "cbNoAddress", "cbIncludeSpouse",
@@ -235,36 +218,19 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     middle->addLayout(boxes);
     left->addLayout(middle);
 
-    auto* status = new QHBoxLayout;
-    statusPanel_ = qel::ui::named(new QLabel(page), "PrintStatusPanel");
-    countPanel_ = qel::ui::named(new QLabel(page), "PrintCountPanel");
-    for (QLabel* panel : {statusPanel_, countPanel_}) {
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-    }
-    progBar_ = qel::ui::named(new QProgressBar(page), "ProgBar");
-    progBar_->setTextVisible(false);
-    progBar_->setRange(0, 1);
-    status->addWidget(statusPanel_, 2);
-    status->addWidget(countPanel_, 1);
-    left->addLayout(status);
-    left->addWidget(progBar_);
+    left->addLayout(Column->Status.layout);
 
     auto* actions = new QGridLayout;
-    abortButton_ = qel::ui::namedButton(page, QStringLiteral("AbortButton"), QStringLiteral("&Abort Printing"));
-    abortButton_->setEnabled(false);
     QPushButton* save = push(QStringLiteral("SaveParmsButton"), QStringLiteral("Save Pa&rameters"), page);
     connect(save, &QPushButton::clicked, this, [this] { act([this] { SaveParmsButtonClick(); }); });
     QPushButton* macro = push(QStringLiteral("SaveMacroButton"), QStringLiteral("Save as &Macro"), page);
     connect(macro, &QPushButton::clicked, this, [this] { SaveMacroButtonClick(); });
-    QPushButton* begin = push(QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"), page);
-    connect(begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrinting(*this, model_); }); });
     QPushButton* close = push(QStringLiteral("PrintControlCloseButton"), QStringLiteral("&Close"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     QPushButton* help = push(QStringLiteral("PrintControlHelpButton"), QStringLiteral("&Help"), page);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(model_.HelpContext()); });
-    actions->addWidget(begin, 0, 0);
-    actions->addWidget(abortButton_, 0, 1);
+    actions->addWidget(Column->Begin, 0, 0);
+    actions->addWidget(Column->Abort, 0, 1);
     actions->addWidget(save, 1, 0);
     actions->addWidget(macro, 1, 1);
     actions->addWidget(help, 2, 0);

@@ -118,8 +118,9 @@ void PrintNamesModel::addControls()
     f.addEdit(QStringLiteral("PrinterEdit"));
     f.addEdit(QStringLiteral("FontEdit"));
 
-    f.addRadioGroup(QStringLiteral("Destination"), list({"rbPrinter", "rbScreen", "rbDisk"}),
-                    list({"Printer", "Screen", "Disk"}));
+    // In the order of the run's destinations; the record keeps the first three (see FormToPrintParms).
+    f.addRadioGroup(QStringLiteral("Destination"), list({"rbPrinter", "rbScreen", "rbDisk", "rbPdf"}),
+                    list({"Printer", "Screen", "Disk", "PDF file"}));
     for (const auto& [name, caption] : {std::pair{"cbPrintTotals", "Print Totals"},
                                         {"cbPrintDate", "Print Today's Date"},
                                         {"cbUseLabelText", "Use Label field info if available"},
@@ -583,19 +584,16 @@ bool PrintNamesModel::showCoupleBox(int outputForm)
 
 void PrintNamesModel::applyDestinationRule(DestinationRule rule)
 {
-    const QString printer = QStringLiteral("rbPrinter"), screen = QStringLiteral("rbScreen"),
-                  disk = QStringLiteral("rbDisk");
+    const QString disk = QStringLiteral("rbDisk");
     const QString destination = QStringLiteral("Destination");
     const auto noDisk = [&] {
         if (form_.checked(disk))
             forceChoice(destination, 0);
-        form_.setEnabled(printer, true);
-        form_.setEnabled(screen, true);
+        enableReportDestinations(true);
         form_.setEnabled(disk, false);
     };
     const auto diskOnly = [&] {
-        form_.setEnabled(printer, false);
-        form_.setEnabled(screen, false);
+        enableReportDestinations(false);
         form_.setEnabled(disk, true);
         forceChoice(destination, 2);
     };
@@ -604,8 +602,8 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         noDisk();
         break;
     case DestinationRule::All:
-        for (const QString& b : {printer, screen, disk})
-            form_.setEnabled(b, true);
+        enableReportDestinations(true);
+        form_.setEnabled(disk, true);
         break;
     case DestinationRule::DiskOnly:
         diskOnly();
@@ -623,6 +621,13 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         break;
     }
     }
+}
+
+void PrintNamesModel::enableReportDestinations(bool enabled)
+{
+    // The places a report's pages go; "Disk" is the file-writing forms' own.
+    for (const char* name : {"rbPrinter", "rbScreen", "rbPdf"})
+        form_.setEnabled(S(name), enabled);
 }
 
 void PrintNamesModel::SetFormality()
@@ -730,10 +735,9 @@ void PrintNamesModel::DateToPrintComboChange()
 
 void PrintNamesModel::DirectoryFormatComboChange()
 {
-    const QString printer = QStringLiteral("rbPrinter"), screen = QStringLiteral("rbScreen"),
-                  disk = QStringLiteral("rbDisk"), phones = QStringLiteral("PhoneSetupButton");
-    form_.setEnabled(printer, true);
-    form_.setEnabled(screen, true);
+    const QString screen = QStringLiteral("rbScreen"), disk = QStringLiteral("rbDisk"),
+                  phones = QStringLiteral("PhoneSetupButton");
+    enableReportDestinations(true);
     const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
     // The tab space typed for the format being left stays with that format.
     const std::optional<double> space = qel::ui::ParseInches(form_.editText(QStringLiteral("TabSpaceEdit")));
@@ -755,8 +759,7 @@ void PrintNamesModel::DirectoryFormatComboChange()
         break;
     case 6:
         form_.setControlEnabled(phones, false);
-        form_.setEnabled(printer, false);
-        form_.setEnabled(screen, false);
+        enableReportDestinations(false);
         form_.setEnabled(disk, true);
         form_.setChecked(disk, true);
         break;
@@ -800,6 +803,10 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     for (const RecordRadio& radio : RecordRadios)
         if (const std::optional<int> value = form_.groupValue(S(radio.group)))
             p.record().setByte(radio.offset, quint8(*value));
+    // The record knows the printer, the screen and the disk: a PDF file is kept as the screen,
+    // whose preview also saves one.
+    if (PdfChosen())
+        p.setDestination(1);
     const int dateField = form_.itemIndex(QStringLiteral("DateToPrintCombo"));
     if (dateField >= 0 && dateField <= 9)
         p.setDateField(quint8(dateField));

@@ -82,6 +82,8 @@ public:
     void DirectoryFormatComboChange();
 
     int OutputForm() const { return form_.itemIndex(QStringLiteral("OutputFormCombo")); }
+    // "PDF file" is the chosen destination.
+    bool PdfChosen() const { return form_.checked(QStringLiteral("rbPdf")); }
     int SetupPageIndex() const { return setupPage_; }
     int HelpContext() const { return helpContext_; }
     bool FormalNames() const { return formalNames_; }
@@ -205,6 +207,8 @@ private:
     void addControls();
     void addSelectionControls();
     void applyDestinationRule(DestinationRule rule);
+    // Enables or disables "Printer", "Screen" and "PDF file" together.
+    void enableReportDestinations(bool enabled);
     // A choice of another control that the output form makes (a check box, a combo's item, or the
     // destination), kept with what it held before; see formEffects_.
     void forceChoice(const QString& control, int value);

@@ -1,4 +1,4 @@
-// The print-names window's presets, wizard and macro buttons, its printer and font choice, and
+// The print-names window's presets, wizard and macro buttons, its label printer, and
 // the setup-page controls with handlers of their own: the label printer, the
 // bar-code stock, the rotary copies and the attendance-grid dates.
 #include "printing/window/TPrintNamesForm.h"
@@ -21,7 +21,6 @@
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include <QAbstractButton>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,25 +33,6 @@
 
 using namespace qel::core;
 
-namespace {
-
-// The font FontEdit shows: "name, size pt " and its style words.
-QFont shownFont(const QString& text)
-{
-    QFont font;
-    const int comma = text.lastIndexOf(QStringLiteral(", "));
-    if (comma <= 0)
-        return QFont(QStringLiteral("Times New Roman"), 12);
-    font.setFamily(text.left(comma));
-    const QString rest = text.mid(comma + 2);
-    font.setPointSize(qMax(1, rest.section(QStringLiteral("pt"), 0, 0).trimmed().toInt()));
-    font.setBold(rest.contains(QLatin1String("Bold")));
-    font.setItalic(rest.contains(QLatin1String("Italic")));
-    font.setUnderline(rest.contains(QLatin1String("Underline")));
-    return font;
-}
-
-} // namespace
 
 void TPrintNamesForm::tellAfter(const std::function<std::optional<QString>()>& action)
 {
@@ -152,25 +132,7 @@ QMenu* TPrintNamesForm::buildWizardsMenu()
     return menu;
 }
 
-// ---- printer and font ---------------------------------------------------------------------------
-
-void TPrintNamesForm::PrinterSelectButtonClick()
-{
-    qel::report::choosePrinterForSession(this);
-    model_.form().setText(QStringLiteral("PrinterEdit"), qel::report::currentPrinterText());
-    Refresh();
-}
-
-void TPrintNamesForm::FontSelectButtonClick()
-{
-    const QFont current = shownFont(model_.form().editText(QStringLiteral("FontEdit")));
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, current, this, QStringLiteral("Font"));
-    const QFont& shown = ok ? font : current;
-    act([this, &shown] {
-        model_.ShowFont(shown.family(), shown.pointSize(), shown.bold(), shown.italic(), shown.underline());
-    });
-}
+// ---- label printer -------------------------------------------------------------------------------
 
 void TPrintNamesForm::DymoPrinterSetupButtonClick()
 {

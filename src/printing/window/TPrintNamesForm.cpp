@@ -140,12 +140,17 @@ QLineEdit* TPrintNamesForm::lineEdit(const QString& name, QWidget* parent, int m
     }
     if (capitals)
         e->setValidator(new qel::ui::CaseValidator(qel::ui::CaseValidator::Case::Upper, e));
-    connect(e, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+    bindEdit(e);
+    return e;
+}
+
+void TPrintNamesForm::bindEdit(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, name = edit->objectName()](const QString& text) {
         if (!refreshing_)
             model_.form().setText(name, text);
     });
-    edits_.insert(name, e);
-    return e;
+    edits_.insert(edit->objectName(), edit);
 }
 
 QPushButton* TPrintNamesForm::push(const QString& name, const QString& caption, QWidget* parent)
@@ -189,6 +194,7 @@ void TPrintNamesForm::Refresh()
     }
     for (auto it = others_.cbegin(); it != others_.cend(); ++it)
         it.value()->setEnabled(f.controlEnabled(it.key()));
+    refreshPrintColumn();
     const bool quickList = f.visible(QStringLiteral("QuickListCombo"));
     combos_.value(QStringLiteral("QuickListCombo"))->setVisible(quickList);
     qlCaption_->setVisible(quickList);
@@ -222,9 +228,9 @@ void TPrintNamesForm::FormActivate()
     if (setUpDone_)
         return;
     setUpDone_ = true;
-    statusPanel_->setText(QStringLiteral(" Printing Status"));
-    countPanel_->setText(QStringLiteral(" Idle"));
-    progBar_->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
+    PrintStatusPanel()->setText(QStringLiteral(" Printing Status"));
+    PrintCountPanel()->setText(QStringLiteral(" Idle"));
+    ProgBar()->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
     qel::ui::runShowingErrors(PrintNamesCaption, [this] {
         const QString message = model_.Open();
         if (!message.isEmpty())

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 
+class PrintColumn;
 class QAbstractButton;
 class QComboBox;
 class QFormLayout;
@@ -44,11 +45,13 @@ public:
     // Shows the model's states in the controls.
     void Refresh();
 
-    // The run's status: the print run writes here.
-    QLabel* PrintStatusPanel() const { return statusPanel_; }
-    QLabel* PrintCountPanel() const { return countPanel_; }
-    QProgressBar* ProgBar() const { return progBar_; }
-    QPushButton* AbortButton() const { return abortButton_; }
+    // The printer and font, the destination, the status row, Abort and Begin of the Print Control
+    // page; the print run writes its status there.
+    PrintColumn* Column = nullptr;
+    QLabel* PrintStatusPanel() const;
+    QLabel* PrintCountPanel() const;
+    QProgressBar* ProgBar() const;
+    QPushButton* AbortButton() const;
 
     // "Save Pa&rameters".
     void SaveParmsButtonClick();
@@ -56,9 +59,6 @@ public:
     // "Get macro" and "Save as &Macro".
     void GetMacroButtonClick();
     void SaveMacroButtonClick();
-    // "&Select" and "&Fonts" of the printer group.
-    void PrinterSelectButtonClick();
-    void FontSelectButtonClick();
     // "Dymo printer setup" of the label and bar-code pages: the printer chosen there becomes the
     // label printer; the printer of the other printouts stays, and Cancel changes nothing.
     void DymoPrinterSetupButtonClick();
@@ -97,6 +97,12 @@ private:
     QAbstractButton* button(const QString& name, QWidget* parent);
     QComboBox* combo(const QString& name, QWidget* parent);
     QLineEdit* lineEdit(const QString& name, QWidget* parent, int maxLength = 0, bool capitals = false);
+    // Binds an edit made elsewhere to the model's edit of its name.
+    void bindEdit(QLineEdit* edit);
+    // The print column, bound to the model: the printer and font edits, the destination group
+    // (which shows "Screen" for a "Printer" that is not installed) and Begin.
+    void buildPrintColumn(QWidget* page);
+    void refreshPrintColumn();
     QPushButton* push(const QString& name, const QString& caption, QWidget* parent);
     void act(const std::function<void()>& action);
 
@@ -106,10 +112,6 @@ private:
     bool refreshing_ = false;
     QTabWidget* pages_ = nullptr;
     QStackedWidget* setupNotebook_ = nullptr;
-    QLabel* statusPanel_ = nullptr;
-    QLabel* countPanel_ = nullptr;
-    QProgressBar* progBar_ = nullptr;
-    QPushButton* abortButton_ = nullptr;
     QLabel* qlCaption_ = nullptr;
     QWidget* dymoPanel_ = nullptr;
     QWidget* gridList_ = nullptr;

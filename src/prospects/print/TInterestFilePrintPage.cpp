@@ -594,9 +594,7 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     const tPrintParms noParms;
     LastOutcome = driver.BeginPrinting(noParms, request);
     LastDocument = driver.lastDocument();
-    if (LastOutcome.kind == PrintOutcome::Kind::Delivered)
-        Column->Display().showRunEnd(
-            {qel::report::RunOutcome::Delivered, QString(), LastOutcome.pages, LastOutcome.filePath});
+    ShowFileWritten(Column->Display(), LastOutcome);
 }
 
 void TInterestFilePrintPage::AbortPrintingButtonClick()

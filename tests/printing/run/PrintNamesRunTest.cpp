@@ -95,6 +95,35 @@ TEST_P(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
     EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")), personRow);
 }
 
+// "PDF file": the file is asked for under the output form's name, the list is written there and
+// the status panel names it; the record keeps the screen. A cancelled choice writes nothing.
+TEST_P(PrintNamesRunTest, APdfFileIsAskedForUnderTheFormsNameAndNamedInTheStatus)
+{
+    const qel::test::TempFolder folder;
+    TPrintNamesForm form(db);
+    window = &form;
+    form.show();
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(6);  // "Individual Name Only"
+    control<QAbstractButton>(form, "rbPdf")->click();
+    prompts.thenChooseSaveFile(std::nullopt);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::SaveFile), 1);
+    EXPECT_TRUE(prompts.shown(qel::test::ScriptedPrompts::Kind::SaveFile)
+                    .at(0)
+                    .start.endsWith(QStringLiteral("/Individual Name Only.pdf")));
+    EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Printing Status"));
+
+    const QString pdf = folder.file(QStringLiteral("names.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    control<QAbstractButton>(form, "BeginPrintingButton")->click();
+    EXPECT_EQ(previewed, nullptr);
+    EXPECT_TRUE(qel::test::readFile(pdf).startsWith("%PDF-"));
+    EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Saved to names.pdf"));
+    EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral("  6"));
+    EXPECT_EQ(PrintParms.Destination(), 1);
+    EXPECT_TRUE(control<QAbstractButton>(form, "rbPdf")->isChecked());
+}
+
 TEST_P(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
 {
     TPrintNamesForm form(db);

@@ -98,6 +98,8 @@ TEST_F(PrintNamesModelTest, EachOutputFormShowsItsPageHelpAndDestinations)
         EXPECT_EQ(d.printer, c.enabled.printer);
         EXPECT_EQ(d.screen, c.enabled.screen);
         EXPECT_EQ(d.disk, c.enabled.disk);
+        // "PDF file" goes with the screen: a form that only writes files has neither.
+        EXPECT_EQ(f().enabled(QStringLiteral("rbPdf")), c.enabled.screen);
         EXPECT_EQ(f().checked(QStringLiteral("rbDisk")), c.diskChecked);
         EXPECT_EQ(f().checked(QStringLiteral("rbPrinter")), !c.diskChecked);
     }
@@ -119,15 +121,45 @@ TEST_F(PrintNamesModelTest, DiskGivesWayToPrinterAndDirectoryFormatsDecideTheDis
     const Destinations d = destinationsOf(f());
     EXPECT_FALSE(d.printer);
     EXPECT_FALSE(d.screen);
+    EXPECT_FALSE(f().enabled(QStringLiteral("rbPdf")));
     EXPECT_TRUE(d.disk);
     EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
     // A format that cannot go to disk does not keep the disk of the one before.
     choose(QStringLiteral("DirectoryFormatCombo"), 8);
     EXPECT_FALSE(f().enabled(QStringLiteral("rbDisk")));
     EXPECT_TRUE(f().checked(QStringLiteral("rbScreen")));
+    EXPECT_TRUE(f().enabled(QStringLiteral("rbPdf")));
     choose(QStringLiteral("DirectoryFormatCombo"), 1);
     EXPECT_TRUE(f().enabled(QStringLiteral("rbDisk")));
     EXPECT_TRUE(f().controlEnabled(QStringLiteral("PhoneSetupButton")));
+}
+
+// "PDF file" is kept in the record as the screen, byte for byte; a form that only writes files
+// takes it over and gives it back when it is only passed over.
+TEST_F(PrintNamesModelTest, APdfFileIsKeptAsTheScreenAndComesBackAfterADiskOnlyForm)
+{
+    chooseForm(ofDates);
+    f().click(QStringLiteral("rbScreen"));
+    tPrintParms toScreen;
+    ASSERT_TRUE(model.FormToPrintParms(toScreen));
+    f().click(QStringLiteral("rbPdf"));
+    EXPECT_TRUE(model.PdfChosen());
+    EXPECT_FALSE(f().checked(QStringLiteral("rbScreen")));
+    tPrintParms toPdf;
+    ASSERT_TRUE(model.FormToPrintParms(toPdf));
+    EXPECT_EQ(toPdf.Destination(), 1);
+    EXPECT_EQ(toPdf.record().bytes(), toScreen.record().bytes());
+
+    chooseForm(ofMailMerge);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbDisk")));
+    EXPECT_FALSE(model.PdfChosen());
+    chooseForm(ofZipCodeBreakdown);
+    EXPECT_TRUE(model.PdfChosen());
+
+    // A loaded record shows its screen: the file is the window's choice of the moment.
+    model.PrintParmsToForm(toPdf);
+    EXPECT_TRUE(f().checked(QStringLiteral("rbScreen")));
+    EXPECT_FALSE(model.PdfChosen());
 }
 
 TEST_F(PrintNamesModelTest, AFormOnlyPassedOverLeavesNothingBehind)

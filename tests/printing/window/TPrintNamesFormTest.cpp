@@ -1,7 +1,10 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
+#include "platform/report/PrinterChoice.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -357,4 +361,77 @@ TEST_P(TPrintNamesFormTest, ADialogCriterionsButtonIsEnabledOnceItsBoxIsTicked)
         control<QAbstractButton>(form, c.box)->click();
         EXPECT_FALSE(control<QWidget>(form, c.button)->isEnabled());
     }
+}
+
+// With no printer installed "Printer" is disabled with the reason and the window shows "Screen",
+// while the record keeps "Printer" until the user chooses another place; "PDF file" is offered
+// beside it and goes as the forms that only write files say.
+TEST_P(TPrintNamesFormTest, WithNoPrinterTheScreenStandsInAndTheRecordKeepsThePrinter)
+{
+    qel::report::assumePrinterInstalled(false);
+    const auto installed = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
+    TPrintNamesForm form(db);
+    form.show();
+    auto* printer = control<QRadioButton>(form, "rbPrinter");
+    auto* screen = control<QRadioButton>(form, "rbScreen");
+    auto* pdf = control<QRadioButton>(form, "rbPdf");
+    auto* disk = control<QRadioButton>(form, "rbDisk");
+    const auto savedDestination = [&form] {
+        tPrintParms p;
+        EXPECT_TRUE(form.Model().FormToPrintParms(p));
+        return int(p.Destination());
+    };
+    ASSERT_TRUE(form.Model().form().checked(QStringLiteral("rbPrinter")));  // the default
+    EXPECT_FALSE(printer->isEnabled());
+    EXPECT_EQ(printer->toolTip(), qel::report::noPrinterText());
+    EXPECT_FALSE(printer->isChecked());
+    EXPECT_TRUE(screen->isChecked());
+    EXPECT_EQ(savedDestination(), 0);
+
+    // "Mail-merge" writes a file only; the next form gives the printer back, shown as the screen.
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofMailMerge);
+    EXPECT_TRUE(disk->isChecked());
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_FALSE(pdf->isEnabled());
+    emit control<QComboBox>(form, "OutputFormCombo")->activated(ofNameAddressPhone);
+    EXPECT_FALSE(printer->isEnabled());
+    EXPECT_TRUE(pdf->isEnabled());
+    EXPECT_TRUE(screen->isChecked());
+    EXPECT_EQ(savedDestination(), 0);
+
+    pdf->click();
+    EXPECT_TRUE(pdf->isChecked());
+    EXPECT_TRUE(form.Model().PdfChosen());
+    EXPECT_EQ(savedDestination(), 1);
+    screen->click();
+    EXPECT_TRUE(form.Model().form().checked(QStringLiteral("rbScreen")));
+    EXPECT_EQ(savedDestination(), 1);
+}
+
+// The printer box shows the record's font, its font dialog starts from it, and the font chosen
+// there is what the record keeps.
+TEST_P(TPrintNamesFormTest, ThePrinterBoxShowsAndChoosesTheRecordsFont)
+{
+    TPrintNamesForm form(db);
+    form.show();
+    tPrintParms p;
+    p.SetDefaults();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    form.Model().PrintParmsToForm(p);
+    form.Refresh();
+    EXPECT_EQ(control<QLineEdit>(form, "FontEdit")->text(), QStringLiteral("Arial, 10pt "));
+    std::optional<QFont> offered;
+    form.Column->Printer->ChooseFont = [&offered](const QFont& current) -> std::optional<QFont> {
+        offered = current;
+        return QFont(QStringLiteral("Courier New"), 14);
+    };
+    control<QAbstractButton>(form, "FontSelectButton")->click();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->family(), QStringLiteral("Arial"));
+    EXPECT_EQ(offered->pointSize(), 10);
+    tPrintParms saved;
+    ASSERT_TRUE(form.Model().FormToPrintParms(saved));
+    EXPECT_EQ(saved.FontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(saved.FontSize(), 14);
 }

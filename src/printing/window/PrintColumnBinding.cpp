@@ -1,0 +1,107 @@
+// The print column of the print-names window, bound to the model's controls of the same names:
+// the printer and font, the " Destination " group, the status row, Abort and Begin.
+#include "printing/window/TPrintNamesForm.h"
+
+#include "printing/window/PrintRun.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+// The model's destination group in the order of its values, with the column's choice of each.
+struct DestinationButton {
+    const char* name;
+    DestinationGroup::Choice choice;
+};
+constexpr std::array<DestinationButton, 4> ModelDestinations{{
+    {"rbPrinter", DestinationGroup::Choice::Printer},
+    {"rbScreen", DestinationGroup::Choice::Screen},
+    {"rbDisk", DestinationGroup::Choice::Disk},
+    {"rbPdf", DestinationGroup::Choice::Pdf},
+}};
+
+// The font FontEdit shows: "name, size pt " and its style words.
+QFont shownFont(const QString& text)
+{
+    QFont font;
+    const int comma = text.lastIndexOf(QStringLiteral(", "));
+    if (comma <= 0)
+        return QFont(QStringLiteral("Times New Roman"), 12);
+    font.setFamily(text.left(comma));
+    const QString rest = text.mid(comma + 2);
+    font.setPointSize(qMax(1, rest.section(QStringLiteral("pt"), 0, 0).trimmed().toInt()));
+    font.setBold(rest.contains(QLatin1String("Bold")));
+    font.setItalic(rest.contains(QLatin1String("Italic")));
+    font.setUnderline(rest.contains(QLatin1String("Underline")));
+    return font;
+}
+
+} // namespace
+
+void TPrintNamesForm::buildPrintColumn(QWidget* page)
+{
+    Column = new PrintColumn(page, {.progressName = "ProgBar",
+                                    .abortName = "AbortButton",
+                                    .buttons = {.pdf = true, .disk = true}});
+    // The printer box's own buttons choose; its edits tell the model, which keeps the font.
+    bindEdit(Column->Printer->PrinterEdit);
+    connect(Column->Printer->FontEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!refreshing_)
+            model_.form().setText(QStringLiteral("FontEdit"), text);
+    });
+    // The destinations stand one above the other, beside the window's check boxes.
+    if (auto* row = qobject_cast<QBoxLayout*>(Column->Destination->layout()))
+        row->setDirection(QBoxLayout::TopToBottom);
+    const auto buttons = Column->Destination->findChildren<QRadioButton*>();
+    for (QRadioButton* b : buttons)
+        connect(b, &QAbstractButton::clicked, this,
+                [this, name = b->objectName()] { act([this, &name] { model_.form().click(name); }); });
+    Column->Status.progress->setTextVisible(false);
+    others_.insert(Column->Begin->objectName(), Column->Begin);
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrinting(*this, model_); }); });
+}
+
+void TPrintNamesForm::refreshPrintColumn()
+{
+    const FormState& f = model_.form();
+    // Shown through the box, so that its font dialog starts from the font shown.
+    if (const QString font = f.editText(QStringLiteral("FontEdit")); Column->Printer->FontEdit->text() != font)
+        Column->Printer->SetFont(shownFont(font));
+    DestinationGroup* destination = Column->Destination;
+    for (const DestinationButton& b : ModelDestinations) {
+        const QString name = QString::fromLatin1(b.name);
+        destination->findChild<QRadioButton*>(name)->setEnabled(f.enabled(name));
+    }
+    // Choose, not tick: a "Printer" that is not installed shows "Screen" and is kept as chosen.
+    if (const std::optional<int> value = f.groupValue(QStringLiteral("Destination")))
+        if (destination->SavedChoice() != ModelDestinations.at(size_t(*value)).choice)
+            destination->Choose(ModelDestinations.at(size_t(*value)).choice);
+}
+
+QLabel* TPrintNamesForm::PrintStatusPanel() const
+{
+    return Column->Status.status;
+}
+
+QLabel* TPrintNamesForm::PrintCountPanel() const
+{
+    return Column->Status.count;
+}
+
+QProgressBar* TPrintNamesForm::ProgBar() const
+{
+    return Column->Status.progress;
+}
+
+QPushButton* TPrintNamesForm::AbortButton() const
+{
+    return Column->Abort;
+}
