@@ -140,7 +140,7 @@ struct PrintRunChoices {
     bool printBarCodes = false;      // sign-in sheet of individuals
     int startingLabel = 1;           // 1 to 30
     int labelType = 1;               // 0 2-up, 1 3-up, 2 label printer
-    bool bulkMail = false;           // "Bulk mail prepration": labels presorted for a bulk mailing
+    bool bulkMail = false;           // "Bulk mail preparation": labels presorted for a bulk mailing
 
     // Label printer ("Dymo mailing labels", bar codes on return-address labels).
     int labelSize = 1;               // 0 "3/4  x  2 inches", 1 "1-1/8  x  3-1/2 inches"

@@ -151,7 +151,7 @@ void PrintNamesModel::addControls()
         f.addCombo(S(prefix) + QStringLiteral("LabelSourceCombo"), sources);
         f.addEdit(S(prefix) + QStringLiteral("DymoPrinterNameLabel"));
     }
-    f.addCheckBox(QStringLiteral("cbBulkMail"), QStringLiteral("Bulk mail prepration"));
+    f.addCheckBox(QStringLiteral("cbBulkMail"), QStringLiteral("Bulk mail preparation"));
     f.addEdit(QStringLiteral("FromTopEdit"), QStringLiteral("0.0"));
     f.addEdit(QStringLiteral("FromLeftEdit"), QStringLiteral("0.0"));
     // Postcards.

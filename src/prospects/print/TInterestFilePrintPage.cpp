@@ -205,7 +205,7 @@ QWidget* TInterestFilePrintPage::buildLabelPage()
     auto* start = new QFormLayout;
     start->addRow(QStringLiteral("Start #"), StartingLabelEdit);
     layout->addLayout(start, 3, 0);
-    cbBulkMail = PageCheck(page, "cbBulkMail", QStringLiteral("Bulk mail prepration"));
+    cbBulkMail = PageCheck(page, "cbBulkMail", QStringLiteral("Bulk mail preparation"));
     cbBulkMail->setEnabled(false);
     layout->addWidget(cbBulkMail, 3, 1);
 

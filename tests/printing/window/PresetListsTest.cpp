@@ -24,9 +24,9 @@ struct PresetCase {
     QString headline;
     int sort;
     int formality;               // NameFormalityCombo
-    std::optional<int> dateField;  // the dates criterion, months range of one month
+    std::optional<int> dateField{};  // the dates criterion, months range of one month
     int month = 0;
-    std::optional<int> directoryFormat;
+    std::optional<int> directoryFormat{};
     bool news = false;
     bool bulkMail = false;
     bool diskAllowed = true;
@@ -130,8 +130,9 @@ TEST_F(PresetListsTest, EveryPresetItemSetsTheWindowForItsJob)
             EXPECT_TRUE(checked("cbLastNameInBold"));
             EXPECT_TRUE(checked("cbIncludeEMail"));
             EXPECT_FALSE(checked("cbOverridePhones"));
-            if (*c.directoryFormat == 1 || *c.directoryFormat == 2)
+            if (*c.directoryFormat == 1 || *c.directoryFormat == 2) {
                 EXPECT_EQ(model.DirectoryWithPictures, *c.directoryFormat == 2);
+            }
         } else {
             EXPECT_FALSE(options.criteria.directory.has_value());
         }
