@@ -101,7 +101,7 @@ const QList<QGlyphRun>* PainterRenderer::repeatedText(QPainter& painter, const P
 
 void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, double dpiY)
 {
-    const ReportPage& page = document_.page(pageIndex);
+    const std::vector<Primitive>& items = document_.items(pageIndex, unpacked_);
     painter.save();
     const QTransform base = painter.worldTransform();
     QTransform inches = base;
@@ -122,7 +122,7 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setBrush(Qt::NoBrush);
 
-    for (const Primitive& item : page.items) {
+    for (const Primitive& item : items) {
         switch (item.kind) {
         case PrimitiveKind::Text: {
             useInches(false);

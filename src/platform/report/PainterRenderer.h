@@ -84,6 +84,7 @@ private:
     std::vector<bool> fontReady_;
     const QPaintDevice* textDevice_ = nullptr;
     QHash<std::pair<int, QString>, std::optional<QList<QGlyphRun>>> texts_;
+    std::vector<Primitive> unpacked_;  // the items of the packed page being drawn
 };
 
 // The page layout a device needs for one recorded page.
