@@ -16,8 +16,10 @@ const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<P
 
 std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 {
-    const std::vector<Primitive>& all = page(pageIndex).packed.isEmpty() ? page(pageIndex).items
-                                                                        : items(pageIndex, unpackedTexts_[pageIndex]);
+    const ReportPage& shown = page(pageIndex);
+    if (!shown.packed.isEmpty() && !unpackedTexts_.contains(pageIndex))
+        unpackItems(shown.packed, unpackedTexts_[pageIndex]);
+    const std::vector<Primitive>& all = shown.packed.isEmpty() ? shown.items : unpackedTexts_.at(pageIndex);
     std::vector<const Primitive*> result;
     for (const Primitive& item : all) {
         if (item.kind == PrimitiveKind::Text)

@@ -101,6 +101,12 @@ public:
     // The items of one page in drawing order: in place, or unpacked into `unpacked` when the page
     // was packed. Every back end reads pages through here.
     const std::vector<Primitive>& items(int pageIndex, std::vector<Primitive>& unpacked) const;
+    // The same as a copy (a convenience for tests).
+    std::vector<Primitive> items(int pageIndex) const
+    {
+        std::vector<Primitive> unpacked;
+        return items(pageIndex, unpacked);
+    }
     // The text items of one page, in drawing order (a convenience for tests). A packed page is
     // unpacked for it and stays so.
     std::vector<const Primitive*> texts(int pageIndex) const;

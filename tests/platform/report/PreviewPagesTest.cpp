@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportCanvas.h"
@@ -103,19 +106,44 @@ TEST(PreviewPagesTest, ScrollingThroughThePagesPaintsThePagesComingIntoView)
     EXPECT_EQ(preview.pages().currentPage(), 123);
 }
 
-TEST(PreviewPagesTest, PrintingFromThePreviewPrintsEveryPage)
+// Printing from the preview prints every page, its progress showing in "Report Status"; "Abort
+// printing" stops after the page being printed, with the pages before it kept.
+TEST(PreviewPagesTest, PrintingFromThePreviewPrintsEveryPageUnlessAborted)
 {
-    qel::test::TempFolder folder;
-    ShownPreview preview(longList());
-    preview.showPage(2);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
-    ASSERT_TRUE(preview.dialog.print(printer));
-    QFile file(printer.outputFileName());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
-    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), kPages);
+    struct Case {
+        std::optional<int> abortAt;
+        int printed;
+    };
+    for (const Case c : {Case{std::nullopt, kPages}, Case{5, 5}, Case{1, 1}}) {
+        qel::test::TempFolder folder;
+        ShownPreview preview(longList());
+        preview.showPage(2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+        QStringList shown;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* status = preview.dialog.findChild<QProgressDialog*>(QStringLiteral("PrintStatus"));
+            if (!status)
+                return;
+            const QString text = status->findChild<QLabel*>()->text();
+            if (shown.isEmpty() || shown.back() != text)
+                shown << text;
+            if (c.abortAt && text == QStringLiteral("Printing page %1").arg(*c.abortAt))
+                status->findChild<QPushButton*>()->click();
+        });
+        watcher.start(0);
+        ASSERT_TRUE(preview.dialog.print(printer));
+        watcher.stop();
+        QFile file(printer.outputFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+        EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), c.printed);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.back(), QStringLiteral("Printing page %1").arg(c.printed));
+        EXPECT_EQ(preview.dialog.findChild<QProgressDialog*>(QStringLiteral("PrintStatus")), nullptr);
+    }
 }
 
 // At every zoom the screen shows the page as it is painted on a picture of that resolution: texts
