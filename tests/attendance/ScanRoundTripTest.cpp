@@ -37,6 +37,7 @@ protected:
         PrintStatusDisplay display;
         PrintRunDriver driver(db, display);
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+        driver.hooks.keepDocument = true;
         driver.hooks.chooseIndividuals = [person] { return std::optional<QList<qint64>>(QList<qint64>{person}); };
         r.selection.firstStep = FirstStep::Individuals;
         r.choices = PrintRunChoices::FromPrintParms(parms);

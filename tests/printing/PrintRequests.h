@@ -62,6 +62,7 @@ struct AbortingRun {
     {
         display.driver = &driver;
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+        driver.hooks.keepDocument = true;
     }
     AbortingDisplay display;
     PrintRunDriver driver;

@@ -23,6 +23,7 @@ protected:
         qel::core::GlobalLocalPreferences.setLabelOffsetLeft(0);
         qel::core::GlobalLocalPreferences.setLabelOffsetTop(0);
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+        driver.hooks.keepDocument = true;
     }
 
     // Captions of the user fields that the printouts print: "Ministry", "Skills", "Shirt",

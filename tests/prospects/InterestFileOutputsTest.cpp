@@ -45,6 +45,7 @@ protected:
         QEL_REQUIRE_BACKEND();
         GlobalLocalPreferences.setLineShade(0);
         page.Hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        page.Hooks.keepDocument = true;
         page.SetUp();
         page.rbAllNames->setChecked(true);
 

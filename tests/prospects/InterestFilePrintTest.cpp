@@ -42,6 +42,7 @@ protected:
         GlobalLocalPreferences.setLabelOffsetTop(0);
         GlobalLocalPreferences.setEMailDestination(1);
         page.Hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        page.Hooks.keepDocument = true;
         page.Hooks.setClipboardText = [this](const QString& text) { clipboard << text; };
         page.SetUp();
         page.rbAllNames->setChecked(true);

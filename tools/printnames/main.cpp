@@ -212,6 +212,7 @@ int main(int argc, char** argv)
 
     PrintStatusDisplay display;
     PrintRunDriver driver(connection, display);
+    driver.hooks.keepDocument = true;
     if (!parser.isSet(preview))
         driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
     const PrintOutcome outcome = driver.BeginPrinting(parms, request);

@@ -5,10 +5,10 @@
 
 namespace qel::report {
 
-std::vector<FlowLine> flowLines(const ReportPage& page)
+std::vector<FlowLine> flowLines(const std::vector<Primitive>& items)
 {
     std::vector<const Primitive*> texts;
-    for (const Primitive& item : page.items) {
+    for (const Primitive& item : items) {
         if (item.kind == PrimitiveKind::Text && !item.text.isEmpty())
             texts.push_back(&item);
     }

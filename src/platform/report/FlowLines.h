@@ -14,7 +14,7 @@ struct FlowLine {
     std::vector<const Primitive*> items;
 };
 
-std::vector<FlowLine> flowLines(const ReportPage& page);
+std::vector<FlowLine> flowLines(const std::vector<Primitive>& items);
 
 // Whether `next` continues `previous` directly (the next style run of the same piece of text).
 bool continuesRun(const Primitive& previous, const Primitive& next);

@@ -33,12 +33,20 @@ QPageLayout pageLayoutFor(const PageSetup& setup, const PageOverride& override)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
-PainterRenderer::PainterRenderer(const ReportDocument& document, TextRuns texts)
+PainterRenderer::PainterRenderer(const ReportDocument& document)
     : document_(document)
-    , textRuns_(texts)
     , fonts_(document.fonts().size())
     , fontReady_(document.fonts().size(), false)
 {
+}
+
+void PainterRenderer::setTextZoom(double zoom)
+{
+    if (zoom == textZoom_)
+        return;
+    textZoom_ = zoom;
+    std::fill(fontReady_.begin(), fontReady_.end(), false);
+    texts_.clear();
 }
 
 const QFont& PainterRenderer::deviceFont(int index)
@@ -51,6 +59,8 @@ const QFont& PainterRenderer::deviceFont(int index)
     }
     if (!fontReady_[i]) {
         fonts_[i] = FontResolver::makeFont(document_.font(index));
+        if (textZoom_ != 1.0)
+            fonts_[i].setPointSizeF(fonts_[i].pointSizeF() * textZoom_);
         fontReady_[i] = true;
     }
     return fonts_[i];
@@ -60,7 +70,7 @@ const QList<QGlyphRun>* PainterRenderer::repeatedText(QPainter& painter, const P
 {
     constexpr qsizetype MaxTexts = 4096;
     // Underlines are drawn by the text path only.
-    if (textRuns_ == TextRuns::Plain || document_.font(item.font).underline)
+    if (document_.font(item.font).underline)
         return nullptr;
     if (painter.device() != textDevice_) {
         texts_.clear();
@@ -91,7 +101,7 @@ const QList<QGlyphRun>* PainterRenderer::repeatedText(QPainter& painter, const P
 
 void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, double dpiY)
 {
-    const ReportPage& page = document_.page(pageIndex);
+    const std::vector<Primitive>& items = document_.items(pageIndex, unpacked_);
     painter.save();
     const QTransform base = painter.worldTransform();
     QTransform inches = base;
@@ -112,7 +122,7 @@ void PainterRenderer::renderPage(QPainter& painter, int pageIndex, double dpiX, 
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setBrush(Qt::NoBrush);
 
-    for (const Primitive& item : page.items) {
+    for (const Primitive& item : items) {
         switch (item.kind) {
         case PrimitiveKind::Text: {
             useInches(false);

@@ -46,12 +46,6 @@ struct PrintCopies {
 // The pages of `range` in the order the copies print them.
 std::vector<int> printedPages(int pageCount, const std::optional<PageRange>& range, const PrintCopies& copies);
 
-// How texts are drawn. Repeated lays out a text met before once for the device and draws its
-// glyphs again: that pays on one long-lived device (a PDF file, a printer), where labels and
-// headings come back on every page. Plain draws each text as it comes: a preview paints each page
-// on a picture of its own, where the laid-out glyphs would only be made, kept and thrown away.
-enum class TextRuns : quint8 { Repeated, Plain };
-
 // Told after each page a paged output finishes (done of total); false stops the output there, with
 // the pages done so far kept ("Abort printing" while a long run is painted).
 using PagePainted = std::function<bool(int done, int total)>;
@@ -60,7 +54,11 @@ using PagePainted = std::function<bool(int done, int total)>;
 // through the painter's transform, so the same document can be previewed and then printed.
 class PainterRenderer {
 public:
-    explicit PainterRenderer(const ReportDocument& document, TextRuns texts = TextRuns::Repeated);
+    explicit PainterRenderer(const ReportDocument& document);
+
+    // Texts drawn `zoom` times their size on the device: a preview at another zoom than 100 %
+    // paints on the screen at the screen's resolution, its positions scaled by the zoom.
+    void setTextZoom(double zoom);
 
     // Draws one page with the page's top-left corner at the painter's origin; dpiX and dpiY are
     // the device's dots per inch.
@@ -81,11 +79,12 @@ private:
     const QList<QGlyphRun>* repeatedText(QPainter& painter, const Primitive& item);
 
     const ReportDocument& document_;
-    TextRuns textRuns_;
+    double textZoom_ = 1.0;
     std::vector<QFont> fonts_;
     std::vector<bool> fontReady_;
     const QPaintDevice* textDevice_ = nullptr;
     QHash<std::pair<int, QString>, std::optional<QList<QGlyphRun>>> texts_;
+    std::vector<Primitive> unpacked_;  // the items of the packed page being drawn
 };
 
 // The page layout a device needs for one recorded page.

@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ bool sameSize(const PageSetup& a, const PageSetup& b)
 PreviewPages::PreviewPages(std::shared_ptr<const ReportDocument> document, const PageOverride& override, QWidget* parent)
     : QAbstractScrollArea(parent)
     , document_(std::move(document))
-    , renderer_(*document_, TextRuns::Plain)
+    , renderer_(*document_)
 {
     setObjectName(QStringLiteral("PreviewPages"));
     // The paint event fills what the pages leave of the view, so pixels under a page are set once.
@@ -102,8 +101,6 @@ void PreviewPages::setZoomFactor(double factor)
 {
     const int page = currentPage();
     zoom_ = std::clamp(factor, kMinZoom, kMaxZoom);
-    // Pictures at the old size are of no more use.
-    kept_.clear();
     layOutPages();
     setCurrentPage(page);
     viewport()->update();
@@ -118,42 +115,23 @@ void PreviewPages::fitToWidth()
         setZoomFactor((viewport()->width() - 2 * kGap) / (widest * logicalDpiY()));
 }
 
-QImage PreviewPages::pageImage(int index)
+void PreviewPages::paintPage(QPainter& painter, int index, const QRect& onScreen, const QRect& shown)
 {
-    const auto found = std::find_if(kept_.begin(), kept_.end(), [index](const Kept& kept) { return kept.index == index; });
-    if (found != kept_.end()) {
-        if (found != kept_.begin()) {
-            Kept kept = std::move(*found);
-            kept_.erase(found);
-            kept_.push_front(std::move(kept));
-        }
-        return kept_.front().image;
-    }
-    // Painted in the screen's own pixels; fonts take their size from the picture's resolution.
-    const double scale = devicePixelRatioF();
-    const double dpi = pixelsPerInch() * scale;
-    const QSize size = pageRect(index).size() * scale;
-    // The picture of the page shown longest ago makes room for this one, and its memory is used
-    // again: a fresh picture of a page costs as much to come by as to paint.
-    QImage image;
-    if (int(kept_.size()) >= kKeptPages) {
-        if (kept_.back().image.size() == size)
-            image = std::move(kept_.back().image);
-        kept_.pop_back();
-    }
-    if (image.isNull())
-        image = QImage(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    QPainter painter(&image);
+    // Only the part of the page in view is touched; what the page draws past its paper is cut off,
+    // as the paper cuts it off.
+    const QRect visible = onScreen & shown;
+    painter.fillRect(visible, Qt::white);
+    painter.save();
+    painter.setClipRect(visible);
+    painter.translate(onScreen.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer_.renderPage(painter, index, dpi, dpi);
-    painter.end();
+    // Positions at the zoom; the screen's own resolution stands for 100 %, so texts are made
+    // larger or smaller by the zoom.
+    renderer_.setTextZoom(zoom_);
+    renderer_.renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
+    painter.restore();
     ++painted_;
-    kept_.push_front(Kept{index, image});
-    return image;
 }
 
 void PreviewPages::paintEvent(QPaintEvent* event)
@@ -166,7 +144,6 @@ void PreviewPages::paintEvent(QPaintEvent* event)
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect shown = event->rect().translated(scrolled);
     QRegion background = event->region();
-    int shownPages = 0;
     for (int index = pageAt(shown.top()); index < pageCount(); ++index) {
         const QRect rect = pageRect(index);
         if (rect.top() > shown.bottom())
@@ -174,29 +151,11 @@ void PreviewPages::paintEvent(QPaintEvent* event)
         if (!rect.intersects(shown))
             continue;
         const QRect onScreen = rect.translated(-scrolled);
-        painter.drawImage(onScreen, pageImage(index));
+        paintPage(painter, index, onScreen, event->rect());
         background -= onScreen;
-        lastShown_ = index;
-        ++shownPages;
     }
     for (const QRect& rect : background)
         painter.fillRect(rect, palette().dark());
-    // The page after the view is painted once the view is, so scrolling on finds it ready.
-    if (!aheadPending_ && shownPages < kKeptPages && lastShown_ + 1 < pageCount()) {
-        aheadPending_ = true;
-        QTimer::singleShot(0, this, &PreviewPages::paintAhead);
-    }
-}
-
-void PreviewPages::paintAhead()
-{
-    aheadPending_ = false;
-    const int next = lastShown_ + 1;
-    if (next < pageCount() && std::none_of(kept_.begin(), kept_.end(), [next](const Kept& kept) { return kept.index == next; })) {
-        // Ahead of the view it is the least wanted: it goes first when a page in view needs room.
-        pageImage(next);
-        std::rotate(kept_.begin(), kept_.begin() + 1, kept_.end());
-    }
 }
 
 void PreviewPages::resizeEvent(QResizeEvent* event)
@@ -205,9 +164,10 @@ void PreviewPages::resizeEvent(QResizeEvent* event)
     layOutPages();
 }
 
-void PreviewPages::scrollContentsBy(int, int)
+void PreviewPages::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update();
+    // What stays in view moves along; only the strip that comes into view is painted.
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
     emit currentPageChanged(currentPage());
 }
 

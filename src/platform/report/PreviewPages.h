@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QImage>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -12,15 +10,13 @@
 
 namespace qel::report {
 
-// The pages of a preview, one under the other. A page is painted from the recorded document only
-// when it comes into view (and the one after the view, ahead of the scrolling); at most
-// kKeptPages painted pages are held, the least recently shown going first, so a preview of
-// thousands of pages opens at once and holds no more than a few pictures of them.
+// The pages of a preview, one under the other. Only the part of a page that is in view is painted,
+// from the recorded document straight onto the screen, each time it is shown: a page paints in
+// well under a millisecond, so no pictures of pages are kept, and a preview of thousands of pages
+// opens at once and holds no more than the document.
 class PreviewPages : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int kKeptPages = 8;
-
     PreviewPages(std::shared_ptr<const ReportDocument> document, const PageOverride& override, QWidget* parent = nullptr);
 
     int pageCount() const { return int(tops_.size()); }
@@ -32,9 +28,7 @@ public:
     void setZoomFactor(double factor);
     void fitToWidth();
 
-    // Painted pages held now, and pages painted since the preview opened (a page painted again
-    // after it was let go counts again).
-    int keptPages() const { return int(kept_.size()); }
+    // Pages painted since the preview opened (a page painted again counts again).
     int paintedPages() const { return painted_; }
 
 signals:
@@ -46,17 +40,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct Kept {
-        int index;
-        QImage image;
-    };
-
     double pixelsPerInch() const;
     void layOutPages();
     QRect pageRect(int index) const;  // in the pages' own coordinates (before scrolling)
     int pageAt(int y) const;
-    QImage pageImage(int index);
-    void paintAhead();
+    void paintPage(QPainter& painter, int index, const QRect& onScreen, const QRect& shown);
 
     std::shared_ptr<const ReportDocument> document_;
     PainterRenderer renderer_;
@@ -64,10 +52,7 @@ private:
     std::vector<int> tops_;      // pixels at the zoom
     int contentWidth_ = 0;
     double zoom_ = 1.0;
-    std::deque<Kept> kept_;  // the most recently shown first
     int painted_ = 0;
-    int lastShown_ = -1;
-    bool aheadPending_ = false;
 };
 
 } // namespace qel::report

@@ -61,6 +61,9 @@ public:
     // Finished pages go to `sink` and are released (see ReportDocument::setPageSink); the last
     // one goes when the document is taken.
     void setPageSink(ReportDocument::PageSink sink) { doc_.setPageSink(std::move(sink)); }
+    // Finished pages are packed (see ReportDocument::packFinishedPages); the last one when the
+    // document is taken.
+    void packFinishedPages(int firstPacked) { doc_.packFinishedPages(firstPacked); }
 
     // Page.
     // The paper of the next page, and of the current one while nothing is on it; the margins stay

@@ -1,13 +1,27 @@
 #include "platform/report/ReportDocument.h"
 
+#include "platform/report/PackedItems.h"
 #include "platform/report/PageBufferHeap.h"
 
 namespace qel::report {
 
+const std::vector<Primitive>& ReportDocument::items(int pageIndex, std::vector<Primitive>& unpacked) const
+{
+    const ReportPage& shown = page(pageIndex);
+    if (shown.packed.isEmpty())
+        return shown.items;
+    unpackItems(shown.packed, unpacked);
+    return unpacked;
+}
+
 std::vector<const Primitive*> ReportDocument::texts(int pageIndex) const
 {
+    const ReportPage& shown = page(pageIndex);
+    if (!shown.packed.isEmpty() && !unpackedTexts_.contains(pageIndex))
+        unpackItems(shown.packed, unpackedTexts_[pageIndex]);
+    const std::vector<Primitive>& all = shown.packed.isEmpty() ? shown.items : unpackedTexts_.at(pageIndex);
     std::vector<const Primitive*> result;
-    for (const Primitive& item : page(pageIndex).items) {
+    for (const Primitive& item : all) {
         if (item.kind == PrimitiveKind::Text)
             result.push_back(&item);
     }
@@ -20,7 +34,7 @@ ReportPage& ReportDocument::addPage(const PageSetup& setup)
     // growing each new page a step at a time.
     const size_t room = pages_.empty() ? 0 : pages_.back().items.size();
     finishPages();
-    pages_.push_back(ReportPage{setup, {}});
+    pages_.push_back(ReportPage{setup, {}, {}});
     pages_.back().items.reserve(room);
     return pages_.back();
 }
@@ -57,18 +71,26 @@ int ReportDocument::addVectorDrawing(VectorDrawing drawing)
 
 void ReportDocument::finishPages()
 {
-    if (!sink_)
+    if (!sink_ && !firstPacked_)
         return;
     for (; released_ < pageCount(); ++released_) {
-        sink_(*this, released_);
-        std::vector<Primitive>().swap(pages_[size_t(released_)].items);
+        ReportPage& finished = pages_[size_t(released_)];
+        if (sink_)
+            sink_(*this, released_);
+        else if (released_ >= *firstPacked_)
+            finished.packed = packItems(finished.items);
+        else
+            continue;
+        std::vector<Primitive>().swap(finished.items);
     }
 }
 
 void ReportDocument::clear()
 {
     sink_ = nullptr;
+    firstPacked_.reset();
     released_ = 0;
+    unpackedTexts_.clear();
     pages_.clear();
     fonts_.clear();
     images_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QRectF>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +79,8 @@ struct BarcodeShape {
 struct ReportPage {
     PageSetup setup;
     std::vector<Primitive> items;
+    // A finished page of a long preview: its items packed (PackedItems), `items` then empty.
+    QByteArray packed;
 };
 
 // The device-independent result of drawing a report: pages of primitives plus the fonts,
@@ -94,7 +98,17 @@ public:
     const BarcodeShape& barcode(int index) const { return barcodes_.at(static_cast<size_t>(index)); }
     const std::vector<VectorDrawing>& vectorDrawings() const { return vectorDrawings_; }
 
-    // The text items of one page, in drawing order (a convenience for tests and flow writers).
+    // The items of one page in drawing order: in place, or unpacked into `unpacked` when the page
+    // was packed. Every back end reads pages through here.
+    const std::vector<Primitive>& items(int pageIndex, std::vector<Primitive>& unpacked) const;
+    // The same as a copy (a convenience for tests).
+    std::vector<Primitive> items(int pageIndex) const
+    {
+        std::vector<Primitive> unpacked;
+        return items(pageIndex, unpacked);
+    }
+    // The text items of one page, in drawing order (a convenience for tests). A packed page is
+    // unpacked for it and stays so.
     std::vector<const Primitive*> texts(int pageIndex) const;
 
     // Building, used by the canvas.
@@ -106,8 +120,10 @@ public:
     // stays, so the count and numbers of the pages hold; its items are gone.
     using PageSink = std::function<void(const ReportDocument& document, int pageIndex)>;
     void setPageSink(PageSink sink) { sink_ = std::move(sink); }
+    // A long preview holds every page until it closes: without a sink, pages from `firstPacked`
+    // (0-based) on are packed when they are finished, at a tenth of the memory or less.
+    void packFinishedPages(int firstPacked) { firstPacked_ = firstPacked; }
     void finishPages();
-    bool pagesReleased() const { return released_ > 0; }
     ReportPage& lastPage() { return pages_.back(); }
     int addFont(const ReportFont& font);
     int addImage(const QImage& image);
@@ -123,7 +139,9 @@ private:
     std::vector<BarcodeShape> barcodes_;
     std::vector<VectorDrawing> vectorDrawings_;
     PageSink sink_;
-    int released_ = 0;  // pages handed to the sink, from the first
+    std::optional<int> firstPacked_;
+    int released_ = 0;  // pages handed to the sink or packed, from the first
+    mutable std::map<int, std::vector<Primitive>> unpackedTexts_;  // of texts(), by page
 };
 
 // Lets go of `document`; when that was the last hold on it (a closed preview of thousands of

@@ -70,6 +70,7 @@ QString itemText(const ReportDocument& document, const Primitive& item)
 QString dumpDocument(const ReportDocument& document)
 {
     QStringList lines;
+    std::vector<Primitive> unpacked;
     for (int p = 0; p < document.pageCount(); ++p) {
         const ReportPage& page = document.page(p);
         lines << QStringLiteral("page %1 %2 %3x%4 %5")
@@ -77,7 +78,7 @@ QString dumpDocument(const ReportDocument& document)
                      .arg(page.setup.paperName, inches(page.setup.paperWidth), inches(page.setup.paperHeight),
                           page.setup.orientation == Orientation::Landscape ? QStringLiteral("landscape")
                                                                            : QStringLiteral("portrait"));
-        for (const Primitive& item : page.items)
+        for (const Primitive& item : document.items(p, unpacked))
             lines << QStringLiteral("  ") + itemText(document, item);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
@@ -112,7 +113,23 @@ bool ReportPreviewDialog::print(QPrinter& printer)
 {
     printer.setFullPage(true);
     selectBin(printer, choice_.binName);
-    lastRenderOk_ = PainterRenderer(*document_).renderAll(printer, override_, chosenPageRange(printer)).ok();
+    // Printing thousands of pages takes a while: the page being printed shows, over the preview,
+    // and "Abort printing" stops after it, with the pages before it kept.
+    QProgressDialog status(this);
+    status.setObjectName(QStringLiteral("PrintStatus"));
+    status.setWindowTitle(QStringLiteral("Report Status"));
+    status.setCancelButtonText(QStringLiteral("&Abort printing"));
+    status.setWindowModality(Qt::WindowModal);
+    status.setMinimumDuration(0);
+    status.setAutoReset(false);
+    const PagePainted painted = [&status](int done, int total) {
+        status.setMaximum(total);
+        status.setLabelText(QStringLiteral("Printing page %1").arg(done));
+        status.setValue(done);
+        QCoreApplication::processEvents();
+        return !status.wasCanceled();
+    };
+    lastRenderOk_ = PainterRenderer(*document_).renderAll(printer, override_, chosenPageRange(printer), {}, painted).ok();
     return lastRenderOk_;
 }
 

@@ -31,7 +31,8 @@ public:
     // Opens over the whole screen at 100 % (full size also where no window manager maximises).
     void setMaximisedAtActualSize();
     // What the print button does once its print dialog is answered: the pages the printer's range
-    // chose (all without one) on that printer. The result of the last printing.
+    // chose (all without one) on that printer, with their progress in "Report Status" and its
+    // "Abort printing". The result of the last printing (an aborted one keeps what it printed).
     bool print(QPrinter& printer);
     bool lastRenderOk() const { return lastRenderOk_; }
 

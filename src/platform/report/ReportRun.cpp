@@ -108,6 +108,9 @@ RunResult ReportRun::execute(const Body& body)
     if (options_.streamPages && options_.destination == Destination::PdfFile && !options_.pages) {
         stream.emplace(options_.filePath, options_.title);
         canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
+    } else if (options_.destination == Destination::Preview) {
+        // The preview holds every page until it closes, and paints a page only when it is shown.
+        canvas.packFinishedPages(0);
     }
     try {
         body(canvas, *this);

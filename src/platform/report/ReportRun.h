@@ -96,7 +96,8 @@ public:
     bool aborted() const { return aborted_; }
     bool cancelled() const { return cancelled_; }
 
-    // What the last execute recorded (with streamPages: the pages' paper, not their items).
+    // What the last execute recorded (with streamPages: the pages' paper, not their items; for
+    // the preview: the pages packed, read through ReportDocument::items).
     std::shared_ptr<const ReportDocument> document() const { return document_; }
 
 private:

@@ -39,8 +39,9 @@ QByteArray documentRtf(const ReportDocument& document)
     for (const ReportFont& font : document.fonts())
         if (!text.fonts.contains(font.name))
             text.fonts << font.name;
-    for (const ReportPage& page : document.pages()) {
-        for (const Primitive& item : page.items) {
+    std::vector<Primitive> unpacked;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        for (const Primitive& item : document.items(p, unpacked)) {
             if (item.kind == PrimitiveKind::Text)
                 leftEdge = std::min(leftEdge, item.x);
         }
@@ -59,7 +60,7 @@ QByteArray documentRtf(const ReportDocument& document)
 
     for (int p = 0; p < document.pageCount(); ++p) {
         const size_t firstOfPage = text.paragraphs.size();
-        const std::vector<FlowLine> lines = flowLines(document.page(p));
+        const std::vector<FlowLine> lines = flowLines(document.items(p, unpacked));
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) {
                 for (int blank = blankLinesBetween(lines[i - 1], lines[i]); blank > 0; --blank)

@@ -19,8 +19,9 @@ constexpr double kCharsPerInch = 10.0;
 double leftmostText(const ReportDocument& document)
 {
     double left = std::numeric_limits<double>::max();
-    for (const ReportPage& page : document.pages()) {
-        for (const Primitive& item : page.items) {
+    std::vector<Primitive> unpacked;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        for (const Primitive& item : document.items(p, unpacked)) {
             if (item.kind == PrimitiveKind::Text)
                 left = std::min(left, item.x);
         }
@@ -62,10 +63,11 @@ QString documentText(const ReportDocument& document)
     const double leftEdge = leftmostText(document);
     const QString endOfLine = QStringLiteral("\r\n");
     QString out;
+    std::vector<Primitive> unpacked;
     for (int p = 0; p < document.pageCount(); ++p) {
         if (p > 0)
             out += QLatin1Char('\f');
-        const std::vector<FlowLine> lines = flowLines(document.page(p));
+        const std::vector<FlowLine> lines = flowLines(document.items(p, unpacked));
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) {
                 for (int blank = blankLinesBetween(lines[i - 1], lines[i]); blank > 0; --blank)

@@ -179,7 +179,10 @@ void PrintRunDriver::openSelection(qel::db::Query& query, const SelectionOptions
     OpenSelection(query, table_.statement(connection_, options, today));
 }
 
-PrintRunDriver::~PrintRunDriver() = default;
+PrintRunDriver::~PrintRunDriver()
+{
+    qel::report::letGo(lastDocument_);
+}
 
 void PrintRunDriver::AbortPrinting()
 {
@@ -346,7 +349,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
         drawRun(canvas, r, parms, selection, request, road, names);
     });
-    lastDocument_ = run.document();
+    lastDocument_ = hooks.keepDocument ? run.document() : nullptr;
 
     PrintOutcome outcome;
     outcome.pages = result.pages;

@@ -72,6 +72,9 @@ struct PrintRunHooks {
     qel::report::ReportRun::PrintDialogHandler printDialog;
     // The text put on the clipboard (the system clipboard by default).
     std::function<void(const QString&)> setClipboardText;
+    // Keep the pages of the last report run for lastDocument() (scripted runs read them). Else
+    // the pages go as soon as the run is over: a closed preview's memory goes back at once.
+    bool keepDocument = false;
 };
 
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped
@@ -123,7 +126,7 @@ public:
     void AbortPrinting();
     bool isPrinting() const { return context_ != nullptr; }
 
-    // The pages of the last report run (also of a printer or RTF run).
+    // The pages of the last report run (also of a printer or RTF run), with hooks.keepDocument.
     std::shared_ptr<const qel::report::ReportDocument> lastDocument() const { return lastDocument_; }
 
 private:

@@ -62,7 +62,7 @@ public:
     // "Begin &Printing": the envelope layout is read again and the page's request runs.
     void BeginPrintingButtonClick();
     // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
-    // tell what became of it.
+    // (with Hooks.keepDocument) tell what became of it.
     void Run(const PrintRequest& request);
     void AbortPrintingButtonClick();
 

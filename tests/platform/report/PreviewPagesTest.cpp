@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportCanvas.h"
@@ -76,7 +80,7 @@ TEST(PreviewPagesTest, TheCountAndTheFirstPageShowBeforeTheOtherPagesArePainted)
     EXPECT_LE(preview.pages().paintedPages(), 3);
 }
 
-TEST(PreviewPagesTest, ScrollingThroughEveryPageKeepsOnlyAFewPaintedPages)
+TEST(PreviewPagesTest, ScrollingThroughThePagesPaintsThePagesComingIntoView)
 {
     ShownPreview preview(longList());
     auto* pageBox = preview.dialog.findChild<QSpinBox*>(QStringLiteral("PageNumber"));
@@ -86,17 +90,15 @@ TEST(PreviewPagesTest, ScrollingThroughEveryPageKeepsOnlyAFewPaintedPages)
         EXPECT_EQ(preview.pages().currentPage(), page);
         EXPECT_EQ(pageBox->value(), page);
         EXPECT_GT(inkedPixels(shown), 50) << "page " << page;
-        EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
     }
     EXPECT_GE(preview.pages().paintedPages(), kPages / 7);
 
-    // Zoomed far out many pages are in view at once; still only a few painted pages are held.
+    // Zoomed far out many pages are in view at once, and all of them are painted.
     const int paintedBefore = preview.pages().paintedPages();
     preview.dialog.resize(900, 1600);
     preview.pages().setZoomFactor(0.1);
     preview.showPage(1);
-    EXPECT_GT(preview.pages().paintedPages() - paintedBefore, PreviewPages::kKeptPages);
-    EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
+    EXPECT_GT(preview.pages().paintedPages() - paintedBefore, 8);
 
     // Typing a page number goes there.
     preview.pages().setZoomFactor(1.0);
@@ -104,19 +106,69 @@ TEST(PreviewPagesTest, ScrollingThroughEveryPageKeepsOnlyAFewPaintedPages)
     EXPECT_EQ(preview.pages().currentPage(), 123);
 }
 
-TEST(PreviewPagesTest, PrintingFromThePreviewPrintsEveryPage)
+// Printing from the preview prints every page, its progress showing in "Report Status"; "Abort
+// printing" stops after the page being printed, with the pages before it kept.
+TEST(PreviewPagesTest, PrintingFromThePreviewPrintsEveryPageUnlessAborted)
 {
-    qel::test::TempFolder folder;
-    ShownPreview preview(longList());
-    preview.showPage(2);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
-    ASSERT_TRUE(preview.dialog.print(printer));
-    QFile file(printer.outputFileName());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
-    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), kPages);
-    // Printing painted no pages of the preview.
-    EXPECT_LE(preview.pages().keptPages(), PreviewPages::kKeptPages);
+    struct Case {
+        std::optional<int> abortAt;
+        int printed;
+    };
+    for (const Case c : {Case{std::nullopt, kPages}, Case{5, 5}, Case{1, 1}}) {
+        qel::test::TempFolder folder;
+        ShownPreview preview(longList());
+        preview.showPage(2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+        QStringList shown;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* status = preview.dialog.findChild<QProgressDialog*>(QStringLiteral("PrintStatus"));
+            if (!status)
+                return;
+            const QString text = status->findChild<QLabel*>()->text();
+            if (shown.isEmpty() || shown.back() != text)
+                shown << text;
+            if (c.abortAt && text == QStringLiteral("Printing page %1").arg(*c.abortAt))
+                status->findChild<QPushButton*>()->click();
+        });
+        watcher.start(0);
+        ASSERT_TRUE(preview.dialog.print(printer));
+        watcher.stop();
+        QFile file(printer.outputFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+        EXPECT_EQ(QString::fromLatin1(file.readAll()).count(pageObject), c.printed);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.back(), QStringLiteral("Printing page %1").arg(c.printed));
+        EXPECT_EQ(preview.dialog.findChild<QProgressDialog*>(QStringLiteral("PrintStatus")), nullptr);
+    }
+}
+
+// At every zoom the screen shows the page as it is painted on a picture of that resolution: texts
+// grow and shrink with their positions.
+TEST(PreviewPagesTest, EachZoomShowsThePageAsPaintedAtThatResolution)
+{
+    const auto document = longList();
+    ShownPreview preview(document);
+    for (const double zoom : {1.0, 0.5, 1.5}) {
+        preview.pages().setZoomFactor(zoom);
+        const QImage shown = preview.showPage(2);
+        const QRect page(QPoint(), QSize(qRound(8.5 * preview.pages().logicalDpiY() * zoom), 300));
+        const QPoint at((std::max(shown.width(), page.width() + 24) - page.width()) / 2, 12);
+        const double dpi = preview.pages().logicalDpiY() * zoom;
+        QImage painted(page.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        painted.setDotsPerMeterX(qRound(dpi / 0.0254));
+        painted.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PainterRenderer(*document).renderPage(painter, 1, dpi, dpi);
+        painter.end();
+        const QImage onScreen = shown.copy(QRect(at, page.size()).intersected(shown.rect())).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = painted.copy(QRect(QPoint(), onScreen.size()));
+        EXPECT_GT(inkedPixels(expected), 20) << "zoom " << zoom;
+        EXPECT_EQ(onScreen, expected) << "zoom " << zoom;
+    }
 }

@@ -24,7 +24,7 @@ using qel::report::ReportDocument;
 QStringList barCodesOf(const ReportDocument& doc, int page)
 {
     QStringList data;
-    for (const auto& item : doc.page(page).items)
+    for (const auto& item : doc.items(page))
         if (item.kind == PrimitiveKind::Barcode)
             data << doc.barcode(item.resource).data;
     return data;

@@ -72,7 +72,7 @@ protected:
 int pictureCount(const ReportDocument& doc, int page)
 {
     int count = 0;
-    for (const auto& item : doc.page(page).items)
+    for (const auto& item : doc.items(page))
         count += item.kind == PrimitiveKind::Image;
     return count;
 }
@@ -212,7 +212,8 @@ TEST_P(CardsAndPictorialRunTest, LongNameLinesWrapInsideTheirCell)
     // what follows comes below them. Four lines take the height of three lines of the run's type,
     // so they end where a three-line cell ends (its last baseline at 3.035), above the next row.
     QList<const qel::report::Primitive*> cellTexts;
-    for (const auto& item : doc.page(0).items)
+    const std::vector<qel::report::Primitive> items = doc.items(0);
+    for (const auto& item : items)
         if (item.kind == PrimitiveKind::Text && item.y > 2.5 && item.justify == qel::report::Justify::Center)
             cellTexts << &item;
     QStringList texts;
@@ -307,7 +308,7 @@ TEST_P(CardsAndPictorialRunTest, AFamilyPageOnAHalfSheet)
     const ReportDocument& two = print(chosenRequest(20, QString(), {data.john, jane}));
     ASSERT_EQ(two.pageCount(), 2);
     for (const int page : {0, 1}) {
-        const qel::report::Primitive& number = two.page(page).items.back();
+        const qel::report::Primitive number = two.items(page).back();
         EXPECT_EQ(number.text, QString::number(page + 1));
         EXPECT_EQ(number.justify, qel::report::Justify::Center);
         EXPECT_NEAR(number.y, 8.3, 0.001);

@@ -172,7 +172,7 @@ TEST_P(ChurchDirectoryTest, LandscapeBookletWithPicturesAndANewColumnPerLetter)
 
     int pictureCount = 0;
     for (int p = 0; p < doc.pageCount(); ++p)
-        for (const auto& item : doc.page(p).items)
+        for (const auto& item : doc.items(p))
             pictureCount += item.kind == PrimitiveKind::Image;
     EXPECT_EQ(pictureCount, 1);  // the missing file leaves out the picture, not the entry
     EXPECT_TRUE(PageTexts(doc).contains(QStringLiteral("Smith, ")));

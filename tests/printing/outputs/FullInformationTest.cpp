@@ -35,6 +35,7 @@ protected:
         QEL_REQUIRE_BACKEND();
         parms.SetDefaults();
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        driver.hooks.keepDocument = true;
         GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1, QStringLiteral("Ministry"));
         GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmed"));
         GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser3, QStringLiteral("Shirt"));

@@ -209,7 +209,7 @@ TEST_P(OfficesVisitationTest, RapSheetIsAPagePerPersonWithPictureAndOffices)
     // John, Mary, Pat in name order; John's picture is 2.4 by 1.6 inches.
     int pictures = 0;
     for (int page = 0; page < doc.pageCount(); ++page)
-        for (const auto& item : doc.page(page).items)
+        for (const auto& item : doc.items(page))
             if (item.kind == qel::report::PrimitiveKind::Image) {
                 ++pictures;
                 EXPECT_NEAR(item.width, 2.4, 1e-6);

@@ -31,6 +31,7 @@ protected:
         QEL_REQUIRE_BACKEND();
         parms.SetDefaults();
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
+        driver.hooks.keepDocument = true;
         driver.hooks.setClipboardText = [this](const QString& text) { clipboard = text; };
         GlobalLocalPreferences.setEMailDestination(1);
     }

@@ -94,6 +94,22 @@ TEST_P(PrintRunDriverTest, RefusalsEndTheRunBeforeTheSelection)
     EXPECT_EQ(pageTexts(*previewed, 0).mid(2, 2), (QStringList{"Ana Garcia", "Tim White"}));
 }
 
+// Once the preview is closed nothing holds the run's pages, and their memory goes back; a scripted
+// run that asks to keep them reads them afterwards.
+TEST_P(PrintRunDriverTest, ThePagesGoWhenThePreviewCloses)
+{
+    std::weak_ptr<const ReportDocument> shown;
+    driver.hooks.preview = [&](std::shared_ptr<const ReportDocument> doc, const QString&) { shown = doc; };
+    ASSERT_EQ(driver.BeginPrinting(parms, request(6)).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_EQ(driver.lastDocument(), nullptr);
+
+    driver.hooks.keepDocument = true;
+    ASSERT_EQ(driver.BeginPrinting(parms, request(6)).kind, PrintOutcome::Kind::Delivered);
+    ASSERT_FALSE(shown.expired());
+    EXPECT_EQ(driver.lastDocument(), shown.lock());
+}
+
 TEST_P(PrintRunDriverTest, ExportFormsIgnoreTheDestination)
 {
     PrintRequest r = request(13);
