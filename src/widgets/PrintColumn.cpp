@@ -19,6 +19,7 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
       Status(MakePrintStatusRow(page, parts.progressName)),
       Abort(named(new QPushButton(parts.abortCaption, page), "AbortPrintingButton")),
       Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
+      holdBegin_(parts.holdBegin),
       display_(Status.status, Status.count, Status.progress, Abort)
 {
     Abort->setEnabled(false);
@@ -43,16 +44,34 @@ QVBoxLayout* PrintColumn::MakeLayout(const QList<QWidget*>& boxes, const QList<Q
     return column;
 }
 
+QVBoxLayout* PrintColumn::MakeFoot(const QList<QWidget*>& buttons)
+{
+    auto* foot = new QVBoxLayout;
+    foot->addLayout(Status.layout);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(Abort);
+    row->addWidget(Begin);
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    foot->addLayout(row);
+    return foot;
+}
+
 qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report::ReportRun::Body& body)
 {
     if (PreviewHandler && !request.preview)
         request.preview = PreviewHandler;
     display_.setAbortEnabled(true);
+    if (holdBegin_)
+        Begin->setEnabled(false);
     LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
         current_ = &run;
         const auto forget = qScopeGuard([this] { current_ = nullptr; });
         body(canvas, run);
     });
+    if (holdBegin_)
+        Begin->setEnabled(true);
     display_.setAbortEnabled(false);
     display_.showRunEnd(*LastRun);
     return *LastRun;
@@ -61,6 +80,15 @@ qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report
 bool PrintColumn::KeepGoing() const
 {
     return !current_ || current_->keepGoing();
+}
+
+bool PrintColumn::ShowDelivered(const QString& text)
+{
+    if (!LastRun || LastRun->outcome != qel::report::RunOutcome::Delivered)
+        return false;
+    if (LastRun->filePath.isEmpty())
+        display_.setStatusText(text);
+    return true;
 }
 
 void PrintColumn::AbortClick()

@@ -24,6 +24,9 @@ struct PrintColumnParts {
     QString beginCaption = QStringLiteral("Begin &Printing");
     DestinationButtons buttons{.pdf = true, .disk = false};
     bool fonts = true;  // the printer box offers the printer font
+    // Begin is off while a run lasts: the run lets window events through for Abort, and no second
+    // run may start inside it.
+    bool holdBegin = false;
 };
 
 class PrintColumn : public QObject {
@@ -44,12 +47,18 @@ public:
     // The column as one layout: `boxes` (the window's own, if any) above the printer and the
     // destination, then the status row, then Abort, `buttons` and Begin side by side.
     QVBoxLayout* MakeLayout(const QList<QWidget*>& boxes = {}, const QList<QWidget*>& buttons = {});
+    // The foot of a dialog whose printer and destination stand with its other choices: the status
+    // row, then Abort, Begin and `buttons` (Help, Close) at the right.
+    QVBoxLayout* MakeFoot(const QList<QWidget*>& buttons);
 
     // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
     // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
     qel::report::RunResult Run(ReportRequest request, const qel::report::ReportRun::Body& body);
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
+    // After Run: `text` in the status panel where the pages reached the printer or the screen (a
+    // file's run names its file instead); false where the run delivered nothing.
+    bool ShowDelivered(const QString& text);
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
     std::optional<qel::report::RunResult> LastRun;
@@ -59,6 +68,7 @@ public:
     void AbortClick();
 
 private:
+    bool holdBegin_;
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;
 };

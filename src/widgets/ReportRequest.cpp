@@ -16,6 +16,7 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.page = request.page;
     options.printer = request.printer;
     options.copies = request.copies;
+    options.askPrinter = request.askPrinter && options.destination == Destination::Printer;
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
         const bool pdf = options.destination == Destination::PdfFile;
         const QString name = request.fileTitle.isEmpty() ? request.title : request.fileTitle;

@@ -16,6 +16,7 @@ struct ReportRequest {
     std::optional<qel::report::PrinterChoice> printer{};  // the session's choice when not given
     qel::report::PrintCopies copies{};
     qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
+    bool askPrinter = false;  // the printer: its print dialog first (printer, pages, copies)
 };
 
 // Nothing happens when the file choice is cancelled. Without a printer, "Printer" runs to the preview.

@@ -7,14 +7,17 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -219,24 +222,37 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
         form.rbPrinter->setChecked(true);
         form.BeginPrintingButtonClick();
     }
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Failed);
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Failed);
     EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(printed(), 0);
 
     QString shown;
-    form.Preview = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
         shown = title + QStringLiteral("\n") + qel::report::dumpDocument(*document);
     };
     form.rbScreen->setChecked(true);
     form.BeginPrintingButtonClick();
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
     EXPECT_TRUE(shown.startsWith("Session Information Preview")) << qPrintable(shown);
     EXPECT_TRUE(shown.contains("Total Cash Contributions"));
     EXPECT_TRUE(shown.contains("Total Credit Card Contributions"));
     EXPECT_TRUE(shown.contains("Total Check Contributions"));
     EXPECT_FALSE(shown.contains("Total Receipt Contributions"));
     EXPECT_TRUE(shown.contains("$62.00"));
+    EXPECT_EQ(form.StatusPanel->text(), "  Finished.");
     EXPECT_EQ(printed(), 1);
+
+    // "PDF file" writes the register to the file chosen and names it.
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("register.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    form.Column->Destination->rbPdf->setChecked(true);
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(form.StatusPanel->text(), "  Saved to register.pdf");
 }
 
 QEL_ON_EVERY_BACKEND(DepositRegisterSetTest);

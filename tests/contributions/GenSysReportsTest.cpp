@@ -11,6 +11,7 @@
 #include "AmericanLocale.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
+#include "widgets/PrintColumn.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/AmericanLocale.h"
@@ -108,13 +109,14 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     form.FromEdit->setDate(QDate(2026, 3, 1));
     form.ToEdit->setDate(QDate(2026, 3, 20));
     QStringList previews;
-    form.Preview = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+    form.Column->PreviewHandler = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
         previews << title + QStringLiteral(" ") + qel::report::dumpDocument(*document).section(QLatin1Char('\n'), -2);
     };
     form.BeginPrintingButtonClick();
     EXPECT_EQ(prompts.count(Kind::Information), 1);
-    ASSERT_TRUE(form.LastRun.has_value());
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    ASSERT_TRUE(form.Column->LastRun.has_value());
+    EXPECT_EQ(form.StatePanel->text(), "  Done.");
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
     EXPECT_EQ(form.Totals().PriorTotal.toString(), "40.00");
     EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
 

@@ -3,10 +3,8 @@
 #include "core/backup/BackupInfoRecord.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
@@ -63,36 +61,31 @@ TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWid
     form->addRow(QStringLiteral("Top Margin "), TopMarginEdit);
     form->addRow(QStringLiteral("Bottom Margin "), BottomMarginEdit);
 
-    printer_ = new PrinterFontBox(this);
+    Column = new PrintColumn(this, {.progressName = "ProgressBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .beginName = "BeginButton",
+                                    .beginCaption = QStringLiteral("&Begin printing"),
+                                    .buttons = {.pdf = true, .disk = true}});
+    printer_ = Column->Printer;
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    destination_ = new DestinationGroup(this);
-    rbPrinter = destination_->rbPrinter;
-    rbScreen = destination_->rbScreen;
-    rbDisk = destination_->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgressBar");
-    StatusPanel = status.status;
-    CountPanel = status.count;
-    ProgressBar = status.progress;
+    rbPrinter = Column->Destination->rbPrinter;
+    rbScreen = Column->Destination->rbScreen;
+    rbDisk = Column->Destination->rbDisk;
+    StatusPanel = Column->Status.status;
+    CountPanel = Column->Status.count;
+    ProgressBar = Column->Status.progress;
     ProgressBar->setTextVisible(false);
-
-    BeginButton = namedButton(this, QStringLiteral("BeginButton"), QStringLiteral("&Begin printing"));
+    BeginButton = Column->Begin;
     BeginButton->setDefault(true);
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BeginButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(printer_);
-    layout->addWidget(destination_);
-    layout->addLayout(status.layout);
-    layout->addLayout(buttons);
+    layout->addWidget(Column->Destination);
+    layout->addLayout(Column->MakeFoot({help, CloseButton}));
 
     connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshDepositListClick(); });
     connect(ReportTypeCombo, &QComboBox::currentIndexChanged, this, [this] { ReportTypeChange(); });
@@ -187,22 +180,18 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     ProgressBar->setRange(0, qMax(1, int(gifts.size())));
     ProgressBar->setValue(0);
     StatusPanel->setText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
-    LastRun = OutputDestinationBox::RunTo(
-        destination_->ReportDestination(), Caption, QStringLiteral("Session Information Preview"),
-        QStringLiteral("Deposit Register"), qel::report::PageSetup(),
-        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            DrawDepositRegister(canvas, print, gifts, [&](int done) {
-                CountPanel->setText(QStringLiteral("  %1").arg(done));
-                if (done % ProgressStep == 0 || done == gifts.size())
-                    ProgressBar->setValue(done);
-                return run.keepGoing();
-            });
-        },
-        std::nullopt, Preview);
-    StatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, *LastRun);
-    // The backup reminder counts a register that reached the printer or the screen, not one
-    // that failed or was cancelled.
-    if (LastRun->outcome == qel::report::RunOutcome::Delivered)
+    Column->Run({.caption = Caption, .title = QStringLiteral("Session Information Preview"),
+                 .fileTitle = QStringLiteral("Deposit Register")},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    DrawDepositRegister(canvas, print, gifts, [&](int done) {
+                        CountPanel->setText(QStringLiteral("  %1").arg(done));
+                        if (done % ProgressStep == 0 || done == gifts.size())
+                            ProgressBar->setValue(done);
+                        return run.keepGoing();
+                    });
+                });
+    // The backup reminder counts a register that reached the printer, the screen or a file, not
+    // one that failed or was cancelled.
+    if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         guarded([] { qel::core::RecordDepositPrinted(*qel::core::DM->tbBackup); });
 }

@@ -1,19 +1,17 @@
 #pragma once
 
 // "Print Deposit Register": for one deposit, the register that goes to the bank and the registers
-// the office keeps (the five report types), to the printer or the preview. A run that delivered
-// its pages marks in BackupInfo that a deposit record was printed, for the backup reminder.
+// the office keeps (the five report types), to the printer, the preview or a PDF file. A run
+// that delivered its pages marks in BackupInfo that a deposit record was printed, for the backup
+// reminder.
 //
 // The window reads the deposit with queries of its own and leaves the shared tables as it found
 // them.
 
 #include "contributions/deposit/DepositRegister.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
-#include <optional>
-
-class DestinationGroup;
+class PrintColumn;
 class PrinterFontBox;
 class QComboBox;
 class QLabel;
@@ -51,10 +49,9 @@ public:
     tDepositReportType ReportType() const;
     tDepositPrint PrintSettings() const;
 
-    // Shows the pages in place of the preview window (tests).
-    qel::report::ReportRun::PreviewHandler Preview;
-    std::optional<qel::report::RunResult> LastRun;
-
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
     QComboBox* DepositCombo = nullptr;
     QPushButton* RefreshButton = nullptr;
     qel::ui::DateEdit* ReportDateEdit = nullptr;
@@ -79,5 +76,4 @@ private:
 
     qel::db::Connection& connection_;
     PrinterFontBox* printer_ = nullptr;
-    DestinationGroup* destination_ = nullptr;
 };

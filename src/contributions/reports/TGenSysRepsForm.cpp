@@ -4,10 +4,8 @@
 #include "core/picklists/PickListNames.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
@@ -81,39 +79,32 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     form->addRow(QStringLiteral("Top Margin"), TopMarginEdit);
     form->addRow(QStringLiteral("Bottom Margin"), BottomMarginEdit);
 
-    printer_ = new PrinterFontBox(this);
+    Column = new PrintColumn(this, {.progressName = "ProgressBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .beginName = "BeginButton",
+                                    .beginCaption = QStringLiteral("&Begin printing"),
+                                    .buttons = {.pdf = true, .disk = true}});
+    printer_ = Column->Printer;
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    destination_ = new DestinationGroup(this);
-    rbPrinter = destination_->rbPrinter;
-    rbScreen = destination_->rbScreen;
-    rbDisk = destination_->rbDisk;
-
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
+    rbPrinter = Column->Destination->rbPrinter;
+    rbScreen = Column->Destination->rbScreen;
+    rbDisk = Column->Destination->rbDisk;
+    // The row's second panel tells the state of the run.
+    StatusPanel = named(Column->Status.status, "StatusPanel");
+    StatePanel = named(Column->Status.count, "StatePanel");
+    ProgressBar = Column->Status.progress;
     ProgressBar->setTextVisible(false);
-    StatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), this), "StatusPanel");
-    StatePanel = named(new QLabel(QStringLiteral("  Idle"), this), "StatePanel");
-    auto* status = new QHBoxLayout;
-    status->addWidget(StatusPanel);
-    status->addWidget(StatePanel, 1);
-    status->addWidget(ProgressBar, 2);
-
-    BeginButton = named(new QPushButton(QStringLiteral("&Begin printing"), this), "BeginButton");
+    BeginButton = Column->Begin;
     BeginButton->setDefault(true);
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BeginButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(printer_);
-    layout->addWidget(destination_);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    layout->addWidget(Column->Destination);
+    layout->addLayout(Column->MakeFoot({help, CloseButton}));
 
     connect(BeginButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
@@ -198,13 +189,12 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
 
     const tGenSysPrint print = PrintSettings();
     StatePanel->setText(QStringLiteral("  Printing..."));
-    LastRun = OutputDestinationBox::RunTo(
-        destination_->ReportDestination(), Caption,
-        QStringLiteral("General System Reports Preview"), QStringLiteral("GenSysReps"), qel::report::PageSetup(),
-        [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
-            DrawGenSysReport(canvas, totals_, print);
-        },
-        std::nullopt, Preview);
-    StatePanel->setText(QStringLiteral("  Done."));
-    ShowRunEnd(StatePanel, nullptr, nullptr, *LastRun);
+    const qel::report::RunResult result = Column->Run({.caption = Caption,
+                                                       .title = QStringLiteral("General System Reports Preview"),
+                                                       .fileTitle = QStringLiteral("GenSysReps")},
+                                                      [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                                                          DrawGenSysReport(canvas, totals_, print);
+                                                      });
+    if (result.outcome == qel::report::RunOutcome::Delivered)
+        StatePanel->setText(QStringLiteral("  Done."));
 }
