@@ -5,8 +5,7 @@
 #include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -100,40 +99,32 @@ void TGivingBreakdownForm::buildLayout()
     auto* outputForm = new QFormLayout;
     outputForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
 
-    printer_ = new PrinterFontBox(this);
+    Column = new PrintColumn(this, {.progressName = "ProgBar", .buttons = {.pdf = true, .disk = true}});
+    printer_ = Column->Printer;
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
-
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    rbPrinter = Column->Destination->rbPrinter;
+    rbScreen = Column->Destination->rbScreen;
+    rbDisk = Column->Destination->rbDisk;
+    PrintStatusPanel = Column->Status.status;
+    PrintCountPanel = Column->Status.count;
+    ProgBar = Column->Status.progress;
+    BeginPrintingButton = Column->Begin;
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {BeginPrintingButton, help, close})
-        buttons->addWidget(button);
 
     auto* left = new QVBoxLayout;
     left->addLayout(dates);
     left->addWidget(basis);
     left->addLayout(outputForm);
     left->addWidget(printer_);
-    left->addWidget(destination);
+    left->addWidget(Column->Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(amounts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
-    layout->addLayout(buttons);
+    layout->addLayout(Column->MakeFoot({help, close}));
 
     connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
     connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);
@@ -247,33 +238,27 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     const BreakdownHeading heading{account.value_or(QString()), qel::core::ShortDateText(FromEdit->date()),
                                    qel::core::ShortDateText(ToEdit->date()),
                                    qel::core::ShortDateText(ReportDateEdit->date())};
-    qel::report::RunOptions options;
-    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
-    options.title = QStringLiteral("Contributions Breakdown Report Preview");
-    qel::report::ReportRun run(options);
-    if (previewHandler)
-        run.setPreviewHandler(previewHandler);
     if (form != ofNumericSummary)
         PrintStatusPanel->setText(QStringLiteral("  Printing breakdown..."));
     const QFont font = printer_->Font();
     const int rangeCount = int(runRanges_.size());
-    LastRun = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-        canvas.setFont(font.family(), font.pointSizeF());
-        if (form == ofNumericSummary) {
-            PrintNumericSummary(canvas, heading, runRanges_);
-            return;
-        }
-        SheetLoop loop;
-        loop.keepGoing = [&r] { return r.keepGoing(); };
-        loop.printed = [this, rangeCount](int done) {
-            ProgBar->setRange(1, std::max(1, rangeCount));
-            ProgBar->setValue(std::max(1, done));
-            PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
-        };
-        PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
-    });
-    if (LastRun->outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, LastRun->message);
-    PrintStatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, *LastRun);
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Contributions Breakdown Report Preview"),
+                 .fileTitle = QStringLiteral("Contributions Breakdown")},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    canvas.setFont(font.family(), font.pointSizeF());
+                    if (form == ofNumericSummary) {
+                        PrintNumericSummary(canvas, heading, runRanges_);
+                        return;
+                    }
+                    SheetLoop loop;
+                    loop.keepGoing = [&run] { return run.keepGoing(); };
+                    loop.printed = [this, rangeCount](int done) {
+                        ProgBar->setRange(1, std::max(1, rangeCount));
+                        ProgBar->setValue(std::max(1, done));
+                        PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
+                    };
+                    PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
+                });
+    Column->ShowDelivered(QStringLiteral("  Finished."));
 }

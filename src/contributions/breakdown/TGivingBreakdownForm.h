@@ -7,8 +7,8 @@
 
 #include "contributions/breakdown/GivingRanges.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
+class PrintColumn;
 class PrinterFontBox;
 class QComboBox;
 class QLabel;
@@ -69,9 +69,9 @@ public:
     QLabel* PrintCountPanel = nullptr;
     QProgressBar* ProgBar = nullptr;
 
-    // Stands in for the preview window when set (tests).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    std::optional<qel::report::RunResult> LastRun;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
