@@ -7,6 +7,7 @@
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
 #include "contributions/library/ContribLibrary.h"
+#include "widgets/PrintColumn.h"
 #include "core/Core.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
@@ -231,7 +232,7 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
     EXPECT_TRUE(form.cbUseTitles->isEnabled());
     form.rbSingle->setChecked(true);
     std::shared_ptr<const qel::report::ReportDocument> shown;
-    form.previewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
         shown = std::move(document);
     };
     // Anderson (1), Anderson (5), Baker (4): No for the first, Yes, then Cancel.
@@ -260,7 +261,7 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
         form.BeginPrintingButtonClick();
         ASSERT_EQ(prompts.count(Kind::Warning), 1);
         EXPECT_EQ(prompts.shown().back().text, QStringLiteral("You must select an Account!"));
-        EXPECT_FALSE(form.LastRun.has_value());
+        EXPECT_FALSE(form.Column->LastRun.has_value());
 
         // Name & Amount takes Courier New; a font saved with it holds when the window opens again.
         form.AccountCombo->setEditText(QStringLiteral("Building Fund"));
@@ -268,7 +269,10 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
         form.OutputFormComboChange();
         EXPECT_TRUE(form.FontEdit->text().startsWith(QStringLiteral("Courier New, 12pt")));
         form.rbDotMatrix->setChecked(true);
+        // "PDF file" is kept as the screen, whose preview also saves one.
+        form.Column->Destination->rbPdf->setChecked(true);
         ASSERT_TRUE(form.SaveAccConParms());
+        EXPECT_EQ(AccConPrintParms.Destination(), 1);
     }
     // A saved "Disk" opens as "Printer".
     AccConPrintParms.setDestination(2);

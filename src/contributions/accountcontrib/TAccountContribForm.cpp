@@ -12,8 +12,7 @@
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
@@ -132,8 +131,7 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
     parms.setAccount(AccountCombo->currentText());
     parms.setOutputForm(qint16(ChosenForm()));
     parms.setUseTitles(cbUseTitles->isChecked());
-    const DestinationGroup::Choice chosen = Destination->SavedChoice();
-    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Screen ? 1 : 2);
+    parms.setDestination(quint8(Destination->SavedCode()));
     parms.setFontName(printer_->Font().family());
     parms.setFontSize(qint16(printer_->Font().pointSize()));
     parms.setLabelType(rbLabels2Up->isChecked() ? 0 : rbDotMatrix->isChecked() ? 2 : 1);
@@ -155,7 +153,7 @@ bool TAccountContribForm::SaveAccConParms()
 void TAccountContribForm::setDestination(int saved)
 {
     // "Disk" has no target here: a saved run to disk opens as a run to the printer.
-    (saved == 1 ? rbScreen : rbPrinter)->setChecked(true);
+    Destination->ChooseSaved(saved == 1 ? 1 : 0);
 }
 
 void TAccountContribForm::showFormPage()
@@ -245,27 +243,12 @@ void TAccountContribForm::BeginPrintingButtonClick()
     }
     SaveAccConParms();
 
-    qel::report::RunOptions options;
-    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
-    options.title = QStringLiteral("Account Contributors List Screen Preview");
-    if (ChosenForm() == ofEnvelopes)
-        options.page = EnvelopePage(GlobalEnvDef);
-    qel::report::ReportRun run(options);
-    if (previewHandler)
-        run.setPreviewHandler(previewHandler);
     PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
-    running_ = &run;
-    AbortPrintingButton->setEnabled(true);
-    BeginPrintingButton->setEnabled(false);
-    const qel::report::RunResult result = run.execute(
-        [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) { printChosenForm(canvas, r); });
-    running_ = nullptr;
-    BeginPrintingButton->setEnabled(true);
-    AbortPrintingButton->setEnabled(false);
-    LastRun = result;
-    if (result.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, result.message);
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Account Contributors List Screen Preview"),
+                 .fileTitle = Caption,
+                 .page = ChosenForm() == ofEnvelopes ? EnvelopePage(GlobalEnvDef) : qel::report::PageSetup()},
+                [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) { printChosenForm(canvas, run); });
 }
 
 void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run)
@@ -356,15 +339,4 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     default: break;
     }
     ProgBar->setValue(ProgBar->maximum());
-}
-
-void TAccountContribForm::AbortPrintingButtonClick()
-{
-    if (running_)
-        running_->abort();
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    ProgBar->setValue(ProgBar->minimum());
-    AbortPrintingButton->setEnabled(false);
-    BeginPrintingButton->setFocus();
 }

@@ -13,6 +13,7 @@
 #include <QFont>
 
 class DestinationGroup;
+class PrintColumn;
 class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
@@ -62,7 +63,6 @@ public:
     void SaveOffsetsButtonClick();
     void EnvDefButtonClick();
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
 
     const QFont& PrintFont() const;
     OutputForm ChosenForm() const;
@@ -101,12 +101,10 @@ public:
     QLabel* PrintCountPanel = nullptr;
     QProgressBar* ProgBar = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParametersButton = nullptr;
-
-    // Stand in for the preview window and the printer's dialog when set (tests, scripted runs).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    std::optional<qel::report::RunResult> LastRun;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
@@ -121,6 +119,5 @@ private:
 
     qel::db::Connection& connection_;
     PrinterFontBox* printer_ = nullptr;
-    qel::report::ReportRun* running_ = nullptr;
     ReturnAddress returnAddress_;
 };

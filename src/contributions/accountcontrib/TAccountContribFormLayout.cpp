@@ -2,9 +2,8 @@
 
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -137,28 +136,27 @@ void TAccountContribForm::buildLayout()
     outputLayout->addWidget(OutputFormCombo);
     outputLayout->addWidget(Notebook);
 
-    printer_ = new PrinterFontBox(this);
+    Column = new PrintColumn(this, {.progressName = "ProgBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .buttons = {.pdf = true, .disk = true},
+                                    .holdBegin = true});
+    printer_ = Column->Printer;
     PrinterEdit = printer_->PrinterEdit;
     FontEdit = printer_->FontEdit;
-    Destination = new DestinationGroup(this);
+    Destination = Column->Destination;
     rbPrinter = Destination->rbPrinter;
     rbScreen = Destination->rbScreen;
     rbDisk = Destination->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
-
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
+    PrintStatusPanel = Column->Status.status;
+    PrintCountPanel = Column->Status.count;
+    ProgBar = Column->Status.progress;
+    BeginPrintingButton = Column->Begin;
     BeginPrintingButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {BeginPrintingButton, AbortPrintingButton, SaveParametersButton, help, close})
+    for (QPushButton* button : {BeginPrintingButton, Column->Abort, SaveParametersButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
 
@@ -172,7 +170,7 @@ void TAccountContribForm::buildLayout()
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
+    layout->addLayout(Column->Status.layout);
 
     connect(OutputFormCombo, &QComboBox::activated, this, &TAccountContribForm::OutputFormComboChange);
     connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TAccountContribForm::RetAddComboChange);
@@ -180,7 +178,6 @@ void TAccountContribForm::buildLayout()
     connect(SaveOffsetsButton, &QPushButton::clicked, this, &TAccountContribForm::SaveOffsetsButtonClick);
     connect(EnvDefButton, &QPushButton::clicked, this, &TAccountContribForm::EnvDefButtonClick);
     connect(BeginPrintingButton, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TAccountContribForm::AbortPrintingButtonClick);
     connect(SaveParametersButton, &QPushButton::clicked, this, &TAccountContribForm::SaveAccConParms);
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
