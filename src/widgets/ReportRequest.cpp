@@ -17,6 +17,7 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.printer = request.printer;
     options.copies = request.copies;
     options.askPrinter = request.askPrinter && options.destination == Destination::Printer;
+    options.streamPages = request.streamPages;
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
         const bool pdf = options.destination == Destination::PdfFile;
         const QString name = request.fileTitle.isEmpty() ? request.title : request.fileTitle;

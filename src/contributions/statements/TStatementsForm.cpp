@@ -11,8 +11,7 @@
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "core/Core.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -139,7 +138,7 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
-    (parms.Destination() == 1 ? rbScreen : rbPrinter)->setChecked(true);
+    Destination->ChooseSaved(parms.Destination() == 1 ? 1 : 0);
     QFont font = printer_->Font();
     if (!parms.FontName().isEmpty())
         font.setFamily(parms.FontName());
@@ -263,22 +262,18 @@ void TStatementsForm::PrintButtonClick()
         if (!chosen)
             return;
     }
-    ContinuePrinting = true;
-    AbortPrintingButton->setEnabled(true);
-    // The run lets window events through for "&Abort printing": no second run may start inside it.
-    PrintButton->setEnabled(false);
-    const qel::report::RunResult result = RunStatements(
-        *this, connection_, rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
-    PrintButton->setEnabled(true);
-    ContinuePrinting = false;
-    AbortPrintingButton->setEnabled(false);
-}
-
-void TStatementsForm::AbortPrintingButtonClick()
-{
-    ContinuePrinting = false;
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    AbortPrintingButton->setEnabled(false);
+    const StatementRunChoices choices = ChoicesOfWindow(*this);
+    // The picks are the run's to take, whether it prints them or not.
+    SelectedIndividualIDs.clear();
+    ProgBar->setRange(1, 1);
+    ProgBar->setValue(1);
+    PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
+    PrintCountPanel->setText(QStringLiteral("  0"));
+    RunStatementColumn(*Column,
+                       {.caption = Caption,
+                        .title = QStringLiteral("Contributions Statements Preview"),
+                        .fileTitle = QStringLiteral("Contributions Statements")},
+                       [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& hooks) {
+                           return PrintStatements(canvas, connection_, choices, hooks);
+                       });
 }

@@ -7,12 +7,12 @@
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <QFont>
 #include <QString>
 
 class DestinationGroup;
+class PrintColumn;
 class PrinterFontBox;
 class QAction;
 class QCheckBox;
@@ -62,7 +62,6 @@ public:
     void EditPledgeMessageClick();
     void RefreshTotalsButtonClick();
     void PrintButtonClick();
-    void AbortPrintingButtonClick();
 
     const QFont& StatementFont() const;
 
@@ -101,6 +100,9 @@ public:
     QLabel* PrintStatusPanel = nullptr;
     QLabel* PrintCountPanel = nullptr;
     QProgressBar* ProgBar = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
     // Inches, as saved.
     double TopMargin = 0.5;
@@ -113,11 +115,6 @@ public:
     // The texts the statements print.
     QString MessageMemo;
     QString PledgeMessageMemo;
-    // Cleared by "&Abort printing"; the run stops when it finds it cleared.
-    bool ContinuePrinting = false;
-    // Stands in for the preview and the printer's dialog when set (tests, scripted runs).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    qel::report::ReportRun::PrintDialogHandler printDialogHandler;
 
 private:
     void buildLayout();

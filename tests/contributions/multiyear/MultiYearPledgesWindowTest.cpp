@@ -4,6 +4,7 @@
 #include "../statements/StatementSet.h"
 
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
+#include "widgets/PrintColumn.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "core/picklists/PickListNames.h"
 #include "platform/report/ReportDocument.h"
@@ -32,7 +33,7 @@ protected:
         qel::core::ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
         form = std::make_unique<TMultiYearPledgesForm>(db);
         form->FormShow();
-        form->previewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             shown = std::move(document);
             caption = title;
         };

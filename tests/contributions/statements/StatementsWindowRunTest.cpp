@@ -4,13 +4,17 @@
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
+#include "contributions/statements/tStatementsPrintParms.h"
+#include "widgets/PrintColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +38,7 @@ protected:
         form->FromEdit->setDate(QDate(2009, 3, 1));
         form->ToEdit->setDate(QDate(2009, 3, 31));
         form->rbScreen->setChecked(true);
-        form->previewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             shown = std::move(document);
             caption = title;
         };
@@ -66,6 +70,34 @@ TEST_P(StatementsWindowRunTest, ASummaryRunGoesToThePreviewAndCountsItsStatement
     EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
     EXPECT_TRUE(form->PrintButton->isEnabled());
     EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+}
+
+// "PDF file" writes the statements, offered under the run's name, to the file chosen and names it;
+// the window's record keeps the choice as the screen.
+TEST_P(StatementsWindowRunTest, APdfRunWritesTheStatementsToTheFileChosen)
+{
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("statements.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    form->Column->Destination->rbPdf->setChecked(true);
+    form->PrintButton->click();
+    EXPECT_FALSE(shown);
+    const auto offered = prompts.shown(qel::test::ScriptedPrompts::Kind::SaveFile);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(offered.front().start.endsWith(QStringLiteral("/Contributions Statements.pdf"))) << qPrintable(offered.front().start);
+    ASSERT_TRUE(form->Column->LastRun.has_value());
+    EXPECT_EQ(form->Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_EQ(form->Column->LastRun->pages, 2);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Saved to statements.pdf"));
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+
+    tStatementsPrintParms parms;
+    form->FormToStatementParms(parms);
+    EXPECT_EQ(parms.Destination(), 1);
 }
 
 TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
