@@ -1,8 +1,9 @@
 #include "widgets/PrintColumn.h"
 
+#include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
-#include "widgets/PrinterFontBox.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,15 +45,17 @@ QVBoxLayout* PrintColumn::MakeLayout(const QList<QWidget*>& boxes, const QList<Q
     return column;
 }
 
-QVBoxLayout* PrintColumn::MakeFoot(const QList<QWidget*>& buttons)
+QVBoxLayout* PrintColumn::MakeDialogFoot(QDialog* dialog, int helpContext)
 {
+    QPushButton* help = qel::ui::namedButton(dialog, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* close = qel::ui::namedButton(dialog, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(help, &QPushButton::clicked, dialog, [helpContext] { qel::core::ShowHelpContext(helpContext); });
+    connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* foot = new QVBoxLayout;
     foot->addLayout(Status.layout);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(Abort);
-    row->addWidget(Begin);
-    for (QWidget* button : buttons)
+    for (QPushButton* button : {Abort, Begin, help, close})
         row->addWidget(button);
     foot->addLayout(row);
     return foot;
@@ -89,6 +92,17 @@ bool PrintColumn::ShowDelivered(const QString& text)
     if (LastRun->filePath.isEmpty())
         display_.setStatusText(text);
     return true;
+}
+
+void PrintColumn::ChooseSavedPrinting(int destination, const QString& fontName, int fontSize)
+{
+    Destination->ChooseSaved(destination == 1 ? 1 : 0);
+    QFont font = Printer->Font();
+    if (!fontName.isEmpty())
+        font.setFamily(fontName);
+    if (fontSize > 0)
+        font.setPointSize(fontSize);
+    Printer->SetFont(font);
 }
 
 void PrintColumn::AbortClick()

@@ -5,6 +5,7 @@
 // only its own options and the body of its report.
 
 #include "widgets/DestinationGroup.h"
+#include "widgets/PrinterFontBox.h"
 #include "widgets/PrintStatusRow.h"
 #include "widgets/PrintStatusWidgets.h"
 
@@ -12,7 +13,7 @@
 
 #include <optional>
 
-class PrinterFontBox;
+class QDialog;
 class QPushButton;
 class QVBoxLayout;
 
@@ -48,8 +49,8 @@ public:
     // destination, then the status row, then Abort, `buttons` and Begin side by side.
     QVBoxLayout* MakeLayout(const QList<QWidget*>& boxes = {}, const QList<QWidget*>& buttons = {});
     // The foot of a dialog whose printer and destination stand with its other choices: the status
-    // row, then Abort, Begin and `buttons` (Help, Close) at the right.
-    QVBoxLayout* MakeFoot(const QList<QWidget*>& buttons);
+    // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
+    QVBoxLayout* MakeDialogFoot(QDialog* dialog, int helpContext);
 
     // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
     // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
@@ -66,6 +67,18 @@ public:
 
     // What Abort does: stops the run and shows " Printing Aborted!".
     void AbortClick();
+
+    // The printing choices a window's parameter record keeps: the destination's code (1 the
+    // screen; any other the printer, for a window that writes no file) and the printer font's
+    // face and size (an empty face or a size of 0 keeps the font's).
+    void ChooseSavedPrinting(int destination, const QString& fontName, int fontSize);
+    template <class Record>
+    void SavePrinting(Record& record) const
+    {
+        record.setDestination(quint8(Destination->SavedCode()));
+        record.setFontName(Printer->Font().family());
+        record.setFontSize(qint16(Printer->Font().pointSize()));
+    }
 
 private:
     bool holdBegin_;

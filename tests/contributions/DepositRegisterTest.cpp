@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -187,11 +188,11 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     EXPECT_EQ(form.DepositCombo->currentText(), deposit);
     EXPECT_EQ(form.ReportDateEdit->date(), QDate::currentDate());
     EXPECT_EQ(form.SortCombo->currentText(), "Entry order");
-    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 12pt"));
-    EXPECT_TRUE(form.rbScreen->isChecked());
-    EXPECT_FALSE(form.rbDisk->isEnabled());
+    EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith("Courier New, 12pt"));
+    EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
+    EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
     form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
-    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 11pt"));
+    EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith("Courier New, 11pt"));
     EXPECT_EQ(form.SortCombo->count(), 3);
     EXPECT_EQ(form.SortCombo->itemText(1), "Check # order");
     // A face chosen with "&Fonts" stays through a change of type: only the size follows the type.
@@ -204,13 +205,13 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     for (const auto& [type, size] : {std::pair{tDepositReportType::Register, 12},
                                      std::pair{tDepositReportType::WithCheckInfo, 11}}) {
         form.ReportTypeCombo->setCurrentIndex(int(type));
-        EXPECT_EQ(form.FontEdit->text().trimmed(), QStringLiteral("Times New Roman, %1pt Bold").arg(size));
+        EXPECT_EQ(form.Column->Printer->FontEdit->text().trimmed(), QStringLiteral("Times New Roman, %1pt Bold").arg(size));
         EXPECT_EQ(form.PrintSettings().FontName, "Times New Roman");
         EXPECT_EQ(form.PrintSettings().FontSize, size);
     }
     // A new activation starts again from Courier New 12, regular.
     form.FormShow();
-    EXPECT_EQ(form.FontEdit->text().trimmed(), "Courier New, 12pt");
+    EXPECT_EQ(form.Column->Printer->FontEdit->text().trimmed(), "Courier New, 12pt");
     form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
 
     const auto printed = [this] {
@@ -219,7 +220,7 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     // A run that fails marks nothing.
     {
         const qel::report::PrinterChoiceGuard missing({QStringLiteral("No Such Printer QEL"), {}, {}, {}});
-        form.rbPrinter->setChecked(true);
+        form.Column->Destination->rbPrinter->setChecked(true);
         form.BeginPrintingButtonClick();
     }
     EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Failed);
@@ -230,7 +231,7 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
         shown = title + QStringLiteral("\n") + qel::report::dumpDocument(*document);
     };
-    form.rbScreen->setChecked(true);
+    form.Column->Destination->rbScreen->setChecked(true);
     form.BeginPrintingButtonClick();
     EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
     EXPECT_TRUE(shown.startsWith("Session Information Preview")) << qPrintable(shown);
@@ -239,7 +240,7 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     EXPECT_TRUE(shown.contains("Total Check Contributions"));
     EXPECT_FALSE(shown.contains("Total Receipt Contributions"));
     EXPECT_TRUE(shown.contains("$62.00"));
-    EXPECT_EQ(form.StatusPanel->text(), "  Finished.");
+    EXPECT_EQ(form.Column->Status.status->text(), "  Finished.");
     EXPECT_EQ(printed(), 1);
 
     // "PDF file" writes the register to the file chosen and names it.
@@ -252,7 +253,7 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
-    EXPECT_EQ(form.StatusPanel->text(), "  Saved to register.pdf");
+    EXPECT_EQ(form.Column->Status.status->text(), "  Saved to register.pdf");
 }
 
 QEL_ON_EVERY_BACKEND(DepositRegisterSetTest);

@@ -12,14 +12,9 @@
 
 #include <QFont>
 
-class DestinationGroup;
 class PrintColumn;
-class PrinterFontBox;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -91,16 +86,6 @@ public:
     QRadioButton* rbContinuous = nullptr;
     QPushButton* EnvDefButton = nullptr;
     QCheckBox* cbEnvRetAdd = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
     QPushButton* SaveParametersButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
@@ -113,11 +98,9 @@ private:
     QWidget* envelopePage();
     // The notebook page and "Use titles" of the chosen form.
     void showFormPage();
-    void setDestination(int saved);
     void showCount(int printed, int total);
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
     ReturnAddress returnAddress_;
 };

@@ -140,30 +140,19 @@ void TAccountContribForm::buildLayout()
                                     .abortCaption = QStringLiteral("&Abort printing"),
                                     .buttons = {.pdf = true, .disk = true},
                                     .holdBegin = true});
-    printer_ = Column->Printer;
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    Destination = Column->Destination;
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbDisk = Destination->rbDisk;
-    PrintStatusPanel = Column->Status.status;
-    PrintCountPanel = Column->Status.count;
-    ProgBar = Column->Status.progress;
-    BeginPrintingButton = Column->Begin;
-    BeginPrintingButton->setDefault(true);
+    Column->Begin->setDefault(true);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {BeginPrintingButton, Column->Abort, SaveParametersButton, help, close})
+    for (QPushButton* button : {Column->Begin, Column->Abort, SaveParametersButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);
-    left->addWidget(printer_);
-    left->addWidget(Destination);
+    left->addWidget(Column->Printer);
+    left->addWidget(Column->Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(outputBox, 1);
@@ -177,7 +166,7 @@ void TAccountContribForm::buildLayout()
     connect(NameFormalityCombo, &QComboBox::activated, this, &TAccountContribForm::NameFormalityComboChange);
     connect(SaveOffsetsButton, &QPushButton::clicked, this, &TAccountContribForm::SaveOffsetsButtonClick);
     connect(EnvDefButton, &QPushButton::clicked, this, &TAccountContribForm::EnvDefButtonClick);
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
     connect(SaveParametersButton, &QPushButton::clicked, this, &TAccountContribForm::SaveAccConParms);
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,7 +3,6 @@
 #include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
 #include "core/CoreRoutines.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -23,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,31 +98,19 @@ void TGivingBreakdownForm::buildLayout()
     outputForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
 
     Column = new PrintColumn(this, {.progressName = "ProgBar", .buttons = {.pdf = true, .disk = true}});
-    printer_ = Column->Printer;
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    rbPrinter = Column->Destination->rbPrinter;
-    rbScreen = Column->Destination->rbScreen;
-    rbDisk = Column->Destination->rbDisk;
-    PrintStatusPanel = Column->Status.status;
-    PrintCountPanel = Column->Status.count;
-    ProgBar = Column->Status.progress;
-    BeginPrintingButton = Column->Begin;
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 
     auto* left = new QVBoxLayout;
     left->addLayout(dates);
     left->addWidget(basis);
     left->addLayout(outputForm);
-    left->addWidget(printer_);
+    left->addWidget(Column->Printer);
     left->addWidget(Column->Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(amounts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(Column->MakeFoot({help, close}));
+    layout->addLayout(Column->MakeDialogFoot(this, HelpContents));
 
     connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
     connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);
@@ -133,9 +119,7 @@ void TGivingBreakdownForm::buildLayout()
     connect(remove, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::DeleteRow);
     connect(post, &QPushButton::clicked, this, &TGivingBreakdownForm::settleRanges);
     connect(cancel, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::CancelRow);
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TGivingBreakdownForm::BeginPrintingButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, &TGivingBreakdownForm::BeginPrintingButtonClick);
 }
 
 void TGivingBreakdownForm::FormShow()
@@ -149,9 +133,9 @@ void TGivingBreakdownForm::FormShow()
     rbAllAccounts->setChecked(true);
     rbAllAccountsClick();
     OutputFormCombo->setCurrentIndex(ofNumericSummary);
-    rbScreen->setChecked(true);
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Destination->Choose(DestinationGroup::Choice::Screen);
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     guarded([this] {
         ranges_.setIndexName(QStringLiteral("FROMVAL ORDER"));
         if (!ranges_.isOpen())
@@ -190,6 +174,14 @@ void TGivingBreakdownForm::rbAccountClick()
         AccountCombo->showPopup();
 }
 
+void TGivingBreakdownForm::showCount(int done, int total)
+{
+    QProgressBar* bar = Column->Status.progress;
+    bar->setRange(1, std::max(1, total));
+    bar->setValue(std::max(1, done));
+    Column->Display().setCountText(QStringLiteral("  %1").arg(done));
+}
+
 void TGivingBreakdownForm::BeginPrintingButtonClick()
 {
     for (qel::ui::DateEdit* box : {ReportDateEdit, FromEdit, ToEdit})
@@ -200,7 +192,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     const std::optional<QString> account
         = rbAccount->isChecked() ? std::optional(AccountCombo->currentText()) : std::nullopt;
 
-    PrintStatusPanel->setText(QStringLiteral("  Performing query..."));
+    Column->Display().setStatusText(QStringLiteral("  Performing query..."));
     std::vector<GiftLine> lines;
     std::vector<GivingRange> ranges;
     {
@@ -211,17 +203,13 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
             }))
             return;
     }
-    PrintStatusPanel->setText(QStringLiteral("  Compiling data..."));
+    Column->Display().setStatusText(QStringLiteral("  Compiling data..."));
     if (lines.empty()) {
-        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        Column->Display().setStatusText(QStringLiteral("  Printing Status"));
         qel::ui::prompts().information(Caption, QStringLiteral("No contributions recorded for this period."));
         return;
     }
-    GetNumericSummary(ranges, lines, [this](int done, int total) {
-        ProgBar->setRange(1, std::max(1, total));
-        ProgBar->setValue(std::max(1, done));
-        PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
-    });
+    GetNumericSummary(ranges, lines, [this](int done, int total) { showCount(done, total); });
     if (!guarded([&] { WriteRangeTotals(connection_, ranges); }))
         return;
     runRanges_ = ranges;
@@ -231,7 +219,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     if (form == ofGraphSummary) {
         TBreakdownChartForm charts(runRanges_, this);
         qel::ui::showModal(charts);
-        PrintStatusPanel->setText(QStringLiteral("  Finished."));
+        Column->Display().setStatusText(QStringLiteral("  Finished."));
         return;
     }
 
@@ -239,8 +227,8 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                                    qel::core::ShortDateText(ToEdit->date()),
                                    qel::core::ShortDateText(ReportDateEdit->date())};
     if (form != ofNumericSummary)
-        PrintStatusPanel->setText(QStringLiteral("  Printing breakdown..."));
-    const QFont font = printer_->Font();
+        Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
+    const QFont font = Column->Printer->Font();
     const int rangeCount = int(runRanges_.size());
     Column->Run({.caption = Caption,
                  .title = QStringLiteral("Contributions Breakdown Report Preview"),
@@ -253,11 +241,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                     }
                     SheetLoop loop;
                     loop.keepGoing = [&run] { return run.keepGoing(); };
-                    loop.printed = [this, rangeCount](int done) {
-                        ProgBar->setRange(1, std::max(1, rangeCount));
-                        ProgBar->setValue(std::max(1, done));
-                        PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
-                    };
+                    loop.printed = [this, rangeCount](int done) { showCount(done, rangeCount); };
                     PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
                 });
     Column->ShowDelivered(QStringLiteral("  Finished."));

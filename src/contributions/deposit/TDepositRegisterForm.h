@@ -12,13 +12,8 @@
 #include "platform/ui/ActivatedDialog.h"
 
 class PrintColumn;
-class PrinterFontBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace qel::db {
 class Connection;
@@ -49,9 +44,6 @@ public:
     tDepositReportType ReportType() const;
     tDepositPrint PrintSettings() const;
 
-    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
-    // the tests.
-    PrintColumn* Column = nullptr;
     QComboBox* DepositCombo = nullptr;
     QPushButton* RefreshButton = nullptr;
     qel::ui::DateEdit* ReportDateEdit = nullptr;
@@ -59,21 +51,13 @@ public:
     QComboBox* SortCombo = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* CountPanel = nullptr;
-    QPushButton* BeginButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     // False when there is no deposit (or the list could not be read).
     bool fillDepositList();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };

@@ -48,7 +48,7 @@ TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QW
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
     TopMarginEdit->setInches(TopMargin);
     BottomMarginEdit->setInches(BottomMargin);
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     FillReturnAddressList(*RetAddCombo);
     RetAddComboChange();
     MessagePositionClick(0);
@@ -64,7 +64,7 @@ TMultiYearPledgesForm::~TMultiYearPledgesForm() = default;
 
 void TMultiYearPledgesForm::FormShow()
 {
-    PrintButton->setFocus(Qt::OtherFocusReason);
+    Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
 void TMultiYearPledgesForm::RetAddComboChange()
@@ -104,8 +104,8 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
         c.returnAddress[line] = ReturnAddressLines[line].str();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
-    c.fontName = printer_->Font().family();
-    c.fontSize = printer_->Font().pointSize();
+    c.fontName = Column->Printer->Font().family();
+    c.fontSize = Column->Printer->Font().pointSize();
     c.useTitles = cbUseTitles->isChecked();
     c.showCumulativeDue = cbShowCumulativeDue->isChecked();
     c.cumulativeDueText = CumulativeDueEdit->text();
@@ -124,10 +124,10 @@ void TMultiYearPledgesForm::PrintButtonClick()
         return;
     }
     const MultiYearChoices choices = Choices();
-    ProgBar->setRange(0, 1);
-    ProgBar->setValue(0);
-    PrintStatusPanel->setText(QStringLiteral("  Printing..."));
-    PrintCountPanel->clear();
+    Column->Status.progress->setRange(0, 1);
+    Column->Status.progress->setValue(0);
+    Column->Display().setStatusText(QStringLiteral("  Printing..."));
+    Column->Status.count->clear();
     const StatementRunResult printed = RunStatementColumn(
         *Column, {.caption = Caption, .title = Caption},
         [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& hooks) {

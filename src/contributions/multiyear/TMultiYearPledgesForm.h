@@ -11,15 +11,11 @@
 #include <QFont>
 
 class PrintColumn;
-class PrinterFontBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace qel::core {
@@ -66,19 +62,10 @@ public:
     QCheckBox* cbUseTitles = nullptr;
     QCheckBox* cbShowCumulativeDue = nullptr;
     QLineEdit* CumulativeDueEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
     QPushButton* StatementMessageButton = nullptr;
     QAction* DontUseMessageItem = nullptr;
     QAction* BeforeFinancialsItem = nullptr;
     QAction* AfterFinancialsItem = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
     PrintColumn* Column = nullptr;
@@ -94,7 +81,6 @@ private:
     void buildLayout();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };
 
 // Contributions > "Print &multi-year pledge statements" opens the window modally.

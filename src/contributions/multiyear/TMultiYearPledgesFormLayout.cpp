@@ -94,23 +94,13 @@ void TMultiYearPledgesForm::buildLayout()
 
     const RunControls run = MakeRunControls(this, {.pdf = true, .disk = false}, {StatementMessageButton});
     Column = run.column;
-    printer_ = Column->Printer;
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    rbPrinter = Column->Destination->rbPrinter;
-    rbScreen = Column->Destination->rbScreen;
-    PrintButton = Column->Begin;
-    AbortPrintingButton = Column->Abort;
-    PrintStatusPanel = Column->Status.status;
-    PrintCountPanel = Column->Status.count;
-    ProgBar = Column->Status.progress;
 
     auto* left = new QVBoxLayout;
     left->addWidget(reportBox);
     left->addWidget(layoutBox);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    columns->addWidget(printer_, 1, Qt::AlignTop);
+    columns->addWidget(Column->Printer, 1, Qt::AlignTop);
     columns->addLayout(run.buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
@@ -120,5 +110,5 @@ void TMultiYearPledgesForm::buildLayout()
     for (QLineEdit* margin : {TopMarginEdit, BottomMarginEdit})
         connect(margin, &QLineEdit::editingFinished, this, &TMultiYearPledgesForm::TakeMargins);
     connect(cbShowCumulativeDue, &QCheckBox::toggled, CumulativeDueEdit, &QLineEdit::setEnabled);
-    connect(PrintButton, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
 }

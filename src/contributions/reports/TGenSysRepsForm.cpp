@@ -1,8 +1,8 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
 #include "contributions/library/ContribLibrary.h"
+#include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/MarginBox.h"
 #include "widgets/PrintColumn.h"
@@ -17,21 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using qel::ui::named;
-using qel::ui::namedButton;
-
-namespace {
-
-// The help's contents page: the window has no topic of its own.
-constexpr int HelpContents = 1;
-
-} // namespace
 
 TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)
@@ -79,36 +69,14 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     form->addRow(QStringLiteral("Top Margin"), TopMarginEdit);
     form->addRow(QStringLiteral("Bottom Margin"), BottomMarginEdit);
 
-    Column = new PrintColumn(this, {.progressName = "ProgressBar",
-                                    .abortCaption = QStringLiteral("&Abort printing"),
-                                    .beginName = "BeginButton",
-                                    .beginCaption = QStringLiteral("&Begin printing"),
-                                    .buttons = {.pdf = true, .disk = true}});
-    printer_ = Column->Printer;
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    rbPrinter = Column->Destination->rbPrinter;
-    rbScreen = Column->Destination->rbScreen;
-    rbDisk = Column->Destination->rbDisk;
-    // The row's second panel tells the state of the run.
-    StatusPanel = named(Column->Status.status, "StatusPanel");
-    StatePanel = named(Column->Status.count, "StatePanel");
-    ProgressBar = Column->Status.progress;
-    ProgressBar->setTextVisible(false);
-    BeginButton = Column->Begin;
-    BeginButton->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(printer_);
-    layout->addWidget(Column->Destination);
-    layout->addLayout(Column->MakeFoot({help, CloseButton}));
+    Column = AddTreasurerColumn(this, layout);
+    // The row's second panel tells the state of the run.
+    named(Column->Status.status, "StatusPanel");
+    named(Column->Status.count, "StatePanel");
 
-    connect(BeginButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
 }
 
 TGenSysRepsForm::~TGenSysRepsForm() = default;
@@ -122,8 +90,8 @@ void TGenSysRepsForm::FormShow()
     PriorStartEdit->setDate(FirstOfThisYear(today));
     AccountsCombo->setCurrentIndex(0);
     FormCombo->setCurrentIndex(0);
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     HeadlineEdit->clear();
     LineShadingEdit->setValue(qBound(0, int(qel::core::GlobalPreferences.LineShade()), 100));
     FrequencyEdit->setValue(0);
@@ -144,7 +112,7 @@ tGenSysPrint TGenSysRepsForm::PrintSettings() const
     print.Frequency = FrequencyEdit->value();
     print.TopMargin = TopMarginEdit->value();
     print.BottomMargin = BottomMarginEdit->value();
-    const QFont& font = printer_->Font();
+    const QFont& font = Column->Printer->Font();
     print.FontName = font.family();
     print.FontSize = font.pointSizeF();
     print.Bold = font.bold();
@@ -155,7 +123,7 @@ tGenSysPrint TGenSysRepsForm::PrintSettings() const
 
 bool TGenSysRepsForm::GatherTotals()
 {
-    StatePanel->setText(QStringLiteral("  Processing..."));
+    Column->Display().setCountText(QStringLiteral("  Processing..."));
     bool gathered = false;
     {
         const qel::ui::HourglassCursor hourglass;
@@ -165,7 +133,7 @@ bool TGenSysRepsForm::GatherTotals()
         });
     }
     if (!gathered) {
-        StatePanel->setText(QStringLiteral("  Idle"));
+        Column->Display().setCountText(QStringLiteral("  Idle"));
         return false;
     }
     gatheredFor_ = {PriorStartEdit->date(), FromEdit->date(), ToEdit->date()};
@@ -188,13 +156,14 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
         return;
 
     const tGenSysPrint print = PrintSettings();
-    StatePanel->setText(QStringLiteral("  Printing..."));
-    const qel::report::RunResult result = Column->Run({.caption = Caption,
-                                                       .title = QStringLiteral("General System Reports Preview"),
-                                                       .fileTitle = QStringLiteral("GenSysReps")},
-                                                      [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
-                                                          DrawGenSysReport(canvas, totals_, print);
-                                                      });
+    Column->Display().setCountText(QStringLiteral("  Printing..."));
+    const ReportRequest request{.caption = Caption,
+                                .title = QStringLiteral("General System Reports Preview"),
+                                .fileTitle = QStringLiteral("GenSysReps")};
+    const qel::report::RunResult result
+        = Column->Run(request, [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+              DrawGenSysReport(canvas, totals_, print);
+          });
     if (result.outcome == qel::report::RunOutcome::Delivered)
-        StatePanel->setText(QStringLiteral("  Done."));
+        Column->Display().setCountText(QStringLiteral("  Done."));
 }

@@ -13,13 +13,8 @@
 #include <optional>
 
 class PrintColumn;
-class PrinterFontBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace qel::db {
@@ -49,9 +44,6 @@ public:
     tGenSysPrint PrintSettings() const;
     const tGenSysTotals& Totals() const { return totals_; }
 
-    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
-    // the tests.
-    PrintColumn* Column = nullptr;
     qel::ui::DateEdit* ReportDateEdit = nullptr;
     qel::ui::DateEdit* FromEdit = nullptr;
     qel::ui::DateEdit* ToEdit = nullptr;
@@ -63,23 +55,15 @@ public:
     QSpinBox* FrequencyEdit = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* StatePanel = nullptr;
-    QPushButton* BeginButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     // Gathers the totals and tells about blank and unknown accounts; false when the set failed.
     bool GatherTotals();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
     tGenSysTotals totals_;
     // Prior Period Start, From and To of the totals held; none before the first gathering.
     std::optional<std::array<QDate, 3>> gatheredFor_;

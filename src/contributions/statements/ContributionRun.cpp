@@ -213,9 +213,10 @@ StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, 
 {
     StatementRunDelivery delivery;
     delivery.report = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-        delivery.run = PrintStatementRun(canvas, run, hooks, [&](qel::report::ReportCanvas& page, const StatementRunHooks& joined) {
-            return PrintStatements(page, connection, choices, joined);
-        });
+        delivery.run = PrintStatementRun(canvas, run, hooks,
+                                         [&](qel::report::ReportCanvas& page, const StatementRunHooks& joined) {
+                                             return PrintStatements(page, connection, choices, joined);
+                                         });
     });
     return delivery;
 }

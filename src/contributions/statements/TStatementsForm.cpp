@@ -1,6 +1,7 @@
 #include "contributions/statements/TStatementsForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/library/WindowParms.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
@@ -54,13 +55,13 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     FromEdit->setDate(FirstOfThisMonth(today));
     ToEdit->setDate(LastOfThisMonth(today));
     PriorEdit->setDate(FirstOfThisYear(today));
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     StatementsCombo->setCurrentIndex(0);
     SortCombo->setCurrentIndex(0);
     EnvTypeCombo->setCurrentIndex(0);
     TopMarginEdit->setInches(TopMargin);
     BottomMarginEdit->setInches(BottomMargin);
-    rbPrinter->setChecked(true);
+    Column->Destination->Choose(DestinationGroup::Choice::Printer);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
     PledgerMode = 0;
@@ -76,7 +77,7 @@ TStatementsForm::~TStatementsForm() = default;
 
 const QFont& TStatementsForm::StatementFont() const
 {
-    return printer_->Font();
+    return Column->Printer->Font();
 }
 
 void TStatementsForm::loadMessages()
@@ -95,20 +96,15 @@ void TStatementsForm::FormShow()
 {
     LoadStatementParms();
     enableForType();
-    PrintButton->setFocus(Qt::OtherFocusReason);
+    Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
 void TStatementsForm::LoadStatementParms()
 {
-    // A file that is missing or short keeps the window's choices; nothing is written by loading.
     tStatementsPrintParms shown;
     FormToStatementParms(shown);
-    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str(), &shown);
-    if (loaded.loaded())
-        StatementParmsToForm(StatementsPrintParms);
-    // A damaged record loads with its damaged values back at the choices in use, and is told.
-    if (!loaded.message.isEmpty())
-        qel::ui::prompts().warning(Caption, loaded.message);
+    LoadWindowParms(StatementsPrintParms, shown, Caption,
+                    [this](const tStatementsPrintParms& parms) { StatementParmsToForm(parms); });
 }
 
 void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
@@ -138,13 +134,7 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
-    Destination->ChooseSaved(parms.Destination() == 1 ? 1 : 0);
-    QFont font = printer_->Font();
-    if (!parms.FontName().isEmpty())
-        font.setFamily(parms.FontName());
-    if (parms.FontSize() > 0)
-        font.setPointSize(parms.FontSize());
-    printer_->SetFont(font);
+    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
 }
 
 void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
@@ -161,9 +151,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
     parms.setPrintEnvelopeNumber(cbPrintEnvNum->isChecked());
     if (MessageBefore || MessageAfter || NoMessage)
         parms.setMessagePosition(MessageBefore ? 0 : MessageAfter ? 1 : 2);
-    parms.setDestination(quint8(Destination->SavedCode()));
-    parms.setFontName(printer_->Font().family());
-    parms.setFontSize(qint16(printer_->Font().pointSize()));
+    Column->SavePrinting(parms);
     parms.setTopMargin(TopMargin);
     parms.setBottomMargin(BottomMargin);
     parms.setNameAddressTop(NameAddressTop);
@@ -172,10 +160,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 bool TStatementsForm::SaveStatementParms()
 {
     FormToStatementParms(StatementsPrintParms);
-    const ParmsSaveResult saved = StatementsPrintParms.Save(DataPath.str());
-    if (!saved)
-        qel::ui::prompts().error(Caption, saved.message);
-    return bool(saved);
+    return SaveWindowParms(StatementsPrintParms, Caption);
 }
 
 void TStatementsForm::enableForType()
@@ -189,9 +174,9 @@ void TStatementsForm::StatementsComboChange()
 {
     enableForType();
     if (EffectsOfStatementType(StatementsCombo->currentIndex()).smallFont) {
-        QFont font = printer_->Font();
+        QFont font = Column->Printer->Font();
         font.setPointSize(PledgeStatementFontSize);
-        printer_->SetFont(font);
+        Column->Printer->SetFont(font);
     }
 }
 
@@ -241,16 +226,17 @@ void TStatementsForm::EditPledgeMessageClick()
 
 void TStatementsForm::RefreshTotalsButtonClick()
 {
-    PrintCountPanel->clear();
-    ProgBar->setValue(0);
-    qel::ui::runShowingErrors(Caption, [this] {
-        RefreshGiftTotals(connection_, [this](int done, int total) {
-            ProgBar->setMaximum(total);
-            ProgBar->setValue(done);
+    QProgressBar* bar = Column->Status.progress;
+    Column->Status.count->clear();
+    bar->setValue(0);
+    qel::ui::runShowingErrors(Caption, [this, bar] {
+        RefreshGiftTotals(connection_, [bar](int done, int total) {
+            bar->setMaximum(total);
+            bar->setValue(done);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     });
-    ProgBar->setValue(0);
+    bar->setValue(0);
 }
 
 void TStatementsForm::PrintButtonClick()
@@ -265,10 +251,10 @@ void TStatementsForm::PrintButtonClick()
     const StatementRunChoices choices = ChoicesOfWindow(*this);
     // The picks are the run's to take, whether it prints them or not.
     SelectedIndividualIDs.clear();
-    ProgBar->setRange(1, 1);
-    ProgBar->setValue(1);
-    PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
-    PrintCountPanel->setText(QStringLiteral("  0"));
+    Column->Status.progress->setRange(1, 1);
+    Column->Status.progress->setValue(1);
+    Column->Display().setStatusText(QStringLiteral("  Names Printed"));
+    Column->Display().setCountText(QStringLiteral("  0"));
     RunStatementColumn(*Column,
                        {.caption = Caption,
                         .title = QStringLiteral("Contributions Statements Preview"),

@@ -11,17 +11,12 @@
 #include <QFont>
 #include <QString>
 
-class DestinationGroup;
 class PrintColumn;
-class PrinterFontBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class tStatementsPrintParms;
 
@@ -75,12 +70,6 @@ public:
     QComboBox* EnvTypeCombo = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
     QPushButton* PledgeSetupButton = nullptr;
     QPushButton* StatementMessageButton = nullptr;
     QAction* DontUseMessageItem = nullptr;
@@ -94,12 +83,7 @@ public:
     QCheckBox* cbIndividualStatement = nullptr;
     QCheckBox* cbPrintEnvNum = nullptr;
     QCheckBox* cbIncludeNonGivers = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParmsButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
     PrintColumn* Column = nullptr;
@@ -123,7 +107,6 @@ private:
     void loadMessages();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };
 
 // The window's program-wide variable while it is open.

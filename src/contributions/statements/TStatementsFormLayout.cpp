@@ -99,26 +99,14 @@ void TStatementsForm::buildLayout()
     const RunControls run = MakeRunControls(this, {.pdf = true, .disk = true},
                                             {SaveParmsButton, StatementMessageButton, RefreshTotalsButton});
     Column = run.column;
-    printer_ = Column->Printer;
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    Destination = Column->Destination;
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbDisk = Destination->rbDisk;
-    PrintButton = Column->Begin;
-    AbortPrintingButton = Column->Abort;
-    PrintStatusPanel = Column->Status.status;
-    PrintCountPanel = Column->Status.count;
-    ProgBar = Column->Status.progress;
-    ProgBar->setValue(0);
+    Column->Status.progress->setValue(0);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
     left->addWidget(datesBox);
     left->addWidget(layoutBox);
     auto* middle = new QVBoxLayout;
-    middle->addWidget(printer_);
+    middle->addWidget(Column->Printer);
     middle->addWidget(optionsBox);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
@@ -136,5 +124,5 @@ void TStatementsForm::buildLayout()
     connect(PledgeSetupButton, &QPushButton::clicked, this, [this] { ShowPledgeStatementOptions(this); });
     connect(RefreshTotalsButton, &QPushButton::clicked, this, &TStatementsForm::RefreshTotalsButtonClick);
     connect(SaveParmsButton, &QPushButton::clicked, this, &TStatementsForm::SaveStatementParms);
-    connect(PrintButton, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);
 }

@@ -37,7 +37,7 @@ protected:
         form->PriorEdit->setDate(QDate(2009, 1, 1));
         form->FromEdit->setDate(QDate(2009, 3, 1));
         form->ToEdit->setDate(QDate(2009, 3, 31));
-        form->rbScreen->setChecked(true);
+        form->Column->Destination->rbScreen->setChecked(true);
         form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             shown = std::move(document);
             caption = title;
@@ -60,16 +60,16 @@ protected:
 
 TEST_P(StatementsWindowRunTest, ASummaryRunGoesToThePreviewAndCountsItsStatements)
 {
-    form->PrintButton->click();
+    form->Column->Begin->click();
     ASSERT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("Contributions Statements Preview"));
     EXPECT_EQ(shown->pageCount(), 2);
     const QStringList all = texts();
     EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 2);
     EXPECT_EQ(all.count(QStringLiteral("TOTAL CONTRIBUTED")), 2);
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
-    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
+    EXPECT_FALSE(form->Column->Abort->isEnabled());
 }
 
 // "PDF file" writes the statements, offered under the run's name, to the file chosen and names it;
@@ -80,7 +80,7 @@ TEST_P(StatementsWindowRunTest, APdfRunWritesTheStatementsToTheFileChosen)
     const QString pdf = folder.file(QStringLiteral("statements.pdf"));
     prompts.thenChooseSaveFile(pdf);
     form->Column->Destination->rbPdf->setChecked(true);
-    form->PrintButton->click();
+    form->Column->Begin->click();
     EXPECT_FALSE(shown);
     const auto offered = prompts.shown(qel::test::ScriptedPrompts::Kind::SaveFile);
     ASSERT_EQ(offered.size(), 1u);
@@ -91,9 +91,9 @@ TEST_P(StatementsWindowRunTest, APdfRunWritesTheStatementsToTheFileChosen)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
-    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Saved to statements.pdf"));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Saved to statements.pdf"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
 
     tStatementsPrintParms parms;
     form->FormToStatementParms(parms);
@@ -115,13 +115,13 @@ TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
         form->PledgeSetupButton->click();
     }
     EXPECT_EQ(NonPledgerAlternative, 2);
-    form->PrintButton->click();
+    form->Column->Begin->click();
     NonPledgerAlternative = 0;
     ASSERT_TRUE(shown);
     const QStringList all = texts();
     EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 1);
     EXPECT_EQ(all.count(QStringLiteral("Pledge Account")), 1);
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
 }
 
 TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoSecondRunStartsInside)
@@ -129,14 +129,14 @@ TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoS
     // The click reaches the window while the run lets events through, before its first giver.
     bool printEnabledDuringRun = true;
     QTimer::singleShot(0, form.get(), [&] {
-        printEnabledDuringRun = form->PrintButton->isEnabled();
-        form->AbortPrintingButton->click();
+        printEnabledDuringRun = form->Column->Begin->isEnabled();
+        form->Column->Abort->click();
     });
-    form->PrintButton->click();
+    form->Column->Begin->click();
     EXPECT_FALSE(printEnabledDuringRun);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral(" Printing Aborted!"));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
 }
 
 QEL_ON_EVERY_BACKEND(StatementsWindowRunTest);
