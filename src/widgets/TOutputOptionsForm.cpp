@@ -1,22 +1,22 @@
 #include "widgets/TOutputOptionsForm.h"
 
-#include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/ui/ModalShow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QRadioButton>
 #include <QSpinBox>
 
 using qel::report::Destination;
 
-TOutputOptionsForm::TOutputOptionsForm(QWidget* parent)
+TOutputOptionsForm::TOutputOptionsForm(QWidget* parent, bool offerRtf)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("OutputOptionsForm"));
     setWindowTitle(QStringLiteral("Output Options"));
-    Destination = new OutputDestinationBox(this);
-    Destination->SetDestination(Destination::Preview);
+    Destination = new DestinationGroup(this, {.pdf = true, .rtf = offerRtf, .disk = false});
     Copies = new QSpinBox(this);
     Copies->setObjectName(QStringLiteral("Copies"));
     Copies->setRange(1, 99);
@@ -25,17 +25,17 @@ TOutputOptionsForm::TOutputOptionsForm(QWidget* parent)
     Collate->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Send to:"), Destination);
+    layout->addRow(Destination);
     layout->addRow(QStringLiteral("Copies:"), Copies);
     layout->addRow(QString(), Collate);
     layout->addRow(buttons);
     // Copies are the printer's; the preview prints through its own dialog.
     const auto followDestination = [this] {
-        const bool printer = Destination->Destination() == Destination::Printer;
+        const bool printer = Destination->Chosen() == DestinationGroup::Choice::Printer;
         Copies->setEnabled(printer);
         Collate->setEnabled(printer && Copies->value() > 1);
     };
-    connect(Destination, &QComboBox::currentIndexChanged, this, followDestination);
+    connect(Destination->rbPrinter, &QRadioButton::toggled, this, followDestination);
     connect(Copies, &QSpinBox::valueChanged, this, followDestination);
     followDestination();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -52,15 +52,17 @@ std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent,
                                                                 const qel::report::ReportRun::Body& body,
                                                                 const QString& previewTitle, bool offerRtf)
 {
-    TOutputOptionsForm options(parent);
-    if (offerRtf)
-        options.Destination->OfferRtf();
+    TOutputOptionsForm options(parent, offerRtf);
     if (qel::ui::showModal(options) != QDialog::Accepted)
         return std::nullopt;
-    OutputDestinationBox& box = *options.Destination;
-    box.SetFileTitle(fileTitle);
-    box.SetCopies(options.ChosenCopies());
     const QString preview = previewTitle.isEmpty() ? QStringLiteral("Report Preview") : previewTitle;
-    const QString title = box.Destination() == Destination::Preview ? preview : QStringLiteral("ReportPrinter Report");
-    return box.Run(parent ? parent->windowTitle() : title, title, page, body);
+    const QString title = options.Destination->ReportDestination() == Destination::Preview
+                              ? preview
+                              : QStringLiteral("ReportPrinter Report");
+    return options.Destination->Run({.caption = parent ? parent->windowTitle() : title,
+                                     .title = title,
+                                     .fileTitle = fileTitle,
+                                     .page = page,
+                                     .copies = options.ChosenCopies()},
+                                    body);
 }

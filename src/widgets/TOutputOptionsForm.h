@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class OutputDestinationBox;
+class DestinationGroup;
 class QCheckBox;
 class QSpinBox;
 
@@ -19,9 +19,10 @@ class TOutputOptionsForm : public QDialog {
     Q_DISABLE_COPY(TOutputOptionsForm)
 
 public:
-    explicit TOutputOptionsForm(QWidget* parent = nullptr);
+    // `offerRtf` adds "Rich Text Format (RTF)" to the destinations.
+    explicit TOutputOptionsForm(QWidget* parent = nullptr, bool offerRtf = false);
 
-    OutputDestinationBox* Destination = nullptr;
+    DestinationGroup* Destination = nullptr;
     QSpinBox* Copies = nullptr;
     QCheckBox* Collate = nullptr;
 

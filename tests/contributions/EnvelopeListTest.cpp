@@ -7,6 +7,7 @@
 #include "contributions/envelopes/TListEnvNumsForm.h"
 #include "members/MembersDataModule.h"
 #include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -120,7 +121,7 @@ TEST_P(EnvelopeListSetTest, ACorrectedNumberIsSavedAndTheSharedTableGivenBack)
         const QString pdf = pdfFolder.file(QStringLiteral("envelopes.pdf"));
         prompts.thenChooseSaveFile(pdf);
         qel::ui::ModalShowOverride choose([](QDialog& dialog) {
-            dynamic_cast<TOutputOptionsForm&>(dialog).Destination->SetDestination(qel::report::Destination::PdfFile);
+            dynamic_cast<TOutputOptionsForm&>(dialog).Destination->Choose(DestinationGroup::Choice::Pdf);
             return int(QDialog::Accepted);
         });
         form.rbLabels->setChecked(true);

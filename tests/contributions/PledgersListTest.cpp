@@ -10,6 +10,7 @@
 #include "members/MembersDataModule.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -124,11 +125,11 @@ protected:
 TEST(PledgersListTest, OutputOptionsAskCopiesAndCollationForThePrinter)
 {
     TOutputOptionsForm options;
-    EXPECT_EQ(options.Destination->Destination(), qel::report::Destination::Preview);
+    EXPECT_EQ(options.Destination->ReportDestination(), qel::report::Destination::Preview);
     EXPECT_FALSE(options.Copies->isEnabled());
     EXPECT_FALSE(options.Collate->isEnabled());
 
-    options.Destination->SetDestination(qel::report::Destination::Printer);
+    options.Destination->Choose(DestinationGroup::Choice::Printer);
     EXPECT_TRUE(options.Copies->isEnabled());
     EXPECT_FALSE(options.Collate->isEnabled());  // one copy: nothing to collate
     options.Copies->setValue(3);
@@ -137,8 +138,11 @@ TEST(PledgersListTest, OutputOptionsAskCopiesAndCollationForThePrinter)
     options.Collate->setChecked(false);
     EXPECT_EQ(options.ChosenCopies(), (qel::report::PrintCopies{3, false}));
 
-    options.Destination->SetDestination(qel::report::Destination::PdfFile);
+    options.Destination->Choose(DestinationGroup::Choice::Pdf);
     EXPECT_FALSE(options.Copies->isEnabled());
+    // The word processor's file only where the printout offers it.
+    EXPECT_EQ(options.Destination->rbRtf, nullptr);
+    EXPECT_NE(TOutputOptionsForm(nullptr, true).Destination->rbRtf, nullptr);
 }
 
 TEST_P(PledgersListSetTest, PledgesOfAllYearsOrOneAndTheProgressOfAnAccount)
@@ -190,7 +194,7 @@ TEST_P(PledgersListSetTest, TheWindowOffersTheYearsAndPrintsTheChosenList)
     const QString pdf = folder.file(QStringLiteral("pledgers.pdf"));
     prompts.thenChooseSaveFile(pdf);
     qel::ui::ModalShowOverride choose([](QDialog& dialog) {
-        dynamic_cast<TOutputOptionsForm&>(dialog).Destination->SetDestination(qel::report::Destination::PdfFile);
+        dynamic_cast<TOutputOptionsForm&>(dialog).Destination->Choose(DestinationGroup::Choice::Pdf);
         return int(QDialog::Accepted);
     });
     form.rbPledgesAndGiving->setChecked(true);

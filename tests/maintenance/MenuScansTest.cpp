@@ -5,6 +5,7 @@
 #include "maintenance/menus/MenuScan.h"
 #include "maintenance/menus/TMenuScansForm.h"
 #include "widgets/OutputDestinationBox.h"
+#include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
@@ -100,7 +101,7 @@ TEST_P(MenuScansTest, ThePrintoutGoesWhereTheOutputOptionsSay)
     qel::ui::ModalShowOverride choose([](QDialog& dialog) {
         auto& options = dynamic_cast<TOutputOptionsForm&>(dialog);
         EXPECT_EQ(options.windowTitle(), QStringLiteral("Output Options"));
-        options.Destination->SetDestination(qel::report::Destination::PdfFile);
+        options.Destination->Choose(DestinationGroup::Choice::Pdf);
         return int(QDialog::Accepted);
     });
     form.PrintListButtonClick();
