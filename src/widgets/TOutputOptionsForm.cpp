@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-using qel::report::Destination;
-
 TOutputOptionsForm::TOutputOptionsForm(QWidget* parent, bool offerRtf)
     : QDialog(parent)
 {
@@ -31,7 +29,7 @@ TOutputOptionsForm::TOutputOptionsForm(QWidget* parent, bool offerRtf)
     layout->addRow(buttons);
     // Copies are the printer's; the preview prints through its own dialog.
     const auto followDestination = [this] {
-        const bool printer = Destination->Chosen() == DestinationGroup::Choice::Printer;
+        const bool printer = Destination->rbPrinter->isChecked();
         Copies->setEnabled(printer);
         Collate->setEnabled(printer && Copies->value() > 1);
     };
@@ -56,7 +54,7 @@ std::optional<qel::report::RunResult> TOutputOptionsForm::Print(QWidget* parent,
     if (qel::ui::showModal(options) != QDialog::Accepted)
         return std::nullopt;
     const QString preview = previewTitle.isEmpty() ? QStringLiteral("Report Preview") : previewTitle;
-    const QString title = options.Destination->ReportDestination() == Destination::Preview
+    const QString title = options.Destination->ReportDestination() == qel::report::Destination::Preview
                               ? preview
                               : QStringLiteral("ReportPrinter Report");
     return options.Destination->Run({.caption = parent ? parent->windowTitle() : title,

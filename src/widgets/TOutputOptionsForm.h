@@ -1,8 +1,8 @@
 #pragma once
 
-// "Output Options": where a printout goes (the printer, the screen preview or a PDF file) and, for
-// the printer, how many copies and whether collated, asked before it is drawn, for the windows
-// that print a list at the press of one button.
+// "Output Options": where a printout goes (the printer, the screen preview, a PDF file and, where
+// offered, an RTF file) and, for the printer, how many copies and whether collated, asked before
+// it is drawn, for the windows that print a list at the press of one button.
 
 #include "platform/report/ReportRun.h"
 
@@ -19,7 +19,7 @@ class TOutputOptionsForm : public QDialog {
     Q_DISABLE_COPY(TOutputOptionsForm)
 
 public:
-    // `offerRtf` adds "Rich Text Format (RTF)" to the destinations.
+    // `offerRtf` adds the RTF file to the destinations.
     explicit TOutputOptionsForm(QWidget* parent = nullptr, bool offerRtf = false);
 
     DestinationGroup* Destination = nullptr;

@@ -6,7 +6,6 @@
 #include "contributions/envelopes/EnvelopeList.h"
 #include "contributions/envelopes/TListEnvNumsForm.h"
 #include "members/MembersDataModule.h"
-#include "widgets/OutputDestinationBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"

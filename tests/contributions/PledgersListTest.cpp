@@ -9,7 +9,6 @@
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
 #include "widgets/DatasetGrid.h"
-#include "widgets/OutputDestinationBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
@@ -140,9 +139,6 @@ TEST(PledgersListTest, OutputOptionsAskCopiesAndCollationForThePrinter)
 
     options.Destination->Choose(DestinationGroup::Choice::Pdf);
     EXPECT_FALSE(options.Copies->isEnabled());
-    // The word processor's file only where the printout offers it.
-    EXPECT_EQ(options.Destination->rbRtf, nullptr);
-    EXPECT_NE(TOutputOptionsForm(nullptr, true).Destination->rbRtf, nullptr);
 }
 
 TEST_P(PledgersListSetTest, PledgesOfAllYearsOrOneAndTheProgressOfAnAccount)

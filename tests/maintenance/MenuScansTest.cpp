@@ -4,7 +4,6 @@
 
 #include "maintenance/menus/MenuScan.h"
 #include "maintenance/menus/TMenuScansForm.h"
-#include "widgets/OutputDestinationBox.h"
 #include "widgets/DestinationGroup.h"
 #include "widgets/TOutputOptionsForm.h"
 #include "platform/report/ReportCanvas.h"
