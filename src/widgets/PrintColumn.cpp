@@ -2,6 +2,7 @@
 
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
+#include "widgets/PrinterFontBox.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -103,6 +104,11 @@ void PrintColumn::ChooseSavedPrinting(int destination, const QString& fontName, 
     if (fontSize > 0)
         font.setPointSize(fontSize);
     Printer->SetFont(font);
+}
+
+const QFont& PrintColumn::PrinterFont() const
+{
+    return Printer->Font();
 }
 
 void PrintColumn::AbortClick()

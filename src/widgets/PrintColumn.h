@@ -5,15 +5,16 @@
 // only its own options and the body of its report.
 
 #include "widgets/DestinationGroup.h"
-#include "widgets/PrinterFontBox.h"
 #include "widgets/PrintStatusRow.h"
 #include "widgets/PrintStatusWidgets.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <optional>
 
 class QDialog;
+class PrinterFontBox;
 class QPushButton;
 class QVBoxLayout;
 
@@ -76,9 +77,10 @@ public:
     void SavePrinting(Record& record) const
     {
         record.setDestination(quint8(Destination->SavedCode()));
-        record.setFontName(Printer->Font().family());
-        record.setFontSize(qint16(Printer->Font().pointSize()));
+        record.setFontName(PrinterFont().family());
+        record.setFontSize(qint16(PrinterFont().pointSize()));
     }
+    const QFont& PrinterFont() const;
 
 private:
     bool holdBegin_;
