@@ -21,8 +21,8 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
       Status(MakePrintStatusRow(page, parts.progressName)),
       Abort(named(new QPushButton(parts.abortCaption, page), "AbortPrintingButton")),
       Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
-      holdBegin_(parts.holdBegin),
-      display_(Status.status, Status.count, Status.progress, Abort)
+      display_(Status.status, Status.count, Status.progress, Abort),
+      holdBegin_(parts.holdBegin)
 {
     Abort->setEnabled(false);
     connect(Abort, &QPushButton::clicked, this, &PrintColumn::AbortClick);

@@ -45,13 +45,13 @@ public:
     QPushButton* const Begin;
 
     PrintStatusWidgets& Display() { return display_; }
+    // The foot of a dialog whose printer and destination stand with its other choices: the status
+    // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
+    QVBoxLayout* MakeDialogFoot(QDialog* dialog, int helpContext);
 
     // The column as one layout: `boxes` (the window's own, if any) above the printer and the
     // destination, then the status row, then Abort, `buttons` and Begin side by side.
     QVBoxLayout* MakeLayout(const QList<QWidget*>& boxes = {}, const QList<QWidget*>& buttons = {});
-    // The foot of a dialog whose printer and destination stand with its other choices: the status
-    // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
-    QVBoxLayout* MakeDialogFoot(QDialog* dialog, int helpContext);
 
     // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
     // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
@@ -83,7 +83,7 @@ public:
     const QFont& PrinterFont() const;
 
 private:
-    bool holdBegin_;
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;
+    bool holdBegin_;
 };
