@@ -1,8 +1,10 @@
 #include "widgets/PrintColumn.h"
 
+#include "core/help/TUseHTMLHelp.h"
 #include "platform/ui/NamedWidget.h"
 #include "widgets/PrinterFontBox.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,7 +21,8 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
       Status(MakePrintStatusRow(page, parts.progressName)),
       Abort(named(new QPushButton(parts.abortCaption, page), parts.abortName)),
       Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
-      display_(Status.status, Status.count, Status.progress, Abort)
+      display_(Status.status, Status.count, Status.progress, Abort),
+      holdBegin_(parts.holdBegin)
 {
     Abort->setEnabled(false);
     connect(Abort, &QPushButton::clicked, this, &PrintColumn::AbortClick);
@@ -62,16 +65,36 @@ QHBoxLayout* PrintColumn::buttonRow(const QList<QWidget*>& buttons, bool gap) co
     return row;
 }
 
+QVBoxLayout* PrintColumn::MakeDialogFoot(QDialog* dialog, int helpContext)
+{
+    QPushButton* help = qel::ui::namedButton(dialog, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* close = qel::ui::namedButton(dialog, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    connect(help, &QPushButton::clicked, dialog, [helpContext] { qel::core::ShowHelpContext(helpContext); });
+    connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    auto* foot = new QVBoxLayout;
+    foot->addLayout(Status.layout);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : {Abort, Begin, help, close})
+        row->addWidget(button);
+    foot->addLayout(row);
+    return foot;
+}
+
 qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report::ReportRun::Body& body)
 {
     if (PreviewHandler && !request.preview)
         request.preview = PreviewHandler;
     display_.setAbortEnabled(true);
+    if (holdBegin_)
+        Begin->setEnabled(false);
     LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
         current_ = &run;
         const auto forget = qScopeGuard([this] { current_ = nullptr; });
         body(canvas, run);
     });
+    if (holdBegin_)
+        Begin->setEnabled(true);
     display_.setAbortEnabled(false);
     display_.showRunEnd(*LastRun);
     return *LastRun;
@@ -80,6 +103,31 @@ qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report
 bool PrintColumn::KeepGoing() const
 {
     return !current_ || current_->keepGoing();
+}
+
+bool PrintColumn::ShowDelivered(const QString& text)
+{
+    if (!LastRun || LastRun->outcome != qel::report::RunOutcome::Delivered)
+        return false;
+    if (LastRun->filePath.isEmpty())
+        display_.setStatusText(text);
+    return true;
+}
+
+void PrintColumn::ChooseSavedPrinting(int destination, const QString& fontName, int fontSize)
+{
+    Destination->ChooseSaved(destination == 1 ? 1 : 0);
+    QFont font = Printer->Font();
+    if (!fontName.isEmpty())
+        font.setFamily(fontName);
+    if (fontSize > 0)
+        font.setPointSize(fontSize);
+    Printer->SetFont(font);
+}
+
+const QFont& PrintColumn::PrinterFont() const
+{
+    return Printer->Font();
 }
 
 void PrintColumn::AbortClick()

@@ -8,10 +8,12 @@
 #include "widgets/PrintStatusRow.h"
 #include "widgets/PrintStatusWidgets.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <optional>
 
+class QDialog;
 class PrinterFontBox;
 class QHBoxLayout;
 class QPushButton;
@@ -26,6 +28,9 @@ struct PrintColumnParts {
     QString beginCaption = QStringLiteral("Begin &Printing");
     DestinationButtons buttons{.pdf = true, .disk = false};
     bool fonts = true;  // the printer box offers the printer font
+    // Begin is off while a run lasts: the run lets window events through for Abort, and no second
+    // run may start inside it.
+    bool holdBegin = false;
 };
 
 class PrintColumn : public QObject {
@@ -42,6 +47,9 @@ public:
     QPushButton* const Begin;
 
     PrintStatusWidgets& Display() { return display_; }
+    // The foot of a dialog whose printer and destination stand with its other choices: the status
+    // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
+    QVBoxLayout* MakeDialogFoot(QDialog* dialog, int helpContext);
 
     // The column as one layout: `boxes` (the window's own, if any) above the printer and the
     // destination, then the status row, then Abort, `buttons` and Begin side by side.
@@ -55,6 +63,9 @@ public:
     qel::report::RunResult Run(ReportRequest request, const qel::report::ReportRun::Body& body);
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
+    // After Run: `text` in the status panel where the pages reached the printer or the screen (a
+    // file's run names its file instead); false where the run delivered nothing.
+    bool ShowDelivered(const QString& text);
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
     std::optional<qel::report::RunResult> LastRun;
@@ -63,9 +74,23 @@ public:
     // What Abort does: stops the run and shows " Printing Aborted!".
     void AbortClick();
 
+    // The printing choices a window's parameter record keeps: the destination's code (1 the
+    // screen; any other the printer, for a window that writes no file) and the printer font's
+    // face and size (an empty face or a size of 0 keeps the font's).
+    void ChooseSavedPrinting(int destination, const QString& fontName, int fontSize);
+    template <class Record>
+    void SavePrinting(Record& record) const
+    {
+        record.setDestination(quint8(Destination->SavedCode()));
+        record.setFontName(PrinterFont().family());
+        record.setFontSize(qint16(PrinterFont().pointSize()));
+    }
+    const QFont& PrinterFont() const;
+
 private:
     QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
 
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;
+    bool holdBegin_;
 };

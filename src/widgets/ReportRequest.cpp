@@ -24,6 +24,8 @@ qel::report::RunResult RunReport(Destination destination, const ReportRequest& r
     options.page = request.page;
     options.printer = request.printer;
     options.copies = request.copies;
+    options.askPrinter = request.askPrinter && options.destination == Destination::Printer;
+    options.streamPages = request.streamPages;
     if (options.destination == Destination::PdfFile || options.destination == Destination::RtfFile) {
         const auto path = ChooseReportFile(options.destination, request.caption,
                                            request.fileTitle.isEmpty() ? request.title : request.fileTitle);

@@ -16,6 +16,8 @@ struct ReportRequest {
     std::optional<qel::report::PrinterChoice> printer{};  // the session's choice when not given
     qel::report::PrintCopies copies{};
     qel::report::ReportRun::PreviewHandler preview{};  // shows the pages in place of the preview window
+    bool askPrinter = false;   // the printer: its print dialog first (printer, pages, copies)
+    bool streamPages = false;  // a PDF file takes the pages as they are finished (long runs)
 };
 
 // Asks where the PDF or RTF file of `destination` goes, offered as `name` (a name in the home folder

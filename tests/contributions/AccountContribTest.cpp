@@ -7,6 +7,8 @@
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
 #include "contributions/library/ContribLibrary.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "core/Core.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
@@ -231,7 +233,7 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
     EXPECT_TRUE(form.cbUseTitles->isEnabled());
     form.rbSingle->setChecked(true);
     std::shared_ptr<const qel::report::ReportDocument> shown;
-    form.previewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
         shown = std::move(document);
     };
     // Anderson (1), Anderson (5), Baker (4): No for the first, Yes, then Cancel.
@@ -252,23 +254,26 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
         TAccountContribForm form(db);
         form.FormShow();
         EXPECT_EQ(form.AccountCombo->currentText(), QString());
-        EXPECT_TRUE(form.rbScreen->isChecked());
+        EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
         EXPECT_TRUE(form.rbLabels3Up->isChecked());
         EXPECT_TRUE(form.rbContinuous->isChecked());
-        EXPECT_FALSE(form.rbDisk->isEnabled());
-        EXPECT_TRUE(form.FontEdit->text().startsWith(QStringLiteral("Times New Roman, 12pt")));
+        EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
+        EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith(QStringLiteral("Times New Roman, 12pt")));
         form.BeginPrintingButtonClick();
         ASSERT_EQ(prompts.count(Kind::Warning), 1);
         EXPECT_EQ(prompts.shown().back().text, QStringLiteral("You must select an Account!"));
-        EXPECT_FALSE(form.LastRun.has_value());
+        EXPECT_FALSE(form.Column->LastRun.has_value());
 
         // Name & Amount takes Courier New; a font saved with it holds when the window opens again.
         form.AccountCombo->setEditText(QStringLiteral("Building Fund"));
         form.OutputFormCombo->setCurrentIndex(TAccountContribForm::ofNameAndAmount);
         form.OutputFormComboChange();
-        EXPECT_TRUE(form.FontEdit->text().startsWith(QStringLiteral("Courier New, 12pt")));
+        EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith(QStringLiteral("Courier New, 12pt")));
         form.rbDotMatrix->setChecked(true);
+        // "PDF file" is kept as the screen, whose preview also saves one.
+        form.Column->Destination->rbPdf->setChecked(true);
         ASSERT_TRUE(form.SaveAccConParms());
+        EXPECT_EQ(AccConPrintParms.Destination(), 1);
     }
     // A saved "Disk" opens as "Printer".
     AccConPrintParms.setDestination(2);
@@ -279,8 +284,8 @@ TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
     EXPECT_EQ(again.AccountCombo->currentText(), QStringLiteral("Building Fund"));
     EXPECT_EQ(again.OutputFormCombo->currentIndex(), TAccountContribForm::ofNameAndAmount);
     EXPECT_TRUE(again.rbDotMatrix->isChecked());
-    EXPECT_TRUE(again.rbPrinter->isChecked());
-    EXPECT_TRUE(again.FontEdit->text().startsWith(QStringLiteral("Arial, 12pt")));
+    EXPECT_TRUE(again.Column->Destination->rbPrinter->isChecked());
+    EXPECT_TRUE(again.Column->Printer->FontEdit->text().startsWith(QStringLiteral("Arial, 12pt")));
     EXPECT_FALSE(again.cbUseTitles->isEnabled());
 }
 

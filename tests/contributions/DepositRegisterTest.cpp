@@ -7,14 +7,18 @@
 #include "contributions/deposit/DepositRegister.h"
 #include "contributions/deposit/TDepositRegisterForm.h"
 #include "members/MembersDataModule.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "support/GoldenFile.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -184,11 +188,11 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     EXPECT_EQ(form.DepositCombo->currentText(), deposit);
     EXPECT_EQ(form.ReportDateEdit->date(), QDate::currentDate());
     EXPECT_EQ(form.SortCombo->currentText(), "Entry order");
-    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 12pt"));
-    EXPECT_TRUE(form.rbScreen->isChecked());
-    EXPECT_FALSE(form.rbDisk->isEnabled());
+    EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith("Courier New, 12pt"));
+    EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
+    EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
     form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
-    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 11pt"));
+    EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith("Courier New, 11pt"));
     EXPECT_EQ(form.SortCombo->count(), 3);
     EXPECT_EQ(form.SortCombo->itemText(1), "Check # order");
     // A face chosen with "&Fonts" stays through a change of type: only the size follows the type.
@@ -201,13 +205,13 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     for (const auto& [type, size] : {std::pair{tDepositReportType::Register, 12},
                                      std::pair{tDepositReportType::WithCheckInfo, 11}}) {
         form.ReportTypeCombo->setCurrentIndex(int(type));
-        EXPECT_EQ(form.FontEdit->text().trimmed(), QStringLiteral("Times New Roman, %1pt Bold").arg(size));
+        EXPECT_EQ(form.Column->Printer->FontEdit->text().trimmed(), QStringLiteral("Times New Roman, %1pt Bold").arg(size));
         EXPECT_EQ(form.PrintSettings().FontName, "Times New Roman");
         EXPECT_EQ(form.PrintSettings().FontSize, size);
     }
     // A new activation starts again from Courier New 12, regular.
     form.FormShow();
-    EXPECT_EQ(form.FontEdit->text().trimmed(), "Courier New, 12pt");
+    EXPECT_EQ(form.Column->Printer->FontEdit->text().trimmed(), "Courier New, 12pt");
     form.ReportTypeCombo->setCurrentIndex(int(tDepositReportType::WithCheckInfo));
 
     const auto printed = [this] {
@@ -216,27 +220,40 @@ TEST_P(DepositRegisterSetTest, TheWindowPrintsTheChosenDepositAndMarksBackupInfo
     // A run that fails marks nothing.
     {
         const qel::report::PrinterChoiceGuard missing({QStringLiteral("No Such Printer QEL"), {}, {}, {}});
-        form.rbPrinter->setChecked(true);
+        form.Column->Destination->rbPrinter->setChecked(true);
         form.BeginPrintingButtonClick();
     }
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Failed);
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Failed);
     EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(printed(), 0);
 
     QString shown;
-    form.Preview = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
         shown = title + QStringLiteral("\n") + qel::report::dumpDocument(*document);
     };
-    form.rbScreen->setChecked(true);
+    form.Column->Destination->rbScreen->setChecked(true);
     form.BeginPrintingButtonClick();
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
     EXPECT_TRUE(shown.startsWith("Session Information Preview")) << qPrintable(shown);
     EXPECT_TRUE(shown.contains("Total Cash Contributions"));
     EXPECT_TRUE(shown.contains("Total Credit Card Contributions"));
     EXPECT_TRUE(shown.contains("Total Check Contributions"));
     EXPECT_FALSE(shown.contains("Total Receipt Contributions"));
     EXPECT_TRUE(shown.contains("$62.00"));
+    EXPECT_EQ(form.Column->Status.status->text(), "  Finished.");
     EXPECT_EQ(printed(), 1);
+
+    // "PDF file" writes the register to the file chosen and names it.
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("register.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    form.Column->Destination->rbPdf->setChecked(true);
+    form.BeginPrintingButtonClick();
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(form.Column->Status.status->text(), "  Saved to register.pdf");
 }
 
 QEL_ON_EVERY_BACKEND(DepositRegisterSetTest);

@@ -11,6 +11,8 @@
 #include "AmericanLocale.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportDump.h"
 #include "support/AmericanLocale.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include "platform/ui/InchEdit.h"
 #include <QLineEdit>
 #include <QRadioButton>
@@ -94,12 +97,12 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     EXPECT_EQ(form.ReportDateEdit->date(), today);
     EXPECT_EQ(form.AccountsCombo->currentText(), "Non-zero accounts");
     EXPECT_EQ(form.FormCombo->currentText(), "Year To Date General Summary");
-    EXPECT_TRUE(form.FontEdit->text().startsWith("Courier New, 12pt"));
+    EXPECT_TRUE(form.Column->Printer->FontEdit->text().startsWith("Courier New, 12pt"));
     EXPECT_EQ(form.TopMarginEdit->value(), 0.5);
     EXPECT_EQ(form.BottomMarginEdit->value(), 0.75);
     EXPECT_EQ(form.FrequencyEdit->value(), 0);
-    EXPECT_TRUE(form.rbScreen->isChecked());
-    EXPECT_FALSE(form.rbDisk->isEnabled());
+    EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
+    EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
     EXPECT_EQ(ReportAccountsList, &qel::core::ContribAccountsList);
 
     addGift(db, 6, QDate(2026, 2, 10), {{"Tithe", "40.00"}, {"Coffee", "1.00"}});
@@ -108,13 +111,14 @@ TEST_P(GenSysTotalsTest, TheWindowStartsOnThisMonthAndGathersAgainOnlyWhenADateC
     form.FromEdit->setDate(QDate(2026, 3, 1));
     form.ToEdit->setDate(QDate(2026, 3, 20));
     QStringList previews;
-    form.Preview = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+    form.Column->PreviewHandler = [&previews](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
         previews << title + QStringLiteral(" ") + qel::report::dumpDocument(*document).section(QLatin1Char('\n'), -2);
     };
     form.BeginPrintingButtonClick();
     EXPECT_EQ(prompts.count(Kind::Information), 1);
-    ASSERT_TRUE(form.LastRun.has_value());
-    EXPECT_EQ(form.LastRun->outcome, qel::report::RunOutcome::Delivered);
+    ASSERT_TRUE(form.Column->LastRun.has_value());
+    EXPECT_EQ(form.Column->Status.count->text(), "  Done.");
+    EXPECT_EQ(form.Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
     EXPECT_EQ(form.Totals().PriorTotal.toString(), "40.00");
     EXPECT_EQ(form.Totals().PeriodTotal.toString(), "10.00");
 

@@ -8,6 +8,7 @@
 #include "contributions/breakdown/TBreakdownChartForm.h"
 #include "contributions/breakdown/TGivingBreakdownForm.h"
 #include "core/picklists/PickListNames.h"
+#include "widgets/PrintColumn.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
@@ -220,8 +221,8 @@ TEST_P(GivingBreakdownSetTest, TheWindowSaysWhenNothingWasGivenAndShowsTheCharts
     form.FormShow();
     EXPECT_TRUE(form.rbAllAccounts->isChecked());
     EXPECT_FALSE(form.AccountCombo->isEnabled());
-    EXPECT_TRUE(form.rbScreen->isChecked());
-    EXPECT_FALSE(form.rbDisk->isEnabled());
+    EXPECT_TRUE(form.Column->Destination->rbScreen->isChecked());
+    EXPECT_FALSE(form.Column->Destination->rbDisk->isEnabled());
 
     // Today has no gifts.
     form.BeginPrintingButtonClick();

@@ -4,6 +4,7 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
 #include "contributions/library/ContribLibrary.h"
+#include "contributions/library/WindowParms.h"
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
@@ -12,8 +13,7 @@
 #include "members/envelopes/AddressSheets.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "members/envelopes/TEnvelopeDefinitionForm.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/DateEdit.h"
@@ -50,8 +50,8 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
     OutputFormCombo->setCurrentIndex(ofNameOnly);
     NameFormalityCombo->setCurrentIndex(
         GlobalPreferences.InformalByOutput(TPreferences::ioContributionsStatements) ? 1 : 0);
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.5);
     FromLeftEdit->setInches(GlobalPreferences.LabelOffsetLeft());
@@ -64,7 +64,7 @@ TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidge
     rbLabels3Up->setChecked(true);
     rbNormal->setChecked(true);
     rbContinuous->setChecked(true);
-    rbScreen->setChecked(true);
+    Column->Destination->Choose(DestinationGroup::Choice::Screen);
     showFormPage();
 }
 
@@ -72,7 +72,7 @@ TAccountContribForm::~TAccountContribForm() = default;
 
 const QFont& TAccountContribForm::PrintFont() const
 {
-    return printer_->Font();
+    return Column->Printer->Font();
 }
 
 TAccountContribForm::OutputForm TAccountContribForm::ChosenForm() const
@@ -89,21 +89,15 @@ void TAccountContribForm::FormShow()
     if (!layout.message.isEmpty())
         qel::ui::prompts().warning(Caption, layout.message);
     cbEnvRetAdd->setChecked(GlobalEnvDef.PrintReturnAddress());
-    BeginPrintingButton->setFocus(Qt::OtherFocusReason);
+    Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
 bool TAccountContribForm::LoadAccConParms()
 {
-    // A file that is missing or short keeps the window's choices; nothing is written by loading.
     tAccConPrintParms shown;
     FormToAccConParms(shown);
-    const ParmsLoadResult loaded = AccConPrintParms.Load(DataPath.str(), &shown);
-    if (loaded.loaded())
-        AccConParmsToForm(AccConPrintParms);
-    // A damaged record loads with its damaged values back at the choices in use, and is told.
-    if (!loaded.message.isEmpty())
-        qel::ui::prompts().warning(Caption, loaded.message);
-    return loaded.loaded();
+    return LoadWindowParms(AccConPrintParms, shown, Caption,
+                           [this](const tAccConPrintParms& parms) { AccConParmsToForm(parms); });
 }
 
 void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
@@ -112,13 +106,8 @@ void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
     AccountCombo->setEditText(parms.Account());
     OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), ofNameOnly, ofEnvelopes));
     cbUseTitles->setChecked(parms.UseTitles());
-    setDestination(parms.Destination());
-    QFont font = printer_->Font();
-    if (!parms.FontName().isEmpty())
-        font.setFamily(parms.FontName());
-    if (parms.FontSize() > 0)
-        font.setPointSize(parms.FontSize());
-    printer_->SetFont(font);
+    // "Disk" has no target here: a saved run to disk opens as a run to the printer.
+    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
     (parms.LabelType() == 0 ? rbLabels2Up : parms.LabelType() == 2 ? rbDotMatrix : rbLabels3Up)->setChecked(true);
     (parms.EnvelopeFeed() == 0 ? rbSingle : rbContinuous)->setChecked(true);
     (parms.PostcardStyle() == 1 ? rbInverted : rbNormal)->setChecked(true);
@@ -132,10 +121,7 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
     parms.setAccount(AccountCombo->currentText());
     parms.setOutputForm(qint16(ChosenForm()));
     parms.setUseTitles(cbUseTitles->isChecked());
-    const DestinationGroup::Choice chosen = Destination->SavedChoice();
-    parms.setDestination(chosen == DestinationGroup::Choice::Printer ? 0 : chosen == DestinationGroup::Choice::Screen ? 1 : 2);
-    parms.setFontName(printer_->Font().family());
-    parms.setFontSize(qint16(printer_->Font().pointSize()));
+    Column->SavePrinting(parms);
     parms.setLabelType(rbLabels2Up->isChecked() ? 0 : rbDotMatrix->isChecked() ? 2 : 1);
     parms.setEnvelopeFeed(rbSingle->isChecked() ? 0 : 1);
     parms.setPostcardStyle(rbInverted->isChecked() ? 1 : 0);
@@ -146,16 +132,7 @@ void TAccountContribForm::FormToAccConParms(tAccConPrintParms& parms) const
 bool TAccountContribForm::SaveAccConParms()
 {
     FormToAccConParms(AccConPrintParms);
-    const ParmsSaveResult saved = AccConPrintParms.Save(DataPath.str());
-    if (!saved)
-        qel::ui::prompts().error(Caption, saved.message);
-    return bool(saved);
-}
-
-void TAccountContribForm::setDestination(int saved)
-{
-    // "Disk" has no target here: a saved run to disk opens as a run to the printer.
-    (saved == 1 ? rbScreen : rbPrinter)->setChecked(true);
+    return SaveWindowParms(AccConPrintParms, Caption);
 }
 
 void TAccountContribForm::showFormPage()
@@ -176,7 +153,7 @@ void TAccountContribForm::OutputFormComboChange()
 
 void TAccountContribForm::ChangeFonts()
 {
-    printer_->SetFont(ChosenForm() == ofNameAndAmount ? QFont(QStringLiteral("Courier New"), 12)
+    Column->Printer->SetFont(ChosenForm() == ofNameAndAmount ? QFont(QStringLiteral("Courier New"), 12)
                                                       : QFont(QStringLiteral("Times New Roman"), 12));
 }
 
@@ -225,9 +202,9 @@ void TAccountContribForm::EnvDefButtonClick()
 
 void TAccountContribForm::showCount(int printed, int total)
 {
-    PrintCountPanel->setText(QStringLiteral("   %1").arg(printed));
-    ProgBar->setRange(1, std::max(1, total));
-    ProgBar->setValue(std::max(1, printed));
+    Column->Display().setCountText(QStringLiteral("   %1").arg(printed));
+    Column->Status.progress->setRange(1, std::max(1, total));
+    Column->Status.progress->setValue(std::max(1, printed));
 }
 
 void TAccountContribForm::BeginPrintingButtonClick()
@@ -245,27 +222,14 @@ void TAccountContribForm::BeginPrintingButtonClick()
     }
     SaveAccConParms();
 
-    qel::report::RunOptions options;
-    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
-    options.title = QStringLiteral("Account Contributors List Screen Preview");
-    if (ChosenForm() == ofEnvelopes)
-        options.page = EnvelopePage(GlobalEnvDef);
-    qel::report::ReportRun run(options);
-    if (previewHandler)
-        run.setPreviewHandler(previewHandler);
-    PrintStatusPanel->setText(QStringLiteral("  Printing List..."));
-    running_ = &run;
-    AbortPrintingButton->setEnabled(true);
-    BeginPrintingButton->setEnabled(false);
-    const qel::report::RunResult result = run.execute(
-        [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) { printChosenForm(canvas, r); });
-    running_ = nullptr;
-    BeginPrintingButton->setEnabled(true);
-    AbortPrintingButton->setEnabled(false);
-    LastRun = result;
-    if (result.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, result.message);
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
+    Column->Display().setStatusText(QStringLiteral("  Printing List..."));
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Account Contributors List Screen Preview"),
+                 .fileTitle = Caption,
+                 .page = ChosenForm() == ofEnvelopes ? EnvelopePage(GlobalEnvDef) : qel::report::PageSetup()},
+                [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    printChosenForm(canvas, run);
+                });
 }
 
 void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run)
@@ -298,22 +262,22 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
 
     // Names printed, page and gauge start again for each run.
     const int total = int(form == ofNameAndAmount ? lines.size() : givers.size());
-    PrintStatusPanel->setText(QStringLiteral("  Printing..."));
-    PrintCountPanel->setText(QStringLiteral("  0"));
-    ProgBar->setRange(1, std::max(1, total));
-    ProgBar->setValue(1);
+    Column->Display().setStatusText(QStringLiteral("  Printing..."));
+    Column->Display().setCountText(QStringLiteral("  0"));
+    Column->Status.progress->setRange(1, std::max(1, total));
+    Column->Status.progress->setValue(1);
     SheetLoop loop;
     loop.keepGoing = [&run] { return run.keepGoing(); };
     loop.printed = [this, total](int printed) { showCount(printed, total); };
 
     if (form == ofNameOnly) {
         PrintAccConNameList(canvas, heading, givers, loop);
-        PrintStatusPanel->setText(QStringLiteral("  Names printed:"));
+        Column->Display().setStatusText(QStringLiteral("  Names printed:"));
         return;
     }
     if (form == ofNameAndAmount) {
         PrintAccConNameAndAmountList(canvas, heading, lines, from, loop);
-        PrintStatusPanel->setText(QStringLiteral("  Names printed:"));
+        Column->Display().setStatusText(QStringLiteral("  Names printed:"));
         return;
     }
 
@@ -355,16 +319,5 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     }
     default: break;
     }
-    ProgBar->setValue(ProgBar->maximum());
-}
-
-void TAccountContribForm::AbortPrintingButtonClick()
-{
-    if (running_)
-        running_->abort();
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    ProgBar->setValue(ProgBar->minimum());
-    AbortPrintingButton->setEnabled(false);
-    BeginPrintingButton->setFocus();
+    Column->Status.progress->setValue(Column->Status.progress->maximum());
 }

@@ -12,13 +12,9 @@
 
 #include <QFont>
 
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -62,7 +58,6 @@ public:
     void SaveOffsetsButtonClick();
     void EnvDefButtonClick();
     void BeginPrintingButtonClick();
-    void AbortPrintingButtonClick();
 
     const QFont& PrintFont() const;
     OutputForm ChosenForm() const;
@@ -91,22 +86,10 @@ public:
     QRadioButton* rbContinuous = nullptr;
     QPushButton* EnvDefButton = nullptr;
     QCheckBox* cbEnvRetAdd = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParametersButton = nullptr;
-
-    // Stand in for the preview window and the printer's dialog when set (tests, scripted runs).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    std::optional<qel::report::RunResult> LastRun;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
@@ -115,12 +98,9 @@ private:
     QWidget* envelopePage();
     // The notebook page and "Use titles" of the chosen form.
     void showFormPage();
-    void setDestination(int saved);
     void showCount(int printed, int total);
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
-    qel::report::ReportRun* running_ = nullptr;
     ReturnAddress returnAddress_;
 };

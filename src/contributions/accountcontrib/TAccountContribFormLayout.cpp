@@ -2,9 +2,8 @@
 
 #include "contributions/accountcontrib/TAccountContribForm.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -137,50 +136,37 @@ void TAccountContribForm::buildLayout()
     outputLayout->addWidget(OutputFormCombo);
     outputLayout->addWidget(Notebook);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    Destination = new DestinationGroup(this);
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbDisk = Destination->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
-
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    BeginPrintingButton->setDefault(true);
-    AbortPrintingButton = namedButton(this, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    AbortPrintingButton->setEnabled(false);
+    Column = new PrintColumn(this, {.progressName = "ProgBar",
+                                    .abortCaption = QStringLiteral("&Abort printing"),
+                                    .buttons = {.pdf = true, .disk = true},
+                                    .holdBegin = true});
+    Column->Begin->setDefault(true);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
     QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {BeginPrintingButton, AbortPrintingButton, SaveParametersButton, help, close})
+    for (QPushButton* button : {Column->Begin, Column->Abort, SaveParametersButton, help, close})
         buttons->addWidget(button);
     buttons->addStretch(1);
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);
-    left->addWidget(printer_);
-    left->addWidget(Destination);
+    left->addWidget(Column->Printer);
+    left->addWidget(Column->Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(outputBox, 1);
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
+    layout->addLayout(Column->Status.layout);
 
     connect(OutputFormCombo, &QComboBox::activated, this, &TAccountContribForm::OutputFormComboChange);
     connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TAccountContribForm::RetAddComboChange);
     connect(NameFormalityCombo, &QComboBox::activated, this, &TAccountContribForm::NameFormalityComboChange);
     connect(SaveOffsetsButton, &QPushButton::clicked, this, &TAccountContribForm::SaveOffsetsButtonClick);
     connect(EnvDefButton, &QPushButton::clicked, this, &TAccountContribForm::EnvDefButtonClick);
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TAccountContribForm::AbortPrintingButtonClick);
+    connect(Column->Begin, &QPushButton::clicked, this, &TAccountContribForm::BeginPrintingButtonClick);
     connect(SaveParametersButton, &QPushButton::clicked, this, &TAccountContribForm::SaveAccConParms);
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

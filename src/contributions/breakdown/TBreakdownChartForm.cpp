@@ -1,8 +1,8 @@
 #include "contributions/breakdown/TBreakdownChartForm.h"
 
+#include "widgets/ReportRequest.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/Prompts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -60,19 +60,11 @@ BreakdownChartKind TBreakdownChartForm::VisibleChart() const
 
 qel::report::RunResult TBreakdownChartForm::PrintButtonClick()
 {
-    qel::report::RunOptions options;
-    options.destination =
-        previewHandler ? qel::report::Destination::Preview : qel::report::reachableDestination(printDestination);
-    options.title = Caption;
-    qel::report::ReportRun run(options);
-    if (previewHandler)
-        run.setPreviewHandler(previewHandler);
     const BreakdownChartKind kind = VisibleChart();
-    const qel::report::RunResult result = run.execute(
-        [this, kind](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { PrintBreakdownChart(canvas, ranges_, kind); });
-    if (result.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, result.message);
-    return result;
+    return RunReport(qel::report::Destination::Printer, {.caption = Caption, .title = Caption},
+                     [this, kind](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+                         PrintBreakdownChart(canvas, ranges_, kind);
+                     });
 }
 
 void PrintBreakdownChart(qel::report::ReportCanvas& canvas, const std::vector<GivingRange>& ranges, BreakdownChartKind kind)

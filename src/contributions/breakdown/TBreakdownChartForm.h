@@ -24,8 +24,7 @@ public:
     ~TBreakdownChartForm() override;
 
     BreakdownChartKind VisibleChart() const;
-    // The visible chart to the printer, to the preview where no printer is installed (or to
-    // `previewHandler` when set).
+    // The visible chart to the printer, to the preview where no printer is installed.
     qel::report::RunResult PrintButtonClick();
 
     QTabWidget* PageControl = nullptr;
@@ -33,9 +32,6 @@ public:
     QChartView* AmountsChart = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* CloseButton = nullptr;
-
-    qel::report::Destination printDestination = qel::report::Destination::Printer;
-    qel::report::ReportRun::PreviewHandler previewHandler;
 
 private:
     std::vector<GivingRange> ranges_;

@@ -3,10 +3,8 @@
 #include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
 #include "core/CoreRoutines.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickListNames.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
@@ -24,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,40 +97,20 @@ void TGivingBreakdownForm::buildLayout()
     auto* outputForm = new QFormLayout;
     outputForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(this);
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    rbDisk = destination->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgBar");
-    PrintStatusPanel = status.status;
-    PrintCountPanel = status.count;
-    ProgBar = status.progress;
-
-    BeginPrintingButton = namedButton(this, QStringLiteral("BeginPrintingButton"), QStringLiteral("Begin &Printing"));
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    QPushButton* close = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {BeginPrintingButton, help, close})
-        buttons->addWidget(button);
+    Column = new PrintColumn(this, {.progressName = "ProgBar", .buttons = {.pdf = true, .disk = true}});
 
     auto* left = new QVBoxLayout;
     left->addLayout(dates);
     left->addWidget(basis);
     left->addLayout(outputForm);
-    left->addWidget(printer_);
-    left->addWidget(destination);
+    left->addWidget(Column->Printer);
+    left->addWidget(Column->Destination);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(amounts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(status.layout);
-    layout->addLayout(buttons);
+    layout->addLayout(Column->MakeDialogFoot(this, HelpContents));
 
     connect(rbAllAccounts, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAllAccountsClick);
     connect(rbAccount, &QRadioButton::clicked, this, &TGivingBreakdownForm::rbAccountClick);
@@ -142,9 +119,7 @@ void TGivingBreakdownForm::buildLayout()
     connect(remove, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::DeleteRow);
     connect(post, &QPushButton::clicked, this, &TGivingBreakdownForm::settleRanges);
     connect(cancel, &QPushButton::clicked, wwDBGrid1, &qel::ui::EditableGrid::CancelRow);
-    connect(BeginPrintingButton, &QPushButton::clicked, this, &TGivingBreakdownForm::BeginPrintingButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, &TGivingBreakdownForm::BeginPrintingButtonClick);
 }
 
 void TGivingBreakdownForm::FormShow()
@@ -158,9 +133,9 @@ void TGivingBreakdownForm::FormShow()
     rbAllAccounts->setChecked(true);
     rbAllAccountsClick();
     OutputFormCombo->setCurrentIndex(ofNumericSummary);
-    rbScreen->setChecked(true);
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Destination->Choose(DestinationGroup::Choice::Screen);
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     guarded([this] {
         ranges_.setIndexName(QStringLiteral("FROMVAL ORDER"));
         if (!ranges_.isOpen())
@@ -199,6 +174,14 @@ void TGivingBreakdownForm::rbAccountClick()
         AccountCombo->showPopup();
 }
 
+void TGivingBreakdownForm::showCount(int done, int total)
+{
+    QProgressBar* bar = Column->Status.progress;
+    bar->setRange(1, std::max(1, total));
+    bar->setValue(std::max(1, done));
+    Column->Display().setCountText(QStringLiteral("  %1").arg(done));
+}
+
 void TGivingBreakdownForm::BeginPrintingButtonClick()
 {
     for (qel::ui::DateEdit* box : {ReportDateEdit, FromEdit, ToEdit})
@@ -209,7 +192,7 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     const std::optional<QString> account
         = rbAccount->isChecked() ? std::optional(AccountCombo->currentText()) : std::nullopt;
 
-    PrintStatusPanel->setText(QStringLiteral("  Performing query..."));
+    Column->Display().setStatusText(QStringLiteral("  Performing query..."));
     std::vector<GiftLine> lines;
     std::vector<GivingRange> ranges;
     {
@@ -220,17 +203,13 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
             }))
             return;
     }
-    PrintStatusPanel->setText(QStringLiteral("  Compiling data..."));
+    Column->Display().setStatusText(QStringLiteral("  Compiling data..."));
     if (lines.empty()) {
-        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        Column->Display().setStatusText(QStringLiteral("  Printing Status"));
         qel::ui::prompts().information(Caption, QStringLiteral("No contributions recorded for this period."));
         return;
     }
-    GetNumericSummary(ranges, lines, [this](int done, int total) {
-        ProgBar->setRange(1, std::max(1, total));
-        ProgBar->setValue(std::max(1, done));
-        PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
-    });
+    GetNumericSummary(ranges, lines, [this](int done, int total) { showCount(done, total); });
     if (!guarded([&] { WriteRangeTotals(connection_, ranges); }))
         return;
     runRanges_ = ranges;
@@ -240,40 +219,30 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
     if (form == ofGraphSummary) {
         TBreakdownChartForm charts(runRanges_, this);
         qel::ui::showModal(charts);
-        PrintStatusPanel->setText(QStringLiteral("  Finished."));
+        Column->Display().setStatusText(QStringLiteral("  Finished."));
         return;
     }
 
     const BreakdownHeading heading{account.value_or(QString()), qel::core::ShortDateText(FromEdit->date()),
                                    qel::core::ShortDateText(ToEdit->date()),
                                    qel::core::ShortDateText(ReportDateEdit->date())};
-    qel::report::RunOptions options;
-    options.destination = rbPrinter->isChecked() ? qel::report::Destination::Printer : qel::report::Destination::Preview;
-    options.title = QStringLiteral("Contributions Breakdown Report Preview");
-    qel::report::ReportRun run(options);
-    if (previewHandler)
-        run.setPreviewHandler(previewHandler);
     if (form != ofNumericSummary)
-        PrintStatusPanel->setText(QStringLiteral("  Printing breakdown..."));
-    const QFont font = printer_->Font();
+        Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
+    const QFont font = Column->Printer->Font();
     const int rangeCount = int(runRanges_.size());
-    LastRun = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-        canvas.setFont(font.family(), font.pointSizeF());
-        if (form == ofNumericSummary) {
-            PrintNumericSummary(canvas, heading, runRanges_);
-            return;
-        }
-        SheetLoop loop;
-        loop.keepGoing = [&r] { return r.keepGoing(); };
-        loop.printed = [this, rangeCount](int done) {
-            ProgBar->setRange(1, std::max(1, rangeCount));
-            ProgBar->setValue(std::max(1, done));
-            PrintCountPanel->setText(QStringLiteral("  %1").arg(done));
-        };
-        PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
-    });
-    if (LastRun->outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, LastRun->message);
-    PrintStatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, *LastRun);
+    Column->Run({.caption = Caption,
+                 .title = QStringLiteral("Contributions Breakdown Report Preview"),
+                 .fileTitle = QStringLiteral("Contributions Breakdown")},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    canvas.setFont(font.family(), font.pointSizeF());
+                    if (form == ofNumericSummary) {
+                        PrintNumericSummary(canvas, heading, runRanges_);
+                        return;
+                    }
+                    SheetLoop loop;
+                    loop.keepGoing = [&run] { return run.keepGoing(); };
+                    loop.printed = [this, rangeCount](int done) { showCount(done, rangeCount); };
+                    PrintBreakdownWithNames(canvas, heading, runRanges_, lines, form == ofWithNamesAndAmount, loop);
+                });
+    Column->ShowDelivered(QStringLiteral("  Finished."));
 }

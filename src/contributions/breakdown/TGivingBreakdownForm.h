@@ -7,14 +7,9 @@
 
 #include "contributions/breakdown/GivingRanges.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
-class PrinterFontBox;
+class PrintColumn;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 
 namespace qel::db {
@@ -59,27 +54,18 @@ public:
     QRadioButton* rbAccount = nullptr;
     QComboBox* AccountCombo = nullptr;
     QComboBox* OutputFormCombo = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    QPushButton* BeginPrintingButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
-
-    // Stands in for the preview window when set (tests).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    std::optional<qel::report::RunResult> LastRun;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
     // Saves a range being edited; false (and said) when it cannot be saved.
     bool settleRanges();
+    // The gift lines or ranges done of all, on the count panel and the bar.
+    void showCount(int done, int total);
 
     qel::db::Connection& connection_;
     qel::db::Table& ranges_;
-    PrinterFontBox* printer_ = nullptr;
     std::vector<GivingRange> runRanges_;
 };

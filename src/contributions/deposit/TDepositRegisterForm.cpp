@@ -1,12 +1,10 @@
 #include "contributions/deposit/TDepositRegisterForm.h"
 
 #include "core/backup/BackupInfoRecord.h"
+#include "contributions/library/TreasurerColumn.h"
 #include "core/data/TDM.h"
-#include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
@@ -17,8 +15,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,8 +24,6 @@ using qel::ui::namedButton;
 
 namespace {
 
-// The help's contents page: the window has no topic of its own.
-constexpr int HelpContents = 1;
 // The progress bar moves every this many gifts.
 constexpr int ProgressStep = 20;
 
@@ -63,42 +57,13 @@ TDepositRegisterForm::TDepositRegisterForm(qel::db::Connection& connection, QWid
     form->addRow(QStringLiteral("Top Margin "), TopMarginEdit);
     form->addRow(QStringLiteral("Bottom Margin "), BottomMarginEdit);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    destination_ = new DestinationGroup(this);
-    rbPrinter = destination_->rbPrinter;
-    rbScreen = destination_->rbScreen;
-    rbDisk = destination_->rbDisk;
-
-    const PrintStatusRow status = MakePrintStatusRow(this, "ProgressBar");
-    StatusPanel = status.status;
-    CountPanel = status.count;
-    ProgressBar = status.progress;
-    ProgressBar->setTextVisible(false);
-
-    BeginButton = namedButton(this, QStringLiteral("BeginButton"), QStringLiteral("&Begin printing"));
-    BeginButton->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BeginButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(printer_);
-    layout->addWidget(destination_);
-    layout->addLayout(status.layout);
-    layout->addLayout(buttons);
+    Column = AddTreasurerColumn(this, layout);
 
     connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshDepositListClick(); });
     connect(ReportTypeCombo, &QComboBox::currentIndexChanged, this, [this] { ReportTypeChange(); });
-    connect(BeginButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
 }
 
 TDepositRegisterForm::~TDepositRegisterForm() = default;
@@ -107,10 +72,10 @@ void TDepositRegisterForm::FormShow()
 {
     fillDepositList();
     ReportDateEdit->setDate(QDate::currentDate());
-    printer_->ShowPrinter();
+    Column->Printer->ShowPrinter();
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.75);
-    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
+    Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     ReportTypeCombo->setCurrentIndex(0);
     ReportTypeChange();
     DepositCombo->setFocus();
@@ -143,9 +108,9 @@ tDepositReportType TDepositRegisterForm::ReportType() const
 void TDepositRegisterForm::ReportTypeChange()
 {
     // Only the size follows the type: a face chosen with "&Fonts" stays.
-    QFont font = printer_->Font();
+    QFont font = Column->Printer->Font();
     font.setPointSize(ReportType() == tDepositReportType::WithCheckInfo ? 11 : 12);
-    printer_->SetFont(font);
+    Column->Printer->SetFont(font);
     SortCombo->clear();
     SortCombo->addItems(DepositSortChoices(ReportType()));
     SortCombo->setCurrentIndex(0);
@@ -157,8 +122,8 @@ tDepositPrint TDepositRegisterForm::PrintSettings() const
     print.Type = ReportType();
     print.Deposit = DepositCombo->currentText();
     print.ReportDate = qel::text::shortDateText(ReportDateEdit->date());
-    print.FontName = printer_->Font().family();
-    print.FontSize = printer_->Font().pointSizeF();
+    print.FontName = Column->Printer->Font().family();
+    print.FontSize = Column->Printer->Font().pointSizeF();
     print.TopMargin = TopMarginEdit->value();
     print.BottomMargin = BottomMarginEdit->value();
     return print;
@@ -171,7 +136,8 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     if (DepositCombo->currentIndex() < 0)
         return;
     const tDepositPrint print = PrintSettings();
-    StatusPanel->setText(QStringLiteral("  Printing List..."));
+    PrintStatusWidgets& display = Column->Display();
+    display.setStatusText(QStringLiteral("  Printing List..."));
     QList<tDepositGift> gifts;
     bool gathered = false;
     {
@@ -179,30 +145,26 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
         gathered = guarded([&] { gifts = GatherDepositGifts(connection_, print.Deposit, print.Type, SortCombo->currentIndex()); });
     }
     if (!gathered) {
-        StatusPanel->setText(QStringLiteral("  Printing Status"));
+        display.setStatusText(QStringLiteral("  Printing Status"));
         return;
     }
 
     const bool accounts = print.Type == tDepositReportType::AccountRegister;
-    ProgressBar->setRange(0, qMax(1, int(gifts.size())));
-    ProgressBar->setValue(0);
-    StatusPanel->setText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
-    LastRun = OutputDestinationBox::RunTo(
-        destination_->ReportDestination(), Caption, QStringLiteral("Session Information Preview"),
-        QStringLiteral("Deposit Register"), qel::report::PageSetup(),
-        [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-            DrawDepositRegister(canvas, print, gifts, [&](int done) {
-                CountPanel->setText(QStringLiteral("  %1").arg(done));
-                if (done % ProgressStep == 0 || done == gifts.size())
-                    ProgressBar->setValue(done);
-                return run.keepGoing();
-            });
-        },
-        std::nullopt, Preview);
-    StatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(StatusPanel, CountPanel, ProgressBar, *LastRun);
-    // The backup reminder counts a register that reached the printer or the screen, not one
-    // that failed or was cancelled.
-    if (LastRun->outcome == qel::report::RunOutcome::Delivered)
+    display.setProgressMaximum(qMax(1, int(gifts.size())));
+    display.setProgress(0);
+    display.setStatusText(accounts ? QStringLiteral("  Finding accounts...") : QStringLiteral("  Processing..."));
+    Column->Run({.caption = Caption, .title = QStringLiteral("Session Information Preview"),
+                 .fileTitle = QStringLiteral("Deposit Register")},
+                [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+                    DrawDepositRegister(canvas, print, gifts, [&](int done) {
+                        display.setCountText(QStringLiteral("  %1").arg(done));
+                        if (done % ProgressStep == 0 || done == gifts.size())
+                            display.setProgress(done);
+                        return run.keepGoing();
+                    });
+                });
+    // The backup reminder counts a register that reached the printer, the screen or a file, not
+    // one that failed or was cancelled.
+    if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         guarded([] { qel::core::RecordDepositPrinted(*qel::core::DM->tbBackup); });
 }

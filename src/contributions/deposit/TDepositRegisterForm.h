@@ -1,26 +1,19 @@
 #pragma once
 
 // "Print Deposit Register": for one deposit, the register that goes to the bank and the registers
-// the office keeps (the five report types), to the printer or the preview. A run that delivered
-// its pages marks in BackupInfo that a deposit record was printed, for the backup reminder.
+// the office keeps (the five report types), to the printer, the preview or a PDF file. A run
+// that delivered its pages marks in BackupInfo that a deposit record was printed, for the backup
+// reminder.
 //
 // The window reads the deposit with queries of its own and leaves the shared tables as it found
 // them.
 
 #include "contributions/deposit/DepositRegister.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
-#include <optional>
-
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace qel::db {
 class Connection;
@@ -51,10 +44,6 @@ public:
     tDepositReportType ReportType() const;
     tDepositPrint PrintSettings() const;
 
-    // Shows the pages in place of the preview window (tests).
-    qel::report::ReportRun::PreviewHandler Preview;
-    std::optional<qel::report::RunResult> LastRun;
-
     QComboBox* DepositCombo = nullptr;
     QPushButton* RefreshButton = nullptr;
     qel::ui::DateEdit* ReportDateEdit = nullptr;
@@ -62,22 +51,13 @@ public:
     QComboBox* SortCombo = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* CountPanel = nullptr;
-    QPushButton* BeginButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     // False when there is no deposit (or the list could not be read).
     bool fillDepositList();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
-    DestinationGroup* destination_ = nullptr;
 };

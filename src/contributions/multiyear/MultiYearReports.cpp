@@ -303,12 +303,3 @@ StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel:
 {
     return MultiYearPrinter(canvas, connection, choices, hooks).print();
 }
-
-StatementRunDelivery RunMultiYearPledges(qel::db::Connection& connection, const MultiYearChoices& choices,
-                                         qel::report::ReportRun& report, StatementRunHooks hooks)
-{
-    return DeliverStatementRun(report, std::move(hooks), [&](qel::report::ReportCanvas& canvas,
-                                                              const StatementRunHooks& run) {
-        return PrintMultiYearPledges(canvas, connection, choices, run);
-    });
-}

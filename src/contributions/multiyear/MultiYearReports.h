@@ -38,6 +38,3 @@ QString NoMultiYearPledgersText(const MultiYearRange& range);
 StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                          const MultiYearChoices& choices, const StatementRunHooks& hooks);
 
-// The run through the report system to `report`'s destination.
-StatementRunDelivery RunMultiYearPledges(qel::db::Connection& connection, const MultiYearChoices& choices,
-                                         qel::report::ReportRun& report, StatementRunHooks hooks);

@@ -8,10 +8,9 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAction>
@@ -49,7 +48,7 @@ TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QW
     AccountCombo->setCurrentIndex(AccountCombo->count() > 0 ? 0 : -1);
     TopMarginEdit->setInches(TopMargin);
     BottomMarginEdit->setInches(BottomMargin);
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     FillReturnAddressList(*RetAddCombo);
     RetAddComboChange();
     MessagePositionClick(0);
@@ -65,7 +64,7 @@ TMultiYearPledgesForm::~TMultiYearPledgesForm() = default;
 
 void TMultiYearPledgesForm::FormShow()
 {
-    PrintButton->setFocus(Qt::OtherFocusReason);
+    Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
 void TMultiYearPledgesForm::RetAddComboChange()
@@ -105,8 +104,8 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
         c.returnAddress[line] = ReturnAddressLines[line].str();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
-    c.fontName = printer_->Font().family();
-    c.fontSize = printer_->Font().pointSize();
+    c.fontName = Column->Printer->Font().family();
+    c.fontSize = Column->Printer->Font().pointSize();
     c.useTitles = cbUseTitles->isChecked();
     c.showCumulativeDue = cbShowCumulativeDue->isChecked();
     c.cumulativeDueText = CumulativeDueEdit->text();
@@ -124,58 +123,18 @@ void TMultiYearPledgesForm::PrintButtonClick()
         qel::ui::prompts().information(Caption, QStringLiteral("Choose the pledge account first."));
         return;
     }
-    ContinuePrinting = true;
-    AbortPrintingButton->setEnabled(true);
-    // The run lets window events through for "&Abort printing": no second run may start inside it.
-    PrintButton->setEnabled(false);
-    run(rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
-    PrintButton->setEnabled(true);
-    ContinuePrinting = false;
-    AbortPrintingButton->setEnabled(false);
-}
-
-void TMultiYearPledgesForm::run(qel::report::Destination destination)
-{
     const MultiYearChoices choices = Choices();
-    qel::report::RunOptions options;
-    options.destination = destination;
-    options.title = Caption;
-    options.askPrinter = destination == qel::report::Destination::Printer;
-    qel::report::ReportRun report(options);
-    if (previewHandler)
-        report.setPreviewHandler(previewHandler);
-    if (printDialogHandler)
-        report.setPrintDialogHandler(printDialogHandler);
-
-    ProgBar->setRange(0, 1);
-    ProgBar->setValue(0);
-    PrintStatusPanel->setText(QStringLiteral("  Printing..."));
-    PrintCountPanel->clear();
-    StatementRunHooks hooks;
-    hooks.counted = [&](qint32 count) { PrintCountPanel->setText(QStringLiteral("  %1").arg(count)); };
-    hooks.progress = [&](int done, int total) {
-        ProgBar->setRange(0, total);
-        ProgBar->setValue(done);
-    };
-    hooks.keepGoing = [&] { return ContinuePrinting; };
-    hooks.information = [&](const QString& text) { qel::ui::prompts().information(Caption, text); };
-    StatementRunDelivery delivery;
-    qel::ui::runShowingErrors(Caption, [&] { delivery = RunMultiYearPledges(connection_, choices, report, hooks); });
-    if (delivery.report.outcome == qel::report::RunOutcome::Failed)
-        qel::ui::prompts().error(Caption, delivery.report.message);
-    else if (delivery.run.empty)
-        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
-    else if (!delivery.run.stopped)
-        PrintStatusPanel->setText(QStringLiteral("  Finished."));
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, delivery.report);
-}
-
-void TMultiYearPledgesForm::AbortPrintingButtonClick()
-{
-    ContinuePrinting = false;
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    AbortPrintingButton->setEnabled(false);
+    Column->Status.progress->setRange(0, 1);
+    Column->Status.progress->setValue(0);
+    Column->Display().setStatusText(QStringLiteral("  Printing..."));
+    Column->Status.count->clear();
+    const StatementRunResult printed = RunStatementColumn(
+        *Column, {.caption = Caption, .title = Caption},
+        [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& hooks) {
+            return PrintMultiYearPledges(canvas, connection_, choices, hooks);
+        });
+    if (!printed.stopped)
+        Column->ShowDelivered(QStringLiteral("  Finished."));
 }
 
 void InstallMultiYearPledges(TQELMainForm& mainForm)

@@ -2,23 +2,20 @@
 
 // "Multi-year pledge reports": the pledges to one account over a range of pledge years against
 // what the pledgers gave, as a summary or a detail statement per pledger or one summary report of
-// all of them, to the printer or the screen. The window reads the set through queries of its own.
+// all of them, to the printer, the screen or a PDF file. The window reads the set through queries
+// of its own.
 
 #include "contributions/multiyear/MultiYearReports.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <QFont>
 
-class PrinterFontBox;
+class PrintColumn;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace qel::core {
@@ -48,7 +45,6 @@ public:
     void MessagePositionClick(int item);
     void EditMessageClick();
     void PrintButtonClick();
-    void AbortPrintingButtonClick();
 
     // The run's choices as the window shows them.
     MultiYearChoices Choices() const;
@@ -66,19 +62,13 @@ public:
     QCheckBox* cbUseTitles = nullptr;
     QCheckBox* cbShowCumulativeDue = nullptr;
     QLineEdit* CumulativeDueEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
     QPushButton* StatementMessageButton = nullptr;
     QAction* DontUseMessageItem = nullptr;
     QAction* BeforeFinancialsItem = nullptr;
     QAction* AfterFinancialsItem = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
     double TopMargin = 0.5;
     double BottomMargin = 0.7;
@@ -86,18 +76,11 @@ public:
     bool MessageBefore = false;
     bool MessageAfter = false;
     QString MultiYearMessageMemo;
-    // Cleared by "&Abort printing"; the run stops when it finds it cleared.
-    bool ContinuePrinting = false;
-    // Stand in for the preview and the printer's dialog when set (tests, scripted runs).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    qel::report::ReportRun::PrintDialogHandler printDialogHandler;
 
 private:
     void buildLayout();
-    void run(qel::report::Destination destination);
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };
 
 // Contributions > "Print &multi-year pledge statements" opens the window modally.

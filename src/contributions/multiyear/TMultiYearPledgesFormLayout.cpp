@@ -3,8 +3,7 @@
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementControls.h"
-#include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -12,7 +11,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,12 +23,8 @@
 #include <QVBoxLayout>
 
 using qel::ui::named;
-using qel::ui::namedButton;
 
 namespace {
-
-// The help's contents page: the reports have no topic of their own.
-constexpr int HelpContents = 1;
 
 constexpr std::array<const char*, 3> ReportTypeTexts = {"Summary statement report", "Detail statement report",
                                                         "Summary report of all pledges"};
@@ -90,14 +84,6 @@ void TMultiYearPledgesForm::buildLayout()
     layoutForm->addRow(cbShowCumulativeDue);
     layoutForm->addRow(CumulativeDueEdit);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    auto* destination = new DestinationGroup(printer_, {.pdf = false, .disk = false});
-    rbPrinter = destination->rbPrinter;
-    rbScreen = destination->rbScreen;
-    printer_->Grid()->addWidget(destination, 2, 0, 1, 2);
-
     const MessageMenu message = MakeMessageMenu(this, [this](int item) { MessagePositionClick(item); });
     StatementMessageButton = message.button;
     DontUseMessageItem = message.items[0];
@@ -106,36 +92,23 @@ void TMultiYearPledgesForm::buildLayout()
     connect(named(message.menu->addAction(QStringLiteral("&Edit message")), "EditMessageItem"), &QAction::triggered,
             this, &TMultiYearPledgesForm::EditMessageClick);
 
-    const RunControls run = MakeRunControls(this);
-    PrintButton = run.print;
-    AbortPrintingButton = run.abort;
-    QPushButton* help = run.help;
-    QPushButton* close = run.close;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {PrintButton, AbortPrintingButton, StatementMessageButton, help, close})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    PrintStatusPanel = run.status.status;
-    PrintCountPanel = run.status.count;
-    ProgBar = run.status.progress;
+    const RunControls run = MakeRunControls(this, {.pdf = true, .disk = false}, {StatementMessageButton});
+    Column = run.column;
 
     auto* left = new QVBoxLayout;
     left->addWidget(reportBox);
     left->addWidget(layoutBox);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    columns->addWidget(printer_, 1, Qt::AlignTop);
-    columns->addLayout(buttons);
+    columns->addWidget(Column->Printer, 1, Qt::AlignTop);
+    columns->addLayout(run.buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(run.status.layout);
+    layout->addLayout(Column->Status.layout);
 
     connect(RetAddCombo, &QComboBox::currentIndexChanged, this, &TMultiYearPledgesForm::RetAddComboChange);
     for (QLineEdit* margin : {TopMarginEdit, BottomMarginEdit})
         connect(margin, &QLineEdit::editingFinished, this, &TMultiYearPledgesForm::TakeMargins);
     connect(cbShowCumulativeDue, &QCheckBox::toggled, CumulativeDueEdit, &QLineEdit::setEnabled);
-    connect(PrintButton, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TMultiYearPledgesForm::AbortPrintingButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, &TMultiYearPledgesForm::PrintButtonClick);
 }

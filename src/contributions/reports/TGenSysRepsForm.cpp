@@ -1,13 +1,11 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
 #include "contributions/library/ContribLibrary.h"
+#include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
-#include "core/help/TUseHTMLHelp.h"
 #include "core/settings/TPreferences.h"
-#include "widgets/DestinationGroup.h"
 #include "widgets/MarginBox.h"
-#include "widgets/OutputDestinationBox.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/HourglassCursor.h"
@@ -19,21 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using qel::ui::named;
-using qel::ui::namedButton;
-
-namespace {
-
-// The help's contents page: the window has no topic of its own.
-constexpr int HelpContents = 1;
-
-} // namespace
 
 TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)
@@ -81,43 +69,14 @@ TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* paren
     form->addRow(QStringLiteral("Top Margin"), TopMarginEdit);
     form->addRow(QStringLiteral("Bottom Margin"), BottomMarginEdit);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    destination_ = new DestinationGroup(this);
-    rbPrinter = destination_->rbPrinter;
-    rbScreen = destination_->rbScreen;
-    rbDisk = destination_->rbDisk;
-
-    ProgressBar = named(new QProgressBar(this), "ProgressBar");
-    ProgressBar->setTextVisible(false);
-    StatusPanel = named(new QLabel(QStringLiteral("  Printing Status"), this), "StatusPanel");
-    StatePanel = named(new QLabel(QStringLiteral("  Idle"), this), "StatePanel");
-    auto* status = new QHBoxLayout;
-    status->addWidget(StatusPanel);
-    status->addWidget(StatePanel, 1);
-    status->addWidget(ProgressBar, 2);
-
-    BeginButton = named(new QPushButton(QStringLiteral("&Begin printing"), this), "BeginButton");
-    BeginButton->setDefault(true);
-    QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BeginButton);
-    buttons->addWidget(help);
-    buttons->addWidget(CloseButton);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(printer_);
-    layout->addWidget(destination_);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    Column = AddTreasurerColumn(this, layout);
+    // The row's second panel tells the state of the run.
+    named(Column->Status.status, "StatusPanel");
+    named(Column->Status.count, "StatePanel");
 
-    connect(BeginButton, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
 }
 
 TGenSysRepsForm::~TGenSysRepsForm() = default;
@@ -131,8 +90,8 @@ void TGenSysRepsForm::FormShow()
     PriorStartEdit->setDate(FirstOfThisYear(today));
     AccountsCombo->setCurrentIndex(0);
     FormCombo->setCurrentIndex(0);
-    printer_->ShowPrinter();
-    printer_->SetFont(QFont(QStringLiteral("Courier New"), 12));
+    Column->Printer->ShowPrinter();
+    Column->Printer->SetFont(QFont(QStringLiteral("Courier New"), 12));
     HeadlineEdit->clear();
     LineShadingEdit->setValue(qBound(0, int(qel::core::GlobalPreferences.LineShade()), 100));
     FrequencyEdit->setValue(0);
@@ -153,7 +112,7 @@ tGenSysPrint TGenSysRepsForm::PrintSettings() const
     print.Frequency = FrequencyEdit->value();
     print.TopMargin = TopMarginEdit->value();
     print.BottomMargin = BottomMarginEdit->value();
-    const QFont& font = printer_->Font();
+    const QFont& font = Column->Printer->Font();
     print.FontName = font.family();
     print.FontSize = font.pointSizeF();
     print.Bold = font.bold();
@@ -164,7 +123,7 @@ tGenSysPrint TGenSysRepsForm::PrintSettings() const
 
 bool TGenSysRepsForm::GatherTotals()
 {
-    StatePanel->setText(QStringLiteral("  Processing..."));
+    Column->Display().setCountText(QStringLiteral("  Processing..."));
     bool gathered = false;
     {
         const qel::ui::HourglassCursor hourglass;
@@ -174,7 +133,7 @@ bool TGenSysRepsForm::GatherTotals()
         });
     }
     if (!gathered) {
-        StatePanel->setText(QStringLiteral("  Idle"));
+        Column->Display().setCountText(QStringLiteral("  Idle"));
         return false;
     }
     gatheredFor_ = {PriorStartEdit->date(), FromEdit->date(), ToEdit->date()};
@@ -197,14 +156,14 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
         return;
 
     const tGenSysPrint print = PrintSettings();
-    StatePanel->setText(QStringLiteral("  Printing..."));
-    LastRun = OutputDestinationBox::RunTo(
-        destination_->ReportDestination(), Caption,
-        QStringLiteral("General System Reports Preview"), QStringLiteral("GenSysReps"), qel::report::PageSetup(),
-        [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
-            DrawGenSysReport(canvas, totals_, print);
-        },
-        std::nullopt, Preview);
-    StatePanel->setText(QStringLiteral("  Done."));
-    ShowRunEnd(StatePanel, nullptr, nullptr, *LastRun);
+    Column->Display().setCountText(QStringLiteral("  Printing..."));
+    const ReportRequest request{.caption = Caption,
+                                .title = QStringLiteral("General System Reports Preview"),
+                                .fileTitle = QStringLiteral("GenSysReps")};
+    const qel::report::RunResult result
+        = Column->Run(request, [this, &print](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+              DrawGenSysReport(canvas, totals_, print);
+          });
+    if (result.outcome == qel::report::RunOutcome::Delivered)
+        Column->Display().setCountText(QStringLiteral("  Done."));
 }

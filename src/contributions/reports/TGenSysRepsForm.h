@@ -1,26 +1,20 @@
 #pragma once
 
 // "General System Reports": the church's giving per account for a report period, the prior part
-// of the year and the two together, printed in one of three forms to the printer or the preview.
-// The totals are gathered again only when a date changed since the last gathering; other choices
-// reprint from the kept totals.
+// of the year and the two together, printed in one of three forms to the printer, the preview or a
+// PDF file. The totals are gathered again only when a date changed since the last gathering; other
+// choices reprint from the kept totals.
 
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <array>
 #include <optional>
 
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QSpinBox;
 
 namespace qel::db {
@@ -50,10 +44,6 @@ public:
     tGenSysPrint PrintSettings() const;
     const tGenSysTotals& Totals() const { return totals_; }
 
-    // Shows the pages in place of the preview window (tests).
-    qel::report::ReportRun::PreviewHandler Preview;
-    std::optional<qel::report::RunResult> LastRun;
-
     qel::ui::DateEdit* ReportDateEdit = nullptr;
     qel::ui::DateEdit* FromEdit = nullptr;
     qel::ui::DateEdit* ToEdit = nullptr;
@@ -65,24 +55,15 @@ public:
     QSpinBox* FrequencyEdit = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QLabel* StatusPanel = nullptr;
-    QLabel* StatePanel = nullptr;
-    QPushButton* BeginButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
 private:
     // Gathers the totals and tells about blank and unknown accounts; false when the set failed.
     bool GatherTotals();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
-    DestinationGroup* destination_ = nullptr;
     tGenSysTotals totals_;
     // Prior Period Start, From and To of the totals held; none before the first gathering.
     std::optional<std::array<QDate, 3>> gatheredFor_;

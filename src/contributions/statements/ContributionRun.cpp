@@ -191,30 +191,32 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     return result;
 }
 
-StatementRunDelivery DeliverStatementRun(qel::report::ReportRun& report, StatementRunHooks hooks,
-                                         const StatementPrinter& print)
+StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run,
+                                     StatementRunHooks hooks, const StatementPrinter& print)
 {
-    StatementRunDelivery delivery;
     const auto progress = hooks.progress;
     const auto keepGoing = hooks.keepGoing;
-    delivery.report = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-        hooks.keepGoing = [&] { return run.keepGoing() && (!keepGoing || keepGoing()); };
-        hooks.progress = [&](int done, int total) {
-            run.progress(done, total);
-            if (progress)
-                progress(done, total);
-        };
-        delivery.run = print(canvas, hooks);
-        if (delivery.run.empty)
-            run.cancel();
-    });
-    return delivery;
+    hooks.keepGoing = [&] { return run.keepGoing() && (!keepGoing || keepGoing()); };
+    hooks.progress = [&](int done, int total) {
+        run.progress(done, total);
+        if (progress)
+            progress(done, total);
+    };
+    const StatementRunResult result = print(canvas, hooks);
+    if (result.empty)
+        run.cancel();
+    return result;
 }
 
 StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
-                                               qel::report::ReportRun& report, StatementRunHooks hooks)
+                                               qel::report::ReportRun& report, const StatementRunHooks& hooks)
 {
-    return DeliverStatementRun(report, std::move(hooks), [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& run) {
-        return PrintStatements(canvas, connection, choices, run);
+    StatementRunDelivery delivery;
+    delivery.report = report.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+        delivery.run = PrintStatementRun(canvas, run, hooks,
+                                         [&](qel::report::ReportCanvas& page, const StatementRunHooks& joined) {
+                                             return PrintStatements(page, connection, choices, joined);
+                                         });
     });
+    return delivery;
 }

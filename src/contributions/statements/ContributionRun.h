@@ -66,16 +66,16 @@ void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, State
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks);
 
-// A whole run through the report system to `options`' destination; the run's progress and abort go
-// through ReportRun (keepGoing, progress) beside the hooks.
+using StatementPrinter = std::function<StatementRunResult(qel::report::ReportCanvas&, const StatementRunHooks&)>;
+// The body of a statement run's report: `print` with the run's progress and abort joined to the
+// hooks; a run that found nothing to print is cancelled, so it delivers nothing.
+StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run,
+                                     StatementRunHooks hooks, const StatementPrinter& print);
+
+// A whole contribution run through the report system to `report`'s destination.
 struct StatementRunDelivery {
     StatementRunResult run;
     qel::report::RunResult report;
 };
-// Runs `print` through the report system to `report`'s destination with the run's progress and
-// abort joined to the hooks; a run that found nothing to print delivers nothing.
-using StatementPrinter = std::function<StatementRunResult(qel::report::ReportCanvas&, const StatementRunHooks&)>;
-StatementRunDelivery DeliverStatementRun(qel::report::ReportRun& report, StatementRunHooks hooks,
-                                         const StatementPrinter& print);
 StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, const StatementRunChoices& choices,
-                                               qel::report::ReportRun& report, StatementRunHooks hooks);
+                                               qel::report::ReportRun& report, const StatementRunHooks& hooks);

@@ -1,14 +1,21 @@
 #include "contributions/statements/StatementControls.h"
 
 #include "core/Core.h"
+#include "core/help/TUseHTMLHelp.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/MarginBox.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {
@@ -54,20 +61,54 @@ void CheckOneOf(std::initializer_list<QAction*> items, int item)
         action->setChecked(at++ == item);
 }
 
-RunControls MakeRunControls(QWidget* window)
+RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const QList<QPushButton*>& extra)
 {
+    // The windows have no help topic of their own.
+    constexpr int HelpContents = 1;
     using qel::ui::namedButton;
     RunControls made;
-    made.print = namedButton(window, QStringLiteral("PrintButton"), QStringLiteral("&Begin printing"));
-    made.print->setDefault(true);
-    made.abort = namedButton(window, QStringLiteral("AbortPrintingButton"), QStringLiteral("&Abort printing"));
-    made.abort->setEnabled(false);
-    made.help = namedButton(window, QStringLiteral("HelpButton"), QStringLiteral("Help"));
-    made.close = namedButton(window, QStringLiteral("CloseButton"), QStringLiteral("Close"));
-    made.status = MakePrintStatusRow(window, "ProgBar");
-    for (QLabel* panel : {made.status.status, made.status.count})
+    made.column = new PrintColumn(window, {.progressName = "ProgBar",
+                                           .abortCaption = QStringLiteral("&Abort printing"),
+                                           .beginName = "PrintButton",
+                                           .beginCaption = QStringLiteral("&Begin printing"),
+                                           .buttons = buttons,
+                                           .holdBegin = true});
+    made.column->Begin->setDefault(true);
+    made.column->Printer->Grid()->addWidget(made.column->Destination, 2, 0, 1, 2);
+    for (QLabel* panel : {made.column->Status.status, made.column->Status.count})
         panel->setFrameShape(QFrame::StyledPanel);
+    QPushButton* help = namedButton(window, QStringLiteral("HelpButton"), QStringLiteral("Help"));
+    QPushButton* close = namedButton(window, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    QObject::connect(help, &QPushButton::clicked, window, [] { qel::core::ShowHelpContext(HelpContents); });
+    QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
+    made.buttons = new QVBoxLayout;
+    made.buttons->addWidget(made.column->Begin);
+    made.buttons->addWidget(made.column->Abort);
+    for (QPushButton* button : extra)
+        made.buttons->addWidget(button);
+    made.buttons->addWidget(help);
+    made.buttons->addWidget(close);
+    made.buttons->addStretch(1);
     return made;
+}
+
+StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
+{
+    request.askPrinter = true;
+    request.streamPages = true;
+    PrintStatusWidgets& display = column.Display();
+    StatementRunHooks hooks;
+    hooks.counted = [&display](qint32 count) { display.setCountText(QStringLiteral("  %1").arg(count)); };
+    hooks.progress = [&display](int done, int total) {
+        display.setProgressMaximum(total);
+        display.setProgress(done);
+    };
+    hooks.information = [&request](const QString& text) { qel::ui::prompts().information(request.caption, text); };
+    StatementRunResult printed;
+    column.Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+        printed = PrintStatementRun(canvas, run, hooks, print);
+    });
+    return printed;
 }
 
 void ChooseReturnAddress(int index)

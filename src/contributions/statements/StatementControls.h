@@ -3,7 +3,8 @@
 // Controls the statement windows share: a drop-down of fixed items and the margin fields (inches
 // with two decimals, typed or shown).
 
-#include "widgets/PrintStatusRow.h"
+#include "contributions/statements/ContributionRun.h"
+#include "widgets/DestinationGroup.h"
 #include "platform/ui/FixedListCombo.h"
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -15,9 +16,12 @@
 #include <functional>
 #include <initializer_list>
 
+class PrintColumn;
 class QAction;
+class QDialog;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 using qel::ui::fixedListCombo;
@@ -39,17 +43,20 @@ MessageMenu MakeMessageMenu(QWidget* window, const std::function<void(int item)>
 // Checks item `item` of `items` and unchecks the others.
 void CheckOneOf(std::initializer_list<QAction*> items, int item);
 
-// The run controls of a statement window: "&Begin printing" (the default button), "&Abort
-// printing" (disabled until a run starts), "Help" and "Close", and the status row with framed
-// panels.
+// The print column of a statement window: "&Begin printing" (PrintButton, the default button, off
+// while a run lasts), "&Abort printing", the status row with framed panels and "ProgBar", and the
+// " Destination " group (`buttons`) inside the printer box; and the window's buttons one above the
+// other: Begin, Abort, `extra`, "Help" (the help's contents) and "Close".
 struct RunControls {
-    QPushButton* print = nullptr;
-    QPushButton* abort = nullptr;
-    QPushButton* help = nullptr;
-    QPushButton* close = nullptr;
-    PrintStatusRow status;
+    PrintColumn* column = nullptr;
+    QVBoxLayout* buttons = nullptr;
 };
-RunControls MakeRunControls(QWidget* window);
+RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const QList<QPushButton*>& extra);
+
+// A statement run to the column's destination: the printer's dialog first, a PDF file taking each
+// page as it is finished, the count of statements begun in the count panel, the progress on the
+// bar and information boxes under the request's caption. Returns what the run printed.
+StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print);
 
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);

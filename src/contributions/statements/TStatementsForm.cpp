@@ -1,6 +1,7 @@
 #include "contributions/statements/TStatementsForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/library/WindowParms.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
@@ -11,8 +12,7 @@
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "core/Core.h"
 #include "members/envelopes/ReturnAddressList.h"
-#include "widgets/DestinationGroup.h"
-#include "widgets/PrintStatusRow.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -55,13 +55,13 @@ TStatementsForm::TStatementsForm(qel::db::Connection& connection, QWidget* paren
     FromEdit->setDate(FirstOfThisMonth(today));
     ToEdit->setDate(LastOfThisMonth(today));
     PriorEdit->setDate(FirstOfThisYear(today));
-    printer_->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
+    Column->Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 12));
     StatementsCombo->setCurrentIndex(0);
     SortCombo->setCurrentIndex(0);
     EnvTypeCombo->setCurrentIndex(0);
     TopMarginEdit->setInches(TopMargin);
     BottomMarginEdit->setInches(BottomMargin);
-    rbPrinter->setChecked(true);
+    Column->Destination->Choose(DestinationGroup::Choice::Printer);
     IDTextEdit->setText(QStringLiteral("Statement #"));
 
     PledgerMode = 0;
@@ -77,7 +77,7 @@ TStatementsForm::~TStatementsForm() = default;
 
 const QFont& TStatementsForm::StatementFont() const
 {
-    return printer_->Font();
+    return Column->Printer->Font();
 }
 
 void TStatementsForm::loadMessages()
@@ -96,20 +96,15 @@ void TStatementsForm::FormShow()
 {
     LoadStatementParms();
     enableForType();
-    PrintButton->setFocus(Qt::OtherFocusReason);
+    Column->Begin->setFocus(Qt::OtherFocusReason);
 }
 
 void TStatementsForm::LoadStatementParms()
 {
-    // A file that is missing or short keeps the window's choices; nothing is written by loading.
     tStatementsPrintParms shown;
     FormToStatementParms(shown);
-    const ParmsLoadResult loaded = StatementsPrintParms.Load(DataPath.str(), &shown);
-    if (loaded.loaded())
-        StatementParmsToForm(StatementsPrintParms);
-    // A damaged record loads with its damaged values back at the choices in use, and is told.
-    if (!loaded.message.isEmpty())
-        qel::ui::prompts().warning(Caption, loaded.message);
+    LoadWindowParms(StatementsPrintParms, shown, Caption,
+                    [this](const tStatementsPrintParms& parms) { StatementParmsToForm(parms); });
 }
 
 void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
@@ -139,13 +134,7 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
-    (parms.Destination() == 1 ? rbScreen : rbPrinter)->setChecked(true);
-    QFont font = printer_->Font();
-    if (!parms.FontName().isEmpty())
-        font.setFamily(parms.FontName());
-    if (parms.FontSize() > 0)
-        font.setPointSize(parms.FontSize());
-    printer_->SetFont(font);
+    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
 }
 
 void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
@@ -162,9 +151,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
     parms.setPrintEnvelopeNumber(cbPrintEnvNum->isChecked());
     if (MessageBefore || MessageAfter || NoMessage)
         parms.setMessagePosition(MessageBefore ? 0 : MessageAfter ? 1 : 2);
-    parms.setDestination(quint8(Destination->SavedCode()));
-    parms.setFontName(printer_->Font().family());
-    parms.setFontSize(qint16(printer_->Font().pointSize()));
+    Column->SavePrinting(parms);
     parms.setTopMargin(TopMargin);
     parms.setBottomMargin(BottomMargin);
     parms.setNameAddressTop(NameAddressTop);
@@ -173,10 +160,7 @@ void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)
 bool TStatementsForm::SaveStatementParms()
 {
     FormToStatementParms(StatementsPrintParms);
-    const ParmsSaveResult saved = StatementsPrintParms.Save(DataPath.str());
-    if (!saved)
-        qel::ui::prompts().error(Caption, saved.message);
-    return bool(saved);
+    return SaveWindowParms(StatementsPrintParms, Caption);
 }
 
 void TStatementsForm::enableForType()
@@ -190,9 +174,9 @@ void TStatementsForm::StatementsComboChange()
 {
     enableForType();
     if (EffectsOfStatementType(StatementsCombo->currentIndex()).smallFont) {
-        QFont font = printer_->Font();
+        QFont font = Column->Printer->Font();
         font.setPointSize(PledgeStatementFontSize);
-        printer_->SetFont(font);
+        Column->Printer->SetFont(font);
     }
 }
 
@@ -242,16 +226,17 @@ void TStatementsForm::EditPledgeMessageClick()
 
 void TStatementsForm::RefreshTotalsButtonClick()
 {
-    PrintCountPanel->clear();
-    ProgBar->setValue(0);
-    qel::ui::runShowingErrors(Caption, [this] {
-        RefreshGiftTotals(connection_, [this](int done, int total) {
-            ProgBar->setMaximum(total);
-            ProgBar->setValue(done);
+    QProgressBar* bar = Column->Status.progress;
+    Column->Status.count->clear();
+    bar->setValue(0);
+    qel::ui::runShowingErrors(Caption, [this, bar] {
+        RefreshGiftTotals(connection_, [bar](int done, int total) {
+            bar->setMaximum(total);
+            bar->setValue(done);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     });
-    ProgBar->setValue(0);
+    bar->setValue(0);
 }
 
 void TStatementsForm::PrintButtonClick()
@@ -263,22 +248,18 @@ void TStatementsForm::PrintButtonClick()
         if (!chosen)
             return;
     }
-    ContinuePrinting = true;
-    AbortPrintingButton->setEnabled(true);
-    // The run lets window events through for "&Abort printing": no second run may start inside it.
-    PrintButton->setEnabled(false);
-    const qel::report::RunResult result = RunStatements(
-        *this, connection_, rbScreen->isChecked() ? qel::report::Destination::Preview : qel::report::Destination::Printer);
-    ShowRunEnd(PrintStatusPanel, PrintCountPanel, ProgBar, result);
-    PrintButton->setEnabled(true);
-    ContinuePrinting = false;
-    AbortPrintingButton->setEnabled(false);
-}
-
-void TStatementsForm::AbortPrintingButtonClick()
-{
-    ContinuePrinting = false;
-    PrintStatusPanel->setText(QStringLiteral(" Printing Aborted!"));
-    PrintCountPanel->setText(QStringLiteral(" Idle"));
-    AbortPrintingButton->setEnabled(false);
+    const StatementRunChoices choices = ChoicesOfWindow(*this);
+    // The picks are the run's to take, whether it prints them or not.
+    SelectedIndividualIDs.clear();
+    Column->Status.progress->setRange(1, 1);
+    Column->Status.progress->setValue(1);
+    Column->Display().setStatusText(QStringLiteral("  Names Printed"));
+    Column->Display().setCountText(QStringLiteral("  0"));
+    RunStatementColumn(*Column,
+                       {.caption = Caption,
+                        .title = QStringLiteral("Contributions Statements Preview"),
+                        .fileTitle = QStringLiteral("Contributions Statements")},
+                       [&](qel::report::ReportCanvas& canvas, const StatementRunHooks& hooks) {
+                           return PrintStatements(canvas, connection_, choices, hooks);
+                       });
 }

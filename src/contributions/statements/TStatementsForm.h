@@ -7,21 +7,16 @@
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
 #include "platform/ui/ActivatedDialog.h"
-#include "platform/report/ReportRun.h"
 
 #include <QFont>
 #include <QString>
 
-class DestinationGroup;
-class PrinterFontBox;
+class PrintColumn;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class tStatementsPrintParms;
 
@@ -62,7 +57,6 @@ public:
     void EditPledgeMessageClick();
     void RefreshTotalsButtonClick();
     void PrintButtonClick();
-    void AbortPrintingButtonClick();
 
     const QFont& StatementFont() const;
 
@@ -76,12 +70,6 @@ public:
     QComboBox* EnvTypeCombo = nullptr;
     qel::ui::InchEdit* TopMarginEdit = nullptr;
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
-    QLineEdit* PrinterEdit = nullptr;
-    QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
-    QRadioButton* rbPrinter = nullptr;
-    QRadioButton* rbScreen = nullptr;
-    QRadioButton* rbDisk = nullptr;
     QPushButton* PledgeSetupButton = nullptr;
     QPushButton* StatementMessageButton = nullptr;
     QAction* DontUseMessageItem = nullptr;
@@ -95,12 +83,10 @@ public:
     QCheckBox* cbIndividualStatement = nullptr;
     QCheckBox* cbPrintEnvNum = nullptr;
     QCheckBox* cbIncludeNonGivers = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* AbortPrintingButton = nullptr;
     QPushButton* SaveParmsButton = nullptr;
-    QLabel* PrintStatusPanel = nullptr;
-    QLabel* PrintCountPanel = nullptr;
-    QProgressBar* ProgBar = nullptr;
+    // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
+    // the tests.
+    PrintColumn* Column = nullptr;
 
     // Inches, as saved.
     double TopMargin = 0.5;
@@ -113,11 +99,6 @@ public:
     // The texts the statements print.
     QString MessageMemo;
     QString PledgeMessageMemo;
-    // Cleared by "&Abort printing"; the run stops when it finds it cleared.
-    bool ContinuePrinting = false;
-    // Stands in for the preview and the printer's dialog when set (tests, scripted runs).
-    qel::report::ReportRun::PreviewHandler previewHandler;
-    qel::report::ReportRun::PrintDialogHandler printDialogHandler;
 
 private:
     void buildLayout();
@@ -126,7 +107,6 @@ private:
     void loadMessages();
 
     qel::db::Connection& connection_;
-    PrinterFontBox* printer_ = nullptr;
 };
 
 // The window's program-wide variable while it is open.

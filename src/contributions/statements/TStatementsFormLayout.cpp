@@ -4,8 +4,7 @@
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
-#include "core/help/TUseHTMLHelp.h"
-#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NamedWidget.h"
@@ -13,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,13 +25,6 @@
 
 using qel::ui::named;
 using qel::ui::namedButton;
-
-namespace {
-
-// The help's contents page: the statements have no topic of their own.
-constexpr int HelpContents = 1;
-
-} // namespace
 
 void TStatementsForm::buildLayout()
 {
@@ -73,15 +64,6 @@ void TStatementsForm::buildLayout()
     layoutForm->addRow(QStringLiteral("Top Margin"), TopMarginEdit);
     layoutForm->addRow(QStringLiteral("Bottom Margin"), BottomMarginEdit);
 
-    printer_ = new PrinterFontBox(this);
-    PrinterEdit = printer_->PrinterEdit;
-    FontEdit = printer_->FontEdit;
-    Destination = new DestinationGroup(printer_);
-    rbPrinter = Destination->rbPrinter;
-    rbScreen = Destination->rbScreen;
-    rbDisk = Destination->rbDisk;
-    printer_->Grid()->addWidget(Destination, 2, 0, 1, 2);
-
     auto* optionsBox = new QGroupBox(QStringLiteral(" Options "), this);
     cbAutoNum = named(new QCheckBox(QStringLiteral("Automatic statement numbering"), optionsBox), "cbAutoNum");
     StatementStartEdit = named(new QSpinBox(optionsBox), "StatementStartEdit");
@@ -114,35 +96,25 @@ void TStatementsForm::buildLayout()
 
     RefreshTotalsButton = namedButton(this, QStringLiteral("RefreshTotalsButton"), QStringLiteral("Refresh totals"));
     SaveParmsButton = namedButton(this, QStringLiteral("SaveParmsButton"), QStringLiteral("&Save parameters"));
-    const RunControls run = MakeRunControls(this);
-    PrintButton = run.print;
-    AbortPrintingButton = run.abort;
-    QPushButton* help = run.help;
-    QPushButton* close = run.close;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {PrintButton, AbortPrintingButton, SaveParmsButton, StatementMessageButton,
-                                RefreshTotalsButton, help, close})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    PrintStatusPanel = run.status.status;
-    PrintCountPanel = run.status.count;
-    ProgBar = run.status.progress;
-    ProgBar->setValue(0);
+    const RunControls run = MakeRunControls(this, {.pdf = true, .disk = true},
+                                            {SaveParmsButton, StatementMessageButton, RefreshTotalsButton});
+    Column = run.column;
+    Column->Status.progress->setValue(0);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
     left->addWidget(datesBox);
     left->addWidget(layoutBox);
     auto* middle = new QVBoxLayout;
-    middle->addWidget(printer_);
+    middle->addWidget(Column->Printer);
     middle->addWidget(optionsBox);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(middle, 1);
-    columns->addLayout(buttons);
+    columns->addLayout(run.buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(run.status.layout);
+    layout->addLayout(Column->Status.layout);
 
     connect(StatementsCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::StatementsComboChange);
     connect(EnvTypeCombo, &QComboBox::currentIndexChanged, this, &TStatementsForm::EnvTypeComboChange);
@@ -152,8 +124,5 @@ void TStatementsForm::buildLayout()
     connect(PledgeSetupButton, &QPushButton::clicked, this, [this] { ShowPledgeStatementOptions(this); });
     connect(RefreshTotalsButton, &QPushButton::clicked, this, &TStatementsForm::RefreshTotalsButtonClick);
     connect(SaveParmsButton, &QPushButton::clicked, this, &TStatementsForm::SaveStatementParms);
-    connect(PrintButton, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);
-    connect(AbortPrintingButton, &QPushButton::clicked, this, &TStatementsForm::AbortPrintingButtonClick);
-    connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Column->Begin, &QPushButton::clicked, this, &TStatementsForm::PrintButtonClick);
 }

@@ -4,6 +4,8 @@
 #include "../statements/StatementSet.h"
 
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "core/picklists/PickListNames.h"
 #include "platform/report/ReportDocument.h"
@@ -32,7 +34,7 @@ protected:
         qel::core::ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
         form = std::make_unique<TMultiYearPledgesForm>(db);
         form->FormShow();
-        form->previewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             shown = std::move(document);
             caption = title;
         };
@@ -83,10 +85,10 @@ TEST_P(MultiYearPledgesWindowTest, OpensWithItsDefaults)
     EXPECT_TRUE(form->cbShowCumulativeDue->isChecked());
     EXPECT_EQ(form->CumulativeDueEdit->text(), QStringLiteral("Cumulative year-to-date pledge amount due now : "));
     EXPECT_EQ(form->CumulativeDueEdit->maxLength(), 60);
-    EXPECT_TRUE(form->rbScreen->isChecked());
+    EXPECT_TRUE(form->Column->Destination->rbScreen->isChecked());
     EXPECT_TRUE(form->DontUseMessageItem->isChecked());
-    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
-    EXPECT_EQ(form->FontEdit->text(), QStringLiteral("Times New Roman, 12pt "));
+    EXPECT_FALSE(form->Column->Abort->isEnabled());
+    EXPECT_EQ(form->Column->Printer->FontEdit->text(), QStringLiteral("Times New Roman, 12pt "));
 }
 
 TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
@@ -111,7 +113,7 @@ TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
     EXPECT_TRUE(form->MessageBefore);
     form->MultiYearMessageMemo = QStringLiteral("Building together.");
 
-    form->PrintButton->click();
+    form->Column->Begin->click();
     ASSERT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("Multi-year pledge reports"));
     EXPECT_EQ(form->TopMargin, 1.5);
@@ -128,20 +130,20 @@ TEST_P(MultiYearPledgesWindowTest, ARunTypedInGoesToThePreviewWithItsMargins)
         }
     }
     EXPECT_EQ(form->Choices().bottomMargin, 2.0);
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
-    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Finished."));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
-    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Finished."));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
+    EXPECT_FALSE(form->Column->Abort->isEnabled());
 }
 
 TEST_P(MultiYearPledgesWindowTest, NobodyPledgedShowsAMessageAndNoPreview)
 {
     form->PledgePeriodStart->setValue(2009);
-    form->PrintButton->click();
+    form->Column->Begin->click();
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Information), 1);
     EXPECT_TRUE(prompts.shown().back().text.startsWith(QStringLiteral("Nobody pledged to the account \"Tithe\"")));
-    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral("  Printing Status"));
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Printing Status"));
 }
 
 TEST_P(MultiYearPledgesWindowTest, TheMessageEditorKeepsTheMultiYearMessage)

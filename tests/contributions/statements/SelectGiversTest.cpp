@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
 #include "widgets/SearchingList.h"
+#include "widgets/PrintColumn.h"
 #include "platform/ui/ModalShow.h"
 #include "support/Controls.h"
 #include "support/Typing.h"
@@ -89,7 +90,7 @@ TEST_P(SelectGiversTest, BeginPrintingAsksForTheGiversFirstAndACancelStartsNothi
     int dialogs = 0;
     {
         qel::ui::ModalShowOverride modal([&](QDialog& dialog) { return ++dialogs, dialog.reject(), int(QDialog::Rejected); });
-        form.PrintButton->click();
+        form.Column->Begin->click();
     }
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(prompts.shown().empty());
@@ -102,11 +103,11 @@ TEST_P(SelectGiversTest, BeginPrintingAsksForTheGiversFirstAndACancelStartsNothi
         control<QPushButton>(dialog, "PrintButton")->click();
         return dialog.result();
     });
-    form.PrintButton->click();
+    form.Column->Begin->click();
     // The seeded gifts are of 2009, long before this month: no statement.
     EXPECT_EQ(prompts.lastText(), NoContributionsText);
     EXPECT_TRUE(SelectedIndividualIDs.isEmpty());  // the run took them
-    EXPECT_FALSE(form.AbortPrintingButton->isEnabled());
+    EXPECT_FALSE(form.Column->Abort->isEnabled());
 }
 
 QEL_ON_EVERY_BACKEND(SelectGiversTest);

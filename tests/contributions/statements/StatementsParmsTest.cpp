@@ -5,6 +5,8 @@
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/statements/tStatementsPrintParms.h"
+#include "widgets/PrintColumn.h"
+#include "widgets/PrinterFontBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
 #include "core/Core.h"
@@ -168,7 +170,7 @@ TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
         qel::test::typeInto(form.BottomMarginEdit, QStringLiteral("0.9"));
         form.AfterFinancialsItem->trigger();
         form.cbPrintEnvNum->setChecked(true);
-        form.rbScreen->setChecked(true);
+        form.Column->Destination->rbScreen->setChecked(true);
         ASSERT_TRUE(form.SaveStatementParms());
     }
     TStatementsForm again(connection);
@@ -182,7 +184,7 @@ TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
     EXPECT_FALSE(again.BeforeFinancialsItem->isChecked() || again.DontUseMessageItem->isChecked());
     EXPECT_TRUE(again.MessageAfter);
     EXPECT_TRUE(again.cbPrintEnvNum->isChecked());
-    EXPECT_TRUE(again.rbScreen->isChecked());
+    EXPECT_TRUE(again.Column->Destination->rbScreen->isChecked());
 }
 
 // A margin typed with a point or a comma is taken under every workstation language; what is no
@@ -254,7 +256,7 @@ TEST_F(StatementsWindowTest, TheEnvelopeRuleLeavesTheBottomMarginAndTheTypeSetsT
     EXPECT_EQ(form.StatementFont().pointSize(), 12);
     form.StatementsCombo->setCurrentIndex(6);
     EXPECT_EQ(form.StatementFont().pointSize(), 10);
-    EXPECT_EQ(form.FontEdit->text(), QStringLiteral("Times New Roman, 10pt "));
+    EXPECT_EQ(form.Column->Printer->FontEdit->text(), QStringLiteral("Times New Roman, 10pt "));
     EXPECT_FALSE(form.cbIncludeNonGivers->isEnabled());
 }
 
@@ -268,10 +270,10 @@ TEST_F(StatementsWindowTest, ASavedDiskDestinationOpensAsPrinterAndNoMessageChec
     ASSERT_TRUE(saved.Save(data.path()));
     TStatementsForm form(connection);
     form.FormShow();
-    EXPECT_TRUE(form.rbPrinter->isChecked());
+    EXPECT_TRUE(form.Column->Destination->rbPrinter->isChecked());
     EXPECT_TRUE(form.DontUseMessageItem->isChecked());
     EXPECT_TRUE(form.NoMessage);
-    EXPECT_EQ(form.FontEdit->text(), QStringLiteral("Arial, 14pt "));
+    EXPECT_EQ(form.Column->Printer->FontEdit->text(), QStringLiteral("Arial, 14pt "));
 }
 
 TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeftAlone)

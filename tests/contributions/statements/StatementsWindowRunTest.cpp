@@ -4,13 +4,17 @@
 #include "contributions/statements/StatementOptions.h"
 #include "contributions/statements/TPledgeStatementOptionsForm.h"
 #include "contributions/statements/TStatementsForm.h"
+#include "contributions/statements/tStatementsPrintParms.h"
+#include "widgets/PrintColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "members/MembersDataModule.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
+#include "support/TempFolder.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,8 +37,8 @@ protected:
         form->PriorEdit->setDate(QDate(2009, 1, 1));
         form->FromEdit->setDate(QDate(2009, 3, 1));
         form->ToEdit->setDate(QDate(2009, 3, 31));
-        form->rbScreen->setChecked(true);
-        form->previewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
+        form->Column->Destination->rbScreen->setChecked(true);
+        form->Column->PreviewHandler = [this](std::shared_ptr<const qel::report::ReportDocument> document, const QString& title) {
             shown = std::move(document);
             caption = title;
         };
@@ -56,16 +60,44 @@ protected:
 
 TEST_P(StatementsWindowRunTest, ASummaryRunGoesToThePreviewAndCountsItsStatements)
 {
-    form->PrintButton->click();
+    form->Column->Begin->click();
     ASSERT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("Contributions Statements Preview"));
     EXPECT_EQ(shown->pageCount(), 2);
     const QStringList all = texts();
     EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 2);
     EXPECT_EQ(all.count(QStringLiteral("TOTAL CONTRIBUTED")), 2);
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
-    EXPECT_FALSE(form->AbortPrintingButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
+    EXPECT_FALSE(form->Column->Abort->isEnabled());
+}
+
+// "PDF file" writes the statements, offered under the run's name, to the file chosen and names it;
+// the window's record keeps the choice as the screen.
+TEST_P(StatementsWindowRunTest, APdfRunWritesTheStatementsToTheFileChosen)
+{
+    const qel::test::TempFolder folder;
+    const QString pdf = folder.file(QStringLiteral("statements.pdf"));
+    prompts.thenChooseSaveFile(pdf);
+    form->Column->Destination->rbPdf->setChecked(true);
+    form->Column->Begin->click();
+    EXPECT_FALSE(shown);
+    const auto offered = prompts.shown(qel::test::ScriptedPrompts::Kind::SaveFile);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(offered.front().start.endsWith(QStringLiteral("/Contributions Statements.pdf"))) << qPrintable(offered.front().start);
+    ASSERT_TRUE(form->Column->LastRun.has_value());
+    EXPECT_EQ(form->Column->LastRun->outcome, qel::report::RunOutcome::Delivered);
+    EXPECT_EQ(form->Column->LastRun->pages, 2);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Saved to statements.pdf"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
+
+    tStatementsPrintParms parms;
+    form->FormToStatementParms(parms);
+    EXPECT_EQ(parms.Destination(), 1);
 }
 
 TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
@@ -83,13 +115,13 @@ TEST_P(StatementsWindowRunTest, APledgeRunTakesTheOptionsChosenInTheWindow)
         form->PledgeSetupButton->click();
     }
     EXPECT_EQ(NonPledgerAlternative, 2);
-    form->PrintButton->click();
+    form->Column->Begin->click();
     NonPledgerAlternative = 0;
     ASSERT_TRUE(shown);
     const QStringList all = texts();
     EXPECT_EQ(all.count(QStringLiteral("Summary record of donations received from 1/1/2009 to 3/31/2009.")), 1);
     EXPECT_EQ(all.count(QStringLiteral("Pledge Account")), 1);
-    EXPECT_EQ(form->PrintCountPanel->text(), QStringLiteral("  2"));
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  2"));
 }
 
 TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoSecondRunStartsInside)
@@ -97,14 +129,14 @@ TEST_P(StatementsWindowRunTest, AnAbortBeforeTheFirstStatementShowsNothingAndNoS
     // The click reaches the window while the run lets events through, before its first giver.
     bool printEnabledDuringRun = true;
     QTimer::singleShot(0, form.get(), [&] {
-        printEnabledDuringRun = form->PrintButton->isEnabled();
-        form->AbortPrintingButton->click();
+        printEnabledDuringRun = form->Column->Begin->isEnabled();
+        form->Column->Abort->click();
     });
-    form->PrintButton->click();
+    form->Column->Begin->click();
     EXPECT_FALSE(printEnabledDuringRun);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(form->PrintStatusPanel->text(), QStringLiteral(" Printing Aborted!"));
-    EXPECT_TRUE(form->PrintButton->isEnabled());
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral(" Printing Aborted!"));
+    EXPECT_TRUE(form->Column->Begin->isEnabled());
 }
 
 QEL_ON_EVERY_BACKEND(StatementsWindowRunTest);

@@ -1,0 +1,32 @@
+#pragma once
+
+// A report window's saved choices in the data folder, loaded and saved as the window shows them:
+// a file that is missing or short keeps the window's choices and nothing is written by loading; a
+// damaged record loads with its damaged values back at the choices in use, and is told; a save
+// that fails is told and keeps the old file.
+
+#include "core/Core.h"
+#include "core/settings/ParmsFile.h"
+#include "platform/ui/Prompts.h"
+
+// `shown` holds the choices the window shows; `show` puts a loaded record into the window.
+// False when nothing was loaded.
+template <class Record, class Show>
+bool LoadWindowParms(Record& record, const Record& shown, const QString& caption, Show show)
+{
+    const qel::core::ParmsLoadResult loaded = record.Load(qel::core::DataPath.str(), &shown);
+    if (loaded.loaded())
+        show(record);
+    if (!loaded.message.isEmpty())
+        qel::ui::prompts().warning(caption, loaded.message);
+    return loaded.loaded();
+}
+
+template <class Record>
+bool SaveWindowParms(const Record& record, const QString& caption)
+{
+    const qel::core::ParmsSaveResult saved = record.Save(qel::core::DataPath.str());
+    if (!saved)
+        qel::ui::prompts().error(caption, saved.message);
+    return bool(saved);
+}
