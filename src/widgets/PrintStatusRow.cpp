@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using qel::ui::named;
 
@@ -54,19 +52,4 @@ PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName)
     row.layout->addWidget(row.count, 1);
     row.layout->addWidget(row.progress, 3);
     return row;
-}
-
-QVBoxLayout* MakePrintColumn(const QList<QWidget*>& boxes, const PrintStatusRow& status, QPushButton* abort,
-                             QPushButton* begin)
-{
-    auto* column = new QVBoxLayout;
-    for (QWidget* box : boxes)
-        column->addWidget(box);
-    column->addStretch(1);
-    column->addLayout(status.layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(abort);
-    buttons->addWidget(begin);
-    column->addLayout(buttons);
-    return column;
 }

@@ -5,13 +5,9 @@
 
 #include "platform/report/ReportRun.h"
 
-#include <QList>
-
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
-class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 struct PrintStatusRow {
@@ -28,8 +24,3 @@ void ShowRunEnd(QLabel* status, QLabel* count, QProgressBar* progress, const qel
 
 // `progressName` is the progress bar's component name.
 PrintStatusRow MakePrintStatusRow(QWidget* parent, const char* progressName);
-
-// The printing column of a report page: `boxes` (where the output goes, the printer) at the top,
-// then the status row and the Abort and Begin buttons side by side at the foot.
-QVBoxLayout* MakePrintColumn(const QList<QWidget*>& boxes, const PrintStatusRow& status, QPushButton* abort,
-                             QPushButton* begin);

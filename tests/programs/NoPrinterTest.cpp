@@ -18,7 +18,6 @@
 #include "members/organizations/TOrgForm.h"
 #include "members/profile/TPrintProfileForm.h"
 #include "widgets/DestinationGroup.h"
-#include "widgets/OutputDestinationBox.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrintStatusRow.h"
 #include "widgets/TOutputOptionsForm.h"
@@ -42,7 +41,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 
 #include <functional>
 
@@ -80,19 +78,13 @@ protected:
 void expectNoDeadEnd(const char* name, QWidget& window)
 {
     const auto groups = window.findChildren<DestinationGroup*>();
-    const auto boxes = window.findChildren<OutputDestinationBox*>();
-    EXPECT_FALSE(groups.isEmpty() && boxes.isEmpty()) << name << " shows no destination";
+    EXPECT_FALSE(groups.isEmpty()) << name << " shows no destination";
     for (DestinationGroup* group : groups) {
         EXPECT_FALSE(group->rbPrinter->isEnabled()) << name;
         EXPECT_EQ(group->rbPrinter->toolTip(), qel::report::noPrinterText()) << name;
         EXPECT_NE(group->Chosen(), DestinationGroup::Choice::Printer) << name;
         EXPECT_NE(group->ReportDestination(), Destination::Printer) << name;
-    }
-    for (OutputDestinationBox* box : boxes) {
-        const auto* model = qobject_cast<QStandardItemModel*>(box->model());
-        EXPECT_FALSE(model->item(box->findData(int(Destination::Printer)))->isEnabled()) << name;
-        EXPECT_NE(box->Destination(), Destination::Printer) << name;
-        EXPECT_GE(box->findData(int(Destination::PdfFile)), 0) << name;
+        EXPECT_NE(group->rbPdf, nullptr) << name << " offers no PDF file";
     }
 }
 
