@@ -26,6 +26,7 @@
 #include "platform/report/ReportPreviewDialog.h"
 #include "platform/ui/ModalShow.h"
 #include "printing/stationery/TPrintRetEnvForm.h"
+#include "printing/window/TPrintNamesForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 #include "printing/stationery/TResponseCardsForm.h"
 #include "prospects/family/TInterestFileForm.h"
@@ -107,6 +108,7 @@ TEST_P(NoPrinterTest, EveryReportWindowOffersTheScreenAndAPdfFileAndNoDeadPrinte
         {"return labels", [this] { return std::make_unique<TPrintReturnLabelsForm>(db); }},
         {"return envelopes", [] { return std::make_unique<TPrintRetEnvForm>(); }},
         {"output options", [] { return std::make_unique<TOutputOptionsForm>(); }},
+        {"print names", [this] { return std::make_unique<TPrintNamesForm>(db); }},
     };
     for (WindowOpener& report : ReportWindows(db, *dm, pickLists))
         windows.push_back(std::move(report));
