@@ -299,8 +299,10 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.filePath = *file;
         } else {
-            options.destination = request.destination == PrintDestination::Printer ? qel::report::Destination::Printer
-                                                                                    : qel::report::Destination::Preview;
+            // With no printer installed the window shows "Screen" in the printer's place.
+            options.destination = qel::report::reachableDestination(
+                request.destination == PrintDestination::Printer ? qel::report::Destination::Printer
+                                                                 : qel::report::Destination::Preview);
         }
         options.askPrinter = true;
         PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);

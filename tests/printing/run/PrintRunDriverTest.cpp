@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,25 @@ TEST_P(PrintRunDriverTest, DiskWritesRtfToTheChosenFile)
     // A cancelled file choice writes nothing.
     prompts.thenChooseSaveFile(std::nullopt);
     EXPECT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Cancelled);
+}
+
+// The window shows "Screen" where no printer is installed, while its record keeps "Printer": the
+// run goes to the preview, and no print dialog is offered.
+TEST_P(PrintRunDriverTest, WithNoPrinterAPrinterRunGoesToThePreview)
+{
+    qel::report::assumePrinterInstalled(false);
+    const auto installed = qScopeGuard([] { qel::report::assumePrinterInstalled(true); });
+    int dialogs = 0;
+    driver.hooks.printDialog = [&](const qel::report::PrinterChoice&, int) {
+        ++dialogs;
+        return std::optional<qel::report::PrintDialogAnswer>();
+    };
+    PrintRequest r = request(6);
+    r.destination = PrintDestination::Printer;
+    ASSERT_EQ(driver.BeginPrinting(parms, r).kind, PrintOutcome::Kind::Delivered);
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_TRUE(previewed);
+    EXPECT_GT(previewed->pageCount(), 0);
 }
 
 TEST_P(PrintRunDriverTest, PrinterRunPrintsThePagesTheDialogChose)
