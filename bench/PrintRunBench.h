@@ -7,11 +7,14 @@
 
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PrinterChoice.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 #include "SampleSetFill.h"
 #include "WidgetBenchMain.h"
 #include "support/TempFolder.h"
+
+#include <QScopeGuard>
 
 struct PrintRunSampleSet {
     qel::test::DataSetFixture set;
@@ -51,6 +54,9 @@ inline void RunToPdf(benchmark::State& state, qel::db::Connection& connection, c
         return std::optional<qel::report::PrintDialogAnswer>({current, std::nullopt, pdf});
     };
     request.destination = PrintDestination::Printer;
+    // The printer stands in on a machine that has none: its dialog answers with the PDF file.
+    qel::report::assumePrinterInstalled(true);
+    const auto machine = qScopeGuard([] { qel::report::assumePrinterInstalled(std::nullopt); });
     int pages = 0;
     int names = 0;
     for (auto _ : state) {
