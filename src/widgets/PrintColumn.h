@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -28,9 +29,6 @@ struct PrintColumnParts {
     QString beginCaption = QStringLiteral("Begin &Printing");
     DestinationButtons buttons{.pdf = true, .disk = false};
     bool fonts = true;  // the printer box offers the printer font
-    // Begin is off while a run lasts: the run lets window events through for Abort, and no second
-    // run may start inside it.
-    bool holdBegin = false;
 };
 
 class PrintColumn : public QObject {
@@ -58,9 +56,14 @@ public:
     // destination side by side, the status row, then Abort, `buttons`, a gap and Begin.
     QVBoxLayout* MakeWideLayout(const QList<QWidget*>& buttons = {});
 
-    // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
-    // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
+    // Runs `body` to the chosen destination, keeps its result in LastRun and leaves the status row
+    // as ShowRunEnd says. Abort serves from the start of the body (after any file choice) to the
+    // end of the run. Begin is off while the run lasts: the run lets window events through for
+    // Abort, and no second run may start inside it.
     qel::report::RunResult Run(ReportRequest request, const qel::report::ReportRun::Body& body);
+    // The same hold of Begin for a run the window drives itself (the print-names driver, which
+    // enables Abort and ends the status row itself): Abort calls `abort` while `run` lasts.
+    void RunDriven(const std::function<void()>& abort, const std::function<void()>& run);
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
     // After Run: `text` in the status panel where the pages reached the printer or the screen (a
@@ -68,10 +71,13 @@ public:
     bool ShowDelivered(const QString& text);
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
+    // The result of the last Run.
     std::optional<qel::report::RunResult> LastRun;
+    // Where set, Run shows the pages through it in place of the preview window (tests set it to
+    // read the pages, some windows to show them their own way).
     qel::report::ReportRun::PreviewHandler PreviewHandler;
 
-    // What Abort does: stops the run and shows " Printing Aborted!".
+    // What Abort does: stops the run and shows " Printing Aborted!"; Begin takes the focus.
     void AbortClick();
 
     // The printing choices a window's parameter record keeps: the destination's code (1 the
@@ -89,8 +95,11 @@ public:
 
 private:
     QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
+    // Runs `run` with Begin off, then gives it back as it was (and the focus after an abort).
+    void holdingBegin(const std::function<void()>& run);
 
     PrintStatusWidgets display_;
-    qel::report::ReportRun* current_ = nullptr;
-    bool holdBegin_;
+    qel::report::ReportRun* current_ = nullptr;  // the run of Run, while its body lasts
+    std::function<void()> abortDriven_;          // what Abort calls during RunDriven
+    bool aborted_ = false;                       // Abort was clicked while Begin was held
 };
