@@ -133,7 +133,7 @@ bool PrintColumn::ShowDelivered(const QString& text)
 
 void PrintColumn::ChooseSavedPrinting(int destination, const QString& fontName, int fontSize)
 {
-    Destination->ChooseSaved(destination == 1 ? 1 : 0);
+    Destination->ChooseSaved(destination);
     QFont font = Printer->Font();
     if (!fontName.isEmpty())
         font.setFamily(fontName);

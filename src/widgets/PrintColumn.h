@@ -80,9 +80,9 @@ public:
     // What Abort does: stops the run and shows " Printing Aborted!"; Begin takes the focus.
     void AbortClick();
 
-    // The printing choices a window's parameter record keeps: the destination's code (1 the
-    // screen; any other the printer, for a window that writes no file) and the printer font's
-    // face and size (an empty face or a size of 0 keeps the font's).
+    // The printing choices a window's parameter record keeps: the destination's code (as
+    // DestinationGroup::ChooseSaved takes it) and the printer font's face and size (an empty face
+    // or a size of 0 keeps the font's). SavePrinting writes them.
     void ChooseSavedPrinting(int destination, const QString& fontName, int fontSize);
     template <class Record>
     void SavePrinting(Record& record) const
@@ -91,7 +91,7 @@ public:
         record.setFontName(PrinterFont().family());
         record.setFontSize(qint16(PrinterFont().pointSize()));
     }
-    const QFont& PrinterFont() const;
+    const QFont& PrinterFont() const;  // the printer box's font
 
 private:
     QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
