@@ -44,6 +44,7 @@ public:
     QPushButton* const Abort;
     QPushButton* const Begin;
 
+    // The status row and Abort as a run drives them (its status, count and progress).
     PrintStatusWidgets& Display() { return display_; }
     // The foot of a dialog whose printer and destination stand with its other choices: the status
     // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
@@ -69,6 +70,7 @@ public:
     // After Run: `text` in the status panel where the pages reached the printer or the screen (a
     // file's run names its file instead); false where the run delivered nothing.
     bool ShowDelivered(const QString& text);
+    // The run of Run while its body lasts; none otherwise.
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
     // The result of the last Run.
@@ -76,9 +78,6 @@ public:
     // Where set, Run shows the pages through it in place of the preview window (tests set it to
     // read the pages, some windows to show them their own way).
     qel::report::ReportRun::PreviewHandler PreviewHandler;
-
-    // What Abort does: stops the run and shows " Printing Aborted!"; Begin takes the focus.
-    void AbortClick();
 
     // The printing choices a window's parameter record keeps: the destination's code (as
     // DestinationGroup::ChooseSaved takes it) and the printer font's face and size (an empty face
@@ -91,9 +90,11 @@ public:
         record.setFontName(PrinterFont().family());
         record.setFontSize(qint16(PrinterFont().pointSize()));
     }
-    const QFont& PrinterFont() const;  // the printer box's font
 
 private:
+    // What Abort does: stops the run and shows " Printing Aborted!"; Begin takes the focus.
+    void AbortClick();
+    const QFont& PrinterFont() const;  // the printer box's font, for SavePrinting
     QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
     // Runs `run` with Begin off, then gives it back as it was (and the focus after an abort).
     void holdingBegin(const std::function<void()>& run);
