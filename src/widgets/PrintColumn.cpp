@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -21,8 +20,7 @@ PrintColumn::PrintColumn(QWidget* page, const PrintColumnParts& parts)
       Status(MakePrintStatusRow(page, parts.progressName)),
       Abort(named(new QPushButton(parts.abortCaption, page), parts.abortName)),
       Begin(named(new QPushButton(parts.beginCaption, page), parts.beginName)),
-      display_(Status.status, Status.count, Status.progress, Abort),
-      holdBegin_(parts.holdBegin)
+      display_(Status.status, Status.count, Status.progress, Abort)
 {
     Abort->setEnabled(false);
     connect(Abort, &QPushButton::clicked, this, &PrintColumn::AbortClick);
@@ -85,19 +83,37 @@ qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report
 {
     if (PreviewHandler && !request.preview)
         request.preview = PreviewHandler;
-    display_.setAbortEnabled(true);
-    if (holdBegin_)
-        Begin->setEnabled(false);
-    LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-        current_ = &run;
-        const auto forget = qScopeGuard([this] { current_ = nullptr; });
-        body(canvas, run);
+    holdingBegin([&] {
+        LastRun = Destination->Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
+            current_ = &run;
+            const auto forget = qScopeGuard([this] { current_ = nullptr; });
+            display_.setAbortEnabled(true);
+            body(canvas, run);
+        });
     });
-    if (holdBegin_)
-        Begin->setEnabled(true);
     display_.setAbortEnabled(false);
     display_.showRunEnd(*LastRun);
     return *LastRun;
+}
+
+void PrintColumn::RunDriven(const std::function<void()>& abort, const std::function<void()>& run)
+{
+    abortDriven_ = abort;
+    const auto forget = qScopeGuard([this] { abortDriven_ = nullptr; });
+    holdingBegin(run);
+}
+
+void PrintColumn::holdingBegin(const std::function<void()>& run)
+{
+    const bool enabled = Begin->isEnabled();
+    Begin->setEnabled(false);
+    aborted_ = false;
+    const auto giveBack = qScopeGuard([this, enabled] {
+        Begin->setEnabled(enabled);
+        if (aborted_)
+            Begin->setFocus();
+    });
+    run();
 }
 
 bool PrintColumn::KeepGoing() const
@@ -116,7 +132,7 @@ bool PrintColumn::ShowDelivered(const QString& text)
 
 void PrintColumn::ChooseSavedPrinting(int destination, const QString& fontName, int fontSize)
 {
-    Destination->ChooseSaved(destination == 1 ? 1 : 0);
+    Destination->ChooseSaved(destination);
     QFont font = Printer->Font();
     if (!fontName.isEmpty())
         font.setFamily(fontName);
@@ -134,6 +150,9 @@ void PrintColumn::AbortClick()
 {
     if (current_)
         current_->abort();
+    if (abortDriven_)
+        abortDriven_();
     display_.showAborted();
+    aborted_ = true;
     Begin->setFocus();
 }

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -28,9 +29,6 @@ struct PrintColumnParts {
     QString beginCaption = QStringLiteral("Begin &Printing");
     DestinationButtons buttons{.pdf = true, .disk = false};
     bool fonts = true;  // the printer box offers the printer font
-    // Begin is off while a run lasts: the run lets window events through for Abort, and no second
-    // run may start inside it.
-    bool holdBegin = false;
 };
 
 class PrintColumn : public QObject {
@@ -46,6 +44,7 @@ public:
     QPushButton* const Abort;
     QPushButton* const Begin;
 
+    // The status row and Abort as a run drives them (its status, count and progress).
     PrintStatusWidgets& Display() { return display_; }
     // The foot of a dialog whose printer and destination stand with its other choices: the status
     // row, then Abort, Begin, "Help" (opening the help at `helpContext`) and "Close" at the right.
@@ -58,25 +57,31 @@ public:
     // destination side by side, the status row, then Abort, `buttons`, a gap and Begin.
     QVBoxLayout* MakeWideLayout(const QList<QWidget*>& buttons = {});
 
-    // Runs `body` to the chosen destination with Abort enabled while it lasts, and leaves the
-    // status row as ShowRunEnd says. The preview handler is LastRun's companion for tests.
+    // Runs `body` to the chosen destination, keeps its result in LastRun and leaves the status row
+    // as ShowRunEnd says. Abort serves from the start of the body (after any file choice) to the
+    // end of the run. Begin is off while the run lasts: the run lets window events through for
+    // Abort, and no second run may start inside it.
     qel::report::RunResult Run(ReportRequest request, const qel::report::ReportRun::Body& body);
+    // The same hold of Begin for a run the window drives itself (the print-names driver, which
+    // enables Abort and ends the status row itself): Abort calls `abort` while `run` lasts.
+    void RunDriven(const std::function<void()>& abort, const std::function<void()>& run);
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
     // After Run: `text` in the status panel where the pages reached the printer or the screen (a
     // file's run names its file instead); false where the run delivered nothing.
     bool ShowDelivered(const QString& text);
+    // The run of Run while its body lasts; none otherwise.
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
+    // The result of the last Run.
     std::optional<qel::report::RunResult> LastRun;
+    // Where set, Run shows the pages through it in place of the preview window (tests set it to
+    // read the pages, some windows to show them their own way).
     qel::report::ReportRun::PreviewHandler PreviewHandler;
 
-    // What Abort does: stops the run and shows " Printing Aborted!".
-    void AbortClick();
-
-    // The printing choices a window's parameter record keeps: the destination's code (1 the
-    // screen; any other the printer, for a window that writes no file) and the printer font's
-    // face and size (an empty face or a size of 0 keeps the font's).
+    // The printing choices a window's parameter record keeps: the destination's code (as
+    // DestinationGroup::ChooseSaved takes it) and the printer font's face and size (an empty face
+    // or a size of 0 keeps the font's). SavePrinting writes them.
     void ChooseSavedPrinting(int destination, const QString& fontName, int fontSize);
     template <class Record>
     void SavePrinting(Record& record) const
@@ -85,12 +90,17 @@ public:
         record.setFontName(PrinterFont().family());
         record.setFontSize(qint16(PrinterFont().pointSize()));
     }
-    const QFont& PrinterFont() const;
 
 private:
+    // What Abort does: stops the run and shows " Printing Aborted!"; Begin takes the focus.
+    void AbortClick();
+    const QFont& PrinterFont() const;  // the printer box's font, for SavePrinting
     QHBoxLayout* buttonRow(const QList<QWidget*>& buttons, bool gap) const;
+    // Runs `run` with Begin off, then gives it back as it was (and the focus after an abort).
+    void holdingBegin(const std::function<void()>& run);
 
     PrintStatusWidgets display_;
-    qel::report::ReportRun* current_ = nullptr;
-    bool holdBegin_;
+    qel::report::ReportRun* current_ = nullptr;  // the run of Run, while its body lasts
+    std::function<void()> abortDriven_;          // what Abort calls during RunDriven
+    bool aborted_ = false;                       // Abort was clicked while Begin was held
 };

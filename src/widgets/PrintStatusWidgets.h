@@ -7,7 +7,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The print-names window's status panel, count panel, progress bar and "&Abort Printing" button
+// A report window's status panel, count panel, progress bar and Abort button
 // as a run drives them; each is repainted at once, since the run holds the event loop.
 class PrintStatusWidgets : public PrintStatusDisplay {
 public:

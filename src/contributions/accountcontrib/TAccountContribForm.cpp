@@ -107,7 +107,7 @@ void TAccountContribForm::AccConParmsToForm(const tAccConPrintParms& parms)
     OutputFormCombo->setCurrentIndex(std::clamp<int>(parms.OutputForm(), ofNameOnly, ofEnvelopes));
     cbUseTitles->setChecked(parms.UseTitles());
     // "Disk" has no target here: a saved run to disk opens as a run to the printer.
-    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
+    Column->ChooseSavedPrinting(parms.Destination() == 1 ? 1 : 0, parms.FontName(), parms.FontSize());
     (parms.LabelType() == 0 ? rbLabels2Up : parms.LabelType() == 2 ? rbDotMatrix : rbLabels3Up)->setChecked(true);
     (parms.EnvelopeFeed() == 0 ? rbSingle : rbContinuous)->setChecked(true);
     (parms.PostcardStyle() == 1 ? rbInverted : rbNormal)->setChecked(true);

@@ -138,8 +138,7 @@ void TAccountContribForm::buildLayout()
 
     Column = new PrintColumn(this, {.progressName = "ProgBar",
                                     .abortCaption = QStringLiteral("&Abort printing"),
-                                    .buttons = {.pdf = true, .disk = true},
-                                    .holdBegin = true});
+                                    .buttons = {.pdf = true, .disk = true}});
     Column->Begin->setDefault(true);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));

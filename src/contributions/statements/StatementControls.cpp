@@ -71,8 +71,7 @@ RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const Q
                                            .abortCaption = QStringLiteral("&Abort printing"),
                                            .beginName = "PrintButton",
                                            .beginCaption = QStringLiteral("&Begin printing"),
-                                           .buttons = buttons,
-                                           .holdBegin = true});
+                                           .buttons = buttons});
     made.column->Begin->setDefault(true);
     made.column->Printer->Grid()->addWidget(made.column->Destination, 2, 0, 1, 2);
     for (QLabel* panel : {made.column->Status.status, made.column->Status.count})

@@ -43,8 +43,8 @@ MessageMenu MakeMessageMenu(QWidget* window, const std::function<void(int item)>
 // Checks item `item` of `items` and unchecks the others.
 void CheckOneOf(std::initializer_list<QAction*> items, int item);
 
-// The print column of a statement window: "&Begin printing" (PrintButton, the default button, off
-// while a run lasts), "&Abort printing", the status row with framed panels and "ProgBar", and the
+// The print column of a statement window: "&Begin printing" (PrintButton, the default button),
+// "&Abort printing", the status row with framed panels and "ProgBar", and the
 // " Destination " group (`buttons`) inside the printer box; and the window's buttons one above the
 // other: Begin, Abort, `extra`, "Help" (the help's contents) and "Close".
 struct RunControls {

@@ -134,7 +134,7 @@ void TStatementsForm::StatementParmsToForm(const tStatementsPrintParms& parms)
     if (const int item = MessageMenuItemOf(parms.MessagePosition()); item >= 0)
         MessagePositionClick(item);
     // A run to disk has no target here: it opens as a run to the printer.
-    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
+    Column->ChooseSavedPrinting(parms.Destination() == 1 ? 1 : 0, parms.FontName(), parms.FontSize());
 }
 
 void TStatementsForm::FormToStatementParms(tStatementsPrintParms& parms)

@@ -102,7 +102,6 @@ ArchiveReport::ArchiveReport(qel::report::ReportCanvas& canvas, qel::report::Rep
 void ArchiveReport::Print()
 {
     canvas_.setFont(choices_.fontName, choices_.fontSize);
-    display_.setAbortEnabled(true);
     pageNumber_ = 1;
     canvas_.home();
     switch (choices_.form) {
@@ -110,7 +109,6 @@ void ArchiveReport::Print()
     case ArchiveOutputForm::Statistics: PrintStats(); break;
     default: PrintBasicReport(); break;
     }
-    display_.setAbortEnabled(false);
 }
 
 void ArchiveReport::margins()

@@ -49,7 +49,6 @@ ClerkReport::ClerkReport(qel::report::ReportCanvas& canvas, qel::report::ReportR
 void ClerkReport::Print()
 {
     canvas_.setFont(choices_.fontName, choices_.fontSize);
-    display_.setAbortEnabled(true);
     pageNumber_ = 1;
     canvas_.home();
     switch (choices_.form) {
@@ -58,7 +57,6 @@ void ClerkReport::Print()
     case ClerkOutputForm::Denominational: PrintDenominationalReport(); break;
     case ClerkOutputForm::IncomingPreview: PrintJoiningReceivedPreview(); break;
     }
-    display_.setAbortEnabled(false);
     display_.setStatusText(QStringLiteral("  Finished."));
 }
 

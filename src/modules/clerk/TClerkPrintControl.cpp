@@ -278,13 +278,7 @@ void TClerkPrintControl::ApplyParms(const tClerkPrintParms& parms)
     cbOutgoing->setChecked(parms.Outgoing());
     cbAddressChange->setChecked(parms.AddressChanges());
     cbInvertName->setChecked(parms.LastNameFirst());
-    Column->Destination->ChooseSaved(parms.Destination());
-    QFont font = Column->Printer->Font();
-    if (!parms.FontName().isEmpty())
-        font.setFamily(parms.FontName());
-    if (parms.FontSize() > 0)
-        font.setPointSize(parms.FontSize());
-    Column->Printer->SetFont(font);
+    Column->ChooseSavedPrinting(parms.Destination(), parms.FontName(), parms.FontSize());
 }
 
 void TClerkPrintControl::LoadClerkPrintParms()
@@ -321,9 +315,7 @@ tClerkPrintParms TClerkPrintControl::ParmsFromWindow() const
     parms.setOutgoing(cbOutgoing->isChecked());
     parms.setAddressChanges(cbAddressChange->isChecked());
     parms.setLastNameFirst(cbInvertName->isChecked());
-    parms.setDestination(quint8(Column->Destination->SavedCode()));
-    parms.setFontName(Column->Printer->Font().family());
-    parms.setFontSize(qint16(Column->Printer->Font().pointSize()));
+    Column->SavePrinting(parms);
     return parms;
 }
 

@@ -375,13 +375,10 @@ void LearningPrintPage::run(const QString& title, const PageSetup& page,
                             const std::function<void(ReportCanvas&)>& body)
 {
     Column->Display().setStatusText(QStringLiteral(" Printing..."));
-    const qel::report::RunResult result = Column->Run({.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = title, .page = page},
-                                                      [&](ReportCanvas& canvas, qel::report::ReportRun&) { body(canvas); });
-    if (result.outcome != qel::report::RunOutcome::Delivered)
-        return;
-    Column->Display().setCountText(QStringLiteral(" Idle"));
-    if (result.filePath.isEmpty())
-        Column->Display().setStatusText(QStringLiteral(" Printing Status"));
+    Column->Run({.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = title, .page = page},
+                [&](ReportCanvas& canvas, qel::report::ReportRun&) { body(canvas); });
+    if (Column->ShowDelivered(QStringLiteral(" Printing Status")))
+        Column->Display().setCountText(QStringLiteral(" Idle"));
 }
 
 void LearningPrintPage::BeginPrintingButtonClick()

@@ -12,8 +12,6 @@
 #include "platform/text/ShortDate.h"
 #include "platform/ui/Prompts.h"
 
-#include <QPushButton>
-#include <QScopeGuard>
 
 using namespace qel::core;
 
@@ -136,16 +134,8 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
                 return std::nullopt;
             return ids;
         };
-        // The column shows the abort and gives Begin the focus; the driver stops its run.
-        QPushButton* begin = window.Column->Begin;
-        const QMetaObject::Connection aborting =
-            QObject::connect(window.Column->Abort, &QPushButton::clicked, window.Column, [&driver] { driver.AbortPrinting(); });
-        // The run lets the window's events through: a second click must not start a run inside it.
-        begin->setEnabled(false);
-        const auto restore = qScopeGuard([&] {
-            QObject::disconnect(aborting);
-            begin->setEnabled(true);
+        window.Column->RunDriven([&driver] { driver.AbortPrinting(); }, [&] {
+            ShowFileWritten(display, driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms)));
         });
-        ShowFileWritten(display, driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms)));
     });
 }

@@ -98,8 +98,6 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     grid->setColumnStretch(1, 1);
 
     connect(Column->Begin, &QPushButton::clicked, this, &TInterestFilePrintPage::BeginPrintingButtonClick);
-    // The column shows the abort; the driver stops the report or the export it is running.
-    connect(Column->Abort, &QPushButton::clicked, this, &TInterestFilePrintPage::AbortPrintingButtonClick);
 }
 
 TInterestFilePrintPage::~TInterestFilePrintPage() = default;
@@ -584,21 +582,12 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     PrintRunDriver driver(connection_, Column->Display(),
                           InterestFileRunTable(Selection(), std::max(EMailSetupCombo->currentIndex(), 0), hooks));
     driver.hooks = hooks;
-    running_ = &driver;
-    Column->Begin->setEnabled(false);
-    const auto restore = qScopeGuard([this] {
-        running_ = nullptr;
-        Column->Begin->setEnabled(true);
-    });
+    running_ = true;
+    const auto done = qScopeGuard([this] { running_ = false; });
     // The print-names record plays no part: the interest file's choices are the page's.
     const tPrintParms noParms;
-    LastOutcome = driver.BeginPrinting(noParms, request);
+    // Abort stops the report or the export the driver is running.
+    Column->RunDriven([&driver] { driver.AbortPrinting(); }, [&] { LastOutcome = driver.BeginPrinting(noParms, request); });
     LastDocument = driver.lastDocument();
     ShowFileWritten(Column->Display(), LastOutcome);
-}
-
-void TInterestFilePrintPage::AbortPrintingButtonClick()
-{
-    if (running_)
-        running_->AbortPrinting();
 }

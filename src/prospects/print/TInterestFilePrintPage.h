@@ -64,7 +64,6 @@ public:
     // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
     // (with Hooks.keepDocument) tell what became of it.
     void Run(const PrintRequest& request);
-    void AbortPrintingButtonClick();
 
     // The page's choices as one run's request and selection.
     InterestSelection Selection() const;
@@ -173,5 +172,5 @@ private:
     QList<std::pair<QCheckBox*, QComboBox*>> fieldBoxes() const;
 
     qel::db::Connection& connection_;
-    PrintRunDriver* running_ = nullptr;
+    bool running_ = false;  // Run is under way: it lets the window's events through
 };

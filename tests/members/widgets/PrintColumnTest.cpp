@@ -1,0 +1,82 @@
+#include "widgets/PrintColumn.h"
+
+#include "platform/report/ReportCanvas.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using qel::report::RunOutcome;
+
+namespace {
+
+// Every run, whether the column runs the report or the window drives it, holds Begin: the run lets
+// window events through for Abort, and a second click must not start a run inside it. Abort stops
+// the run either way, and Begin comes back as it was, with the focus after an abort.
+TEST(PrintColumnTest, BeginIsOffWhileARunLastsAndAbortStopsIt)
+{
+    qel::test::ScriptedPrompts prompts;
+    QWidget page;
+    PrintColumn column(&page);
+    column.PreviewHandler = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+
+    bool beginDuringRun = true;
+    bool abortDuringRun = false;
+    bool keptGoing = true;
+    column.Run({.title = QStringLiteral("Names")}, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {
+        canvas.println(QStringLiteral("Names"));
+        beginDuringRun = column.Begin->isEnabled();
+        abortDuringRun = column.Abort->isEnabled();
+        column.Abort->click();
+        keptGoing = column.KeepGoing();
+    });
+    EXPECT_FALSE(beginDuringRun);
+    EXPECT_TRUE(abortDuringRun);
+    EXPECT_FALSE(keptGoing);
+    EXPECT_TRUE(column.Begin->isEnabled());
+    EXPECT_FALSE(column.Abort->isEnabled());
+    EXPECT_EQ(column.Status.status->text(), QStringLiteral(" Printing Aborted!"));
+
+    int driverAborts = 0;
+    beginDuringRun = true;
+    column.RunDriven([&] { ++driverAborts; }, [&] {
+        beginDuringRun = column.Begin->isEnabled();
+        column.Abort->setEnabled(true);  // the driver enables it
+        column.Abort->click();
+    });
+    EXPECT_FALSE(beginDuringRun);
+    EXPECT_EQ(driverAborts, 1);
+    EXPECT_TRUE(column.Begin->isEnabled());
+    column.Abort->setEnabled(true);
+    column.Abort->click();  // no run: the driver is not called again
+    EXPECT_EQ(driverAborts, 1);
+
+    // A Begin the window keeps off stays off after the run.
+    column.Begin->setEnabled(false);
+    column.Run({.title = QStringLiteral("Names")}, [](qel::report::ReportCanvas&, qel::report::ReportRun&) {});
+    EXPECT_FALSE(column.Begin->isEnabled());
+}
+
+// A cancelled file choice runs nothing: Abort never served and the status row is as it was.
+TEST(PrintColumnTest, ACancelledFileChoiceRunsNothing)
+{
+    qel::test::ScriptedPrompts prompts;
+    QWidget page;
+    PrintColumn column(&page);
+    column.Destination->Choose(DestinationGroup::Choice::Pdf);
+    prompts.thenChooseSaveFile(std::nullopt);
+    bool ran = false;
+    const auto result = column.Run({.title = QStringLiteral("Names")},
+                                   [&](qel::report::ReportCanvas&, qel::report::ReportRun&) { ran = true; });
+    EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(column.Abort->isEnabled());
+    EXPECT_TRUE(column.Begin->isEnabled());
+    EXPECT_FALSE(column.ShowDelivered(QStringLiteral("  Finished.")));
+}
+
+} // namespace
