@@ -246,6 +246,30 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
     qel::test::expectGolden(QStringLiteral("contributions/golden/AccConEnvelope.txt"), qel::report::dumpDocument(*shown));
 }
 
+// Every form's run to the screen ends saying how many names it printed; none is left "Printing...".
+TEST_P(AccountContribTest, EveryFormsRunEndsWithTheNamesPrinted)
+{
+    ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    TAccountContribForm form(db);
+    form.FormShow();
+    form.AccountCombo->setCurrentIndex(1);
+    form.FromEdit->setDate(QDate(2026, 1, 1));
+    form.ToEdit->setDate(QDate(2026, 3, 31));
+    int shown = 0;
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    for (const int output : {TAccountContribForm::ofNameOnly, TAccountContribForm::ofNameAndAmount,
+                             TAccountContribForm::ofMailingLabels, TAccountContribForm::ofPostcards,
+                             TAccountContribForm::ofEnvelopes}) {
+        SCOPED_TRACE(output);
+        form.OutputFormCombo->setCurrentIndex(output);
+        form.OutputFormComboChange();
+        form.BeginPrintingButtonClick();
+        EXPECT_EQ(form.Column->Status.status->text(), QStringLiteral("  Names printed:"));
+        EXPECT_NE(form.Column->Status.count->text(), QStringLiteral("  0"));
+    }
+    EXPECT_EQ(shown, 5);
+}
+
 TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)
 {
     using Kind = qel::test::ScriptedPrompts::Kind;
