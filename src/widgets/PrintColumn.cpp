@@ -85,6 +85,7 @@ qel::report::RunResult PrintColumn::Run(ReportRequest request, const qel::report
 {
     if (PreviewHandler && !request.preview)
         request.preview = PreviewHandler;
+    aborted_ = false;
     display_.setAbortEnabled(true);
     if (holdBegin_)
         Begin->setEnabled(false);
@@ -109,7 +110,8 @@ bool PrintColumn::ShowDelivered(const QString& text)
 {
     if (!LastRun || LastRun->outcome != qel::report::RunOutcome::Delivered)
         return false;
-    if (LastRun->filePath.isEmpty())
+    // An aborted run keeps saying so.
+    if (LastRun->filePath.isEmpty() && !aborted_)
         display_.setStatusText(text);
     return true;
 }
@@ -132,8 +134,10 @@ const QFont& PrintColumn::PrinterFont() const
 
 void PrintColumn::AbortClick()
 {
-    if (current_)
+    if (current_) {
         current_->abort();
+        aborted_ = true;
+    }
     display_.showAborted();
     Begin->setFocus();
 }

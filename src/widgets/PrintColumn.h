@@ -64,7 +64,8 @@ public:
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
     // After Run: `text` in the status panel where the pages reached the printer or the screen (a
-    // file's run names its file instead); false where the run delivered nothing.
+    // file's run names its file instead, an aborted run keeps saying so); false where the run
+    // delivered nothing.
     bool ShowDelivered(const QString& text);
     qel::report::ReportRun* CurrentRun() const { return current_; }
 
@@ -92,5 +93,6 @@ private:
 
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;
+    bool aborted_ = false;  // Abort was clicked during the last run
     bool holdBegin_;
 };
