@@ -521,7 +521,7 @@ void TSchoolInfoForm::OKButtonClick()
     PrintStatusWidgets& display = Column->Display();
     display.setStatusText(QStringLiteral("  Printing..."));
     display.setCountText(QStringLiteral("  0"));
-    const qel::report::RunResult result = Column->Run(
+    Column->Run(
         {.caption = CaptionText, .title = QStringLiteral("School Information Preview"), .fileTitle = QStringLiteral("School Information"), .page = page},
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
             SheetLoop loop;
@@ -529,10 +529,7 @@ void TSchoolInfoForm::OKButtonClick()
             loop.printed = [&display](int printed) { display.setCountText(QStringLiteral("  ") + QString::number(printed)); };
             PrintSchoolInformation(canvas, connection_, choices, settings, loop);
         });
-    if (result.outcome != qel::report::RunOutcome::Delivered)
-        return;
-    display.setProgress(Column->Status.progress->maximum());
-    // A file run names its file instead.
-    if (result.filePath.isEmpty())
-        display.setStatusText(QStringLiteral("  Finished."));
+    // A file run names its file instead, an aborted run keeps saying so.
+    if (Column->ShowDelivered(QStringLiteral("  Finished.")))
+        display.setProgress(Column->Status.progress->maximum());
 }
