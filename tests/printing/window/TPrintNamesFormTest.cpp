@@ -329,10 +329,10 @@ TEST_P(TPrintNamesFormTest, CountsTakeOnlyNumbersInTheirRange)
     // An offset that is no number is told, not stored.
     auto* top = control<QLineEdit>(form, "FromTopEdit");
     top->clear();
-    QTest::keyClicks(top, QStringLiteral("half"));
+    QTest::keyClicks(top, QStringLiteral("1/8"));
     control<QAbstractButton>(form, "SaveOffsetsButton")->click();
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("'half' is not a valid floating point value"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("'1/8' is not a valid floating point value"));
 }
 
 QEL_ON_EVERY_BACKEND(TPrintNamesFormTest);
