@@ -356,9 +356,9 @@ TEST_P(AccountContribTest, SaveOffsetsTakesWhatTheWindowShowedInEveryLanguage)
             EXPECT_TRUE(prompts.shown().empty()) << entry << ": " << qPrintable(prompts.lastText());
             EXPECT_EQ(fileBytes(), typed) << entry;
         }
-        form.FromLeftEdit->setText(QStringLiteral("half"));
+        form.FromLeftEdit->setText(QStringLiteral("1/2"));
         form.SaveOffsetsButtonClick();
-        EXPECT_EQ(prompts.lastText(), QStringLiteral("'half' is not a valid floating point value"));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("'1/2' is not a valid floating point value"));
         EXPECT_EQ(fileBytes(), typed);
     }
 }

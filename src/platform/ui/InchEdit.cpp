@@ -10,16 +10,7 @@ namespace qel::ui {
 std::optional<double> ParseInches(const QString& text)
 {
     static const QRegularExpression length(QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)$)"));
-    // A fraction as a ruler shows it: "1/2", "3/4", "1 1/2".
-    static const QRegularExpression fraction(QStringLiteral(R"(^([+-]?)(?:(\d+) )?(\d+)/(\d+)$)"));
     QString typed = text.trimmed();
-    if (const QRegularExpressionMatch parts = fraction.match(typed); parts.hasMatch()) {
-        const double below = parts.captured(4).toDouble();
-        if (below == 0.0)
-            return std::nullopt;
-        const double inches = parts.captured(2).toDouble() + parts.captured(3).toDouble() / below;
-        return parts.captured(1) == QLatin1String("-") ? -inches : inches;
-    }
     if (!length.match(typed).hasMatch())
         return std::nullopt;
     typed.replace(QLatin1Char(','), QLatin1Char('.'));

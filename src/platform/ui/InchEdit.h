@@ -1,7 +1,7 @@
 #pragma once
 
 // The one entry of a length in inches (label offsets, page margins). It takes what a secretary
-// types whatever the workstation's language: "0.5", ".5", "0,5" and "1/2" alike, and always shows a point
+// types whatever the workstation's language: "0.5", ".5" and "0,5" alike, and always shows a point
 // ("0.50"), so that a value the window showed is taken back as it is. Each use gives its limits.
 
 #include <QLineEdit>
@@ -17,8 +17,8 @@ struct InchLimits {
     int shownDecimals = 2; // places always shown ("0.50"); 0 shows "0.5" and "7"
 };
 
-// A length as typed: digits with one point or one comma, or a fraction ("3/4", "1 1/2"), a sign
-// allowed, blanks around ignored. Nothing for anything else ("1/0", "1.000,5", "1e2", "").
+// A length as typed: digits with one point or one comma, a sign allowed, blanks around ignored.
+// Nothing for anything else ("1/2", "1.000,5", "1e2", "").
 std::optional<double> ParseInches(const QString& text);
 // The one way a length is shown: a point, at most `decimals` places, zeros at the end dropped down
 // to `shownDecimals` places ("0.50", "2.215", "-0.05"; "0.5" and "7" with none).

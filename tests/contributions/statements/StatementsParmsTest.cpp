@@ -201,7 +201,7 @@ TEST_F(StatementsWindowTest, MarginsAreTakenWithAPointOrACommaInEveryLanguage)
             double margin;
             const char* shown;
         } cases[] = {{"0.9", 0.9, "0.90"}, {"0,8", 0.8, "0.80"}, {".5", 0.5, "0.50"}, {"1,25", 1.25, "1.25"},
-                     {"x", 1.25, "1.25"}, {"1/2", 0.5, "0.50"}, {"1 1/4", 1.25, "1.25"}};
+                     {"x", 1.25, "1.25"}, {"1/2", 1.25, "1.25"}};
         for (const auto& c : cases) {
             form.BottomMarginEdit->clear();
             qel::test::typeInto(form.BottomMarginEdit, QString::fromLatin1(c.typed));

@@ -25,10 +25,7 @@ TEST_P(InchEntry, TakesPointAndCommaAlikeAndShowsAPoint)
         std::optional<double> taken;
     } cases[] = {
         {"0.5", 0.5},   {".5", 0.5},      {"0,5", 0.5},     {",5", 0.5},      {" 1 ", 1.0},     {"2.", 2.0},
-        {"2.215", 2.215}, {"-0.05", -0.05}, {"+0,25", 0.25}, {"", std::nullopt}, {"1/2", 0.5},
-        // An inch is measured in fractions: "1/8", "3/4" and "1 1/2" are lengths as good as any.
-        {"1/8", 0.125}, {" 3/4 ", 0.75}, {"1 1/2", 1.5}, {"-1/4", -0.25}, {"2/1", 2.0}, {"1/0", std::nullopt},
-        {"1/2/3", std::nullopt}, {"1.5/2", std::nullopt}, {"/2", std::nullopt}, {"1 /2", std::nullopt},
+        {"2.215", 2.215}, {"-0.05", -0.05}, {"+0,25", 0.25}, {"", std::nullopt}, {"1/2", std::nullopt},
         {"1.000,5", std::nullopt}, {"1,5,", std::nullopt}, {"1e2", std::nullopt}, {"0x1", std::nullopt},
         {"inf", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1 5", std::nullopt},
     };

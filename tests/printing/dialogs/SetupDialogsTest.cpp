@@ -112,11 +112,11 @@ TEST_F(SetupDialogsTest, AMarginThatIsNoNumberStopsOkAndStoresNoMargin)
     dialog.show();
     for (const char* name : {"TopEdit", "LeftEdit"}) {
         control<QLineEdit>(dialog, name)->clear();
-        typeInto(control<QLineEdit>(dialog, name), name[0] == 'T' ? QStringLiteral("1") : QStringLiteral("half"));
+        typeInto(control<QLineEdit>(dialog, name), name[0] == 'T' ? QStringLiteral("1") : QStringLiteral("1/2"));
     }
     EXPECT_FALSE(dialog.OKButtonClick());
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"half\"")));
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"1/2\"")));
     EXPECT_EQ(dialog.focusWidget(), control<QLineEdit>(dialog, "LeftEdit"));
     EXPECT_DOUBLE_EQ(parms.MarginTop(), 0.5);
     EXPECT_EQ(saves, 0);

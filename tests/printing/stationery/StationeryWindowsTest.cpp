@@ -79,9 +79,9 @@ TEST_P(StationeryWindowsTest, OffsetAndPagesTextsThatAreNoNumbersAreRefused)
 {
     TPrintReturnLabelsForm window(data.db);
     window.FormShow();
-    // The box is left with a word in it.
+    // Typed as a secretary would: the box is left with a fraction in it.
     window.FromLeftEdit->clear();
-    qel::test::typeInto(window.FromLeftEdit, QStringLiteral("half"));
+    qel::test::typeInto(window.FromLeftEdit, QStringLiteral("1/2"));
     EXPECT_EQ(prompts.count(Kind::Information), 1);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("\"From Left\"")));
     window.FromTopEdit->setText(QStringLiteral(".5"));

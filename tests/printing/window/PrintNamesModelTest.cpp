@@ -692,10 +692,10 @@ TEST_F(PrintNamesModelTest, TypedLabelOffsetsAreSavedForThisWorkstation)
 {
     GlobalLocalPreferences = TLocalPreferences();
     f().setText(QStringLiteral("FromTopEdit"), QStringLiteral("0.125"));
-    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("half"));
+    f().setText(QStringLiteral("FromLeftEdit"), QStringLiteral("1/2"));
     const std::optional<QString> error = model.SaveOffsets();
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, QStringLiteral("'half' is not a valid floating point value"));
+    EXPECT_EQ(*error, QStringLiteral("'1/2' is not a valid floating point value"));
     EXPECT_DOUBLE_EQ(GlobalLocalPreferences.LabelOffsetTop(), 0.0);
 
     // A decimal comma is taken as the point.
