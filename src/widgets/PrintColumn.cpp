@@ -125,7 +125,8 @@ bool PrintColumn::ShowDelivered(const QString& text)
 {
     if (!LastRun || LastRun->outcome != qel::report::RunOutcome::Delivered)
         return false;
-    if (LastRun->filePath.isEmpty())
+    // An aborted run keeps saying so.
+    if (LastRun->filePath.isEmpty() && !aborted_)
         display_.setStatusText(text);
     return true;
 }

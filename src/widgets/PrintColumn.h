@@ -68,7 +68,8 @@ public:
     // False once Abort was clicked during the run.
     bool KeepGoing() const;
     // After Run: `text` in the status panel where the pages reached the printer or the screen (a
-    // file's run names its file instead); false where the run delivered nothing.
+    // file's run names its file instead, an aborted run keeps saying so); false where the run
+    // delivered nothing.
     bool ShowDelivered(const QString& text);
     // The run of Run while its body lasts; none otherwise.
     qel::report::ReportRun* CurrentRun() const { return current_; }
@@ -102,5 +103,5 @@ private:
     PrintStatusWidgets display_;
     qel::report::ReportRun* current_ = nullptr;  // the run of Run, while its body lasts
     std::function<void()> abortDriven_;          // what Abort calls during RunDriven
-    bool aborted_ = false;                       // Abort was clicked while Begin was held
+    bool aborted_ = false;                       // Abort was clicked during the last run
 };

@@ -155,6 +155,19 @@ protected:
     }
 };
 
+namespace {
+
+// The window open on "Building Fund" for January to March 2026.
+void showBuildingFundFirstQuarter(TAccountContribForm& form)
+{
+    form.FormShow();
+    form.AccountCombo->setCurrentIndex(1);
+    form.FromEdit->setDate(QDate(2026, 1, 1));
+    form.ToEdit->setDate(QDate(2026, 3, 31));
+}
+
+} // namespace
+
 TEST_P(AccountContribTest, TheSelectionTakesBothEndsAndThePriorActivityOfTheYear)
 {
     const std::vector<AccConGiver> givers
@@ -223,10 +236,7 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
 {
     ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     TAccountContribForm form(db);
-    form.FormShow();
-    form.AccountCombo->setCurrentIndex(1);
-    form.FromEdit->setDate(QDate(2026, 1, 1));
-    form.ToEdit->setDate(QDate(2026, 3, 31));
+    showBuildingFundFirstQuarter(form);
     form.OutputFormCombo->setCurrentIndex(TAccountContribForm::ofEnvelopes);
     form.OutputFormComboChange();
     EXPECT_EQ(form.Notebook->currentIndex(), 3);
@@ -244,6 +254,27 @@ TEST_P(AccountContribTest, SingleFeedEnvelopesAskForEachPersonAndCancelEndsTheRu
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->pageCount(), 1);
     qel::test::expectGolden(QStringLiteral("contributions/golden/AccConEnvelope.txt"), qel::report::dumpDocument(*shown));
+}
+
+// Every form's run to the screen ends saying how many names it printed; none is left "Printing...".
+TEST_P(AccountContribTest, EveryFormsRunEndsWithTheNamesPrinted)
+{
+    ContribAccountsPickList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    TAccountContribForm form(db);
+    showBuildingFundFirstQuarter(form);
+    int shown = 0;
+    form.Column->PreviewHandler = [&shown](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    for (const int output : {TAccountContribForm::ofNameOnly, TAccountContribForm::ofNameAndAmount,
+                             TAccountContribForm::ofMailingLabels, TAccountContribForm::ofPostcards,
+                             TAccountContribForm::ofEnvelopes}) {
+        SCOPED_TRACE(output);
+        form.OutputFormCombo->setCurrentIndex(output);
+        form.OutputFormComboChange();
+        form.BeginPrintingButtonClick();
+        EXPECT_EQ(form.Column->Status.status->text(), QStringLiteral("  Names printed:"));
+        EXPECT_NE(form.Column->Status.count->text(), QStringLiteral("  0"));
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_P(AccountContribTest, TheWindowKeepsItsSavedChoicesAndAsksForAnAccount)

@@ -230,6 +230,8 @@ void TAccountContribForm::BeginPrintingButtonClick()
                 [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
                     printChosenForm(canvas, run);
                 });
+    // Every form, the address forms too, ends with the count of the names printed.
+    Column->ShowDelivered(QStringLiteral("  Names printed:"));
 }
 
 void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run)
@@ -272,12 +274,10 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
 
     if (form == ofNameOnly) {
         PrintAccConNameList(canvas, heading, givers, loop);
-        Column->Display().setStatusText(QStringLiteral("  Names printed:"));
         return;
     }
     if (form == ofNameAndAmount) {
         PrintAccConNameAndAmountList(canvas, heading, lines, from, loop);
-        Column->Display().setStatusText(QStringLiteral("  Names printed:"));
         return;
     }
 

@@ -274,14 +274,17 @@ void NomComPrintPage::writeFile(const QString& title, const std::function<QStrin
     Column->Display().setStatusText(QStringLiteral("  Printing..."));
     ExportFile file(*path);
     bool written = false;
+    QString failure;
     try {
         written = file.open() && (file.write(text()), file.commit());
+        if (!written)
+            failure = file.failureMessage();
     } catch (const qel::db::Error& e) {
-        qel::ui::prompts().error(Caption, e.userMessage());
-        return;
+        failure = e.userMessage();
     }
     if (!written) {
-        qel::ui::prompts().error(Caption, file.failureMessage());
+        Column->Display().showRunEnd({qel::report::RunOutcome::Failed, failure, 0, {}});
+        qel::ui::prompts().error(Caption, failure);
         return;
     }
     Column->Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), 0, *path});

@@ -529,6 +529,7 @@ void TSchoolInfoForm::OKButtonClick()
             loop.printed = [&display](int printed) { display.setCountText(QStringLiteral("  ") + QString::number(printed)); };
             PrintSchoolInformation(canvas, connection_, choices, settings, loop);
         });
+    // A file run names its file instead, an aborted run keeps saying so.
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         display.setProgress(Column->Status.progress->maximum());
 }

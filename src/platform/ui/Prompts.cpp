@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace qel::ui {
 
@@ -128,13 +129,31 @@ std::optional<QString> QtPrompts::chooseOpenFile(const QString& caption, const Q
     return file;
 }
 
+namespace {
+
+// The extension a file type names first ("PDF files (*.pdf)" gives "pdf"); none for "*".
+QString suffixOf(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
 std::optional<QString> QtPrompts::chooseSaveFile(const QString& caption, const QString& start,
                                                  const QString& filters)
 {
-    const QString file = QFileDialog::getSaveFileName(owner(), caption, start, filters);
-    if (file.isEmpty())
+    QFileDialog dialog(owner(), caption, start, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension takes the file type's, before the question whether to
+    // replace a file of that name.
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return file;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtPrompts::askText(const QString& caption, const QString& label,

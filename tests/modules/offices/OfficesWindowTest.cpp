@@ -336,6 +336,19 @@ TEST_P(OfficesWindowTest, ATextFileRunNamesTheFileItWrote)
     }
 }
 
+// A file that could not be written leaves no "Printing..." behind: the run ended with nothing.
+TEST_P(OfficesWindowTest, ATextFileThatCouldNotBeWrittenLeavesTheStatusIdle)
+{
+    auto form = window();
+    NomComPrintPage& page = *form->PrintPage;
+    qel::test::TempFolder folder;
+    page.OutputFormCombo->setCurrentIndex(NomComPrintPage::ofOfficeRoster);
+    prompts.thenChooseSaveFile(folder.file("no such folder/committee.txt"));
+    page.BeginPrintingButtonClick();
+    EXPECT_EQ(prompts.count(Kind::Error), 1);
+    EXPECT_EQ(page.StatusPanel->text(), "  Printing Status");
+}
+
 } // namespace
 
 QEL_ON_EVERY_BACKEND(OfficesWindowTest);

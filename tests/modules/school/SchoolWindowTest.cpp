@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace qel::core;
 using namespace qel::modules;
@@ -146,6 +148,22 @@ TEST_P(SchoolWindowTest, APrintRunSaysHowItEnded)
     form->OKButtonClick();
     EXPECT_EQ(status->text(), QStringLiteral("  Printing Status"));
     EXPECT_EQ(count->text(), QStringLiteral("  Idle"));
+}
+
+// Abort keeps the page drawn so far, and the panel keeps saying the run was aborted.
+TEST_P(SchoolWindowTest, AnAbortedRunSaysSoAfterItsPagesAreShown)
+{
+    auto form = window();
+    int shown = 0;
+    form->Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ++shown; };
+    const auto* status = form->findChild<QLabel*>(QStringLiteral("StatusPanel"));
+    ASSERT_TRUE(status);
+    form->Column->Destination->Choose(DestinationGroup::Choice::Screen);
+    // Clicked as soon as the run lets window events through.
+    QTimer::singleShot(0, form->Column->Abort, &QPushButton::click);
+    form->OKButtonClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(status->text(), QStringLiteral(" Printing Aborted!"));
 }
 
 QEL_ON_EVERY_BACKEND(SchoolWindowTest);

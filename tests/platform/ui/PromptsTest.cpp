@@ -2,8 +2,12 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -152,5 +156,39 @@ TEST(Prompts, AQuestionBeforeSomethingPermanentHasNoAsItsDefaultButton)
             QTest::keyClick(box, Qt::Key_Return);
         });
         EXPECT_EQ(qel::ui::prompts().confirm("Clear", "Erase everything?", c.buttons, MessageKind::Warning), c.onEnter);
+    }
+}
+
+// A name typed without its extension is saved with the extension of the chosen file type, as the
+// secretary's PDF must open where she sends it; a name with an extension of its own keeps it.
+TEST(Prompts, SaveFileDialogAddsTheExtensionOfTheFileType)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* typed;
+        const char* filters;
+        const char* saved;
+    } cases[] = {
+        {"totals", "PDF files (*.pdf)", "totals.pdf"},
+        {"roster", "Text files (*.txt)", "roster.txt"},
+        {"letter", "Rich Text Format (RTF) (*.rtf)", "letter.rtf"},
+        {"totals.pdf", "PDF files (*.pdf)", "totals.pdf"},
+        {"names.csv", "Text files (*.txt)", "names.csv"},
+        {"anything", "All files (*)", "anything"},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromLatin1(c.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const auto chosen = qel::ui::prompts().chooseSaveFile(QStringLiteral("Save"), folder.path(),
+                                                              QString::fromLatin1(c.filters));
+        ASSERT_TRUE(chosen) << c.typed;
+        EXPECT_EQ(QFileInfo(*chosen).fileName(), QString::fromLatin1(c.saved)) << c.typed << " " << c.filters;
     }
 }
