@@ -332,7 +332,10 @@ void TArchiveNamesForm::MailMerge()
         Column->Display().setCountText(QStringLiteral("  ") + QString::number(++written));
     }
     Column->Display().setProgress(rows.recordCount());
-    // The chosen file is replaced only when the whole merge was written.
-    if (!file.commit())
+    // The chosen file is replaced only when the whole merge was written; a merge that was not
+    // tells no count.
+    if (!file.commit()) {
         qel::ui::prompts().error(Caption, file.failureMessage());
+        Column->Display().showRunEnd({qel::report::RunOutcome::Failed, file.failureMessage(), 0, {}});
+    }
 }

@@ -15,6 +15,8 @@
 #include "platform/ui/DateEdit.h"
 #include "widgets/PrintStatusDisplay.h"
 #include "support/GoldenFile.h"
+#include "support/SmallDisk.h"
+#include "support/TestData.h"
 #include "support/Typing.h"
 
 #include <QCheckBox>
@@ -181,6 +183,19 @@ TEST_P(ArchiveTest, FormatNameAndTheMailMergeBytes)
               QByteArray("abbott Jos\xE9,4 Oak Ave Unit 2,Peoria,IL,62701,12/31/2009,\"St. Mark's, Peoria\"\r\n"
                          "Marsh Ann, Rear,Decatur,IL,62701,6/15/2009,\"Deceased\"\r\n"
                          "Zeller Zoe,12 Elm St Apt 4,Springfield,IL,62701,1/1/2009,\"Moved\"\r\n"));
+
+    // A merge the disk cannot hold keeps the old file and tells no count.
+    const QByteArray merged = qel::test::readFile(path);
+    const int errors = prompts.count(qel::test::ScriptedPrompts::Kind::Error);
+    {
+        const qel::test::SmallDisk small(40);
+        form->ChooseMergeFile = [&] { return std::optional(path); };
+        form->BeginPrintingButtonClick();
+    }
+    EXPECT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Error), errors + 1);
+    EXPECT_EQ(qel::test::readFile(path), merged);
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Printing Status"));
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  Idle"));
 
     // A cancelled file choice writes nothing.
     QFile::remove(path);

@@ -7,14 +7,13 @@
 #include "platform/report/RtfWriter.h"
 #include "platform/report/TextWriter.h"
 #include "platform/text/Ansi.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace qel::report;
 
@@ -109,32 +108,6 @@ TEST(FlowWritersTest, FilesAreWrittenWholeOrReportTheirFailure)
     EXPECT_FALSE(writeTextFile(doc, folder.file(QStringLiteral("no/such/folder/list.txt"))).ok());
 }
 
-namespace {
-
-// A disk that takes no more than `bytes` of any file while it lives (the process's file size
-// limit): a write beyond fails as on a full disk.
-class SmallDisk {
-public:
-    explicit SmallDisk(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        struct rlimit small = before_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    struct rlimit before_ {};
-    void (*signal_)(int);
-};
-
-} // namespace
-
 TEST(FlowWritersTest, AFileTheDiskCannotHoldWholeFailsAndLeavesTheOldOne)
 {
     const ReportDocument document = statement();
@@ -159,7 +132,7 @@ TEST(FlowWritersTest, AFileTheDiskCannotHoldWholeFailsAndLeavesTheOldOne)
         ASSERT_TRUE(qel::test::writeFile(path, "old"));
         OutputResult result = OutputResult::success();
         {
-            const SmallDisk small(48);
+            const qel::test::SmallDisk small(48);
             result = writer.write(path);
         }
         EXPECT_FALSE(result.ok());

@@ -9,15 +9,13 @@
 
 #include "../PrintRunTest.h"
 #include "support/GoldenFile.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -273,16 +271,12 @@ TEST_P(ExportsTest, AMergeWhoseFileCouldNotBeWrittenEndsAsFailedAndKeepsTheOldFi
     ASSERT_TRUE(qel::test::writeFile(old, "old"));
     // The disk takes no more than 40 bytes of a file: the merge's writes fail half way.
     {
-        struct rlimit before {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 40;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
         prompts.thenChooseSaveFile(old);
-        const PrintOutcome outcome = driver.BeginPrinting(parms, r);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldSignal);
+        PrintOutcome outcome;
+        {
+            const qel::test::SmallDisk small(40);
+            outcome = driver.BeginPrinting(parms, r);
+        }
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("could not be written"))) << outcome.message.toStdString();
     }
