@@ -582,13 +582,13 @@ void TOrgForm::PrintButtonClick()
     }
     if (rows.empty()) {
         qel::ui::prompts().information(Caption, QStringLiteral("Sorry. No Organizations fit the criteria you specified."));
-        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        Column->Display().showRunEnd({qel::report::RunOutcome::Empty, QString(), 0, {}});
         return;
     }
     if (!cbTopOfFile->isChecked()) {
         TOrgNonTopForm start(rows, this);
         if (qel::ui::showModal(start) != QDialog::Accepted) {
-            PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+            Column->Display().showRunEnd({qel::report::RunOutcome::Cancelled, QString(), 0, {}});
             return;
         }
         rows.erase(rows.begin(), rows.begin() + start.StartRow());

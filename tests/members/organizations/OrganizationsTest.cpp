@@ -343,6 +343,9 @@ TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
     form->CityEdit->setText("Nowhere");
     form->PrintButtonClick();
     EXPECT_EQ(prompts.lastText(), "Sorry. No Organizations fit the criteria you specified.");
+    // Nothing was printed: the status row says so, not "0".
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Printing Status");
+    EXPECT_EQ(form->Column->Status.count->text(), "  Idle");
 
     form->OutputFormCombo->setCurrentIndex(TOrgForm::ofFullInformation);
     EXPECT_EQ(form->ChosenDestination(), TOrgForm::Destination::Screen);
