@@ -609,7 +609,7 @@ void TOrgForm::DoMailMerge(const std::vector<OrgRow>& rows)
                                                         QDir(folder).filePath(QStringLiteral("QEL Organizations.txt")),
                                                         QStringLiteral("Text files (*.txt)"));
     if (!path) {
-        PrintStatusPanel->setText(QStringLiteral("  Printing Status"));
+        Column->Display().showRunEnd({qel::report::RunOutcome::Cancelled, QString(), 0, {}});
         return;
     }
     QString file = *path;

@@ -339,6 +339,12 @@ TEST_P(OrgFormTest, MailMergeGoesToDiskAndNoRowsSaySo)
     EXPECT_EQ(merged.count("\r\n"), 4);
     EXPECT_EQ(form->PrintStatusPanel->text(), "  Saved to orgs.txt");
 
+    // A cancelled file choice writes nothing and tells no count.
+    prompts.thenChooseSaveFile(std::nullopt);
+    form->PrintButtonClick();
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Printing Status");
+    EXPECT_EQ(form->Column->Status.count->text(), "  Idle");
+
     form->cbPrintAll->setChecked(false);
     form->CityEdit->setText("Nowhere");
     form->PrintButtonClick();
