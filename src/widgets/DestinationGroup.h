@@ -1,10 +1,10 @@
 #pragma once
 
-// The " Destination " group of the report windows: "Printer" and "Screen", and where a window
-// offers them "PDF file", "Rich Text Format (RTF)" and "Disk". "Disk" starts disabled: only a window
-// that writes files enables it. With no printer installed "Printer" is disabled with the reason, and choosing it
-// (a window's default or its stored choice) chooses "Screen", whose preview prints to a PDF file;
-// SavedChoice() still gives "Printer" then, so that the stored choice stays as it was.
+// The " Destination " group of the report windows: "Printer", "Screen" and "PDF file", and where a
+// window offers them "Rich Text Format (RTF)" and "Disk". "Disk" starts disabled: only a window that
+// writes files enables it. With no printer installed "Printer" is disabled with the reason, and
+// choosing it (a window's default or its stored choice) chooses "Screen", whose preview prints to a
+// PDF file; SavedChoice() still gives "Printer" then, so that the stored choice stays as it was.
 
 #include "platform/report/ReportRun.h"
 #include "widgets/ReportRequest.h"
@@ -15,9 +15,9 @@ class QRadioButton;
 
 // The buttons after "Printer" and "Screen".
 struct DestinationButtons {
-    bool pdf = false;
+    bool pdf = true;
     bool rtf = false;
-    bool disk = true;
+    bool disk = false;
 };
 
 class DestinationGroup : public QGroupBox {

@@ -27,7 +27,7 @@ struct PrintColumnParts {
     const char* abortName = "AbortPrintingButton";
     const char* beginName = "BeginPrintingButton";
     QString beginCaption = QStringLiteral("Begin &Printing");
-    DestinationButtons buttons{.pdf = true, .disk = false};
+    DestinationButtons buttons{};
     bool fonts = true;  // the printer box offers the printer font
 };
 

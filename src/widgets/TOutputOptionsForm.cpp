@@ -14,7 +14,7 @@ TOutputOptionsForm::TOutputOptionsForm(QWidget* parent, bool offerRtf)
 {
     setObjectName(QStringLiteral("OutputOptionsForm"));
     setWindowTitle(QStringLiteral("Output Options"));
-    Destination = new DestinationGroup(this, {.pdf = true, .rtf = offerRtf, .disk = false});
+    Destination = new DestinationGroup(this, {.rtf = offerRtf});
     Copies = new QSpinBox(this);
     Copies->setObjectName(QStringLiteral("Copies"));
     Copies->setRange(1, 99);

@@ -138,7 +138,7 @@ void TAccountContribForm::buildLayout()
 
     Column = new PrintColumn(this, {.progressName = "ProgBar",
                                     .abortCaption = QStringLiteral("&Abort printing"),
-                                    .buttons = {.pdf = true, .disk = true}});
+                                    .buttons = {.disk = true}});
     Column->Begin->setDefault(true);
     SaveParametersButton = namedButton(this, QStringLiteral("SaveParametersButton"), QStringLiteral("Save pa&rameters"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"));

@@ -97,7 +97,7 @@ void TGivingBreakdownForm::buildLayout()
     auto* outputForm = new QFormLayout;
     outputForm->addRow(QStringLiteral("Output Form"), OutputFormCombo);
 
-    Column = new PrintColumn(this, {.progressName = "ProgBar", .buttons = {.pdf = true, .disk = true}});
+    Column = new PrintColumn(this, {.progressName = "ProgBar", .buttons = {.disk = true}});
 
     auto* left = new QVBoxLayout;
     left->addLayout(dates);

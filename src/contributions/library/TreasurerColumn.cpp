@@ -15,7 +15,7 @@ PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
                                             .abortCaption = QStringLiteral("&Abort printing"),
                                             .beginName = "BeginButton",
                                             .beginCaption = QStringLiteral("&Begin printing"),
-                                            .buttons = {.pdf = true, .disk = true}});
+                                            .buttons = {.disk = true}});
     column->Status.progress->setTextVisible(false);
     column->Begin->setDefault(true);
     layout->addWidget(column->Printer);

@@ -92,7 +92,7 @@ void TMultiYearPledgesForm::buildLayout()
     connect(named(message.menu->addAction(QStringLiteral("&Edit message")), "EditMessageItem"), &QAction::triggered,
             this, &TMultiYearPledgesForm::EditMessageClick);
 
-    const RunControls run = MakeRunControls(this, {.pdf = true, .disk = false}, {StatementMessageButton});
+    const RunControls run = MakeRunControls(this, {}, {StatementMessageButton});
     Column = run.column;
 
     auto* left = new QVBoxLayout;

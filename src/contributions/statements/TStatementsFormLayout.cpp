@@ -96,7 +96,7 @@ void TStatementsForm::buildLayout()
 
     RefreshTotalsButton = namedButton(this, QStringLiteral("RefreshTotalsButton"), QStringLiteral("Refresh totals"));
     SaveParmsButton = namedButton(this, QStringLiteral("SaveParmsButton"), QStringLiteral("&Save parameters"));
-    const RunControls run = MakeRunControls(this, {.pdf = true, .disk = true},
+    const RunControls run = MakeRunControls(this, {.disk = true},
                                             {SaveParmsButton, StatementMessageButton, RefreshTotalsButton});
     Column = run.column;
     Column->Status.progress->setValue(0);

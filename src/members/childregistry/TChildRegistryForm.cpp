@@ -125,7 +125,7 @@ TChildRegistryForm::TChildRegistryForm(qel::db::Connection& connection, qint32 i
     DBNavigator1 = named(new RecordNavigator(this), "DBNavigator1");
     DBNavigator1->setVisibleButtons({RecordNavigator::nbEdit, RecordNavigator::nbPost, RecordNavigator::nbCancel});
     DBNavigator1->setTable(tbChildReg_.get());
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     QPushButton* print = namedButton(this, QStringLiteral("PrintButton"), QStringLiteral("Print registry page"));
     QPushButton* ok = namedButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));

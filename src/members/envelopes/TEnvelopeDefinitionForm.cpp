@@ -97,7 +97,7 @@ TEnvelopeDefinitionForm::TEnvelopeDefinitionForm(QWidget* parent)
         box->setReadOnly(true);
         box->setMinimumWidth(240);
     }
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     Destination->Choose(DestinationGroup::Choice::Printer);
 
     auto* feed = new QFormLayout;

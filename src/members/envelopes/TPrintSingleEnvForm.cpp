@@ -64,7 +64,7 @@ TPrintSingleEnvForm::TPrintSingleEnvForm(qel::db::Connection& connection, QWidge
 
     RetAddCombo = named(new QComboBox(this), "RetAddCombo");
     cbPrintReturnAddress = named(new QCheckBox(QStringLiteral("Print return address"), this), "cbPrintReturnAddress");
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     Destination->Choose(DestinationGroup::Choice::Printer);
     auto* envelope = new QFormLayout;
     envelope->addRow(QStringLiteral("Select return address"), RetAddCombo);

@@ -336,7 +336,7 @@ QWidget* TOrgForm::buildPrintPage()
                                     .abortCaption = QStringLiteral("&Abort printing"),
                                     .beginName = "PrintButton",
                                     .beginCaption = QStringLiteral("Begin &printing"),
-                                    .buttons = {.pdf = true, .disk = true}});
+                                    .buttons = {.disk = true}});
     DestinationGroup* destination = Column->Destination;
     rbPrinter = destination->rbPrinter;
     rbScreen = destination->rbScreen;

@@ -31,7 +31,7 @@ TPrintProfileForm::TPrintProfileForm(qel::db::Connection& connection, qint32 ind
                                         QStringLiteral("Print personal profile"));
     QPushButton* family = namedButton(this, QStringLiteral("PrintFamilyProfileButton"),
                                       QStringLiteral("Print family profile"));
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     QPushButton* help = namedButton(this, QStringLiteral("HelpButton"), QStringLiteral("&Help"));
     CloseButton = namedButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
 

@@ -163,7 +163,7 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     dateForm->addRow(QStringLiteral("Select &starting date:"), StartDateEdit);
     dateForm->addRow(QStringLiteral("Select &ending date:"), EndDateEdit);
 
-    Column = new PrintColumn(page, {.progressName = "Gauge", .buttons = {.pdf = true, .disk = true}});
+    Column = new PrintColumn(page, {.progressName = "Gauge", .buttons = {.disk = true}});
     rbPrinter = Column->Destination->rbPrinter;
     rbScreen = Column->Destination->rbScreen;
     rbDisk = Column->Destination->rbDisk;

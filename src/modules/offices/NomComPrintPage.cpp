@@ -66,7 +66,7 @@ NomComPrintPage::NomComPrintPage(qel::db::Connection& connection, QWidget* paren
     SetupNotebook->addWidget(buildRosterSetup());
     cbInvertNames = named(new QCheckBox(QStringLiteral("Invert names"), this), "cbInvertNames");
 
-    Column = new PrintColumn(this, {.buttons = {.pdf = true, .disk = true}});
+    Column = new PrintColumn(this, {.buttons = {.disk = true}});
     Column->PreviewHandler = qel::report::showMaximisedPreview;
     rbScreen = Column->Destination->rbScreen;
     named(Column->Destination->rbDisk, "rbDiskFile")->setText(QStringLiteral("Disk file"));

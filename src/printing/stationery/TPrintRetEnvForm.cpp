@@ -57,7 +57,7 @@ TPrintRetEnvForm::TPrintRetEnvForm(QWidget* parent) : ActivatedDialog(parent)
     QPushButton* prefs = namedButton(this, QStringLiteral("EnvPrefsButton"), QStringLiteral("&Envelope Preferences"));
     QPushButton* addresses = namedButton(this, QStringLiteral("EditReturnAddressButton"), QStringLiteral("Add/edit return address"));
     Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"), false);
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     Destination->Choose(DestinationGroup::Choice::Printer);
     PrintButton = named(new QPushButton(QStringLiteral("&Print envelopes"), this), "PrintEnvelopesButton");
     PrintButton->setDefault(true);

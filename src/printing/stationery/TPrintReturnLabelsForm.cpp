@@ -109,7 +109,7 @@ TPrintReturnLabelsForm::TPrintReturnLabelsForm(qel::db::Connection& connection, 
     cbFirstLineBold->setChecked(true);
 
     Printer = new PrinterFontBox(this, QStringLiteral(" Printer Information "), QStringLiteral("&Select Printer"));
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
     Destination->Choose(DestinationGroup::Choice::Printer);
     PrintingLabel = named(new QLabel(QStringLiteral("Printing..."), this), "PrintingLabel");
     PrintingLabel->hide();

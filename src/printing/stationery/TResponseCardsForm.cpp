@@ -123,7 +123,7 @@ TResponseCardsForm::TResponseCardsForm(QWidget* parent) : QDialog(parent)
 
     Printer = new PrinterFontBox(this);
     Printer->SetFont(QFont(QStringLiteral("Times New Roman"), 11));
-    Destination = new DestinationGroup(this, {.pdf = true, .disk = false});
+    Destination = new DestinationGroup(this);
 
     const auto guarded = [this](auto handler) {
         return [this, handler] { qel::ui::runShowingErrors(Caption, [this, handler] { (this->*handler)(); }); };

@@ -50,7 +50,7 @@ void TPrintNamesForm::buildPrintColumn(QWidget* page)
 {
     Column = new PrintColumn(page, {.progressName = "ProgBar",
                                     .abortName = "AbortButton",
-                                    .buttons = {.pdf = true, .disk = true}});
+                                    .buttons = {.disk = true}});
     // The printer box's own buttons choose; its edits tell the model, which keeps the font.
     bindEdit(Column->Printer->PrinterEdit);
     connect(Column->Printer->FontEdit, &QLineEdit::textChanged, this, [this](const QString& text) {

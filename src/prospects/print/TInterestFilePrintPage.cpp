@@ -84,7 +84,7 @@ TInterestFilePrintPage::TInterestFilePrintPage(qel::db::Connection& connection, 
     setObjectName(QStringLiteral("PrintInterestsPage"));
     Column = new PrintColumn(this, {.progressName = "ProgBar",
                                     .abortCaption = QStringLiteral("Abort printing"),
-                                    .buttons = {.pdf = true, .disk = true}});
+                                    .buttons = {.disk = true}});
     PrinterBox = Column->Printer;
     rbScreen = Column->Destination->rbScreen;
     rbPdf = Column->Destination->rbPdf;
