@@ -314,12 +314,16 @@ void TArchiveNamesForm::showPreview(std::shared_ptr<const qel::report::ReportDoc
 
 void TArchiveNamesForm::MailMerge()
 {
+    // A merge that writes nothing ends idle, so no earlier run's count stays to claim it.
     const std::optional<QString> path = ChooseMergeFile();
-    if (!path)
+    if (!path) {
+        Column->Display().showRunEnd({qel::report::RunOutcome::Cancelled, {}, 0, {}});
         return;
+    }
     ExportFile file(*path);
     if (!file.open()) {
         qel::ui::prompts().error(Caption, file.failureMessage());
+        Column->Display().showRunEnd({qel::report::RunOutcome::Failed, file.failureMessage(), 0, {}});
         return;
     }
     qel::db::Query& rows = *tbSQLResult_;

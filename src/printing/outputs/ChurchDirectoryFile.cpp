@@ -234,12 +234,10 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
                                                            format == AsciiExport ? QStringLiteral("csv")
                                                                                  : QStringLiteral("txt"));
     if (!path)
-        return;
+        return ShowNoFileBegun(run);
     ExportFile file(*path);
-    if (!file.open()) {
-        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
-        return;
-    }
+    if (!file.open())
+        return FailExport(run, file);
     DirectoryFileChoices c;
     c.format = format;
     c.style = DirectoryNameStyleOf(choices);
@@ -283,9 +281,7 @@ void ExportChurchDirectoryFile(PrintRunContext& run)
     // An aborted run leaves the older file as it was.
     if (!run.PrintRunActive)
         return;
-    if (!file.commit()) {
-        qel::ui::prompts().error(PrintNamesCaption, file.failureMessage());
-        return;
-    }
+    if (!file.commit())
+        return FailExport(run, file);
     run.display().setStatusText(QStringLiteral("  Finished."));
 }

@@ -73,21 +73,26 @@ QString ExportFile::failureMessage() const
         .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString());
 }
 
+void ShowNoFileBegun(PrintRunContext& run)
+{
+    run.display().setStatusText(QStringLiteral(" Printing Status"));
+    run.display().setCountText(QStringLiteral(" Idle"));
+}
+
+void FailExport(PrintRunContext& run, const ExportFile& file)
+{
+    run.Failure = file.failureMessage();
+    qel::ui::prompts().error(run.Caption, *run.Failure);
+}
+
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle)
 {
     const std::optional<QString> path = ExportFile::Choose(dialogTitle);
-    if (!path) {
-        // Nothing was begun: the panels show the window at rest again.
-        run.display().setStatusText(QStringLiteral(" Printing Status"));
-        run.display().setCountText(QStringLiteral(" Idle"));
-        return;
-    }
+    if (!path)
+        return ShowNoFileBegun(run);
     ExportFile file(*path);
-    const auto fail = [&run, &file] {
-        run.Failure = file.failureMessage();
-        qel::ui::prompts().error(run.Caption, *run.Failure);
-    };
+    const auto fail = [&run, &file] { FailExport(run, file); };
     if (!file.open())
         return fail();
     if (run.OneEntryPerCouple)

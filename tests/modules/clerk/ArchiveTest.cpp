@@ -197,11 +197,15 @@ TEST_P(ArchiveTest, FormatNameAndTheMailMergeBytes)
     EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Printing Status"));
     EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  Idle"));
 
-    // A cancelled file choice writes nothing.
+    // A cancelled file choice writes nothing, and the last merge's count does not stay to claim it.
+    form->BeginPrintingButtonClick();
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  3"));
     QFile::remove(path);
     form->ChooseMergeFile = [] { return std::optional<QString>(); };
     form->BeginPrintingButtonClick();
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(form->Column->Status.status->text(), QStringLiteral("  Printing Status"));
+    EXPECT_EQ(form->Column->Status.count->text(), QStringLiteral("  Idle"));
     EXPECT_TRUE(form->FormClose());
 }
 

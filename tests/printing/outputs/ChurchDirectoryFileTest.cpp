@@ -187,6 +187,37 @@ TEST_P(ChurchDirectoryFileTest, AFailedOrAbortedRunLeavesTheOlderFile)
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("The file ")));
 }
 
+TEST_P(ChurchDirectoryFileTest, AFileThatWasNotWrittenLeavesNoCountBehind)
+{
+    // The panels as the window shows them last.
+    class LastShown : public PrintStatusDisplay {
+    public:
+        void setStatusText(const QString& text) override { status = text.trimmed(); }
+        void setCountText(const QString& text) override { count = text.trimmed(); }
+        QString status, count;
+    } shown;
+    PrintRunDriver window{data.db, shown};
+    parms.setDirectoryFormat(1);
+    const auto counted = [&](const QString& name) {
+        prompts.thenChooseSaveFile(folder.file(name));
+        window.BeginPrinting(parms, request());
+        ASSERT_EQ(shown.status, QStringLiteral("Finished."));
+        ASSERT_NE(shown.count, QStringLiteral("Idle"));
+    };
+    // The file choice cancelled after a run.
+    counted(QStringLiteral("first"));
+    prompts.thenChooseSaveFile(std::nullopt);
+    window.BeginPrinting(parms, request());
+    EXPECT_EQ(shown.status, QStringLiteral("Printing Status"));
+    EXPECT_EQ(shown.count, QStringLiteral("Idle"));
+    // A file that could not be written.
+    counted(QStringLiteral("second"));
+    prompts.thenChooseSaveFile(folder.file(QStringLiteral("missing/directory.txt")));
+    window.BeginPrinting(parms, request());
+    EXPECT_EQ(shown.status, QStringLiteral("Printing Status"));
+    EXPECT_EQ(shown.count, QStringLiteral("Idle"));
+}
+
 QEL_ON_EVERY_BACKEND(ChurchDirectoryFileTest);
 
 namespace {
