@@ -352,7 +352,7 @@ bool TAttendanceForms::runReport()
         PerformQuery(GroupSelect(connection_, AttendanceGroup::SSClass, ssClass), NamesOrderColumns);
         return names_;
     };
-    hooks.keepGoing = [this] { return Column->KeepGoing() && printContinue_; };
+    hooks.keepGoing = [this] { return Column->KeepGoing(); };
     hooks.status = [this](const QString& text) { PrintingLabel->setText(text); };
     hooks.progressRange = [this](int maximum) { ProgressBar->setRange(1, qMax(1, maximum)); };
     hooks.progress = [this](int position) { ProgressBar->setValue(position); };

@@ -321,11 +321,12 @@ void TArchiveNamesForm::MailMerge()
         return;
     }
     ExportFile file(*path);
-    if (!file.open()) {
+    const auto fail = [this, &file] {
         qel::ui::prompts().error(Caption, file.failureMessage());
         Column->Display().showRunEnd({qel::report::RunOutcome::Failed, file.failureMessage(), 0, {}});
-        return;
-    }
+    };
+    if (!file.open())
+        return fail();
     qel::db::Query& rows = *tbSQLResult_;
     Column->Display().setProgressMaximum(rows.recordCount());
     Column->Display().setStatusText(QStringLiteral("  Names Printed"));
@@ -338,8 +339,6 @@ void TArchiveNamesForm::MailMerge()
     Column->Display().setProgress(rows.recordCount());
     // The chosen file is replaced only when the whole merge was written; a merge that was not
     // tells no count.
-    if (!file.commit()) {
-        qel::ui::prompts().error(Caption, file.failureMessage());
-        Column->Display().showRunEnd({qel::report::RunOutcome::Failed, file.failureMessage(), 0, {}});
-    }
+    if (!file.commit())
+        fail();
 }

@@ -345,7 +345,7 @@ ExperienceQuery LearningPrintPage::Query() const
     return query;
 }
 
-LearningPrintSettings LearningPrintPage::settings(int shadeEvery) const
+LearningPrintSettings LearningPrintPage::settings(int shadeEvery, qel::report::ReportRun& run) const
 {
     LearningPrintSettings s;
     s.fontName = PrinterBox->Font().family();
@@ -353,7 +353,7 @@ LearningPrintSettings LearningPrintPage::settings(int shadeEvery) const
     s.headline = PageHeadlineEdit->text();
     s.shadeEvery = shadeEvery;
     s.shadePercent = GlobalLocalPreferences.LineShade();
-    s.run = Column->CurrentRun();
+    s.run = &run;
     return s;
 }
 
@@ -362,8 +362,7 @@ void LearningPrintPage::PrintPerson(const QString& name, const std::optional<QSt
 {
     const PageSetup page = oriented(experience ? Orientation::Portrait : Orientation::Landscape);
     Column->LastRun = OfferOutputOptions(page, [&](ReportCanvas& canvas, qel::report::ReportRun& run) {
-        LearningPrintSettings s = settings(shadeEvery);
-        s.run = &run;
+        const LearningPrintSettings s = settings(shadeEvery, run);
         if (withComments)
             PrintIndividualWithComments(canvas, name, experience, rows, s);
         else
@@ -371,12 +370,10 @@ void LearningPrintPage::PrintPerson(const QString& name, const std::optional<QSt
     });
 }
 
-void LearningPrintPage::run(const QString& title, const PageSetup& page,
-                            const std::function<void(ReportCanvas&)>& body)
+void LearningPrintPage::run(const QString& title, const PageSetup& page, const qel::report::ReportRun::Body& body)
 {
     Column->Display().setStatusText(QStringLiteral(" Printing..."));
-    Column->Run({.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = title, .page = page},
-                [&](ReportCanvas& canvas, qel::report::ReportRun&) { body(canvas); });
+    Column->Run({.caption = Caption, .title = QStringLiteral("Report Preview"), .fileTitle = title, .page = page}, body);
     if (Column->ShowDelivered(QStringLiteral(" Printing Status")))
         Column->Display().setCountText(QStringLiteral(" Idle"));
 }
@@ -394,12 +391,13 @@ void LearningPrintPage::BeginPrintingButtonClick()
         page = oriented(Orientation::Landscape);
     else if (form == ofEnvelopes)
         page = EnvelopePage(GlobalEnvDef);
-    run(OutputFormCombo->currentText(), page, [&](ReportCanvas& canvas) { printOutputForm(canvas, form); });
+    run(OutputFormCombo->currentText(), page,
+        [&](ReportCanvas& canvas, qel::report::ReportRun& report) { printOutputForm(canvas, report, form); });
 }
 
-void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
+void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::ReportRun& run, int form)
 {
-    const LearningPrintSettings s = settings(pShadeSpin->value());
+    const LearningPrintSettings s = settings(pShadeSpin->value(), run);
     const bool withComments = cbIncludeComments->isChecked();
     const QString experience = pExperienceLookup->currentText();
     switch (form) {
@@ -432,7 +430,7 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, int form)
     MailingSettings mailing;
     mailing.headline = PageHeadlineEdit->text();
     mailing.priority = addressing.priority;
-    mailing.keepGoing = [this] { return Column->KeepGoing(); };
+    mailing.keepGoing = [&run] { return run.keepGoing(); };
     mailing.progress = [this](int done, int) {
         Column->Display().setProgress(done);
         Column->Display().setCountText(QStringLiteral("  ") + QString::number(done));

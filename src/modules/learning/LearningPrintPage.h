@@ -115,11 +115,11 @@ protected:
 
 private:
     QWidget* buildSetupPages();
-    qel::modules::LearningPrintSettings settings(int shadeEvery) const;
+    // The page's choices for a printout drawn in `run`, which its loops ask whether to go on.
+    qel::modules::LearningPrintSettings settings(int shadeEvery, qel::report::ReportRun& run) const;
     // Draws `body` to the page's destination; the run can be aborted meanwhile.
-    void run(const QString& title, const qel::report::PageSetup& page,
-             const std::function<void(qel::report::ReportCanvas&)>& body);
-    void printOutputForm(qel::report::ReportCanvas& canvas, int form);
+    void run(const QString& title, const qel::report::PageSetup& page, const qel::report::ReportRun::Body& body);
+    void printOutputForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, int form);
 
     qel::db::Connection& connection_;
 };
