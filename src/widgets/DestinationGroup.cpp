@@ -55,30 +55,36 @@ DestinationGroup::DestinationGroup(QWidget* parent, DestinationButtons buttons)
     }
 }
 
+QRadioButton* DestinationGroup::buttonOf(Choice choice) const
+{
+    switch (choice) {
+    case Choice::Printer:
+        return rbPrinter;
+    case Choice::Pdf:
+        return rbPdf;
+    case Choice::Rtf:
+        return rbRtf;
+    case Choice::Disk:
+        return rbDisk;
+    case Choice::Screen:
+        break;
+    }
+    return rbScreen;
+}
+
 DestinationGroup::Choice DestinationGroup::Chosen() const
 {
-    if (rbPrinter->isChecked())
-        return Choice::Printer;
-    if (rbPdf && rbPdf->isChecked())
-        return Choice::Pdf;
-    if (rbRtf && rbRtf->isChecked())
-        return Choice::Rtf;
-    if (rbDisk && rbDisk->isChecked())
-        return Choice::Disk;
+    for (const Choice choice : {Choice::Printer, Choice::Pdf, Choice::Rtf, Choice::Disk})
+        if (const QRadioButton* button = buttonOf(choice); button && button->isChecked())
+            return choice;
     return Choice::Screen;
 }
 
 void DestinationGroup::Choose(Choice choice)
 {
-    QRadioButton* button = rbScreen;
-    if (choice == Choice::Printer)
-        button = rbPrinter;
-    else if (choice == Choice::Pdf && rbPdf)
-        button = rbPdf;
-    else if (choice == Choice::Rtf && rbRtf)
-        button = rbRtf;
-    else if (choice == Choice::Disk && rbDisk)
-        button = rbDisk;
+    QRadioButton* button = buttonOf(choice);
+    if (!button)
+        button = rbScreen;
     button->setChecked(true);
     if (button != rbPrinter)
         printerWanted_ = false;

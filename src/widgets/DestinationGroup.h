@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QRadioButton* buttonOf(Choice choice) const;  // none where the window does not offer it
+
     bool printerWanted_ = false;  // "Printer" was chosen while no printer is installed
     bool falling_ = false;        // "Screen" is being chosen in its place
 };

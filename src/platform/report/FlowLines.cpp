@@ -32,6 +32,19 @@ std::vector<FlowLine> flowLines(const std::vector<Primitive>& items)
     return lines;
 }
 
+std::optional<double> leftmostText(const ReportDocument& document)
+{
+    std::optional<double> left;
+    std::vector<Primitive> unpacked;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        for (const Primitive& item : document.items(p, unpacked)) {
+            if (item.kind == PrimitiveKind::Text)
+                left = std::min(left.value_or(item.x), item.x);
+        }
+    }
+    return left;
+}
+
 bool continuesRun(const Primitive& previous, const Primitive& next)
 {
     return std::abs(previous.x + previous.width - next.x) < 0.005 && previous.tabIndex == next.tabIndex;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/report/ReportDocument.h"
@@ -15,6 +16,10 @@ struct FlowLine {
 };
 
 std::vector<FlowLine> flowLines(const std::vector<Primitive>& items);
+
+// Where the leftmost text of the whole document starts, the left edge the flow writers measure
+// from; none in a document without texts.
+std::optional<double> leftmostText(const ReportDocument& document);
 
 // Whether `next` continues `previous` directly (the next style run of the same piece of text).
 bool continuesRun(const Primitive& previous, const Primitive& next);

@@ -101,6 +101,9 @@ void PreviewPages::setZoomFactor(double factor)
 {
     const int page = currentPage();
     zoom_ = std::clamp(factor, kMinZoom, kMaxZoom);
+    // Positions at the zoom; the screen's own resolution stands for 100 %, so texts are made
+    // larger or smaller by the zoom.
+    renderer_.setTextZoom(zoom_);
     layOutPages();
     setCurrentPage(page);
     viewport()->update();
@@ -126,9 +129,6 @@ void PreviewPages::paintPage(QPainter& painter, int index, const QRect& onScreen
     painter.translate(onScreen.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Positions at the zoom; the screen's own resolution stands for 100 %, so texts are made
-    // larger or smaller by the zoom.
-    renderer_.setTextZoom(zoom_);
     renderer_.renderPage(painter, index, pixelsPerInch(), pixelsPerInch());
     painter.restore();
     ++painted_;

@@ -63,7 +63,7 @@ public:
     void setPageSink(ReportDocument::PageSink sink) { doc_.setPageSink(std::move(sink)); }
     // Finished pages are packed (see ReportDocument::packFinishedPages); the last one when the
     // document is taken.
-    void packFinishedPages(int firstPacked) { doc_.packFinishedPages(firstPacked); }
+    void packFinishedPages() { doc_.packFinishedPages(); }
 
     // Page.
     // The paper of the next page, and of the current one while nothing is on it; the margins stay

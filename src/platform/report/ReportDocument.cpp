@@ -71,16 +71,14 @@ int ReportDocument::addVectorDrawing(VectorDrawing drawing)
 
 void ReportDocument::finishPages()
 {
-    if (!sink_ && !firstPacked_)
+    if (!sink_ && !pack_)
         return;
     for (; released_ < pageCount(); ++released_) {
         ReportPage& finished = pages_[size_t(released_)];
         if (sink_)
             sink_(*this, released_);
-        else if (released_ >= *firstPacked_)
-            finished.packed = packItems(finished.items);
         else
-            continue;
+            finished.packed = packItems(finished.items);
         std::vector<Primitive>().swap(finished.items);
     }
 }
@@ -88,7 +86,7 @@ void ReportDocument::finishPages()
 void ReportDocument::clear()
 {
     sink_ = nullptr;
-    firstPacked_.reset();
+    pack_ = false;
     released_ = 0;
     unpackedTexts_.clear();
     pages_.clear();

@@ -120,9 +120,9 @@ public:
     // stays, so the count and numbers of the pages hold; its items are gone.
     using PageSink = std::function<void(const ReportDocument& document, int pageIndex)>;
     void setPageSink(PageSink sink) { sink_ = std::move(sink); }
-    // A long preview holds every page until it closes: without a sink, pages from `firstPacked`
-    // (0-based) on are packed when they are finished, at a tenth of the memory or less.
-    void packFinishedPages(int firstPacked) { firstPacked_ = firstPacked; }
+    // A long preview holds every page until it closes: without a sink, each page is packed when
+    // it is finished, at a tenth of the memory or less.
+    void packFinishedPages() { pack_ = true; }
     void finishPages();
     ReportPage& lastPage() { return pages_.back(); }
     int addFont(const ReportFont& font);
@@ -139,7 +139,7 @@ private:
     std::vector<BarcodeShape> barcodes_;
     std::vector<VectorDrawing> vectorDrawings_;
     PageSink sink_;
-    std::optional<int> firstPacked_;
+    bool pack_ = false;
     int released_ = 0;  // pages handed to the sink or packed, from the first
     mutable std::map<int, std::vector<Primitive>> unpackedTexts_;  // of texts(), by page
 };

@@ -110,7 +110,7 @@ RunResult ReportRun::execute(const Body& body)
         canvas.setPageSink([&stream](const ReportDocument& document, int page) { stream->addPage(document, page); });
     } else if (options_.destination == Destination::Preview) {
         // The preview holds every page until it closes, and paints a page only when it is shown.
-        canvas.packFinishedPages(0);
+        canvas.packFinishedPages();
     }
     try {
         body(canvas, *this);

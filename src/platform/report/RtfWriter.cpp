@@ -3,7 +3,6 @@
 #include <QSaveFile>
 
 #include <cmath>
-#include <limits>
 
 #include "platform/report/FlowLines.h"
 #include "platform/report/RtfCodec.h"
@@ -34,20 +33,11 @@ RtfRun runOf(const Primitive& item, const ReportFont& font, bool afterTab)
 
 QByteArray documentRtf(const ReportDocument& document)
 {
-    double leftEdge = std::numeric_limits<double>::max();
+    const double leftEdge = leftmostText(document).value_or(0.5);
     RtfText text;
     for (const ReportFont& font : document.fonts())
         if (!text.fonts.contains(font.name))
             text.fonts << font.name;
-    std::vector<Primitive> unpacked;
-    for (int p = 0; p < document.pageCount(); ++p) {
-        for (const Primitive& item : document.items(p, unpacked)) {
-            if (item.kind == PrimitiveKind::Text)
-                leftEdge = std::min(leftEdge, item.x);
-        }
-    }
-    if (leftEdge == std::numeric_limits<double>::max())
-        leftEdge = 0.5;
 
     const PageSetup setup = document.pageCount() > 0 ? document.page(0).setup : PageSetup();
     RtfPage page;
@@ -58,6 +48,7 @@ QByteArray documentRtf(const ReportDocument& document)
     page.landscape = setup.orientation == Orientation::Landscape;
     text.page = page;
 
+    std::vector<Primitive> unpacked;
     for (int p = 0; p < document.pageCount(); ++p) {
         const size_t firstOfPage = text.paragraphs.size();
         const std::vector<FlowLine> lines = flowLines(document.items(p, unpacked));

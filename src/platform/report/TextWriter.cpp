@@ -3,7 +3,6 @@
 #include <QSaveFile>
 
 #include <cmath>
-#include <limits>
 
 #include "platform/report/FlowLines.h"
 #include "platform/text/Ansi.h"
@@ -15,19 +14,6 @@ namespace {
 
 // Characters per inch used to turn positions into columns of spaces.
 constexpr double kCharsPerInch = 10.0;
-
-double leftmostText(const ReportDocument& document)
-{
-    double left = std::numeric_limits<double>::max();
-    std::vector<Primitive> unpacked;
-    for (int p = 0; p < document.pageCount(); ++p) {
-        for (const Primitive& item : document.items(p, unpacked)) {
-            if (item.kind == PrimitiveKind::Text)
-                left = std::min(left, item.x);
-        }
-    }
-    return left == std::numeric_limits<double>::max() ? 0.0 : left;
-}
 
 QString lineText(const FlowLine& line, double leftEdge)
 {
@@ -60,7 +46,7 @@ QString lineText(const FlowLine& line, double leftEdge)
 
 QString documentText(const ReportDocument& document)
 {
-    const double leftEdge = leftmostText(document);
+    const double leftEdge = leftmostText(document).value_or(0.0);
     const QString endOfLine = QStringLiteral("\r\n");
     QString out;
     std::vector<Primitive> unpacked;

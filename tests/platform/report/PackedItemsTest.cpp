@@ -53,7 +53,7 @@ ReportDocument drawnReport(bool packed)
 {
     ReportCanvas canvas;
     if (packed)
-        canvas.packFinishedPages(0);
+        canvas.packFinishedPages();
     canvas.setMargins(0.5, 0.5, 0.75, 0.5);
     canvas.home();
     canvas.setFont(QStringLiteral("Times New Roman"), 12);
