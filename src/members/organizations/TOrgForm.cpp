@@ -678,12 +678,11 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
         case ofMailMerge: break;
         }
-        if (!r.aborted())
-            PrintStatusPanel->setText(QStringLiteral("  Finished."));
     };
     Column->Run({.caption = Caption,
                  .title = QStringLiteral("Organizations Report Preview"),
                  .fileTitle = QStringLiteral("Organizations"),
                  .page = page},
                 body);
+    Column->ShowDelivered(QStringLiteral("  Finished."));
 }
