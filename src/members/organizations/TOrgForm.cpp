@@ -631,23 +631,19 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
     page.orientation = form == ofEnvelopes ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
 
     // Envelopes: the prompt once, before the run.
-    std::optional<ReturnAddress> envelopeReturn;
     bool singleFeed = false;
+    bool useReturnAddress = false;
     if (form == ofEnvelopes) {
         TEnvelopePrintDefinition prompt(this);
         prompt.FormActivate();
         qel::ui::showModal(prompt);
         singleFeed = prompt.SingleFeed();
-        if (prompt.UseReturnAddress()) {
-            ReturnAddress lines;
-            for (int line = 0; line < 4; ++line)
-                lines[size_t(line)] = ReturnAddressLines[size_t(line)].str();
-            envelopeReturn = lines;
-        }
+        useReturnAddress = prompt.UseReturnAddress();
     }
     ReturnAddress church;
     for (int line = 0; line < 4; ++line)
         church[size_t(line)] = ReturnAddressLines[size_t(line)].str();
+    const std::optional<ReturnAddress> envelopeReturn = useReturnAddress ? std::optional(church) : std::nullopt;
 
     PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
     const int total = int(rows.size());
@@ -678,12 +674,11 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         case ofFullInformation: PrintOrgFullInformation(canvas, rows, QDate::currentDate(), loop); break;
         case ofMailMerge: break;
         }
-        if (!r.aborted())
-            PrintStatusPanel->setText(QStringLiteral("  Finished."));
     };
     Column->Run({.caption = Caption,
                  .title = QStringLiteral("Organizations Report Preview"),
                  .fileTitle = QStringLiteral("Organizations"),
                  .page = page},
                 body);
+    Column->ShowDelivered(QStringLiteral("  Finished."));
 }

@@ -92,9 +92,8 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!path)
         return ShowNoFileBegun(run);
     ExportFile file(*path);
-    const auto fail = [&run, &file] { FailExport(run, file); };
     if (!file.open())
-        return fail();
+        return FailExport(run, file);
     if (run.OneEntryPerCouple)
         run.CollectCoupleFamilies();
     run.ResetNamesPrinted();
@@ -111,5 +110,5 @@ void WriteExport(PrintRunContext& run, const QString& header, const std::functio
     if (!run.PrintRunActive)
         return;
     if (!file.commit())
-        fail();
+        FailExport(run, file);
 }

@@ -121,8 +121,7 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
             qel::ui::prompts().error(Caption, error);
             return;
         }
-        PrintStatusWidgets& display = window.Column->Display();
-        PrintRunDriver driver(connection, display);
+        PrintRunDriver driver(connection, window.Column->Display());
         driver.hooks = hooks;
         driver.hooks.sortAndOutputFormCheck = [&model](const PrintRequest&) { return model.SortAndOutputFormCheck(); };
         // "Individuals": the people chosen in their dialog; a cancel or an empty choice prints nothing.
@@ -134,8 +133,6 @@ void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& 
                 return std::nullopt;
             return ids;
         };
-        window.Column->RunDriven([&driver] { driver.AbortPrinting(); }, [&] {
-            ShowFileWritten(display, driver.BeginPrinting(PrintParms, PrintRequestOf(model, PrintParms)));
-        });
+        BeginPrintingFrom(*window.Column, driver, PrintParms, PrintRequestOf(model, PrintParms));
     });
 }

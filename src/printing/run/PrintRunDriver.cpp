@@ -20,7 +20,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/Prompts.h"
-#include "widgets/PrintStatusWidgets.h"
+#include "widgets/PrintColumn.h"
 #include "widgets/ReportRequest.h"
 
 #include <QClipboard>
@@ -197,10 +197,15 @@ void PrintRunDriver::AbortPrinting()
     display_.setAbortEnabled(false);
 }
 
-void ShowFileWritten(PrintStatusWidgets& display, const PrintOutcome& outcome)
+PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
+                               const PrintRequest& request)
 {
+    PrintOutcome outcome;
+    column.RunDriven([&driver] { driver.AbortPrinting(); },
+                     [&] { outcome = driver.BeginPrinting(parms, request); });
     if (outcome.kind == PrintOutcome::Kind::Delivered && !outcome.filePath.isEmpty())
-        display.showRunEnd({qel::report::RunOutcome::Delivered, QString(), outcome.pages, outcome.filePath});
+        column.Display().showRunEnd({qel::report::RunOutcome::Delivered, QString(), outcome.pages, outcome.filePath});
+    return outcome;
 }
 
 PrintOutcome PrintRunDriver::BeginPrinting(const tPrintParms& parms, const PrintRequest& given)

@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 
+class PrintColumn;
 class PrintRunContext;
-class PrintStatusWidgets;
 class tPrintParms;
 
 namespace qel::db {
@@ -103,9 +103,6 @@ struct EMailDelivery {
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted = false, const EMailDelivery& delivery = {});
 
-// The end of a run that wrote a PDF or RTF file: the status row names the file.
-void ShowFileWritten(PrintStatusWidgets& display, const PrintOutcome& outcome);
-
 // "Begin &Printing" of the print-names window (and of the interest file, with its own table):
 // checks the request, prepares the printer, opens the selection and runs it through the export
 // routine, the RTF writer or the report system (printer or preview), then hands on the e-mail
@@ -147,3 +144,9 @@ private:
     bool abortRequested_ = false;
     std::shared_ptr<const qel::report::ReportDocument> lastDocument_;
 };
+
+// "Begin &Printing" of a window's print column, whose display `driver` reports to: Begin is off
+// while the run lasts, Abort stops it, and a run that wrote a PDF or RTF file names its file in
+// the status row.
+PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
+                               const PrintRequest& request);

@@ -3,7 +3,6 @@
 #include "printing/window/PrintNamesModel.h"
 
 #include "core/settings/tDymoInfo.h"
-#include "platform/ui/FontCaption.h"
 
 using namespace qel::core;
 
@@ -44,11 +43,6 @@ std::optional<QString> PrintNamesModel::SetLabelPrinter(const QString& printerNa
     form_.setText(QStringLiteral("DymoPrinterNameLabel"), name);
     form_.setText(QStringLiteral("alDymoPrinterNameLabel"), name);
     return message;
-}
-
-void PrintNamesModel::ShowFont(const QString& family, int pointSize, bool bold, bool italic, bool underline)
-{
-    form_.setText(QStringLiteral("FontEdit"), qel::ui::FontCaption(family, pointSize, bold, italic, underline));
 }
 
 void PrintNamesModel::TrackBarChange(int position)

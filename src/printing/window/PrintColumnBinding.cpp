@@ -2,6 +2,7 @@
 // the printer and font, the " Destination " group, the status row, Abort and Begin.
 #include "printing/window/TPrintNamesForm.h"
 
+#include "printing/window/FontEditText.h"
 #include "printing/window/PrintRun.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -28,19 +29,18 @@ constexpr std::array<DestinationButton, 4> ModelDestinations{{
     {"rbPdf", DestinationGroup::Choice::Pdf},
 }};
 
-// The font FontEdit shows: "name, size pt " and its style words.
+// The font FontEdit shows; Times New Roman of 12 points where it names none.
 QFont shownFont(const QString& text)
 {
-    QFont font;
-    const int comma = text.lastIndexOf(QStringLiteral(", "));
-    if (comma <= 0)
+    const std::optional<FontEditText> shown = ParseFontEditText(text);
+    if (!shown)
         return QFont(QStringLiteral("Times New Roman"), 12);
-    font.setFamily(text.left(comma));
-    const QString rest = text.mid(comma + 2);
-    font.setPointSize(qMax(1, rest.section(QStringLiteral("pt"), 0, 0).trimmed().toInt()));
-    font.setBold(rest.contains(QLatin1String("Bold")));
-    font.setItalic(rest.contains(QLatin1String("Italic")));
-    font.setUnderline(rest.contains(QLatin1String("Underline")));
+    QFont font;
+    font.setFamily(shown->family);
+    font.setPointSize(qMax(1, shown->pointSize));
+    font.setBold(shown->bold);
+    font.setItalic(shown->italic);
+    font.setUnderline(shown->underline);
     return font;
 }
 

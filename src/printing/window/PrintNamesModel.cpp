@@ -11,6 +11,7 @@
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
+#include "printing/window/FontEditText.h"
 
 
 #include <algorithm>
@@ -810,11 +811,9 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
     const int dateField = form_.itemIndex(QStringLiteral("DateToPrintCombo"));
     if (dateField >= 0 && dateField <= 9)
         p.setDateField(quint8(dateField));
-    const QString font = form_.editText(QStringLiteral("FontEdit"));
-    const int comma = font.lastIndexOf(QStringLiteral(", "));
-    if (comma > 0) {
-        p.setFontName(font.left(comma));
-        p.setFontSize(qint16(font.mid(comma + 2).section(QStringLiteral("pt"), 0, 0).toInt()));
+    if (const std::optional<FontEditText> font = ParseFontEditText(form_.editText(QStringLiteral("FontEdit")))) {
+        p.setFontName(font->family);
+        p.setFontSize(qint16(font->pointSize));
     }
     const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
     p.setDirectoryFormat(qint16(format));

@@ -132,8 +132,6 @@ public:
     // The label printer chosen in a printer set-up: its name (40 characters at most) is kept and
     // saved at once, and both panels show it.
     std::optional<QString> SetLabelPrinter(const QString& printerName);
-    // The font shown in FontEdit and kept in the record.
-    void ShowFont(const QString& family, int pointSize, bool bold, bool italic, bool underline);
     // The rotary cards per name (TrackBar, 1 to MaxRotaryCopies) and its label.
     static constexpr int MaxRotaryCopies = 10;
     int RotaryCopies() const { return rotaryCopies_; }

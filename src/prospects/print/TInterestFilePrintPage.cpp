@@ -586,8 +586,6 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     const auto done = qScopeGuard([this] { running_ = false; });
     // The print-names record plays no part: the interest file's choices are the page's.
     const tPrintParms noParms;
-    // Abort stops the report or the export the driver is running.
-    Column->RunDriven([&driver] { driver.AbortPrinting(); }, [&] { LastOutcome = driver.BeginPrinting(noParms, request); });
+    LastOutcome = BeginPrintingFrom(*Column, driver, noParms, request);
     LastDocument = driver.lastDocument();
-    ShowFileWritten(Column->Display(), LastOutcome);
 }

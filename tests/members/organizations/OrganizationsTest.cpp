@@ -434,6 +434,12 @@ TEST_P(OrgFormTest, AbortStopsTheRunningListBeforeTheNextOrganization)
     EXPECT_EQ(form->PrintStatusPanel->text(), " Printing Aborted!");
     EXPECT_FALSE(form->Column->Abort->isEnabled());
     EXPECT_FALSE(form->Column->CurrentRun());
+
+    // Run through, the same list ends finished.
+    shown.reset();
+    form->PrintButtonClick();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(form->PrintStatusPanel->text(), "  Finished.");
 }
 
 TEST_P(OrgFormTest, EnvelopesCarryTheChosenReturnAddressToPdf)

@@ -3,6 +3,7 @@
 #include "core/settings/tDymoInfo.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/window/PrintNamesModelFixture.h"
+#include "platform/ui/FontCaption.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -54,7 +55,8 @@ TEST_F(LabelPrinterSetupTest, BothLabelPanelsSaveTheirSizesAndThePrinterAndTheyC
 
 TEST_F(LabelPrinterSetupTest, TheFontShownIsTheFontTheRecordKeeps)
 {
-    model.ShowFont(QStringLiteral("Arial"), 10, true, true, false);
+    // As the window's printer box shows a font it chose.
+    f().setText(QStringLiteral("FontEdit"), qel::ui::FontCaption(QStringLiteral("Arial"), 10, true, true, false));
     EXPECT_EQ(f().editText(QStringLiteral("FontEdit")), QStringLiteral("Arial, 10pt Bold Italic "));
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
