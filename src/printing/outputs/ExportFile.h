@@ -40,10 +40,6 @@ private:
 
 class PrintRunContext;
 
-// The row loop of an export: asks for the file, writes `header` (when not empty), then the text
-// `record` gives for each name that passes the filters (with its line ends), and replaces the
-// file only when the run ended and everything was written; a failure is told to the user. With
-// the run's OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
 // After a run that began no file (its choice cancelled): the panels show the window at rest again,
 // with no count of an earlier run left to claim it.
 void ShowNoFileBegun(PrintRunContext& run);
@@ -51,5 +47,9 @@ void ShowNoFileBegun(PrintRunContext& run);
 // A file that could not be written: the run ends as failed (no count left behind) and the user is told.
 void FailExport(PrintRunContext& run, const ExportFile& file);
 
+// The row loop of an export: asks for the file, writes `header` (when not empty), then the text
+// `record` gives for each name that passes the filters (with its line ends), and replaces the
+// file only when the run ended and everything was written; a failure is told to the user. With
+// the run's OneEntryPerCouple set, a couple gets one record, on which the spouse is joined.
 void WriteExport(PrintRunContext& run, const QString& header, const std::function<QString()>& record,
                  const QString& dialogTitle = ExportFile::MergeFileTitle());
