@@ -3,7 +3,7 @@
 // Controls the statement windows share: a drop-down of fixed items and the margin fields (inches
 // with two decimals, typed or shown).
 
-#include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementRunFrame.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/ui/FixedListCombo.h"
 #include "platform/ui/InchEdit.h"
