@@ -11,19 +11,17 @@
 
 namespace {
 
-constexpr int AllDonations = 4;
-
 void printListHead(StatementFrame& frame)
 {
     qel::report::ReportCanvas& canvas = frame.canvas;
-    SetStatementTabs(canvas, AllDonations);
+    SetStatementTabs(canvas, AllDonationsSummary);
     canvas.setBold(true);
     canvas.println(QStringLiteral("\tStatement Summary, ") + StatementFrame::dateText(frame.choices.reportDate));
     canvas.println(QStringLiteral("\tReport Period is ") + StatementFrame::dateText(frame.choices.periodStart) +
                    QStringLiteral(" to ") + StatementFrame::dateText(frame.choices.periodEnd));
     canvas.newLine();
     canvas.newLine();
-    frame.ColumnHeading(AllDonations);
+    frame.ColumnHeading(AllDonationsSummary);
     canvas.setBold(false);
 }
 
@@ -60,7 +58,7 @@ StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::C
     frame.StartRun();
     AccountTotals totals(choices.accounts);
     SummaryGrandTotals grand;
-    const bool list = choices.statementType == AllDonations;
+    const bool list = choices.statementType == AllDonationsSummary;
     if (list)
         printListHead(frame);
 

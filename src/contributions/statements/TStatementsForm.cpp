@@ -95,17 +95,14 @@ StatementRunChoices TStatementsForm::Choices() const
     c.nameAddressTop = NameAddressTop;
     c.fontName = StatementFont().family();
     c.fontSize = StatementFont().pointSize();
-    for (size_t line = 0; line < c.returnAddress.size(); ++line)
-        c.returnAddress[line] = ReturnAddressLines[line].str();
+    c.returnAddress = ChosenReturnAddress();
     c.autoNumber = cbAutoNum->isChecked();
     c.startingNumber = StatementStartEdit->value();
     c.idText = IDTextEdit->text();
     c.useTitles = cbUseTitles->isChecked();
     c.printEnvelopeNumber = cbPrintEnvNum->isChecked();
     c.includeNonGivers = cbIncludeNonGivers->isChecked();
-    c.messagePlace = MessageBefore  ? StatementMessagePlace::Before
-                     : MessageAfter ? StatementMessagePlace::After
-                                    : StatementMessagePlace::None;
+    c.messagePlace = MessagePlaceOf(MessageBefore, MessageAfter);
     c.message = MessageMemo;
     if (cbIndividualStatement->isChecked())
         c.pickedGivers = SelectedIndividualIDs;
