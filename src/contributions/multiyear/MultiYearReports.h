@@ -5,7 +5,7 @@
 // statement frame (addressee block, message, continuation pages) under a top block of their own.
 
 #include "contributions/multiyear/MultiYearPledges.h"
-#include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementRunFrame.h"
 #include "contributions/statements/StatementRunChoices.h"
 
 #include <array>

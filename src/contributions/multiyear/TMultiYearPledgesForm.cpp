@@ -100,8 +100,7 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
     c.range = {AccountCombo->currentText().trimmed(), PledgePeriodStart->value(), PledgePeriodEnd->value(),
                PeriodEndEdit->date()};
     c.envelopeType = EnvTypeCombo->currentIndex();
-    for (size_t line = 0; line < c.returnAddress.size(); ++line)
-        c.returnAddress[line] = ReturnAddressLines[line].str();
+    c.returnAddress = ChosenReturnAddress();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
     c.fontName = Column->Printer->Font().family();
@@ -109,9 +108,7 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
     c.useTitles = cbUseTitles->isChecked();
     c.showCumulativeDue = cbShowCumulativeDue->isChecked();
     c.cumulativeDueText = CumulativeDueEdit->text();
-    c.messagePlace = MessageBefore  ? StatementMessagePlace::Before
-                     : MessageAfter ? StatementMessagePlace::After
-                                    : StatementMessagePlace::None;
+    c.messagePlace = MessagePlaceOf(MessageBefore, MessageAfter);
     c.message = MultiYearMessageMemo;
     return c;
 }

@@ -4,73 +4,11 @@
 // page (or, in the all-donations list, a block) per giver with its head and figures, progress
 // every 20 givers, and an end after the current statement when the run is told to stop.
 
-#include "contributions/statements/StatementRunChoices.h"
-#include "platform/report/ReportRun.h"
-
-#include <functional>
-
-class StatementFrame;
-class StatementGiftReader;
-struct StatementGiftRange;
-struct StatementGiver;
-
-namespace qel::db {
-class Connection;
-}
-namespace qel::report {
-class ReportCanvas;
-}
-
-struct StatementRunHooks {
-    // The count of statements begun, after each one.
-    std::function<void(qint32 statements)> counted;
-    // The givers done of all; every 20 givers and at the end.
-    std::function<void(int done, int total)> progress;
-    // Asked before each giver; false ends the run there.
-    std::function<bool()> keepGoing;
-    // An information box (the empty run, accounts off the list, gifts without splits).
-    std::function<void(const QString& text)> information;
-};
-
-struct StatementRunResult {
-    bool empty = false;  // no giver had gifts in the run's dates; nothing was drawn
-    qint32 statements = 0;
-    bool stopped = false;
-};
-
-extern const QString NoContributionsText;
-
-// The gifts a run reads: from its first gift date to the period's end, split at the period's
-// start; each gift with its splits where a statement lists the gifts (`withGifts`), else only
-// the sums by account.
-StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts);
-
-// One message of what the run's figures cannot show by account: the accounts of the run's splits
-// that are not on the accounts list with their number of splits, and the gifts without splits
-// (the first 20 by giver, date, stored total and number); empty when there is neither.
-QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices);
-
-// Before a run's first giver: the empty-run message (false: nothing to print) or the notice of
-// accounts off the list and gifts without splits.
-bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
-                          const StatementRunHooks& hooks, StatementRunResult& result);
-
-// Each giver of the reader in turn until the end or until the run is told to stop, with progress
-// every 20 givers and at the end.
-void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
-                           const std::function<void(const StatementGiver&)>& print);
-// A statement begins: its first page, no message printed yet, counted and shown.
-void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result);
+#include "contributions/statements/StatementRunFrame.h"
 
 // Any statement type; types 5 to 9 through the pledge run.
 StatementRunResult PrintStatements(qel::report::ReportCanvas& canvas, qel::db::Connection& connection,
                                    const StatementRunChoices& choices, const StatementRunHooks& hooks);
-
-using StatementPrinter = std::function<StatementRunResult(qel::report::ReportCanvas&, const StatementRunHooks&)>;
-// The body of a statement run's report: `print` with the run's progress and abort joined to the
-// hooks; a run that found nothing to print is cancelled, so it delivers nothing.
-StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run,
-                                     StatementRunHooks hooks, const StatementPrinter& print);
 
 // A whole contribution run through the report system to `report`'s destination.
 struct StatementRunDelivery {

@@ -4,7 +4,7 @@
 // period's start against what the giver gave, with the alternative contribution statement for
 // givers without pledges (and, when chosen, after a pledger's statement).
 
-#include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementRunFrame.h"
 #include "platform/db/Currency.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // Controls the statement windows share: a drop-down of fixed items and the margin fields (inches
 // with two decimals, typed or shown).
 
-#include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementRunFrame.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/ui/FixedListCombo.h"
 #include "platform/ui/InchEdit.h"
@@ -60,3 +60,8 @@ StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request
 
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);
+// The program-wide return address lines, as a run prints them.
+std::array<QString, 4> ChosenReturnAddress();
+
+// Where the message goes by the window's message menu (before the figures, after them or not at all).
+StatementMessagePlace MessagePlaceOf(bool before, bool after);

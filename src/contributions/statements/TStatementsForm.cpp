@@ -2,15 +2,16 @@
 
 #include "contributions/library/ContribDates.h"
 #include "contributions/library/WindowParms.h"
+#include "contributions/statements/ContributionRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementOptions.h"
-#include "contributions/statements/StatementRun.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "contributions/statements/TSelectIndivsForConPrintingForm.h"
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "core/Core.h"
+#include "core/picklists/PickListNames.h"
 #include "members/envelopes/ReturnAddressList.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -78,6 +79,40 @@ TStatementsForm::~TStatementsForm() = default;
 const QFont& TStatementsForm::StatementFont() const
 {
     return Column->Printer->Font();
+}
+
+StatementRunChoices TStatementsForm::Choices() const
+{
+    StatementRunChoices c;
+    c.statementType = StatementsCombo->currentIndex();
+    c.reportDate = ReportDateEdit->date();
+    c.periodStart = FromEdit->date();
+    c.periodEnd = ToEdit->date();
+    c.priorStart = PriorEdit->date();
+    c.envelopeType = EnvTypeCombo->currentIndex();
+    c.topMargin = TopMargin;
+    c.bottomMargin = BottomMargin;
+    c.nameAddressTop = NameAddressTop;
+    c.fontName = StatementFont().family();
+    c.fontSize = StatementFont().pointSize();
+    c.returnAddress = ChosenReturnAddress();
+    c.autoNumber = cbAutoNum->isChecked();
+    c.startingNumber = StatementStartEdit->value();
+    c.idText = IDTextEdit->text();
+    c.useTitles = cbUseTitles->isChecked();
+    c.printEnvelopeNumber = cbPrintEnvNum->isChecked();
+    c.includeNonGivers = cbIncludeNonGivers->isChecked();
+    c.messagePlace = MessagePlaceOf(MessageBefore, MessageAfter);
+    c.message = MessageMemo;
+    if (cbIndividualStatement->isChecked())
+        c.pickedGivers = SelectedIndividualIDs;
+    c.accounts = ContribAccountsList;
+    c.pledgerMode = PledgerMode;
+    c.nonPledgerAlternative = NonPledgerAlternative;
+    c.showNonPledgeGiving = ShowNonPledgeGiving;
+    c.unpaidBalanceWording = UnpaidBalanceWording;
+    c.pledgeMessage = PledgeMessageMemo;
+    return c;
 }
 
 void TStatementsForm::loadMessages()
@@ -248,7 +283,7 @@ void TStatementsForm::PrintButtonClick()
         if (!chosen)
             return;
     }
-    const StatementRunChoices choices = ChoicesOfWindow(*this);
+    const StatementRunChoices choices = Choices();
     // The picks are the run's to take, whether it prints them or not.
     SelectedIndividualIDs.clear();
     Column->Status.progress->setRange(1, 1);

@@ -6,6 +6,7 @@
 // from their splits; "&Begin printing" hands the choices to the statement run. The window reads
 // the set through queries of its own and leaves the data module's shared tables as they are.
 
+#include "contributions/statements/StatementRunChoices.h"
 #include "platform/ui/ActivatedDialog.h"
 
 #include <QFont>
@@ -59,6 +60,10 @@ public:
     void PrintButtonClick();
 
     const QFont& StatementFont() const;
+    // The run's choices as the window shows them, with the program-wide ones beside it: the
+    // return address lines, the accounts list, the pledge options and, for a run of picked
+    // givers, the picks.
+    StatementRunChoices Choices() const;
 
     qel::ui::DateEdit* ReportDateEdit = nullptr;
     qel::ui::DateEdit* FromEdit = nullptr;

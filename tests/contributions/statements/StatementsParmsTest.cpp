@@ -3,6 +3,7 @@
 
 #include "contributions/statements/StatementChoices.h"
 #include "contributions/statements/StatementOptions.h"
+#include "contributions/statements/StatementRunChoices.h"
 #include "contributions/statements/TStatementsForm.h"
 #include "contributions/statements/tStatementsPrintParms.h"
 #include "widgets/PrintColumn.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/InchEdit.h"
 #include "core/Core.h"
+#include "core/picklists/PickListNames.h"
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,86 @@ TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
     EXPECT_TRUE(again.MessageAfter);
     EXPECT_TRUE(again.cbPrintEnvNum->isChecked());
     EXPECT_TRUE(again.Column->Destination->rbScreen->isChecked());
+}
+
+// What "&Begin printing" hands to the run is what the window shows, with the program-wide return
+// address, accounts list and pledge options; the picks only for a run of picked givers.
+TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
+{
+    TStatementsForm form(connection);
+    form.FormShow();
+    form.StatementsCombo->setCurrentIndex(6);
+    form.ReportDateEdit->setDate(QDate(2009, 4, 2));
+    form.FromEdit->setDate(QDate(2009, 3, 1));
+    form.ToEdit->setDate(QDate(2009, 3, 31));
+    form.PriorEdit->setDate(QDate(2009, 1, 1));
+    form.EnvTypeCombo->setCurrentIndex(2);
+    qel::test::typeInto(form.BottomMarginEdit, QStringLiteral("0.9"));
+    form.TakeMargins();
+    form.Column->Printer->SetFont(QFont(QStringLiteral("Arial"), 9));
+    form.cbAutoNum->setChecked(true);
+    form.StatementStartEdit->setValue(41);
+    form.IDTextEdit->setText(QStringLiteral("No. "));
+    form.cbUseTitles->setChecked(true);
+    form.cbPrintEnvNum->setChecked(true);
+    form.cbIncludeNonGivers->setChecked(true);
+    form.BeforeFinancialsItem->trigger();
+    form.MessageMemo = QStringLiteral("Thank you");
+    form.PledgeMessageMemo = QStringLiteral("Thank you for pledging");
+    const std::array<QString, 4> address = {QStringLiteral("First Church"), QStringLiteral("1 Main St"),
+                                            QStringLiteral("Springfield"), QString()};
+    for (size_t line = 0; line < address.size(); ++line)
+        ReturnAddressLines[line] = address[line];
+    ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
+    PledgerMode = 1;
+    NonPledgerAlternative = 3;
+    ShowNonPledgeGiving = true;
+    UnpaidBalanceWording = true;
+    SelectedIndividualIDs = {7, 3, 7};
+
+    StatementRunChoices c = form.Choices();
+    EXPECT_EQ(c.statementType, 6);
+    EXPECT_EQ(c.reportDate, QDate(2009, 4, 2));
+    EXPECT_EQ(c.periodStart, QDate(2009, 3, 1));
+    EXPECT_EQ(c.periodEnd, QDate(2009, 3, 31));
+    EXPECT_EQ(c.priorStart, QDate(2009, 1, 1));
+    EXPECT_EQ(c.envelopeType, 2);
+    EXPECT_DOUBLE_EQ(c.topMargin, PlacementOfEnvelope(2).topMargin);
+    EXPECT_DOUBLE_EQ(c.bottomMargin, 0.9);
+    EXPECT_DOUBLE_EQ(c.nameAddressTop, PlacementOfEnvelope(2).nameAddressTop);
+    EXPECT_EQ(c.fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(c.fontSize, 9);
+    EXPECT_EQ(c.returnAddress, address);
+    EXPECT_TRUE(c.autoNumber);
+    EXPECT_EQ(c.startingNumber, 41);
+    EXPECT_EQ(c.idText, QStringLiteral("No. "));
+    EXPECT_TRUE(c.useTitles);
+    EXPECT_TRUE(c.printEnvelopeNumber);
+    EXPECT_TRUE(c.includeNonGivers);
+    EXPECT_EQ(c.messagePlace, StatementMessagePlace::Before);
+    EXPECT_EQ(c.message, QStringLiteral("Thank you"));
+    EXPECT_EQ(c.accounts, ContribAccountsList);
+    EXPECT_EQ(c.pledgerMode, 1);
+    EXPECT_EQ(c.nonPledgerAlternative, 3);
+    EXPECT_TRUE(c.showNonPledgeGiving);
+    EXPECT_TRUE(c.unpaidBalanceWording);
+    EXPECT_EQ(c.pledgeMessage, QStringLiteral("Thank you for pledging"));
+    EXPECT_TRUE(c.pickedGivers.isEmpty());
+
+    form.cbIndividualStatement->setChecked(true);
+    form.AfterFinancialsItem->trigger();
+    c = form.Choices();
+    EXPECT_EQ(c.pickedGivers, (QList<qint32>{7, 3, 7}));
+    EXPECT_EQ(c.messagePlace, StatementMessagePlace::After);
+    form.DontUseMessageItem->trigger();
+    EXPECT_EQ(form.Choices().messagePlace, StatementMessagePlace::None);
+
+    SelectedIndividualIDs.clear();
+    ContribAccountsList.clear();
+    ReturnAddressLines = {};
+    PledgerMode = 0;
+    NonPledgerAlternative = 0;
+    ShowNonPledgeGiving = false;
 }
 
 // A margin typed with a point or a comma is taken under every workstation language; what is no

@@ -1,0 +1,121 @@
+#include "contributions/statements/StatementRunFrame.h"
+
+#include "contributions/statements/StatementFrame.h"
+#include "contributions/statements/StatementGifts.h"
+
+#include <algorithm>
+
+const QString NoContributionsText =
+    QStringLiteral("Sorry. No names had contributions during\nthe report period you specified.");
+
+namespace {
+
+constexpr int ProgressStep = 20;
+constexpr qsizetype NamedGiftsAtMost = 20;
+
+QString offListAccountsText(const QList<OffListAccount>& offList)
+{
+    QString text = QStringLiteral("These accounts of the statement period's gifts are not on the accounts list.\n"
+                                  "Their amounts count in the totals but have no account line:\n");
+    for (const OffListAccount& account : offList)
+        text += QStringLiteral("\n%1: %2 %3")
+                    .arg(account.account.isEmpty() ? QStringLiteral("(blank account)") : account.account)
+                    .arg(account.splits)
+                    .arg(account.splits == 1 ? QStringLiteral("split") : QStringLiteral("splits"));
+    return text + QStringLiteral("\n\nThe Scan for Account Names item of the Contributions Utility menu shows where "
+                                 "they are.");
+}
+
+QString giftsWithoutSplitsText(const QList<GiftWithoutSplits>& gifts)
+{
+    QString text = QStringLiteral("These gifts of the statement period have no splits. Each counts its stored total "
+                                  "on a line \"%1\":\n")
+                       .arg(NoAccountText);
+    for (const GiftWithoutSplits& gift : gifts.first(std::min(gifts.size(), NamedGiftsAtMost)))
+        text += QStringLiteral("\n%1: %2, %3 (Donation # %4)")
+                    .arg(gift.giver, StatementFrame::dateText(gift.date), StatementFrame::money(gift.storedTotal))
+                    .arg(gift.giftID);
+    if (gifts.size() > NamedGiftsAtMost)
+        text += QStringLiteral("\n... and %1 more").arg(gifts.size() - NamedGiftsAtMost);
+    return text + QStringLiteral("\n\nA gift gets its splits in Enter/modify/delete contributions.");
+}
+
+} // namespace
+
+StatementGiftRange StatementRangeOf(const StatementRunChoices& choices, bool withGifts)
+{
+    return {choices.firstGiftDate(), choices.periodEnd, choices.pickedGivers, choices.periodStart, withGifts};
+}
+
+QString StatementRunNotice(qel::db::Connection& connection, const StatementRunChoices& choices)
+{
+    QStringList parts;
+    const StatementGiftRange range = StatementRangeOf(choices, false);
+    if (const QList<OffListAccount> offList = OffListAccounts(connection, range, choices.accounts); !offList.isEmpty())
+        parts << offListAccountsText(offList);
+    if (const QList<GiftWithoutSplits> gifts = GiftsWithoutSplits(connection, range); !gifts.isEmpty())
+        parts << giftsWithoutSplitsText(gifts);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+bool AnnounceStatementRun(qel::db::Connection& connection, const StatementRunChoices& choices, int givers,
+                          const StatementRunHooks& hooks, StatementRunResult& result)
+{
+    if (givers == 0) {
+        result.empty = true;
+        if (hooks.information)
+            hooks.information(NoContributionsText);
+        return false;
+    }
+    if (hooks.information)
+        if (const QString notice = StatementRunNotice(connection, choices); !notice.isEmpty())
+            hooks.information(notice);
+    return true;
+}
+
+void ForEachStatementGiver(StatementGiftReader& reader, const StatementRunHooks& hooks, StatementRunResult& result,
+                           const std::function<void(const StatementGiver&)>& print)
+{
+    const int givers = reader.giverCount();
+    int done = 0;
+    while (true) {
+        if (hooks.keepGoing && !hooks.keepGoing()) {
+            result.stopped = true;
+            break;
+        }
+        const std::optional<StatementGiver> giver = reader.nextGiver();
+        if (!giver)
+            break;
+        if (++done % ProgressStep == 0 && hooks.progress)
+            hooks.progress(done, givers);
+        print(*giver);
+    }
+    if (hooks.progress)
+        hooks.progress(done, givers);
+}
+
+void CountStatement(StatementFrame& frame, const StatementRunHooks& hooks, StatementRunResult& result)
+{
+    frame.PageNumber = 1;
+    frame.SuppressColumnHeading = false;
+    result.statements = ++frame.StatementCount;
+    if (hooks.counted)
+        hooks.counted(frame.StatementCount);
+}
+
+StatementRunResult PrintStatementRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run,
+                                     StatementRunHooks hooks, const StatementPrinter& print)
+{
+    const auto progress = hooks.progress;
+    const auto keepGoing = hooks.keepGoing;
+    hooks.keepGoing = [&] { return run.keepGoing() && (!keepGoing || keepGoing()); };
+    hooks.progress = [&](int done, int total) {
+        run.progress(done, total);
+        if (progress)
+            progress(done, total);
+    };
+    const StatementRunResult result = print(canvas, hooks);
+    if (result.empty)
+        run.cancel();
+    return result;
+}
