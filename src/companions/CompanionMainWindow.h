@@ -1,11 +1,13 @@
 #pragma once
 
 // What the main windows of the two companion programs share: the program's one connection with its
-// login step, the two finders made once, the idle logout timer, the start-up at the first showing
-// and the end of the program. Each program's window adds its tables and controls.
+// login step, the family and individual tables with the member tabs over them, the two finders
+// made once and what they show, the idle logout timer, the start-up at the first showing, logging
+// out and in, and the end of the program. Each program's window adds its own tables and controls.
 
 #include "companions/CompanionFinders.h"
 #include "companions/CompanionLogin.h"
+#include "members/family/MemberTabs.h"
 #include "platform/db/Connection.h"
 
 #include <QMainWindow>
@@ -13,11 +15,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IdleLogoutTimer;
 class QAction;
+class QTabBar;
 namespace qel::core {
 class TQELLoginForm;
+}
+namespace qel::db {
+class Table;
+}
+namespace qel::ui {
+class FieldBinder;
 }
 
 class CompanionMainWindow : public QMainWindow {
@@ -35,6 +45,21 @@ public:
     CompanionFamilyFinder* FamilyFinder() const { return famFinder_; }
     CompanionIndividualFinder* IndividualFinder() const { return indFinder_; }
     QAction* Action(const QString& name) const;
+    qel::db::Table& tbFam() const { return *tbFam_; }
+    qel::db::Table& tbInd() const { return *tbInd_; }
+    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
+
+    // Connects and logs in and enables the menu items the user's group may use; false when the
+    // program ends or the login did not happen.
+    virtual bool SetDataPath();
+    // Reads the set's pick lists; a failure is shown and leaves the lists as they were.
+    void ReadAllPickLists();
+
+    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
+    // (1-based), or the member with `indivId` when given and present.
+    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
+    // Moves the individuals table to the member of the tab chosen.
+    void NamePagesChange(int tabIndex);
 
     // The idle event of the timer, alike in both programs. Windows other than the family finder
     // hold tables of the connection: they close first, and the logout follows once their own
@@ -48,30 +73,61 @@ public:
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
 
+    // The member tabs and the page of the member shown, named as both windows' components.
+    QTabBar* NamePages = nullptr;
+    QWidget* PersonPage = nullptr;
+
 protected:
     // `program` names the program's own help-kind setting.
     CompanionMainWindow(qel::db::OpenMode mode, qel::core::TQELLoginForm* loginForm, const QString& caption, const QString& program,
                         QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
+    // Closing saves or, as the user says, drops a pending change, and asks nothing else.
+    void closeEvent(QCloseEvent* event) override;
 
     // Runs an action; a database failure is shown under the window's caption.
     bool guarded(const std::function<void()>& action);
     // Closes the tables and the connection and ends the program.
     void endProgram();
-    // Closes every table on the connection (the finders' too).
-    virtual void closeTables() = 0;
+    // Closes every table on the connection (the finders' too); a window with tables of its own
+    // closes them and then calls this.
+    virtual void closeTables();
+    // For the destructors: closes the tables, and a failure (the server went away) is only logged.
+    void closeTablesQuietly() noexcept;
     // Makes the two finders, each once.
     void createFinders(FinderHelp family, FinderHelp individual, const char* familyName, const char* individualName);
-    void closeFinderTables();
+    // The member tabs `NamePages`, made and wired to NamePagesChange.
+    QTabBar* createNamePages();
     // Reads the workstation's logout interval and arms the idle timer.
     void armIdleTimer();
     // Leaves the data: the tables and the connection close, the member tabs empty.
-    virtual void logOut() = 0;
+    virtual void logOut();
     // Connects, logs in and shows the first family; false when the login did not happen.
     virtual bool logIn() = 0;
+    // The File menu's "&Log out" / "&Log in": leaves the data (once a pending change is settled),
+    // or logs in again and puts the focus on `focusAfterLogin`.
+    void switchLogin(QWidget* focusAfterLogin);
+    // Settles a pending change before the data is left; false keeps the change and the data.
+    virtual bool settlePending() { return true; }
     // Run before an idle logout leaves the data, when nobody may be there to answer.
     virtual void settleForIdleLogout() {}
+
+    // "Find Family" and "Find Individual": the finder's choice becomes the family on screen, its
+    // first member shown, or the person chosen. Nothing opens unless readyToFind().
+    void findFamily();
+    void findIndividual();
+    virtual bool readyToFind() = 0;
+    // "Send name/address to clipboard" for the member on screen.
+    void sendNameToClipboard();
+    // The current member's "Indiv ID Num"; nothing without a member.
+    std::optional<qint32> currentIndivId() const;
+
+    // What a window adds when the family table moved (before its member tabs are rebuilt), once
+    // the member tabs were rebuilt, and once another member tab was chosen.
+    virtual void familyScrolled() {}
+    virtual void familyMembersShown() = 0;
+    virtual void memberTabChanged() {}
     // The File menu item that reads "&Log out" or "&Log in".
     virtual QAction* logoutItem() const = 0;
     // The Help menu: contents, and the help kind chosen and shown ticked.
@@ -81,6 +137,11 @@ protected:
 
     std::unique_ptr<qel::db::Connection> connection_;
     CompanionLogin login_;
+    std::unique_ptr<qel::db::Table> tbFam_;
+    std::unique_ptr<qel::db::Table> tbInd_;
+    qel::ui::FieldBinder* familyBinder_ = nullptr;
+    qel::ui::FieldBinder* personBinder_ = nullptr;
+    QList<MemberTab> memberTabs_;
     qel::core::TQELLoginForm* loginForm_;
     QString caption_;
     QString program_;
@@ -91,4 +152,6 @@ protected:
     std::function<bool()> isActiveApplication_;
     bool activated_ = false;
     bool loggedIn_ = false;
+    // Set while the member tabs are rebuilt and while a finder moves the family table.
+    bool rebuilding_ = false;
 };

@@ -11,15 +11,12 @@
 #include "companions/CompanionMainWindow.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "core/rules/FamilyAddressCopy.h"
-#include "members/family/MemberTabs.h"
-
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class IdleLogoutTimer;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -27,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 class QTabWidget;
 class QToolButton;
 class RecordNavigator;
@@ -56,22 +52,17 @@ public:
     // cannot be used or the login fails.
     void FormActivate() override;
     // Connects and logs in and sets the phone access of the user's group; false when the program ends.
-    bool SetDataPath();
+    bool SetDataPath() override;
     void SetToReadOnly();
     void SetToFullAccess();
-
-    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
-    // (1-based), or the member with `indivId` when given and present.
-    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
-    void NamePagesChange(int tabIndex);
 
     // Saves a pending change of the member, then of the family; false when one was refused (the
     // user was told and the row stays in edit).
     bool SavePending();
-    void FindFamButtonClick();
-    void FindIndButtonClick();
+    void FindFamButtonClick() { findFamily(); }
+    void FindIndButtonClick() { findIndividual(); }
     void fPrintEnvelopeClick();
-    void fSendNameToClipboardClick();
+    void fSendNameToClipboardClick() { sendNameToClipboard(); }
     void fSendEMailToClipboardClick();
 
     void fLogoutClick();
@@ -81,9 +72,6 @@ public:
 
     bool LimitedPhones() const { return limitedPhones_; }
     qel::db::Connection& FrontDeskDB() const { return *connection_; }
-    qel::db::Table& tbFam() const { return *tbFam_; }
-    qel::db::Table& tbInd() const { return *tbInd_; }
-    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
 
     // The envelope window; tests replace it.
     void SetEnvelopePrinter(std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> printer)
@@ -105,14 +93,9 @@ public:
     QPushButton* FindIndButton = nullptr;
     QToolButton* FeaturesButton = nullptr;
     QLabel* Pic = nullptr;
-    QTabBar* NamePages = nullptr;
-    QWidget* PersonPage = nullptr;
     QLineEdit* EMailEdit = nullptr;
     std::array<QLineEdit*, 5> MemberPhoneEdits{};
     std::array<QCheckBox*, 5> MemberPhoneChecks{};
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction (TFrontDeskMainFormLayout.cpp).
@@ -140,7 +123,7 @@ private:
     bool settleEach(const std::function<bool(qel::db::Table&, const qel::db::Error&)>& refused);
     // Settles a pending change before the data is left: posts it, or on refusal asks whether to
     // discard it; false keeps the change and the data.
-    bool settlePending();
+    bool settlePending() override;
     // An unattended desk never stays logged in: a change that cannot be saved is dropped, and the
     // next login says what was dropped.
     void settleForIdleLogout() override;
@@ -149,20 +132,18 @@ private:
     QAction* logoutItem() const override;
     void openTables();
     void closeTables() override;
-    std::optional<qint32> currentIndivId() const;
+    // A finder opens once a pending change is saved.
+    bool readyToFind() override { return loggedIn_ && SavePending(); }
+    // The tracked address of the family now shown is kept, to log a change of it.
+    void familyScrolled() override;
+    void familyMembersShown() override;
 
-    std::unique_ptr<qel::db::Table> tbFam_;
-    std::unique_ptr<qel::db::Table> tbInd_;
     std::unique_ptr<qel::db::Table> addressChanges_;
-    qel::ui::FieldBinder* familyBinder_ = nullptr;
-    qel::ui::FieldBinder* personBinder_ = nullptr;
-    QList<MemberTab> memberTabs_;
     std::function<void(qel::db::Connection&, qint32, QWidget*)> printEnvelope_;
     std::optional<HistoryList> history_;
     qel::core::tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
     QStringList droppedOnIdle_; // what the idle logout dropped, told at the next login
     bool addressChanged_ = false;
-    bool rebuilding_ = false;
     bool limitedPhones_ = false;
 };
