@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QTabBar>
@@ -260,6 +261,20 @@ void CompanionMainWindow::logOut()
     GetFamilyMembers(1);
 }
 
+bool CompanionMainWindow::logIn()
+{
+    if (!SetDataPath())
+        return false;
+    openTables();
+    guarded([&] {
+        tbFam_->setIndexName(FamilyNameOrder);
+        tbFam_->first();
+    });
+    GetFamilyMembers(1);
+    logoutItem()->setText(QStringLiteral("&Log out"));
+    return true;
+}
+
 void CompanionMainWindow::switchLogin(QWidget* focusAfterLogin)
 {
     if (loggedIn_) {
@@ -300,6 +315,21 @@ void CompanionMainWindow::zTimerApplicationIdle()
     logOut();
     logoutItem()->setText(QStringLiteral("&Log in"));
     activateWindow();
+}
+
+void CompanionMainWindow::addHelpMenu(const HelpMenuTexts& texts)
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents"), texts.contentsShortcut),
+            &QAction::triggered, this, &CompanionMainWindow::hContentsClick);
+    QMenu* helpFile = help->addMenu(texts.helpFileMenu);
+    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
+    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", texts.classicHelp);
+    for (QAction* item : {xp, classic})
+        item->setCheckable(true);
+    connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
+    connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
+    connect(AddCompanionMenuItem(help, "hAbout", texts.about), &QAction::triggered, this, [this] { hAboutClick(); });
 }
 
 void CompanionMainWindow::hContentsClick()

@@ -10,6 +10,7 @@
 #include "members/family/MemberTabs.h"
 #include "platform/db/Connection.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -19,7 +20,10 @@
 
 class IdleLogoutTimer;
 class QAction;
+class QLineEdit;
 class QTabBar;
+class QTabWidget;
+class RecordNavigator;
 namespace qel::core {
 class TQELLoginForm;
 }
@@ -73,9 +77,16 @@ public:
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
     void SetActiveApplicationTest(std::function<bool()> test) { isActiveApplication_ = std::move(test); }
 
-    // The member tabs and the page of the member shown, named as both windows' components.
+    // The Help menu's "About".
+    virtual void hAboutClick() = 0;
+
+    // The controls both windows carry under the same component names; each window lays them out.
+    QLineEdit* FamilyNameEdit = nullptr;
+    QTabWidget* AddressPages = nullptr;
+    RecordNavigator* FamilyNavBar = nullptr;
     QTabBar* NamePages = nullptr;
     QWidget* PersonPage = nullptr;
+    QLineEdit* EMailEdit = nullptr;
 
 protected:
     // `program` names the program's own help-kind setting.
@@ -103,8 +114,10 @@ protected:
     void armIdleTimer();
     // Leaves the data: the tables and the connection close, the member tabs empty.
     virtual void logOut();
-    // Connects, logs in and shows the first family; false when the login did not happen.
-    virtual bool logIn() = 0;
+    // Connects, opens the tables and shows the first family; false when the login did not happen.
+    virtual bool logIn();
+    // Opens the window's tables after a login.
+    virtual void openTables() = 0;
     // The File menu's "&Log out" / "&Log in": leaves the data (once a pending change is settled),
     // or logs in again and puts the focus on `focusAfterLogin`.
     void switchLogin(QWidget* focusAfterLogin);
@@ -128,9 +141,16 @@ protected:
     virtual void familyScrolled() {}
     virtual void familyMembersShown() = 0;
     virtual void memberTabChanged() {}
-    // The File menu item that reads "&Log out" or "&Log in".
-    virtual QAction* logoutItem() const = 0;
-    // The Help menu: contents, and the help kind chosen and shown ticked.
+    // The File menu item that reads "&Log out" or "&Log in" (set by the window's menu).
+    QAction* logoutItem() const { return logoutItem_; }
+    // The Help menu: contents, the help file kind and About; the captions are each program's own.
+    struct HelpMenuTexts {
+        QKeySequence contentsShortcut;
+        QString helpFileMenu;
+        QString classicHelp;
+        QString about;
+    };
+    void addHelpMenu(const HelpMenuTexts& texts);
     void hContentsClick();
     void hHelpTypeClick(int helpKind);
     void applyHelpKind();
@@ -146,6 +166,7 @@ protected:
     QString caption_;
     QString program_;
     IdleLogoutTimer* zTimer_ = nullptr;
+    QAction* logoutItem_ = nullptr;
     QPointer<CompanionFamilyFinder> famFinder_;
     QPointer<CompanionIndividualFinder> indFinder_;
     std::function<void()> endProgram_;

@@ -403,12 +403,8 @@ void TFrontDeskMainForm::logOut()
 
 bool TFrontDeskMainForm::logIn()
 {
-    if (!SetDataPath())
+    if (!CompanionMainWindow::logIn())
         return false;
-    openTables();
-    guarded([&] { tbFam_->first(); });
-    GetFamilyMembers(1);
-    logoutItem()->setText(QStringLiteral("&Log out"));
     if (!droppedOnIdle_.isEmpty()) {
         const QString dropped = droppedOnIdle_.join(QLatin1Char('\r'));
         droppedOnIdle_.clear();
@@ -423,11 +419,6 @@ bool TFrontDeskMainForm::logIn()
 void TFrontDeskMainForm::fLogoutClick()
 {
     switchLogin(FindFamButton);
-}
-
-QAction* TFrontDeskMainForm::logoutItem() const
-{
-    return Action(QStringLiteral("fLogout"));
 }
 
 // ---- menus -----------------------------------------------------------------------------------

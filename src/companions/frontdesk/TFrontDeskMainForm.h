@@ -68,7 +68,7 @@ public:
     void fLogoutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void hAboutClick();
+    void hAboutClick() override;
 
     bool LimitedPhones() const { return limitedPhones_; }
     qel::db::Connection& FrontDeskDB() const { return *connection_; }
@@ -80,20 +80,16 @@ public:
     }
 
     // Controls, named as the window's components.
-    QLineEdit* FamilyNameEdit = nullptr;
     std::array<QLineEdit*, 2> FamilyPhoneEdits{};
     std::array<QCheckBox*, 2> FamilyPhoneChecks{};
-    QTabWidget* AddressPages = nullptr;
     std::array<QComboBox*, 3> CityCombos{};  // residence, mail, alternate
     std::array<QComboBox*, 3> StateCombos{};
     QComboBox* DirectoryAddressCombo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
     RecordNavigator* MemberNavBar = nullptr;
     QPushButton* FindFamButton = nullptr;
     QPushButton* FindIndButton = nullptr;
     QToolButton* FeaturesButton = nullptr;
     QLabel* Pic = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     std::array<QLineEdit*, 5> MemberPhoneEdits{};
     std::array<QCheckBox*, 5> MemberPhoneChecks{};
 
@@ -129,8 +125,7 @@ private:
     void settleForIdleLogout() override;
     void logOut() override;
     bool logIn() override;
-    QAction* logoutItem() const override;
-    void openTables();
+    void openTables() override;
     void closeTables() override;
     // A finder opens once a pending change is saved.
     bool readyToFind() override { return loggedIn_ && SavePending(); }

@@ -405,28 +405,9 @@ void TLookupMainForm::logOut()
     ClearYears();
 }
 
-bool TLookupMainForm::logIn()
-{
-    if (!SetDataPath())
-        return false;
-    OpenDataFiles();
-    guarded([&] {
-        tbFam_->setIndexName(FamilyNameOrder);
-        tbFam_->first();
-    });
-    GetFamilyMembers(1);
-    Action(QStringLiteral("fLogOut"))->setText(QStringLiteral("&Log out"));
-    return true;
-}
-
 void TLookupMainForm::fLogOutClick()
 {
     switchLogin(FindFamilyButton);
-}
-
-QAction* TLookupMainForm::logoutItem() const
-{
-    return Action(QStringLiteral("fLogOut"));
 }
 
 // ---- menus -----------------------------------------------------------------------------------

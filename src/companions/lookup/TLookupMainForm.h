@@ -88,7 +88,7 @@ public:
     void fLogOutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void hAboutClick();
+    void hAboutClick() override;
 
     qel::db::Connection& LookupDB() const { return *connection_; }
     qel::db::Table& MemberListTable(MemberList list) const { return *lists_[list]; }
@@ -99,14 +99,10 @@ public:
     void SetOpenFinderAtStart(bool open) { openFinderAtStart_ = open; }
 
     // Controls, named as the window's components.
-    QLineEdit* FamilyNameEdit = nullptr;
-    QTabWidget* AddressPages = nullptr;
     QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
     QPushButton* FindFamilyButton = nullptr;
     QPushButton* FindIndividualButton = nullptr;
     QPushButton* FamilyPictureButton = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     QLabel* User3Label = nullptr;
     QLabel* User4Label = nullptr;
     std::array<QLabel*, 4> UserDateLabels{};
@@ -139,8 +135,7 @@ private:
 
     // Logging out and in (menu and idle logout).
     void logOut() override;
-    bool logIn() override;
-    QAction* logoutItem() const override;
+    void openTables() override { OpenDataFiles(); }
     void closeTables() override;
     bool readyToFind() override { return dataFilesOpen(); }
     void familyMembersShown() override;
