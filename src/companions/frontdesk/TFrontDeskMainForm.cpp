@@ -334,6 +334,16 @@ bool TFrontDeskMainForm::SavePending()
     });
 }
 
+void TFrontDeskMainForm::FindFamButtonClick()
+{
+    findFamily();
+}
+
+void TFrontDeskMainForm::FindIndButtonClick()
+{
+    findIndividual();
+}
+
 void TFrontDeskMainForm::fPrintEnvelopeClick()
 {
     if (!SavePending())

@@ -59,8 +59,8 @@ public:
     // Saves a pending change of the member, then of the family; false when one was refused (the
     // user was told and the row stays in edit).
     bool SavePending();
-    void FindFamButtonClick() { findFamily(); }
-    void FindIndButtonClick() { findIndividual(); }
+    void FindFamButtonClick();
+    void FindIndButtonClick();
     void fPrintEnvelopeClick();
     void fSendNameToClipboardClick() { sendNameToClipboard(); }
     void fSendEMailToClipboardClick();

@@ -264,6 +264,16 @@ void TLookupMainForm::ClearYears()
         label->clear();
 }
 
+void TLookupMainForm::FindFamilyButtonClick()
+{
+    findFamily();
+}
+
+void TLookupMainForm::FindIndividualButtonClick()
+{
+    findIndividual();
+}
+
 // ---- viewers ---------------------------------------------------------------------------------
 
 void TLookupMainForm::FamilyPictureButtonClick()

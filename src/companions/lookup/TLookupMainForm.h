@@ -72,8 +72,8 @@ public:
     void SetYearsAndAges();
     void ClearYears();
 
-    void FindFamilyButtonClick() { findFamily(); }
-    void FindIndividualButtonClick() { findIndividual(); }
+    void FindFamilyButtonClick();
+    void FindIndividualButtonClick();
     void FamilyPictureButtonClick();
     void sbIndivPictureClick();
     void FamComMenuDblClick();
