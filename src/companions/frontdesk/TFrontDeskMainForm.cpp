@@ -12,7 +12,6 @@
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
 #include "core/picklists/PickLists.h"
-#include "core/picklists/PickListsTableStore.h"
 #include "core/rules/RuleMessages.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -25,23 +24,18 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
-#include <QtDebug>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace qel::core;

@@ -17,14 +17,12 @@
 #include <memory>
 #include <optional>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class QToolButton;
 class RecordNavigator;
 namespace qel::core {

@@ -1,7 +1,6 @@
 #include "companions/lookup/TLookupMainForm.h"
 
 #include "companions/CompanionCommands.h"
-#include "companions/CompanionFinders.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
@@ -13,7 +12,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
-#include "core/picklists/PickListsTableStore.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
@@ -32,11 +30,8 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollingPage.h"
 
-#include <QtDebug>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -46,9 +41,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSplitter>
-#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>

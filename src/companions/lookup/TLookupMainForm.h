@@ -21,9 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
-class QTabWidget;
 class QToolButton;
-class RecordNavigator;
 namespace qel::core {
 class TQELLoginForm;
 class TUserAdminForm;
