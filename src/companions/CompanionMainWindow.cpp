@@ -3,20 +3,34 @@
 #include "companions/CompanionCommands.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
+#include "core/Core.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
+#include "core/picklists/PickListsTableStore.h"
+#include "core/schema/CommonNames.h"
+#include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/FieldBinder.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+#include <QtDebug>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTimer>
 
 using namespace qel::core;
+using qel::db::Table;
+using schema::FamilyIdField;
+using schema::FamilyNameOrder;
+using schema::IndivIdField;
 
 CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* loginForm, const QString& caption,
                                          const QString& program, QWidget* parent)
@@ -37,6 +51,19 @@ CompanionMainWindow::CompanionMainWindow(qel::db::OpenMode mode, TQELLoginForm* 
     zTimer_ = new IdleLogoutTimer(this);
     zTimer_->setObjectName(QStringLiteral("zTimer"));
     connect(zTimer_, &IdleLogoutTimer::applicationIdle, this, [this] { zTimerApplicationIdle(); });
+
+    tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
+    tbFam_->setIndexName(FamilyNameOrder);
+    tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
+    tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
+    tbInd_->setMasterLink(*tbFam_, FamilyIdField);
+    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
+        familyScrolled();
+        if (!rebuilding_)
+            GetFamilyMembers(1);
+    });
+    familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
+    personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
 }
 
 CompanionMainWindow::~CompanionMainWindow()
@@ -68,6 +95,17 @@ void CompanionMainWindow::showEvent(QShowEvent* event)
     });
 }
 
+void CompanionMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (loggedIn_ && !settlePending()) {
+        event->ignore();
+        return;
+    }
+    zTimer_->setEnabled(false);
+    closeTables();
+    event->accept();
+}
+
 void CompanionMainWindow::endProgram()
 {
     closeTables();
@@ -89,12 +127,122 @@ void CompanionMainWindow::createFinders(FinderHelp family, FinderHelp individual
     }
 }
 
-void CompanionMainWindow::closeFinderTables()
+void CompanionMainWindow::closeTables()
 {
+    tbInd_->close();
+    tbFam_->close();
     if (famFinder_)
         famFinder_->table().close();
     if (indFinder_)
         indFinder_->table().close();
+    loggedIn_ = false;
+}
+
+void CompanionMainWindow::closeTablesQuietly() noexcept
+{
+    // Nothing may leave a destructor, also when the server went away.
+    try {
+        closeTables();
+    } catch (const std::exception& e) {
+        qWarning() << "closing the tables failed:" << e.what();
+    }
+}
+
+bool CompanionMainWindow::SetDataPath()
+{
+    const CompanionLogin::Result result = login_.SetDataPath();
+    if (result == CompanionLogin::Result::EndProgram) {
+        endProgram();
+        return false;
+    }
+    if (result != CompanionLogin::Result::Connected)
+        return false;
+    const MenuRights& rights = login_.Rights();
+    logoutItem()->setEnabled(rights.Logout);
+    Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
+    return true;
+}
+
+void CompanionMainWindow::ReadAllPickLists()
+{
+    Table pickLists(*connection_, *schema::findTable(QStringLiteral("PickLists")));
+    guarded([&] {
+        PickListsTableStore store(pickLists);
+        LoadPickLists(store);
+    });
+}
+
+std::optional<qint32> CompanionMainWindow::currentIndivId() const
+{
+    if (!tbInd_->isOpen() || tbInd_->isEmpty())
+        return std::nullopt;
+    return qint32(tbInd_->value(IndivIdField).toLongLong());
+}
+
+// ---- member tabs -----------------------------------------------------------------------------
+
+QTabBar* CompanionMainWindow::createNamePages()
+{
+    NamePages = new QTabBar(this);
+    NamePages->setObjectName(QStringLiteral("NamePages"));
+    NamePages->setExpanding(false);
+    NamePages->setUsesScrollButtons(true);
+    connect(NamePages, &QTabBar::currentChanged, this, &CompanionMainWindow::NamePagesChange);
+    return NamePages;
+}
+
+void CompanionMainWindow::GetFamilyMembers(int position, std::optional<qint32> indivId)
+{
+    const QScopedValueRollback<bool> guard(rebuilding_, true);
+    memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
+    PersonPage->setEnabled(!memberTabs_.isEmpty());
+    familyMembersShown();
+}
+
+void CompanionMainWindow::NamePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
+        return;
+    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
+    memberTabChanged();
+}
+
+// ---- finders ---------------------------------------------------------------------------------
+
+void CompanionMainWindow::findFamily()
+{
+    if (!famFinder_ || !readyToFind())
+        return;
+    if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
+        guarded([&] {
+            const QScopedValueRollback<bool> quiet(rebuilding_, true);
+            ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
+        });
+    }
+    GetFamilyMembers(1);
+}
+
+void CompanionMainWindow::findIndividual()
+{
+    if (!indFinder_ || !readyToFind())
+        return;
+    if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
+        return;
+    bool found = false;
+    {
+        const QScopedValueRollback<bool> quiet(rebuilding_, true);
+        found = ShowFinderPersonFamily(*tbFam_, caption_);
+    }
+    if (!found)
+        return;
+    // By the person's number: ranks have gaps once members were deleted or moved away.
+    GetFamilyMembers(1, LookupIndivID);
+}
+
+void CompanionMainWindow::sendNameToClipboard()
+{
+    if (const std::optional<qint32> person = currentIndivId())
+        SendNameAddressToClipboard(*connection_, *tbInd_, *person, this, caption_);
 }
 
 void CompanionMainWindow::armIdleTimer()
@@ -102,6 +250,42 @@ void CompanionMainWindow::armIdleTimer()
     ReadLogoutInterval();
     zTimer_->setInterval(LogoutInterval);
     zTimer_->setEnabled(true);
+}
+
+// ---- logging out and in ----------------------------------------------------------------------
+
+void CompanionMainWindow::logOut()
+{
+    closeTables();
+    login_.Disconnect();
+    GetFamilyMembers(1);
+}
+
+bool CompanionMainWindow::logIn()
+{
+    if (!SetDataPath())
+        return false;
+    openTables();
+    guarded([&] {
+        tbFam_->setIndexName(FamilyNameOrder);
+        tbFam_->first();
+    });
+    GetFamilyMembers(1);
+    logoutItem()->setText(QStringLiteral("&Log out"));
+    return true;
+}
+
+void CompanionMainWindow::switchLogin(QWidget* focusAfterLogin)
+{
+    if (loggedIn_) {
+        if (!settlePending())
+            return;
+        logOut();
+        logoutItem()->setText(QStringLiteral("&Log in"));
+        return;
+    }
+    if (logIn())
+        focusAfterLogin->setFocus();
 }
 
 void CompanionMainWindow::zTimerApplicationIdle()
@@ -131,6 +315,21 @@ void CompanionMainWindow::zTimerApplicationIdle()
     logOut();
     logoutItem()->setText(QStringLiteral("&Log in"));
     activateWindow();
+}
+
+void CompanionMainWindow::addHelpMenu(const HelpMenuTexts& texts)
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents"), texts.contentsShortcut),
+            &QAction::triggered, this, &CompanionMainWindow::hContentsClick);
+    QMenu* helpFile = help->addMenu(texts.helpFileMenu);
+    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
+    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", texts.classicHelp);
+    for (QAction* item : {xp, classic})
+        item->setCheckable(true);
+    connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
+    connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
+    connect(AddCompanionMenuItem(help, "hAbout", texts.about), &QAction::triggered, this, [this] { hAboutClick(); });
 }
 
 void CompanionMainWindow::hContentsClick()

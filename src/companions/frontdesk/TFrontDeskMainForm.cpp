@@ -12,7 +12,6 @@
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
 #include "core/picklists/PickLists.h"
-#include "core/picklists/PickListsTableStore.h"
 #include "core/rules/RuleMessages.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
@@ -25,23 +24,18 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
-#include <QtDebug>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace qel::core;
@@ -70,34 +64,18 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
         PrintCompanionEnvelope(connection, indivId, owner, FrontDeskEnvelopeHelp);
     };
 
-    tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
-    tbFam_->setIndexName(FamilyNameOrder);
     AddShownPhones(*tbFam_, FamilyPhoneFields);
     AddAddressLogPhone(*tbFam_);
-    tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
-    tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
-    tbInd_->setMasterLink(*tbFam_, FamilyIdField);
     AddShownPhones(*tbInd_, MemberPhoneFields);
     addressChanges_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("AddressChanges")));
     installRecordRules();
 
-    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
-        if (tbFam_->isOpen() && !tbFam_->isEmpty()) {
-            addressCopy_ = familyAddress();
-            addressCopyFamilyID_ = qint32(tbFam_->value(FamilyIdField).toLongLong());
-        }
-        showFamilyPhones();
-        if (!rebuilding_)
-            GetFamilyMembers(1);
-    });
     for (auto signal : {&qel::db::Dataset::afterPost, &qel::db::Dataset::afterCancel}) {
         connect(tbFam_.get(), signal, this, &TFrontDeskMainForm::showFamilyPhones);
         connect(tbInd_.get(), signal, this, &TFrontDeskMainForm::showMemberPhones);
     }
     connect(tbInd_.get(), &qel::db::Dataset::afterScroll, this, &TFrontDeskMainForm::showMemberPhones);
 
-    familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
-    personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
     for (auto* binder : {familyBinder_, personBinder_})
         connect(binder, &qel::ui::FieldBinder::writeFailed, this,
                 [](const QString& message) { qel::ui::prompts().error(Caption, message); });
@@ -106,13 +84,8 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildFamilyPanel());
-    NamePages = new QTabBar(this);
-    NamePages->setObjectName(QStringLiteral("NamePages"));
-    NamePages->setExpanding(false);
-    NamePages->setUsesScrollButtons(true);
+    layout->addWidget(createNamePages());
     NamePages->setProperty(TUseHTMLHelp::HelpContextProperty, 10);
-    connect(NamePages, &QTabBar::currentChanged, this, &TFrontDeskMainForm::NamePagesChange);
-    layout->addWidget(NamePages);
     layout->addWidget(buildPersonPanel(), 1);
     setCentralWidget(central);
     SetToFullAccess();
@@ -138,12 +111,7 @@ TFrontDeskMainForm::TFrontDeskMainForm(TQELLoginForm* loginForm, QWidget* parent
 
 TFrontDeskMainForm::~TFrontDeskMainForm()
 {
-    // Nothing may leave a destructor, also when the server went away.
-    try {
-        closeTables();
-    } catch (const std::exception& e) {
-        qWarning() << "closing the tables failed:" << e.what();
-    }
+    closeTablesQuietly();
 }
 
 // ---- start-up and login ----------------------------------------------------------------------
@@ -159,11 +127,7 @@ void TFrontDeskMainForm::FormActivate()
     applyHelpKind();
     history_.emplace(FileInFolder(SystemDir, QStringLiteral("HistoryList.QEL")));
     // The title drop-down offers the set's titles.
-    Table pickLists(*connection_, *schema::findTable(QStringLiteral("PickLists")));
-    guarded([&] {
-        PickListsTableStore store(pickLists);
-        LoadPickLists(store);
-    });
+    ReadAllPickLists();
     if (auto* title = findChild<QComboBox*>(QStringLiteral("TitleCombo"))) {
         const QSignalBlocker quiet(title);
         title->clear();
@@ -178,20 +142,12 @@ void TFrontDeskMainForm::FormActivate()
 
 bool TFrontDeskMainForm::SetDataPath()
 {
-    const CompanionLogin::Result result = login_.SetDataPath();
-    if (result == CompanionLogin::Result::EndProgram) {
-        endProgram();
-        return false;
-    }
-    if (result != CompanionLogin::Result::Connected)
+    if (!CompanionMainWindow::SetDataPath())
         return false;
     if (LoginRequired && UserGroup == LimitedGroup)
         SetToReadOnly();
     else
         SetToFullAccess();
-    const MenuRights& rights = login_.Rights();
-    Action(QStringLiteral("fLogout"))->setEnabled(rights.Logout);
-    Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
     return true;
 }
 
@@ -275,18 +231,8 @@ void TFrontDeskMainForm::openTables()
 
 void TFrontDeskMainForm::closeTables()
 {
-    tbInd_->close();
-    tbFam_->close();
     addressChanges_->close();
-    closeFinderTables();
-    loggedIn_ = false;
-}
-
-std::optional<qint32> TFrontDeskMainForm::currentIndivId() const
-{
-    if (!tbInd_->isOpen() || tbInd_->isEmpty())
-        return std::nullopt;
-    return qint32(tbInd_->value(IndivIdField).toLongLong());
+    CompanionMainWindow::closeTables();
 }
 
 // ---- record rules ----------------------------------------------------------------------------
@@ -341,11 +287,17 @@ void TFrontDeskMainForm::familyPosted()
 
 // ---- member tabs -----------------------------------------------------------------------------
 
-void TFrontDeskMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
+void TFrontDeskMainForm::familyScrolled()
 {
-    const QScopedValueRollback<bool> guard(rebuilding_, true);
-    memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
-    PersonPage->setEnabled(!memberTabs_.isEmpty());
+    if (tbFam_->isOpen() && !tbFam_->isEmpty()) {
+        addressCopy_ = familyAddress();
+        addressCopyFamilyID_ = qint32(tbFam_->value(FamilyIdField).toLongLong());
+    }
+    showFamilyPhones();
+}
+
+void TFrontDeskMainForm::familyMembersShown()
+{
     showMemberPhones();
     showPicture();
     FindFamButton->setFocus();
@@ -365,13 +317,6 @@ void TFrontDeskMainForm::showPicture()
         Pic->setPixmap(picture.scaled(Pic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TFrontDeskMainForm::NamePagesChange(int tabIndex)
-{
-    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
-        return;
-    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
-}
-
 // ---- saving, finders and features ------------------------------------------------------------
 
 bool TFrontDeskMainForm::SavePending()
@@ -385,32 +330,12 @@ bool TFrontDeskMainForm::SavePending()
 
 void TFrontDeskMainForm::FindFamButtonClick()
 {
-    if (!famFinder_ || !loggedIn_ || !SavePending())
-        return;
-    if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
-        guarded([&] {
-            const QScopedValueRollback<bool> quiet(rebuilding_, true);
-            ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
-        });
-    }
-    GetFamilyMembers(1);
+    findFamily();
 }
 
 void TFrontDeskMainForm::FindIndButtonClick()
 {
-    if (!indFinder_ || !loggedIn_ || !SavePending())
-        return;
-    if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
-        return;
-    bool found = false;
-    {
-        const QScopedValueRollback<bool> quiet(rebuilding_, true);
-        found = ShowFinderPersonFamily(*tbFam_, Caption);
-    }
-    if (!found)
-        return;
-    // By the person's number: ranks have gaps once members were deleted or moved away.
-    GetFamilyMembers(1, LookupIndivID);
+    findIndividual();
 }
 
 void TFrontDeskMainForm::fPrintEnvelopeClick()
@@ -419,12 +344,6 @@ void TFrontDeskMainForm::fPrintEnvelopeClick()
         return;
     if (const std::optional<qint32> person = currentIndivId(); person && printEnvelope_)
         printEnvelope_(*connection_, *person, this);
-}
-
-void TFrontDeskMainForm::fSendNameToClipboardClick()
-{
-    if (const std::optional<qint32> person = currentIndivId())
-        SendNameAddressToClipboard(*connection_, *tbInd_, *person, this, Caption);
 }
 
 void TFrontDeskMainForm::fSendEMailToClipboardClick()
@@ -482,20 +401,14 @@ void TFrontDeskMainForm::settleForIdleLogout()
 
 void TFrontDeskMainForm::logOut()
 {
-    closeTables();
-    login_.Disconnect();
-    GetFamilyMembers(1);
+    CompanionMainWindow::logOut();
     showFamilyPhones();
 }
 
 bool TFrontDeskMainForm::logIn()
 {
-    if (!SetDataPath())
+    if (!CompanionMainWindow::logIn())
         return false;
-    openTables();
-    guarded([&] { tbFam_->first(); });
-    GetFamilyMembers(1);
-    logoutItem()->setText(QStringLiteral("&Log out"));
     if (!droppedOnIdle_.isEmpty()) {
         const QString dropped = droppedOnIdle_.join(QLatin1Char('\r'));
         droppedOnIdle_.clear();
@@ -507,23 +420,9 @@ bool TFrontDeskMainForm::logIn()
     return true;
 }
 
-QAction* TFrontDeskMainForm::logoutItem() const
-{
-    return Action(QStringLiteral("fLogout"));
-}
-
 void TFrontDeskMainForm::fLogoutClick()
 {
-    QAction* item = logoutItem();
-    if (loggedIn_) {
-        if (!settlePending())
-            return;
-        logOut();
-        item->setText(QStringLiteral("&Log in"));
-        return;
-    }
-    if (logIn())
-        FindFamButton->setFocus();
+    switchLogin(FindFamButton);
 }
 
 // ---- menus -----------------------------------------------------------------------------------
@@ -548,16 +447,4 @@ void TFrontDeskMainForm::hAboutClick()
 {
     ShowCompanionAbout(this, QStringLiteral("About Front Desk"),
                        {QStringLiteral("QEL Zeded Ozor 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!")});
-}
-
-void TFrontDeskMainForm::closeEvent(QCloseEvent* event)
-{
-    // A pending change is saved, or dropped only when the user says so.
-    if (loggedIn_ && !settlePending()) {
-        event->ignore();
-        return;
-    }
-    zTimer_->setEnabled(false);
-    closeTables();
-    event->accept();
 }

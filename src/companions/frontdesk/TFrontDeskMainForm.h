@@ -11,24 +11,18 @@
 #include "companions/CompanionMainWindow.h"
 #include "companions/frontdesk/HistoryList.h"
 #include "core/rules/FamilyAddressCopy.h"
-#include "members/family/MemberTabs.h"
-
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class IdleLogoutTimer;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
-class QTabWidget;
 class QToolButton;
 class RecordNavigator;
 namespace qel::core {
@@ -56,14 +50,9 @@ public:
     // cannot be used or the login fails.
     void FormActivate() override;
     // Connects and logs in and sets the phone access of the user's group; false when the program ends.
-    bool SetDataPath();
+    bool SetDataPath() override;
     void SetToReadOnly();
     void SetToFullAccess();
-
-    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
-    // (1-based), or the member with `indivId` when given and present.
-    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
-    void NamePagesChange(int tabIndex);
 
     // Saves a pending change of the member, then of the family; false when one was refused (the
     // user was told and the row stays in edit).
@@ -71,19 +60,16 @@ public:
     void FindFamButtonClick();
     void FindIndButtonClick();
     void fPrintEnvelopeClick();
-    void fSendNameToClipboardClick();
+    void fSendNameToClipboardClick() { sendNameToClipboard(); }
     void fSendEMailToClipboardClick();
 
     void fLogoutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void hAboutClick();
+    void hAboutClick() override;
 
     bool LimitedPhones() const { return limitedPhones_; }
     qel::db::Connection& FrontDeskDB() const { return *connection_; }
-    qel::db::Table& tbFam() const { return *tbFam_; }
-    qel::db::Table& tbInd() const { return *tbInd_; }
-    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
 
     // The envelope window; tests replace it.
     void SetEnvelopePrinter(std::function<void(qel::db::Connection&, qint32 indivId, QWidget* owner)> printer)
@@ -92,27 +78,18 @@ public:
     }
 
     // Controls, named as the window's components.
-    QLineEdit* FamilyNameEdit = nullptr;
     std::array<QLineEdit*, 2> FamilyPhoneEdits{};
     std::array<QCheckBox*, 2> FamilyPhoneChecks{};
-    QTabWidget* AddressPages = nullptr;
     std::array<QComboBox*, 3> CityCombos{};  // residence, mail, alternate
     std::array<QComboBox*, 3> StateCombos{};
     QComboBox* DirectoryAddressCombo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
     RecordNavigator* MemberNavBar = nullptr;
     QPushButton* FindFamButton = nullptr;
     QPushButton* FindIndButton = nullptr;
     QToolButton* FeaturesButton = nullptr;
     QLabel* Pic = nullptr;
-    QTabBar* NamePages = nullptr;
-    QWidget* PersonPage = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     std::array<QLineEdit*, 5> MemberPhoneEdits{};
     std::array<QCheckBox*, 5> MemberPhoneChecks{};
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction (TFrontDeskMainFormLayout.cpp).
@@ -140,29 +117,26 @@ private:
     bool settleEach(const std::function<bool(qel::db::Table&, const qel::db::Error&)>& refused);
     // Settles a pending change before the data is left: posts it, or on refusal asks whether to
     // discard it; false keeps the change and the data.
-    bool settlePending();
+    bool settlePending() override;
     // An unattended desk never stays logged in: a change that cannot be saved is dropped, and the
     // next login says what was dropped.
     void settleForIdleLogout() override;
     void logOut() override;
     bool logIn() override;
-    QAction* logoutItem() const override;
-    void openTables();
+    void openTables() override;
     void closeTables() override;
-    std::optional<qint32> currentIndivId() const;
+    // A finder opens once a pending change is saved.
+    bool readyToFind() override { return loggedIn_ && SavePending(); }
+    // The tracked address of the family now shown is kept, to log a change of it.
+    void familyScrolled() override;
+    void familyMembersShown() override;
 
-    std::unique_ptr<qel::db::Table> tbFam_;
-    std::unique_ptr<qel::db::Table> tbInd_;
     std::unique_ptr<qel::db::Table> addressChanges_;
-    qel::ui::FieldBinder* familyBinder_ = nullptr;
-    qel::ui::FieldBinder* personBinder_ = nullptr;
-    QList<MemberTab> memberTabs_;
     std::function<void(qel::db::Connection&, qint32, QWidget*)> printEnvelope_;
     std::optional<HistoryList> history_;
     qel::core::tFamilyAddressCopy addressCopy_;
     qint32 addressCopyFamilyID_ = 0;
     QStringList droppedOnIdle_; // what the idle logout dropped, told at the next login
     bool addressChanged_ = false;
-    bool rebuilding_ = false;
     bool limitedPhones_ = false;
 };

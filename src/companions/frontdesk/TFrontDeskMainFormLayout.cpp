@@ -62,8 +62,8 @@ QComboBox* historyCombo(QWidget* parent, const QString& name)
 void TFrontDeskMainForm::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddCompanionMenuItem(file, "fLogout", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
-            &QAction::triggered, this, &TFrontDeskMainForm::fLogoutClick);
+    logoutItem_ = AddCompanionMenuItem(file, "fLogout", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(logoutItem_, &QAction::triggered, this, &TFrontDeskMainForm::fLogoutClick);
     connect(AddCompanionMenuItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
             &QAction::triggered, this, &QWidget::close);
 
@@ -73,18 +73,8 @@ void TFrontDeskMainForm::buildMenu()
     connect(AddCompanionMenuItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
             &TFrontDeskMainForm::pLogoutTimerClick);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents")), &QAction::triggered, this,
-            &TFrontDeskMainForm::hContentsClick);
-    QMenu* helpFile = help->addMenu(QStringLiteral("Select help file type"));
-    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
-    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", QStringLiteral("Standard Winhelp"));
-    for (QAction* item : {xp, classic})
-        item->setCheckable(true);
-    connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
-    connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
-    connect(AddCompanionMenuItem(help, "hAbout", QStringLiteral("&About Zeded Ozor 2009")), &QAction::triggered, this,
-            &TFrontDeskMainForm::hAboutClick);
+    addHelpMenu({QKeySequence(), QStringLiteral("Select help file type"), QStringLiteral("Standard Winhelp"),
+                 QStringLiteral("&About Zeded Ozor 2009")});
 }
 
 QLineEdit* TFrontDeskMainForm::edit(qel::ui::FieldBinder* binder, const QString& field, const QString& name)

@@ -1,7 +1,6 @@
 #include "companions/lookup/TLookupMainForm.h"
 
 #include "companions/CompanionCommands.h"
-#include "companions/CompanionFinders.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "companions/TLogoutTimerForm.h"
@@ -13,7 +12,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/login/TQELLoginForm.h"
 #include "core/login/TUserAdminForm.h"
-#include "core/picklists/PickListsTableStore.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TLocalPreferences.h"
@@ -32,11 +30,8 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollingPage.h"
 
-#include <QtDebug>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -46,9 +41,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSplitter>
-#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,35 +93,18 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
     setObjectName(QStringLiteral("LookupMainForm"));
     setProperty(TUseHTMLHelp::HelpContextProperty, 1);
 
-    tbFam_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("FamilyRecords")));
-    tbFam_->setIndexName(FamilyNameOrder);
-    tbInd_ = std::make_unique<Table>(*connection_, *schema::findTable(QStringLiteral("Individuals")));
-    tbInd_->setIndexName(QStringLiteral("Family ID Rank Order"));
-    tbInd_->setMasterLink(*tbFam_, FamilyIdField);
     for (int i = 0; i < 5; ++i) {
         lists_[i] = std::make_unique<Table>(*connection_, *schema::findTable(QString::fromLatin1(MemberListTables[i].first)));
         lists_[i]->setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
         lists_[i]->setMasterLink(*tbInd_, IndivIdField);
         listModels_[i] = new qel::ui::DataTableModel(*lists_[i], {QString::fromLatin1(MemberListTables[i].second)}, this);
     }
-    connect(tbFam_.get(), &qel::db::Dataset::afterScroll, this, [this] {
-        if (!rebuilding_)
-            GetFamilyMembers(1);
-    });
-
-    familyBinder_ = new qel::ui::FieldBinder(*tbFam_, this);
-    personBinder_ = new qel::ui::FieldBinder(*tbInd_, this);
     buildMenu();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildFamilyPanel());
-    NamePages = new QTabBar(this);
-    NamePages->setObjectName(QStringLiteral("NamePages"));
-    NamePages->setExpanding(false);
-    NamePages->setUsesScrollButtons(true);
-    connect(NamePages, &QTabBar::currentChanged, this, &TLookupMainForm::NamePagesChange);
-    layout->addWidget(NamePages);
+    layout->addWidget(createNamePages());
     auto* personArea = new QHBoxLayout;
     auto* personColumn = new QVBoxLayout;
     personColumn->addWidget(buildPersonPanel());
@@ -144,12 +120,7 @@ TLookupMainForm::TLookupMainForm(TQELLoginForm* loginForm, QWidget* parent)
 
 TLookupMainForm::~TLookupMainForm()
 {
-    // Nothing may leave a destructor, also when the server went away.
-    try {
-        closeTables();
-    } catch (const std::exception& e) {
-        qWarning() << "closing the tables failed:" << e.what();
-    }
+    closeTablesQuietly();
 }
 
 void TLookupMainForm::SetLinks(Links links)
@@ -180,21 +151,6 @@ void TLookupMainForm::FormActivate()
     armIdleTimer();
     if (openFinderAtStart_)
         FindFamilyButtonClick();
-}
-
-bool TLookupMainForm::SetDataPath()
-{
-    const CompanionLogin::Result result = login_.SetDataPath();
-    if (result == CompanionLogin::Result::EndProgram) {
-        endProgram();
-        return false;
-    }
-    if (result != CompanionLogin::Result::Connected)
-        return false;
-    const MenuRights& rights = login_.Rights();
-    Action(QStringLiteral("fLogOut"))->setEnabled(rights.Logout);
-    Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
-    return true;
 }
 
 void TLookupMainForm::OpenDataFiles()
@@ -241,39 +197,17 @@ bool TLookupMainForm::dataFilesOpen()
     return loggedIn_;
 }
 
-void TLookupMainForm::ReadAllPickLists()
-{
-    Table pickLists(*connection_, *schema::findTable(QStringLiteral("PickLists")));
-    guarded([&] {
-        PickListsTableStore store(pickLists);
-        LoadPickLists(store);
-    });
-}
-
 void TLookupMainForm::closeTables()
 {
     for (auto& list : lists_)
         list->close();
-    tbInd_->close();
-    tbFam_->close();
-    closeFinderTables();
-    loggedIn_ = false;
-}
-
-std::optional<qint32> TLookupMainForm::currentIndivId() const
-{
-    if (!tbInd_->isOpen() || tbInd_->isEmpty())
-        return std::nullopt;
-    return qint32(tbInd_->value(IndivIdField).toLongLong());
+    CompanionMainWindow::closeTables();
 }
 
 // ---- member tabs -----------------------------------------------------------------------------
 
-void TLookupMainForm::GetFamilyMembers(int position, std::optional<qint32> indivId)
+void TLookupMainForm::familyMembersShown()
 {
-    const QScopedValueRollback<bool> guard(rebuilding_, true);
-    memberTabs_ = FillMemberTabs(NamePages, *tbFam_, *tbInd_, position, indivId);
-    PersonPage->setEnabled(!memberTabs_.isEmpty());
     refreshCommentsCaption();
     SetYearsAndAges();
     FamilyNameEdit->setFocus();
@@ -281,11 +215,8 @@ void TLookupMainForm::GetFamilyMembers(int position, std::optional<qint32> indiv
     FamilyNameEdit->end(false);
 }
 
-void TLookupMainForm::NamePagesChange(int tabIndex)
+void TLookupMainForm::memberTabChanged()
 {
-    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberTabs_.size())
-        return;
-    guarded([&] { tbInd_->locate({IndivIdField}, {memberTabs_[tabIndex].indivId}); });
     SetYearsAndAges();
     refreshCommentsCaption();
 }
@@ -326,36 +257,14 @@ void TLookupMainForm::ClearYears()
         label->clear();
 }
 
-// ---- finders ---------------------------------------------------------------------------------
-
 void TLookupMainForm::FindFamilyButtonClick()
 {
-    if (!famFinder_ || !dataFilesOpen())
-        return;
-    if (famFinder_->Execute() == QDialog::Accepted && tbFam_->isOpen()) {
-        guarded([&] {
-            const QScopedValueRollback<bool> quiet(rebuilding_, true);
-            ShowFinderFamily(*tbFam_, famFinder_->Tag, FamilyNameOrder);
-        });
-    }
-    GetFamilyMembers(1);
+    findFamily();
 }
 
 void TLookupMainForm::FindIndividualButtonClick()
 {
-    if (!indFinder_ || !dataFilesOpen())
-        return;
-    if (indFinder_->Execute() != QDialog::Accepted || !tbFam_->isOpen())
-        return;
-    bool found = false;
-    {
-        const QScopedValueRollback<bool> quiet(rebuilding_, true);
-        found = ShowFinderPersonFamily(*tbFam_, Caption);
-    }
-    if (!found)
-        return;
-    // By the person's number: ranks have gaps once members were deleted or moved away.
-    GetFamilyMembers(1, LookupIndivID);
+    findIndividual();
 }
 
 // ---- viewers ---------------------------------------------------------------------------------
@@ -454,12 +363,6 @@ void TLookupMainForm::EMailEditDblClick()
     qel::ui::prompts().information(Caption, QStringLiteral("E-Mail sent to clipboard."));
 }
 
-void TLookupMainForm::SpeedButton1Click()
-{
-    if (const std::optional<qint32> person = currentIndivId())
-        SendNameAddressToClipboard(*connection_, *tbInd_, *person, this, Caption);
-}
-
 void TLookupMainForm::sbPrintEnvClick()
 {
     const std::optional<qint32> person = currentIndivId();
@@ -501,41 +404,13 @@ bool TLookupMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TLookupMainForm::logOut()
 {
-    closeTables();
-    login_.Disconnect();
-    GetFamilyMembers(1);
+    CompanionMainWindow::logOut();
     ClearYears();
-}
-
-bool TLookupMainForm::logIn()
-{
-    if (!SetDataPath())
-        return false;
-    OpenDataFiles();
-    guarded([&] {
-        tbFam_->setIndexName(FamilyNameOrder);
-        tbFam_->first();
-    });
-    GetFamilyMembers(1);
-    Action(QStringLiteral("fLogOut"))->setText(QStringLiteral("&Log out"));
-    return true;
 }
 
 void TLookupMainForm::fLogOutClick()
 {
-    QAction* item = Action(QStringLiteral("fLogOut"));
-    if (loggedIn_) {
-        logOut();
-        item->setText(QStringLiteral("&Log in"));
-        return;
-    }
-    if (logIn())
-        FindFamilyButton->setFocus();
-}
-
-QAction* TLookupMainForm::logoutItem() const
-{
-    return Action(QStringLiteral("fLogOut"));
+    switchLogin(FindFamilyButton);
 }
 
 // ---- menus -----------------------------------------------------------------------------------
@@ -563,12 +438,4 @@ void TLookupMainForm::hAboutClick()
     ShowCompanionAbout(this, QStringLiteral("About Lookup"),
                        {QStringLiteral("QEL Zideru 2009.1"), QStringLiteral("For use ONLY with QEL 2009 data files!"),
                         QStringLiteral("Build Date March 6, 2009")});
-}
-
-void TLookupMainForm::closeEvent(QCloseEvent* event)
-{
-    // Closing asks nothing and saves nothing.
-    zTimer_->setEnabled(false);
-    closeTables();
-    event->accept();
 }

@@ -7,7 +7,6 @@
 // in from the File menu and by itself after the workstation's idle time.
 
 #include "companions/CompanionMainWindow.h"
-#include "members/family/MemberTabs.h"
 
 #include <QPointer>
 
@@ -15,18 +14,14 @@
 #include <functional>
 #include <memory>
 
-class IdleLogoutTimer;
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 class QTableView;
-class QTabWidget;
 class QToolButton;
-class RecordNavigator;
 namespace qel::core {
 class TQELLoginForm;
 class TUserAdminForm;
@@ -67,20 +62,13 @@ public:
     // The start-up at the first activation (also run by tests); ends the program when the set
     // cannot be used or the login fails.
     void FormActivate() override;
-    // Connects and logs in; false when the program ends.
-    bool SetDataPath();
     // Opens the family, individual and member list tables; a table the user's group may not open
     // stays closed (its list shows nothing). A table in another workstation's sole use (a restore)
     // is offered again until the user says No; the window then waits for Find Family to try again.
     void OpenDataFiles();
-    void ReadAllPickLists();
 
-    // Rebuilds the member tabs of the family on screen and shows the member at tab `position`
-    // (1-based), or the member with `indivId` when given and present.
-    void GetFamilyMembers(int position, std::optional<qint32> indivId = std::nullopt);
     void SetYearsAndAges();
     void ClearYears();
-    void NamePagesChange(int tabIndex);
 
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
@@ -91,20 +79,17 @@ public:
     void FlexButtonClick(int item);
     void WorkInfoButtonClick();
     void EMailEditDblClick();
-    void SpeedButton1Click();
+    void SpeedButton1Click() { sendNameToClipboard(); }
     void sbPrintEnvClick();
     void SelectMemberList(MemberList list);
 
     void fLogOutClick();
     void pUserAdminClick();
     void pLogoutTimerClick();
-    void hAboutClick();
+    void hAboutClick() override;
 
     qel::db::Connection& LookupDB() const { return *connection_; }
-    qel::db::Table& tbFam() const { return *tbFam_; }
-    qel::db::Table& tbInd() const { return *tbInd_; }
     qel::db::Table& MemberListTable(MemberList list) const { return *lists_[list]; }
-    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
     QLabel* YearLabel(YearDate date) const { return yearLabels_[date]; }
     QLineEdit* DateText(YearDate date) const { return dateTexts_[date]; }
 
@@ -112,16 +97,10 @@ public:
     void SetOpenFinderAtStart(bool open) { openFinderAtStart_ = open; }
 
     // Controls, named as the window's components.
-    QLineEdit* FamilyNameEdit = nullptr;
-    QTabWidget* AddressPages = nullptr;
     QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
     QPushButton* FindFamilyButton = nullptr;
     QPushButton* FindIndividualButton = nullptr;
     QPushButton* FamilyPictureButton = nullptr;
-    QTabBar* NamePages = nullptr;
-    QWidget* PersonPage = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     QLabel* User3Label = nullptr;
     QLabel* User4Label = nullptr;
     std::array<QLabel*, 4> UserDateLabels{};
@@ -135,7 +114,6 @@ public:
     QPushButton* sbIndivPicture = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -155,28 +133,22 @@ private:
 
     // Logging out and in (menu and idle logout).
     void logOut() override;
-    bool logIn() override;
-    QAction* logoutItem() const override;
+    void openTables() override { OpenDataFiles(); }
     void closeTables() override;
+    bool readyToFind() override { return dataFilesOpen(); }
+    void familyMembersShown() override;
+    void memberTabChanged() override;
     void refreshCommentsCaption();
     void refreshLinks();
-    // The current member's "Indiv ID Num"; nothing without a member.
-    std::optional<qint32> currentIndivId() const;
 
-    std::unique_ptr<qel::db::Table> tbFam_;
-    std::unique_ptr<qel::db::Table> tbInd_;
     std::array<std::unique_ptr<qel::db::Table>, 5> lists_;
     std::array<qel::ui::DataTableModel*, 5> listModels_{};
-    qel::ui::FieldBinder* familyBinder_ = nullptr;
-    qel::ui::FieldBinder* personBinder_ = nullptr;
     std::array<QLabel*, YearDateCount> yearLabels_{};
     std::array<QLineEdit*, YearDateCount> dateTexts_{};
     QLineEdit* famLastUpdate_ = nullptr;
     QLineEdit* indLastUpdate_ = nullptr;
-    QList<MemberTab> memberTabs_;
     QPointer<qel::core::TUserAdminForm> userAdmin_;
     Links links_;
-    bool rebuilding_ = false;
     bool openFinderAtStart_ = true;
     int memberList_ = mlOffices;
 };

@@ -49,8 +49,8 @@ void TLookupMainForm::buildMenu()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     AddCompanionMenuItem(file, "fOpenQELFile", QStringLiteral("&Open QEL file"), QKeySequence(QStringLiteral("Ctrl+O")))
         ->setEnabled(false);
-    connect(AddCompanionMenuItem(file, "fLogOut", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L"))),
-            &QAction::triggered, this, &TLookupMainForm::fLogOutClick);
+    logoutItem_ = AddCompanionMenuItem(file, "fLogOut", QStringLiteral("&Log out"), QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(logoutItem_, &QAction::triggered, this, &TLookupMainForm::fLogOutClick);
     connect(AddCompanionMenuItem(file, "fExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+X"))),
             &QAction::triggered, this, &QWidget::close);
 
@@ -61,18 +61,8 @@ void TLookupMainForm::buildMenu()
     connect(AddCompanionMenuItem(preferences, "pLogoutTimer", QStringLiteral("&Logout timer")), &QAction::triggered, this,
             &TLookupMainForm::pLogoutTimerClick);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(AddCompanionMenuItem(help, "hContents", QStringLiteral("&Help contents"), QKeySequence(QStringLiteral("Ctrl+H"))),
-            &QAction::triggered, this, &TLookupMainForm::hContentsClick);
-    QMenu* helpFile = help->addMenu(QStringLiteral("Select help file"));
-    QAction* xp = AddCompanionMenuItem(helpFile, "hXP", QStringLiteral("Help for XP/Vista"));
-    QAction* classic = AddCompanionMenuItem(helpFile, "hClassic", QStringLiteral("Standard WinHelp"));
-    for (QAction* item : {xp, classic})
-        item->setCheckable(true);
-    connect(xp, &QAction::triggered, this, [this] { hHelpTypeClick(0); });
-    connect(classic, &QAction::triggered, this, [this] { hHelpTypeClick(1); });
-    connect(AddCompanionMenuItem(help, "hAbout", QStringLiteral("&About Zideru 2009")), &QAction::triggered, this,
-            &TLookupMainForm::hAboutClick);
+    addHelpMenu({QKeySequence(QStringLiteral("Ctrl+H")), QStringLiteral("Select help file"),
+                 QStringLiteral("Standard WinHelp"), QStringLiteral("&About Zideru 2009")});
 }
 
 QLineEdit* TLookupMainForm::shownField(qel::ui::FieldBinder* binder, const QString& field, const char* name)
