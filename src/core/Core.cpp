@@ -2,14 +2,6 @@
 
 namespace qel::core {
 
-LimitedText<255> SystemDir;
-LimitedText<255> PicturesFolder;
-LimitedText<255> VideoFolder;
-LimitedText<255> DataPath;
-LimitedText<255> DictionaryPath;
-LimitedText<255> CurrentServerConnection;
-bool WebVideoEnabled = false;
-
 QString UserGroup;
 bool LoginRequired = false;
 bool LoggedIn = false;

@@ -1,10 +1,11 @@
 #pragma once
 
-// Program-wide state shared by every window of the three programs, and the small shared routines
-// (CoreRoutines.h, CoreDesktop.h). Plain variables: whichever window needs a value reads or writes
+// Program-wide state shared by every window of the three programs (its folders in CoreFolders.h),
+// and the small shared routines (CoreRoutines.h, CoreDesktop.h). Plain variables: whichever window needs a value reads or writes
 // it directly, from the GUI thread only.
 
 #include "core/CoreDesktop.h"
+#include "core/CoreFolders.h"
 #include "core/CoreRoutines.h"
 #include "platform/text/LimitedText.h"
 
@@ -48,16 +49,6 @@ enum TModuleCode : quint8 {
     // The Utilities windows that change many rows: only a person's "Last Update" acts.
     amMaintenance = 30,
 };
-
-// Folders. SystemDir is the folder current at start; the others come from the configuration row
-// of the data-file set in use. DataPath ends in a separator; DictionaryPath is DataPath + "QEL2009.ADD".
-extern LimitedText<255> SystemDir;
-extern LimitedText<255> PicturesFolder;
-extern LimitedText<255> VideoFolder;
-extern LimitedText<255> DataPath;
-extern LimitedText<255> DictionaryPath;
-extern LimitedText<255> CurrentServerConnection;  // "Network" or "Local"
-extern bool WebVideoEnabled;
 
 // The logged-in user and the rights derived from the dictionary group.
 extern QString UserGroup;

@@ -1,6 +1,7 @@
 #include "core/CoreDesktop.h"
 
-#include "core/Core.h"
+#include "core/CoreFolders.h"
+#include "core/CoreRoutines.h"
 #include "core/data/SetDatabase.h"
 #include "platform/ui/Prompts.h"
 

@@ -1,7 +1,7 @@
 #include "attendance/entry/TAttPhoneNumEntryForm.h"
 
 #include "attendance/entry/AttendanceRows.h"
-#include "attendance/entry/TAttendanceUpdateForm.h"
+#include "attendance/entry/PhoneKioskEntry.h"
 #include "attendance/entry/TExitPasswordForm.h"
 #include "core/users/DataSetUsers.h"
 #include "platform/ui/NamedWidget.h"
@@ -34,7 +34,7 @@ QPushButton* keyButton(QWidget* parent, const QString& name, const QString& text
 
 } // namespace
 
-TAttPhoneNumEntryForm::TAttPhoneNumEntryForm(TAttendanceUpdateForm& entry, qel::db::Connection& connection,
+TAttPhoneNumEntryForm::TAttPhoneNumEntryForm(PhoneKioskEntry& entry, qel::db::Connection& connection,
                                              QWidget* parent)
     : ActivatedDialog(parent)
     , entry_(entry)
@@ -44,7 +44,7 @@ TAttPhoneNumEntryForm::TAttPhoneNumEntryForm(TAttendanceUpdateForm& entry, qel::
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     AskExitPassword = [this] {
-        const std::optional<QString>& user = entry_.LoggedInUser;
+        const std::optional<QString> user = entry_.KioskUser();
         if (!user)
             return true;
         TExitPasswordForm password(
@@ -194,11 +194,11 @@ void TAttPhoneNumEntryForm::MarkAttendanceButtonClick()
             if (pnNamesList->item(row)->checkState() != Qt::Checked)
                 continue;
             const PhoneMatch& match = matches_.at(row);
-            if (entry_.MarkMode)
+            if (entry_.KioskMarks())
                 entry_.MarkFromKiosk(match.indivId, NameLine(match.goesBy, match.lastName));
             // The tag is the ticked person's own: a namesake in the entry window's list, or
             // that list's group, has no say in it.
-            if (entry_.NameTagMode)
+            if (entry_.KioskTags())
                 entry_.PrintNameTagFor({match.title, match.goesBy, match.firstName, match.lastName});
         }
     });

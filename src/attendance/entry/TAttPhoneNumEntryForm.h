@@ -16,7 +16,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TAttendanceUpdateForm;
+class PhoneKioskEntry;
 
 namespace qel::db {
 class Connection;
@@ -33,7 +33,7 @@ public:
     static constexpr const char* NoMatchText = "No names match this phone number.";
     static constexpr int PhoneDigits = 4;
 
-    TAttPhoneNumEntryForm(TAttendanceUpdateForm& entry, qel::db::Connection& connection, QWidget* parent = nullptr);
+    TAttPhoneNumEntryForm(PhoneKioskEntry& entry, qel::db::Connection& connection, QWidget* parent = nullptr);
 
     void FormShow() override;
     // The close box: allowed at once without a login, else only with the password.
@@ -65,7 +65,7 @@ private:
     void clearNames();
     int tickedCount() const;
 
-    TAttendanceUpdateForm& entry_;
+    PhoneKioskEntry& entry_;
     qel::db::Connection& connection_;
     // The rows behind the list's items, in the same order.
     QList<PhoneMatch> matches_;

@@ -13,6 +13,7 @@
 #include "attendance/entry/AttendanceGroups.h"
 #include "attendance/entry/MarkedNames.h"
 #include "attendance/entry/NameTagLayout.h"
+#include "attendance/entry/PhoneKioskEntry.h"
 #include "platform/ui/ActivatedDialog.h"
 #include "platform/db/Query.h"
 #include "platform/report/PrinterChoice.h"
@@ -42,7 +43,7 @@ class ReportCanvas;
 class ReportDocument;
 }
 
-class TAttendanceUpdateForm : public ActivatedDialog {
+class TAttendanceUpdateForm : public ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 
@@ -100,10 +101,13 @@ public:
     void PhoneKioskClick(const QString& caption);
     // Shows the kiosk modally (replaceable by tests).
     std::function<void(TAttPhoneNumEntryForm& kiosk)> ShowKiosk;
-    // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked.
-    void MarkFromKiosk(qint32 indivId, const QString& nameLine);
     // The user who logged in to the set; nothing when the set needs no login.
     std::optional<QString> LoggedInUser;
+    // What the kiosk asks of this window (see PhoneKioskEntry; PrintNameTagFor is below).
+    std::optional<QString> KioskUser() const override { return LoggedInUser; }
+    bool KioskMarks() const override { return MarkMode; }
+    bool KioskTags() const override { return NameTagMode; }
+    void MarkFromKiosk(qint32 indivId, const QString& nameLine) override;
 
     // Name tags and bar-code labels. The function buttons follow the settings' general use; the
     // labels show the label printer's settings, or "No label printer defined yet".
@@ -118,7 +122,7 @@ public:
     // nothing is to print. False when there was nothing to print.
     bool PrintTheNameTag();
     // The tag of one person (the phone-number kiosk prints its own rows).
-    void PrintNameTagFor(const NameTagPerson& person);
+    void PrintNameTagFor(const NameTagPerson& person) override;
     // "Print name tag only for name below": the memo's one or two lines, then an empty memo.
     void PrintNameTagOnlyButtonClick();
     // "Name tag setup" and "Print bar code" (for the current name).

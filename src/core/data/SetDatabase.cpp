@@ -1,6 +1,6 @@
 #include "SetDatabase.h"
 
-#include "core/Core.h"
+#include "core/CoreFolders.h"
 #include "platform/db/Error.h"
 #include "platform/text/GuardedFile.h"
 

@@ -1,7 +1,7 @@
 #include "core/settings/SettingsFile.h"
 
 #include "core/CoreRoutines.h"
-#include "platform/text/RecordFile.h"
+#include "platform/text/FixedRecord.h"
 
 #include <QDir>
 #include <QFile>

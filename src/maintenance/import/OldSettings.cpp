@@ -11,7 +11,7 @@
 #include "core/settings/tEnvDef.h"
 #include "platform/db/Error.h"
 #include "platform/text/GuardedFile.h"
-#include "platform/text/RecordFile.h"
+#include "platform/text/FixedRecord.h"
 #include "platform/ui/GridLayout.h"
 
 #include <QDir>

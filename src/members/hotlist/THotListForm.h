@@ -4,7 +4,7 @@
 // phones, edited in a grid with an inspector for the category and the phones. An entry can take
 // its name and phones from a person of the membership.
 
-#include "members/records/RecordsWindowLinks.h"
+#include "members/lookup/IndividualLookupResult.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "core/picklists/PickLists.h"
 #include "core/settings/TPreferences.h"
 #include "members/household/QuickEntryRows.h"
-#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/NameLookups.h"
 #include "members/records/RecordFieldRules.h"
 #include "widgets/EntryWidgets.h"
 #include "platform/ui/ErrorBox.h"

@@ -54,3 +54,11 @@ TIndividualNameLookupForm* IndividualNameLookup()
 {
     return available(IndividualNameLookupForm, individualFailure, QStringLiteral("individual name lookup"));
 }
+
+std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)
+{
+    TFamilyNameLookupForm* lookup = FamilyNameLookup();
+    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
+        return std::nullopt;
+    return lookup->Tag;
+}

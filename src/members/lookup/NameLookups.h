@@ -2,6 +2,12 @@
 
 // Creation of the two name lookups that live for the whole run, and the way to them.
 
+#include "platform/db/Filter.h"
+
+#include <QtGlobal>
+
+#include <optional>
+
 class QWidget;
 class TFamilyNameLookupForm;
 class TIndividualNameLookupForm;
@@ -18,3 +24,7 @@ void CreateNameLookups(qel::db::Connection& connection, QWidget* owner);
 // The lookup of the run; when there is none, the user is told why and nothing is returned.
 TFamilyNameLookupForm* FamilyNameLookup();
 TIndividualNameLookupForm* IndividualNameLookup();
+
+// Runs the family lookup of the run, offering the households that pass `filter`: the chosen
+// "Family ID Num"; nothing on Cancel or before the lookups are made.
+std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter = {});

@@ -3,7 +3,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "members/family/TShowFamilyForm.h"
-#include "members/lookup/NameLookups.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/SearchingList.h"
@@ -15,14 +14,6 @@ using namespace qel::core;
 
 qint32 LastLookupFamilyID = -1;
 QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
-
-std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)
-{
-    TFamilyNameLookupForm* lookup = FamilyNameLookup();
-    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
-        return std::nullopt;
-    return lookup->Tag;
-}
 
 namespace {
 

@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-#include <optional>
-
 class TFamilyNameLookupForm : public NameLookupForm {
     Q_OBJECT
 
@@ -34,7 +32,3 @@ extern qint32 LastLookupFamilyID;
 
 // The one family lookup of the run (made by CreateNameLookups).
 extern QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;
-
-// Runs the family lookup of the run, offering the households that pass `filter`: the chosen
-// "Family ID Num"; nothing on Cancel or before the lookups are made.
-std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter = {});

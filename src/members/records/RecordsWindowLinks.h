@@ -4,6 +4,7 @@
 // program can plug in the windows of other units as they arrive and tests can answer for them.
 // A family or person button whose window is not linked stays disabled.
 
+#include "members/lookup/IndividualLookupResult.h"
 #include "platform/db/Filter.h"
 
 #include <QString>
@@ -12,13 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-// What the individual lookup hands back after a choice.
-struct IndividualLookupResult {
-    qint32 IndivID = -1;
-    qint32 FamilyID = -1;
-    qint32 RankOrder = 0;
-};
 
 // The individual lookup of the run, shown modally on the people that pass `filter`: the choice,
 // nothing on Cancel or without a lookup.

@@ -19,6 +19,7 @@
 #include "platform/db/AccessPolicy.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Schema.h"
+#include "platform/db/ServerAddress.h"
 #include "platform/db/StatementCache.h"
 
 #include <QList>
@@ -35,16 +36,6 @@ namespace qel::db {
 
 class Dataset;
 class SqliteRows;
-
-// Where a server connection goes; every value comes from the caller's settings.
-struct ServerAddress {
-    QString host;
-    int port = 5432;
-    QString database;
-    QString user;
-    QString password;  // empty: the client library looks in the user's password file
-    QString sslMode;   // the client library's "sslmode"; empty leaves its default
-};
 
 // How a connection may use its database. ReadOnly is enforced by the engine itself (SQLite opens
 // the file read-only and refuses writes as query-only; the server runs every transaction of the

@@ -1,6 +1,6 @@
 #include "platform/db/ServerMessages.h"
 
-#include "platform/db/Connection.h"
+#include "platform/db/ServerAddress.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/report/ReportDocument.h"
+#include "platform/report/Primitive.h"
 
 namespace qel::report {
 

@@ -1,7 +1,6 @@
 #include "platform/text/FixedRecord.h"
 
 #include "platform/text/Ansi.h"
-#include "platform/text/RecordFile.h"
 
 #include <QtEndian>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/GuardedFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,14 +50,15 @@ public:
     double real(int offset) const;
     void setReal(int offset, double value);
 
-    // Reads the first size() bytes of the file; on anything but Loaded the record is unchanged.
-    // Never waits: what is not a regular file is Unreadable.
+    // Reads the first size() bytes of the file (of the settings records' kind, through GuardedFile:
+    // only the record's bytes of a regular file of the folder are read); on anything but Loaded
+    // the record is unchanged. Never waits: what is not a regular file is Unreadable.
     RecordLoad load(const QString& path);
     // Writes the record through a temporary file renamed over the old one, so that a reader (or a
     // crash) always finds the old record or the new one whole; what follows the record in a longer
     // file is kept. Where the folder takes no new file but the file is writable, the record is
     // written over the old one in place, in one write and without truncating. Something that is
-    // not a regular file at the path is refused.
+    // not a regular file at the path is refused, and a link is replaced, never its target.
     RecordSave save(const QString& path) const;
 
 private:
@@ -63,5 +66,13 @@ private:
 
     QByteArray bytes_;
 };
+
+// The settings records: a few kilobytes, and what a later layout may add after them.
+inline constexpr FileKind SettingsRecordFile{"settings file", 1024 * 1024};
+
+// As FixedRecord::load on a file of `kind`; `why`, when given, gets the message of an Unreadable file.
+RecordLoad loadRecordFile(FixedRecord& record, const QString& path, const FileKind& kind, QString* why = nullptr);
+// As FixedRecord::save; the tail of a longer file is kept only within the kind's cap.
+RecordSave saveRecordFile(const FixedRecord& record, const QString& path, const FileKind& kind);
 
 } // namespace qel::text

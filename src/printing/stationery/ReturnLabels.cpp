@@ -4,7 +4,7 @@
 #include "members/envelopes/EnvelopePrinting.h"
 #include "platform/report/ReportCanvas.h"
 
-#include "platform/text/RecordFile.h"
+#include "platform/text/FixedRecord.h"
 
 #include <QDir>
 

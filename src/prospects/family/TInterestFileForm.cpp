@@ -13,7 +13,7 @@
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
 #include "members/family/MemberTabs.h"
-#include "members/lookup/TFamilyNameLookupForm.h"
+#include "members/lookup/NameLookups.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"

@@ -1,4 +1,4 @@
-#include "platform/text/RecordFile.h"
+#include "platform/text/FixedRecord.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/IniFile.h"
 #include "support/CraftedFiles.h"

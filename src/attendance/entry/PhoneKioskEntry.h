@@ -1,0 +1,27 @@
+#pragma once
+
+// What the phone-number kiosk asks of the attendance entry it runs for: who logged in, and the
+// marking and name tags of the people ticked. Attendance entry answers; the kiosk reaches nothing
+// else of that window.
+
+#include "attendance/entry/NameTagLayout.h"
+
+#include <QString>
+
+#include <optional>
+
+class PhoneKioskEntry {
+public:
+    // The user who logged in to the set; nothing when the set needs no login.
+    virtual std::optional<QString> KioskUser() const = 0;
+    // Whether the people ticked are marked present, and whether each gets a name tag.
+    virtual bool KioskMarks() const = 0;
+    virtual bool KioskTags() const = 0;
+    // Marks person `indivId` present at the chosen date and event and lists `nameLine` as marked.
+    virtual void MarkFromKiosk(qint32 indivId, const QString& nameLine) = 0;
+    // Prints the tag of one person.
+    virtual void PrintNameTagFor(const NameTagPerson& person) = 0;
+
+protected:
+    ~PhoneKioskEntry() = default;
+};
