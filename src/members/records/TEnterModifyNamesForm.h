@@ -35,6 +35,7 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -124,7 +125,7 @@ public:
 
     int ChildListKind() const { return childListKind_; }
     // "Indiv ID Num" of the member on each tab, in tab order.
-    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+    const QList<qint32>& MemberIDs() const;
 
     // The window's own list tables, details of the current person.
     qel::db::Table* tbOffices = nullptr;
@@ -164,9 +165,6 @@ private:
     void familyCancelled(int memberCount);
     void personInserted();
 
-    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
-    void showMemberCount(int count);
-    void locateMember(int tabIndex);
     void refreshPersonExtras();
     void refreshLastUpdateLabels();
     void fillDropDowns();
@@ -175,9 +173,8 @@ private:
     void setUserCaptions();
     // Posts a pending edit; false (after the user was told) when it was refused.
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    // Gives up the person's pending change. A member added in this window that nobody saved since
-    // and that has no name goes altogether, with its tab.
-    void cancelPerson();
+    // A member added in this window and left without a name goes unless it has list rows.
+    bool removeAddedMember();
 
     // Field rules (TEnterModifyNamesFormPerson.cpp).
     void phoneEnter(QLineEdit* box);
@@ -198,18 +195,15 @@ private:
     // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
     void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
-    void setTabCaption(const QString& caption);
 
     RecordsWindowLinks links_;
+    FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool closing_ = false;
-    bool rebuilding_ = false;
     QString familyNameOnEntry_; // the family name when the box was entered or the family shown
     QString pickBoxOnEntry_;    // the text of the pick box last entered,
     QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
-    QList<qint32> memberIDs_;
-    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "members/records/TEnterModifyNamesForm.h"
 
+#include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -79,7 +80,6 @@ void TEnterModifyNamesForm::watchControls()
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
 
-    connect(NamePages, &QTabBar::currentChanged, this, &TEnterModifyNamesForm::NamePagesChange);
     for (auto signal : {&Table::afterScroll, &Table::afterCancel})
         connect(DM->tbFamilyInfo, signal, this,
                 [this] { familyNameOnEntry_ = textOf(*DM->tbFamilyInfo, QStringLiteral("Family Name")); });
@@ -119,7 +119,7 @@ void TEnterModifyNamesForm::watchControls()
     connect(sbMoveFamilyMember, &QToolButton::clicked, this, &TEnterModifyNamesForm::sbMoveFamilyMemberClick);
     connect(WorkInfoButton, &QPushButton::clicked, this, &TEnterModifyNamesForm::WorkInfoButtonClick);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setCancelAction([this] { cancelPerson(); });
+    DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
 }
 
 bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
@@ -515,21 +515,12 @@ void TEnterModifyNamesForm::titleExit()
 void TEnterModifyNamesForm::firstNameExit()
 {
     if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
-        setTabCaption(GoesByEdit->text());
+        pages_->setTabCaption(GoesByEdit->text());
 }
 
 void TEnterModifyNamesForm::goesByExit()
 {
-    setTabCaption(GoesByEdit->text());
-}
-
-void TEnterModifyNamesForm::setTabCaption(const QString& caption)
-{
-    const int tab = NamePages->currentIndex();
-    if (tab >= 0 && NamePages->tabText(tab) != caption) {
-        NamePages->setTabText(tab, caption);
-        NamePages->update();
-    }
+    pages_->setTabCaption(GoesByEdit->text());
 }
 
 void TEnterModifyNamesForm::familyNameExit()

@@ -33,6 +33,7 @@ class QTabBar;
 class QTabWidget;
 class QToolButton;
 class TInterestFilePrintPage;
+class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -103,7 +104,7 @@ public:
     // on the current household again.
     void PageControl1Change(int page);
 
-    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+    const QList<qint32>& MemberIDs() const;
     bool UseDenominationDefaults() const { return useDenominationDefaults_; }
 
     // Controls, named as the window's components.
@@ -191,17 +192,9 @@ private:
     void fillDefaultLists();
     void fillPickListDefaults();
     void fillDropDowns();
-    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
-    void locateMember(int tabIndex);
     void showLists(const QStringList& decisions, const QStringList& materials);
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    bool postPending();
-    // Gives up the person's pending change. A member added in this window that nobody saved since
-    // and that has no name goes altogether, with its prospect row and its tab.
-    void cancelPerson();
-    void setTabCaption(const QString& caption);
     void pickListDblClick(int listNumber);
-    static bool hasFamily(const qel::db::Table& family);
     bool isPhoneBox(const QObject* object) const;
 
     // Field rules (TInterestFileFormRules.cpp).
@@ -215,13 +208,11 @@ private:
 
     RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
+    FamilyPages* pages_ = nullptr;
     bool activated_ = false;
-    bool rebuilding_ = false;
     bool useDenominationDefaults_ = false;
     QString familyNameOnEntry_;
     QString eMailOnEntry_;
-    QList<qint32> memberIDs_;
-    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     qel::ui::FieldBinder* prospectBinder_ = nullptr;

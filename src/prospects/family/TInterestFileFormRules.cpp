@@ -13,6 +13,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/hotlist/MapAddress.h"
+#include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
@@ -76,9 +77,8 @@ void TInterestFileForm::connectControls()
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
 
-    connect(NamePages, &QTabBar::currentChanged, this, &TInterestFileForm::NamePagesChange);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setCancelAction([this] { cancelPerson(); });
+    DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TInterestFileForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);
@@ -114,7 +114,7 @@ void TInterestFileForm::connectControls()
     ViewLearningButton->setEnabled(bool(ownLinks_.Learning));
     connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
         Table& family = *DM->tbFamilyInfo;
-        if (!links_.FamilyPicture || !hasFamily(family))
+        if (!links_.FamilyPicture || !FamilyPages::HasFamilyId(family))
             return;
         links_.FamilyPicture(qint32(family.value(FamilyIdField).toLongLong()));
         ActiveModule = amInterestFile;
@@ -161,12 +161,6 @@ bool TInterestFileForm::isPhoneBox(const QObject* object) const
     return std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(), [object](const PhoneBox& phone) { return phone.edit == object; });
 }
 
-bool TInterestFileForm::hasFamily(const Table& family)
-{
-    const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
-    return !id.isNull() && id.toLongLong() != 0;
-}
-
 bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -203,7 +197,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
         else if (watched == FirstNameEdit)
             firstNameExit();
         else if (watched == GoesByEdit)
-            setTabCaption(GoesByEdit->text());
+            pages_->setTabCaption(GoesByEdit->text());
         else if (watched == FamilyNameEdit)
             familyNameExit();
         else if (watched == EMailEdit)
@@ -283,14 +277,7 @@ void TInterestFileForm::titleExit()
 void TInterestFileForm::firstNameExit()
 {
     if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
-        setTabCaption(GoesByEdit->text());
-}
-
-void TInterestFileForm::setTabCaption(const QString& caption)
-{
-    const int tab = NamePages->currentIndex();
-    if (tab >= 0 && NamePages->tabText(tab) != caption)
-        NamePages->setTabText(tab, caption);
+        pages_->setTabCaption(GoesByEdit->text());
 }
 
 void TInterestFileForm::familyNameExit()
@@ -340,7 +327,7 @@ void TInterestFileForm::SelectItems(int kind)
 
 void TInterestFileForm::LayContactButtonClick()
 {
-    if (!ownLinks_.ChooseLayContact || !postPending())
+    if (!ownLinks_.ChooseLayContact || !pages_->postPending())
         return;
     const auto chosen = ownLinks_.ChooseLayContact();
     ActiveModule = amInterestFile;
@@ -406,7 +393,7 @@ void TInterestFileForm::FamilyCommentsDblClick()
         return;
     }
     Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !hasFamily(family) || !postIfEditing(family, true))
+    if (!links_.FamilyComments || !FamilyPages::HasFamilyId(family) || !postIfEditing(family, true))
         return;
     // By the household's number: two households may share a name.
     links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
