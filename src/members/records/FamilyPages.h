@@ -3,15 +3,20 @@
 // The household pages the two household windows share (the records window and the interest file),
 // on the data module's family and individuals tables: the member tabs and the person each shows, a
 // tab change refused while the shown person's changes are refused, a member added or given up,
-// and the finders and the delete of the family navigator. The holder builds its own boxes and
-// gives what differs between the windows in FamilyPageParts.
+// the rules of the boxes both pages have (phones, title, names, pick-list and history boxes), and
+// the finders and the delete of the family navigator. The holder builds its own boxes and gives
+// what differs between the windows in FamilyPageParts.
 
 #include "core/Core.h"
+#include "members/records/RecordFieldRules.h"
 #include "members/records/RecordsWindowLinks.h"
 #include "widgets/RecordNavigator.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -23,12 +28,23 @@ class QLabel;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
+class QKeyEvent;
 class QTabBar;
 class QWidget;
 
 namespace qel::db {
 class Table;
 }
+namespace qel::ui {
+class HistoryComboBox;
+}
+
+// A phone box and the field it shows.
+struct FamilyPhoneBox {
+    QLineEdit* edit;
+    qel::db::Table* table;
+    QString field;
+};
 
 struct FamilyPageParts {
     // The holder's caption, over its messages.
@@ -39,11 +55,24 @@ struct FamilyPageParts {
     const RecordsWindowLinks* links = nullptr;
     QLineEdit* familyName = nullptr;
     QComboBox* title = nullptr;
+    QLineEdit* firstName = nullptr;
+    QLineEdit* goesBy = nullptr;
     QPushButton* findFamily = nullptr;
+    QList<FamilyPhoneBox> phones;
+    QHash<QObject*, PickBox> pickBoxes;                                   // the combo and its line edit
+    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes; // double-click captions
+    // Typing or pasting into a phone box is looked at: the prefix gives way to a whole number.
+    bool phoneTyping = false;
+    // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
+    bool fixedListsRefuseOtherText = false;
     // A row of the person's own beside the individuals row (the prospect row), saved before it.
     qel::db::Table* personDetail = nullptr;
     // A failure while the tabs are read is shown; otherwise the tabs keep what was read unsaid.
     bool rebuildErrorsShown = false;
+    // Refills the holder's drop-downs after a pick list was edited.
+    std::function<void()> fillDropDowns;
+    // The family-name box was left with another name than it had when entered.
+    std::function<void(const QString& name)> familyNameChanged;
     // After the tabs were rebuilt or another tab showed its member.
     std::function<void()> memberShown;
     // Removes the rows of a member added in the window, left without a name: false keeps it.
@@ -63,6 +92,8 @@ public:
     QLabel* addLabel() const { return addLabel_; }
     // What differs between the windows; filled by the holder before the window first shows.
     FamilyPageParts& parts() { return parts_; }
+    // The rules start watching the boxes of the parts.
+    void watchBoxes();
 
     // "Indiv ID Num" of the member on each tab, in tab order.
     const QList<qint32>& memberIds() const { return memberIds_; }
@@ -97,11 +128,40 @@ public:
     // The person's detail row, the person and the family, in that order.
     bool postPending() const;
 
+    // The pick-list editor on one list, then the holder's drop-downs again.
+    void editPickList(int listNumber);
+    // The history-list editor on the box's entries.
+    void updateHistory(qel::ui::HistoryComboBox* box, const QString& caption) const;
+    // The family name a shown household brings counts as entered: only a change typed draws advice.
+    void familyNameShown();
+
     // A household with a number: a new one has none until it is saved.
     static bool HasFamilyId(const qel::db::Table& family);
+    // Refills a drop-down with `items`, keeping the record's text in the box.
+    static void RefillDropDown(QComboBox* combo, const QStringList& items);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void locateMember(int tabIndex);
+
+    // Field rules (FamilyPagesFields.cpp).
+    bool isPhoneBox(const QObject* object) const;
+    void phoneEnter(QLineEdit* box);
+    void phoneExit(QLineEdit* box);
+    bool phoneKey(QLineEdit* box, const QKeyEvent& key);
+    // Text going into a phone box, typed (one key) or pasted (Ctrl+V, the menu, a middle click);
+    // true when the rule took it over.
+    bool phoneInsert(QLineEdit* box, const QString& text, bool pasted);
+    void phoneContextMenu(QLineEdit* box, const QPoint& globalPos);
+    void titleEnter();
+    void titleExit();
+    void firstNameExit();
+    void familyNameExit();
+    void pickBoxEnter(QComboBox* box);
+    void fixedListExit(QComboBox* box);
+    void pickBoxDblClick(QComboBox* box);
 
     FamilyPageParts parts_;
     QTabBar* namePages_ = nullptr;
@@ -109,4 +169,8 @@ private:
     bool rebuilding_ = false;
     QList<qint32> memberIds_;
     QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
+    QString familyNameOnEntry_;       // the family name when the box was entered or the family shown
+    QString pickBoxOnEntry_;          // the text of the pick box last entered,
+    QVariant pickBoxPerson_;          // and the person it was entered on
+    QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
 };

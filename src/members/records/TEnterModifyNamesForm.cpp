@@ -30,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -119,6 +120,16 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     parts.familyName = FamilyNameEdit;
     parts.title = TitleEdit;
     parts.findFamily = FindFamilyButton;
+    parts.firstName = FirstNameEdit;
+    parts.goesBy = GoesByEdit;
+    parts.phoneTyping = true;
+    parts.fixedListsRefuseOtherText = true;
+    parts.fillDropDowns = [this] { fillDropDowns(); };
+    parts.familyNameChanged = [this](const QString& name) {
+        // Only once the click or key that left the box has done its work.
+        if (FamilyNameNeedsAdvice(name))
+            QTimer::singleShot(0, this, &TEnterModifyNamesForm::adviseOnFamilyName);
+    };
     parts.memberShown = [this] { refreshPersonExtras(); };
     parts.removeAddedMember = [this] { return removeAddedMember(); };
     bindFamilyPage();
@@ -269,15 +280,8 @@ void TEnterModifyNamesForm::fillDropDowns()
         {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
         {AffiliationCombo, &AffiliationPickList},
     }};
-    for (const auto& [combo, items] : lists) {
-        // Refilling keeps the record's text in the box.
-        const QSignalBlocker blocker(combo);
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(*items);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
+    for (const auto& [combo, items] : lists)
+        FamilyPages::RefillDropDown(combo, *items);
 }
 
 // ---- member tabs -------------------------------------------------------------------------------
@@ -380,10 +384,7 @@ void TEnterModifyNamesForm::SwapButtonClick()
 
 void TEnterModifyNamesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
 {
-    if (!box || !links_.EditHistory)
-        return;
-    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
-        box->setHistoryItems(*edited);
+    pages_->updateHistory(box, caption);
 }
 
 void TEnterModifyNamesForm::PlayTrainingVideo(int item)

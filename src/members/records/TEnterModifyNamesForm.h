@@ -176,48 +176,18 @@ private:
     // A member added in this window and left without a name goes unless it has list rows.
     bool removeAddedMember();
 
-    // Field rules (TEnterModifyNamesFormPerson.cpp).
-    void phoneEnter(QLineEdit* box);
-    void phoneExit(QLineEdit* box);
-    bool phoneKey(QLineEdit* box, const QKeyEvent& key);
-    // Text going into a phone box, typed (one key) or pasted (Ctrl+V, the menu, a middle click);
-    // true when the rule took it over.
-    bool phoneInsert(QLineEdit* box, const QString& text, bool pasted);
-    void phoneContextMenu(QLineEdit* box, const QPoint& globalPos);
-    bool isPhoneBox(const QObject* object) const;
-    void titleEnter();
-    void titleExit();
-    void firstNameExit();
-    void goesByExit();
-    void familyNameExit();
+    // The family-name advice (TEnterModifyNamesFormPerson.cpp).
     void adviseOnFamilyName();
-    void pickBoxEnter(QComboBox* box);
-    // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
-    void fixedListExit(QComboBox* box);
-    void pickBoxDblClick(QComboBox* box);
 
     RecordsWindowLinks links_;
     FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool closing_ = false;
-    QString familyNameOnEntry_; // the family name when the box was entered or the family shown
-    QString pickBoxOnEntry_;    // the text of the pick box last entered,
-    QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     std::array<qel::ui::DataTableModel*, 5> listModels_{};
-
-    struct PhoneBox {
-        QLineEdit* edit;
-        qel::db::Table* table;
-        QString field;
-    };
-    QList<PhoneBox> phoneBoxes_;
-    QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
-    QHash<QObject*, PickBox> pickBoxes_;           // the combo and its line edit
-    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_; // double-click captions
 
 public:
     // Controls, named as the window's components.

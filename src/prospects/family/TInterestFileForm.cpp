@@ -35,6 +35,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace qel::core;
@@ -129,7 +130,19 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.title = TitleEdit;
     parts.findFamily = FindFamilyButton;
     parts.personDetail = DM->tbInterestFile;
+    parts.firstName = FirstNameEdit;
+    parts.goesBy = GoesByEdit;
     parts.rebuildErrorsShown = true;
+    parts.fillDropDowns = [this] { fillDropDowns(); };
+    parts.familyNameChanged = [this](const QString& name) {
+        if (name.isEmpty() || !FamilyNameNeedsAdvice(name))
+            return;
+        // Once the click or key that left the box has done its work.
+        QTimer::singleShot(0, this, [] {
+            prompts().confirm(WindowCaption, ProspectFamilyNameAdvice, qel::ui::Buttons::Ok,
+                              qel::ui::MessageKind::Information, FamilyNameAdviceHelpContext);
+        });
+    };
     parts.removeAddedMember = [] {
         Table& prospect = *DM->tbInterestFile;
         if (prospect.isEditing())
@@ -235,15 +248,8 @@ void TInterestFileForm::fillPickListDefaults()
 void TInterestFileForm::fillDropDowns()
 {
     const QStringList titles = TitleItems(TitlesPickList);
-    for (const auto& [combo, items] : {std::pair<QComboBox*, const QStringList*>{TitleEdit, &titles},
-                                       std::pair<QComboBox*, const QStringList*>{MaritalStatusCombo, &MarStatPickList}}) {
-        const QSignalBlocker blocker(combo);
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(*items);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
+    FamilyPages::RefillDropDown(TitleEdit, titles);
+    FamilyPages::RefillDropDown(MaritalStatusCombo, MarStatPickList);
 }
 
 void TInterestFileForm::showLists(const QStringList& decisions, const QStringList& materials)
@@ -330,10 +336,7 @@ bool TInterestFileForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
 
 void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
 {
-    if (!box || !links_.EditHistory)
-        return;
-    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
-        box->setHistoryItems(*edited);
+    pages_->updateHistory(box, caption);
 }
 
 // ---- closing --------------------------------------------------------------------------------------

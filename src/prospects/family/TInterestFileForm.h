@@ -194,36 +194,21 @@ private:
     void fillDropDowns();
     void showLists(const QStringList& decisions, const QStringList& materials);
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    void pickListDblClick(int listNumber);
-    bool isPhoneBox(const QObject* object) const;
 
-    // Field rules (TInterestFileFormRules.cpp).
-    void phoneEnter(QLineEdit* box);
-    void phoneExit(QLineEdit* box);
-    void titleEnter();
-    void titleExit();
-    void firstNameExit();
-    void familyNameExit();
+    // Field rules of its own (TInterestFileFormRules.cpp).
     void eMailExit();
+    // The history-list editor on one of the prospect boxes, from the preferences menu.
+    void historyOfBox(qel::ui::HistoryComboBox* box);
 
     RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
     FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool useDenominationDefaults_ = false;
-    QString familyNameOnEntry_;
     QString eMailOnEntry_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     qel::ui::FieldBinder* prospectBinder_ = nullptr;
-    struct PhoneBox {
-        QLineEdit* edit;
-        qel::db::Table* table;
-        QString field;
-    };
-    QList<PhoneBox> phoneBoxes_;
-    QHash<QObject*, PickBox> pickBoxes_;
-    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_;
 };
 
 // The open interest-file window, or nullptr.

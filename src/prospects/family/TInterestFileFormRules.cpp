@@ -64,18 +64,11 @@ const QStringList VideoPrograms = {"IFAddFamily.exe", "IFAddIndividuals.exe", "I
 
 void TInterestFileForm::connectControls()
 {
-    QList<QObject*> watched;
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_))
-        watched << phone.edit;
-    watched << TitleEdit << TitleEdit->lineEdit() << FirstNameEdit << GoesByEdit << FamilyNameEdit << EMailEdit
-            << FamilyCommentsMemo->viewport() << IndividualCommentsMemo->viewport() << DecisionsEdit->lineEdit()
-            << MaterialsEdit->lineEdit() << MaritalStatusCombo->lineEdit();
-    for (QObject* box : pickBoxes_.keys())
-        watched << box;
-    for (QObject* box : historyBoxes_.keys())
-        watched << box;
-    for (QObject* object : std::as_const(watched))
+    for (QObject* object : {static_cast<QObject*>(EMailEdit), static_cast<QObject*>(FamilyCommentsMemo->viewport()),
+                            static_cast<QObject*>(IndividualCommentsMemo->viewport()),
+                            static_cast<QObject*>(DecisionsEdit->lineEdit()), static_cast<QObject*>(MaterialsEdit->lineEdit())})
         object->installEventFilter(this);
+    pages_->watchBoxes();
 
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
     DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
@@ -135,14 +128,13 @@ void TInterestFileForm::connectControls()
     });
 
     const std::array<std::pair<const char*, std::function<void()>>, 7> preferences{{
-        {"Decisions Made menu", [this] { pickListDblClick(*EditorNumberOfPickList(PickListId::ifDecisions)); }},
-        {"Materials Received menu", [this] { pickListDblClick(*EditorNumberOfPickList(PickListId::ifMaterials)); }},
-        {"Source of Interest menu", [this] { UpdateHistory(SourceEdit, historyBoxes_.value(SourceEdit->lineEdit()).second); }},
-        {"Degree of Interest menu", [this] { UpdateHistory(DegreeEdit, historyBoxes_.value(DegreeEdit->lineEdit()).second); }},
-        {"Learning Activity menu", [this] { UpdateHistory(LearningEdit, historyBoxes_.value(LearningEdit->lineEdit()).second); }},
-        {"Pastoral Contact menu",
-         [this] { UpdateHistory(PastoralContactEdit, historyBoxes_.value(PastoralContactEdit->lineEdit()).second); }},
-        {"Lay Contact menu", [this] { UpdateHistory(LayContactEdit, historyBoxes_.value(LayContactEdit->lineEdit()).second); }},
+        {"Decisions Made menu", [this] { pages_->editPickList(*EditorNumberOfPickList(PickListId::ifDecisions)); }},
+        {"Materials Received menu", [this] { pages_->editPickList(*EditorNumberOfPickList(PickListId::ifMaterials)); }},
+        {"Source of Interest menu", [this] { historyOfBox(SourceEdit); }},
+        {"Degree of Interest menu", [this] { historyOfBox(DegreeEdit); }},
+        {"Learning Activity menu", [this] { historyOfBox(LearningEdit); }},
+        {"Pastoral Contact menu", [this] { historyOfBox(PastoralContactEdit); }},
+        {"Lay Contact menu", [this] { historyOfBox(LayContactEdit); }},
     }};
     for (const auto& [caption, action] : preferences)
         connect(PreferencesMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, action);
@@ -156,68 +148,29 @@ void TInterestFileForm::connectControls()
         });
 }
 
-bool TInterestFileForm::isPhoneBox(const QObject* object) const
+void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
 {
-    return std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(), [object](const PhoneBox& phone) { return phone.edit == object; });
+    UpdateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
 }
 
 bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The boxes both household windows have are watched by the family pages.
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (!IsControlFocusChange(event))
-            break;
-        if (watched == TitleEdit)
-            titleEnter();
-        else if (watched == FamilyNameEdit)
-            familyNameOnEntry_ = FamilyNameEdit->text();
-        else if (watched == EMailEdit)
+        if (watched == EMailEdit && IsControlFocusChange(event))
             eMailOnEntry_ = EMailEdit->text();
-        else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box)) {
-            if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
-                qel::ui::DropDownOnceFocused(box);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
-            // The box takes the focus first, then the prefix goes in with the caret after it.
-            static_cast<QObject*>(edit)->event(event);
-            phoneEnter(edit);
-            return true;
-        }
         break;
     case QEvent::FocusOut:
-        // A phone prefix left alone goes whatever takes the focus: a menu opened by its key
-        // (adding a member) posts the row before the focus comes back.
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
-            phoneExit(edit);
-            break;
-        }
-        if (!IsControlFocusChange(event))
-            break;
-        if (watched == TitleEdit)
-            titleExit();
-        else if (watched == FirstNameEdit)
-            firstNameExit();
-        else if (watched == GoesByEdit)
-            pages_->setTabCaption(GoesByEdit->text());
-        else if (watched == FamilyNameEdit)
-            familyNameExit();
-        else if (watched == EMailEdit)
+        if (watched == EMailEdit && IsControlFocusChange(event))
             eMailExit();
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == TitleEdit || watched == TitleEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::Titles));
-        else if (watched == MaritalStatusCombo || watched == MaritalStatusCombo->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::MarStat));
-        else if (watched == DecisionsEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::ifDecisions));
+        if (watched == DecisionsEdit->lineEdit())
+            pages_->editPickList(*EditorNumberOfPickList(PickListId::ifDecisions));
         else if (watched == MaterialsEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::ifMaterials));
-        else if (pickBoxes_.contains(watched))
-            prompts().information(WindowCaption, FixedListMessage(pickBoxes_.value(watched)));
-        else if (historyBoxes_.contains(watched)) {
-            const auto& [box, caption] = historyBoxes_.value(watched);
-            UpdateHistory(box, caption);
-        } else if (watched == FamilyCommentsMemo->viewport()) {
+            pages_->editPickList(*EditorNumberOfPickList(PickListId::ifMaterials));
+        else if (watched == FamilyCommentsMemo->viewport()) {
             FamilyCommentsDblClick();
             return true;
         } else if (watched == IndividualCommentsMemo->viewport()) {
@@ -231,66 +184,7 @@ bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TInterestFileForm::pickListDblClick(int listNumber)
-{
-    if (!links_.EditPickList)
-        return;
-    links_.EditPickList(listNumber);
-    fillDropDowns();
-}
-
 // ---- field rules -----------------------------------------------------------------------------------
-
-void TInterestFileForm::phoneEnter(QLineEdit* box)
-{
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
-        if (phone.edit != box)
-            continue;
-        if (EnterPhoneField(*phone.table, phone.field, windowTitle()))
-            box->end(false); // the caret waits after the prefix
-        return;
-    }
-}
-
-void TInterestFileForm::phoneExit(QLineEdit* box)
-{
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
-        if (phone.edit == box) {
-            LeavePhoneField(*phone.table, phone.field, windowTitle());
-            return;
-        }
-    }
-}
-
-void TInterestFileForm::titleEnter()
-{
-    if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        DropTitleListDown(TitleEdit);
-}
-
-void TInterestFileForm::titleExit()
-{
-    // The person row's gender; the prospect row's own gender box is not touched.
-    LeaveTitle(*DM->tbIndivInfo, TitleEdit->currentText(), windowTitle());
-}
-
-void TInterestFileForm::firstNameExit()
-{
-    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
-        pages_->setTabCaption(GoesByEdit->text());
-}
-
-void TInterestFileForm::familyNameExit()
-{
-    const QString name = FamilyNameEdit->text();
-    if (std::exchange(familyNameOnEntry_, name) == name || name.isEmpty() || !FamilyNameNeedsAdvice(name))
-        return;
-    // Once the click or key that left the box has done its work.
-    QTimer::singleShot(0, this, [this] {
-        prompts().confirm(WindowCaption, ProspectFamilyNameAdvice, qel::ui::Buttons::Ok,
-                          qel::ui::MessageKind::Information, FamilyNameAdviceHelpContext);
-    });
-}
 
 void TInterestFileForm::eMailExit()
 {
