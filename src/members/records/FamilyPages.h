@@ -3,9 +3,10 @@
 // The household pages the two household windows share (the records window and the interest file),
 // on the data module's family and individuals tables: the member tabs and the person each shows, a
 // tab change refused while the shown person's changes are refused, a member added or given up,
-// the rules of the boxes both pages have (phones, title, names, pick-list and history boxes), and
-// the finders and the delete of the family navigator. The holder builds its own boxes and gives
-// what differs between the windows in FamilyPageParts.
+// the rules of the boxes both pages have (phones, title, names, pick-list and history boxes), the
+// finders and the delete of the family navigator, and the doors to the satellite windows both
+// open. The holder builds its own boxes and gives what differs between the windows in
+// FamilyPageParts.
 
 #include "core/Core.h"
 #include "members/records/RecordFieldRules.h"
@@ -67,6 +68,8 @@ struct FamilyPageParts {
     bool fixedListsRefuseOtherText = false;
     // A row of the person's own beside the individuals row (the prospect row), saved before it.
     qel::db::Table* personDetail = nullptr;
+    // The family's picture and comments open on a saved household only (one with a number).
+    bool familyDoorsNeedNumber = false;
     // A failure while the tabs are read is shown; otherwise the tabs keep what was read unsaid.
     bool rebuildErrorsShown = false;
     // Refills the holder's drop-downs after a pick list was edited.
@@ -128,6 +131,22 @@ public:
     // The person's detail row, the person and the family, in that order.
     bool postPending() const;
 
+    // The doors (FamilyPagesDoors.cpp). The person shown, with a pending change saved first; false
+    // without a person or when the save was refused.
+    bool personSaved() const;
+    // A door on the person shown, saved first: false when it did not open.
+    bool openOnPerson(const std::function<void(qint32 indivId)>& door) const;
+    // The comments of the family or of the person shown, then read again; false when they did
+    // not open.
+    bool openFamilyComments() const;
+    bool openPersonComments() const;
+    void openFamilyPicture() const;
+    void openAttendance() const;
+    // The member order window, then the tabs again from the first member.
+    void reorderMembers();
+    // The map of the residence address.
+    void showResidenceMap() const;
+
     // The pick-list editor on one list, then the holder's drop-downs again.
     void editPickList(int listNumber);
     // The history-list editor on the box's entries.
@@ -145,6 +164,9 @@ protected:
 
 private:
     void locateMember(int tabIndex);
+    bool familyShown() const;
+    bool openComments(qel::db::Table& row, const QString& idField, bool present,
+                      const std::function<void(qint32)>& door) const;
 
     // Field rules (FamilyPagesFields.cpp).
     bool isPhoneBox(const QObject* object) const;

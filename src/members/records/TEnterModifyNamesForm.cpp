@@ -352,16 +352,7 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
 
 void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
 {
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !family.hasRecord() || !postIfEditing(family, true))
-        return;
-    links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
-    ActiveModule = amNamesEntry;
-    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
+    pages_->openFamilyComments();
 }
 
 void TEnterModifyNamesForm::SwapButtonClick()

@@ -5,7 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
-#include "members/hotlist/MapAddress.h"
+#include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 
@@ -49,10 +49,5 @@ void TEnterModifyNamesForm::HotListButtonClick()
 
 void TEnterModifyNamesForm::GetMapButtonClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.ShowMap || !family.hasRecord())
-        return;
-    const auto text = [&family](const char* field) { return family.value(QLatin1String(field)).toString(); };
-    links_.ShowMap(MapSearchUrl({text("resAddress1"), text("resAddress2"), text("resCity"), text("resState"),
-                                 text("resZip")}));
+    pages_->showResidenceMap();
 }

@@ -83,26 +83,12 @@ void TEnterModifyNamesForm::watchControls()
         FamilyNamePopUp->popup(FamilyNameLabel->mapToGlobal(at));
     });
     connect(MarkFamilyChoice, &QAction::triggered, this, &TEnterModifyNamesForm::MarkFamilyChoiceClick);
-    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
-        Table& family = *DM->tbFamilyInfo;
-        if (!links_.FamilyPicture || !family.hasRecord())
-            return;
-        links_.FamilyPicture(qint32(family.value(QStringLiteral("Family ID Num")).toLongLong()));
-        ActiveModule = amNamesEntry;
-    });
+    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] { pages_->openFamilyPicture(); });
     connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.IndividualPicture || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
-        ActiveModule = amNamesEntry;
+        if (pages_->openOnPerson(links_.IndividualPicture))
+            ActiveModule = amNamesEntry;
     });
-    connect(sbPrintEnv, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.PrintEnvelope || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.PrintEnvelope(qint32(person.value(IndivIdField).toLongLong()));
-    });
+    connect(sbPrintEnv, &QToolButton::clicked, this, [this] { pages_->openOnPerson(links_.PrintEnvelope); });
     connect(FlexButton, &QToolButton::clicked, this, &TEnterModifyNamesForm::FlexButtonComments);
     connect(FlexComments, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonComments);
     connect(FlexVisitation, &QAction::triggered, this, &TEnterModifyNamesForm::FlexButtonVisitation);
@@ -193,17 +179,8 @@ void TEnterModifyNamesForm::refreshLastUpdateLabels()
 
 void TEnterModifyNamesForm::FlexButtonComments()
 {
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.IndividualComments || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
-    ActiveModule = amNamesEntry;
-    qel::ui::runShowingErrors(windowTitle(), [&] { person.refresh(); });
-    refreshPersonExtras();
+    if (pages_->openPersonComments())
+        refreshPersonExtras();
 }
 
 // ---- list grid ---------------------------------------------------------------------------------

@@ -132,6 +132,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.personDetail = DM->tbInterestFile;
     parts.firstName = FirstNameEdit;
     parts.goesBy = GoesByEdit;
+    parts.familyDoorsNeedNumber = true;
     parts.rebuildErrorsShown = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {

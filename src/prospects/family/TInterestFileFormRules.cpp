@@ -12,7 +12,6 @@
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/hotlist/MapAddress.h"
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
@@ -87,9 +86,9 @@ void TInterestFileForm::connectControls()
         vPopup->popup(VideoButton->mapToGlobal(QPoint(20, VideoButton->height() + 40)));
     });
     connect(ViewLearningButton, &QPushButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!ownLinks_.Learning || !person.hasRecord() || !postIfEditing(person, true))
+        if (!ownLinks_.Learning || !pages_->personSaved())
             return;
+        Table& person = *DM->tbIndivInfo;
         const qint32 indivId = qint32(person.value(IndivIdField).toLongLong());
         ownLinks_.Learning(indivId);
         ActiveModule = amInterestFile;
@@ -105,27 +104,13 @@ void TInterestFileForm::connectControls()
         ShowFamilyMember(indivId);
     });
     ViewLearningButton->setEnabled(bool(ownLinks_.Learning));
-    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
-        Table& family = *DM->tbFamilyInfo;
-        if (!links_.FamilyPicture || !FamilyPages::HasFamilyId(family))
-            return;
-        links_.FamilyPicture(qint32(family.value(FamilyIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
-    connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.IndividualPicture || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
-    connect(sbPrintEnv, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.PrintEnvelope || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.PrintEnvelope(qint32(person.value(IndivIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
+    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] { pages_->openFamilyPicture(); });
+    for (const auto& [button, door] : {std::pair{sbIndivPicture, &RecordsWindowLinks::IndividualPicture},
+                                       std::pair{sbPrintEnv, &RecordsWindowLinks::PrintEnvelope}})
+        connect(button, &QToolButton::clicked, this, [this, door] {
+            if (pages_->openOnPerson(links_.*door))
+                ActiveModule = amInterestFile;
+        });
 
     const std::array<std::pair<const char*, std::function<void()>>, 7> preferences{{
         {"Decisions Made menu", [this] { pages_->editPickList(*EditorNumberOfPickList(PickListId::ifDecisions)); }},
@@ -245,9 +230,9 @@ void TInterestFileForm::LayContactButtonClick()
 
 void TInterestFileForm::VisitsButtonClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Visitation || !person.hasRecord() || !postIfEditing(person, true))
+    if (!links_.Visitation || !pages_->personSaved())
         return;
+    Table& person = *DM->tbIndivInfo;
     const bool posted = links_.Visitation();
     ActiveModule = amInterestFile;
     Table& prospect = *DM->tbInterestFile;
@@ -269,68 +254,27 @@ void TInterestFileForm::VisitsButtonClick()
 
 void TInterestFileForm::AttendanceClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Attendance || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    if (qel::ui::runShowingErrors(windowTitle(), [] {
-            if (!DM->tbAttendance->isOpen())
-                DM->tbAttendance->open();
-        }))
-        links_.Attendance();
-    ActiveModule = amInterestFile;
+    pages_->openAttendance();
 }
 
 void TInterestFileForm::FamilyCommentsDblClick()
 {
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !FamilyPages::HasFamilyId(family) || !postIfEditing(family, true))
-        return;
-    // By the household's number: two households may share a name.
-    links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
+    pages_->openFamilyComments();
 }
 
 void TInterestFileForm::IndividualCommentsDblClick()
 {
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.IndividualComments || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] { person.refresh(); });
+    pages_->openPersonComments();
 }
 
 void TInterestFileForm::MapButtonClick()
 {
-    const Table& family = *DM->tbFamilyInfo;
-    if (!links_.ShowMap || !family.hasRecord())
-        return;
-    links_.ShowMap(MapSearchUrl({textOf(family, QStringLiteral("resAddress1")), textOf(family, QStringLiteral("resAddress2")),
-                                 textOf(family, QStringLiteral("resCity")), textOf(family, QStringLiteral("resState")),
-                                 textOf(family, QStringLiteral("resZip"))}));
+    pages_->showResidenceMap();
 }
 
 void TInterestFileForm::ReorderTabsClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.ReorderMembers || !postIfEditing(person, true))
-        return;
-    links_.ReorderMembers();
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (person.isOpen())
-            person.first();
-    });
-    GetFamilyMembers(1);
+    pages_->reorderMembers();
 }
 
 void TInterestFileForm::PlayTrainingVideo(int item)
