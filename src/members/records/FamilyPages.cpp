@@ -24,24 +24,24 @@ using qel::ui::prompts;
 using schema::FamilyIdField;
 using schema::IndivIdField;
 
-FamilyPages::FamilyPages(QWidget* window) : QObject(window)
+FamilyPages::FamilyPages(QWidget* window, FamilyPageBoxes& boxes) : QObject(window), boxes_(boxes)
 {
     KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
 }
 
 QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
 {
-    namePages_ = new QTabBar(parent);
-    namePages_->setObjectName(QStringLiteral("NamePages"));
-    namePages_->setExpanding(false);
-    addLabel_ = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), parent);
-    addLabel_->setObjectName(QStringLiteral("AddLabel"));
-    addLabel_->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    addLabel_->hide();
+    boxes_.NamePages = new QTabBar(parent);
+    boxes_.NamePages->setObjectName(QStringLiteral("NamePages"));
+    boxes_.NamePages->setExpanding(false);
+    boxes_.AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), parent);
+    boxes_.AddLabel->setObjectName(QStringLiteral("AddLabel"));
+    boxes_.AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    boxes_.AddLabel->hide();
     auto* row = new QHBoxLayout;
-    row->addWidget(namePages_, 1);
-    row->addWidget(addLabel_);
-    connect(namePages_, &QTabBar::currentChanged, this, &FamilyPages::namePagesChange);
+    row->addWidget(boxes_.NamePages, 1);
+    row->addWidget(boxes_.AddLabel);
+    connect(boxes_.NamePages, &QTabBar::currentChanged, this, &FamilyPages::namePagesChange);
     return row;
 }
 
@@ -69,29 +69,29 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
     {
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         QList<MemberTab> tabs;
-        while (namePages_->count() > 0)
-            namePages_->removeTab(0);
+        while (boxes_.NamePages->count() > 0)
+            boxes_.NamePages->removeTab(0);
         memberIds_.clear();
         const auto read = [&] {
             Table& person = *DM->tbIndivInfo;
             const int count = person.isOpen() ? person.recordCount() : 0;
             if (count == 0) {
-                namePages_->setEnabled(false);
-                addLabel_->show();
+                boxes_.NamePages->setEnabled(false);
+                boxes_.AddLabel->show();
                 return;
             }
-            namePages_->setEnabled(true);
-            addLabel_->hide();
+            boxes_.NamePages->setEnabled(true);
+            boxes_.AddLabel->hide();
             // Read from the rows themselves: the cursor stays where it is until a member is chosen.
             if (HasFamilyId(*DM->tbFamilyInfo))
                 tabs = ReadMemberTabs(person);
             for (const MemberTab& member : std::as_const(tabs)) {
-                namePages_->addTab(member.goesBy);
+                boxes_.NamePages->addTab(member.goesBy);
                 memberIds_ << member.indivId;
             }
             // A rank past the members shows the first one, as the person page does.
             if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
-                namePages_->setCurrentIndex(tab);
+                boxes_.NamePages->setCurrentIndex(tab);
                 locateMember(tab);
             }
         };
@@ -111,9 +111,9 @@ void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint
     }
     if (parts_.memberShown)
         parts_.memberShown();
-    parts_.familyName->setFocus();
-    parts_.familyName->deselect();
-    parts_.familyName->end(false);
+    boxes_.FamilyNameEdit->setFocus();
+    boxes_.FamilyNameEdit->deselect();
+    boxes_.FamilyNameEdit->end(false);
 }
 
 void FamilyPages::locateMember(int tabIndex)
@@ -133,7 +133,7 @@ void FamilyPages::namePagesChange(int tabIndex)
         const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
-            namePages_->setCurrentIndex(int(back));
+            boxes_.NamePages->setCurrentIndex(int(back));
     }
     if (parts_.memberShown)
         parts_.memberShown();
@@ -143,18 +143,18 @@ void FamilyPages::showFirstHousehold()
 {
     const Table& family = *DM->tbFamilyInfo;
     if (!family.isOpen() || family.isEmpty()) {
-        addLabel_->show();
-        namePages_->setEnabled(false);
+        boxes_.AddLabel->show();
+        boxes_.NamePages->setEnabled(false);
     }
     rebuildMembers(1, std::nullopt);
 }
 
 void FamilyPages::setTabCaption(const QString& caption)
 {
-    const int tab = namePages_->currentIndex();
-    if (tab >= 0 && namePages_->tabText(tab) != caption) {
-        namePages_->setTabText(tab, caption);
-        namePages_->update();
+    const int tab = boxes_.NamePages->currentIndex();
+    if (tab >= 0 && boxes_.NamePages->tabText(tab) != caption) {
+        boxes_.NamePages->setTabText(tab, caption);
+        boxes_.NamePages->update();
     }
 }
 
@@ -175,8 +175,8 @@ bool FamilyPages::householdToAddTo()
 void FamilyPages::appendPerson()
 {
     DM->tbIndivInfo->append();
-    if (!parts_.title->currentText().isEmpty())
-        parts_.title->setEditText(QString());
+    if (!boxes_.TitleEdit->currentText().isEmpty())
+        boxes_.TitleEdit->setEditText(QString());
 }
 
 void FamilyPages::showAddedMember(bool enableTabs)
@@ -187,13 +187,13 @@ void FamilyPages::showAddedMember(bool enableTabs)
     {
         const QScopedValueRollback<bool> guard(rebuilding_, true);
         if (enableTabs) {
-            namePages_->setEnabled(true);
-            addLabel_->hide();
+            boxes_.NamePages->setEnabled(true);
+            boxes_.AddLabel->hide();
         }
-        namePages_->addTab(QStringLiteral("New Family Member"));
-        namePages_->setCurrentIndex(namePages_->count() - 1);
+        boxes_.NamePages->addTab(QStringLiteral("New Family Member"));
+        boxes_.NamePages->setCurrentIndex(boxes_.NamePages->count() - 1);
     }
-    parts_.title->setFocus();
+    boxes_.TitleEdit->setFocus();
 }
 
 void FamilyPages::cancelPerson()
@@ -244,8 +244,8 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     if (button == RecordNavigator::nbInsert) {
-        addLabel_->show();
-        namePages_->setEnabled(false);
+        boxes_.AddLabel->show();
+        boxes_.NamePages->setEnabled(false);
         return true;
     }
     if (button != RecordNavigator::nbDelete)
@@ -272,10 +272,10 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
         qel::ui::runShowingErrors(parts_.caption, [&] { family.deleteRecord(); });
     }
     if (person.recordCount() > 0) {
-        addLabel_->hide();
-        namePages_->setEnabled(true);
+        boxes_.AddLabel->hide();
+        boxes_.NamePages->setEnabled(true);
     }
     rebuildMembers(1, std::nullopt);
-    parts_.findFamily->setFocus();
+    boxes_.FindFamilyButton->setFocus();
     return false;
 }

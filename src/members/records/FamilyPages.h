@@ -5,10 +5,11 @@
 // tab change refused while the shown person's changes are refused, a member added or given up,
 // the rules of the boxes both pages have (phones, title, names, pick-list and history boxes), the
 // finders and the delete of the family navigator, and the doors to the satellite windows both
-// open. The holder builds its own boxes and gives what differs between the windows in
-// FamilyPageParts.
+// open. The holder builds the boxes (FamilyPageBoxes) and gives what differs between the windows
+// in FamilyPageParts.
 
 #include "core/Core.h"
+#include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordFieldRules.h"
 #include "members/records/RecordsWindowLinks.h"
 #include "widgets/RecordNavigator.h"
@@ -25,12 +26,8 @@
 #include <optional>
 
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QComboBox;
-class QPushButton;
 class QKeyEvent;
-class QTabBar;
+class QPoint;
 class QWidget;
 
 namespace qel::db {
@@ -54,11 +51,6 @@ struct FamilyPageParts {
     qel::core::TModuleCode module = qel::core::amNamesEntry;
     // The holder's doors (its own member, read when used: a door may be linked later).
     const RecordsWindowLinks* links = nullptr;
-    QLineEdit* familyName = nullptr;
-    QComboBox* title = nullptr;
-    QLineEdit* firstName = nullptr;
-    QLineEdit* goesBy = nullptr;
-    QPushButton* findFamily = nullptr;
     QList<FamilyPhoneBox> phones;
     QHash<QObject*, PickBox> pickBoxes;                                   // the combo and its line edit
     QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes; // double-click captions
@@ -87,12 +79,11 @@ class FamilyPages : public QObject {
     Q_DISABLE_COPY_MOVE(FamilyPages)
 
 public:
-    explicit FamilyPages(QWidget* window);
+    FamilyPages(QWidget* window, FamilyPageBoxes& boxes);
 
-    // The member tabs and, beside them, the hint that asks for a first member: one row.
+    // The member tabs (NamePages) and, beside them, the hint that asks for a first member
+    // (AddLabel): one row.
     QHBoxLayout* buildTabRow(QWidget* parent);
-    QTabBar* namePages() const { return namePages_; }
-    QLabel* addLabel() const { return addLabel_; }
     // What differs between the windows; filled by the holder before the window first shows.
     FamilyPageParts& parts() { return parts_; }
     // The rules start watching the boxes of the parts.
@@ -185,9 +176,8 @@ private:
     void fixedListExit(QComboBox* box);
     void pickBoxDblClick(QComboBox* box);
 
+    FamilyPageBoxes& boxes_;
     FamilyPageParts parts_;
-    QTabBar* namePages_ = nullptr;
-    QLabel* addLabel_ = nullptr;
     bool rebuilding_ = false;
     QList<qint32> memberIds_;
     QSet<qint32> addedMembers_; // the members this window added and nobody has saved since

@@ -1,5 +1,6 @@
 // The rules of the boxes both household pages have: the phone prefix, the title, the first name,
-// Goes By and the family name, the pick-list boxes and the history boxes.
+// Goes By and the family name, the pick-list boxes and the history boxes, and the double click on
+// the family's comments.
 
 #include "members/records/FamilyPages.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -48,11 +50,12 @@ void FamilyPages::watchBoxes()
     QList<QObject*> watched;
     for (const FamilyPhoneBox& phone : std::as_const(parts_.phones))
         watched << phone.edit;
-    watched << parts_.title << parts_.title->lineEdit() << parts_.firstName << parts_.goesBy << parts_.familyName;
+    watched << boxes_.TitleEdit << boxes_.TitleEdit->lineEdit() << boxes_.FirstNameEdit << boxes_.GoesByEdit << boxes_.FamilyNameEdit;
     for (QObject* box : parts_.pickBoxes.keys())
         watched << box;
     for (QObject* box : parts_.historyBoxes.keys())
         watched << box;
+    watched << boxes_.FamilyCommentsMemo->viewport();
     for (QObject* object : std::as_const(watched))
         object->installEventFilter(this);
 }
@@ -64,10 +67,10 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (!IsControlFocusChange(event))
             break;
-        if (watched == parts_.title)
+        if (watched == boxes_.TitleEdit)
             titleEnter();
-        else if (watched == parts_.familyName)
-            familyNameOnEntry_ = parts_.familyName->text(); // a new visit of the box
+        else if (watched == boxes_.FamilyNameEdit)
+            familyNameOnEntry_ = boxes_.FamilyNameEdit->text(); // a new visit of the box
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.pickBoxes.contains(box))
             pickBoxEnter(box);
         else if (phone) {
@@ -88,13 +91,13 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         }
         if (!IsControlFocusChange(event))
             break;
-        if (watched == parts_.title)
+        if (watched == boxes_.TitleEdit)
             titleExit();
-        else if (watched == parts_.firstName)
+        else if (watched == boxes_.FirstNameEdit)
             firstNameExit();
-        else if (watched == parts_.goesBy)
-            setTabCaption(parts_.goesBy->text());
-        else if (watched == parts_.familyName)
+        else if (watched == boxes_.GoesByEdit)
+            setTabCaption(boxes_.GoesByEdit->text());
+        else if (watched == boxes_.FamilyNameEdit)
             familyNameExit();
         else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.fixedListsRefuseOtherText
                  && parts_.pickBoxes.contains(box) && !PickListOfBox(parts_.pickBoxes.value(box)))
@@ -119,7 +122,7 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == parts_.title->lineEdit() || watched == parts_.title) {
+        if (watched == boxes_.TitleEdit->lineEdit() || watched == boxes_.TitleEdit) {
             editPickList(*EditorNumberOfPickList(PickListId::Titles));
         } else if (parts_.pickBoxes.contains(watched)) {
             auto* box = qobject_cast<QComboBox*>(watched);
@@ -127,6 +130,9 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         } else if (parts_.historyBoxes.contains(watched)) {
             const auto& [box, caption] = parts_.historyBoxes.value(watched);
             updateHistory(box, caption);
+        } else if (watched == boxes_.FamilyCommentsMemo->viewport()) {
+            openFamilyComments();
+            return true;
         }
         break;
     default:
@@ -261,25 +267,25 @@ bool FamilyPages::phoneInsert(QLineEdit* box, const QString& text, bool pasted)
 void FamilyPages::titleEnter()
 {
     if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        DropTitleListDown(parts_.title);
+        DropTitleListDown(boxes_.TitleEdit);
 }
 
 void FamilyPages::titleExit()
 {
     // The person row's gender; a detail row's own gender box is not touched.
-    LeaveTitle(*DM->tbIndivInfo, parts_.title->currentText(), parts_.caption);
+    LeaveTitle(*DM->tbIndivInfo, boxes_.TitleEdit->currentText(), parts_.caption);
 }
 
 void FamilyPages::firstNameExit()
 {
-    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, parts_.firstName->text(), parts_.caption))
-        setTabCaption(parts_.goesBy->text());
+    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, boxes_.FirstNameEdit->text(), parts_.caption))
+        setTabCaption(boxes_.GoesByEdit->text());
 }
 
 void FamilyPages::familyNameExit()
 {
     // Only a name the user changed during this visit of the box draws the advice.
-    const QString name = parts_.familyName->text();
+    const QString name = boxes_.FamilyNameEdit->text();
     if (std::exchange(familyNameOnEntry_, name) != name && parts_.familyNameChanged)
         parts_.familyNameChanged(name);
 }

@@ -68,7 +68,7 @@ constexpr std::array<TrainingVideo, 3> TrainingVideos{{
 } // namespace
 
 TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks links)
-    : QDialog(parent), links_(std::move(links)), pages_(new FamilyPages(this))
+    : QDialog(parent), links_(std::move(links)), pages_(new FamilyPages(this, *this))
 {
     Q_ASSERT(DM);
     setObjectName(QStringLiteral("EnterModifyNamesForm"));
@@ -83,9 +83,7 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     layout->addWidget(buildFamilyButtons());
 
     layout->addLayout(pages_->buildTabRow(this));
-    NamePages = pages_->namePages();
     NamePages->setContextMenuPolicy(Qt::PreventContextMenu);
-    AddLabel = pages_->addLabel();
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildPersonPage(), 1);
@@ -117,11 +115,6 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     parts.caption = WindowCaption;
     parts.module = amNamesEntry;
     parts.links = &links_;
-    parts.familyName = FamilyNameEdit;
-    parts.title = TitleEdit;
-    parts.findFamily = FindFamilyButton;
-    parts.firstName = FirstNameEdit;
-    parts.goesBy = GoesByEdit;
     parts.phoneTyping = true;
     parts.fixedListsRefuseOtherText = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
@@ -348,11 +341,6 @@ bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button but
         links_.DeleteFamilyWithMembers(qint32(family.value(FamilyIdField).toLongLong()),
                                        family.value(QStringLiteral("Family Name")).toString());
     } : std::function<void(const Table&)>());
-}
-
-void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
-{
-    pages_->openFamilyComments();
 }
 
 void TEnterModifyNamesForm::SwapButtonClick()

@@ -8,33 +8,21 @@
 // to amMainWindow and refreshes its counts. The data module's record rules reach the window through
 // RuleRequests() while ActiveModule is amNamesEntry.
 
+#include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
-#include <QPointer>
-#include <QSet>
 
 #include <array>
 #include <functional>
 #include <optional>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabBar;
 class QTabWidget;
 class QTableView;
-class QToolButton;
 class FamilyPages;
 
 namespace qel::db {
@@ -44,10 +32,9 @@ namespace qel::ui {
 class DataTableModel;
 class DateEdit;
 class FieldBinder;
-class HistoryComboBox;
 } // namespace qel::ui
 
-class TEnterModifyNamesForm : public QDialog {
+class TEnterModifyNamesForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TEnterModifyNamesForm)
 
@@ -87,7 +74,6 @@ public:
     void FindIndividualButtonClick();
     // The family navigator's before-action; false when the handler did the work itself.
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void FamilyCommentsMemoDblClick();
     // The household windows (TEnterModifyNamesFormHousehold.cpp): "&Reassign a name" of the
     // add-member menu, the right mouse button on the member tabs (a new family from the member)
     // and on the user-field captions (their names).
@@ -190,15 +176,12 @@ private:
     std::array<qel::ui::DataTableModel*, 5> listModels_{};
 
 public:
-    // Controls, named as the window's components.
+    // Controls, named as the window's components, beside those both household windows have.
     QLabel* FamilyNameLabel = nullptr;
-    QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* LabelTextEdit = nullptr;
-    QLineEdit* HomePhoneEdit = nullptr;
     QLineEdit* AltHomePhoneEdit = nullptr;
     QCheckBox* cbHomePhoneConfidential = nullptr;
     QCheckBox* cbAltHomePhoneConfidential = nullptr;
-    QPlainTextEdit* FamilyCommentsMemo = nullptr;
     QCheckBox* cbIncludeFamilyInDir = nullptr;
     QCheckBox* cbMemberFamily = nullptr;
     QCheckBox* cbFrontDeskOK = nullptr;
@@ -211,46 +194,22 @@ public:
     QCheckBox* cbTrackAddChanges = nullptr;
     QPushButton* GetMapButton = nullptr;
     QPushButton* SwapButton = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
-    QPushButton* FindFamilyButton = nullptr;
-    QPushButton* FindIndividualButton = nullptr;
-    QPushButton* FamilyPictureButton = nullptr;
     QToolButton* HotListButton = nullptr;
-    QToolButton* VideoButton = nullptr;
-    QMenu* vPopup = nullptr;
-    QToolButton* AddFamilyMemberButton = nullptr;
-    QMenu* AddFamilyMemberPopup = nullptr;
     QAction* ReassignNameChoice = nullptr;
     QMenu* FamilyNamePopUp = nullptr;
     QAction* MarkFamilyChoice = nullptr;
-    QTabBar* NamePages = nullptr;
-    QLabel* AddLabel = nullptr;
 
-    QComboBox* TitleEdit = nullptr;
-    QLineEdit* FirstNameEdit = nullptr;
-    QLineEdit* MiddleNameEdit = nullptr;
-    QLineEdit* LastNameEdit = nullptr;
-    QLineEdit* SuffixEdit = nullptr;
-    QLineEdit* GoesByEdit = nullptr;
     QLineEdit* IDNumEdit = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     QCheckBox* cbEMailOK = nullptr;
-    QLineEdit* WorkPhoneEdit = nullptr;
     QLineEdit* FaxEdit = nullptr;
-    QLineEdit* CellEdit = nullptr;
     QLineEdit* PagerEdit = nullptr;
     QLineEdit* OthPhoneEdit = nullptr;
     QLineEdit* OthPhoneLabelEdit = nullptr;
-    QComboBox* MaritalStatusCombo = nullptr;
-    QComboBox* FamilyStatusCombo = nullptr;
-    QComboBox* GenderCombo = nullptr;
     QComboBox* MembershipStatusCombo = nullptr;
     QComboBox* SSCombo = nullptr;
     QComboBox* AffiliationCombo = nullptr;
     QComboBox* JoiningMethodCombo = nullptr;
     QLineEdit* JoiningSpecificsEdit = nullptr;
-    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
-    QCheckBox* cbRetired = nullptr;
     qel::ui::HistoryComboBox* User3Edit = nullptr;
     QLabel* User3Label = nullptr;
     QComboBox* User4Combo = nullptr;
@@ -268,8 +227,6 @@ public:
     qel::ui::DateEdit* LastVisitEdit = nullptr;
     QLabel* AgeLabel = nullptr;
     QLabel* iLastUpdateLabel = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
-    QPushButton* HelpButton = nullptr;
     QTableView* FieldsTable = nullptr;
     QPushButton* OfficesButton = nullptr;
     QPushButton* TalentsButton = nullptr;
@@ -277,11 +234,8 @@ public:
     QPushButton* User1Button = nullptr;
     QPushButton* User2Button = nullptr;
     QToolButton* sbMoveFamilyMember = nullptr;
-    QToolButton* sbPrintEnv = nullptr;
-    QToolButton* sbIndivPicture = nullptr;
     QToolButton* sbProfile = nullptr;
     QPushButton* WorkInfoButton = nullptr;
-    QToolButton* FlexButton = nullptr;
     QAction* FlexComments = nullptr;
     QAction* FlexVisitation = nullptr;
     QAction* FlexAttendance = nullptr;

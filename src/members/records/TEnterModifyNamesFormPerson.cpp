@@ -68,7 +68,7 @@ QDate dateOf(const Table& table, const QString& field)
 void TEnterModifyNamesForm::watchControls()
 {
     for (QObject* object : {static_cast<QObject*>(FieldsTable), static_cast<QObject*>(FieldsTable->viewport()),
-                            static_cast<QObject*>(FamilyCommentsMemo->viewport()), static_cast<QObject*>(User3Edit->lineEdit())})
+                            static_cast<QObject*>(User3Edit->lineEdit())})
         object->installEventFilter(this);
     pages_->watchBoxes();
 
@@ -116,12 +116,8 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             FieldsTableDblClick();
             return true;
         }
-        if (watched == User3Edit->lineEdit()) {
+        if (watched == User3Edit->lineEdit())
             UpdateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
-        } else if (watched == FamilyCommentsMemo->viewport()) {
-            FamilyCommentsMemoDblClick();
-            return true;
-        }
         break;
     case QEvent::MouseButtonPress:
         if (watched == FieldsTable->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

@@ -91,7 +91,7 @@ RecordsWindowLinks TInterestFileForm::ProspectRecordsLinks()
 }
 
 TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, InterestFileLinks ownLinks)
-    : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks)), pages_(new FamilyPages(this))
+    : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks)), pages_(new FamilyPages(this, *this))
 {
     Q_ASSERT(DM);
     setObjectName(QStringLiteral("InterestFileForm"));
@@ -106,8 +106,6 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     auto* page = new QVBoxLayout(familyPage);
     page->addWidget(buildFamilyBlock());
     page->addLayout(pages_->buildTabRow(familyPage));
-    NamePages = pages_->namePages();
-    AddLabel = pages_->addLabel();
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildPersonBlock(), 1);
     lower->addWidget(buildProspectBlock(), 1);
@@ -126,12 +124,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     parts.caption = WindowCaption;
     parts.module = amInterestFile;
     parts.links = &links_;
-    parts.familyName = FamilyNameEdit;
-    parts.title = TitleEdit;
-    parts.findFamily = FindFamilyButton;
     parts.personDetail = DM->tbInterestFile;
-    parts.firstName = FirstNameEdit;
-    parts.goesBy = GoesByEdit;
     parts.familyDoorsNeedNumber = true;
     parts.rebuildErrorsShown = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };

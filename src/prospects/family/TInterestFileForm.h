@@ -9,29 +9,19 @@
 // amInterestFile while its family page shows and sets amMainWindow when it closes. The data
 // module's rules reach it through RuleRequests().
 
+#include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <functional>
 #include <optional>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabBar;
 class QTabWidget;
-class QToolButton;
 class TInterestFilePrintPage;
 class FamilyPages;
 
@@ -41,7 +31,6 @@ class Table;
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
-class HistoryComboBox;
 } // namespace qel::ui
 
 // The windows the interest file opens beside those it shares with the records window.
@@ -58,7 +47,7 @@ struct InterestFileLinks {
     static InterestFileLinks Defaults();
 };
 
-class TInterestFileForm : public QDialog {
+class TInterestFileForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFileForm)
 
@@ -95,7 +84,6 @@ public:
     void LayContactButtonClick();
     void VisitsButtonClick();
     void AttendanceClick();
-    void FamilyCommentsDblClick();
     void IndividualCommentsDblClick();
     void MapButtonClick();
     void ReorderTabsClick();
@@ -107,47 +95,19 @@ public:
     const QList<qint32>& MemberIDs() const;
     bool UseDenominationDefaults() const { return useDenominationDefaults_; }
 
-    // Controls, named as the window's components.
+    // Controls, named as the window's components, beside those both household windows have.
     QTabWidget* Pages = nullptr;
     TInterestFilePrintPage* PrintPage = nullptr;
-    QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* Address1Edit = nullptr;
     QLineEdit* Address2Edit = nullptr;
     qel::ui::HistoryComboBox* CityEdit = nullptr;
     qel::ui::HistoryComboBox* StateEdit = nullptr;
     QLineEdit* ZipEdit = nullptr;
     QLineEdit* MapEdit = nullptr;
-    QLineEdit* HomePhoneEdit = nullptr;
-    QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
-    QPushButton* FindFamilyButton = nullptr;
-    QPushButton* FindIndividualButton = nullptr;
-    QPushButton* FamilyPictureButton = nullptr;
     QPushButton* MapButton = nullptr;
-    QToolButton* VideoButton = nullptr;
-    QMenu* vPopup = nullptr;
-    QToolButton* AddFamilyMemberButton = nullptr;
-    QMenu* AddFamilyMemberPopup = nullptr;
-    QTabBar* NamePages = nullptr;
-    QLabel* AddLabel = nullptr;
 
-    QComboBox* TitleEdit = nullptr;
-    QLineEdit* FirstNameEdit = nullptr;
-    QLineEdit* MiddleNameEdit = nullptr;
-    QLineEdit* LastNameEdit = nullptr;
-    QLineEdit* SuffixEdit = nullptr;
-    QLineEdit* GoesByEdit = nullptr;
-    QLineEdit* EMailEdit = nullptr;
-    QLineEdit* WorkPhoneEdit = nullptr;
-    QLineEdit* CellEdit = nullptr;
     QPlainTextEdit* IndividualCommentsMemo = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
 
-    QComboBox* MaritalStatusCombo = nullptr;
-    QComboBox* FamilyStatusCombo = nullptr;
-    QComboBox* GenderCombo = nullptr;
-    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
-    QCheckBox* cbRetired = nullptr;
     QPlainTextEdit* ReligiousBackgroundMemo = nullptr;
     qel::ui::DateEdit* FirstContactEdit = nullptr;
     qel::ui::HistoryComboBox* SourceEdit = nullptr;
@@ -165,17 +125,12 @@ public:
     QLineEdit* LastVisitTypeEdit = nullptr;
     RecordNavigator* DBNavigator2 = nullptr;
     QPushButton* VisitsButton = nullptr;
-    QToolButton* FlexButton = nullptr;
     QAction* VisitationChoice = nullptr;
     QAction* AttendanceChoice = nullptr;
     QMenu* PreferencesMenu = nullptr;
-    QToolButton* sbPrintEnv = nullptr;
-    QToolButton* sbIndivPicture = nullptr;
     QToolButton* sbReorderTabs = nullptr;
-    QPushButton* HelpButton = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -195,7 +150,8 @@ private:
     void showLists(const QStringList& decisions, const QStringList& materials);
     bool postIfEditing(qel::db::Table& table, bool insertsToo);
 
-    // Field rules of its own (TInterestFileFormRules.cpp).
+    // Rules of its own boxes (TInterestFileFormRules.cpp).
+    void watchOwnBoxes();
     void eMailExit();
     // The history-list editor on one of the prospect boxes, from the preferences menu.
     void historyOfBox(qel::ui::HistoryComboBox* box);

@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 #include "prospects/family/ProspectRules.h"
@@ -63,10 +64,7 @@ const QStringList VideoPrograms = {"IFAddFamily.exe", "IFAddIndividuals.exe", "I
 
 void TInterestFileForm::connectControls()
 {
-    for (QObject* object : {static_cast<QObject*>(EMailEdit), static_cast<QObject*>(FamilyCommentsMemo->viewport()),
-                            static_cast<QObject*>(IndividualCommentsMemo->viewport()),
-                            static_cast<QObject*>(DecisionsEdit->lineEdit()), static_cast<QObject*>(MaterialsEdit->lineEdit())})
-        object->installEventFilter(this);
+    watchOwnBoxes();
     pages_->watchBoxes();
 
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
@@ -138,37 +136,25 @@ void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
     UpdateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
 }
 
-bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
+void TInterestFileForm::watchOwnBoxes()
 {
     // The boxes both household windows have are watched by the family pages.
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched == EMailEdit && IsControlFocusChange(event))
+    qel::ui::watchEvents(EMailEdit, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusIn && IsControlFocusChange(event))
             eMailOnEntry_ = EMailEdit->text();
-        break;
-    case QEvent::FocusOut:
-        if (watched == EMailEdit && IsControlFocusChange(event))
+        else if (event->type() == QEvent::FocusOut && IsControlFocusChange(event))
             eMailExit();
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == DecisionsEdit->lineEdit())
-            pages_->editPickList(*EditorNumberOfPickList(PickListId::ifDecisions));
-        else if (watched == MaterialsEdit->lineEdit())
-            pages_->editPickList(*EditorNumberOfPickList(PickListId::ifMaterials));
-        else if (watched == FamilyCommentsMemo->viewport()) {
-            FamilyCommentsDblClick();
-            return true;
-        } else if (watched == IndividualCommentsMemo->viewport()) {
-            IndividualCommentsDblClick();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+        return false;
+    });
+    // The box still sees the double click (it selects a word).
+    for (const auto& [box, list] : {std::pair{DecisionsEdit, PickListId::ifDecisions}, std::pair{MaterialsEdit, PickListId::ifMaterials}})
+        qel::ui::watchEvents(box->lineEdit(), [this, list](QEvent* event) {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                pages_->editPickList(*EditorNumberOfPickList(list));
+            return false;
+        });
+    qel::ui::onDoubleClick(IndividualCommentsMemo->viewport(), [this] { IndividualCommentsDblClick(); });
 }
-
 // ---- field rules -----------------------------------------------------------------------------------
 
 void TInterestFileForm::eMailExit()
@@ -255,11 +241,6 @@ void TInterestFileForm::VisitsButtonClick()
 void TInterestFileForm::AttendanceClick()
 {
     pages_->openAttendance();
-}
-
-void TInterestFileForm::FamilyCommentsDblClick()
-{
-    pages_->openFamilyComments();
 }
 
 void TInterestFileForm::IndividualCommentsDblClick()
