@@ -345,6 +345,22 @@ TEST_P(InterestFileFormTest, FindIndividualShowsThePersonNotTheRankPosition)
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), cy);
 }
 
+// A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
+TEST_P(InterestFileFormTest, ARefusedChangeKeepsTheMembersTab)
+{
+    goToFamily(jones);
+    form->NamePages->setCurrentIndex(1);
+    person().edit();
+    person().setValue("First Name", QString());
+    person().setValue("Last Name", QString());
+    prompts.thenAnswer(Answer::No, "neither a first nor a last name");
+    form->NamePages->setCurrentIndex(2);
+    EXPECT_EQ(form->NamePages->currentIndex(), 1);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), bea);
+    EXPECT_TRUE(person().isEditing());
+    person().cancel();
+}
+
 TEST_P(InterestFileFormTest, EveryMemberOfALargeHouseholdHasATab)
 {
     for (int rank = 5; rank <= 25; ++rank)

@@ -8,26 +8,21 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
-#include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,9 +33,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
-#include <utility>
 
 using namespace qel::core;
 using qel::db::DatasetState;

@@ -16,7 +16,6 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
-#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -26,17 +25,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 using namespace qel::core;
 using qel::db::DatasetState;

@@ -175,6 +175,21 @@ TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
 }
 
+// A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
+TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
+{
+    form->NamePages->setCurrentIndex(1);
+    person().edit();
+    person().setValue("First Name", QString());
+    person().setValue("Last Name", QString());
+    prompts.thenAnswer(Answer::No, "neither a first nor a last name");
+    form->NamePages->setCurrentIndex(2);
+    EXPECT_EQ(form->NamePages->currentIndex(), 1);
+    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 2);
+    EXPECT_TRUE(person().isEditing());
+    person().cancel();
+}
+
 TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
 {
     navigate(RecordNavigator::nbInsert);
