@@ -2,6 +2,7 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 
 #include "members/MembersSet.h"
+#include "members/records/FamilyPagesChecks.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -349,16 +350,7 @@ TEST_P(InterestFileFormTest, FindIndividualShowsThePersonNotTheRankPosition)
 TEST_P(InterestFileFormTest, ARefusedChangeKeepsTheMembersTab)
 {
     goToFamily(jones);
-    form->NamePages->setCurrentIndex(1);
-    person().edit();
-    person().setValue("First Name", QString());
-    person().setValue("Last Name", QString());
-    prompts.thenAnswer(Answer::No, "neither a first nor a last name");
-    form->NamePages->setCurrentIndex(2);
-    EXPECT_EQ(form->NamePages->currentIndex(), 1);
-    EXPECT_EQ(person().value("Indiv ID Num").toInt(), bea);
-    EXPECT_TRUE(person().isEditing());
-    person().cancel();
+    ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
 }
 
 TEST_P(InterestFileFormTest, EveryMemberOfALargeHouseholdHasATab)

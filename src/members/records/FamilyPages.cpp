@@ -205,13 +205,19 @@ void FamilyPages::cancelPerson()
 
 // ---- finders and the family navigator ----------------------------------------------------------
 
+template <typename Choice>
+std::optional<Choice> FamilyPages::lookUp(const std::function<std::optional<Choice>()>& lookup)
+{
+    if (!lookup || !postPending())
+        return std::nullopt;
+    const std::optional<Choice> chosen = lookup();
+    ActiveModule = parts_.module;
+    return chosen;
+}
+
 void FamilyPages::findFamily()
 {
-    const RecordsWindowLinks& links = *parts_.links;
-    if (!links.FindFamily || !postPending())
-        return;
-    const std::optional<qint32> chosen = links.FindFamily();
-    ActiveModule = parts_.module;
+    const std::optional<qint32> chosen = lookUp(parts_.links->FindFamily);
     if (!chosen)
         return;
     Table& family = *DM->tbFamilyInfo;
@@ -224,11 +230,7 @@ void FamilyPages::findFamily()
 
 void FamilyPages::findIndividual()
 {
-    const RecordsWindowLinks& links = *parts_.links;
-    if (!links.FindIndividual || !postPending())
-        return;
-    const std::optional<IndividualLookupResult> chosen = links.FindIndividual();
-    ActiveModule = parts_.module;
+    const std::optional<IndividualLookupResult> chosen = lookUp(parts_.links->FindIndividual);
     if (!chosen)
         return;
     // Not found (a household moved away): the window stays on the family and member it showed.

@@ -157,6 +157,9 @@ protected:
 
 private:
     void locateMember(int tabIndex);
+    // A lookup, pending changes saved first; the window's module code comes back after it.
+    template <typename Choice>
+    std::optional<Choice> lookUp(const std::function<std::optional<Choice>()>& lookup);
     bool familyShown() const;
     bool openComments(qel::db::Table& row, const QString& idField, bool present,
                       const std::function<void(qint32)>& door) const;

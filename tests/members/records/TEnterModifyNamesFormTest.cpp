@@ -7,6 +7,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
+#include "members/records/FamilyPagesChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
@@ -178,16 +179,7 @@ TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
 // A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
 TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
 {
-    form->NamePages->setCurrentIndex(1);
-    person().edit();
-    person().setValue("First Name", QString());
-    person().setValue("Last Name", QString());
-    prompts.thenAnswer(Answer::No, "neither a first nor a last name");
-    form->NamePages->setCurrentIndex(2);
-    EXPECT_EQ(form->NamePages->currentIndex(), 1);
-    EXPECT_EQ(person().value("Indiv ID Num").toInt(), 2);
-    EXPECT_TRUE(person().isEditing());
-    person().cancel();
+    ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
 }
 
 TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)
