@@ -51,6 +51,16 @@ bool FamilyPages::HasFamilyId(const Table& family)
     return !id.isNull() && id.toLongLong() != 0;
 }
 
+void FamilyPages::LinkPeopleToFamily()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    person.setIndexName(QStringLiteral("Family ID Rank Order"));
+    const auto link = person.masterLink();
+    if (!link || link->master != &family)
+        person.setMasterLink(family, FamilyIdField);
+}
+
 bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
 {
     return PostIfEditing(table, insertsToo, parts_.caption);

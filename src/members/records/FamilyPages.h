@@ -147,6 +147,8 @@ public:
     // The family name a shown household brings counts as entered: only a change typed draws advice.
     void familyNameShown();
 
+    // The people follow the family table: the members of the household shown, in rank order.
+    static void LinkPeopleToFamily();
     // A household with a number: a new one has none until it is saved.
     static bool HasFamilyId(const qel::db::Table& family);
     // Refills a drop-down with `items`, keeping the record's text in the box.

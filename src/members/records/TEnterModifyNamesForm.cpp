@@ -166,11 +166,6 @@ void TEnterModifyNamesForm::RefreshLinks()
 }
 
 
-bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)
-{
-    return PostIfEditing(table, insertsToo, windowTitle());
-}
-
 void TEnterModifyNamesForm::connectRuleRequests()
 {
     RecordRulesNotifier& rules = RuleRequests();
@@ -237,17 +232,13 @@ void TEnterModifyNamesForm::FormActivate()
     ActiveModule = amNamesEntry;
     BirthEdit->setDisplayFormat(ShortDateFormat());
     Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
     setUserCaptions();
     fillDropDowns();
     childListKind_ = clOffices;
     showChildList(clOffices);
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family Name Order"));
-        person.setIndexName(QStringLiteral("Family ID Rank Order"));
-        const auto link = person.masterLink();
-        if (!link || link->master != &family)
-            person.setMasterLink(family, FamilyIdField);
+        FamilyPages::LinkPeopleToFamily();
         for (Table* t : {DM->tbOffices, DM->tbTalents, DM->tbActivities, DM->tbUser1, DM->tbUser2})
             t->setIndexName(QStringLiteral("Indiv ID Num Order"));
         family.first();

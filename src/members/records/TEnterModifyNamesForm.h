@@ -157,8 +157,6 @@ private:
     void showChildList(int kind);
     qel::db::Table* shownList() const;
     void setUserCaptions();
-    // Posts a pending edit; false (after the user was told) when it was refused.
-    bool postIfEditing(qel::db::Table& table, bool insertsToo);
     // A member added in this window and left without a name goes unless it has list rows.
     bool removeAddedMember();
 

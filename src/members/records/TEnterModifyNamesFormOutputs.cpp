@@ -34,7 +34,7 @@ void TEnterModifyNamesForm::ProfileButtonClick()
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     // The printout reads the stored rows, so what is on screen is saved first.
-    if (!links_.PrintProfile || !person.hasRecord() || !postIfEditing(family, true) || !postIfEditing(person, true))
+    if (!links_.PrintProfile || !person.hasRecord() || !pages_->postIfEditing(family, true) || !pages_->postIfEditing(person, true))
         return;
     links_.PrintProfile(qint32(person.value(IndivIdField).toLongLong()), qint32(person.value(FamilyIdField).toLongLong()));
     person.first();

@@ -185,10 +185,7 @@ void TInterestFileForm::FormActivate()
     Table& prospect = *DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(schema::FamilyNameOrder);
-        person.setIndexName(QStringLiteral("Family ID Rank Order"));
-        const auto link = person.masterLink();
-        if (!link || link->master != &family)
-            person.setMasterLink(family, FamilyIdField);
+        FamilyPages::LinkPeopleToFamily();
         family.setFilter(prospectFamilies());
         family.setFiltered(true);
         if (!family.isOpen())
@@ -254,11 +251,6 @@ void TInterestFileForm::showLists(const QStringList& decisions, const QStringLis
     }
 }
 
-bool TInterestFileForm::postIfEditing(Table& table, bool insertsToo)
-{
-    return PostIfEditing(table, insertsToo, windowTitle());
-}
-
 // ---- member tabs -------------------------------------------------------------------------------
 
 void TInterestFileForm::GetFamilyMembers(int Index)
@@ -290,7 +282,7 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
     qel::ui::runShowingErrors(windowTitle(), [&] {
         if (!pages_->householdToAddTo())
             return;
-        if (!postIfEditing(person, true) || !postIfEditing(prospect, true))
+        if (!pages_->postIfEditing(person, true) || !pages_->postIfEditing(prospect, true))
             return;
         pages_->appendPerson();
         person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);

@@ -148,7 +148,6 @@ private:
     void fillPickListDefaults();
     void fillDropDowns();
     void showLists(const QStringList& decisions, const QStringList& materials);
-    bool postIfEditing(qel::db::Table& table, bool insertsToo);
 
     // Rules of its own boxes (TInterestFileFormRules.cpp).
     void watchOwnBoxes();
