@@ -46,7 +46,6 @@ using qel::ui::Answer;
 using qel::ui::Buttons;
 using qel::ui::prompts;
 using schema::FamilyIdField;
-using schema::IndivIdField;
 
 TInterestFileForm* InterestFileForm = nullptr;
 

@@ -19,7 +19,6 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
-#include "platform/ui/Prompts.h"
 #include "prospects/family/ProspectRules.h"
 
 #include <QAction>
@@ -36,7 +35,6 @@
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
-using qel::ui::prompts;
 using schema::FamilyIdField;
 using schema::IndivIdField;
 
