@@ -2,6 +2,7 @@
 #include "prospects/print/TInterestFilePrintPage.h"
 
 #include "members/MembersSet.h"
+#include "members/records/FamilyPagesChecks.h"
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
@@ -343,6 +344,13 @@ TEST_P(InterestFileFormTest, FindIndividualShowsThePersonNotTheRankPosition)
     form->FindIndividualButtonClick();
     EXPECT_TRUE(prompts.shown().back().text.startsWith("Locate failed.\rFamID  = "));
     EXPECT_EQ(person().value("Indiv ID Num").toInt(), cy);
+}
+
+// A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
+TEST_P(InterestFileFormTest, ARefusedChangeKeepsTheMembersTab)
+{
+    goToFamily(jones);
+    ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
 }
 
 TEST_P(InterestFileFormTest, EveryMemberOfALargeHouseholdHasATab)

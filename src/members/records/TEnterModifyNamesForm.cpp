@@ -7,7 +7,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
-#include "members/family/MemberTabs.h"
+#include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
@@ -30,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,18 +65,10 @@ constexpr std::array<TrainingVideo, 3> TrainingVideos{{
      "ReassignAFamilyMember.exe"},
 }};
 
-// Where the online copy of a training video lives: one page per video, named after its program.
-bool hasFamilyId(const Table& family)
-{
-    const QVariant id = family.hasRecord() ? family.value(FamilyIdField)
-                                                                                      : QVariant();
-    return !id.isNull() && id.toLongLong() != 0;
-}
-
 } // namespace
 
 TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks links)
-    : QDialog(parent), links_(std::move(links))
+    : QDialog(parent), links_(std::move(links)), pages_(new FamilyPages(this, *this))
 {
     Q_ASSERT(DM);
     setObjectName(QStringLiteral("EnterModifyNamesForm"));
@@ -89,18 +82,8 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     layout->addWidget(buildFamilyPage());
     layout->addWidget(buildFamilyButtons());
 
-    NamePages = new QTabBar(this);
-    NamePages->setObjectName(QStringLiteral("NamePages"));
-    NamePages->setExpanding(false);
+    layout->addLayout(pages_->buildTabRow(this));
     NamePages->setContextMenuPolicy(Qt::PreventContextMenu);
-    AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), this);
-    AddLabel->setObjectName(QStringLiteral("AddLabel"));
-    AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    AddLabel->hide();
-    auto* tabs = new QHBoxLayout;
-    tabs->addWidget(NamePages, 1);
-    tabs->addWidget(AddLabel);
-    layout->addLayout(tabs);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildPersonPage(), 1);
@@ -128,6 +111,20 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
         listModels_[i] = model;
     }
 
+    FamilyPageParts& parts = pages_->parts();
+    parts.caption = WindowCaption;
+    parts.module = amNamesEntry;
+    parts.links = &links_;
+    parts.phoneTyping = true;
+    parts.fixedListsRefuseOtherText = true;
+    parts.fillDropDowns = [this] { fillDropDowns(); };
+    parts.familyNameChanged = [this](const QString& name) {
+        // Only once the click or key that left the box has done its work.
+        if (FamilyNameNeedsAdvice(name))
+            QTimer::singleShot(0, this, &TEnterModifyNamesForm::adviseOnFamilyName);
+    };
+    parts.memberShown = [this] { refreshPersonExtras(); };
+    parts.removeAddedMember = [this] { return removeAddedMember(); };
     bindFamilyPage();
     bindPersonPage();
     watchControls();
@@ -169,11 +166,6 @@ void TEnterModifyNamesForm::RefreshLinks()
 }
 
 
-bool TEnterModifyNamesForm::postIfEditing(Table& table, bool insertsToo)
-{
-    return PostIfEditing(table, insertsToo, windowTitle());
-}
-
 void TEnterModifyNamesForm::connectRuleRequests()
 {
     RecordRulesNotifier& rules = RuleRequests();
@@ -186,7 +178,6 @@ void TEnterModifyNamesForm::connectRuleRequests()
         connect(DM->tbFamilyInfo, signal, this, &TEnterModifyNamesForm::refreshLastUpdateLabels);
     for (auto signal : {&Table::afterScroll, &Table::afterPost, &Table::afterCancel})
         connect(DM->tbIndivInfo, signal, this, &TEnterModifyNamesForm::refreshPersonExtras);
-    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
     for (qel::ui::DateEdit* date : {BirthEdit, AnnivEdit, BaptismEdit, JoinEdit, LastVisitEdit, UserDateEdits[0],
                             UserDateEdits[1], UserDateEdits[2], UserDateEdits[3]})
         connect(date, &qel::ui::DateEdit::dateChanged, this, &TEnterModifyNamesForm::SetYearsAndAges);
@@ -241,26 +232,18 @@ void TEnterModifyNamesForm::FormActivate()
     ActiveModule = amNamesEntry;
     BirthEdit->setDisplayFormat(ShortDateFormat());
     Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
     setUserCaptions();
     fillDropDowns();
     childListKind_ = clOffices;
     showChildList(clOffices);
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(QStringLiteral("Family Name Order"));
-        person.setIndexName(QStringLiteral("Family ID Rank Order"));
-        const auto link = person.masterLink();
-        if (!link || link->master != &family)
-            person.setMasterLink(family, FamilyIdField);
+        FamilyPages::LinkPeopleToFamily();
         for (Table* t : {DM->tbOffices, DM->tbTalents, DM->tbActivities, DM->tbUser1, DM->tbUser2})
             t->setIndexName(QStringLiteral("Indiv ID Num Order"));
         family.first();
     });
-    if (!family.isOpen() || family.isEmpty()) {
-        AddLabel->show();
-        NamePages->setEnabled(false);
-    }
-    GetFamilyMembers(1);
+    pages_->showFirstHousehold();
 }
 
 void TEnterModifyNamesForm::setUserCaptions()
@@ -281,106 +264,39 @@ void TEnterModifyNamesForm::fillDropDowns()
         {User4Combo, &User4PickList}, {MaritalStatusCombo, &MarStatPickList}, {JoiningMethodCombo, &JoiningPickList},
         {AffiliationCombo, &AffiliationPickList},
     }};
-    for (const auto& [combo, items] : lists) {
-        // Refilling keeps the record's text in the box.
-        const QSignalBlocker blocker(combo);
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(*items);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
+    for (const auto& [combo, items] : lists)
+        FamilyPages::RefillDropDown(combo, *items);
 }
 
 // ---- member tabs -------------------------------------------------------------------------------
 
 void TEnterModifyNamesForm::GetFamilyMembers(int Index)
 {
-    rebuildMembers(Index, std::nullopt);
+    pages_->rebuildMembers(Index, std::nullopt);
 }
 
 void TEnterModifyNamesForm::ShowFamilyMember(qint32 indivId)
 {
-    rebuildMembers(std::nullopt, indivId);
+    pages_->rebuildMembers(std::nullopt, indivId);
 }
 
-void TEnterModifyNamesForm::rebuildMembers(std::optional<int> position, std::optional<qint32> indivId)
+const QList<qint32>& TEnterModifyNamesForm::MemberIDs() const
 {
-    try {
-        const QScopedValueRollback<bool> guard(rebuilding_, true);
-        NextFamilyRank = 1;
-        QList<MemberTab> tabs;
-        while (NamePages->count() > 0)
-            NamePages->removeTab(0);
-        memberIDs_.clear();
-        Table& person = *DM->tbIndivInfo;
-        const int count = person.isOpen() ? person.recordCount() : 0;
-        if (count == 0) {
-            NamePages->setEnabled(false);
-            AddLabel->show();
-        } else {
-            NamePages->setEnabled(true);
-            AddLabel->hide();
-            // Read from the rows themselves: the cursor stays where it is until a member is chosen.
-            if (hasFamilyId(*DM->tbFamilyInfo))
-                tabs = ReadMemberTabs(person);
-            for (const MemberTab& member : tabs) {
-                NamePages->addTab(member.goesBy);
-                memberIDs_ << member.indivId;
-            }
-            // A rank past the members shows the first one, as the person page does.
-            if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
-                NamePages->setCurrentIndex(tab);
-                locateMember(tab);
-            }
-        }
-        NextFamilyRank = NextRankAfter(tabs);
-    } catch (...) {
-        // The tabs may be incomplete; the window stays usable.
-    }
-    refreshPersonExtras();
-    FamilyNameEdit->setFocus();
-    FamilyNameEdit->deselect();
-    FamilyNameEdit->end(false);
-}
-
-void TEnterModifyNamesForm::locateMember(int tabIndex)
-{
-    Table& person = *DM->tbIndivInfo;
-    if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
-        return;
-    person.locate({IndivIdField}, {memberIDs_.at(tabIndex)});
+    return pages_->memberIds();
 }
 
 void TEnterModifyNamesForm::NamePagesChange(int tabIndex)
 {
-    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIDs_.size())
-        return;
-    if (!qel::ui::runShowingErrors(windowTitle(), [&] { locateMember(tabIndex); })) {
-        // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
-        const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong()));
-        const QScopedValueRollback<bool> guard(rebuilding_, true);
-        if (back >= 0)
-            NamePages->setCurrentIndex(int(back));
-    }
-    refreshPersonExtras();
+    pages_->namePagesChange(tabIndex);
 }
 
 void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 {
-    Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (!hasFamilyId(family)) {
-            // A new family gets its number by being saved; a blank name is refused there.
-            if (!family.isEditing())
-                return;
-            family.post();
-        }
-        person.append();
-        if (!TitleEdit->currentText().isEmpty())
-            TitleEdit->setEditText(QString());
+        if (!pages_->householdToAddTo())
+            return;
+        pages_->appendPerson();
         person.setValue(QStringLiteral("Family Status"), Status);
         const MemberPresets presets = PresetsForMember(Status, Kind, GlobalPreferences);
         if (presets.gender)
@@ -394,17 +310,7 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 
         FlexButton->setText(QStringLiteral("Comments"));
         AgeLabel->clear();
-        memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
-        addedMembers_ << memberIDs_.last();
-        ++NextFamilyRank;
-        {
-            const QScopedValueRollback<bool> guard(rebuilding_, true);
-            NamePages->setEnabled(true);
-            AddLabel->hide();
-            NamePages->addTab(QStringLiteral("New Family Member"));
-            NamePages->setCurrentIndex(NamePages->count() - 1);
-        }
-        TitleEdit->setFocus();
+        pages_->showAddedMember(true);
     });
 }
 
@@ -412,92 +318,20 @@ void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 
 void TEnterModifyNamesForm::FindFamilyButtonClick()
 {
-    if (!links_.FindFamily)
-        return;
-    Table& family = *DM->tbFamilyInfo;
-    if (!postIfEditing(*DM->tbIndivInfo, false) || !postIfEditing(family, false))
-        return;
-    const std::optional<qint32> chosen = links_.FindFamily();
-    ActiveModule = amNamesEntry;
-    if (!chosen)
-        return;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        family.setIndexName(QStringLiteral("Family ID Num Order"));
-        family.findKey({*chosen});
-        family.setIndexName(QStringLiteral("Family Name Order"));
-    });
+    pages_->findFamily();
 }
 
 void TEnterModifyNamesForm::FindIndividualButtonClick()
 {
-    if (!links_.FindIndividual)
-        return;
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
-    if (!postIfEditing(person, false) || !postIfEditing(family, false))
-        return;
-    const std::optional<IndividualLookupResult> chosen = links_.FindIndividual();
-    ActiveModule = amNamesEntry;
-    if (!chosen)
-        return;
-    // Not found: the window stays on the family and member it showed.
-    if (!LocateChosenHousehold(family, person, *chosen, WindowCaption))
-        return;
-    // By the person's number: ranks have gaps once members were deleted or moved away.
-    ShowFamilyMember(chosen->IndivID);
+    pages_->findIndividual();
 }
 
 bool TEnterModifyNamesForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
-    if (button == RecordNavigator::nbInsert) {
-        AddLabel->show();
-        NamePages->setEnabled(false);
-        return true;
-    }
-    if (button != RecordNavigator::nbDelete)
-        return true;
-
-    if (person.recordCount() > 0) {
-        // The window works on the stored rows: pending changes go in first.
-        if (links_.DeleteFamilyWithMembers && postIfEditing(person, true) && hasFamilyId(family)) {
-            links_.DeleteFamilyWithMembers(qint32(family.value(FamilyIdField).toLongLong()),
-                                           family.value(QStringLiteral("Family Name")).toString());
-            ActiveModule = amNamesEntry;
-            // Re-read under the records window's module code, so that the family rules follow a
-            // deleted household to the family that now stands in its place.
-            qel::ui::runShowingErrors(windowTitle(), [&] {
-                family.refresh();
-                person.close();
-                person.open();
-            });
-        }
-    } else if (prompts().confirm(WindowCaption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
-               == Answer::Yes) {
-        qel::ui::runShowingErrors(windowTitle(), [&] { family.deleteRecord(); });
-    }
-    if (person.recordCount() > 0) {
-        AddLabel->hide();
-        NamePages->setEnabled(true);
-    }
-    GetFamilyMembers(1);
-    FindFamilyButton->setFocus();
-    return false;
-}
-
-void TEnterModifyNamesForm::FamilyCommentsMemoDblClick()
-{
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !family.hasRecord() || !postIfEditing(family, true))
-        return;
-    links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
-    ActiveModule = amNamesEntry;
-    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
+    return pages_->familyNavBarBeforeAction(button, links_.DeleteFamilyWithMembers ? [this](const Table& family) {
+        links_.DeleteFamilyWithMembers(qint32(family.value(FamilyIdField).toLongLong()),
+                                       family.value(QStringLiteral("Family Name")).toString());
+    } : std::function<void(const Table&)>());
 }
 
 void TEnterModifyNamesForm::SwapButtonClick()
@@ -520,10 +354,7 @@ void TEnterModifyNamesForm::SwapButtonClick()
 
 void TEnterModifyNamesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
 {
-    if (!box || !links_.EditHistory)
-        return;
-    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
-        box->setHistoryItems(*edited);
+    pages_->updateHistory(box, caption);
 }
 
 void TEnterModifyNamesForm::PlayTrainingVideo(int item)
@@ -582,7 +413,7 @@ bool TEnterModifyNamesForm::FormClose()
             settle(person, person.isModified() ? ask(question) : Answer::No);
         }
         if (!stay)
-            cancelPerson(); // a new member left without a name
+            pages_->cancelPerson(); // a new member left without a name
     });
     if (!settled || stay)
         return false;
@@ -590,20 +421,16 @@ bool TEnterModifyNamesForm::FormClose()
     return true;
 }
 
-void TEnterModifyNamesForm::cancelPerson()
+bool TEnterModifyNamesForm::removeAddedMember()
 {
-    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [this] {
-        // A member that already has list rows keeps them and stays.
-        if (std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
-                const auto* table = qobject_cast<const Table*>(model->dataset());
-                return table && table->isOpen() && !table->isEmpty();
-            }))
-            return false;
-        DM->tbIndivInfo->deleteRecord();
-        return true;
-    });
-    if (before)
-        GetFamilyMembers(*before);
+    // A member that already has list rows keeps them and stays.
+    if (std::any_of(listModels_.begin(), listModels_.end(), [](const qel::ui::DataTableModel* model) {
+            const auto* table = qobject_cast<const Table*>(model->dataset());
+            return table && table->isOpen() && !table->isEmpty();
+        }))
+        return false;
+    DM->tbIndivInfo->deleteRecord();
+    return true;
 }
 
 void TEnterModifyNamesForm::done(int result)

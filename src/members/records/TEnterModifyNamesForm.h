@@ -8,33 +8,22 @@
 // to amMainWindow and refreshes its counts. The data module's record rules reach the window through
 // RuleRequests() while ActiveModule is amNamesEntry.
 
+#include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
-#include <QPointer>
-#include <QSet>
 
 #include <array>
 #include <functional>
 #include <optional>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabBar;
 class QTabWidget;
 class QTableView;
-class QToolButton;
+class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -43,10 +32,9 @@ namespace qel::ui {
 class DataTableModel;
 class DateEdit;
 class FieldBinder;
-class HistoryComboBox;
 } // namespace qel::ui
 
-class TEnterModifyNamesForm : public QDialog {
+class TEnterModifyNamesForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TEnterModifyNamesForm)
 
@@ -86,7 +74,6 @@ public:
     void FindIndividualButtonClick();
     // The family navigator's before-action; false when the handler did the work itself.
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void FamilyCommentsMemoDblClick();
     // The household windows (TEnterModifyNamesFormHousehold.cpp): "&Reassign a name" of the
     // add-member menu, the right mouse button on the member tabs (a new family from the member)
     // and on the user-field captions (their names).
@@ -124,7 +111,7 @@ public:
 
     int ChildListKind() const { return childListKind_; }
     // "Indiv ID Num" of the member on each tab, in tab order.
-    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+    const QList<qint32>& MemberIDs() const;
 
     // The window's own list tables, details of the current person.
     qel::db::Table* tbOffices = nullptr;
@@ -164,77 +151,35 @@ private:
     void familyCancelled(int memberCount);
     void personInserted();
 
-    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
-    void showMemberCount(int count);
-    void locateMember(int tabIndex);
     void refreshPersonExtras();
     void refreshLastUpdateLabels();
     void fillDropDowns();
     void showChildList(int kind);
     qel::db::Table* shownList() const;
     void setUserCaptions();
-    // Posts a pending edit; false (after the user was told) when it was refused.
-    bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    // Gives up the person's pending change. A member added in this window that nobody saved since
-    // and that has no name goes altogether, with its tab.
-    void cancelPerson();
+    // A member added in this window and left without a name goes unless it has list rows.
+    bool removeAddedMember();
 
-    // Field rules (TEnterModifyNamesFormPerson.cpp).
-    void phoneEnter(QLineEdit* box);
-    void phoneExit(QLineEdit* box);
-    bool phoneKey(QLineEdit* box, const QKeyEvent& key);
-    // Text going into a phone box, typed (one key) or pasted (Ctrl+V, the menu, a middle click);
-    // true when the rule took it over.
-    bool phoneInsert(QLineEdit* box, const QString& text, bool pasted);
-    void phoneContextMenu(QLineEdit* box, const QPoint& globalPos);
-    bool isPhoneBox(const QObject* object) const;
-    void titleEnter();
-    void titleExit();
-    void firstNameExit();
-    void goesByExit();
-    void familyNameExit();
+    // The family-name advice (TEnterModifyNamesFormPerson.cpp).
     void adviseOnFamilyName();
-    void pickBoxEnter(QComboBox* box);
-    // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
-    void fixedListExit(QComboBox* box);
-    void pickBoxDblClick(QComboBox* box);
-    void setTabCaption(const QString& caption);
 
     RecordsWindowLinks links_;
+    FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool closing_ = false;
-    bool rebuilding_ = false;
-    QString familyNameOnEntry_; // the family name when the box was entered or the family shown
-    QString pickBoxOnEntry_;    // the text of the pick box last entered,
-    QVariant pickBoxPerson_;    // and the person it was entered on
     int childListKind_ = clOffices;
-    QList<qint32> memberIDs_;
-    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
 
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     std::array<qel::ui::DataTableModel*, 5> listModels_{};
 
-    struct PhoneBox {
-        QLineEdit* edit;
-        qel::db::Table* table;
-        QString field;
-    };
-    QList<PhoneBox> phoneBoxes_;
-    QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
-    QHash<QObject*, PickBox> pickBoxes_;           // the combo and its line edit
-    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_; // double-click captions
-
 public:
-    // Controls, named as the window's components.
+    // Controls, named as the window's components, beside those both household windows have.
     QLabel* FamilyNameLabel = nullptr;
-    QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* LabelTextEdit = nullptr;
-    QLineEdit* HomePhoneEdit = nullptr;
     QLineEdit* AltHomePhoneEdit = nullptr;
     QCheckBox* cbHomePhoneConfidential = nullptr;
     QCheckBox* cbAltHomePhoneConfidential = nullptr;
-    QPlainTextEdit* FamilyCommentsMemo = nullptr;
     QCheckBox* cbIncludeFamilyInDir = nullptr;
     QCheckBox* cbMemberFamily = nullptr;
     QCheckBox* cbFrontDeskOK = nullptr;
@@ -247,46 +192,22 @@ public:
     QCheckBox* cbTrackAddChanges = nullptr;
     QPushButton* GetMapButton = nullptr;
     QPushButton* SwapButton = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
-    QPushButton* FindFamilyButton = nullptr;
-    QPushButton* FindIndividualButton = nullptr;
-    QPushButton* FamilyPictureButton = nullptr;
     QToolButton* HotListButton = nullptr;
-    QToolButton* VideoButton = nullptr;
-    QMenu* vPopup = nullptr;
-    QToolButton* AddFamilyMemberButton = nullptr;
-    QMenu* AddFamilyMemberPopup = nullptr;
     QAction* ReassignNameChoice = nullptr;
     QMenu* FamilyNamePopUp = nullptr;
     QAction* MarkFamilyChoice = nullptr;
-    QTabBar* NamePages = nullptr;
-    QLabel* AddLabel = nullptr;
 
-    QComboBox* TitleEdit = nullptr;
-    QLineEdit* FirstNameEdit = nullptr;
-    QLineEdit* MiddleNameEdit = nullptr;
-    QLineEdit* LastNameEdit = nullptr;
-    QLineEdit* SuffixEdit = nullptr;
-    QLineEdit* GoesByEdit = nullptr;
     QLineEdit* IDNumEdit = nullptr;
-    QLineEdit* EMailEdit = nullptr;
     QCheckBox* cbEMailOK = nullptr;
-    QLineEdit* WorkPhoneEdit = nullptr;
     QLineEdit* FaxEdit = nullptr;
-    QLineEdit* CellEdit = nullptr;
     QLineEdit* PagerEdit = nullptr;
     QLineEdit* OthPhoneEdit = nullptr;
     QLineEdit* OthPhoneLabelEdit = nullptr;
-    QComboBox* MaritalStatusCombo = nullptr;
-    QComboBox* FamilyStatusCombo = nullptr;
-    QComboBox* GenderCombo = nullptr;
     QComboBox* MembershipStatusCombo = nullptr;
     QComboBox* SSCombo = nullptr;
     QComboBox* AffiliationCombo = nullptr;
     QComboBox* JoiningMethodCombo = nullptr;
     QLineEdit* JoiningSpecificsEdit = nullptr;
-    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
-    QCheckBox* cbRetired = nullptr;
     qel::ui::HistoryComboBox* User3Edit = nullptr;
     QLabel* User3Label = nullptr;
     QComboBox* User4Combo = nullptr;
@@ -304,8 +225,6 @@ public:
     qel::ui::DateEdit* LastVisitEdit = nullptr;
     QLabel* AgeLabel = nullptr;
     QLabel* iLastUpdateLabel = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
-    QPushButton* HelpButton = nullptr;
     QTableView* FieldsTable = nullptr;
     QPushButton* OfficesButton = nullptr;
     QPushButton* TalentsButton = nullptr;
@@ -313,11 +232,8 @@ public:
     QPushButton* User1Button = nullptr;
     QPushButton* User2Button = nullptr;
     QToolButton* sbMoveFamilyMember = nullptr;
-    QToolButton* sbPrintEnv = nullptr;
-    QToolButton* sbIndivPicture = nullptr;
     QToolButton* sbProfile = nullptr;
     QPushButton* WorkInfoButton = nullptr;
-    QToolButton* FlexButton = nullptr;
     QAction* FlexComments = nullptr;
     QAction* FlexVisitation = nullptr;
     QAction* FlexAttendance = nullptr;

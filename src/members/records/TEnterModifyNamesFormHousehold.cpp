@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "core/data/TDM.h"
+#include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/RightButton.h"
@@ -34,7 +35,7 @@ void TEnterModifyNamesForm::ReassignNameClick()
     if (!links_.ReassignName)
         return;
     // A new household gets its number by being saved; a blank name is refused there.
-    if (!postIfEditing(person, true) || !postIfEditing(family, true))
+    if (!pages_->postIfEditing(person, true) || !pages_->postIfEditing(family, true))
         return;
     const QVariant familyId = family.isOpen() && family.position() ? family.value(QStringLiteral("Family ID Num"))
                                                                     : QVariant();
@@ -56,7 +57,7 @@ void TEnterModifyNamesForm::NamePagesRightClick()
 {
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
-    if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !postIfEditing(person, true))
+    if (!links_.NewFamilyFromMember || !NamePages->isEnabled() || !pages_->postIfEditing(person, true))
         return;
     const QVariant indivId = person.isOpen() && person.position() ? person.value(QStringLiteral("Indiv ID Num"))
                                                                   : QVariant();

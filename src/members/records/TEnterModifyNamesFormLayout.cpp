@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/records/FamilyPages.h"
 #include "widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
@@ -205,8 +206,9 @@ QWidget* TEnterModifyNamesForm::buildAddressPage(const QString& prefix, bool wit
     dpbc->setMaximumWidth(60);
     map->setMaximumWidth(110);
     zip->setMaximumWidth(110);
-    historyBoxes_.insert(city->lineEdit(), {city, QStringLiteral("City History List Maintenance")});
-    historyBoxes_.insert(state->lineEdit(), {state, QStringLiteral("State History List Maintenance")});
+    auto& historyBoxes = pages_->parts().historyBoxes;
+    historyBoxes.insert(city->lineEdit(), {city, QStringLiteral("City History List Maintenance")});
+    historyBoxes.insert(state->lineEdit(), {state, QStringLiteral("State History List Maintenance")});
 
     grid->addWidget(label(page, QStringLiteral("Address")), 0, 0);
     grid->addWidget(address1, 0, 1, 1, 5);
@@ -600,8 +602,8 @@ void TEnterModifyNamesForm::bindFamilyPage()
     b.bind(cbTrackAddChanges, QStringLiteral("Track Address Changes"));
     HomePhoneEdit->setMaxLength(12);
 
-    phoneBoxes_ << PhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
-                << PhoneBox{AltHomePhoneEdit, &family, QStringLiteral("alt Home Phone")};
+    pages_->parts().phones << FamilyPhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
+                           << FamilyPhoneBox{AltHomePhoneEdit, &family, QStringLiteral("alt Home Phone")};
     FamilyNavBar->setTable(&family);
 }
 
@@ -648,10 +650,13 @@ void TEnterModifyNamesForm::bindPersonPage()
     for (const auto& [edit, field] : dates)
         b.bind(edit, QString::fromLatin1(field));
 
-    phoneBoxes_ << PhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
-                << PhoneBox{FaxEdit, &person, QStringLiteral("Fax")} << PhoneBox{CellEdit, &person, QStringLiteral("Cell")}
-                << PhoneBox{PagerEdit, &person, QStringLiteral("Pager")}
-                << PhoneBox{OthPhoneEdit, &person, QStringLiteral("Other Phone")};
+    FamilyPageParts& parts = pages_->parts();
+    parts.phones << FamilyPhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
+                 << FamilyPhoneBox{FaxEdit, &person, QStringLiteral("Fax")}
+                 << FamilyPhoneBox{CellEdit, &person, QStringLiteral("Cell")}
+                 << FamilyPhoneBox{PagerEdit, &person, QStringLiteral("Pager")}
+                 << FamilyPhoneBox{OthPhoneEdit, &person, QStringLiteral("Other Phone")};
+    parts.historyBoxes.insert(OccupationEdit->lineEdit(), {OccupationEdit, QStringLiteral("Occupation List Maintenance")});
 
     const std::array<std::pair<QComboBox*, PickBox>, 8> picks{{
         {MembershipStatusCombo, PickBox::MembershipStatus}, {SSCombo, PickBox::SS},
@@ -660,8 +665,8 @@ void TEnterModifyNamesForm::bindPersonPage()
         {FamilyStatusCombo, PickBox::FamilyStatus}, {GenderCombo, PickBox::Gender},
     }};
     for (const auto& [combo, box] : picks) {
-        pickBoxes_.insert(combo, box);
-        pickBoxes_.insert(combo->lineEdit(), box);
+        parts.pickBoxes.insert(combo, box);
+        parts.pickBoxes.insert(combo->lineEdit(), box);
     }
     DBNavigator1->setTable(&person);
 }

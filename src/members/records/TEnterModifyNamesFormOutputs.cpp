@@ -5,7 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
-#include "members/hotlist/MapAddress.h"
+#include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 
@@ -34,7 +34,7 @@ void TEnterModifyNamesForm::ProfileButtonClick()
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     // The printout reads the stored rows, so what is on screen is saved first.
-    if (!links_.PrintProfile || !person.hasRecord() || !postIfEditing(family, true) || !postIfEditing(person, true))
+    if (!links_.PrintProfile || !person.hasRecord() || !pages_->postIfEditing(family, true) || !pages_->postIfEditing(person, true))
         return;
     links_.PrintProfile(qint32(person.value(IndivIdField).toLongLong()), qint32(person.value(FamilyIdField).toLongLong()));
     person.first();
@@ -49,10 +49,5 @@ void TEnterModifyNamesForm::HotListButtonClick()
 
 void TEnterModifyNamesForm::GetMapButtonClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.ShowMap || !family.hasRecord())
-        return;
-    const auto text = [&family](const char* field) { return family.value(QLatin1String(field)).toString(); };
-    links_.ShowMap(MapSearchUrl({text("resAddress1"), text("resAddress2"), text("resCity"), text("resState"),
-                                 text("resZip")}));
+    pages_->showResidenceMap();
 }

@@ -7,6 +7,7 @@
 #include "core/data/TDM.h"
 #include "core/schema/CommonNames.h"
 #include "members/popups/TVisitationForm.h"
+#include "members/records/FamilyPages.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
 
@@ -42,16 +43,7 @@ void TEnterModifyNamesForm::FieldsTableDblClick()
 
 void TEnterModifyNamesForm::sbMoveFamilyMemberClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.ReorderMembers || !postIfEditing(person, true))
-        return;
-    links_.ReorderMembers();
-    ActiveModule = amNamesEntry;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (person.isOpen())
-            person.first();
-    });
-    GetFamilyMembers(1);
+    pages_->reorderMembers();
 }
 
 void TEnterModifyNamesForm::WorkInfoButtonClick()
@@ -76,9 +68,9 @@ void TEnterModifyNamesForm::WorkInfoButtonClick()
 
 void TEnterModifyNamesForm::FlexButtonVisitation()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Visitation || !person.hasRecord() || !postIfEditing(person, true))
+    if (!links_.Visitation || !pages_->personSaved())
         return;
+    Table& person = *DM->tbIndivInfo;
     const bool posted = links_.Visitation();
     Table& visits = *DM->tbVisitation;
     if (posted) {
@@ -99,13 +91,5 @@ void TEnterModifyNamesForm::FlexButtonVisitation()
 
 void TEnterModifyNamesForm::FlexButtonAttendance()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Attendance || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    if (qel::ui::runShowingErrors(windowTitle(), [] {
-            if (!DM->tbAttendance->isOpen())
-                DM->tbAttendance->open();
-        }))
-        links_.Attendance();
-    ActiveModule = amNamesEntry;
+    pages_->openAttendance();
 }

@@ -12,8 +12,8 @@
 #include "core/picklists/PickListsTableStore.h"
 #include "core/rules/RecordRules.h"
 #include "core/schema/CommonNames.h"
-#include "members/family/MemberTabs.h"
 #include "members/lookup/NameLookups.h"
+#include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ErrorBox.h"
@@ -31,10 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace qel::core;
@@ -46,7 +46,6 @@ using qel::ui::Answer;
 using qel::ui::Buttons;
 using qel::ui::prompts;
 using schema::FamilyIdField;
-using schema::IndivIdField;
 
 TInterestFileForm* InterestFileForm = nullptr;
 
@@ -90,7 +89,7 @@ RecordsWindowLinks TInterestFileForm::ProspectRecordsLinks()
 }
 
 TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, InterestFileLinks ownLinks)
-    : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks))
+    : QDialog(parent), links_(std::move(links)), ownLinks_(std::move(ownLinks)), pages_(new FamilyPages(this, *this))
 {
     Q_ASSERT(DM);
     setObjectName(QStringLiteral("InterestFileForm"));
@@ -104,17 +103,7 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     auto* familyPage = new QWidget;
     auto* page = new QVBoxLayout(familyPage);
     page->addWidget(buildFamilyBlock());
-    NamePages = new QTabBar(familyPage);
-    NamePages->setObjectName(QStringLiteral("NamePages"));
-    NamePages->setExpanding(false);
-    AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), familyPage);
-    AddLabel->setObjectName(QStringLiteral("AddLabel"));
-    AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    AddLabel->hide();
-    auto* tabs = new QHBoxLayout;
-    tabs->addWidget(NamePages, 1);
-    tabs->addWidget(AddLabel);
-    page->addLayout(tabs);
+    page->addLayout(pages_->buildTabRow(familyPage));
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildPersonBlock(), 1);
     lower->addWidget(buildProspectBlock(), 1);
@@ -129,6 +118,32 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     layout->addWidget(Pages);
     qel::ui::resizeWithinScreen(*this);
 
+    FamilyPageParts& parts = pages_->parts();
+    parts.caption = WindowCaption;
+    parts.module = amInterestFile;
+    parts.links = &links_;
+    parts.personDetail = DM->tbInterestFile;
+    parts.familyDoorsNeedNumber = true;
+    parts.rebuildErrorsShown = true;
+    parts.fillDropDowns = [this] { fillDropDowns(); };
+    parts.familyNameChanged = [this](const QString& name) {
+        if (name.isEmpty() || !FamilyNameNeedsAdvice(name))
+            return;
+        // Once the click or key that left the box has done its work.
+        QTimer::singleShot(0, this, [] {
+            prompts().confirm(WindowCaption, ProspectFamilyNameAdvice, qel::ui::Buttons::Ok,
+                              qel::ui::MessageKind::Information, FamilyNameAdviceHelpContext);
+        });
+    };
+    parts.removeAddedMember = [] {
+        Table& prospect = *DM->tbInterestFile;
+        if (prospect.isEditing())
+            prospect.cancel();
+        while (prospect.isOpen() && !prospect.isEmpty())
+            prospect.deleteRecord();
+        DM->tbIndivInfo->deleteRecord();
+        return true;
+    };
     bindControls();
     connectControls();
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -143,7 +158,6 @@ TInterestFileForm::TInterestFileForm(QWidget* parent, RecordsWindowLinks links, 
     connect(&rules, &RecordRulesNotifier::InterestFamilyInserted, this, [this] { FamilyNameEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestPersonInserted, this, [this] { TitleEdit->setFocus(); });
     connect(&rules, &RecordRulesNotifier::InterestListsChanged, this, &TInterestFileForm::showLists);
-    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
     InterestFileForm = this;
 }
 
@@ -170,10 +184,7 @@ void TInterestFileForm::FormActivate()
     Table& prospect = *DM->tbInterestFile;
     qel::ui::runShowingErrors(windowTitle(), [&] {
         family.setIndexName(schema::FamilyNameOrder);
-        person.setIndexName(QStringLiteral("Family ID Rank Order"));
-        const auto link = person.masterLink();
-        if (!link || link->master != &family)
-            person.setMasterLink(family, FamilyIdField);
+        FamilyPages::LinkPeopleToFamily();
         family.setFilter(prospectFamilies());
         family.setFiltered(true);
         if (!family.isOpen())
@@ -191,11 +202,7 @@ void TInterestFileForm::FormActivate()
     fillDropDowns();
     fillPickListDefaults();
     PrintPage->SetUp();
-    if (!family.isOpen() || family.isEmpty()) {
-        AddLabel->show();
-        NamePages->setEnabled(false);
-    }
-    GetFamilyMembers(1);
+    pages_->showFirstHousehold();
 }
 
 void TInterestFileForm::fillDefaultLists()
@@ -230,15 +237,8 @@ void TInterestFileForm::fillPickListDefaults()
 void TInterestFileForm::fillDropDowns()
 {
     const QStringList titles = TitleItems(TitlesPickList);
-    for (const auto& [combo, items] : {std::pair<QComboBox*, const QStringList*>{TitleEdit, &titles},
-                                       std::pair<QComboBox*, const QStringList*>{MaritalStatusCombo, &MarStatPickList}}) {
-        const QSignalBlocker blocker(combo);
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(*items);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
+    FamilyPages::RefillDropDown(TitleEdit, titles);
+    FamilyPages::RefillDropDown(MaritalStatusCombo, MarStatPickList);
 }
 
 void TInterestFileForm::showLists(const QStringList& decisions, const QStringList& materials)
@@ -250,104 +250,40 @@ void TInterestFileForm::showLists(const QStringList& decisions, const QStringLis
     }
 }
 
-bool TInterestFileForm::postIfEditing(Table& table, bool insertsToo)
-{
-    return PostIfEditing(table, insertsToo, windowTitle());
-}
-
-bool TInterestFileForm::postPending()
-{
-    return postIfEditing(*DM->tbInterestFile, true) && postIfEditing(*DM->tbIndivInfo, false)
-        && postIfEditing(*DM->tbFamilyInfo, false);
-}
-
 // ---- member tabs -------------------------------------------------------------------------------
 
 void TInterestFileForm::GetFamilyMembers(int Index)
 {
-    rebuildMembers(Index, std::nullopt);
+    pages_->rebuildMembers(Index, std::nullopt);
 }
 
 void TInterestFileForm::ShowFamilyMember(qint32 indivId)
 {
-    rebuildMembers(std::nullopt, indivId);
+    pages_->rebuildMembers(std::nullopt, indivId);
 }
 
-void TInterestFileForm::rebuildMembers(std::optional<int> position, std::optional<qint32> indivId)
+const QList<qint32>& TInterestFileForm::MemberIDs() const
 {
-    const QScopedValueRollback<bool> guard(rebuilding_, true);
-    QList<MemberTab> tabs;
-    while (NamePages->count() > 0)
-        NamePages->removeTab(0);
-    memberIDs_.clear();
-    // A failure is shown; the tabs then hold what was read.
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        Table& person = *DM->tbIndivInfo;
-        const int count = person.isOpen() ? person.recordCount() : 0;
-        if (count == 0) {
-            NamePages->setEnabled(false);
-            AddLabel->show();
-            return;
-        }
-        NamePages->setEnabled(true);
-        AddLabel->hide();
-        if (hasFamily(*DM->tbFamilyInfo))
-            tabs = ReadMemberTabs(person);
-        for (const MemberTab& member : std::as_const(tabs)) {
-            NamePages->addTab(member.goesBy);
-            memberIDs_ << member.indivId;
-        }
-        if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
-            NamePages->setCurrentIndex(tab);
-            locateMember(tab);
-        }
-    });
-    NextFamilyRank = NextRankAfter(tabs);
-    FamilyNameEdit->setFocus();
-    FamilyNameEdit->deselect();
-    FamilyNameEdit->end(false);
-}
-
-void TInterestFileForm::locateMember(int tabIndex)
-{
-    Table& person = *DM->tbIndivInfo;
-    if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIDs_.at(tabIndex) && !person.isEditing())
-        return;
-    person.locate({IndivIdField}, {memberIDs_.at(tabIndex)});
+    return pages_->memberIds();
 }
 
 void TInterestFileForm::NamePagesChange(int tabIndex)
 {
-    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIDs_.size())
-        return;
-    if (!qel::ui::runShowingErrors(windowTitle(), [&] { locateMember(tabIndex); })) {
-        // The shown person's changes were refused: stay on that person's tab.
-        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
-        const QScopedValueRollback<bool> guard(rebuilding_, true);
-        if (const qsizetype back = memberIDs_.indexOf(qint32(shown.toLongLong())); back >= 0)
-            NamePages->setCurrentIndex(int(back));
-    }
+    pages_->namePagesChange(tabIndex);
 }
 
 void TInterestFileForm::AddFamilyMember(const QString& Status)
 {
-    Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     Table& prospect = *DM->tbInterestFile;
     NamePages->setEnabled(true);
     AddLabel->hide();
     qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (!hasFamily(family)) {
-            // A new household gets its number by being saved.
-            if (!family.isEditing())
-                return;
-            family.post();
-        }
-        if (!postIfEditing(person, true) || !postIfEditing(prospect, true))
+        if (!pages_->householdToAddTo())
             return;
-        person.append();
-        if (!TitleEdit->currentText().isEmpty())
-            TitleEdit->setEditText(QString());
+        if (!pages_->postIfEditing(person, true) || !pages_->postIfEditing(prospect, true))
+            return;
+        pages_->appendPerson();
         person.setValue(QStringLiteral("Family Rank Order"), NextFamilyRank);
         person.post();
 
@@ -359,16 +295,7 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
         if (presets.maritalStatus)
             prospect.setValue(QStringLiteral("Marital Status"), *presets.maritalStatus);
         prospect.post();
-
-        memberIDs_ << qint32(person.value(IndivIdField).toLongLong());
-        addedMembers_ << memberIDs_.last();
-        ++NextFamilyRank;
-        {
-            const QScopedValueRollback<bool> guard(rebuilding_, true);
-            NamePages->addTab(QStringLiteral("New Family Member"));
-            NamePages->setCurrentIndex(NamePages->count() - 1);
-        }
-        TitleEdit->setFocus();
+        pages_->showAddedMember(false);
     });
 }
 
@@ -376,96 +303,27 @@ void TInterestFileForm::AddFamilyMember(const QString& Status)
 
 void TInterestFileForm::FindFamilyButtonClick()
 {
-    if (!links_.FindFamily || !postPending())
-        return;
-    const std::optional<qint32> chosen = links_.FindFamily();
-    ActiveModule = amInterestFile;
-    if (!chosen)
-        return;
-    Table& family = *DM->tbFamilyInfo;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        family.setIndexName(QStringLiteral("Family ID Num Order"));
-        family.findKey({*chosen});
-        family.setIndexName(schema::FamilyNameOrder);
-    });
+    pages_->findFamily();
 }
 
 void TInterestFileForm::FindIndividualButtonClick()
 {
-    if (!links_.FindIndividual || !postPending())
-        return;
-    const std::optional<IndividualLookupResult> chosen = links_.FindIndividual();
-    ActiveModule = amInterestFile;
-    if (!chosen)
-        return;
-    // A household no longer in the file (transferred) is not found: the window stays.
-    if (!LocateChosenHousehold(*DM->tbFamilyInfo, *DM->tbIndivInfo, *chosen, WindowCaption))
-        return;
-    // By the person's number: ranks have gaps once members were deleted.
-    ShowFamilyMember(chosen->IndivID);
+    pages_->findIndividual();
 }
 
 bool TInterestFileForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
-    if (button == RecordNavigator::nbInsert) {
-        AddLabel->show();
-        NamePages->setEnabled(false);
-        return true;
-    }
-    if (button != RecordNavigator::nbDelete)
-        return true;
-    if (person.recordCount() > 0) {
-        if (ownLinks_.DeleteOrTransfer && postIfEditing(*DM->tbInterestFile, true) && postIfEditing(person, true)
-            && hasFamily(family)) {
-            ownLinks_.DeleteOrTransfer(qint32(family.value(FamilyIdField).toLongLong()));
-            ActiveModule = amInterestFile;
-            // Re-read under this window's code, so that the rules follow a household that left.
-            qel::ui::runShowingErrors(windowTitle(), [&] {
-                family.refresh();
-                person.close();
-                person.open();
-                DM->tbInterestFile->refresh();
-            });
-        }
-    } else if (prompts().confirm(WindowCaption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
-               == Answer::Yes) {
-        qel::ui::runShowingErrors(windowTitle(), [&] { family.deleteRecord(); });
-    }
-    if (person.recordCount() > 0) {
-        AddLabel->hide();
-        NamePages->setEnabled(true);
-    }
-    GetFamilyMembers(1);
-    FindFamilyButton->setFocus();
-    return false;
+    return pages_->familyNavBarBeforeAction(button, ownLinks_.DeleteOrTransfer ? [this](const Table& family) {
+        ownLinks_.DeleteOrTransfer(qint32(family.value(FamilyIdField).toLongLong()));
+    } : std::function<void(const Table&)>());
 }
 
 void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
 {
-    if (!box || !links_.EditHistory)
-        return;
-    if (const auto edited = links_.EditHistory(caption, box->historyItems()))
-        box->setHistoryItems(*edited);
+    pages_->updateHistory(box, caption);
 }
 
 // ---- closing --------------------------------------------------------------------------------------
-
-void TInterestFileForm::cancelPerson()
-{
-    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIDs_, [] {
-        Table& prospect = *DM->tbInterestFile;
-        if (prospect.isEditing())
-            prospect.cancel();
-        while (prospect.isOpen() && !prospect.isEmpty())
-            prospect.deleteRecord();
-        DM->tbIndivInfo->deleteRecord();
-        return true;
-    });
-    if (before)
-        GetFamilyMembers(*before);
-}
 
 bool TInterestFileForm::FormClose()
 {
@@ -495,7 +353,7 @@ bool TInterestFileForm::FormClose()
             else
                 person.cancel();
         }
-        cancelPerson(); // a new member left without a name
+        pages_->cancelPerson(); // a new member left without a name
         // The prospect row goes with its person's answer.
         if (prospect.isEditing())
             prospect.post();
@@ -522,7 +380,7 @@ void TInterestFileForm::PageControl1Change(int page)
     Table& family = *DM->tbFamilyInfo;
     Table& person = *DM->tbIndivInfo;
     if (page == 1) {
-        if (!postPending()) {
+        if (!pages_->postPending()) {
             const QSignalBlocker quiet(Pages);
             Pages->setCurrentIndex(0);
             return;

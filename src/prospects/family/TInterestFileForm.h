@@ -9,30 +9,21 @@
 // amInterestFile while its family page shows and sets amMainWindow when it closes. The data
 // module's rules reach it through RuleRequests().
 
+#include "members/records/FamilyPageBoxes.h"
 #include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <functional>
 #include <optional>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabBar;
 class QTabWidget;
-class QToolButton;
 class TInterestFilePrintPage;
+class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -40,7 +31,6 @@ class Table;
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
-class HistoryComboBox;
 } // namespace qel::ui
 
 // The windows the interest file opens beside those it shares with the records window.
@@ -57,7 +47,7 @@ struct InterestFileLinks {
     static InterestFileLinks Defaults();
 };
 
-class TInterestFileForm : public QDialog {
+class TInterestFileForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFileForm)
 
@@ -94,7 +84,6 @@ public:
     void LayContactButtonClick();
     void VisitsButtonClick();
     void AttendanceClick();
-    void FamilyCommentsDblClick();
     void IndividualCommentsDblClick();
     void MapButtonClick();
     void ReorderTabsClick();
@@ -103,50 +92,22 @@ public:
     // on the current household again.
     void PageControl1Change(int page);
 
-    const QList<qint32>& MemberIDs() const { return memberIDs_; }
+    const QList<qint32>& MemberIDs() const;
     bool UseDenominationDefaults() const { return useDenominationDefaults_; }
 
-    // Controls, named as the window's components.
+    // Controls, named as the window's components, beside those both household windows have.
     QTabWidget* Pages = nullptr;
     TInterestFilePrintPage* PrintPage = nullptr;
-    QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* Address1Edit = nullptr;
     QLineEdit* Address2Edit = nullptr;
     qel::ui::HistoryComboBox* CityEdit = nullptr;
     qel::ui::HistoryComboBox* StateEdit = nullptr;
     QLineEdit* ZipEdit = nullptr;
     QLineEdit* MapEdit = nullptr;
-    QLineEdit* HomePhoneEdit = nullptr;
-    QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
-    QPushButton* FindFamilyButton = nullptr;
-    QPushButton* FindIndividualButton = nullptr;
-    QPushButton* FamilyPictureButton = nullptr;
     QPushButton* MapButton = nullptr;
-    QToolButton* VideoButton = nullptr;
-    QMenu* vPopup = nullptr;
-    QToolButton* AddFamilyMemberButton = nullptr;
-    QMenu* AddFamilyMemberPopup = nullptr;
-    QTabBar* NamePages = nullptr;
-    QLabel* AddLabel = nullptr;
 
-    QComboBox* TitleEdit = nullptr;
-    QLineEdit* FirstNameEdit = nullptr;
-    QLineEdit* MiddleNameEdit = nullptr;
-    QLineEdit* LastNameEdit = nullptr;
-    QLineEdit* SuffixEdit = nullptr;
-    QLineEdit* GoesByEdit = nullptr;
-    QLineEdit* EMailEdit = nullptr;
-    QLineEdit* WorkPhoneEdit = nullptr;
-    QLineEdit* CellEdit = nullptr;
     QPlainTextEdit* IndividualCommentsMemo = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
 
-    QComboBox* MaritalStatusCombo = nullptr;
-    QComboBox* FamilyStatusCombo = nullptr;
-    QComboBox* GenderCombo = nullptr;
-    qel::ui::HistoryComboBox* OccupationEdit = nullptr;
-    QCheckBox* cbRetired = nullptr;
     QPlainTextEdit* ReligiousBackgroundMemo = nullptr;
     qel::ui::DateEdit* FirstContactEdit = nullptr;
     qel::ui::HistoryComboBox* SourceEdit = nullptr;
@@ -164,17 +125,12 @@ public:
     QLineEdit* LastVisitTypeEdit = nullptr;
     RecordNavigator* DBNavigator2 = nullptr;
     QPushButton* VisitsButton = nullptr;
-    QToolButton* FlexButton = nullptr;
     QAction* VisitationChoice = nullptr;
     QAction* AttendanceChoice = nullptr;
     QMenu* PreferencesMenu = nullptr;
-    QToolButton* sbPrintEnv = nullptr;
-    QToolButton* sbIndivPicture = nullptr;
     QToolButton* sbReorderTabs = nullptr;
-    QPushButton* HelpButton = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -191,48 +147,23 @@ private:
     void fillDefaultLists();
     void fillPickListDefaults();
     void fillDropDowns();
-    void rebuildMembers(std::optional<int> position, std::optional<qint32> indivId);
-    void locateMember(int tabIndex);
     void showLists(const QStringList& decisions, const QStringList& materials);
-    bool postIfEditing(qel::db::Table& table, bool insertsToo);
-    bool postPending();
-    // Gives up the person's pending change. A member added in this window that nobody saved since
-    // and that has no name goes altogether, with its prospect row and its tab.
-    void cancelPerson();
-    void setTabCaption(const QString& caption);
-    void pickListDblClick(int listNumber);
-    static bool hasFamily(const qel::db::Table& family);
-    bool isPhoneBox(const QObject* object) const;
 
-    // Field rules (TInterestFileFormRules.cpp).
-    void phoneEnter(QLineEdit* box);
-    void phoneExit(QLineEdit* box);
-    void titleEnter();
-    void titleExit();
-    void firstNameExit();
-    void familyNameExit();
+    // Rules of its own boxes (TInterestFileFormRules.cpp).
+    void watchOwnBoxes();
     void eMailExit();
+    // The history-list editor on one of the prospect boxes, from the preferences menu.
+    void historyOfBox(qel::ui::HistoryComboBox* box);
 
     RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
+    FamilyPages* pages_ = nullptr;
     bool activated_ = false;
-    bool rebuilding_ = false;
     bool useDenominationDefaults_ = false;
-    QString familyNameOnEntry_;
     QString eMailOnEntry_;
-    QList<qint32> memberIDs_;
-    QSet<qint32> addedMembers_; // the members this window added and nobody has saved since
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
     qel::ui::FieldBinder* prospectBinder_ = nullptr;
-    struct PhoneBox {
-        QLineEdit* edit;
-        qel::db::Table* table;
-        QString field;
-    };
-    QList<PhoneBox> phoneBoxes_;
-    QHash<QObject*, PickBox> pickBoxes_;
-    QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes_;
 };
 
 // The open interest-file window, or nullptr.

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/records/FamilyPages.h"
 #include "widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
@@ -88,8 +89,9 @@ QWidget* TInterestFileForm::buildFamilyBlock()
     HomePhoneEdit = lineEdit(block, "HomePhoneEdit", 12);
     FamilyCommentsMemo = named(new QPlainTextEdit(block), "FamilyCommentsMemo");
     FamilyCommentsMemo->setMaximumHeight(70);
-    historyBoxes_.insert(CityEdit->lineEdit(), {CityEdit, QStringLiteral("City History List Maintenance")});
-    historyBoxes_.insert(StateEdit->lineEdit(), {StateEdit, QStringLiteral("State History List Maintenance")});
+    auto& historyBoxes = pages_->parts().historyBoxes;
+    historyBoxes.insert(CityEdit->lineEdit(), {CityEdit, QStringLiteral("City History List Maintenance")});
+    historyBoxes.insert(StateEdit->lineEdit(), {StateEdit, QStringLiteral("State History List Maintenance")});
 
     grid->addWidget(label(block, QStringLiteral("Family &Name"), FamilyNameEdit), 0, 0);
     grid->addWidget(FamilyNameEdit, 0, 1, 1, 5);
@@ -211,13 +213,14 @@ QWidget* TInterestFileForm::buildProspectBlock()
     DBNavigator2->setHint(RecordNavigator::nbPost, QStringLiteral("Save changes for individual"));
     DBNavigator2->setHint(RecordNavigator::nbCancel, QStringLiteral("Cancel changes for individual"));
     DBNavigator2->setHint(RecordNavigator::nbRefresh, QStringLiteral("Refresh data"));
-    historyBoxes_.insert(OccupationEdit->lineEdit(), {OccupationEdit, QStringLiteral("Occupation List Maintenance")});
-    historyBoxes_.insert(SourceEdit->lineEdit(), {SourceEdit, QStringLiteral("Source of Interest List Maintenance")});
-    historyBoxes_.insert(DegreeEdit->lineEdit(), {DegreeEdit, QStringLiteral("Degree of Interest List Maintenance")});
-    historyBoxes_.insert(LearningEdit->lineEdit(), {LearningEdit, QStringLiteral("Learning Activity List Maintenance")});
-    historyBoxes_.insert(PastoralContactEdit->lineEdit(),
-                         {PastoralContactEdit, QStringLiteral("Pastoral Contact List Maintenance")});
-    historyBoxes_.insert(LayContactEdit->lineEdit(), {LayContactEdit, QStringLiteral("Lay Contact List Maintenance")});
+    auto& historyBoxes = pages_->parts().historyBoxes;
+    historyBoxes.insert(OccupationEdit->lineEdit(), {OccupationEdit, QStringLiteral("Occupation List Maintenance")});
+    historyBoxes.insert(SourceEdit->lineEdit(), {SourceEdit, QStringLiteral("Source of Interest List Maintenance")});
+    historyBoxes.insert(DegreeEdit->lineEdit(), {DegreeEdit, QStringLiteral("Degree of Interest List Maintenance")});
+    historyBoxes.insert(LearningEdit->lineEdit(), {LearningEdit, QStringLiteral("Learning Activity List Maintenance")});
+    historyBoxes.insert(PastoralContactEdit->lineEdit(),
+                        {PastoralContactEdit, QStringLiteral("Pastoral Contact List Maintenance")});
+    historyBoxes.insert(LayContactEdit->lineEdit(), {LayContactEdit, QStringLiteral("Lay Contact List Maintenance")});
 
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* box, QWidget* beside = nullptr) {
@@ -355,16 +358,17 @@ void TInterestFileForm::bindControls()
     r.bind(LastVisitTypeEdit, QStringLiteral("Last Visit Type"));
     DBNavigator2->setTable(&prospect);
 
-    phoneBoxes_ << PhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
-                << PhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
-                << PhoneBox{CellEdit, &person, QStringLiteral("Cell")};
+    FamilyPageParts& parts = pages_->parts();
+    parts.phones << FamilyPhoneBox{HomePhoneEdit, &family, QStringLiteral("Home Phone")}
+                 << FamilyPhoneBox{WorkPhoneEdit, &person, QStringLiteral("Work Phone")}
+                 << FamilyPhoneBox{CellEdit, &person, QStringLiteral("Cell")};
     setHelpContexts();
     for (const auto& [combo, box] : {std::pair{MaritalStatusCombo, PickBox::MaritalStatus},
                                      std::pair{FamilyStatusCombo, PickBox::FamilyStatus},
                                      std::pair{GenderCombo, PickBox::Gender}}) {
-        pickBoxes_.insert(combo, box);
+        parts.pickBoxes.insert(combo, box);
         if (combo->lineEdit())
-            pickBoxes_.insert(combo->lineEdit(), box);
+            parts.pickBoxes.insert(combo->lineEdit(), box);
     }
 }
 

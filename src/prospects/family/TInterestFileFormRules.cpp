@@ -12,35 +12,29 @@
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/hotlist/MapAddress.h"
+#include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
-#include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
-#include "platform/ui/Prompts.h"
 #include "prospects/family/ProspectRules.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
-using qel::ui::prompts;
 using schema::FamilyIdField;
 using schema::IndivIdField;
 
@@ -63,22 +57,11 @@ const QStringList VideoPrograms = {"IFAddFamily.exe", "IFAddIndividuals.exe", "I
 
 void TInterestFileForm::connectControls()
 {
-    QList<QObject*> watched;
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_))
-        watched << phone.edit;
-    watched << TitleEdit << TitleEdit->lineEdit() << FirstNameEdit << GoesByEdit << FamilyNameEdit << EMailEdit
-            << FamilyCommentsMemo->viewport() << IndividualCommentsMemo->viewport() << DecisionsEdit->lineEdit()
-            << MaterialsEdit->lineEdit() << MaritalStatusCombo->lineEdit();
-    for (QObject* box : pickBoxes_.keys())
-        watched << box;
-    for (QObject* box : historyBoxes_.keys())
-        watched << box;
-    for (QObject* object : std::as_const(watched))
-        object->installEventFilter(this);
+    watchOwnBoxes();
+    pages_->watchBoxes();
 
-    connect(NamePages, &QTabBar::currentChanged, this, &TInterestFileForm::NamePagesChange);
     FamilyNavBar->setBeforeAction([this](RecordNavigator::Button b) { return FamilyNavBarBeforeAction(b); });
-    DBNavigator1->setCancelAction([this] { cancelPerson(); });
+    DBNavigator1->setCancelAction([this] { pages_->cancelPerson(); });
     connect(FindFamilyButton, &QPushButton::clicked, this, &TInterestFileForm::FindFamilyButtonClick);
     connect(FindIndividualButton, &QPushButton::clicked, this, &TInterestFileForm::FindIndividualButtonClick);
     connect(MapButton, &QPushButton::clicked, this, &TInterestFileForm::MapButtonClick);
@@ -94,9 +77,9 @@ void TInterestFileForm::connectControls()
         vPopup->popup(VideoButton->mapToGlobal(QPoint(20, VideoButton->height() + 40)));
     });
     connect(ViewLearningButton, &QPushButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!ownLinks_.Learning || !person.hasRecord() || !postIfEditing(person, true))
+        if (!ownLinks_.Learning || !pages_->personSaved())
             return;
+        Table& person = *DM->tbIndivInfo;
         const qint32 indivId = qint32(person.value(IndivIdField).toLongLong());
         ownLinks_.Learning(indivId);
         ActiveModule = amInterestFile;
@@ -112,37 +95,22 @@ void TInterestFileForm::connectControls()
         ShowFamilyMember(indivId);
     });
     ViewLearningButton->setEnabled(bool(ownLinks_.Learning));
-    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] {
-        Table& family = *DM->tbFamilyInfo;
-        if (!links_.FamilyPicture || !hasFamily(family))
-            return;
-        links_.FamilyPicture(qint32(family.value(FamilyIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
-    connect(sbIndivPicture, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.IndividualPicture || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.IndividualPicture(qint32(person.value(IndivIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
-    connect(sbPrintEnv, &QToolButton::clicked, this, [this] {
-        Table& person = *DM->tbIndivInfo;
-        if (!links_.PrintEnvelope || !person.hasRecord() || !postIfEditing(person, true))
-            return;
-        links_.PrintEnvelope(qint32(person.value(IndivIdField).toLongLong()));
-        ActiveModule = amInterestFile;
-    });
+    connect(FamilyPictureButton, &QPushButton::clicked, this, [this] { pages_->openFamilyPicture(); });
+    for (const auto& [button, door] : {std::pair{sbIndivPicture, &RecordsWindowLinks::IndividualPicture},
+                                       std::pair{sbPrintEnv, &RecordsWindowLinks::PrintEnvelope}})
+        connect(button, &QToolButton::clicked, this, [this, door] {
+            if (pages_->openOnPerson(links_.*door))
+                ActiveModule = amInterestFile;
+        });
 
     const std::array<std::pair<const char*, std::function<void()>>, 7> preferences{{
-        {"Decisions Made menu", [this] { pickListDblClick(*EditorNumberOfPickList(PickListId::ifDecisions)); }},
-        {"Materials Received menu", [this] { pickListDblClick(*EditorNumberOfPickList(PickListId::ifMaterials)); }},
-        {"Source of Interest menu", [this] { UpdateHistory(SourceEdit, historyBoxes_.value(SourceEdit->lineEdit()).second); }},
-        {"Degree of Interest menu", [this] { UpdateHistory(DegreeEdit, historyBoxes_.value(DegreeEdit->lineEdit()).second); }},
-        {"Learning Activity menu", [this] { UpdateHistory(LearningEdit, historyBoxes_.value(LearningEdit->lineEdit()).second); }},
-        {"Pastoral Contact menu",
-         [this] { UpdateHistory(PastoralContactEdit, historyBoxes_.value(PastoralContactEdit->lineEdit()).second); }},
-        {"Lay Contact menu", [this] { UpdateHistory(LayContactEdit, historyBoxes_.value(LayContactEdit->lineEdit()).second); }},
+        {"Decisions Made menu", [this] { pages_->editPickList(*EditorNumberOfPickList(PickListId::ifDecisions)); }},
+        {"Materials Received menu", [this] { pages_->editPickList(*EditorNumberOfPickList(PickListId::ifMaterials)); }},
+        {"Source of Interest menu", [this] { historyOfBox(SourceEdit); }},
+        {"Degree of Interest menu", [this] { historyOfBox(DegreeEdit); }},
+        {"Learning Activity menu", [this] { historyOfBox(LearningEdit); }},
+        {"Pastoral Contact menu", [this] { historyOfBox(PastoralContactEdit); }},
+        {"Lay Contact menu", [this] { historyOfBox(LayContactEdit); }},
     }};
     for (const auto& [caption, action] : preferences)
         connect(PreferencesMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, action);
@@ -156,154 +124,31 @@ void TInterestFileForm::connectControls()
         });
 }
 
-bool TInterestFileForm::isPhoneBox(const QObject* object) const
+void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
 {
-    return std::any_of(phoneBoxes_.begin(), phoneBoxes_.end(), [object](const PhoneBox& phone) { return phone.edit == object; });
+    UpdateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
 }
 
-bool TInterestFileForm::hasFamily(const Table& family)
+void TInterestFileForm::watchOwnBoxes()
 {
-    const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
-    return !id.isNull() && id.toLongLong() != 0;
-}
-
-bool TInterestFileForm::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (!IsControlFocusChange(event))
-            break;
-        if (watched == TitleEdit)
-            titleEnter();
-        else if (watched == FamilyNameEdit)
-            familyNameOnEntry_ = FamilyNameEdit->text();
-        else if (watched == EMailEdit)
+    // The boxes both household windows have are watched by the family pages.
+    qel::ui::watchEvents(EMailEdit, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusIn && IsControlFocusChange(event))
             eMailOnEntry_ = EMailEdit->text();
-        else if (auto* box = qobject_cast<QComboBox*>(watched); box && pickBoxes_.contains(box)) {
-            if (DropsDownOnEnter(pickBoxes_.value(box), box->currentText(), GlobalPreferences))
-                qel::ui::DropDownOnceFocused(box);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
-            // The box takes the focus first, then the prefix goes in with the caret after it.
-            static_cast<QObject*>(edit)->event(event);
-            phoneEnter(edit);
-            return true;
-        }
-        break;
-    case QEvent::FocusOut:
-        // A phone prefix left alone goes whatever takes the focus: a menu opened by its key
-        // (adding a member) posts the row before the focus comes back.
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && isPhoneBox(edit)) {
-            phoneExit(edit);
-            break;
-        }
-        if (!IsControlFocusChange(event))
-            break;
-        if (watched == TitleEdit)
-            titleExit();
-        else if (watched == FirstNameEdit)
-            firstNameExit();
-        else if (watched == GoesByEdit)
-            setTabCaption(GoesByEdit->text());
-        else if (watched == FamilyNameEdit)
-            familyNameExit();
-        else if (watched == EMailEdit)
+        else if (event->type() == QEvent::FocusOut && IsControlFocusChange(event))
             eMailExit();
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == TitleEdit || watched == TitleEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::Titles));
-        else if (watched == MaritalStatusCombo || watched == MaritalStatusCombo->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::MarStat));
-        else if (watched == DecisionsEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::ifDecisions));
-        else if (watched == MaterialsEdit->lineEdit())
-            pickListDblClick(*EditorNumberOfPickList(PickListId::ifMaterials));
-        else if (pickBoxes_.contains(watched))
-            prompts().information(WindowCaption, FixedListMessage(pickBoxes_.value(watched)));
-        else if (historyBoxes_.contains(watched)) {
-            const auto& [box, caption] = historyBoxes_.value(watched);
-            UpdateHistory(box, caption);
-        } else if (watched == FamilyCommentsMemo->viewport()) {
-            FamilyCommentsDblClick();
-            return true;
-        } else if (watched == IndividualCommentsMemo->viewport()) {
-            IndividualCommentsDblClick();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TInterestFileForm::pickListDblClick(int listNumber)
-{
-    if (!links_.EditPickList)
-        return;
-    links_.EditPickList(listNumber);
-    fillDropDowns();
-}
-
-// ---- field rules -----------------------------------------------------------------------------------
-
-void TInterestFileForm::phoneEnter(QLineEdit* box)
-{
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
-        if (phone.edit != box)
-            continue;
-        if (EnterPhoneField(*phone.table, phone.field, windowTitle()))
-            box->end(false); // the caret waits after the prefix
-        return;
-    }
-}
-
-void TInterestFileForm::phoneExit(QLineEdit* box)
-{
-    for (const PhoneBox& phone : std::as_const(phoneBoxes_)) {
-        if (phone.edit == box) {
-            LeavePhoneField(*phone.table, phone.field, windowTitle());
-            return;
-        }
-    }
-}
-
-void TInterestFileForm::titleEnter()
-{
-    if (textOf(*DM->tbIndivInfo, QStringLiteral("Title")).isEmpty())
-        DropTitleListDown(TitleEdit);
-}
-
-void TInterestFileForm::titleExit()
-{
-    // The person row's gender; the prospect row's own gender box is not touched.
-    LeaveTitle(*DM->tbIndivInfo, TitleEdit->currentText(), windowTitle());
-}
-
-void TInterestFileForm::firstNameExit()
-{
-    if (LeaveFirstName(*DM->tbIndivInfo, *DM->tbFamilyInfo, FirstNameEdit->text(), windowTitle()))
-        setTabCaption(GoesByEdit->text());
-}
-
-void TInterestFileForm::setTabCaption(const QString& caption)
-{
-    const int tab = NamePages->currentIndex();
-    if (tab >= 0 && NamePages->tabText(tab) != caption)
-        NamePages->setTabText(tab, caption);
-}
-
-void TInterestFileForm::familyNameExit()
-{
-    const QString name = FamilyNameEdit->text();
-    if (std::exchange(familyNameOnEntry_, name) == name || name.isEmpty() || !FamilyNameNeedsAdvice(name))
-        return;
-    // Once the click or key that left the box has done its work.
-    QTimer::singleShot(0, this, [this] {
-        prompts().confirm(WindowCaption, ProspectFamilyNameAdvice, qel::ui::Buttons::Ok,
-                          qel::ui::MessageKind::Information, FamilyNameAdviceHelpContext);
+        return false;
     });
+    // The box still sees the double click (it selects a word).
+    for (const auto& [box, list] : {std::pair{DecisionsEdit, PickListId::ifDecisions}, std::pair{MaterialsEdit, PickListId::ifMaterials}})
+        qel::ui::watchEvents(box->lineEdit(), [this, list](QEvent* event) {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                pages_->editPickList(*EditorNumberOfPickList(list));
+            return false;
+        });
+    qel::ui::onDoubleClick(IndividualCommentsMemo->viewport(), [this] { IndividualCommentsDblClick(); });
 }
+// ---- field rules -----------------------------------------------------------------------------------
 
 void TInterestFileForm::eMailExit()
 {
@@ -340,7 +185,7 @@ void TInterestFileForm::SelectItems(int kind)
 
 void TInterestFileForm::LayContactButtonClick()
 {
-    if (!ownLinks_.ChooseLayContact || !postPending())
+    if (!ownLinks_.ChooseLayContact || !pages_->postPending())
         return;
     const auto chosen = ownLinks_.ChooseLayContact();
     ActiveModule = amInterestFile;
@@ -364,9 +209,9 @@ void TInterestFileForm::LayContactButtonClick()
 
 void TInterestFileForm::VisitsButtonClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Visitation || !person.hasRecord() || !postIfEditing(person, true))
+    if (!links_.Visitation || !pages_->personSaved())
         return;
+    Table& person = *DM->tbIndivInfo;
     const bool posted = links_.Visitation();
     ActiveModule = amInterestFile;
     Table& prospect = *DM->tbInterestFile;
@@ -388,68 +233,22 @@ void TInterestFileForm::VisitsButtonClick()
 
 void TInterestFileForm::AttendanceClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.Attendance || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    if (qel::ui::runShowingErrors(windowTitle(), [] {
-            if (!DM->tbAttendance->isOpen())
-                DM->tbAttendance->open();
-        }))
-        links_.Attendance();
-    ActiveModule = amInterestFile;
-}
-
-void TInterestFileForm::FamilyCommentsDblClick()
-{
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& family = *DM->tbFamilyInfo;
-    if (!links_.FamilyComments || !hasFamily(family) || !postIfEditing(family, true))
-        return;
-    // By the household's number: two households may share a name.
-    links_.FamilyComments(qint32(family.value(FamilyIdField).toLongLong()));
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] { family.refresh(); });
+    pages_->openAttendance();
 }
 
 void TInterestFileForm::IndividualCommentsDblClick()
 {
-    if (!MayReadComments()) {
-        prompts().warning(WindowCaption, QStringLiteral("You do not have rights to access comments!"));
-        return;
-    }
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.IndividualComments || !person.hasRecord() || !postIfEditing(person, true))
-        return;
-    links_.IndividualComments(qint32(person.value(IndivIdField).toLongLong()));
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] { person.refresh(); });
+    pages_->openPersonComments();
 }
 
 void TInterestFileForm::MapButtonClick()
 {
-    const Table& family = *DM->tbFamilyInfo;
-    if (!links_.ShowMap || !family.hasRecord())
-        return;
-    links_.ShowMap(MapSearchUrl({textOf(family, QStringLiteral("resAddress1")), textOf(family, QStringLiteral("resAddress2")),
-                                 textOf(family, QStringLiteral("resCity")), textOf(family, QStringLiteral("resState")),
-                                 textOf(family, QStringLiteral("resZip"))}));
+    pages_->showResidenceMap();
 }
 
 void TInterestFileForm::ReorderTabsClick()
 {
-    Table& person = *DM->tbIndivInfo;
-    if (!links_.ReorderMembers || !postIfEditing(person, true))
-        return;
-    links_.ReorderMembers();
-    ActiveModule = amInterestFile;
-    qel::ui::runShowingErrors(windowTitle(), [&] {
-        if (person.isOpen())
-            person.first();
-    });
-    GetFamilyMembers(1);
+    pages_->reorderMembers();
 }
 
 void TInterestFileForm::PlayTrainingVideo(int item)

@@ -7,6 +7,7 @@
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
+#include "members/records/FamilyPagesChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
@@ -173,6 +174,12 @@ TEST_P(RecordsWindowTest, OpensOnTheFirstFamilyWithItsMembersInRankOrder)
     EXPECT_EQ(family().value("Family Name").toString(), "Baker");
     EXPECT_EQ(tabCaptions(), QStringList({"Sue", "Jim"}));
     EXPECT_EQ(form->NamePages->currentIndex(), 0);
+}
+
+// A member whose change cannot be saved keeps its tab: the tab bar goes back to it.
+TEST_P(RecordsWindowTest, ARefusedChangeKeepsTheMembersTab)
+{
+    ExpectARefusedChangeKeepsItsTab(*form, person(), prompts);
 }
 
 TEST_P(RecordsWindowTest, AddsAFamilyWithTwoMembersAndSavesThem)

@@ -1,0 +1,293 @@
+#include "members/records/FamilyPages.h"
+
+#include "core/data/TDM.h"
+#include "core/schema/CommonNames.h"
+#include "members/family/MemberTabs.h"
+#include "members/records/HouseholdEntryRules.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/Prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabBar>
+
+using namespace qel::core;
+using qel::db::Table;
+using qel::ui::Answer;
+using qel::ui::Buttons;
+using qel::ui::prompts;
+using schema::FamilyIdField;
+using schema::IndivIdField;
+
+FamilyPages::FamilyPages(QWidget* window, FamilyPageBoxes& boxes) : QObject(window), boxes_(boxes)
+{
+    KeepSavedMembers(this, *DM->tbIndivInfo, addedMembers_);
+}
+
+QHBoxLayout* FamilyPages::buildTabRow(QWidget* parent)
+{
+    boxes_.NamePages = new QTabBar(parent);
+    boxes_.NamePages->setObjectName(QStringLiteral("NamePages"));
+    boxes_.NamePages->setExpanding(false);
+    boxes_.AddLabel = new QLabel(QStringLiteral("Click Add New Family Member button to add family  members!"), parent);
+    boxes_.AddLabel->setObjectName(QStringLiteral("AddLabel"));
+    boxes_.AddLabel->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    boxes_.AddLabel->hide();
+    auto* row = new QHBoxLayout;
+    row->addWidget(boxes_.NamePages, 1);
+    row->addWidget(boxes_.AddLabel);
+    connect(boxes_.NamePages, &QTabBar::currentChanged, this, &FamilyPages::namePagesChange);
+    return row;
+}
+
+bool FamilyPages::HasFamilyId(const Table& family)
+{
+    const QVariant id = family.hasRecord() ? family.value(FamilyIdField) : QVariant();
+    return !id.isNull() && id.toLongLong() != 0;
+}
+
+void FamilyPages::LinkPeopleToFamily()
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    person.setIndexName(QStringLiteral("Family ID Rank Order"));
+    const auto link = person.masterLink();
+    if (!link || link->master != &family)
+        person.setMasterLink(family, FamilyIdField);
+}
+
+bool FamilyPages::postIfEditing(Table& table, bool insertsToo) const
+{
+    return PostIfEditing(table, insertsToo, parts_.caption);
+}
+
+bool FamilyPages::postPending() const
+{
+    return (!parts_.personDetail || postIfEditing(*parts_.personDetail, true))
+        && postIfEditing(*DM->tbIndivInfo, false) && postIfEditing(*DM->tbFamilyInfo, false);
+}
+
+// ---- member tabs -------------------------------------------------------------------------------
+
+void FamilyPages::rebuildMembers(std::optional<int> position, std::optional<qint32> indivId)
+{
+    {
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        QList<MemberTab> tabs;
+        while (boxes_.NamePages->count() > 0)
+            boxes_.NamePages->removeTab(0);
+        memberIds_.clear();
+        const auto read = [&] {
+            Table& person = *DM->tbIndivInfo;
+            const int count = person.isOpen() ? person.recordCount() : 0;
+            if (count == 0) {
+                boxes_.NamePages->setEnabled(false);
+                boxes_.AddLabel->show();
+                return;
+            }
+            boxes_.NamePages->setEnabled(true);
+            boxes_.AddLabel->hide();
+            // Read from the rows themselves: the cursor stays where it is until a member is chosen.
+            if (HasFamilyId(*DM->tbFamilyInfo))
+                tabs = ReadMemberTabs(person);
+            for (const MemberTab& member : std::as_const(tabs)) {
+                boxes_.NamePages->addTab(member.goesBy);
+                memberIds_ << member.indivId;
+            }
+            // A rank past the members shows the first one, as the person page does.
+            if (const int tab = MemberTabToShow(tabs, position, indivId); tab >= 0) {
+                boxes_.NamePages->setCurrentIndex(tab);
+                locateMember(tab);
+            }
+        };
+        if (parts_.rebuildErrorsShown) {
+            // The tabs then hold what was read.
+            qel::ui::runShowingErrors(parts_.caption, read);
+            NextFamilyRank = NextRankAfter(tabs);
+        } else {
+            // The tabs may be incomplete; the window stays usable.
+            NextFamilyRank = 1;
+            try {
+                read();
+                NextFamilyRank = NextRankAfter(tabs);
+            } catch (...) {
+            }
+        }
+    }
+    if (parts_.memberShown)
+        parts_.memberShown();
+    boxes_.FamilyNameEdit->setFocus();
+    boxes_.FamilyNameEdit->deselect();
+    boxes_.FamilyNameEdit->end(false);
+}
+
+void FamilyPages::locateMember(int tabIndex)
+{
+    Table& person = *DM->tbIndivInfo;
+    if (person.hasRecord() && person.value(IndivIdField).toLongLong() == memberIds_.at(tabIndex) && !person.isEditing())
+        return;
+    person.locate({IndivIdField}, {memberIds_.at(tabIndex)});
+}
+
+void FamilyPages::namePagesChange(int tabIndex)
+{
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= memberIds_.size())
+        return;
+    if (!qel::ui::runShowingErrors(parts_.caption, [&] { locateMember(tabIndex); })) {
+        // The shown person's changes were refused: stay on that person's tab.
+        const QVariant shown = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        if (const qsizetype back = memberIds_.indexOf(qint32(shown.toLongLong())); back >= 0)
+            boxes_.NamePages->setCurrentIndex(int(back));
+    }
+    if (parts_.memberShown)
+        parts_.memberShown();
+}
+
+void FamilyPages::showFirstHousehold()
+{
+    const Table& family = *DM->tbFamilyInfo;
+    if (!family.isOpen() || family.isEmpty()) {
+        boxes_.AddLabel->show();
+        boxes_.NamePages->setEnabled(false);
+    }
+    rebuildMembers(1, std::nullopt);
+}
+
+void FamilyPages::setTabCaption(const QString& caption)
+{
+    const int tab = boxes_.NamePages->currentIndex();
+    if (tab >= 0 && boxes_.NamePages->tabText(tab) != caption) {
+        boxes_.NamePages->setTabText(tab, caption);
+        boxes_.NamePages->update();
+    }
+}
+
+// ---- adding and giving up a member -------------------------------------------------------------
+
+bool FamilyPages::householdToAddTo()
+{
+    Table& family = *DM->tbFamilyInfo;
+    if (HasFamilyId(family))
+        return true;
+    // A new household gets its number by being saved; a blank name is refused there.
+    if (!family.isEditing())
+        return false;
+    family.post();
+    return true;
+}
+
+void FamilyPages::appendPerson()
+{
+    DM->tbIndivInfo->append();
+    if (!boxes_.TitleEdit->currentText().isEmpty())
+        boxes_.TitleEdit->setEditText(QString());
+}
+
+void FamilyPages::showAddedMember(bool enableTabs)
+{
+    memberIds_ << qint32(DM->tbIndivInfo->value(IndivIdField).toLongLong());
+    addedMembers_ << memberIds_.last();
+    ++NextFamilyRank;
+    {
+        const QScopedValueRollback<bool> guard(rebuilding_, true);
+        if (enableTabs) {
+            boxes_.NamePages->setEnabled(true);
+            boxes_.AddLabel->hide();
+        }
+        boxes_.NamePages->addTab(QStringLiteral("New Family Member"));
+        boxes_.NamePages->setCurrentIndex(boxes_.NamePages->count() - 1);
+    }
+    boxes_.TitleEdit->setFocus();
+}
+
+void FamilyPages::cancelPerson()
+{
+    const auto before = GiveUpPersonChange(*DM->tbIndivInfo, addedMembers_, memberIds_, parts_.removeAddedMember);
+    if (before)
+        rebuildMembers(*before, std::nullopt);
+}
+
+// ---- finders and the family navigator ----------------------------------------------------------
+
+template <typename Choice>
+std::optional<Choice> FamilyPages::lookUp(const std::function<std::optional<Choice>()>& lookup)
+{
+    if (!lookup || !postPending())
+        return std::nullopt;
+    const std::optional<Choice> chosen = lookup();
+    ActiveModule = parts_.module;
+    return chosen;
+}
+
+void FamilyPages::findFamily()
+{
+    const std::optional<qint32> chosen = lookUp(parts_.links->FindFamily);
+    if (!chosen)
+        return;
+    Table& family = *DM->tbFamilyInfo;
+    qel::ui::runShowingErrors(parts_.caption, [&] {
+        family.setIndexName(QStringLiteral("Family ID Num Order"));
+        family.findKey({*chosen});
+        family.setIndexName(schema::FamilyNameOrder);
+    });
+}
+
+void FamilyPages::findIndividual()
+{
+    const std::optional<IndividualLookupResult> chosen = lookUp(parts_.links->FindIndividual);
+    if (!chosen)
+        return;
+    // Not found (a household moved away): the window stays on the family and member it showed.
+    if (!LocateChosenHousehold(*DM->tbFamilyInfo, *DM->tbIndivInfo, *chosen, parts_.caption))
+        return;
+    // By the person's number: ranks have gaps once members were deleted or moved away.
+    rebuildMembers(std::nullopt, chosen->IndivID);
+}
+
+bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
+                                           const std::function<void(const Table& family)>& removeHousehold)
+{
+    Table& family = *DM->tbFamilyInfo;
+    Table& person = *DM->tbIndivInfo;
+    if (button == RecordNavigator::nbInsert) {
+        boxes_.AddLabel->show();
+        boxes_.NamePages->setEnabled(false);
+        return true;
+    }
+    if (button != RecordNavigator::nbDelete)
+        return true;
+
+    if (person.recordCount() > 0) {
+        // The window works on the stored rows: pending changes go in first.
+        if (removeHousehold && (!parts_.personDetail || postIfEditing(*parts_.personDetail, true))
+            && postIfEditing(person, true) && HasFamilyId(family)) {
+            removeHousehold(family);
+            ActiveModule = parts_.module;
+            // Re-read under the window's module code, so that the family rules follow a household
+            // that went to the family that now stands in its place.
+            qel::ui::runShowingErrors(parts_.caption, [&] {
+                family.refresh();
+                person.close();
+                person.open();
+                if (parts_.personDetail)
+                    parts_.personDetail->refresh();
+            });
+        }
+    } else if (prompts().confirm(parts_.caption, QStringLiteral("Delete this family record?"), Buttons::YesNo)
+               == Answer::Yes) {
+        qel::ui::runShowingErrors(parts_.caption, [&] { family.deleteRecord(); });
+    }
+    if (person.recordCount() > 0) {
+        boxes_.AddLabel->hide();
+        boxes_.NamePages->setEnabled(true);
+    }
+    rebuildMembers(1, std::nullopt);
+    boxes_.FindFamilyButton->setFocus();
+    return false;
+}
