@@ -8,7 +8,6 @@
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include <QDir>
 #include <QScopeGuard>

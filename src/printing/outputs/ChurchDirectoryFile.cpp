@@ -3,7 +3,6 @@
 #include "printing/outputs/DirectoryProblemNotes.h"
 #include "printing/outputs/ExportFile.h"
 #include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"

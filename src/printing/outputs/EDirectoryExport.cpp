@@ -2,7 +2,6 @@
 
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "core/Core.h"
 #include "core/schema/SchemaAreas.h"

@@ -2,7 +2,6 @@
 
 #include "printing/outputs/DirectoryWalk.h"
 #include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"

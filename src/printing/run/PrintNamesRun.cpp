@@ -52,8 +52,8 @@ PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& par
     r.choices.startingLabel = model.StartingLabel();
     r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(QStringLiteral("NameOnlyLayout")).value_or(0));
     r.choices.printBarCodes = ticked(f, "cbSignInPrintBarCodes");
-    r.choices.labelSize = comboIndex(f, r.selection.outputForm == 24 ? "LabelSizeCombo" : "alLabelSizeCombo");
-    r.choices.labelSource = comboIndex(f, r.selection.outputForm == 24 ? "LabelSourceCombo" : "alLabelSourceCombo");
+    r.choices.labelSize = comboIndex(f, r.selection.outputForm == ofBarCodesForAttendance ? "LabelSizeCombo" : "alLabelSizeCombo");
+    r.choices.labelSource = comboIndex(f, r.selection.outputForm == ofBarCodesForAttendance ? "LabelSourceCombo" : "alLabelSourceCombo");
     r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
     r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
     r.choices.visitationCardFeed = comboIndex(f, "VisCardFeedCombo");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/run/PrintRunChoices.h"
 #include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/window/FormState.h"
@@ -34,9 +35,6 @@ public:
     // The categories of the quick list, each once.
     virtual QStringList QuickListCategories() = 0;
 };
-
-// The caption of the window and of its messages.
-inline const QString PrintNamesCaption = QStringLiteral("Print Names");
 
 // The pages of the window.
 enum class PrintNamesPage { Selection = 0, PrintControl = 1 };

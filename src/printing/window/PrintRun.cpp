@@ -34,5 +34,5 @@ void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options)
     }
     qel::ui::prompts().information(
         PrintNamesCaption,
-        QStringLiteral("The output \"%1\" is not built yet.").arg(QString::fromUtf8(OutputForms[form].item)));
+        QStringLiteral("The output \"%1\" is not built yet.").arg(QString::fromUtf8(OutputFormNames[form])));
 }
