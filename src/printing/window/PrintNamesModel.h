@@ -16,6 +16,7 @@
 #include <vector>
 
 class tPrintParms;
+struct PrintNamesChoices;
 namespace qel::core {
 struct SettingsResult;
 }
@@ -194,6 +195,8 @@ public:
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;
+    // The choices as a run takes them, with `parms` the record the controls were copied into.
+    PrintNamesChoices Choices(const tPrintParms& parms) const;
 
     // The criterion boxes of the Selection page, in the order of the page.
     static const QStringList& CriterionBoxes();

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <functional>
-
 class PrintNamesModel;
 class TPrintNamesForm;
 
-// The road from "Begin Printing" to the output. The print run is built apart from the window and
-// installed once by the program; the window hands it its choices and the chosen output form
-// (index of the output-form list, OutputFormIndex).
-using PrintRun = std::function<void(TPrintNamesForm& window, PrintNamesModel& options, int outputForm)>;
+namespace qel::db {
+class Connection;
+}
 
-// Installs the run; returns the one installed before (empty when none).
-PrintRun InstallPrintRun(PrintRun run);
-
-// "Begin Printing": runs the installed run; without one the user is told that the output is not
-// built yet.
-void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options);
+// "Begin Printing": refuses a ticked criterion without a value, copies the controls into the
+// session's print-parameter record and runs the window's choices on its print column, with the
+// window's checks and dialogs added to its run hooks.
+void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& model, qel::db::Connection& connection);

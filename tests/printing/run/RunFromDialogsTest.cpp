@@ -83,7 +83,7 @@ protected:
     {
         tPrintParms parms;
         EXPECT_TRUE(model.FormToPrintParms(parms));
-        PrintRequest r = PrintRequestOf(model, parms);
+        PrintRequest r = model.Choices(parms).request;
         r.choices.today = QDate(2009, 3, 1);
         return r;
     }
