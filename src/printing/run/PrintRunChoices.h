@@ -210,3 +210,8 @@ struct PrintRunChoices {
 
 // The directory layout of the record, with the phones a run of its format lists.
 DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms);
+
+// The phones of head and spouse a directory run lists, by directory format: the record's choice,
+// with work and cell added for the one-family-per-page format (7). The record itself is left as
+// it is, so that a run of that format does not change the choice of later runs.
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);
