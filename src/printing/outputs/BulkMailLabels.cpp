@@ -1,9 +1,9 @@
 #include "printing/outputs/BulkMailLabels.h"
 
 #include "printing/outputs/MailingLabels.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/presort/AdcTable.h"
 #include "printing/presort/BulkMailPresort.h"
-#include "printing/run/PrintRunContext.h"
 
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"

@@ -2,9 +2,9 @@
 
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/params/OutputFormList.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "core/Core.h"

@@ -5,7 +5,7 @@
 
 #include "core/Core.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"

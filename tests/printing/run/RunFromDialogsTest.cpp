@@ -1,8 +1,8 @@
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PersonLookups.h"
+#include "printing/outputs/PersonLookups.h"
+#include "printing/outputs/SecondaryFilters.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/run/PrintRunDriver.h"
-#include "printing/run/SecondaryFilters.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 

@@ -1,7 +1,7 @@
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
+#include "printing/outputs/SecondaryFilters.h"
 #include "printing/params/OutputFormList.h"
-#include "printing/run/SecondaryFilters.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"

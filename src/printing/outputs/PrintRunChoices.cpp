@@ -1,4 +1,4 @@
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 
 #include "printing/params/tPrintParms.h"
 
