@@ -60,8 +60,8 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
         r.choices.returnAddress[line] = ReturnAddressLines[line];
     r.choices.attendanceGridDates = GridDates().Values();
-    r.choices.attendanceEvent = f.comboNames().contains(QStringLiteral("EventCombo")) ? f.comboText(QStringLiteral("EventCombo"))
-                                                                                      : QString();
+    const QString event = QStringLiteral("EventCombo");
+    r.choices.attendanceEvent = f.comboNames().contains(event) ? f.comboText(event) : QString();
     r.choices.attendanceAllNames = ticked(f, "rbAttAllNames");
     r.choices.barCodeOnLabels = ticked(f, "rbBarCodeToLabel");
     r.choices.barCodeChurchAddress = ticked(f, "cbPrintRetAddWithCard");

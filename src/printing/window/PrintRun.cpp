@@ -4,11 +4,11 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/PrintNamesModel.h"
-#include "printing/window/TPrintNamesForm.h"
 
 #include "platform/ui/Prompts.h"
 
-void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& model, qel::db::Connection& connection)
+void BeginPrinting(PrintNamesModel& model, PrintColumn& column, QWidget* owner, qel::db::Connection& connection,
+                   const PrintRunHooks& given)
 {
     const int form = model.OutputForm();
     if (form < 0 || form >= OutputFormCount)
@@ -24,16 +24,16 @@ void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& model, qel::db::Con
         qel::ui::prompts().error(PrintNamesCaption, error);
         return;
     }
-    PrintRunHooks hooks = window.RunHooks;
+    PrintRunHooks hooks = given;
     hooks.sortAndOutputFormCheck = [&model](const PrintRequest&) { return model.SortAndOutputFormCheck(); };
     // "Individuals": the people chosen in their dialog; a cancel or an empty choice prints nothing.
-    hooks.chooseIndividuals = [&model, &window]() -> std::optional<QList<qint64>> {
-        if (!ChooseIndividualsForPrinting(model.ChosenIndividualIDs, &window))
+    hooks.chooseIndividuals = [&model, owner]() -> std::optional<QList<qint64>> {
+        if (!ChooseIndividualsForPrinting(model.ChosenIndividualIDs, owner))
             return std::nullopt;
         const QList<qint64> ids = ParseIndividualIds(model.ChosenIndividualIDs);
         if (ids.isEmpty())
             return std::nullopt;
         return ids;
     };
-    RunPrintNames(connection, *window.Column, model.Choices(PrintParms), hooks);
+    RunPrintNames(connection, column, model.Choices(PrintParms), hooks);
 }
