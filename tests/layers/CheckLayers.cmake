@@ -5,7 +5,10 @@
 # - the data module (src/core/data) and the record rules (src/core/rules) include no window: no
 #   widget header of Qt and no project header that declares a dialog or widget. They talk to the
 #   user only through the prompt service;
-# - no two folders of src/core include each other: a folder's work leans on the folders below it.
+# - no two folders of src/core include each other: a folder's work leans on the folders below it;
+# - the print run and its outputs (src/printing/run, src/printing/outputs) include nothing of the
+#   print-names window (src/printing/window): the window hands them its choices as a value; the
+#   outputs include nothing of the run that drives them.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.16)
@@ -113,6 +116,22 @@ foreach(edge IN LISTS edges)
   if(from STRLESS to AND "${to}>${from}" IN_LIST edges)
     string(APPEND failures "core/${from} and core/${to} include each other\n")
   endif()
+endforeach()
+
+# The print run and its outputs below the print-names window, the outputs below the run.
+file(GLOB_RECURSE print_run_files
+     "${SOURCE_DIR}/printing/run/*.h" "${SOURCE_DIR}/printing/run/*.cpp"
+     "${SOURCE_DIR}/printing/outputs/*.h" "${SOURCE_DIR}/printing/outputs/*.cpp")
+foreach(file IN LISTS print_run_files)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  includes_of("${file}" lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"printing/window/")
+      string(APPEND failures "${shown}: the print run includes the print-names window: ${line}\n")
+    elseif(shown MATCHES "^printing/outputs/" AND line MATCHES "\"printing/run/")
+      string(APPEND failures "${shown}: an output includes the run that drives it: ${line}\n")
+    endif()
+  endforeach()
 endforeach()
 
 if(failures)

@@ -11,7 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/ReportDump.h"
 #include "platform/text/ShortDate.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "support/GoldenFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

@@ -6,7 +6,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 // priority and the phone list the phone set of the saved print-names parameters.
 
 #include "members/envelopes/AddressSheets.h"
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "printing/text/PrintTextHelpers.h"
 
 #include <QList>

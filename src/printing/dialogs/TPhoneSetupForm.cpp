@@ -54,15 +54,3 @@ bool TPhoneSetupForm::OKButtonClick()
 {
     return SaveParmsShowingErrors(save_, windowTitle());
 }
-
-std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat)
-{
-    std::array<bool, 5> phones{};
-    for (int i = 0; i < 5; ++i)
-        phones[i] = parms.DirectoryPhone(i);
-    if (directoryFormat == 7) {
-        phones[0] = true;  // work
-        phones[2] = true;  // cell
-    }
-    return phones;
-}

@@ -33,8 +33,3 @@ private:
     QButtonGroup* placement_ = nullptr;
     std::array<QAbstractButton*, 5> phones_{};
 };
-
-// The phones of head and spouse a directory run lists, by directory format: the record's choice,
-// with work and cell added for the one-family-per-page format (7). The record itself is left as
-// it is, so that a run of that format does not change the choice of later runs.
-std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);

@@ -2,7 +2,7 @@
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/Exports.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/db/Connection.h"
 #include "platform/text/Blanks.h"

@@ -1,6 +1,6 @@
 #include "printing/outputs/AttendanceGrid.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
 #include "platform/report/ReportCanvas.h"

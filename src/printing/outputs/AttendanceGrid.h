@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/run/PersonLookups.h"
+#include "printing/outputs/PersonLookups.h"
 
 #include <QDate>
 #include <QList>

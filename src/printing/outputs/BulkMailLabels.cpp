@@ -1,14 +1,13 @@
 #include "printing/outputs/BulkMailLabels.h"
 
 #include "printing/outputs/MailingLabels.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/presort/AdcTable.h"
 #include "printing/presort/BulkMailPresort.h"
-#include "printing/run/PrintRunContext.h"
 
 #include "platform/db/Query.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include <QDir>
 #include <QScopeGuard>

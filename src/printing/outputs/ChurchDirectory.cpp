@@ -3,7 +3,7 @@
 #include "printing/outputs/DirectoryFamily.h"
 #include "printing/outputs/DirectoryProblemNotes.h"
 #include "printing/outputs/DirectoryWalk.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"

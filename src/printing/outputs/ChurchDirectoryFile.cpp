@@ -2,8 +2,7 @@
 
 #include "printing/outputs/DirectoryProblemNotes.h"
 #include "printing/outputs/ExportFile.h"
-#include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"

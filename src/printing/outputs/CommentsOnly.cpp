@@ -1,7 +1,6 @@
 #include "printing/outputs/CommentsOnly.h"
 
-#include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/MemoBuffer.h"

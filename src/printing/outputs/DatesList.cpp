@@ -1,6 +1,6 @@
 #include "printing/outputs/DatesList.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"

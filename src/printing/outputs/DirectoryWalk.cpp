@@ -1,6 +1,6 @@
 #include "printing/outputs/DirectoryWalk.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"

@@ -1,8 +1,7 @@
 #include "printing/outputs/EDirectoryExport.h"
 
 #include "printing/outputs/DirectoryWalk.h"
-#include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/Core.h"
 #include "core/schema/SchemaAreas.h"

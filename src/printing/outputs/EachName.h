@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 // The loop of the printouts that give each name a card, a label or a page of its own: the
 // counters start at 0, every name that passes the filters is counted and drawn, "&Abort

@@ -1,7 +1,6 @@
 #include "printing/outputs/Envelopes.h"
 
-#include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "members/envelopes/EnvelopePrinting.h"
 #include "platform/report/ReportCanvas.h"

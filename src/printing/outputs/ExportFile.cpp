@@ -5,7 +5,7 @@
 #include "platform/text/Ansi.h"
 #include "platform/text/SaveFile.h"
 #include "platform/ui/Prompts.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "printing/outputs/FamilyVisitationCards.h"
 
 #include "printing/outputs/DirectoryWalk.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"

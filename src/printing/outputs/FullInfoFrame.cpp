@@ -1,6 +1,6 @@
 #include "printing/outputs/FullInfoFrame.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/report/MemoBuffer.h"
 #include "platform/report/ReportCanvas.h"

@@ -2,7 +2,7 @@
 
 #include "printing/outputs/FullInfoFrame.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"

@@ -2,8 +2,8 @@
 #include "printing/outputs/ExportFile.h"
 #include "printing/outputs/Exports.h"
 
-#include "printing/run/NameLines.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/NameLines.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/text/CsvField.h"
 #include "platform/text/ShortDate.h"

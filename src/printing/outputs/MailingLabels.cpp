@@ -1,6 +1,6 @@
 #include "printing/outputs/MailingLabels.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
 #include "members/envelopes/EnvelopePrinting.h"

@@ -1,7 +1,7 @@
 // "Name Count Only" and "Name & E-mail".
 #include "printing/outputs/Exports.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"

@@ -1,6 +1,6 @@
 #include "printing/outputs/NameLists.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/BarCodeIdText.h"
 #include "core/settings/TLocalPreferences.h"

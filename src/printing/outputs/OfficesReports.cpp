@@ -1,7 +1,7 @@
 #include "printing/outputs/OfficesReports.h"
 
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
-#include "printing/run/PrintRunContext.h"
 #include "printing/text/PersonDetailTables.h"
 
 #include "core/Core.h"

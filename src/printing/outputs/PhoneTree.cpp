@@ -1,7 +1,7 @@
 #include "printing/outputs/PhoneTree.h"
 
 #include "printing/outputs/ExportFile.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/text/CsvField.h"
 

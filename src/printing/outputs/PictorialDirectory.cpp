@@ -2,7 +2,7 @@
 
 #include "printing/outputs/ChurchDirectory.h"
 #include "printing/outputs/DirectoryWalk.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"

@@ -1,6 +1,6 @@
 #include "printing/outputs/Postcards.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "platform/report/ReportCanvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 
 #include <array>
 

@@ -1,8 +1,7 @@
 #include "printing/outputs/RotaryCards.h"
 
 #include "printing/outputs/DirectoryWalk.h"
-#include "printing/run/PrintRunContext.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TPreferences.h"
 #include "platform/report/ReportCanvas.h"

@@ -1,6 +1,6 @@
 #include "printing/outputs/Statistics.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"

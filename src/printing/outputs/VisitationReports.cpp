@@ -1,6 +1,6 @@
 #include "printing/outputs/VisitationReports.h"
 
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PersonDetailTables.h"
 
 #include "core/CoreRoutines.h"

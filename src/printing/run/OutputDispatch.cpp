@@ -23,6 +23,7 @@
 #include "printing/outputs/Statistics.h"
 #include "printing/outputs/VisitationReports.h"
 #include "printing/outputs/ZipBreakdown.h"
+#include "printing/params/OutputFormList.h"
 
 #include <QHash>
 
@@ -64,16 +65,16 @@ OutputRoutine mailingLabels(const PrintRunChoices& choices, DispatchRoad road)
 OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
-    case 8:
+    case ofOfficesReports:
         return choices.officesRapSheet && road != DispatchRoad::Rtf ? PrintOfficesRapSheet : PrintOfficesNamePhone;
-    case 9:
+    case ofVisitationReports:
         switch (choices.visitationReport) {
         case 1: return PrintVisitationRoster;
         case 2: return PrintVisitationLog;
         case 3: return PrintVisitationHistory;
         default: return PrintVisitationReportCards;
         }
-    case 11: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
+    case ofStatistics: return choices.statisticsFamilyData ? PrintFamilyStatistics : PrintIndividualStatistics;
     default: return {};
     }
 }
@@ -83,7 +84,7 @@ OutputRoutine officesAndVisits(int outputForm, const OfficesVisitsChoices& choic
 bool IsExportForm(int outputForm)
 {
     switch (outputForm) {
-    case 13: case 17: case 18: case 23: case 25: return true;
+    case ofMailMerge: case ofNameCountOnly: case ofASCIIExport: case ofEDirectoryExport: case ofPhoneTree: return true;
     default: return false;
     }
 }
@@ -91,8 +92,8 @@ bool IsExportForm(int outputForm)
 std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {
-    case 0: return {mailingLabels(choices, road)};
-    case 1:
+    case ofMailingLabels: return {mailingLabels(choices, road)};
+    case ofPostcards:
         // The RTF writer prints every stock as 4 x 6 cards.
         if (road == DispatchRoad::Rtf)
             return {PrintPostcards};
@@ -102,20 +103,21 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         case PostcardStock::PreStamped: return {PrintPrestampedPostcards};
         }
         break;
-    case 2: return {PrintEnvelopes};
-    case 3: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
-    case 4: return {PrintNameAddressPhone};
-    case 5: return {PrintNamePhone};
-    case 6: return nameOnly(false, choices, road);
-    case 7: return nameOnly(true, choices, road);
-    case 8: case 9: case 11: return {officesAndVisits(outputForm, choices.officesVisits, road)};
-    case 10: return {PrintCommentsOnly};
-    case 12: return {PrintDatesList};
-    case 14: return {PrintZipBreakdown};
-    case 15: return {PrintAttendanceGrid};
-    case 16: return {PrintNameEMail};
-    case 19: return {PrintRotaryCards};
-    case 20:
+    case ofEnvelopes: return {PrintEnvelopes};
+    case ofFullInformation: return {choices.fullInfo.byFamily ? PrintFullInfoByFamily : PrintFullInfoByIndividual};
+    case ofNameAddressPhone: return {PrintNameAddressPhone};
+    case ofNamePhone: return {PrintNamePhone};
+    case ofIndividualNameOnly: return nameOnly(false, choices, road);
+    case ofFamilyNameOnly: return nameOnly(true, choices, road);
+    case ofOfficesReports: case ofVisitationReports: case ofStatistics:
+        return {officesAndVisits(outputForm, choices.officesVisits, road)};
+    case ofCommentsOnly: return {PrintCommentsOnly};
+    case ofDates: return {PrintDatesList};
+    case ofZipCodeBreakdown: return {PrintZipBreakdown};
+    case ofAttendanceGrid: return {PrintAttendanceGrid};
+    case ofNameEMail: return {PrintNameEMail};
+    case ofRotaryCards: return {PrintRotaryCards};
+    case ofChurchDirectory:
         // The pictorial formats and the one-family pages have routines of their own.
         switch (choices.directory.format) {
         case 0: case 1: case 2: case 3: case 8: return {PrintChurchDirectory};
@@ -124,16 +126,16 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
         default: break;
         }
         break;
-    case 21:
+    case ofFamilyVisitationCard:
         // The RTF writer lays out every stock as the sheet of two cards.
         return {choices.visitationCardStock == 1 && road != DispatchRoad::Rtf ? PrintVisitationIndexCards
                                                                               : PrintVisitationCards};
     // The registry pages and the bar codes are pictures and bars: the RTF writer has no use for them.
-    case 22:
+    case ofChildRegistryPage:
         if (road != DispatchRoad::Rtf)
             return {PrintChildRegistryPage};
         break;
-    case 24:
+    case ofBarCodesForAttendance:
         if (road == DispatchRoad::Rtf)
             break;
         if (choices.barCodeLabelPrinter)
@@ -152,12 +154,12 @@ std::vector<OutputRoutine> OutputRoutinesFor(int outputForm, const PrintRunChoic
 ExportRoutine ExportRoutineFor(int outputForm)
 {
     switch (outputForm) {
-    case 13: return ExportMailMerge;
-    case 17: return CountNames;
-    case 18: return ExportASCIIFields;
-    case 20: return ExportChurchDirectoryFile;
-    case 23: return ExportEDirectory;
-    case 25: return ExportPhoneTree;
+    case ofMailMerge: return ExportMailMerge;
+    case ofNameCountOnly: return CountNames;
+    case ofASCIIExport: return ExportASCIIFields;
+    case ofChurchDirectory: return ExportChurchDirectoryFile;
+    case ofEDirectoryExport: return ExportEDirectory;
+    case ofPhoneTree: return ExportPhoneTree;
     default: return {};
     }
 }

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 
-class PrintNamesModel;
-class tPrintParms;
+class PrintColumn;
 
 namespace qel::db {
 class Connection;
 }
 
-// The run request of the print-names window's choices; the record holds the controls already.
-PrintRequest PrintRequestOf(const PrintNamesModel& model, const tPrintParms& parms);
+// Everything one "Begin Printing" of the print-names window prints from: the print-parameter
+// record its controls set and the run's request. The window fills it; the run reads nothing else.
+struct PrintNamesChoices {
+    tPrintParms parms;
+    PrintRequest request;
+};
 
-// Puts the run driver behind the window's "Begin Printing" (once, at program start): the window's
-// panels show the run, its "&Abort Printing" ends it. `hooks` may replace the preview, the print
-// dialog and the clipboard (tests); the window's own checks and choices are added to them.
-void InstallPrintNamesRun(qel::db::Connection& connection, const PrintRunHooks& hooks = {});
+// Runs the print-names choices on `column`: its panels show the run, its "&Abort Printing" ends
+// it. `hooks` hold the window's checks and dialogs and may replace the preview, the print dialog
+// and the clipboard (tests).
+PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column, const PrintNamesChoices& choices,
+                           const PrintRunHooks& hooks);

@@ -2,11 +2,10 @@
 
 #include "printing/outputs/BulkMailLabels.h"
 #include "printing/outputs/Exports.h"
+#include "printing/outputs/PrintRunContext.h"
+#include "printing/params/OutputFormList.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
-#include "printing/window/OutputForms.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
@@ -65,10 +64,10 @@ PrintRunTable PrintRunTable::PrintNames()
     t.usesLabelPrinter = UsesLabelPrinter;
     t.addressPriority = RunAddressPriority;
     t.formName = [](int form) {
-        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputForms[size_t(form)].item) : QString();
+        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputFormNames[size_t(form)]) : QString();
     };
     t.refuseBeforeChoosing = [](const PrintRequest& request) {
-        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != 7)
+        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != ofFamilyNameOnly)
             return false;
         qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
                                                                          "form when you want to print  a list of Individuals!"));
@@ -76,7 +75,7 @@ PrintRunTable PrintRunTable::PrintNames()
     };
     t.refuseRequest = [](const PrintRequest& request) {
         const int form = request.selection.outputForm;
-        if (form == 18 && request.choices.asciiFields.isEmpty()) {
+        if (form == ofASCIIExport && request.choices.asciiFields.isEmpty()) {
             qel::ui::prompts().warning(PrintNamesCaption,
                                        QStringLiteral("You must select the fields you wish to export before you can\r"
                                                       "begin printing. Click the ASCII Fields Select button to make\r"
@@ -84,7 +83,7 @@ PrintRunTable PrintRunTable::PrintNames()
             return true;
         }
         // A merge file of no column would hold nothing but its line ends.
-        if (form == 13 && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
+        if (form == ofMailMerge && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
                                        [](bool ticked) { return ticked; })) {
             qel::ui::prompts().warning(PrintNamesCaption, NoMergeFieldsMessage);
             return true;
@@ -92,11 +91,11 @@ PrintRunTable PrintRunTable::PrintNames()
         return false;
     };
     t.cancelRun = [](const PrintRequest& request) {
-        return request.selection.outputForm == 0 && request.choices.bulkMail && request.choices.labelType != 2
+        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != 2
             && !BulkMailTableAccepted();
     };
     t.exportsToDisk = [](int form, const PrintRequest& request) {
-        return form == 20 && request.destination == PrintDestination::Disk;
+        return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
     };
     return t;
 }
@@ -105,18 +104,18 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
 {
     bool landscape = false;
     switch (outputForm) {
-    case 0: landscape = choices.labelType == 2; break;
-    case 1: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
-    case 2: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
-    case 9: landscape = choices.officesVisits.visitationReport == 1; break;
-    case 15: landscape = choices.attendanceGridDates.size() > 15; break;
-    case 19: landscape = parms.RotaryStock() == 1; break;
-    case 20:
+    case ofMailingLabels: landscape = choices.labelType == 2; break;
+    case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
+    case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
+    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == 1; break;
+    case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
+    case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
+    case ofChurchDirectory:
         // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
         landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
         break;
-    case 21: landscape = choices.visitationCardStock == 1; break;
-    case 24: landscape = choices.barCodeLabelPrinter; break;
+    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == 1; break;
+    case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
     default: break;
     }
     return landscape ? Orientation::Landscape : Orientation::Portrait;
@@ -124,7 +123,8 @@ Orientation RunOrientation(int outputForm, const tPrintParms& parms, const Print
 
 bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
 {
-    return (outputForm == 0 && choices.labelType == 2) || (outputForm == 24 && choices.barCodeLabelPrinter);
+    return (outputForm == ofMailingLabels && choices.labelType == 2)
+        || (outputForm == ofBarCodesForAttendance && choices.barCodeLabelPrinter);
 }
 
 qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/run/OutputDispatch.h"
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "printing/run/PrintRunTable.h"
 #include "widgets/PrintStatusDisplay.h"
 #include "printing/selection/SelectionOptions.h"

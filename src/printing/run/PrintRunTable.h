@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
 #include "printing/run/OutputDispatch.h"
-#include "printing/run/PrintRunChoices.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "platform/report/PageSetup.h"

@@ -1,5 +1,7 @@
 #include "printing/selection/SelectionStatement.h"
 
+#include "printing/params/OutputFormList.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
@@ -18,7 +20,8 @@ constexpr auto F = FamilyColumn;
 
 bool isFamilyForm(int form)
 {
-    return form == 7 || form == 11 || form == 19 || form == 20 || form == 21 || form == 23;
+    return form == ofFamilyNameOnly || form == ofStatistics || form == ofRotaryCards || form == ofChurchDirectory
+        || form == ofFamilyVisitationCard || form == ofEDirectoryExport;
 }
 
 // FROM Individuals joined to their families, or FamilyRecords alone / first.
@@ -52,7 +55,7 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
 {
     const QString dateColumn = Indiv + QLatin1Char('.') + o.dateColumn;
     switch (o.outputForm) {
-    case 0: case 1: case 2: {
+    case ofMailingLabels: case ofPostcards: case ofEnvelopes: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("EMail Address"), I("EMail OK"), I("Family Rank Order"), I("Family Status"), I("Indiv ID Num"),
@@ -63,13 +66,14 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
                      qel::db::FieldType::Text);
         return s;
     }
-    case 3: case 20: case 21: case 23: case 19: {
+    case ofFullInformation: case ofChurchDirectory: case ofFamilyVisitationCard: case ofEDirectoryExport:
+    case ofRotaryCards: {
         Select s = familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), I("Family ID Num"), F("Home Phone"),
                     F("alt Home Phone"), F("IntlAddress"), I("Indiv ID Num")});
         return s;
     }
-    case 4: case 5: {
+    case ofNameAddressPhone: case ofNamePhone: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), I("Work Phone"), I("Fax"), I("Cell"),
@@ -78,24 +82,24 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             F("Home Phone")});
         return s;
     }
-    case 7: {
+    case ofFamilyNameOnly: {
         // With every name, families without people are listed too.
         Select s = o.firstStep == FirstStep::AllNames ? Select(c, Family) : familySelect(c);
         columns(s, {F("Family Name"), F("resAddress1"), F("Label Text"), F("Family ID Num")});
         s.distinct();
         return s;
     }
-    case 8: case 9: case 12: {
+    case ofOfficesReports: case ofVisitationReports: case ofDates: {
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("resAddress2"),
             F("resCity"), F("resState"), F("resZip"), F("resMap"), F("IntlAddress"), F("Home Phone"),
             F("Label Text")});
-        if (o.outputForm != 8)
-            s.column(o.outputForm == 9 ? I("Last Visit") : dateColumn, QStringLiteral("DTP"));
+        if (o.outputForm != ofOfficesReports)
+            s.column(o.outputForm == ofVisitationReports ? I("Last Visit") : dateColumn, QStringLiteral("DTP"));
         return s;
     }
-    case 11: {
+    case ofStatistics: {
         Select s = familySelect(c);
         columns(s, {F("Family ID Num"), F("resAddress1")});
         if (o.statisticsFamilyData)
@@ -104,14 +108,14 @@ Select formSelect(const qel::db::Connection& c, const SelectionOptions& o)
             s.column(I("Indiv ID Num"));
         return s;
     }
-    case 13: case 18: case 14: {
+    case ofMailMerge: case ofASCIIExport: case ofZipCodeBreakdown: {
         Select s = personSelect(c);
         columns(s, {I("Indiv ID Num"), I("Family ID Num"), I("Family Status"), F("resAddress1"),
                     F("resAddress2"), F("resCity"), F("resState"), F("resZip"), F("resDPBC"),
                     F("IntlAddress"), F("Home Phone")});
         return s;
     }
-    default: {  // 6, 10, 15, 16, 17, 22, 24, 25: a name and its family
+    default: {  // the other forms: a name and its family
         Select s = personSelect(c);
         columns(s, nameColumns() + QStringList{
             I("Family Status"), I("Indiv ID Num"), I("Family ID Num"), F("resAddress1"), F("Label Text"),
@@ -263,7 +267,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
 {
     SelectionStatement st{formSelect(connection, o), {}, !o.includeNoAddress};
     Select& s = st.select;
-    const bool familyOnly = o.outputForm == 7;
+    const bool familyOnly = o.outputForm == ofFamilyNameOnly;
 
     switch (o.firstStep) {
     case FirstStep::AllNames:
@@ -308,9 +312,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     }
 
     // The order.
-    const bool byFamily = isFamilyForm(o.outputForm) || (o.outputForm == 3 && o.fullInfoByFamily);
+    const bool byFamily = isFamilyForm(o.outputForm) || (o.outputForm == ofFullInformation && o.fullInfoByFamily);
     // The date order needs the date column of the visitation and dates forms.
-    const bool hasDate = o.outputForm == 9 || o.outputForm == 12;
+    const bool hasDate = o.outputForm == ofVisitationReports || o.outputForm == ofDates;
     switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
     case SortChoice::Alphabetical:
         if (byFamily) {
@@ -334,7 +338,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
         break;
     }
     // Equal names keep one order from run to run.
-    if (!(familyOnly || (o.outputForm == 11 && o.statisticsFamilyData))) {
+    if (!(familyOnly || (o.outputForm == ofStatistics && o.statisticsFamilyData))) {
         ensureColumn(s, I("Indiv ID Num"), QStringLiteral("Indiv ID Num"));
         st.sortColumns << QStringLiteral("Indiv ID Num");
     } else {

@@ -4,7 +4,7 @@
 // every card, or response cards addressed to the church (or another address), optionally with
 // rules where the sender writes a return address.
 
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "printing/text/PrintTextHelpers.h"
 
+#include "printing/params/OutputFormList.h"
+
 #include "core/OlderSetDates.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -106,9 +108,9 @@ RowPhoneTexts LoadRowPhoneTexts(const qel::db::Dataset& row, AreaCodeMode mode,
 
 QString SelectedDateFieldName(int outputForm, int dateListIndex, const QString& previous)
 {
-    if (outputForm == 9)
+    if (outputForm == ofVisitationReports)
         return QStringLiteral("Last Visit");
-    if (outputForm != 12 || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
+    if (outputForm != ofDates || dateListIndex < 0 || dateListIndex >= int(DateListItems.size()))
         return previous;
     if (dateListIndex == int(DateListItems.size()) - 1)
         return QStringLiteral("Last Update");

@@ -66,7 +66,8 @@ void TPrintNamesForm::buildPrintColumn(QWidget* page)
                 [this, name = b->objectName()] { act([this, &name] { model_.form().click(name); }); });
     Column->Status.progress->setTextVisible(false);
     others_.insert(Column->Begin->objectName(), Column->Begin);
-    connect(Column->Begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrinting(*this, model_); }); });
+    connect(Column->Begin, &QPushButton::clicked, this,
+            [this] { act([this] { BeginPrinting(model_, *Column, this, connection_, RunHooks); }); });
 }
 
 void TPrintNamesForm::refreshPrintColumn()

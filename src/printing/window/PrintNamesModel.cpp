@@ -67,8 +67,8 @@ constexpr RecordRadio RecordRadios[] = {
 QStringList outputFormItems()
 {
     QStringList items;
-    for (const OutputFormRule& rule : OutputForms)
-        items << S(rule.item);
+    for (const char* item : OutputFormNames)
+        items << S(item);
     return items;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/outputs/PrintRunChoices.h"
 #include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
 #include "printing/window/FormState.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class tPrintParms;
+struct PrintNamesChoices;
 namespace qel::core {
 struct SettingsResult;
 }
@@ -34,9 +36,6 @@ public:
     // The categories of the quick list, each once.
     virtual QStringList QuickListCategories() = 0;
 };
-
-// The caption of the window and of its messages.
-inline const QString PrintNamesCaption = QStringLiteral("Print Names");
 
 // The pages of the window.
 enum class PrintNamesPage { Selection = 0, PrintControl = 1 };
@@ -196,6 +195,8 @@ public:
 
     // The choices as the selection statement takes them.
     SelectionOptions ToSelectionOptions() const;
+    // The choices as a run takes them, with `parms` the record the controls were copied into.
+    PrintNamesChoices Choices(const tPrintParms& parms) const;
 
     // The criterion boxes of the Selection page, in the order of the page.
     static const QStringList& CriterionBoxes();

@@ -1,38 +1,39 @@
 #include "printing/window/PrintRun.h"
 
-#include "platform/ui/Prompts.h"
-#include "printing/window/OutputForms.h"
+#include "printing/dialogs/TSelectIndivsForPrintingForm.h"
+#include "printing/params/tPrintParms.h"
+#include "printing/run/PrintNamesRun.h"
 #include "printing/window/PrintNamesModel.h"
 
-namespace {
+#include "platform/ui/Prompts.h"
 
-PrintRun& installed()
+void BeginPrinting(PrintNamesModel& model, PrintColumn& column, QWidget* owner, qel::db::Connection& connection,
+                   const PrintRunHooks& given)
 {
-    static PrintRun run;
-    return run;
-}
-
-} // namespace
-
-PrintRun InstallPrintRun(PrintRun run)
-{
-    return std::exchange(installed(), std::move(run));
-}
-
-void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options)
-{
-    const int form = options.OutputForm();
+    const int form = model.OutputForm();
     if (form < 0 || form >= OutputFormCount)
         return;
-    if (const std::optional<QString> refused = options.CriterionWithoutValue()) {
+    if (const std::optional<QString> refused = model.CriterionWithoutValue()) {
         qel::ui::prompts().warning(PrintNamesCaption, *refused);
         return;
     }
-    if (const PrintRun& run = installed()) {
-        run(window, options, form);
+    // A starting label past the end of the chosen sheet is its last label: the box says so.
+    model.form().setText(QStringLiteral("StartingLabelEdit"), QString::number(model.StartingLabel()));
+    QString error;
+    if (!model.FormToPrintParms(PrintParms, &error)) {
+        qel::ui::prompts().error(PrintNamesCaption, error);
         return;
     }
-    qel::ui::prompts().information(
-        PrintNamesCaption,
-        QStringLiteral("The output \"%1\" is not built yet.").arg(QString::fromUtf8(OutputForms[form].item)));
+    PrintRunHooks hooks = given;
+    hooks.sortAndOutputFormCheck = [&model](const PrintRequest&) { return model.SortAndOutputFormCheck(); };
+    // "Individuals": the people chosen in their dialog; a cancel or an empty choice prints nothing.
+    hooks.chooseIndividuals = [&model, owner]() -> std::optional<QList<qint64>> {
+        if (!ChooseIndividualsForPrinting(model.ChosenIndividualIDs, owner))
+            return std::nullopt;
+        const QList<qint64> ids = ParseIndividualIds(model.ChosenIndividualIDs);
+        if (ids.isEmpty())
+            return std::nullopt;
+        return ids;
+    };
+    RunPrintNames(connection, column, model.Choices(PrintParms), hooks);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <functional>
-
+class PrintColumn;
 class PrintNamesModel;
-class TPrintNamesForm;
+class QWidget;
+struct PrintRunHooks;
 
-// The road from "Begin Printing" to the output. The print run is built apart from the window and
-// installed once by the program; the window hands it its choices and the chosen output form
-// (index of the output-form list, OutputFormIndex).
-using PrintRun = std::function<void(TPrintNamesForm& window, PrintNamesModel& options, int outputForm)>;
+namespace qel::db {
+class Connection;
+}
 
-// Installs the run; returns the one installed before (empty when none).
-PrintRun InstallPrintRun(PrintRun run);
-
-// "Begin Printing": runs the installed run; without one the user is told that the output is not
-// built yet.
-void BeginPrinting(TPrintNamesForm& window, PrintNamesModel& options);
+// "Begin Printing" of the print-names window (`owner`): refuses a ticked criterion without a
+// value, copies the controls into the session's print-parameter record and runs the window's
+// choices on its print column, with the window's checks and dialogs added to `hooks`.
+void BeginPrinting(PrintNamesModel& model, PrintColumn& column, QWidget* owner, qel::db::Connection& connection,
+                   const PrintRunHooks& hooks);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/run/PrintRunDriver.h"
 #include "printing/window/PrintNamesModel.h"
 
 #include <QDialog>
@@ -52,6 +53,9 @@ public:
     QLabel* PrintCountPanel() const;
     QProgressBar* ProgBar() const;
     QPushButton* AbortButton() const;
+    // The hooks "Begin Printing" runs with: tests replace the preview, the print dialog and the
+    // clipboard. The window adds its own checks and dialogs to them.
+    PrintRunHooks RunHooks;
 
     // "Save Pa&rameters".
     void SaveParmsButtonClick();

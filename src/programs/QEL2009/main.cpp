@@ -44,7 +44,6 @@
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 #include "printing/pictorial/TPicDirDefForm.h"
-#include "printing/run/PrintNamesRun.h"
 #include "printing/stationery/TPrintRetEnvForm.h"
 #include "printing/stationery/TPrintReturnLabelsForm.h"
 #include "printing/stationery/TResponseCardsForm.h"
@@ -106,7 +105,6 @@ void installPrintingWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("nPrintNames"),
                            [&mainForm] { OpenPrintNames(mainForm.QELDatabase(), &mainForm); });
-    InstallPrintNamesRun(mainForm.QELDatabase());
     mainForm.InstallWindow(QStringLiteral("uPrintReturnLabels"), [&mainForm] {
         LaunchModal(std::make_unique<TPrintReturnLabelsForm>(mainForm.QELDatabase(), &mainForm));
     });

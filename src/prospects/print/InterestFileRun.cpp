@@ -7,8 +7,8 @@
 #include "printing/outputs/Exports.h"
 #include "printing/outputs/MailingLabels.h"
 #include "printing/outputs/NameLists.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
-#include "printing/run/PrintRunContext.h"
 
 #include "platform/ui/Prompts.h"
 

@@ -1,8 +1,8 @@
 #include "prospects/print/InterestFullInformation.h"
 
 #include "printing/outputs/FullInfoFrame.h"
-#include "printing/run/PersonLookups.h"
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PersonLookups.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/text/PrintTextHelpers.h"
 
 #include "core/CoreRoutines.h"

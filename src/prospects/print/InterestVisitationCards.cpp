@@ -2,8 +2,8 @@
 
 #include "prospects/print/InterestFullInformation.h"
 
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
-#include "printing/run/PrintRunContext.h"
 #include "printing/text/PrintTextHelpers.h"
 
 #include "core/CoreRoutines.h"

@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "support/Controls.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"

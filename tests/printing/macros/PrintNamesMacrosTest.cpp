@@ -1,6 +1,6 @@
 #include "printing/macros/PrintNamesMacros.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PrintRunChoices.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
 

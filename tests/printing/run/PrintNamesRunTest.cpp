@@ -1,8 +1,8 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/PrintNamesModel.h"
-#include "printing/window/PrintRun.h"
 #include "printing/window/TPrintNamesForm.h"
+#include "widgets/PrintColumn.h"
 
 #include "platform/report/ReportDump.h"
 #include "platform/report/StyleCodes.h"
@@ -12,6 +12,8 @@
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+
+#include "../PrintRequests.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,19 +34,17 @@ protected:
     {
         MembersDataModuleTest::SetUp();
         PrintParms = tPrintParms();
-        PrintRunHooks hooks;
-        hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
+    }
+
+    // The window the test clicks, its run previewing into `previewed`.
+    void use(TPrintNamesForm& form)
+    {
+        window = &form;
+        form.RunHooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
             previewed = doc;
             abortEnabledDuringPreview = window->AbortButton()->isEnabled();
             beginEnabledDuringPreview = control<QPushButton>(*window, "BeginPrintingButton")->isEnabled();
         };
-        before = InstallPrintRun({});
-        InstallPrintNamesRun(db, hooks);
-    }
-    void TearDown() override
-    {
-        InstallPrintRun(before);
-        MembersDataModuleTest::TearDown();
     }
 
     QStringList texts() const
@@ -56,7 +56,6 @@ protected:
         return all;
     }
 
-    PrintRun before;
     std::shared_ptr<const qel::report::ReportDocument> previewed;
     TPrintNamesForm* window = nullptr;
     bool abortEnabledDuringPreview = true;
@@ -68,7 +67,7 @@ protected:
 TEST_P(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
 {
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(6);  // "Individual Name Only"
     control<QAbstractButton>(form, "rbScreen")->click();
@@ -101,7 +100,7 @@ TEST_P(PrintNamesRunTest, APdfFileIsAskedForUnderTheFormsNameAndNamedInTheStatus
 {
     const qel::test::TempFolder folder;
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(6);  // "Individual Name Only"
     control<QAbstractButton>(form, "rbPdf")->click();
@@ -124,10 +123,30 @@ TEST_P(PrintNamesRunTest, APdfFileIsAskedForUnderTheFormsNameAndNamedInTheStatus
     EXPECT_TRUE(control<QAbstractButton>(form, "rbPdf")->isChecked());
 }
 
+// The run reads only the value it is handed: a print column of its own, no window, no model.
+TEST_P(PrintNamesRunTest, TheRunPrintsTheChoicesItIsHandedWithoutAWindow)
+{
+    QWidget page;
+    PrintColumn column(&page);
+    PrintNamesChoices choices;
+    choices.request = ListRequest(ofIndividualNameOnly, choices.parms, QStringLiteral("Sign here"));
+    choices.request.destination = PrintDestination::Screen;
+    PrintRunHooks hooks;
+    hooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
+    const PrintOutcome outcome = RunPrintNames(db, column, choices, hooks);
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Delivered);
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    const QStringList all = texts();
+    EXPECT_EQ(all.first(), QStringLiteral("Sign here"));
+    EXPECT_EQ(all.filter(QStringLiteral("Anderson")).size(), 3);
+    EXPECT_EQ(column.Status.count->text(), QStringLiteral("  6"));
+    EXPECT_TRUE(column.Begin->isEnabled());
+}
+
 TEST_P(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
 {
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     control<QAbstractButton>(form, "rbIndividuals")->click();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(7);
@@ -140,7 +159,7 @@ TEST_P(PrintNamesRunTest, FamilyNameOnlyIsNoListOfIndividuals)
 TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
 {
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(6);
     control<QAbstractButton>(form, "rbScreen")->click();
@@ -161,7 +180,7 @@ TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
 TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
 {
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(18);  // "ASCII Export"
     control<QAbstractButton>(form, "ASCIISetAllButton")->click();
@@ -187,7 +206,7 @@ TEST_P(PrintNamesRunTest, TheAsciiPageGivesTheFieldsOfTheExport)
 TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)
 {
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(0);  // "Mailing Labels"
     control<QAbstractButton>(form, "rbLaser2Up")->click();
@@ -215,7 +234,7 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
     model.IterativeItems = {QStringLiteral("Member")};  // left from an earlier iterative run
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    const PrintRequest r = PrintRequestOf(model, parms);
+    const PrintRequest r = model.Choices(parms).request;
     EXPECT_EQ(r.selection.outputForm, 6);
     EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
     EXPECT_EQ(r.choices.listColumns, 3);
@@ -234,7 +253,7 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     db.exec(QStringLiteral("UPDATE \"Individuals\" SET \"Anniversary\" = ? WHERE \"Indiv ID Num\" = ?"),
             {QStringLiteral("1985-03-15"), 1});
     TPrintNamesForm form(db);
-    window = &form;
+    use(form);
     form.show();
     control<QAction>(form, "bMarch")->trigger();
     if (control<QAbstractButton>(form, "cbPrintDate")->isChecked())
@@ -281,7 +300,7 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
     model.PresetDirSetup(DirectoryPreset::PhoneCenterWithPictures);  // clears the dates criterion
     tPrintParms parms;
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    PrintRequest r = PrintRequestOf(model, parms);
+    PrintRequest r = model.Choices(parms).request;
     EXPECT_FALSE(r.choices.criteria.date.has_value());
     EXPECT_TRUE(r.choices.directoryWithPictures);
     EXPECT_EQ(r.choices.rotaryCopies, 3);
@@ -295,7 +314,7 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
     f.setGroupValue(QStringLiteral("AttendanceNames"), 1);
     f.setGroupValue(QStringLiteral("BarCodeStock"), 1);
     f.setChecked(QStringLiteral("cbPrintRetAddWithCard"), true);
-    r = PrintRequestOf(model, parms);
+    r = model.Choices(parms).request;
     EXPECT_EQ(r.choices.attendanceEvent, QStringLiteral("Sunday School"));
     EXPECT_TRUE(r.choices.attendanceAllNames);
     EXPECT_TRUE(r.choices.barCodeOnLabels);
@@ -304,7 +323,7 @@ TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
 
     model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
     ASSERT_TRUE(model.FormToPrintParms(parms));
-    r = PrintRequestOf(model, parms);
+    r = model.Choices(parms).request;
     ASSERT_TRUE(r.choices.criteria.date.has_value());
     EXPECT_EQ(r.choices.criteria.date->field, 1);  // "Anniversary"
     EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);

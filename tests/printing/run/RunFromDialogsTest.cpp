@@ -1,8 +1,8 @@
 #include "printing/params/tPrintParms.h"
-#include "printing/run/PersonLookups.h"
+#include "printing/outputs/PersonLookups.h"
+#include "printing/outputs/SecondaryFilters.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/run/PrintRunDriver.h"
-#include "printing/run/SecondaryFilters.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
@@ -83,7 +83,7 @@ protected:
     {
         tPrintParms parms;
         EXPECT_TRUE(model.FormToPrintParms(parms));
-        PrintRequest r = PrintRequestOf(model, parms);
+        PrintRequest r = model.Choices(parms).request;
         r.choices.today = QDate(2009, 3, 1);
         return r;
     }

@@ -86,7 +86,7 @@ TEST_F(PrintNamesModelTest, EachOutputFormShowsItsPageHelpAndDestinations)
         {17, 223, noDisk, false}, {0, 224, diskOnly, true},
     };
     for (int form = 0; form < OutputFormCount; ++form) {
-        SCOPED_TRACE(OutputForms[form].item);
+        SCOPED_TRACE(OutputFormNames[form]);
         // Each form is chosen after "Mailing Labels" with the printer checked.
         chooseForm(ofMailingLabels);
         f().setChecked(QStringLiteral("rbPrinter"), true);

@@ -1,10 +1,11 @@
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintRun.h"
+#include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "core/picklists/TpnPickFromMenuForm.h"
 #include "platform/report/PrinterChoice.h"
+#include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 
@@ -144,20 +145,22 @@ TEST_P(TPrintNamesFormTest, BeginPrintingHandsTheChoicesToThePrintRun)
     TPrintNamesForm form(db);
     form.show();
     emit control<QComboBox>(form, "OutputFormCombo")->activated(ofNamePhone);
+    control<QAbstractButton>(form, "rbScreen")->click();
+    std::shared_ptr<const qel::report::ReportDocument> previewed;
+    form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) { previewed = doc; };
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("The output \"Name & Phone\" is not built yet."));
+    ASSERT_NE(previewed, nullptr) << prompts.lastText().toStdString();
+    EXPECT_EQ(PrintParms.OutputForm(), ofNamePhone);
 
-    int ranWith = -1;
-    PrintNamesModel* options = nullptr;
-    const PrintRun before = InstallPrintRun([&](TPrintNamesForm& window, PrintNamesModel& model, int outputForm) {
-        EXPECT_EQ(&window, &form);
-        options = &model;
-        ranWith = outputForm;
-    });
-    control<QAbstractButton>(form, "BeginPrintingButton")->click();
-    InstallPrintRun(before);
-    EXPECT_EQ(ranWith, ofNamePhone);
-    EXPECT_EQ(options, &form.Model());
+    // The pages are those of the run driven by the window's choices as a value.
+    PrintRunDriver driver(db, form.Column->Display());
+    driver.hooks.keepDocument = true;
+    driver.hooks.preview = [](std::shared_ptr<const qel::report::ReportDocument>, const QString&) {};
+    const PrintNamesChoices choices = form.Model().Choices(PrintParms);
+    EXPECT_EQ(choices.request.selection.outputForm, ofNamePhone);
+    driver.BeginPrinting(choices.parms, choices.request);
+    ASSERT_NE(driver.lastDocument(), nullptr);
+    EXPECT_EQ(qel::report::dumpDocument(*previewed), qel::report::dumpDocument(*driver.lastDocument()));
 }
 
 TEST_P(TPrintNamesFormTest, BeginPrintingRefusesACriterionTickedWithoutAValue)
@@ -167,8 +170,9 @@ TEST_P(TPrintNamesFormTest, BeginPrintingRefusesACriterionTickedWithoutAValue)
     control<QAbstractButton>(form, "cbCity")->click();
     auto* pages = control<QTabWidget>(form, "PageControl1");
     pages->setCurrentIndex(1);
+    control<QAbstractButton>(form, "rbScreen")->click();
     bool ran = false;
-    const PrintRun before = InstallPrintRun([&](TPrintNamesForm&, PrintNamesModel&, int) { ran = true; });
+    form.RunHooks.preview = [&](std::shared_ptr<const qel::report::ReportDocument>, const QString&) { ran = true; };
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
     EXPECT_FALSE(ran);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Warning), 1);
@@ -178,7 +182,6 @@ TEST_P(TPrintNamesFormTest, BeginPrintingRefusesACriterionTickedWithoutAValue)
     QTest::keyClicks(control<QLineEdit>(form, "CityEdit"), QStringLiteral("ames"));
     pages->setCurrentIndex(1);
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
-    InstallPrintRun(before);
     EXPECT_TRUE(ran);
 }
 

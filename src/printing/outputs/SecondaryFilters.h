@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/run/PersonLookups.h"
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PersonLookups.h"
+#include "printing/outputs/PrintRunChoices.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 
-#include "printing/run/SecondaryFilters.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/outputs/SecondaryFilters.h"
+#include "printing/params/OutputFormList.h"
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
@@ -36,7 +36,7 @@ AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice)
     // Labels, postcards, envelopes and the dates list go to the mailing address; every other
     // output form to the residence, whatever the run before chose.
     switch (outputForm) {
-    case 0: case 1: case 2: case 12: return AddressPriority::Mailing;
+    case ofMailingLabels: case ofPostcards: case ofEnvelopes: case ofDates: return AddressPriority::Mailing;
     default: return AddressPriority::Residence;
     }
 }

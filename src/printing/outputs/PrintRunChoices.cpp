@@ -1,6 +1,5 @@
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/PrintRunChoices.h"
 
-#include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/params/tPrintParms.h"
 
 #include "core/Core.h"
@@ -63,6 +62,18 @@ PrintRunChoices PrintRunChoices::FromPrintParms(const tPrintParms& parms)
     for (int i = 0; i < tPrintParms::EDirListCount; ++i)
         c.eDir.lists[size_t(i)] = parms.EDirList(i);
     return c;
+}
+
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat)
+{
+    std::array<bool, 5> phones{};
+    for (int i = 0; i < 5; ++i)
+        phones[i] = parms.DirectoryPhone(i);
+    if (directoryFormat == 7) {
+        phones[0] = true;  // work
+        phones[2] = true;  // cell
+    }
+    return phones;
 }
 
 DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms)

@@ -1,4 +1,4 @@
-#include "printing/run/NameLines.h"
+#include "printing/outputs/NameLines.h"
 
 namespace {
 

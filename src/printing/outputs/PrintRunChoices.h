@@ -19,6 +19,9 @@ class tPrintParms;
 // headline and layout choices. Those the print-parameter record keeps are taken from it by
 // FromPrintParms; the window sets the rest.
 
+// The caption of the print-names window and of its run's messages.
+inline const QString PrintNamesCaption = QStringLiteral("Print Names");
+
 // The four layouts of "Individual Name Only" and "Family Name Only".
 enum class NameOnlyLayout { List, FileLabels, MailLabels, SignInSheet };
 
@@ -207,3 +210,8 @@ struct PrintRunChoices {
 
 // The directory layout of the record, with the phones a run of its format lists.
 DirectoryChoices DirectoryChoicesFrom(const tPrintParms& parms);
+
+// The phones of head and spouse a directory run lists, by directory format: the record's choice,
+// with work and cell added for the one-family-per-page format (7). The record itself is left as
+// it is, so that a run of that format does not change the choice of later runs.
+std::array<bool, 5> DirectoryPhonesOfRun(const tPrintParms& parms, int directoryFormat);

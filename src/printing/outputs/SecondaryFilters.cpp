@@ -1,4 +1,4 @@
-#include "printing/run/SecondaryFilters.h"
+#include "printing/outputs/SecondaryFilters.h"
 
 #include "printing/selection/SelectionOptions.h"
 

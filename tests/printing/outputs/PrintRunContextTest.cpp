@@ -1,4 +1,4 @@
-#include "printing/run/PrintRunContext.h"
+#include "printing/outputs/PrintRunContext.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "core/Core.h"

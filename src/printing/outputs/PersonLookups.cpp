@@ -1,4 +1,4 @@
-#include "printing/run/PersonLookups.h"
+#include "printing/outputs/PersonLookups.h"
 
 #include "core/OlderSetDates.h"
 #include "platform/db/AccessPolicy.h"

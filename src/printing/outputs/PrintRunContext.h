@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printing/run/NameLines.h"
-#include "printing/run/PersonLookups.h"
-#include "printing/run/PrintRunChoices.h"
+#include "printing/outputs/NameLines.h"
+#include "printing/outputs/PersonLookups.h"
+#include "printing/outputs/PrintRunChoices.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include <QHash>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+// The output-form list of the print-names window: its items by index, the index the
+// print-parameter record stores.
+
+enum OutputFormIndex {
+    ofMailingLabels = 0, ofPostcards = 1, ofEnvelopes = 2, ofFullInformation = 3, ofNameAddressPhone = 4,
+    ofNamePhone = 5, ofIndividualNameOnly = 6, ofFamilyNameOnly = 7, ofOfficesReports = 8,
+    ofVisitationReports = 9, ofCommentsOnly = 10, ofStatistics = 11, ofDates = 12, ofMailMerge = 13,
+    ofZipCodeBreakdown = 14, ofAttendanceGrid = 15, ofNameEMail = 16, ofNameCountOnly = 17,
+    ofASCIIExport = 18, ofRotaryCards = 19, ofChurchDirectory = 20, ofFamilyVisitationCard = 21,
+    ofChildRegistryPage = 22, ofEDirectoryExport = 23, ofBarCodesForAttendance = 24, ofPhoneTree = 25,
+};
+
+inline constexpr int OutputFormCount = 26;
+
+// The texts of the list's items.
+inline constexpr std::array<const char*, OutputFormCount> OutputFormNames = {
+    "Mailing Labels",        "Postcards",          "Envelopes",          "Full Information",
+    "Name, Address, & Phone", "Name & Phone",      "Individual Name Only", "Family Name Only",
+    "Offices Reports",       "Visitation Reports", "Comments Only",      "Statistics",
+    "Dates",                 "Mail-merge",         "Zip Code Breakdown", "Attendance Grid",
+    "Name & E-mail",         "Name Count Only",    "ASCII Export",       "Rotary Cards",
+    "Church Directory",      "Family Visitation Card", "Child Registry Page", "eDirectory Export",
+    "Bar Codes for Attendance", "Phone Tree",
+};

@@ -1,0 +1,109 @@
+// The print-names window's choices as one value for its run: the controls the run reads, by name,
+// and the settings of this workstation beside them.
+#include "printing/window/PrintNamesModel.h"
+
+#include "printing/run/PrintNamesRun.h"
+
+#include "core/Core.h"
+#include "core/settings/tEnvDef.h"
+#include "platform/text/ShortDate.h"
+
+#include <algorithm>
+
+using namespace qel::core;
+
+namespace {
+
+bool ticked(const FormState& f, const char* name)
+{
+    const QString button = QString::fromLatin1(name);
+    return f.hasButton(button) && f.checked(button);
+}
+
+int comboIndex(const FormState& f, const char* name)
+{
+    const QString combo = QString::fromLatin1(name);
+    return f.comboNames().contains(combo) ? std::max(f.itemIndex(combo), 0) : 0;
+}
+
+std::optional<QString> tickedText(const FormState& f, const char* box, const char* edit)
+{
+    if (!ticked(f, box))
+        return std::nullopt;
+    return f.editText(QString::fromLatin1(edit)).trimmed();
+}
+
+} // namespace
+
+PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
+{
+    const FormState& f = form_;
+    PrintNamesChoices choices{parms, {}};
+    PrintRequest& r = choices.request;
+    r.selection = ToSelectionOptions();
+    r.choices = PrintRunChoices::FromPrintParms(parms);
+    r.choices.headline = f.editText(QStringLiteral("HeaderEdit")).left(50);
+    r.choices.formalNames = FormalNames();
+    r.choices.listColumns = ListColumns();
+    r.choices.startingLabel = StartingLabel();
+    r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(QStringLiteral("NameOnlyLayout")).value_or(0));
+    r.choices.printBarCodes = ticked(f, "cbSignInPrintBarCodes");
+    const bool barCodes = r.selection.outputForm == ofBarCodesForAttendance;
+    r.choices.labelSize = comboIndex(f, barCodes ? "LabelSizeCombo" : "alLabelSizeCombo");
+    r.choices.labelSource = comboIndex(f, barCodes ? "LabelSourceCombo" : "alLabelSourceCombo");
+    r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
+    r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
+    r.choices.visitationCardFeed = comboIndex(f, "VisCardFeedCombo");
+    r.choices.officesVisits.officesRapSheet = f.groupValue(QStringLiteral("OfficesReport")).value_or(0) == 1;
+    r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
+    r.choices.envelopeLayout = GlobalEnvDef;
+    for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
+        r.choices.returnAddress[line] = ReturnAddressLines[line];
+    r.choices.attendanceGridDates = GridDates().Values();
+    const QString event = QStringLiteral("EventCombo");
+    r.choices.attendanceEvent = f.comboNames().contains(event) ? f.comboText(event) : QString();
+    r.choices.attendanceAllNames = ticked(f, "rbAttAllNames");
+    r.choices.barCodeOnLabels = ticked(f, "rbBarCodeToLabel");
+    r.choices.barCodeChurchAddress = ticked(f, "cbPrintRetAddWithCard");
+    r.choices.rotaryCopies = RotaryCopies();
+    r.choices.directoryWithPictures = DirectoryWithPictures;
+    r.choices.asciiFields = AsciiFields();
+    r.choices.asciiLinePerValue = comboIndex(f, "DelimiterCombo") == 1;
+    r.choices.asciiHeader = ticked(f, "cbFieldsHeader");
+    r.choices.eDir.markNonMembers = ticked(f, "cbMarkNonmembers");
+
+    // The row tests the statement leaves to the run.
+    const SelectionCriteria& c = r.selection.criteria;
+    SecondaryCriteria& s = r.choices.criteria;
+    s.offices = c.offices;
+    s.talents = c.talents;
+    s.activities = c.activities;
+    s.user1Items = c.user1Items;
+    s.user2Items = c.user2Items;
+    s.date = c.date;
+    if (ticked(f, "cbVisitation"))
+        s.visits = DialogValues.visits;
+    if (ticked(f, "cbAttendance")) {
+        s.attendance = DialogValues.attendance;
+        // An absence count looks at the dates its dialog listed.
+        if (s.attendance->kind == AttendanceCriterion::Kind::AbsenceCount) {
+            r.choices.attendanceGridDates.clear();
+            for (const QString& text : AttendanceGridDates)
+                r.choices.attendanceGridDates << qel::text::shortDateFromText(text).value_or(QDate());
+        }
+    }
+    s.phone.areaCode = tickedText(f, "cbAreaCode", "AreaCodeEdit");
+    s.phone.exchange = tickedText(f, "cbExchange", "ExchangeEdit");
+    int kind = 0;
+    for (const char* box : {"cbHomePh", "cbWorkPh", "cbFaxPh", "cbCellPh", "cbPagerPh", "cbOtherPh"})
+        s.phone.kinds[size_t(kind++)] = ticked(f, box);
+
+    r.criteria = CriteriaInForce();
+    // The record keeps a PDF file as the screen: the window says which it is.
+    r.destination = PdfChosen() ? PrintDestination::Pdf : PrintDestination(std::min<int>(parms.Destination(), 2));
+    if (r.selection.firstStep == FirstStep::IterativeReport) {
+        r.iterativeItems = IterativeItems;
+        r.iterativeHeadlineMode = IterativeHeadlineMode;
+    }
+    return choices;
+}
