@@ -34,6 +34,5 @@ enum OutputFormIndex {
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
 
-// The set-up notebook's pages by index (component names).
+// The pages of the set-up notebook (their names stand with the window's other component names).
 inline constexpr int SetupPageCount = 20;
-extern const std::array<const char*, SetupPageCount> SetupPageNames;
