@@ -170,7 +170,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             form->addRow(b);
         }
     }
-    if (index == 1) {
+    if (index == OutputForms[ofMailingLabels].setupPage) {
         auto* frame = qel::ui::named(new QFrame(page), pn::DymoSetupPanel);
         frame->setFrameShape(QFrame::StyledPanel);
         dymoPanel_ = frame;

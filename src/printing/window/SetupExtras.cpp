@@ -166,12 +166,12 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addStretch();
         layout->addRow(row);
     };
-    switch (page) {
-    case 1:  // labels: the label printer's buttons
+    // Whether this is the set-up page of the output form.
+    const auto pageOf = [page](OutputFormIndex form) { return page == OutputForms[form].setupPage; };
+    if (pageOf(ofMailingLabels)) {  // labels: the label printer's buttons
         labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, pn::DymoPrinterSetupButton,
                             pn::DymoPrinterSaveButton, &PrintNamesModel::DymoPrinterSaveButtonClick);
-        break;
-    case 10: {  // attendance grid
+    } else if (pageOf(ofAttendanceGrid)) {  // attendance grid
         auto* dates = new QHBoxLayout;
         // A grid marks attendance that was taken.
         const auto [from, to] = PastDateRange(parent, pn::GridDateFromEdit, pn::GridDateToEdit);
@@ -218,9 +218,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(list, 1);
         row->addLayout(buttons);
         form->addRow(row);
-        break;
-    }
-    case 12: {  // ASCII export: the field list with its two buttons
+    } else if (pageOf(ofASCIIExport)) {  // ASCII export: the field list with its two buttons
         auto* list = qel::ui::named(new QScrollArea(parent), pn::ASCIIListBox);
         auto* inner = new QWidget(list);
         auto* boxes = new QVBoxLayout(inner);
@@ -239,9 +237,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(none);
         row->addStretch();
         form->addRow(row);
-        break;
-    }
-    case 13: {  // rotary cards: copies per name
+    } else if (pageOf(ofRotaryCards)) {  // rotary cards: copies per name
         auto* row = new QHBoxLayout;
         auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), pn::TrackBar);
         slider->setRange(1, PrintNamesModel::MaxRotaryCopies);
@@ -253,19 +249,13 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addWidget(copies);
         form->addRow(new QLabel(QStringLiteral("Select number of cards to \nbe printed for each name:"), parent));
         form->addRow(row);
-        break;
-    }
-    case 17: {  // bar codes for attendance: the stock, the church address, the label printer
+    } else if (pageOf(ofBarCodesForAttendance)) {  // bar codes for attendance: the stock, the church address, the label printer
         int row = 0;
         for (const QString& name : {pn::rbBarCodeToBusCard, pn::rbBarCodeToLabel, pn::rbDymoReturnLabel,
                                     pn::cbPrintRetAddWithCard})
             form->insertRow(row++, button(name, parent));
         labelPrinterButtons(form, parent, pn::DymoBCPrinterSetupButton, pn::DymoBCSaveButton,
                             &PrintNamesModel::DymoBCSaveButtonClick);
-        break;
-    }
-    default:
-        break;
     }
 }
 
