@@ -34,5 +34,5 @@ enum OutputFormIndex {
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
 
-// The pages of the set-up notebook (their names stand with the window's other component names).
+// The number of pages of the set-up notebook; their names stand in PrintNamesControls.h.
 inline constexpr int SetupPageCount = 20;

@@ -1,5 +1,4 @@
 // The Print Control page and the output forms' set-up pages of the print-names window.
-#include "printing/window/PrintNamesControls.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "core/help/TUseHTMLHelp.h"
@@ -14,6 +13,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesControls.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 

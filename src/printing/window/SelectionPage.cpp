@@ -10,8 +10,6 @@
 
 #include <QScopedValueRollback>
 
-#include <cstring>
-
 using namespace qel::core;
 
 namespace {

@@ -1,7 +1,6 @@
 // The print-names window's presets, wizard and macro buttons, its label printer, and
 // the setup-page controls with handlers of their own: the label printer, the
 // bar-code stock, the rotary copies and the attendance-grid dates.
-#include "printing/window/PrintNamesControls.h"
 #include "printing/window/TPrintNamesForm.h"
 
 #include "members/envelopes/EnvelopePrinting.h"
@@ -19,6 +18,7 @@
 #include "printing/outputs/Exports.h"
 #include "printing/macros/TMacroLookupForm.h"
 #include "printing/macros/TSaveMacroForm.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include <QAbstractButton>
