@@ -14,6 +14,13 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
+template <typename W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
 // A named push button that Enter does not press unless it has the focus.
 inline QPushButton* namedButton(QWidget* parent, const QString& name, const QString& text)
 {

@@ -47,7 +47,7 @@ void CheckRadio(QButtonGroup* group, int id)
         button->setChecked(true);
 }
 
-DateRangeBoxes PastDateRange(QWidget* parent, const char* fromName, const char* toName)
+DateRangeBoxes PastDateRange(QWidget* parent, const QString& fromName, const QString& toName)
 {
     const DateRangeBoxes boxes{qel::ui::named(new qel::ui::DateEdit(parent), fromName),
                                qel::ui::named(new qel::ui::DateEdit(parent), toName)};

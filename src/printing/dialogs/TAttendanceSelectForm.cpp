@@ -40,7 +40,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
     values_.kind = AttendanceCriterion::Kind(listBy_->currentIndex());
     connect(listBy_, &QComboBox::activated, this, &TAttendanceSelectForm::ListByComboChange);
 
-    std::tie(from_, to_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
+    std::tie(from_, to_) = PastDateRange(this, QStringLiteral("FromDatePicker"), QStringLiteral("ToDatePicker"));
     from_->setDate(values.from);
     to_->setDate(values.to);
     connect(from_, &qel::ui::DateEdit::dateChanged, this, [this](const QDate& date) { values_.from = date; });

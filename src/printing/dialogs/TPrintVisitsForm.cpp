@@ -20,7 +20,7 @@ TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     setWindowTitle(QStringLiteral("Select Visits for Printing"));
     visitor_ = qel::ui::named(new QLineEdit(values.visitor, this), "VisitorEdit");
     visitor_->setMaxLength(30);
-    std::tie(from_, to_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
+    std::tie(from_, to_) = PastDateRange(this, QStringLiteral("FromDatePicker"), QStringLiteral("ToDatePicker"));
     from_->setDate(values.from);
     to_->setDate(values.to);
 

@@ -67,7 +67,8 @@ TSelectDatesForm::TSelectDatesForm(DateCriterion& values, QWidget* parent)
     fromMonth_->addItems(monthNames());
     toMonth_->addItems(monthNames());
     // Births, weddings, baptisms, joinings, visits and updates lie behind.
-    std::tie(fromDate_, toDate_) = PastDateRange(this, "FromDatePicker", "ToDatePicker");
+    std::tie(fromDate_, toDate_) =
+        PastDateRange(this, QStringLiteral("FromDatePicker"), QStringLiteral("ToDatePicker"));
     fromNumber_ = qel::ui::named(new QLineEdit(this), "FromNumberEdit");
     toNumber_ = qel::ui::named(new QLineEdit(this), "ToNumberEdit");
     for (QLineEdit* number : {fromNumber_, toNumber_}) {

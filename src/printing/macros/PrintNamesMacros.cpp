@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
 
@@ -20,49 +21,49 @@ enum class Value { None, Index, Text, List, Age };
 
 // A criterion of the Selection page and the fields of its row.
 struct MacroCriterion {
-    const char* box;
+    const QString& box;
     const char* flagField;
     const char* valueField;  // "Age Group From" for the age group, whose "to" field follows
     Value kind;
 };
 
 constexpr MacroCriterion MacroCriteria[] = {
-    {"cbNews", "Newsletter", nullptr, Value::None},
-    {"cbHouseholds", "Member Household", "Member Household Index", Value::Index},
-    {"cbCity", "City", "City Text", Value::Text},
-    {"cbState", "State", "State Text", Value::Text},
-    {"cbZip", "Zip", "Zip Text", Value::Text},
-    {"cbMap", "Map", "Map Text", Value::Text},
-    {"cbBlankAddress", "Blank Address", nullptr, Value::None},
-    {"cbEMailOK", "E-Mail OK", "E-Mail OK Index", Value::Index},
-    {"cbAreaCode", "Area Code", "Area Code Text", Value::Text},
-    {"cbExchange", "Exchange", "Exchange Text", Value::Text},
-    {"cbMemStat", "Membership Status", "Membership Status List", Value::List},
-    {"cbOffices", "Offices", "Offices List", Value::List},
-    {"cbSS", "SS", "SS List", Value::List},
-    {"cbTalents", "Talents", "Talents List", Value::List},
-    {"cbActivities", "Activities", "Activities List", Value::List},
-    {"cbUser1", "User 1", "User 1 List", Value::List},
-    {"cbUser2", "User 2", "User 2 List", Value::List},
-    {"cbAffiliation", "Affiliation", "Affiliation Index", Value::Index},
-    {"cbDirectory", "Directory", "Directory Index", Value::Index},
-    {"cbRegAtt", "Reg Attenders", "Reg Attenders Index", Value::Index},
-    {"cbJoinMethod", "Join Method", "Join Method Index", Value::Index},
-    {"cbJoinSpecifics", "Join Specifics", "Join Specifics Text", Value::Text},
-    {"cbUser3", "User 3", "User 3 Text", Value::Text},
-    {"cbOccupation", "Occupation", "Occupation Text", Value::Text},
-    {"cbMarStat", "Marital Status", "Marital Status Index", Value::Index},
-    {"cbFamStat", "Family Status", "Family Status List", Value::List},
-    {"cbGender", "Gender", "Gender Index", Value::Index},
-    {"cbUser4", "User 4", "User 4 Index", Value::Index},
-    {"cbRetired", "Retired", "Retired Index", Value::Index},
-    {"cbAgeGroup", "Age Group", "Age Group From", Value::Age},
+    {pn::cbNews, "Newsletter", nullptr, Value::None},
+    {pn::cbHouseholds, "Member Household", "Member Household Index", Value::Index},
+    {pn::cbCity, "City", "City Text", Value::Text},
+    {pn::cbState, "State", "State Text", Value::Text},
+    {pn::cbZip, "Zip", "Zip Text", Value::Text},
+    {pn::cbMap, "Map", "Map Text", Value::Text},
+    {pn::cbBlankAddress, "Blank Address", nullptr, Value::None},
+    {pn::cbEMailOK, "E-Mail OK", "E-Mail OK Index", Value::Index},
+    {pn::cbAreaCode, "Area Code", "Area Code Text", Value::Text},
+    {pn::cbExchange, "Exchange", "Exchange Text", Value::Text},
+    {pn::cbMemStat, "Membership Status", "Membership Status List", Value::List},
+    {pn::cbOffices, "Offices", "Offices List", Value::List},
+    {pn::cbSS, "SS", "SS List", Value::List},
+    {pn::cbTalents, "Talents", "Talents List", Value::List},
+    {pn::cbActivities, "Activities", "Activities List", Value::List},
+    {pn::cbUser1, "User 1", "User 1 List", Value::List},
+    {pn::cbUser2, "User 2", "User 2 List", Value::List},
+    {pn::cbAffiliation, "Affiliation", "Affiliation Index", Value::Index},
+    {pn::cbDirectory, "Directory", "Directory Index", Value::Index},
+    {pn::cbRegAtt, "Reg Attenders", "Reg Attenders Index", Value::Index},
+    {pn::cbJoinMethod, "Join Method", "Join Method Index", Value::Index},
+    {pn::cbJoinSpecifics, "Join Specifics", "Join Specifics Text", Value::Text},
+    {pn::cbUser3, "User 3", "User 3 Text", Value::Text},
+    {pn::cbOccupation, "Occupation", "Occupation Text", Value::Text},
+    {pn::cbMarStat, "Marital Status", "Marital Status Index", Value::Index},
+    {pn::cbFamStat, "Family Status", "Family Status List", Value::List},
+    {pn::cbGender, "Gender", "Gender Index", Value::Index},
+    {pn::cbUser4, "User 4", "User 4 Index", Value::Index},
+    {pn::cbRetired, "Retired", "Retired Index", Value::Index},
+    {pn::cbAgeGroup, "Age Group", "Age Group From", Value::Age},
 };
 
 // The phone-kind flags kept with "Area Code" and "Exchange", with their boxes.
-constexpr std::pair<const char*, const char*> PhoneKindBoxes[] = {
-    {"phHome", "cbHomePh"}, {"phWork", "cbWorkPh"}, {"phCell", "cbCellPh"},
-    {"phFax", "cbFaxPh"},   {"phPager", "cbPagerPh"}, {"phOther", "cbOtherPh"},
+constexpr std::pair<const char*, const QString&> PhoneKindBoxes[] = {
+    {"phHome", pn::cbHomePh}, {"phWork", pn::cbWorkPh}, {"phCell", pn::cbCellPh},
+    {"phFax", pn::cbFaxPh},   {"phPager", pn::cbPagerPh}, {"phOther", pn::cbOtherPh},
 };
 
 const QString IdField = QStringLiteral("Macro ID Num");
@@ -71,8 +72,6 @@ const QString FileField = QStringLiteral("Print Parms File Name");
 const QString AgeToField = QStringLiteral("Age Group To");
 const QString HeadlineField = QStringLiteral("Headline");
 const QString DatesField = QStringLiteral("Dates");
-const QString Headline = QStringLiteral("HeaderEdit");
-const QString DatesBox = QStringLiteral("cbDates1");
 
 // The dates criterion's values and their fields.
 struct DateCriterionFields {
@@ -128,7 +127,7 @@ QString S(const char* text)
 QString inputOf(const MacroCriterion& criterion)
 {
     const CriterionRule* rule = CriterionRuleOf(criterion.box);
-    return rule ? S(rule->input) : QString();
+    return rule ? rule->input : QString();
 }
 
 } // namespace
@@ -197,7 +196,7 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
     const FormState& f = window.form();
     qel::db::Table& t = *table_;
     for (const MacroCriterion& c : MacroCriteria) {
-        const bool ticked = f.checked(S(c.box));
+        const bool ticked = f.checked(c.box);
         t.fieldByName(S(c.flagField)).setBoolean(ticked);
         if (!c.valueField)
             continue;
@@ -221,18 +220,18 @@ std::optional<QString> PrintNamesMacros::writeRow(PrintNamesModel& window)
             value.setString(f.combo(input).items.join(QStringLiteral("\r\n")));
             break;
         case Value::Age:
-            value.setString(f.editText(QStringLiteral("AgeFromEdit")));
-            t.fieldByName(AgeToField).setString(f.editText(QStringLiteral("AgeToEdit")));
+            value.setString(f.editText(pn::AgeFromEdit));
+            t.fieldByName(AgeToField).setString(f.editText(pn::AgeToEdit));
             break;
         case Value::None:
             break;
         }
     }
-    const bool phones = f.checked(QStringLiteral("cbAreaCode")) || f.checked(QStringLiteral("cbExchange"));
+    const bool phones = f.checked(pn::cbAreaCode) || f.checked(pn::cbExchange);
     for (const auto& [field, box] : PhoneKindBoxes)
-        t.fieldByName(S(field)).setBoolean(phones && f.checked(S(box)));
-    t.fieldByName(HeadlineField).setString(f.editText(Headline).left(50));
-    writeDates(t, f.checked(DatesBox) ? std::optional<DateCriterion>(window.DatesCriterion) : std::nullopt);
+        t.fieldByName(S(field)).setBoolean(phones && f.checked(box));
+    t.fieldByName(HeadlineField).setString(f.editText(pn::HeaderEdit).left(50));
+    writeDates(t, f.checked(pn::cbDates1) ? std::optional<DateCriterion>(window.DatesCriterion) : std::nullopt);
 
     t.post();
     const QString file = tPrintParms::MacroFileName(int(t.fieldByName(IdField).asInteger()));
@@ -273,7 +272,7 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
         for (const MacroCriterion& c : MacroCriteria) {
             if (!t.fieldByName(S(c.flagField)).asBoolean())
                 continue;
-            f.setChecked(S(c.box), true);
+            f.setChecked(c.box, true);
             const QString input = inputOf(c);
             switch (c.kind) {
             case Value::Index: {
@@ -298,23 +297,23 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                 break;
             }
             case Value::Age:
-                f.setText(QStringLiteral("AgeFromEdit"), t.fieldByName(S(c.valueField)).asString());
-                f.setText(QStringLiteral("AgeToEdit"), t.fieldByName(AgeToField).asString());
+                f.setText(pn::AgeFromEdit, t.fieldByName(S(c.valueField)).asString());
+                f.setText(pn::AgeToEdit, t.fieldByName(AgeToField).asString());
                 break;
             case Value::None:
                 break;
             }
-            if (qstrcmp(c.box, "cbAreaCode") == 0 || qstrcmp(c.box, "cbExchange") == 0)
+            if (c.box == pn::cbAreaCode || c.box == pn::cbExchange)
                 for (const auto& [field, box] : PhoneKindBoxes)
-                    f.setChecked(S(box), t.fieldByName(S(field)).asBoolean());
+                    f.setChecked(box, t.fieldByName(S(field)).asBoolean());
         }
         if (t.fieldByName(DatesField).asBoolean()) {
             window.DatesCriterion = readDates(t);
-            f.setChecked(DatesBox, true);
+            f.setChecked(pn::cbDates1, true);
         }
     }
-    f.setText(Headline, t.fieldByName(HeadlineField).asString());
-    f.requestFocus(QStringLiteral("GetMacroButton"));
+    f.setText(pn::HeaderEdit, t.fieldByName(HeadlineField).asString());
+    f.requestFocus(pn::GetMacroButton);
 
     const QString file = ParmsFileOf(t.fieldByName(IdField).asInteger(), t.fieldByName(FileField).asString());
     const tPrintParms::LoadResult loaded = LoadPrintParms(PrintParms, file);

@@ -3,6 +3,7 @@
 #include "printing/window/PrintNamesModel.h"
 
 #include "core/settings/tDymoInfo.h"
+#include "printing/window/PrintNamesControls.h"
 
 using namespace qel::core;
 
@@ -20,18 +21,18 @@ std::optional<QString> saved(const SettingsResult& result)
 std::optional<QString> PrintNamesModel::DymoPrinterSaveButtonClick()
 {
     tDymoInfo& dymo = GlobalDymoInfo;
-    dymo.setAddressLabelSize(qint16(form_.itemIndex(QStringLiteral("alLabelSizeCombo"))));
-    dymo.setAddressLabelSource(qint16(form_.itemIndex(QStringLiteral("alLabelSourceCombo"))));
-    dymo.setLabelPrinterName(form_.editText(QStringLiteral("alDymoPrinterNameLabel")).left(40));
+    dymo.setAddressLabelSize(qint16(form_.itemIndex(pn::alLabelSizeCombo)));
+    dymo.setAddressLabelSource(qint16(form_.itemIndex(pn::alLabelSourceCombo)));
+    dymo.setLabelPrinterName(form_.editText(pn::alDymoPrinterNameLabel).left(40));
     return saved(dymo.SaveDymoInfo());
 }
 
 std::optional<QString> PrintNamesModel::DymoBCSaveButtonClick()
 {
     tDymoInfo& dymo = GlobalDymoInfo;
-    dymo.setBarCodeLabelSize(qint16(form_.itemIndex(QStringLiteral("LabelSizeCombo"))));
-    dymo.setBarCodeLabelSource(qint16(form_.itemIndex(QStringLiteral("LabelSourceCombo"))));
-    dymo.setLabelPrinterName(form_.editText(QStringLiteral("DymoPrinterNameLabel")).left(40));
+    dymo.setBarCodeLabelSize(qint16(form_.itemIndex(pn::LabelSizeCombo)));
+    dymo.setBarCodeLabelSource(qint16(form_.itemIndex(pn::LabelSourceCombo)));
+    dymo.setLabelPrinterName(form_.editText(pn::DymoPrinterNameLabel).left(40));
     return saved(dymo.SaveDymoInfo());
 }
 
@@ -40,8 +41,8 @@ std::optional<QString> PrintNamesModel::SetLabelPrinter(const QString& printerNa
     GlobalDymoInfo.setLabelPrinterName(printerName.left(40));
     const std::optional<QString> message = saved(GlobalDymoInfo.SaveDymoInfo());
     const QString name = GlobalDymoInfo.LabelPrinterName();
-    form_.setText(QStringLiteral("DymoPrinterNameLabel"), name);
-    form_.setText(QStringLiteral("alDymoPrinterNameLabel"), name);
+    form_.setText(pn::DymoPrinterNameLabel, name);
+    form_.setText(pn::alDymoPrinterNameLabel, name);
     return message;
 }
 

@@ -48,10 +48,3 @@ const std::array<OutputFormRule, OutputFormCount> OutputForms = {{
     {17, NoDisk, nameOnly, 223},      // ofBarCodesForAttendance
     {0, DiskOnly, nameOnly, 224},     // ofPhoneTree
 }};
-
-const std::array<const char*, SetupPageCount> SetupPageNames = {
-    "Page1",   "LabelPage", "PostcardPage", "EnvPage", "Page2", "Page3", "Page10",
-    "Page4",   "Page5",     "Page6",        "Page7",   "Page8", "Page9", "RolodexDefinition",
-    "ChurchDirectoryDefinition", "StatisticsDefinition", "eDirDefinition", "AttendanceBarCodeDefinition",
-    "VisitationCardDefinition",  "IndivAndFamNameDefinition",
-};

@@ -23,6 +23,5 @@ struct OutputFormRule {
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
 
-// The set-up notebook's pages by index (component names).
+// The number of pages of the set-up notebook; their names stand in PrintNamesControls.h.
 inline constexpr int SetupPageCount = 20;
-extern const std::array<const char*, SetupPageCount> SetupPageNames;

@@ -3,13 +3,9 @@
 // choices; the user still begins the printing.
 #include "printing/window/PrintNamesModel.h"
 
+#include "printing/window/PrintNamesControls.h"
+
 #include <QScopedValueRollback>
-
-namespace {
-
-const QString Header = QStringLiteral("HeaderEdit");
-
-} // namespace
 
 void PrintNamesModel::SetBirthdaysForPresetList(const QString& monthName, int month)
 {
@@ -27,28 +23,28 @@ void PrintNamesModel::applyDatesPreset(int field, const QString& headline, int m
     {
         // The box shows the criterion; the dates selection is not asked for.
         const QScopedValueRollback<bool> quiet(SuppressCriterionPrompts, true);
-        form_.setChecked(QStringLiteral("cbDates1"), true);
+        form_.setChecked(pn::cbDates1, true);
     }
     // A month list is a months range, whatever kind the dates selection chose before.
     DatesCriterion = DateCriterion{};
     DatesCriterion.field = field;
     DatesCriterion.monthFrom = DatesCriterion.monthTo = month;
-    form_.setText(Header, headline);
-    form_.setItemIndex(QStringLiteral("OutputFormCombo"), ofDates);
+    form_.setText(pn::HeaderEdit, headline);
+    form_.setItemIndex(pn::OutputFormCombo, ofDates);
     SetNotebookPageIndex();
     showCoupleBox(ofDates);
     applyDestinationRule(OutputForms[ofDates].destinations);
-    form_.setItemIndex(QStringLiteral("DateToPrintCombo"), field);
+    form_.setItemIndex(pn::DateToPrintCombo, field);
     DateToPrintComboChange();
-    form_.setChecked(QStringLiteral("rbDayOnly"), true);
-    form_.setChecked(QStringLiteral("cbMaskBlankDates"), true);
-    form_.setItemIndex(QStringLiteral("SortCombo"), 1);
+    form_.setChecked(pn::rbDayOnly, true);
+    form_.setChecked(pn::cbMaskBlankDates, true);
+    form_.setItemIndex(pn::SortCombo, 1);
     SortComboChange();
-    for (const char* box : {"cbUseTitles", "cbIncludeSpouse", "cbUseLabelText", "cbAddressEMail"})
-        form_.setChecked(QString::fromLatin1(box), false);
-    for (const char* box : {"cbInvertName", "cbNoAddress"})
-        form_.setChecked(QString::fromLatin1(box), true);
-    form_.setChecked(QStringLiteral("rbScreen"), true);
+    for (const QString& box : {pn::cbUseTitles, pn::cbIncludeSpouse, pn::cbUseLabelText, pn::cbAddressEMail})
+        form_.setChecked(box, false);
+    for (const QString& box : {pn::cbInvertName, pn::cbNoAddress})
+        form_.setChecked(box, true);
+    form_.setChecked(pn::rbScreen, true);
     KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
     PresetApplied = true;
@@ -59,23 +55,24 @@ void PrintNamesModel::PresetDirSetup(DirectoryPreset layout)
     ClearSelectionChoices();
     {
         const QScopedValueRollback<bool> quiet(SuppressCriterionPrompts, true);
-        form_.setChecked(QStringLiteral("cbDirectory"), true);
+        form_.setChecked(pn::cbDirectory, true);
     }
-    form_.setItemIndex(QStringLiteral("DirectoryCombo"), 2);  // "Families marked"
-    form_.setItemIndex(QStringLiteral("OutputFormCombo"), ofChurchDirectory);
+    form_.setItemIndex(pn::DirectoryCombo, 2);  // "Families marked"
+    form_.setItemIndex(pn::OutputFormCombo, ofChurchDirectory);
     OutputFormComboChange();
-    for (const char* box : {"cbDepStyle", "cbIncludeEMail", "cbLastNameInBold", "cbInvertName", "cbNoAddress"})
-        form_.setChecked(QString::fromLatin1(box), true);
-    for (const char* box : {"cbOverridePhones", "cbUseTitles", "cbUseLabelText"})
-        form_.setChecked(QString::fromLatin1(box), false);
-    form_.setItemIndex(QStringLiteral("TitleSepCombo"), 0);
-    form_.setItemIndex(QStringLiteral("NameSepCombo"), 0);
-    form_.setText(QStringLiteral("LinesBetweenEdit"), QStringLiteral("1"));
-    form_.setItemIndex(QStringLiteral("SortCombo"), 0);
+    for (const QString& box : {pn::cbDepStyle, pn::cbIncludeEMail, pn::cbLastNameInBold, pn::cbInvertName,
+                               pn::cbNoAddress})
+        form_.setChecked(box, true);
+    for (const QString& box : {pn::cbOverridePhones, pn::cbUseTitles, pn::cbUseLabelText})
+        form_.setChecked(box, false);
+    form_.setItemIndex(pn::TitleSepCombo, 0);
+    form_.setItemIndex(pn::NameSepCombo, 0);
+    form_.setText(pn::LinesBetweenEdit, QStringLiteral("1"));
+    form_.setItemIndex(pn::SortCombo, 0);
     SortComboChange();
-    form_.setChecked(QStringLiteral("rbScreen"), true);
-    form_.setText(Header, QString());
-    form_.setItemIndex(QStringLiteral("DirectoryFormatCombo"), int(layout));
+    form_.setChecked(pn::rbScreen, true);
+    form_.setText(pn::HeaderEdit, QString());
+    form_.setItemIndex(pn::DirectoryFormatCombo, int(layout));
     DirectoryFormatComboChange();
     if (layout == DirectoryPreset::PhoneCenter)
         DirectoryWithPictures = false;
@@ -99,23 +96,23 @@ void PrintNamesModel::plNewsBulkClick()
 void PrintNamesModel::applyNewsletterPreset(bool bulkMail)
 {
     ClearSelectionChoices();
-    form_.setChecked(QStringLiteral("cbNews"), true);
-    form_.setItemIndex(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    form_.setChecked(pn::cbNews, true);
+    form_.setItemIndex(pn::OutputFormCombo, ofMailingLabels);
     OutputFormComboChange();
-    form_.setChecked(QStringLiteral("rbLaser3Up"), true);
+    form_.setChecked(pn::rbLaser3Up, true);
     labelStockChosen(30);
-    for (const char* box : {"cbUseTitles", "cbIncludeSpouse", "cbUseLabelText"})
-        form_.setChecked(QString::fromLatin1(box), true);
-    for (const char* box : {"cbInvertName", "cbNoAddress", "cbAddressEMail"})
-        form_.setChecked(QString::fromLatin1(box), false);
-    form_.setChecked(QStringLiteral("cbBulkMail"), bulkMail);
-    form_.setChecked(QStringLiteral("cbUseOne"), !bulkMail);
-    form_.setChecked(QStringLiteral("rbScreen"), true);
-    form_.setItemIndex(QStringLiteral("NameFormalityCombo"), 1);
+    for (const QString& box : {pn::cbUseTitles, pn::cbIncludeSpouse, pn::cbUseLabelText})
+        form_.setChecked(box, true);
+    for (const QString& box : {pn::cbInvertName, pn::cbNoAddress, pn::cbAddressEMail})
+        form_.setChecked(box, false);
+    form_.setChecked(pn::cbBulkMail, bulkMail);
+    form_.setChecked(pn::cbUseOne, !bulkMail);
+    form_.setChecked(pn::rbScreen, true);
+    form_.setItemIndex(pn::NameFormalityCombo, 1);
     NameFormalityComboChange();
-    form_.setItemIndex(QStringLiteral("SortCombo"), 0);
+    form_.setItemIndex(pn::SortCombo, 0);
     SortComboChange();
-    form_.setText(Header, QString());
+    form_.setText(pn::HeaderEdit, QString());
     KeepOutputFormEffects();
     page_ = PrintNamesPage::PrintControl;
     PresetApplied = true;

@@ -3,6 +3,7 @@
 #include "printing/window/TPrintNamesForm.h"
 
 #include "printing/window/FontEditText.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintRun.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
@@ -19,14 +20,14 @@ namespace {
 
 // The model's destination group in the order of its values, with the column's choice of each.
 struct DestinationButton {
-    const char* name;
+    const QString& name;
     DestinationGroup::Choice choice;
 };
 constexpr std::array<DestinationButton, 4> ModelDestinations{{
-    {"rbPrinter", DestinationGroup::Choice::Printer},
-    {"rbScreen", DestinationGroup::Choice::Screen},
-    {"rbDisk", DestinationGroup::Choice::Disk},
-    {"rbPdf", DestinationGroup::Choice::Pdf},
+    {pn::rbPrinter, DestinationGroup::Choice::Printer},
+    {pn::rbScreen, DestinationGroup::Choice::Screen},
+    {pn::rbDisk, DestinationGroup::Choice::Disk},
+    {pn::rbPdf, DestinationGroup::Choice::Pdf},
 }};
 
 // The font FontEdit shows; Times New Roman of 12 points where it names none.
@@ -55,7 +56,7 @@ void TPrintNamesForm::buildPrintColumn(QWidget* page)
     bindEdit(Column->Printer->PrinterEdit);
     connect(Column->Printer->FontEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!refreshing_)
-            model_.form().setText(QStringLiteral("FontEdit"), text);
+            model_.form().setText(pn::FontEdit, text);
     });
     // The destinations stand one above the other, beside the window's check boxes.
     if (auto* row = qobject_cast<QBoxLayout*>(Column->Destination->layout()))
@@ -74,15 +75,15 @@ void TPrintNamesForm::refreshPrintColumn()
 {
     const FormState& f = model_.form();
     // Shown through the box, so that its font dialog starts from the font shown.
-    if (const QString font = f.editText(QStringLiteral("FontEdit")); Column->Printer->FontEdit->text() != font)
+    if (const QString font = f.editText(pn::FontEdit); Column->Printer->FontEdit->text() != font)
         Column->Printer->SetFont(shownFont(font));
     DestinationGroup* destination = Column->Destination;
     for (const DestinationButton& b : ModelDestinations) {
-        const QString name = QString::fromLatin1(b.name);
+        const QString& name = b.name;
         destination->findChild<QRadioButton*>(name)->setEnabled(f.enabled(name));
     }
     // Choose, not tick: a "Printer" that is not installed shows "Screen" and is kept as chosen.
-    if (const std::optional<int> value = f.groupValue(QStringLiteral("Destination")))
+    if (const std::optional<int> value = f.groupValue(pn::Destination))
         if (destination->SavedChoice() != ModelDestinations.at(size_t(*value)).choice)
             destination->Choose(ModelDestinations.at(size_t(*value)).choice);
 }

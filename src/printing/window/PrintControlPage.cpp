@@ -13,6 +13,7 @@
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
 #include "printing/params/tPrintParms.h"
+#include "printing/window/PrintNamesControls.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 
@@ -42,7 +43,7 @@ QString S(const char* text)
 
 // What each set-up page shows, by component name; a combo or edit comes with its label.
 struct SetupEntry {
-    const char* name;
+    const QString& name;
     const char* label;
 };
 
@@ -51,52 +52,58 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
     static const std::vector<std::vector<SetupEntry>> pages = {
         /* 0 Page1 */ {},
         /* 1 LabelPage */
-        {{"rbLaser2Up", nullptr}, {"rbLaser3Up", nullptr}, {"rbDymo", nullptr}, {"StartingLabelEdit", "Starting label"},
-         {"cbBulkMail", nullptr},
-         {"FromTopEdit", "Offset from top"}, {"FromLeftEdit", "Offset from left"}, {"SaveOffsetsButton", nullptr}},
+        {{pn::rbLaser2Up, nullptr}, {pn::rbLaser3Up, nullptr}, {pn::rbDymo, nullptr},
+         {pn::StartingLabelEdit, "Starting label"}, {pn::cbBulkMail, nullptr}, {pn::FromTopEdit, "Offset from top"},
+         {pn::FromLeftEdit, "Offset from left"}, {pn::SaveOffsetsButton, nullptr}},
         /* 2 PostcardPage */
-        {{"PCSizeCombo", "Postcard stock"}, {"PCFeedCombo", "Feed"}, {"rbNormal", nullptr}, {"rbInverted", nullptr},
-         {"cbPCRetAdd", nullptr}},
+        {{pn::PCSizeCombo, "Postcard stock"}, {pn::PCFeedCombo, "Feed"}, {pn::rbNormal, nullptr},
+         {pn::rbInverted, nullptr}, {pn::cbPCRetAdd, nullptr}},
         /* 3 EnvPage */
-        {{"cbEnvRetAdd", nullptr}, {"rbSingle", nullptr}, {"rbContinuous", nullptr}, {"EnvDefButton", nullptr}},
+        {{pn::cbEnvRetAdd, nullptr}, {pn::rbSingle, nullptr}, {pn::rbContinuous, nullptr}, {pn::EnvDefButton, nullptr}},
         /* 4 Page2 */
-        {{"cbFIOffices", nullptr}, {"cbFITalents", nullptr}, {"cbFIActivities", nullptr}, {"cbFIUser1", nullptr},
-         {"cbFIUser2", nullptr}, {"cbFIIndComments", nullptr}, {"cbFIFamComments", nullptr},
-         {"rbIndividualFIPrint", nullptr}, {"rbFamilyFIPrint", nullptr}, {"cbOnePerPage", nullptr}},
-        /* 5 Page3 */ {{"rbHomeAndWork", nullptr}, {"rbAllPhones", nullptr}, {"cbEMailToo", nullptr}},
-        /* 6 Page10 */ {{"rbOfficesNamePhone", nullptr}, {"rbOfficesRapSheet", nullptr}},
+        {{pn::cbFIOffices, nullptr}, {pn::cbFITalents, nullptr}, {pn::cbFIActivities, nullptr},
+         {pn::cbFIUser1, nullptr}, {pn::cbFIUser2, nullptr}, {pn::cbFIIndComments, nullptr},
+         {pn::cbFIFamComments, nullptr},
+         {pn::rbIndividualFIPrint, nullptr}, {pn::rbFamilyFIPrint, nullptr}, {pn::cbOnePerPage, nullptr}},
+        /* 5 Page3 */ {{pn::rbHomeAndWork, nullptr}, {pn::rbAllPhones, nullptr}, {pn::cbEMailToo, nullptr}},
+        /* 6 Page10 */ {{pn::rbOfficesNamePhone, nullptr}, {pn::rbOfficesRapSheet, nullptr}},
         /* 7 Page4 */
-        {{"rbVisCards", nullptr}, {"rbVisRoster", nullptr}, {"rbVisLog", nullptr}, {"rbVisHistory", nullptr},
-         {"rbVisAllNames", nullptr}, {"rbNamesInVisFile", nullptr}, {"rbNamesNotInVisFile", nullptr}},
+        {{pn::rbVisCards, nullptr}, {pn::rbVisRoster, nullptr}, {pn::rbVisLog, nullptr}, {pn::rbVisHistory, nullptr},
+         {pn::rbVisAllNames, nullptr}, {pn::rbNamesInVisFile, nullptr}, {pn::rbNamesNotInVisFile, nullptr}},
         /* 8 Page5 */
-        {{"DateToPrintCombo", "Date to print"}, {"rbDayOnly", nullptr}, {"rbMonthAndDay", nullptr},
-         {"rbDayAndMonth", nullptr}, {"rbFullDate", nullptr}, {"cbMaskBlankDates", nullptr}},
+        {{pn::DateToPrintCombo, "Date to print"}, {pn::rbDayOnly, nullptr}, {pn::rbMonthAndDay, nullptr},
+         {pn::rbDayAndMonth, nullptr}, {pn::rbFullDate, nullptr}, {pn::cbMaskBlankDates, nullptr}},
         /* 9 Page6 */
-        {{"cbMergeTitle", nullptr}, {"cbMergeFirstName", nullptr}, {"cbMergeGoesBy", nullptr},
-         {"cbMergeMiddleName", nullptr}, {"cbMergeLastName", nullptr}, {"cbMergeSuffix", nullptr},
-         {"cbMergeAddress", nullptr}, {"cbMergeCity", nullptr}, {"cbMergeState", nullptr}, {"cbMergeZip", nullptr},
-         {"cbMergeHomePhone", nullptr}, {"cbMergeBirth", nullptr}, {"cbMergeAnniv", nullptr}},
+        {{pn::cbMergeTitle, nullptr}, {pn::cbMergeFirstName, nullptr}, {pn::cbMergeGoesBy, nullptr},
+         {pn::cbMergeMiddleName, nullptr}, {pn::cbMergeLastName, nullptr}, {pn::cbMergeSuffix, nullptr},
+         {pn::cbMergeAddress, nullptr}, {pn::cbMergeCity, nullptr}, {pn::cbMergeState, nullptr},
+         {pn::cbMergeZip, nullptr}, {pn::cbMergeHomePhone, nullptr}, {pn::cbMergeBirth, nullptr},
+         {pn::cbMergeAnniv, nullptr}},
         /* 10 Page7 */
-        {{"GridIntervalCombo", "Interval"}, {"EventCombo", "Event"}, {"rbAttFileNames", nullptr}, {"rbAttAllNames", nullptr}},
-        /* 11 Page8 */ {{"rbeAllNames", nullptr}, {"rbNamesWithEMail", nullptr}, {"rbNamesWithoutEmail", nullptr}},
-        /* 12 Page9 */ {{"DelimiterCombo", "Delimiter"}, {"cbFieldsHeader", nullptr}},
+        {{pn::GridIntervalCombo, "Interval"}, {pn::EventCombo, "Event"}, {pn::rbAttFileNames, nullptr},
+         {pn::rbAttAllNames, nullptr}},
+        /* 11 Page8 */
+        {{pn::rbeAllNames, nullptr}, {pn::rbNamesWithEMail, nullptr}, {pn::rbNamesWithoutEmail, nullptr}},
+        /* 12 Page9 */ {{pn::DelimiterCombo, "Delimiter"}, {pn::cbFieldsHeader, nullptr}},
         /* 13 RolodexDefinition */
-        {{"rbRolAvery", nullptr}, {"rbRolRolodex", nullptr}, {"rbRolDotSmall", nullptr}, {"rbRolDotLarge", nullptr}},
+        {{pn::rbRolAvery, nullptr}, {pn::rbRolRolodex, nullptr}, {pn::rbRolDotSmall, nullptr},
+         {pn::rbRolDotLarge, nullptr}},
         /* 14 ChurchDirectoryDefinition */
-        {{"DirectoryFormatCombo", "Format"}, {"cbDepStyle", nullptr}, {"cbIncludeEMail", nullptr},
-         {"cbOverridePhones", nullptr}, {"cbLastNameInBold", nullptr}, {"TabSpaceEdit", "Tab space (inches)"},
-         {"NameSepCombo", "Couples"}, {"TitleSepCombo", "Titles"}, {"LinesBetweenEdit", "Blank lines between"},
-         {"PhoneSetupButton", nullptr}, {"PageSetupButton", nullptr}, {"StatMarkersButton", nullptr}},
-        /* 15 StatisticsDefinition */ {{"rbFamilyData", nullptr}, {"rbIndividualsData", nullptr}},
+        {{pn::DirectoryFormatCombo, "Format"}, {pn::cbDepStyle, nullptr}, {pn::cbIncludeEMail, nullptr},
+         {pn::cbOverridePhones, nullptr}, {pn::cbLastNameInBold, nullptr}, {pn::TabSpaceEdit, "Tab space (inches)"},
+         {pn::NameSepCombo, "Couples"}, {pn::TitleSepCombo, "Titles"}, {pn::LinesBetweenEdit, "Blank lines between"},
+         {pn::PhoneSetupButton, nullptr}, {pn::PageSetupButton, nullptr}, {pn::StatMarkersButton, nullptr}},
+        /* 15 StatisticsDefinition */ {{pn::rbFamilyData, nullptr}, {pn::rbIndividualsData, nullptr}},
         /* 16 eDirDefinition */
-        {{"cbeDirOffices", nullptr}, {"cbeDirTalents", nullptr}, {"cbeDirActivities", nullptr},
-         {"cbeDirUser1", nullptr}, {"cbeDirUser2", nullptr}, {"cbMarkNonmembers", nullptr}},
+        {{pn::cbeDirOffices, nullptr}, {pn::cbeDirTalents, nullptr}, {pn::cbeDirActivities, nullptr},
+         {pn::cbeDirUser1, nullptr}, {pn::cbeDirUser2, nullptr}, {pn::cbMarkNonmembers, nullptr}},
         /* 17 AttendanceBarCodeDefinition */
-        {{"LabelSizeCombo", "Label size"}, {"LabelSourceCombo", "Label source"}, {"DymoPrinterNameLabel", "Label printer"}},
-        /* 18 VisitationCardDefinition */ {{"VisCardCombo", "Card stock"}, {"VisCardFeedCombo", "Feed"}},
+        {{pn::LabelSizeCombo, "Label size"}, {pn::LabelSourceCombo, "Label source"},
+         {pn::DymoPrinterNameLabel, "Label printer"}},
+        /* 18 VisitationCardDefinition */ {{pn::VisCardCombo, "Card stock"}, {pn::VisCardFeedCombo, "Feed"}},
         /* 19 IndivAndFamNameDefinition */
-        {{"rbNameListColumns", nullptr}, {"ListColumnsEdit", "Columns"}, {"rbNameFileLabels", nullptr},
-         {"rbNameMailLabels", nullptr}, {"rbNameSignInSheet", nullptr}, {"cbSignInPrintBarCodes", nullptr}},
+        {{pn::rbNameListColumns, nullptr}, {pn::ListColumnsEdit, "Columns"}, {pn::rbNameFileLabels, nullptr},
+         {pn::rbNameMailLabels, nullptr}, {pn::rbNameSignInSheet, nullptr}, {pn::cbSignInPrintBarCodes, nullptr}},
     };
     return pages;
 }
@@ -106,7 +113,7 @@ const std::vector<std::vector<SetupEntry>>& setupPages()
 QWidget* TPrintNamesForm::buildSetupPage(int index)
 {
     auto* page = new QWidget;
-    page->setObjectName(S(SetupPageNames[index]));
+    page->setObjectName(pn::SetupPages.at(size_t(index)));
     auto* form = new QFormLayout(page);
     form->setContentsMargins(4, 4, 4, 4);
     form->setVerticalSpacing(3);
@@ -114,31 +121,31 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
     if (entries.empty())
         form->addRow(new QLabel(QStringLiteral("No further definition\nis needed for this output form."), page));
     for (const SetupEntry& entry : entries) {
-        const QString name = S(entry.name);
+        const QString& name = entry.name;
         if (model_.form().hasButton(name)) {
             form->addRow(button(name, page));
         } else if (name.endsWith(QLatin1String("Combo"))) {
             form->addRow(S(entry.label), combo(name, page));
-        } else if (name.endsWith(QLatin1String("DymoPrinterNameLabel"))) {
+        } else if (name.endsWith(pn::DymoPrinterNameLabel)) {
             QLineEdit* shown = lineEdit(name, page);
             shown->setReadOnly(true);
             shown->setFrame(false);
             form->addRow(S(entry.label), shown);
         } else if (name.endsWith(QLatin1String("Edit"))) {
-            static const QHash<QString, int> widths{{QStringLiteral("LinesBetweenEdit"), 1},
-                                                    {QStringLiteral("ListColumnsEdit"), 1},
-                                                    {QStringLiteral("StartingLabelEdit"), 2}};
+            static const QHash<QString, int> widths{{pn::LinesBetweenEdit, 1},
+                                                    {pn::ListColumnsEdit, 1},
+                                                    {pn::StartingLabelEdit, 2}};
             QLineEdit* edit = lineEdit(name, page, widths.value(name, 6));
             // The counts take digits only, within their ranges: a letter or a count out of range
             // would otherwise be stored as 0 or printed as something else than what was typed.
-            static const QHash<QString, QString> counts{{QStringLiteral("LinesBetweenEdit"), QStringLiteral("[0-5]")},
-                                                        {QStringLiteral("ListColumnsEdit"), QStringLiteral("[1-3]")},
-                                                        {QStringLiteral("StartingLabelEdit"),
+            static const QHash<QString, QString> counts{{pn::LinesBetweenEdit, QStringLiteral("[0-5]")},
+                                                        {pn::ListColumnsEdit, QStringLiteral("[1-3]")},
+                                                        {pn::StartingLabelEdit,
                                                          QStringLiteral("[1-9]|[12][0-9]|30")}};
             if (const auto count = counts.find(name); count != counts.end())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(*count), edit));
             form->addRow(S(entry.label), edit);
-        } else if (name == QLatin1String("SaveOffsetsButton")) {
+        } else if (name == pn::SaveOffsetsButton) {
             QPushButton* b = push(name, QStringLiteral("Save offsets"), page);
             connect(b, &QPushButton::clicked, this, [this] {
                 act([this] {
@@ -147,7 +154,7 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
                 });
             });
             form->addRow(b);
-        } else if (name == QLatin1String("EnvDefButton")) {
+        } else if (name == pn::EnvDefButton) {
             QPushButton* b = push(name, QStringLiteral("Envelope Preferences"), page);
             connect(b, &QPushButton::clicked, this, [this] {
                 TEnvelopeDefinitionForm envelopes(this);
@@ -155,22 +162,22 @@ QWidget* TPrintNamesForm::buildSetupPage(int index)
             });
             form->addRow(b);
         } else {
-            static const QHash<QString, QString> captions{{QStringLiteral("PhoneSetupButton"), QStringLiteral("Phones")},
-                                                          {QStringLiteral("PageSetupButton"), QStringLiteral("Page setup")},
-                                                          {QStringLiteral("StatMarkersButton"), QStringLiteral("Status markers")}};
+            static const QHash<QString, QString> captions{{pn::PhoneSetupButton, QStringLiteral("Phones")},
+                                                          {pn::PageSetupButton, QStringLiteral("Page setup")},
+                                                          {pn::StatMarkersButton, QStringLiteral("Status markers")}};
             QPushButton* b = push(name, captions.value(name), page);
             connect(b, &QPushButton::clicked, this, [this, name] { OpenDirectorySetup(name); });
             form->addRow(b);
         }
     }
-    if (index == 1) {
-        auto* frame = qel::ui::named(new QFrame(page), "DymoSetupPanel");
+    if (index == OutputForms[ofMailingLabels].setupPage) {
+        auto* frame = qel::ui::named(new QFrame(page), pn::DymoSetupPanel);
         frame->setFrameShape(QFrame::StyledPanel);
         dymoPanel_ = frame;
         auto* panel = new QFormLayout(dymoPanel_);
-        panel->addRow(QStringLiteral("Label size"), combo(QStringLiteral("alLabelSizeCombo"), dymoPanel_));
-        panel->addRow(QStringLiteral("Label source"), combo(QStringLiteral("alLabelSourceCombo"), dymoPanel_));
-        QLineEdit* shown = lineEdit(QStringLiteral("alDymoPrinterNameLabel"), dymoPanel_);
+        panel->addRow(QStringLiteral("Label size"), combo(pn::alLabelSizeCombo, dymoPanel_));
+        panel->addRow(QStringLiteral("Label source"), combo(pn::alLabelSourceCombo, dymoPanel_));
+        QLineEdit* shown = lineEdit(pn::alDymoPrinterNameLabel, dymoPanel_);
         shown->setReadOnly(true);
         shown->setFrame(false);
         panel->addRow(QStringLiteral("Label printer"), shown);
@@ -189,13 +196,13 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     auto* left = new QVBoxLayout;
     auto* choices = new QFormLayout;
     choices->setVerticalSpacing(3);
-    choices->addRow(QStringLiteral("Names"), combo(QStringLiteral("NameFormalityCombo"), page));
-    choices->addRow(QStringLiteral("Sort"), combo(QStringLiteral("SortCombo"), page));
-    choices->addRow(QStringLiteral("Case"), combo(QStringLiteral("CaseCombo"), page));
-    choices->addRow(QStringLiteral("Address"), combo(QStringLiteral("AddressCombo"), page));
-    choices->addRow(QStringLiteral("Area codes"), combo(QStringLiteral("ACCombo"), page));
-    choices->addRow(QStringLiteral("Return address"), combo(QStringLiteral("RetAddCombo"), page));
-    choices->addRow(QStringLiteral("Headline"), lineEdit(QStringLiteral("HeaderEdit"), page, 50));
+    choices->addRow(QStringLiteral("Names"), combo(pn::NameFormalityCombo, page));
+    choices->addRow(QStringLiteral("Sort"), combo(pn::SortCombo, page));
+    choices->addRow(QStringLiteral("Case"), combo(pn::CaseCombo, page));
+    choices->addRow(QStringLiteral("Address"), combo(pn::AddressCombo, page));
+    choices->addRow(QStringLiteral("Area codes"), combo(pn::ACCombo, page));
+    choices->addRow(QStringLiteral("Return address"), combo(pn::RetAddCombo, page));
+    choices->addRow(QStringLiteral("Headline"), lineEdit(pn::HeaderEdit, page, 50));
     left->addLayout(choices);
 
     buildPrintColumn(page);
@@ -205,11 +212,12 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     middle->addWidget(Column->Destination);
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
-    for (const char* name : {"cbPrintTotals", "cbPrintDate", "cbUseLabelText", "cbNoAddress", "cbIncludeSpouse",
-                             "cbInvertName", "cbUseTitles", "cbAddressEMail", "cbUseOne"}) {
-        QAbstractButton* box = button(S(name), page);
+    for (const QString& name : {pn::cbPrintTotals, pn::cbPrintDate, pn::cbUseLabelText, pn::cbNoAddress,
+                                pn::cbIncludeSpouse,
+                                pn::cbInvertName, pn::cbUseTitles, pn::cbAddressEMail, pn::cbUseOne}) {
+        QAbstractButton* box = button(name, page);
         boxes->addWidget(box);
-        if (qstrcmp(name, "cbAddressEMail") == 0) {
+        if (name == pn::cbAddressEMail) {
             // The right mouse button on "Address e-mail if available" sets up the e-mail.
             box->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(box, &QWidget::customContextMenuRequested, this, [this] { OpenEMailSetup(this); });
@@ -221,13 +229,13 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     left->addLayout(Column->Status.layout);
 
     auto* actions = new QGridLayout;
-    QPushButton* save = push(QStringLiteral("SaveParmsButton"), QStringLiteral("Save Pa&rameters"), page);
+    QPushButton* save = push(pn::SaveParmsButton, QStringLiteral("Save Pa&rameters"), page);
     connect(save, &QPushButton::clicked, this, [this] { act([this] { SaveParmsButtonClick(); }); });
-    QPushButton* macro = push(QStringLiteral("SaveMacroButton"), QStringLiteral("Save as &Macro"), page);
+    QPushButton* macro = push(pn::SaveMacroButton, QStringLiteral("Save as &Macro"), page);
     connect(macro, &QPushButton::clicked, this, [this] { SaveMacroButtonClick(); });
-    QPushButton* close = push(QStringLiteral("PrintControlCloseButton"), QStringLiteral("&Close"), page);
+    QPushButton* close = push(pn::PrintControlCloseButton, QStringLiteral("&Close"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help = push(QStringLiteral("PrintControlHelpButton"), QStringLiteral("&Help"), page);
+    QPushButton* help = push(pn::PrintControlHelpButton, QStringLiteral("&Help"), page);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(model_.HelpContext()); });
     actions->addWidget(Column->Begin, 0, 0);
     actions->addWidget(Column->Abort, 0, 1);
@@ -241,39 +249,40 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
 
     // Right: what to print.
     auto* right = new QVBoxLayout;
-    auto* outputs = qel::ui::named(new QGroupBox(QStringLiteral(" Output Forms/Setup "), page), "OutputFormsBox");
+    auto* outputs = qel::ui::named(new QGroupBox(QStringLiteral(" Output Forms/Setup "), page), pn::OutputFormsBox);
     auto* outputsLayout = new QVBoxLayout(outputs);
     auto* formRow = new QHBoxLayout;
-    QComboBox* outputCombo = combo(QStringLiteral("OutputFormCombo"), outputs);
+    QComboBox* outputCombo = combo(pn::OutputFormCombo, outputs);
     outputCombo->setMaxVisibleItems(26);
     formRow->addWidget(outputCombo, 1);
-    QPushButton* ofHelp = push(QStringLiteral("ofHelpButton"), QStringLiteral("?"), outputs);
+    QPushButton* ofHelp = push(pn::ofHelpButton, QStringLiteral("?"), outputs);
     ofHelp->setMaximumWidth(32);
     connect(ofHelp, &QPushButton::clicked, this, [this] { ShowHelpContext(model_.HelpContext()); });
     formRow->addWidget(ofHelp);
     outputsLayout->addLayout(formRow);
-    setupNotebook_ = qel::ui::named(new QStackedWidget(outputs), "SetupNotebook");
+    setupNotebook_ = qel::ui::named(new QStackedWidget(outputs), pn::SetupNotebook);
+    static_assert(std::tuple_size_v<decltype(pn::SetupPages)> == SetupPageCount);
     for (int i = 0; i < SetupPageCount; ++i)
         setupNotebook_->addWidget(buildSetupPage(i));
     outputsLayout->addWidget(setupNotebook_, 1);
     right->addWidget(outputs, 1);
 
     auto* quickList = new QHBoxLayout;
-    qlCaption_ = qel::ui::named(new QLabel(QStringLiteral("Quick List category"), page), "QLCaption");
+    qlCaption_ = qel::ui::named(new QLabel(QStringLiteral("Quick List category"), page), pn::QLCaption);
     quickList->addWidget(qlCaption_);
-    quickList->addWidget(combo(QStringLiteral("QuickListCombo"), page), 1);
+    quickList->addWidget(combo(pn::QuickListCombo, page), 1);
     right->addLayout(quickList);
 
     auto* tools = new QHBoxLayout;
-    auto* preferences = qel::ui::named(new QToolButton(page), "PreferencesButton");
+    auto* preferences = qel::ui::named(new QToolButton(page), pn::PreferencesButton);
     preferences->setText(QStringLiteral("Preferences  "));
     preferences->setPopupMode(QToolButton::InstantPopup);
     preferences->setMenu(buildPreferencesMenu());
     tools->addWidget(preferences);
-    QPushButton* hotList = push(QStringLiteral("HotListButton2"), QStringLiteral("Hot List"), page);
+    QPushButton* hotList = push(pn::HotListButton2, QStringLiteral("Hot List"), page);
     connect(hotList, &QPushButton::clicked, this, [this] { OpenHotList(this); });
     tools->addWidget(hotList);
-    auto* video = qel::ui::named(new QToolButton(page), "pcVideoButton");
+    auto* video = qel::ui::named(new QToolButton(page), pn::pcVideoButton);
     video->setText(QStringLiteral("Training videos"));
     video->setPopupMode(QToolButton::InstantPopup);
     video->setMenu(buildVideoMenu(true));
@@ -287,9 +296,9 @@ void TPrintNamesForm::OpenDirectorySetup(const QString& button)
 {
     const SaveParms save = [this] { return model_.SaveParameters(); };
     std::unique_ptr<QDialog> dialog;
-    if (button == QLatin1String("PhoneSetupButton"))
+    if (button == pn::PhoneSetupButton)
         dialog = std::make_unique<TPhoneSetupForm>(PrintParms, save, this);
-    else if (button == QLatin1String("PageSetupButton"))
+    else if (button == pn::PageSetupButton)
         dialog = std::make_unique<TPageSetupForm>(PrintParms, save, this);
     else
         dialog = std::make_unique<TStatusMarkersForm>(PrintParms, save, this);

@@ -12,6 +12,7 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
 #include "printing/window/FontEditText.h"
+#include "printing/window/PrintNamesControls.h"
 
 
 #include <algorithm>
@@ -35,33 +36,33 @@ QStringList list(std::initializer_list<const char*> texts)
 
 // Check boxes that the record keeps, with their byte.
 struct RecordCheck {
-    const char* name;
+    const QString& name;
     int offset;
 };
 constexpr RecordCheck RecordChecks[] = {
-    {"cbBulkMail", 10},       {"cbUseOne", 11},         {"cbPCRetAdd", 12},        {"cbEnvRetAdd", 13},
-    {"cbUseTitles", 14},      {"cbInvertName", 15},     {"cbIncludeSpouse", 16},   {"cbNoAddress", 17},
-    {"cbUseLabelText", 18},   {"cbAddressEMail", 19},   {"cbPrintDate", 21},       {"cbPrintTotals", 22},
-    {"cbMergeTitle", 28},     {"cbMergeFirstName", 29}, {"cbMergeGoesBy", 30},     {"cbMergeMiddleName", 31},
-    {"cbMergeLastName", 32},  {"cbMergeSuffix", 33},    {"cbMergeAddress", 34},    {"cbMergeCity", 35},
-    {"cbMergeState", 36},     {"cbMergeZip", 37},       {"cbMergeHomePhone", 38},  {"cbMergeBirth", 39},
-    {"cbMergeAnniv", 40},     {"cbeDirOffices", 41},    {"cbeDirTalents", 42},     {"cbeDirActivities", 43},
-    {"cbeDirUser1", 44},      {"cbeDirUser2", 45},      {"cbFIOffices", 50},       {"cbFITalents", 51},
-    {"cbFIActivities", 52},   {"cbFIUser1", 53},        {"cbFIUser2", 54},         {"cbFIIndComments", 55},
-    {"cbFIFamComments", 56},  {"rbIndividualFIPrint", 57}, {"rbFamilyFIPrint", 58}, {"cbOnePerPage", 59},
-    {"cbMaskBlankDates", 65}, {"cbEMailToo", 67},       {"cbIncludeEMail", 199},   {"cbOverridePhones", 200},
-    {"cbLastNameInBold", 201},
+    {pn::cbBulkMail, 10},       {pn::cbUseOne, 11},         {pn::cbPCRetAdd, 12},        {pn::cbEnvRetAdd, 13},
+    {pn::cbUseTitles, 14},      {pn::cbInvertName, 15},     {pn::cbIncludeSpouse, 16},   {pn::cbNoAddress, 17},
+    {pn::cbUseLabelText, 18},   {pn::cbAddressEMail, 19},   {pn::cbPrintDate, 21},       {pn::cbPrintTotals, 22},
+    {pn::cbMergeTitle, 28},     {pn::cbMergeFirstName, 29}, {pn::cbMergeGoesBy, 30},     {pn::cbMergeMiddleName, 31},
+    {pn::cbMergeLastName, 32},  {pn::cbMergeSuffix, 33},    {pn::cbMergeAddress, 34},    {pn::cbMergeCity, 35},
+    {pn::cbMergeState, 36},     {pn::cbMergeZip, 37},       {pn::cbMergeHomePhone, 38},  {pn::cbMergeBirth, 39},
+    {pn::cbMergeAnniv, 40},     {pn::cbeDirOffices, 41},    {pn::cbeDirTalents, 42},     {pn::cbeDirActivities, 43},
+    {pn::cbeDirUser1, 44},      {pn::cbeDirUser2, 45},      {pn::cbFIOffices, 50},       {pn::cbFITalents, 51},
+    {pn::cbFIActivities, 52},   {pn::cbFIUser1, 53},        {pn::cbFIUser2, 54},         {pn::cbFIIndComments, 55},
+    {pn::cbFIFamComments, 56},  {pn::rbIndividualFIPrint, 57}, {pn::rbFamilyFIPrint, 58}, {pn::cbOnePerPage, 59},
+    {pn::cbMaskBlankDates, 65}, {pn::cbEMailToo, 67},       {pn::cbIncludeEMail, 199},   {pn::cbOverridePhones, 200},
+    {pn::cbLastNameInBold, 201},
 };
 
 // Radio groups that the record keeps as the value of the checked button.
 struct RecordRadio {
-    const char* group;
+    const QString& group;
     int offset;
 };
 constexpr RecordRadio RecordRadios[] = {
-    {"LabelType", 47}, {"PostcardStyle", 48}, {"EnvelopeFeed", 49}, {"VisitationReport", 61},
-    {"VisitationNames", 62}, {"DateFormat", 64}, {"PhoneSet", 66}, {"EMailNames", 68}, {"RotaryStock", 159},
-    {"Destination", 46},
+    {pn::LabelType, 47}, {pn::PostcardStyle, 48}, {pn::EnvelopeFeed, 49}, {pn::VisitationReport, 61},
+    {pn::VisitationNames, 62}, {pn::DateFormat, 64}, {pn::PhoneSet, 66}, {pn::EMailNames, 68}, {pn::RotaryStock, 159},
+    {pn::Destination, 46},
 };
 
 QStringList outputFormItems()
@@ -95,51 +96,51 @@ PrintNamesModel::PrintNamesModel()
     tPrintParms design;
     design.SetDefaults();
     PrintParmsToForm(design);
-    form_.setGroupValue(QStringLiteral("Destination"), 0);
+    form_.setGroupValue(pn::Destination, 0);
     applyDestinationRule(DestinationRule::NoDisk);
 }
 
 void PrintNamesModel::addControls()
 {
     FormState& f = form_;
-    f.addCombo(QStringLiteral("OutputFormCombo"), outputFormItems(), 0);
-    f.onChange(QStringLiteral("OutputFormCombo"), [this] { OutputFormComboChange(); });
-    f.addCombo(QStringLiteral("NameFormalityCombo"), list({"Print formal name", "Print informal name"}), 0);
-    f.onChange(QStringLiteral("NameFormalityCombo"), [this] { NameFormalityComboChange(); });
-    f.addCombo(QStringLiteral("SortCombo"), list({"Alphabetical", "Date", "Zip/Postal Code"}), 0);
-    f.onChange(QStringLiteral("SortCombo"), [this] { SortComboChange(); });
-    f.addCombo(QStringLiteral("CaseCombo"), list({"Print Info As Is", "Last Name in Upper Case", "Full Name in Upper Case",
+    f.addCombo(pn::OutputFormCombo, outputFormItems(), 0);
+    f.onChange(pn::OutputFormCombo, [this] { OutputFormComboChange(); });
+    f.addCombo(pn::NameFormalityCombo, list({"Print formal name", "Print informal name"}), 0);
+    f.onChange(pn::NameFormalityCombo, [this] { NameFormalityComboChange(); });
+    f.addCombo(pn::SortCombo, list({"Alphabetical", "Date", "Zip/Postal Code"}), 0);
+    f.onChange(pn::SortCombo, [this] { SortComboChange(); });
+    f.addCombo(pn::CaseCombo, list({"Print Info As Is", "Last Name in Upper Case", "Full Name in Upper Case",
                                                   "Name & Address in Upper Case"}), 0);
-    f.addCombo(QStringLiteral("AddressCombo"), list({"Default address priority", "Mailing address priority",
+    f.addCombo(pn::AddressCombo, list({"Default address priority", "Mailing address priority",
                                                      "Residence address priority", "Alternate address priority"}), 0);
-    f.addCombo(QStringLiteral("ACCombo"), list({"All Area Codes", "Different Area Codes", "No Area Codes"}), 0);
-    f.addCombo(QStringLiteral("RetAddCombo"));
-    f.onChange(QStringLiteral("RetAddCombo"), [this] { RetAddComboChange(); });
-    f.addEdit(QStringLiteral("HeaderEdit"));
-    f.addEdit(QStringLiteral("PrinterEdit"));
-    f.addEdit(QStringLiteral("FontEdit"));
+    f.addCombo(pn::ACCombo, list({"All Area Codes", "Different Area Codes", "No Area Codes"}), 0);
+    f.addCombo(pn::RetAddCombo);
+    f.onChange(pn::RetAddCombo, [this] { RetAddComboChange(); });
+    f.addEdit(pn::HeaderEdit);
+    f.addEdit(pn::PrinterEdit);
+    f.addEdit(pn::FontEdit);
 
     // In the order of the run's destinations; the record keeps the first three (see FormToPrintParms).
-    f.addRadioGroup(QStringLiteral("Destination"), list({"rbPrinter", "rbScreen", "rbDisk", "rbPdf"}),
+    f.addRadioGroup(pn::Destination, QStringList{pn::rbPrinter, pn::rbScreen, pn::rbDisk, pn::rbPdf},
                     list({"Printer", "Screen", "Disk", "PDF file"}));
-    for (const auto& [name, caption] : {std::pair{"cbPrintTotals", "Print Totals"},
-                                        {"cbPrintDate", "Print Today's Date"},
-                                        {"cbUseLabelText", "Use Label field info if available"},
-                                        {"cbNoAddress", "Include names with no address"},
-                                        {"cbIncludeSpouse", "Include Spouse"},
-                                        {"cbInvertName", "Invert Name"},
-                                        {"cbUseTitles", "Use Titles"},
-                                        {"cbAddressEMail", "Address e-mail if available"},
-                                        {"cbUseOne", "One label per husband/wife"}})
-        f.addCheckBox(S(name), S(caption));
+    for (const auto& [name, caption] : {std::pair{pn::cbPrintTotals, "Print Totals"},
+                                        {pn::cbPrintDate, "Print Today's Date"},
+                                        {pn::cbUseLabelText, "Use Label field info if available"},
+                                        {pn::cbNoAddress, "Include names with no address"},
+                                        {pn::cbIncludeSpouse, "Include Spouse"},
+                                        {pn::cbInvertName, "Invert Name"},
+                                        {pn::cbUseTitles, "Use Titles"},
+                                        {pn::cbAddressEMail, "Address e-mail if available"},
+                                        {pn::cbUseOne, "One label per husband/wife"}})
+        f.addCheckBox(name, S(caption));
 
     // Labels.
-    f.addRadioGroup(QStringLiteral("LabelType"), list({"rbLaser2Up", "rbLaser3Up", "rbDymo"}),
+    f.addRadioGroup(pn::LabelType, QStringList{pn::rbLaser2Up, pn::rbLaser3Up, pn::rbDymo},
                     list({"Laser/Inkjet 2 Up", "Laser/Inkjet 3 Up", "Dymo mailing labels"}));
-    f.addEdit(QStringLiteral("StartingLabelEdit"), QStringLiteral("1"));
-    f.onClick(QStringLiteral("rbLaser2Up"), [this] { labelStockChosen(20); });
-    f.onClick(QStringLiteral("rbLaser3Up"), [this] { labelStockChosen(30); });
-    f.onClick(QStringLiteral("rbDymo"), [this] {
+    f.addEdit(pn::StartingLabelEdit, QStringLiteral("1"));
+    f.onClick(pn::rbLaser2Up, [this] { labelStockChosen(20); });
+    f.onClick(pn::rbLaser3Up, [this] { labelStockChosen(30); });
+    f.onClick(pn::rbDymo, [this] {
         dymoPanelShown_ = true;
         addMessage(GlobalDymoInfo.LoadDymoInfo());
         showLabelPrinter(true, false);
@@ -148,157 +149,159 @@ void PrintNamesModel::addControls()
     const QStringList sizes = list({"3/4  x  2 inches", "1-1/8  x  3-1/2 inches"});
     const QStringList sources = list({"Automatic", "Left roll", "Right roll"});
     for (const char* prefix : {"", "al"}) {
-        f.addCombo(S(prefix) + QStringLiteral("LabelSizeCombo"), sizes);
-        f.addCombo(S(prefix) + QStringLiteral("LabelSourceCombo"), sources);
-        f.addEdit(S(prefix) + QStringLiteral("DymoPrinterNameLabel"));
+        f.addCombo(S(prefix) + pn::LabelSizeCombo, sizes);
+        f.addCombo(S(prefix) + pn::LabelSourceCombo, sources);
+        f.addEdit(S(prefix) + pn::DymoPrinterNameLabel);
     }
-    f.addCheckBox(QStringLiteral("cbBulkMail"), QStringLiteral("Bulk mail preparation"));
-    f.addEdit(QStringLiteral("FromTopEdit"), QStringLiteral("0.0"));
-    f.addEdit(QStringLiteral("FromLeftEdit"), QStringLiteral("0.0"));
+    f.addCheckBox(pn::cbBulkMail, QStringLiteral("Bulk mail preparation"));
+    f.addEdit(pn::FromTopEdit, QStringLiteral("0.0"));
+    f.addEdit(pn::FromLeftEdit, QStringLiteral("0.0"));
     // Postcards.
-    f.addCombo(QStringLiteral("PCSizeCombo"), list({"4 x 6 (Avery #5389)", "3.5 x 5.5 (BlanksUSA PC5B6)",
+    f.addCombo(pn::PCSizeCombo, list({"4 x 6 (Avery #5389)", "3.5 x 5.5 (BlanksUSA PC5B6)",
                                                     "USPS Pre-stamped (3.5 x 5.5)"}), 0);
-    f.addCombo(QStringLiteral("PCFeedCombo"), list({"Center", "Left", "Right"}), 0);
-    f.addCheckBox(QStringLiteral("cbPCRetAdd"), QStringLiteral("Print return address"), true);
-    f.addRadioGroup(QStringLiteral("PostcardStyle"), list({"rbNormal", "rbInverted"}),
+    f.addCombo(pn::PCFeedCombo, list({"Center", "Left", "Right"}), 0);
+    f.addCheckBox(pn::cbPCRetAdd, QStringLiteral("Print return address"), true);
+    f.addRadioGroup(pn::PostcardStyle, QStringList{pn::rbNormal, pn::rbInverted},
                     list({"Normal postcard", "Response postcard"}));
-    f.onClick(QStringLiteral("rbNormal"), [this] {
-        form_.setEnabled(QStringLiteral("cbPCRetAdd"), true);
-        form_.requestFocus(QStringLiteral("cbPCRetAdd"));
+    f.onClick(pn::rbNormal, [this] {
+        form_.setEnabled(pn::cbPCRetAdd, true);
+        form_.requestFocus(pn::cbPCRetAdd);
     });
-    f.onClick(QStringLiteral("rbInverted"), [this] { form_.setEnabled(QStringLiteral("cbPCRetAdd"), false); });
+    f.onClick(pn::rbInverted, [this] { form_.setEnabled(pn::cbPCRetAdd, false); });
     // Envelopes.
-    f.addCheckBox(QStringLiteral("cbEnvRetAdd"), QStringLiteral("Print return address"));
-    f.addRadioGroup(QStringLiteral("EnvelopeFeed"), list({"rbSingle", "rbContinuous"}),
+    f.addCheckBox(pn::cbEnvRetAdd, QStringLiteral("Print return address"));
+    f.addRadioGroup(pn::EnvelopeFeed, QStringList{pn::rbSingle, pn::rbContinuous},
                     list({"Single Feed", "Continuous"}));
     // Full information.
-    for (const auto& [name, caption] : {std::pair{"cbFIOffices", "Church Offices"},
-                                        {"cbFITalents", "Talents"},
-                                        {"cbFIActivities", "Activities"},
-                                        {"cbFIUser1", "User 1 Menu"},
-                                        {"cbFIUser2", "User 2 Menu"},
-                                        {"cbFIIndComments", "Comments for individuals"},
-                                        {"cbFIFamComments", "Comments for family"},
-                                        {"cbOnePerPage", "One individual/family per page"}})
-        f.addCheckBox(S(name), S(caption));
+    for (const auto& [name, caption] : {std::pair{pn::cbFIOffices, "Church Offices"},
+                                        {pn::cbFITalents, "Talents"},
+                                        {pn::cbFIActivities, "Activities"},
+                                        {pn::cbFIUser1, "User 1 Menu"},
+                                        {pn::cbFIUser2, "User 2 Menu"},
+                                        {pn::cbFIIndComments, "Comments for individuals"},
+                                        {pn::cbFIFamComments, "Comments for family"},
+                                        {pn::cbOnePerPage, "One individual/family per page"}})
+        f.addCheckBox(name, S(caption));
     // "By Individuals" and "By Family" are kept in two bytes, so they may show both or neither.
-    f.addRadioGroup(QStringLiteral("FullInfoPrint"), list({"rbIndividualFIPrint", "rbFamilyFIPrint"}),
+    f.addRadioGroup(pn::FullInfoPrint, QStringList{pn::rbIndividualFIPrint, pn::rbFamilyFIPrint},
                     list({"By Individuals", "By Family"}));
     // Phone lists.
-    f.addRadioGroup(QStringLiteral("PhoneSet"), list({"rbHomeAndWork", "rbAllPhones"}),
+    f.addRadioGroup(pn::PhoneSet, QStringList{pn::rbHomeAndWork, pn::rbAllPhones},
                     list({"Home, Work, && Cell numbers", "All phone numbers"}));
-    f.addCheckBox(QStringLiteral("cbEMailToo"), QStringLiteral("Include e-mail address"));
+    f.addCheckBox(pn::cbEMailToo, QStringLiteral("Include e-mail address"));
     // Visitation.
-    f.addRadioGroup(QStringLiteral("VisitationReport"), list({"rbVisCards", "rbVisRoster", "rbVisLog", "rbVisHistory"}),
+    f.addRadioGroup(pn::VisitationReport, QStringList{pn::rbVisCards, pn::rbVisRoster, pn::rbVisLog, pn::rbVisHistory},
                     list({"Visitation report cards", "Visitation roster", "Visitation log", "Visitation history"}));
-    f.addRadioGroup(QStringLiteral("VisitationNames"),
-                    list({"rbVisAllNames", "rbNamesInVisFile", "rbNamesNotInVisFile"}),
+    f.addRadioGroup(pn::VisitationNames,
+                    QStringList{pn::rbVisAllNames, pn::rbNamesInVisFile, pn::rbNamesNotInVisFile},
                     list({"All names", "Names in visitation file", "Names not in visitation file"}));
     // Dates.
     QStringList dateItems;
     for (const char* item : DateListItems)
         dateItems << S(item);
-    f.addCombo(QStringLiteral("DateToPrintCombo"), dateItems, 0);
-    f.onChange(QStringLiteral("DateToPrintCombo"), [this] { DateToPrintComboChange(); });
-    f.addRadioGroup(QStringLiteral("DateFormat"), list({"rbDayOnly", "rbMonthAndDay", "rbDayAndMonth", "rbFullDate"}),
+    f.addCombo(pn::DateToPrintCombo, dateItems, 0);
+    f.onChange(pn::DateToPrintCombo, [this] { DateToPrintComboChange(); });
+    f.addRadioGroup(pn::DateFormat, QStringList{pn::rbDayOnly, pn::rbMonthAndDay, pn::rbDayAndMonth, pn::rbFullDate},
                     list({"Day only", "Month and day", "Day and month", "Full date"}));
-    f.addCheckBox(QStringLiteral("cbMaskBlankDates"), QStringLiteral("Mask out names with blank dates"));
+    f.addCheckBox(pn::cbMaskBlankDates, QStringLiteral("Mask out names with blank dates"));
     // Mail-merge.
-    for (const auto& [name, caption] : {std::pair{"cbMergeTitle", "Title"},
-                                        {"cbMergeFirstName", "First Name"},
-                                        {"cbMergeGoesBy", "Goes By"},
-                                        {"cbMergeMiddleName", "Middle Name"},
-                                        {"cbMergeLastName", "Last Name"},
-                                        {"cbMergeSuffix", "Suffix"},
-                                        {"cbMergeAddress", "Address"},
-                                        {"cbMergeCity", "City"},
-                                        {"cbMergeState", "State"},
-                                        {"cbMergeZip", "Zip"},
-                                        {"cbMergeHomePhone", "Home Phone"},
-                                        {"cbMergeBirth", "Birth"},
-                                        {"cbMergeAnniv", "Anniversary"}})
-        f.addCheckBox(S(name), S(caption));
+    for (const auto& [name, caption] : {std::pair{pn::cbMergeTitle, "Title"},
+                                        {pn::cbMergeFirstName, "First Name"},
+                                        {pn::cbMergeGoesBy, "Goes By"},
+                                        {pn::cbMergeMiddleName, "Middle Name"},
+                                        {pn::cbMergeLastName, "Last Name"},
+                                        {pn::cbMergeSuffix, "Suffix"},
+                                        {pn::cbMergeAddress, "Address"},
+                                        {pn::cbMergeCity, "City"},
+                                        {pn::cbMergeState, "State"},
+                                        {pn::cbMergeZip, "Zip"},
+                                        {pn::cbMergeHomePhone, "Home Phone"},
+                                        {pn::cbMergeBirth, "Birth"},
+                                        {pn::cbMergeAnniv, "Anniversary"}})
+        f.addCheckBox(name, S(caption));
     // Electronic directory.
-    for (const auto& [name, caption] : {std::pair{"cbeDirOffices", "Church offices"},
-                                        {"cbeDirTalents", "Talents"},
-                                        {"cbeDirActivities", "Activities"},
-                                        {"cbeDirUser1", "User 1"},
-                                        {"cbeDirUser2", "User 2"}})
-        f.addCheckBox(S(name), S(caption));
-    f.addCheckBox(QStringLiteral("cbMarkNonmembers"), QStringLiteral("Mark non-members with *"));
+    for (const auto& [name, caption] : {std::pair{pn::cbeDirOffices, "Church offices"},
+                                        {pn::cbeDirTalents, "Talents"},
+                                        {pn::cbeDirActivities, "Activities"},
+                                        {pn::cbeDirUser1, "User 1"},
+                                        {pn::cbeDirUser2, "User 2"}})
+        f.addCheckBox(name, S(caption));
+    f.addCheckBox(pn::cbMarkNonmembers, QStringLiteral("Mark non-members with *"));
     // Attendance grid.
-    f.addCombo(QStringLiteral("GridIntervalCombo"), list({"Weekly", "Daily", "Custom"}), 0);
-    f.onChange(QStringLiteral("GridIntervalCombo"), [this] {
-        const int interval = form_.itemIndex(QStringLiteral("GridIntervalCombo"));
+    f.addCombo(pn::GridIntervalCombo, list({"Weekly", "Daily", "Custom"}), 0);
+    f.onChange(pn::GridIntervalCombo, [this] {
+        const int interval = form_.itemIndex(pn::GridIntervalCombo);
         gridDates_.GridIntervalComboChange(GridDateList::Interval(std::max(interval, 0)));
         if (interval == int(GridDateList::Interval::Custom))
-            form_.requestFocus(QStringLiteral("GridDateFromEdit"));
+            form_.requestFocus(pn::GridDateFromEdit);
     });
-    f.addCombo(QStringLiteral("EventCombo"));
-    f.addRadioGroup(QStringLiteral("AttendanceNames"), list({"rbAttFileNames", "rbAttAllNames"}),
+    f.addCombo(pn::EventCombo);
+    f.addRadioGroup(pn::AttendanceNames, QStringList{pn::rbAttFileNames, pn::rbAttAllNames},
                     list({"Names in Attendance File", "All Names"}));
-    f.setGroupValue(QStringLiteral("AttendanceNames"), 0);
+    f.setGroupValue(pn::AttendanceNames, 0);
     // Name and e-mail.
-    f.addRadioGroup(QStringLiteral("EMailNames"), list({"rbeAllNames", "rbNamesWithEMail", "rbNamesWithoutEmail"}),
+    f.addRadioGroup(pn::EMailNames, QStringList{pn::rbeAllNames, pn::rbNamesWithEMail, pn::rbNamesWithoutEmail},
                     list({"All names", "Names with e-mail", "Names without e-mail"}));
     // ASCII export.
-    f.addCombo(QStringLiteral("DelimiterCombo"), list({"Comma", "CR/LF"}), 0);
-    f.addCheckBox(QStringLiteral("cbFieldsHeader"), QStringLiteral("Include fields header line"), true);
+    f.addCombo(pn::DelimiterCombo, list({"Comma", "CR/LF"}), 0);
+    f.addCheckBox(pn::cbFieldsHeader, QStringLiteral("Include fields header line"), true);
     for (int field = 0; field < AsciiFieldCount; ++field)
         f.addCheckBox(AsciiFieldButton(field), QLatin1Char(' ') + S(AsciiFieldCaptions.at(size_t(field))));
     // Rotary cards.
-    f.addRadioGroup(QStringLiteral("RotaryStock"), list({"rbRolAvery", "rbRolRolodex", "rbRolDotSmall", "rbRolDotLarge"}),
+    f.addRadioGroup(pn::RotaryStock, QStringList{pn::rbRolAvery, pn::rbRolRolodex, pn::rbRolDotSmall,
+                                                 pn::rbRolDotLarge},
                     list({"Avery # 5385", "Rolodex # LCC-35", "2 1/6 x 4 dot matrix", "3 x 5 dot matrix"}));
     // Church directory.
-    f.addCombo(QStringLiteral("DirectoryFormatCombo"),
+    f.addCombo(pn::DirectoryFormatCombo,
                list({"Format A (phone left)", "Format B (phone before/after)", "Format B with pictures",
                      "Format C (phone right)", "Pictorial", "Pictorial with home phone", "ASCII Export",
                      "5.5 x 8.5, one family per page", "Names only"}), 0);
-    f.onChange(QStringLiteral("DirectoryFormatCombo"), [this] { DirectoryFormatComboChange(); });
-    f.addCheckBox(QStringLiteral("cbDepStyle"), QStringLiteral("List dependents on a single line"), true);
-    f.addCheckBox(QStringLiteral("cbIncludeEMail"), QStringLiteral("Include E-Mail address"));
-    f.addCheckBox(QStringLiteral("cbOverridePhones"), QStringLiteral("Override phone confidentiality"));
-    f.addCheckBox(QStringLiteral("cbLastNameInBold"), QStringLiteral("Print Last Name in Bold"));
-    f.addEdit(QStringLiteral("TabSpaceEdit"), QStringLiteral("0.85"));
-    f.addEdit(QStringLiteral("LinesBetweenEdit"), QStringLiteral("1"));
-    f.addCombo(QStringLiteral("NameSepCombo"), separatorTexts(CoupleSeparatorItems), 0);
-    f.addCombo(QStringLiteral("TitleSepCombo"), separatorTexts(TitleSeparatorItems), 0);
+    f.onChange(pn::DirectoryFormatCombo, [this] { DirectoryFormatComboChange(); });
+    f.addCheckBox(pn::cbDepStyle, QStringLiteral("List dependents on a single line"), true);
+    f.addCheckBox(pn::cbIncludeEMail, QStringLiteral("Include E-Mail address"));
+    f.addCheckBox(pn::cbOverridePhones, QStringLiteral("Override phone confidentiality"));
+    f.addCheckBox(pn::cbLastNameInBold, QStringLiteral("Print Last Name in Bold"));
+    f.addEdit(pn::TabSpaceEdit, QStringLiteral("0.85"));
+    f.addEdit(pn::LinesBetweenEdit, QStringLiteral("1"));
+    f.addCombo(pn::NameSepCombo, separatorTexts(CoupleSeparatorItems), 0);
+    f.addCombo(pn::TitleSepCombo, separatorTexts(TitleSeparatorItems), 0);
     // Offices reports.
-    f.addRadioGroup(QStringLiteral("OfficesReport"), list({"rbOfficesNamePhone", "rbOfficesRapSheet"}),
+    f.addRadioGroup(pn::OfficesReport, QStringList{pn::rbOfficesNamePhone, pn::rbOfficesRapSheet},
                     list({"Offices, name, phone", "Offices rap sheet"}));
-    f.setGroupValue(QStringLiteral("OfficesReport"), 0);
+    f.setGroupValue(pn::OfficesReport, 0);
     // Name-only lists.
-    f.addRadioGroup(QStringLiteral("NameOnlyLayout"),
-                    list({"rbNameListColumns", "rbNameFileLabels", "rbNameMailLabels", "rbNameSignInSheet"}),
+    f.addRadioGroup(pn::NameOnlyLayout,
+                    QStringList{pn::rbNameListColumns, pn::rbNameFileLabels, pn::rbNameMailLabels,
+                                pn::rbNameSignInSheet},
                     list({"List in columns", "File labels (Avery #6466)", "Mail labels (3-up)", "Sign-in sheet"}));
-    f.setGroupValue(QStringLiteral("NameOnlyLayout"), 0);
-    f.addEdit(QStringLiteral("ListColumnsEdit"), QStringLiteral("1"));
+    f.setGroupValue(pn::NameOnlyLayout, 0);
+    f.addEdit(pn::ListColumnsEdit, QStringLiteral("1"));
     // Statistics.
-    f.addRadioGroup(QStringLiteral("StatisticsData"), list({"rbFamilyData", "rbIndividualsData"}),
+    f.addRadioGroup(pn::StatisticsData, QStringList{pn::rbFamilyData, pn::rbIndividualsData},
                     list({"Family data", "Individuals data"}));
-    f.setGroupValue(QStringLiteral("StatisticsData"), 0);
+    f.setGroupValue(pn::StatisticsData, 0);
     // Family visitation cards.
-    f.addCombo(QStringLiteral("VisCardCombo"), list({"4 x 6, 2-up (Avery #5389)", "4 x 6 index card"}), 0);
-    f.addCombo(QStringLiteral("VisCardFeedCombo"), list({"Center", "Left", "Right"}), 0);
-    f.addCheckBox(QStringLiteral("cbSignInPrintBarCodes"), QStringLiteral("Print bar codes"));
+    f.addCombo(pn::VisCardCombo, list({"4 x 6, 2-up (Avery #5389)", "4 x 6 index card"}), 0);
+    f.addCombo(pn::VisCardFeedCombo, list({"Center", "Left", "Right"}), 0);
+    f.addCheckBox(pn::cbSignInPrintBarCodes, QStringLiteral("Print bar codes"));
     // Bar codes for attendance.
-    f.addRadioGroup(QStringLiteral("BarCodeStock"), list({"rbBarCodeToBusCard", "rbBarCodeToLabel", "rbDymoReturnLabel"}),
+    f.addRadioGroup(pn::BarCodeStock, QStringList{pn::rbBarCodeToBusCard, pn::rbBarCodeToLabel, pn::rbDymoReturnLabel},
                     list({"Business card stock", "Laser/Inkjet 3-up labels", "Dymo return address labels"}));
-    f.setGroupValue(QStringLiteral("BarCodeStock"), 0);
-    f.addCheckBox(QStringLiteral("cbPrintRetAddWithCard"), QStringLiteral("Include Church Address"));
+    f.setGroupValue(pn::BarCodeStock, 0);
+    f.addCheckBox(pn::cbPrintRetAddWithCard, QStringLiteral("Include Church Address"));
 }
 
 void PrintNamesModel::labelStockChosen(int lastLabel)
 {
     dymoPanelShown_ = false;
     startingLabelMax_ = lastLabel;
-    if (form_.editText(QStringLiteral("StartingLabelEdit")).toInt() > lastLabel)
-        form_.setText(QStringLiteral("StartingLabelEdit"), QString::number(lastLabel));
+    if (form_.editText(pn::StartingLabelEdit).toInt() > lastLabel)
+        form_.setText(pn::StartingLabelEdit, QString::number(lastLabel));
 }
 
 int PrintNamesModel::StartingLabel() const
 {
-    return std::clamp(form_.editText(QStringLiteral("StartingLabelEdit")).trimmed().toInt(), 1, startingLabelMax_);
+    return std::clamp(form_.editText(pn::StartingLabelEdit).trimmed().toInt(), 1, startingLabelMax_);
 }
 
 QList<int> PrintNamesModel::AsciiFields() const
@@ -318,15 +321,15 @@ void PrintNamesModel::tickAsciiFields(bool ticked)
 
 int PrintNamesModel::ListColumns() const
 {
-    return std::clamp(form_.editText(QStringLiteral("ListColumnsEdit")).trimmed().toInt(), 1, 3);
+    return std::clamp(form_.editText(pn::ListColumnsEdit).trimmed().toInt(), 1, 3);
 }
 
 std::optional<QString> PrintNamesModel::SaveOffsets()
 {
     double offsets[2] = {};
-    const char* const edits[2] = {"FromTopEdit", "FromLeftEdit"};
+    const QString edits[2] = {pn::FromTopEdit, pn::FromLeftEdit};
     for (int i = 0; i < 2; ++i) {
-        const QString text = form_.editText(S(edits[i]));
+        const QString text = form_.editText(edits[i]);
         const std::optional<double> offset = qel::ui::ParseInches(text);
         if (!offset)
             return QStringLiteral("'%1' is not a valid floating point value").arg(text);
@@ -341,8 +344,8 @@ std::optional<QString> PrintNamesModel::SaveOffsets()
 
 void PrintNamesModel::ShowLabelOffsets()
 {
-    form_.setText(QStringLiteral("FromTopEdit"), inchesText(GlobalLocalPreferences.LabelOffsetTop()));
-    form_.setText(QStringLiteral("FromLeftEdit"), inchesText(GlobalLocalPreferences.LabelOffsetLeft()));
+    form_.setText(pn::FromTopEdit, inchesText(GlobalLocalPreferences.LabelOffsetTop()));
+    form_.setText(pn::FromLeftEdit, inchesText(GlobalLocalPreferences.LabelOffsetLeft()));
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -352,28 +355,28 @@ QString PrintNamesModel::Open()
     const TPreferences& prefs = GlobalPreferences;
     for (int i = 0; i < 4; ++i)
         form_.setButtonCaption(QStringLiteral("cbUser%1").arg(i + 1), prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
-    form_.setButtonCaption(QStringLiteral("cbeDirUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
-    form_.setButtonCaption(QStringLiteral("cbeDirUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
-    form_.setButtonCaption(QStringLiteral("cbFIUser1"), prefs.UserFieldCaptions(TPreferences::ufUser1));
-    form_.setButtonCaption(QStringLiteral("cbFIUser2"), prefs.UserFieldCaptions(TPreferences::ufUser2));
+    form_.setButtonCaption(pn::cbeDirUser1, prefs.UserFieldCaptions(TPreferences::ufUser1));
+    form_.setButtonCaption(pn::cbeDirUser2, prefs.UserFieldCaptions(TPreferences::ufUser2));
+    form_.setButtonCaption(pn::cbFIUser1, prefs.UserFieldCaptions(TPreferences::ufUser1));
+    form_.setButtonCaption(pn::cbFIUser2, prefs.UserFieldCaptions(TPreferences::ufUser2));
     // The field list names the user fields and dates by the captions this set gives them.
     for (int i = 0; i < 4; ++i) {
         form_.setButtonCaption(AsciiFieldButton(29 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUser1 + i));
         form_.setButtonCaption(AsciiFieldButton(49 + i), QLatin1Char(' ') + prefs.UserFieldCaptions(TPreferences::ufUserDate1 + i));
     }
 
-    form_.setChecked(QStringLiteral("rbMultiField"), true);
+    form_.setChecked(pn::rbMultiField, true);
     rbMultiFieldClick();
-    form_.setItems(QStringLiteral("AffCombo"), AffiliationPickList);
-    form_.setItems(QStringLiteral("JoinMethodCombo"), JoiningPickList);
-    form_.setItems(QStringLiteral("MarStatCombo"), MarStatPickList);
-    form_.setItems(QStringLiteral("User4Combo"), User4PickList);
+    form_.setItems(pn::AffCombo, AffiliationPickList);
+    form_.setItems(pn::JoinMethodCombo, JoiningPickList);
+    form_.setItems(pn::MarStatCombo, MarStatPickList);
+    form_.setItems(pn::User4Combo, User4PickList);
 
-    QStringList dates = form_.combo(QStringLiteral("DateToPrintCombo")).items;
+    QStringList dates = form_.combo(pn::DateToPrintCombo).items;
     for (int i = 0; i < 4; ++i)
         dates[5 + i] = prefs.UserFieldCaptions(TPreferences::ufUserDate1 + i);
-    form_.setItems(QStringLiteral("DateToPrintCombo"), dates);
-    form_.setItemIndex(QStringLiteral("DateToPrintCombo"), 0);
+    form_.setItems(pn::DateToPrintCombo, dates);
+    form_.setItemIndex(pn::DateToPrintCombo, 0);
     dateColumnName_ = QStringLiteral("Birth");
 
     ChildFilterNeeded = false;
@@ -382,12 +385,12 @@ QString PrintNamesModel::Open()
     QStringList firstLines;
     for (int address = 0; address < 3; ++address)
         firstLines << prefs.ReturnAddresses(address, 0);
-    form_.setItems(QStringLiteral("RetAddCombo"), firstLines);
-    form_.setItemIndex(QStringLiteral("RetAddCombo"), 0);
+    form_.setItems(pn::RetAddCombo, firstLines);
+    form_.setItemIndex(pn::RetAddCombo, 0);
     RetAddComboChange();
 
-    form_.setItems(QStringLiteral("EventCombo"), AttendanceEventsPickList);
-    form_.setItemIndex(QStringLiteral("EventCombo"), 0);
+    form_.setItems(pn::EventCombo, AttendanceEventsPickList);
+    form_.setItemIndex(pn::EventCombo, 0);
     addMessage(GlobalDymoInfo.LoadDymoInfo());
     showLabelPrinter(true, true);
     addMessage(GlobalEnvDef.LoadEnvDef());
@@ -400,11 +403,11 @@ QString PrintNamesModel::Open()
         messages_ << loaded.message;
     SetFormality();
     // The output form's rules once more, keeping the couple and spouse choices just restored.
-    const bool useOne = form_.checked(QStringLiteral("cbUseOne"));
-    const bool spouse = form_.checked(QStringLiteral("cbIncludeSpouse"));
+    const bool useOne = form_.checked(pn::cbUseOne);
+    const bool spouse = form_.checked(pn::cbIncludeSpouse);
     OutputFormComboChange();
-    form_.setChecked(QStringLiteral("cbUseOne"), useOne);
-    form_.setChecked(QStringLiteral("cbIncludeSpouse"), spouse);
+    form_.setChecked(pn::cbUseOne, useOne);
+    form_.setChecked(pn::cbIncludeSpouse, spouse);
     return std::exchange(messages_, {}).join(QStringLiteral("\r\r"));
 }
 
@@ -418,45 +421,48 @@ void PrintNamesModel::showLabelPrinter(bool addressLabels, bool barCodeLabels)
 {
     const tDymoInfo& dymo = GlobalDymoInfo;
     if (addressLabels) {
-        form_.setItemIndex(QStringLiteral("alLabelSizeCombo"), dymo.AddressLabelSize());
-        form_.setItemIndex(QStringLiteral("alLabelSourceCombo"), dymo.AddressLabelSource());
-        form_.setText(QStringLiteral("alDymoPrinterNameLabel"), dymo.LabelPrinterName());
+        form_.setItemIndex(pn::alLabelSizeCombo, dymo.AddressLabelSize());
+        form_.setItemIndex(pn::alLabelSourceCombo, dymo.AddressLabelSource());
+        form_.setText(pn::alDymoPrinterNameLabel, dymo.LabelPrinterName());
     }
     if (barCodeLabels) {
-        form_.setItemIndex(QStringLiteral("LabelSizeCombo"), dymo.BarCodeLabelSize());
-        form_.setItemIndex(QStringLiteral("LabelSourceCombo"), dymo.BarCodeLabelSource());
-        form_.setText(QStringLiteral("DymoPrinterNameLabel"), dymo.LabelPrinterName());
+        form_.setItemIndex(pn::LabelSizeCombo, dymo.BarCodeLabelSize());
+        form_.setItemIndex(pn::LabelSourceCombo, dymo.BarCodeLabelSource());
+        form_.setText(pn::DymoPrinterNameLabel, dymo.LabelPrinterName());
     }
 }
 
 void PrintNamesModel::SetUpPrintParms()
 {
-    form_.setText(QStringLiteral("FontEdit"), QStringLiteral("Times New Roman, 12pt "));
-    form_.setText(QStringLiteral("HeaderEdit"), QString());
-    for (const char* combo : {"OutputFormCombo", "NameFormalityCombo", "SortCombo", "CaseCombo", "AddressCombo", "ACCombo"})
-        form_.setItemIndex(S(combo), 0);
+    form_.setText(pn::FontEdit, QStringLiteral("Times New Roman, 12pt "));
+    form_.setText(pn::HeaderEdit, QString());
+    for (const QString& combo : {pn::OutputFormCombo, pn::NameFormalityCombo, pn::SortCombo, pn::CaseCombo,
+                                 pn::AddressCombo, pn::ACCombo})
+        form_.setItemIndex(combo, 0);
     SetNotebookPageIndex();
 
-    form_.setChecked(QStringLiteral("cbPCRetAdd"), true);
-    form_.setChecked(QStringLiteral("cbEnvRetAdd"), false);
-    for (const char* combo : {"PCSizeCombo", "PCFeedCombo", "VisCardCombo", "VisCardFeedCombo"})
-        form_.setItemIndex(S(combo), 0);
+    form_.setChecked(pn::cbPCRetAdd, true);
+    form_.setChecked(pn::cbEnvRetAdd, false);
+    for (const QString& combo : {pn::PCSizeCombo, pn::PCFeedCombo, pn::VisCardCombo, pn::VisCardFeedCombo})
+        form_.setItemIndex(combo, 0);
     PrintParms.setOneLabelPerCouple(false);
     PrintParms.setPostcardReturnAddress(true);
     PrintParms.setEnvelopeReturnAddress(false);
 
-    for (const char* box : {"cbUseTitles", "cbInvertName", "cbIncludeSpouse", "cbAddressEMail", "cbBlankAddress"})
-        form_.setChecked(S(box), false);
-    for (const char* box : {"cbUseLabelText", "cbPrintDate", "cbPrintTotals", "rbLaser3Up", "rbPrinter", "rbFullDate"})
-        form_.setChecked(S(box), true);
+    for (const QString& box : {pn::cbUseTitles, pn::cbInvertName, pn::cbIncludeSpouse, pn::cbAddressEMail,
+                               pn::cbBlankAddress})
+        form_.setChecked(box, false);
+    for (const QString& box : {pn::cbUseLabelText, pn::cbPrintDate, pn::cbPrintTotals, pn::rbLaser3Up, pn::rbPrinter,
+                               pn::rbFullDate})
+        form_.setChecked(box, true);
 
     ShowLabelOffsets();
 
-    for (const char* combo : {"DirectoryFormatCombo", "NameSepCombo", "TitleSepCombo"})
-        form_.setItemIndex(S(combo), 0);
-    form_.setText(QStringLiteral("TabSpaceEdit"), QStringLiteral("0.85"));
+    for (const QString& combo : {pn::DirectoryFormatCombo, pn::NameSepCombo, pn::TitleSepCombo})
+        form_.setItemIndex(combo, 0);
+    form_.setText(pn::TabSpaceEdit, QStringLiteral("0.85"));
     tabSpaceFormat_ = 0;
-    form_.setText(QStringLiteral("LinesBetweenEdit"), QStringLiteral("1"));
+    form_.setText(pn::LinesBetweenEdit, QStringLiteral("1"));
 
     tPrintParms& p = PrintParms;
     p.setTabSpaceA(0.85);
@@ -494,17 +500,17 @@ void PrintNamesModel::OutputFormComboChange()
         return;
     giveBackFormEffects();
     if (showCoupleBox(index))
-        forceChoice(QStringLiteral("cbUseOne"), 1);
+        forceChoice(pn::cbUseOne, 1);
     if (index == ofNameAddressPhone || index == ofNamePhone)
-        forceChoice(QStringLiteral("cbIncludeSpouse"), 1);
+        forceChoice(pn::cbIncludeSpouse, 1);
     const OutputFormRule& rule = OutputForms[index];
     applyDestinationRule(rule.destinations);
     if (index == ofFamilyNameOnly)
-        forceChoice(QStringLiteral("SortCombo"), 0);
+        forceChoice(pn::SortCombo, 0);
     else if (index == ofZipCodeBreakdown)
-        forceChoice(QStringLiteral("SortCombo"), 2);
+        forceChoice(pn::SortCombo, 2);
     else if (index == ofAttendanceGrid)
-        forceChoice(QStringLiteral("GridIntervalCombo"), 0);
+        forceChoice(pn::GridIntervalCombo, 0);
     helpContext_ = rule.helpContext;
     SetNotebookPageIndex();
     SetFormality();
@@ -526,7 +532,7 @@ void PrintNamesModel::forceChoice(const QString& control, int value)
 
 int PrintNamesModel::choiceValue(const QString& control) const
 {
-    if (control == QLatin1String("Destination"))
+    if (control == pn::Destination)
         return form_.groupValue(control).value_or(-1);
     if (form_.hasButton(control))
         return form_.checked(control) ? 1 : 0;
@@ -535,7 +541,7 @@ int PrintNamesModel::choiceValue(const QString& control) const
 
 void PrintNamesModel::setChoiceValue(const QString& control, int value)
 {
-    if (control == QLatin1String("Destination")) {
+    if (control == pn::Destination) {
         if (value < 0)
             form_.clearGroup(control);
         else
@@ -544,7 +550,7 @@ void PrintNamesModel::setChoiceValue(const QString& control, int value)
         form_.setChecked(control, value != 0);
     } else {
         form_.setItemIndex(control, value);
-        if (control == QLatin1String("SortCombo"))
+        if (control == pn::SortCombo)
             SortComboChange();
     }
 }
@@ -559,7 +565,6 @@ void PrintNamesModel::giveBackFormEffects()
 
 bool PrintNamesModel::showCoupleBox(int outputForm)
 {
-    const QString useOne = QStringLiteral("cbUseOne");
     QString caption;
     switch (outputForm) {
     case ofMailingLabels:
@@ -575,28 +580,26 @@ bool PrintNamesModel::showCoupleBox(int outputForm)
         caption = QStringLiteral("One listing per husband/wife");
         break;
     default:
-        form_.setEnabled(useOne, false);
+        form_.setEnabled(pn::cbUseOne, false);
         return false;
     }
-    form_.setEnabled(useOne, true);
-    form_.setButtonCaption(useOne, caption);
+    form_.setEnabled(pn::cbUseOne, true);
+    form_.setButtonCaption(pn::cbUseOne, caption);
     return true;
 }
 
 void PrintNamesModel::applyDestinationRule(DestinationRule rule)
 {
-    const QString disk = QStringLiteral("rbDisk");
-    const QString destination = QStringLiteral("Destination");
     const auto noDisk = [&] {
-        if (form_.checked(disk))
-            forceChoice(destination, 0);
+        if (form_.checked(pn::rbDisk))
+            forceChoice(pn::Destination, 0);
         enableReportDestinations(true);
-        form_.setEnabled(disk, false);
+        form_.setEnabled(pn::rbDisk, false);
     };
     const auto diskOnly = [&] {
         enableReportDestinations(false);
-        form_.setEnabled(disk, true);
-        forceChoice(destination, 2);
+        form_.setEnabled(pn::rbDisk, true);
+        forceChoice(pn::Destination, 2);
     };
     switch (rule) {
     case DestinationRule::NoDisk:
@@ -604,18 +607,18 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
         break;
     case DestinationRule::All:
         enableReportDestinations(true);
-        form_.setEnabled(disk, true);
+        form_.setEnabled(pn::rbDisk, true);
         break;
     case DestinationRule::DiskOnly:
         diskOnly();
         break;
     case DestinationRule::Directory: {
         noDisk();
-        const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
+        const int format = form_.itemIndex(pn::DirectoryFormatCombo);
         if (format == 0 || format == 1 || format == 3) {
-            form_.setEnabled(disk, true);
+            form_.setEnabled(pn::rbDisk, true);
             if (PrintParms.Destination() == 2)
-                forceChoice(destination, 2);
+                forceChoice(pn::Destination, 2);
         } else if (format == 6) {
             diskOnly();
         }
@@ -627,8 +630,8 @@ void PrintNamesModel::applyDestinationRule(DestinationRule rule)
 void PrintNamesModel::enableReportDestinations(bool enabled)
 {
     // The places a report's pages go; "Disk" is the file-writing forms' own.
-    for (const char* name : {"rbPrinter", "rbScreen", "rbPdf"})
-        form_.setEnabled(S(name), enabled);
+    for (const QString& name : {pn::rbPrinter, pn::rbScreen, pn::rbPdf})
+        form_.setEnabled(name, enabled);
 }
 
 void PrintNamesModel::SetFormality()
@@ -640,13 +643,13 @@ void PrintNamesModel::SetFormality()
         if (preference >= 0 && GlobalPreferences.InformalByOutput(preference))
             item = 1;
     }
-    form_.setItemIndex(QStringLiteral("NameFormalityCombo"), item);
+    form_.setItemIndex(pn::NameFormalityCombo, item);
     NameFormalityComboChange();
 }
 
 void PrintNamesModel::NameFormalityComboChange()
 {
-    formalNames_ = form_.itemIndex(QStringLiteral("NameFormalityCombo")) == 0;
+    formalNames_ = form_.itemIndex(pn::NameFormalityCombo) == 0;
 }
 
 void PrintNamesModel::SetNotebookPageIndex()
@@ -655,23 +658,21 @@ void PrintNamesModel::SetNotebookPageIndex()
     if (index < 0 || index >= OutputFormCount)
         return;
     setupPage_ = OutputForms[index].setupPage;
-    const QString barCodes = QStringLiteral("cbSignInPrintBarCodes");
     if (index == ofIndividualNameOnly) {
-        form_.setEnabled(barCodes, true);
-        form_.setChecked(barCodes, false);
+        form_.setEnabled(pn::cbSignInPrintBarCodes, true);
+        form_.setChecked(pn::cbSignInPrintBarCodes, false);
     } else if (index == ofFamilyNameOnly) {
-        form_.setEnabled(barCodes, false);
+        form_.setEnabled(pn::cbSignInPrintBarCodes, false);
     }
 }
 
 void PrintNamesModel::SortComboChange()
 {
-    const QString sort = QStringLiteral("SortCombo");
-    if (form_.itemIndex(sort) < 0)
-        form_.setItemIndex(sort, 0);
-    switch (form_.itemIndex(sort)) {
+    if (form_.itemIndex(pn::SortCombo) < 0)
+        form_.setItemIndex(pn::SortCombo, 0);
+    switch (form_.itemIndex(pn::SortCombo)) {
     case 0: {
-        const int formality = form_.itemIndex(QStringLiteral("NameFormalityCombo"));
+        const int formality = form_.itemIndex(pn::NameFormalityCombo);
         if (formality == 0)
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\"");
         else if (formality == 1)
@@ -680,13 +681,13 @@ void PrintNamesModel::SortComboChange()
         const bool byFamily = index == ofFamilyNameOnly || index == ofStatistics || index == ofRotaryCards
                               || index == ofChurchDirectory || index == ofFamilyVisitationCard
                               || index == ofEDirectoryExport
-                              || (index == ofFullInformation && form_.checked(QStringLiteral("rbFamilyFIPrint")));
+                              || (index == ofFullInformation && form_.checked(pn::rbFamilyFIPrint));
         if (byFamily)
             orderClause_ = QStringLiteral(" Order by 1");
         break;
     }
     case 1:
-        dateColumnName_ = SelectedDateFieldName(OutputForm(), form_.itemIndex(QStringLiteral("DateToPrintCombo")),
+        dateColumnName_ = SelectedDateFieldName(OutputForm(), form_.itemIndex(pn::DateToPrintCombo),
                                                 dateColumnName_);
         orderClause_ = QStringLiteral(" Order by Individuals.\"%1\", Individuals.\"Last Name\", Individuals.\"Goes By\"")
                            .arg(dateColumnName_);
@@ -699,7 +700,7 @@ void PrintNamesModel::SortComboChange()
 
 bool PrintNamesModel::SortAndOutputFormCheck()
 {
-    const int sort = form_.itemIndex(QStringLiteral("SortCombo"));
+    const int sort = form_.itemIndex(pn::SortCombo);
     const int index = OutputForm();
     if (sort == 1 && index != ofVisitationReports && index != ofDates) {
         qel::ui::prompts().information(
@@ -709,7 +710,7 @@ bool PrintNamesModel::SortAndOutputFormCheck()
     if (sort == 2 && index == ofFamilyNameOnly) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("You cannot select Zip sort order with\rthe Output Form that you have selected."));
-        form_.setItemIndex(QStringLiteral("SortCombo"), 0);
+        form_.setItemIndex(pn::SortCombo, 0);
         SortComboChange();
         return false;
     }
@@ -718,7 +719,7 @@ bool PrintNamesModel::SortAndOutputFormCheck()
 
 void PrintNamesModel::RetAddComboChange()
 {
-    const int address = form_.itemIndex(QStringLiteral("RetAddCombo"));
+    const int address = form_.itemIndex(pn::RetAddCombo);
     if (address < 0 || address > 2)
         return;
     for (int line = 0; line < 4; ++line)
@@ -729,48 +730,46 @@ void PrintNamesModel::DateToPrintComboChange()
 {
     static const char* const columns[] = {"Birth",       "Anniversary", "Baptism",     "Joining",     "Last Visit",
                                           "User Date 1", "User Date 2", "User Date 3", "User Date 4", "Last Update"};
-    const int item = form_.itemIndex(QStringLiteral("DateToPrintCombo"));
+    const int item = form_.itemIndex(pn::DateToPrintCombo);
     if (item >= 0 && item < 10)
         dateColumnName_ = S(columns[item]);
 }
 
 void PrintNamesModel::DirectoryFormatComboChange()
 {
-    const QString screen = QStringLiteral("rbScreen"), disk = QStringLiteral("rbDisk"),
-                  phones = QStringLiteral("PhoneSetupButton");
     enableReportDestinations(true);
-    const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
+    const int format = form_.itemIndex(pn::DirectoryFormatCombo);
     // The tab space typed for the format being left stays with that format.
-    const std::optional<double> space = qel::ui::ParseInches(form_.editText(QStringLiteral("TabSpaceEdit")));
+    const std::optional<double> space = qel::ui::ParseInches(form_.editText(pn::TabSpaceEdit));
     if (space && tabSpaceFormat_)
         PrintParms.setTabSpaceOfFormat(*tabSpaceFormat_, *space);
     if (const std::optional<double> shown = PrintParms.TabSpaceOfFormat(format)) {
-        form_.setText(QStringLiteral("TabSpaceEdit"), inchesText(*shown));
+        form_.setText(pn::TabSpaceEdit, inchesText(*shown));
         tabSpaceFormat_ = format;
     }
     switch (format) {
     case 0:
     case 3:
-        form_.setControlEnabled(phones, false);
-        form_.setEnabled(disk, true);
+        form_.setControlEnabled(pn::PhoneSetupButton, false);
+        form_.setEnabled(pn::rbDisk, true);
         break;
     case 1:
-        form_.setControlEnabled(phones, true);
-        form_.setEnabled(disk, true);
+        form_.setControlEnabled(pn::PhoneSetupButton, true);
+        form_.setEnabled(pn::rbDisk, true);
         break;
     case 6:
-        form_.setControlEnabled(phones, false);
+        form_.setControlEnabled(pn::PhoneSetupButton, false);
         enableReportDestinations(false);
-        form_.setEnabled(disk, true);
-        form_.setChecked(disk, true);
+        form_.setEnabled(pn::rbDisk, true);
+        form_.setChecked(pn::rbDisk, true);
         break;
     default:
         // The formats that cannot be written to disk, the last two included: the disk choice of
         // an earlier format must not stay behind.
-        form_.setControlEnabled(phones, format == 2);
-        if (form_.checked(disk))
-            form_.setChecked(screen, true);
-        form_.setEnabled(disk, false);
+        form_.setControlEnabled(pn::PhoneSetupButton, format == 2);
+        if (form_.checked(pn::rbDisk))
+            form_.setChecked(pn::rbScreen, true);
+        form_.setEnabled(pn::rbDisk, false);
         break;
     }
 }
@@ -784,7 +783,7 @@ void PrintNamesModel::SetPage(PrintNamesPage page)
         // The chosen first step stays: only field-based selections use the criterion boxes.
         if (FirstStepMode() == FirstStep::FieldBased)
             EnableCriterionBoxes();
-        form_.requestFocus(QStringLiteral("rbMultiField"));
+        form_.requestFocus(pn::rbMultiField);
     }
 }
 
@@ -792,34 +791,34 @@ void PrintNamesModel::SetPage(PrintNamesPage page)
 
 bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
 {
-    p.setOutputForm(qint16(form_.itemIndex(QStringLiteral("OutputFormCombo"))));
-    p.setSortOrder(qint16(form_.itemIndex(QStringLiteral("SortCombo"))));
-    p.setCaseMode(qint16(form_.itemIndex(QStringLiteral("CaseCombo"))));
-    p.setAddressPriority(qint16(form_.itemIndex(QStringLiteral("AddressCombo"))));
-    p.setAreaCodeMode(qint16(form_.itemIndex(QStringLiteral("ACCombo"))));
+    p.setOutputForm(qint16(form_.itemIndex(pn::OutputFormCombo)));
+    p.setSortOrder(qint16(form_.itemIndex(pn::SortCombo)));
+    p.setCaseMode(qint16(form_.itemIndex(pn::CaseCombo)));
+    p.setAddressPriority(qint16(form_.itemIndex(pn::AddressCombo)));
+    p.setAreaCodeMode(qint16(form_.itemIndex(pn::ACCombo)));
     for (const RecordCheck& check : RecordChecks)
-        p.record().setFlag(check.offset, form_.checked(S(check.name)));
-    p.setPostcardSize(qint16(form_.itemIndex(QStringLiteral("PCSizeCombo"))));
-    p.setPostcardFeed(qint16(form_.itemIndex(QStringLiteral("PCFeedCombo"))));
+        p.record().setFlag(check.offset, form_.checked(check.name));
+    p.setPostcardSize(qint16(form_.itemIndex(pn::PCSizeCombo)));
+    p.setPostcardFeed(qint16(form_.itemIndex(pn::PCFeedCombo)));
     for (const RecordRadio& radio : RecordRadios)
-        if (const std::optional<int> value = form_.groupValue(S(radio.group)))
+        if (const std::optional<int> value = form_.groupValue(radio.group))
             p.record().setByte(radio.offset, quint8(*value));
     // The record knows the printer, the screen and the disk: a PDF file is kept as the screen,
     // whose preview also saves one.
     if (PdfChosen())
         p.setDestination(1);
-    const int dateField = form_.itemIndex(QStringLiteral("DateToPrintCombo"));
+    const int dateField = form_.itemIndex(pn::DateToPrintCombo);
     if (dateField >= 0 && dateField <= 9)
         p.setDateField(quint8(dateField));
-    if (const std::optional<FontEditText> font = ParseFontEditText(form_.editText(QStringLiteral("FontEdit")))) {
+    if (const std::optional<FontEditText> font = ParseFontEditText(form_.editText(pn::FontEdit))) {
         p.setFontName(font->family);
         p.setFontSize(qint16(font->pointSize));
     }
-    const int format = form_.itemIndex(QStringLiteral("DirectoryFormatCombo"));
+    const int format = form_.itemIndex(pn::DirectoryFormatCombo);
     p.setDirectoryFormat(qint16(format));
-    p.setDependantsStyle(form_.checked(QStringLiteral("cbDepStyle")) ? 0 : 1);
+    p.setDependantsStyle(form_.checked(pn::cbDepStyle) ? 0 : 1);
     if (p.TabSpaceOfFormat(format)) {
-        const QString text = form_.editText(QStringLiteral("TabSpaceEdit"));
+        const QString text = form_.editText(pn::TabSpaceEdit);
         const std::optional<double> space = qel::ui::ParseInches(text);
         if (!space) {
             if (error)
@@ -828,73 +827,73 @@ bool PrintNamesModel::FormToPrintParms(tPrintParms& p, QString* error)
         }
         p.setTabSpaceOfFormat(format, *space);
     }
-    if (const auto code = separatorCode(CoupleSeparatorItems, form_.itemIndex(QStringLiteral("NameSepCombo"))))
+    if (const auto code = separatorCode(CoupleSeparatorItems, form_.itemIndex(pn::NameSepCombo)))
         p.setCoupleSeparator(quint8(*code));
-    if (const auto code = separatorCode(TitleSeparatorItems, form_.itemIndex(QStringLiteral("TitleSepCombo"))))
+    if (const auto code = separatorCode(TitleSeparatorItems, form_.itemIndex(pn::TitleSepCombo)))
         p.setTitleSeparator(quint8(*code));
-    p.setLinesBetween(qint16(form_.editText(QStringLiteral("LinesBetweenEdit")).toInt()));
+    p.setLinesBetween(qint16(form_.editText(pn::LinesBetweenEdit).toInt()));
     return true;
 }
 
 void PrintNamesModel::PrintParmsToForm(const tPrintParms& p)
 {
-    form_.setItemIndex(QStringLiteral("OutputFormCombo"), p.OutputForm());
+    form_.setItemIndex(pn::OutputFormCombo, p.OutputForm());
     SetNotebookPageIndex();
     // The couple box speaks of the loaded form's items; its tick comes from the record below.
     showCoupleBox(OutputForm());
-    form_.setItemIndex(QStringLiteral("SortCombo"), p.SortOrder());
-    form_.setItemIndex(QStringLiteral("CaseCombo"), p.CaseMode());
-    form_.setItemIndex(QStringLiteral("AddressCombo"), p.AddressPriority());
-    form_.setItemIndex(QStringLiteral("ACCombo"), p.AreaCodeMode());
+    form_.setItemIndex(pn::SortCombo, p.SortOrder());
+    form_.setItemIndex(pn::CaseCombo, p.CaseMode());
+    form_.setItemIndex(pn::AddressCombo, p.AddressPriority());
+    form_.setItemIndex(pn::ACCombo, p.AreaCodeMode());
     for (const RecordCheck& check : RecordChecks)
         if (check.offset < 28)
-            form_.setChecked(S(check.name), p.record().flag(check.offset));
-    form_.setItemIndex(QStringLiteral("PCSizeCombo"), p.PostcardSize());
-    form_.setItemIndex(QStringLiteral("PCFeedCombo"), p.PostcardFeed());
+            form_.setChecked(check.name, p.record().flag(check.offset));
+    form_.setItemIndex(pn::PCSizeCombo, p.PostcardSize());
+    form_.setItemIndex(pn::PCFeedCombo, p.PostcardFeed());
     if (!p.FontName().isEmpty())
-        form_.setText(QStringLiteral("FontEdit"), QStringLiteral("%1, %2pt ").arg(p.FontName()).arg(p.FontSize()));
+        form_.setText(pn::FontEdit, QStringLiteral("%1, %2pt ").arg(p.FontName()).arg(p.FontSize()));
     for (const RecordRadio& radio : RecordRadios) {
-        const QString group = S(radio.group);
-        if (group == QLatin1String("Destination") || group == QLatin1String("RotaryStock")
-            || group == QLatin1String("EMailNames") || group == QLatin1String("PhoneSet"))
+        const QString& group = radio.group;
+        if (group == pn::Destination || group == pn::RotaryStock
+            || group == pn::EMailNames || group == pn::PhoneSet)
             continue;  // later in the order below
         form_.setGroupValue(group, p.record().byte(radio.offset));
     }
     for (const RecordCheck& check : RecordChecks)
         if (check.offset >= 50 && check.offset <= 59)
-            form_.setChecked(S(check.name), p.record().flag(check.offset));
+            form_.setChecked(check.name, p.record().flag(check.offset));
     if (p.DateField() <= 9)
-        form_.setItemIndex(QStringLiteral("DateToPrintCombo"), p.DateField());
-    form_.setChecked(QStringLiteral("cbMaskBlankDates"), p.MaskBlankDates());
-    form_.setChecked(QStringLiteral("rbHomeAndWork"), p.PhoneSet() == 0);
-    form_.setChecked(QStringLiteral("rbAllPhones"), p.PhoneSet() == 1);
-    form_.setChecked(QStringLiteral("cbEMailToo"), p.IncludeEMail());
+        form_.setItemIndex(pn::DateToPrintCombo, p.DateField());
+    form_.setChecked(pn::cbMaskBlankDates, p.MaskBlankDates());
+    form_.setChecked(pn::rbHomeAndWork, p.PhoneSet() == 0);
+    form_.setChecked(pn::rbAllPhones, p.PhoneSet() == 1);
+    form_.setChecked(pn::cbEMailToo, p.IncludeEMail());
     for (const RecordCheck& check : RecordChecks)
         if (check.offset >= 28 && check.offset <= 45)
-            form_.setChecked(S(check.name), p.record().flag(check.offset));
-    form_.setGroupValue(QStringLiteral("EMailNames"), p.EMailNames());
-    form_.setGroupValue(QStringLiteral("RotaryStock"), p.RotaryStock());
+            form_.setChecked(check.name, p.record().flag(check.offset));
+    form_.setGroupValue(pn::EMailNames, p.EMailNames());
+    form_.setGroupValue(pn::RotaryStock, p.RotaryStock());
     const int format = p.DirectoryFormat();
-    form_.setItemIndex(QStringLiteral("DirectoryFormatCombo"), format);
-    form_.setChecked(QStringLiteral("cbDepStyle"), p.DependantsStyle() == 0);
-    form_.setChecked(QStringLiteral("cbIncludeEMail"), p.DirIncludeEMail());
-    form_.setChecked(QStringLiteral("cbOverridePhones"), p.OverridePhoneConfidentiality());
-    form_.setChecked(QStringLiteral("cbLastNameInBold"), p.LastNameBold());
+    form_.setItemIndex(pn::DirectoryFormatCombo, format);
+    form_.setChecked(pn::cbDepStyle, p.DependantsStyle() == 0);
+    form_.setChecked(pn::cbIncludeEMail, p.DirIncludeEMail());
+    form_.setChecked(pn::cbOverridePhones, p.OverridePhoneConfidentiality());
+    form_.setChecked(pn::cbLastNameInBold, p.LastNameBold());
     tabSpaceFormat_.reset();  // what the box shows now belongs to no format of the record
     if (const std::optional<double> space = p.TabSpaceOfFormat(format)) {
-        form_.setText(QStringLiteral("TabSpaceEdit"), inchesText(*space));
+        form_.setText(pn::TabSpaceEdit, inchesText(*space));
         tabSpaceFormat_ = format;
     }
     if (format == 1 || format == 2)
-        form_.setControlEnabled(QStringLiteral("PhoneSetupButton"), true);
+        form_.setControlEnabled(pn::PhoneSetupButton, true);
     else if (format == 0 || format == 3)
-        form_.setControlEnabled(QStringLiteral("PhoneSetupButton"), false);
+        form_.setControlEnabled(pn::PhoneSetupButton, false);
     if (const auto index = separatorIndex(CoupleSeparatorItems, p.CoupleSeparator()))
-        form_.setItemIndex(QStringLiteral("NameSepCombo"), *index);
+        form_.setItemIndex(pn::NameSepCombo, *index);
     if (const auto index = separatorIndex(TitleSeparatorItems, p.TitleSeparator()))
-        form_.setItemIndex(QStringLiteral("TitleSepCombo"), *index);
-    form_.setText(QStringLiteral("LinesBetweenEdit"), QString::number(p.LinesBetween()));
-    form_.setGroupValue(QStringLiteral("Destination"), p.Destination());
+        form_.setItemIndex(pn::TitleSepCombo, *index);
+    form_.setText(pn::LinesBetweenEdit, QString::number(p.LinesBetween()));
+    form_.setGroupValue(pn::Destination, p.Destination());
     // A loaded record never leaves a destination that its output form does not allow.
     const int index = OutputForm();
     if (index >= 0 && index < OutputFormCount)

@@ -6,6 +6,7 @@
 #include "printing/window/FormState.h"
 #include "printing/window/GridDateList.h"
 #include "printing/window/OutputForms.h"
+#include "printing/window/PrintNamesControls.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,9 +81,9 @@ public:
     void DateToPrintComboChange();
     void DirectoryFormatComboChange();
 
-    int OutputForm() const { return form_.itemIndex(QStringLiteral("OutputFormCombo")); }
+    int OutputForm() const { return form_.itemIndex(pn::OutputFormCombo); }
     // "PDF file" is the chosen destination.
-    bool PdfChosen() const { return form_.checked(QStringLiteral("rbPdf")); }
+    bool PdfChosen() const { return form_.checked(pn::rbPdf); }
     int SetupPageIndex() const { return setupPage_; }
     int HelpContext() const { return helpContext_; }
     bool FormalNames() const { return formalNames_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/window/PrintNamesControls.h"
+
 #include <array>
 
 // The criterion boxes of the print-names window's Selection page: the flag each sets, its input
@@ -16,9 +18,9 @@ enum class CriterionPrompt {
 
 struct CriterionRule {
     int flag;
-    const char* box;
+    const QString& box;
     const char* caption;
-    const char* input;        // the input control (the first age edit for the age group)
+    const QString& input;     // the input control (the first age edit for the age group)
     CriterionPrompt prompt;
     int pickKind;             // list kind of the pick dialog
     int maxLength;            // of an edit; 0 for other inputs
@@ -26,38 +28,38 @@ struct CriterionRule {
 };
 
 inline constexpr std::array<CriterionRule, 31> CriterionRules{{
-    {6, "cbHouseholds", "Households", "HouseholdsCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {7, "cbCity", "City", "CityEdit", CriterionPrompt::Focus, 0, 20, true},
-    {8, "cbState", "State/Province", "StateEdit", CriterionPrompt::Focus, 0, 4, true},
-    {9, "cbZip", "Zip/Postal code", "ZipEdit", CriterionPrompt::Focus, 0, 10, true},
-    {10, "cbMap", "Map coordinate", "MapEdit", CriterionPrompt::Focus, 0, 10, true},
-    {12, "cbEMailOK", "E-Mail OK", "EMailOKCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {13, "cbAreaCode", "Area code", "AreaCodeEdit", CriterionPrompt::Phone, 0, 3, false},
-    {14, "cbExchange", "Exchange", "ExchangeEdit", CriterionPrompt::Phone, 0, 3, false},
-    {15, "cbMemStat", "Membership status", "MemStatCombo", CriterionPrompt::Pick, 1, 0, false},
-    {16, "cbOffices", "Church offices", "OfficesCombo", CriterionPrompt::Pick, 2, 0, false},
-    {17, "cbSS", "SS Class/Division", "SSCombo", CriterionPrompt::Pick, 3, 0, false},
-    {18, "cbTalents", "Talents", "TalentsCombo", CriterionPrompt::Pick, 4, 0, false},
-    {19, "cbActivities", "Activities", "ActivitiesCombo", CriterionPrompt::Pick, 5, 0, false},
-    {20, "cbUser1", "User 1", "User1Combo", CriterionPrompt::Pick, 6, 0, false},
-    {21, "cbUser2", "User 2", "User2Combo", CriterionPrompt::Pick, 7, 0, false},
-    {22, "cbAffiliation", "Affiliation", "AffCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {23, "cbDirectory", "Directory", "DirectoryCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {24, "cbRegAtt", "Regular attenders", "RegAttCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {25, "cbAttendance", "Attendance", "SelectAttendanceButton", CriterionPrompt::Dialog, 0, 0, false},
-    {26, "cbJoinMethod", "Joining method", "JoinMethodCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {27, "cbJoinSpecifics", "Joining specifics", "JoinSpecificsEdit", CriterionPrompt::Focus, 0, 40, true},
-    {28, "cbUser3", "User 3", "User3Edit", CriterionPrompt::Focus, 0, 30, true},
-    {29, "cbOccupation", "Occupation", "OccEdit", CriterionPrompt::Focus, 0, 40, true},
-    {30, "cbVisitation", "Visitation", "SelectVisitationButton", CriterionPrompt::Dialog, 0, 0, false},
-    {31, "cbMarStat", "Marital status", "MarStatCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {32, "cbFamStat", "Family status", "FamStatCombo", CriterionPrompt::Pick, 8, 0, false},
-    {33, "cbGender", "Gender", "GenderCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {34, "cbUser4", "User 4", "User4Combo", CriterionPrompt::DropDown, 0, 0, false},
-    {35, "cbRetired", "Retired", "RetiredCombo", CriterionPrompt::DropDown, 0, 0, false},
-    {36, "cbAgeGroup", "Age group", "AgeFromEdit", CriterionPrompt::Age, 0, 3, false},
-    {37, "cbDates1", "Dates", "GetDate1Button", CriterionPrompt::Dates, 0, 0, false},
+    {6, pn::cbHouseholds, "Households", pn::HouseholdsCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {7, pn::cbCity, "City", pn::CityEdit, CriterionPrompt::Focus, 0, 20, true},
+    {8, pn::cbState, "State/Province", pn::StateEdit, CriterionPrompt::Focus, 0, 4, true},
+    {9, pn::cbZip, "Zip/Postal code", pn::ZipEdit, CriterionPrompt::Focus, 0, 10, true},
+    {10, pn::cbMap, "Map coordinate", pn::MapEdit, CriterionPrompt::Focus, 0, 10, true},
+    {12, pn::cbEMailOK, "E-Mail OK", pn::EMailOKCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {13, pn::cbAreaCode, "Area code", pn::AreaCodeEdit, CriterionPrompt::Phone, 0, 3, false},
+    {14, pn::cbExchange, "Exchange", pn::ExchangeEdit, CriterionPrompt::Phone, 0, 3, false},
+    {15, pn::cbMemStat, "Membership status", pn::MemStatCombo, CriterionPrompt::Pick, 1, 0, false},
+    {16, pn::cbOffices, "Church offices", pn::OfficesCombo, CriterionPrompt::Pick, 2, 0, false},
+    {17, pn::cbSS, "SS Class/Division", pn::SSCombo, CriterionPrompt::Pick, 3, 0, false},
+    {18, pn::cbTalents, "Talents", pn::TalentsCombo, CriterionPrompt::Pick, 4, 0, false},
+    {19, pn::cbActivities, "Activities", pn::ActivitiesCombo, CriterionPrompt::Pick, 5, 0, false},
+    {20, pn::cbUser1, "User 1", pn::User1Combo, CriterionPrompt::Pick, 6, 0, false},
+    {21, pn::cbUser2, "User 2", pn::User2Combo, CriterionPrompt::Pick, 7, 0, false},
+    {22, pn::cbAffiliation, "Affiliation", pn::AffCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {23, pn::cbDirectory, "Directory", pn::DirectoryCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {24, pn::cbRegAtt, "Regular attenders", pn::RegAttCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {25, pn::cbAttendance, "Attendance", pn::SelectAttendanceButton, CriterionPrompt::Dialog, 0, 0, false},
+    {26, pn::cbJoinMethod, "Joining method", pn::JoinMethodCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {27, pn::cbJoinSpecifics, "Joining specifics", pn::JoinSpecificsEdit, CriterionPrompt::Focus, 0, 40, true},
+    {28, pn::cbUser3, "User 3", pn::User3Edit, CriterionPrompt::Focus, 0, 30, true},
+    {29, pn::cbOccupation, "Occupation", pn::OccEdit, CriterionPrompt::Focus, 0, 40, true},
+    {30, pn::cbVisitation, "Visitation", pn::SelectVisitationButton, CriterionPrompt::Dialog, 0, 0, false},
+    {31, pn::cbMarStat, "Marital status", pn::MarStatCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {32, pn::cbFamStat, "Family status", pn::FamStatCombo, CriterionPrompt::Pick, 8, 0, false},
+    {33, pn::cbGender, "Gender", pn::GenderCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {34, pn::cbUser4, "User 4", pn::User4Combo, CriterionPrompt::DropDown, 0, 0, false},
+    {35, pn::cbRetired, "Retired", pn::RetiredCombo, CriterionPrompt::DropDown, 0, 0, false},
+    {36, pn::cbAgeGroup, "Age group", pn::AgeFromEdit, CriterionPrompt::Age, 0, 3, false},
+    {37, pn::cbDates1, "Dates", pn::GetDate1Button, CriterionPrompt::Dates, 0, 0, false},
 }};
 
 // The rule of a box, or null.
-const CriterionRule* CriterionRuleOf(const char* box);
+const CriterionRule* CriterionRuleOf(const QString& box);

@@ -1,5 +1,6 @@
 // The Selection page's rules of the print-names model: first-step modes, criterion boxes, the
 // clearing routines and the age fields.
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintNamesModel.h"
 #include "printing/window/SelectionCriteria.h"
 
@@ -8,8 +9,6 @@
 #include "printing/text/PrintTextHelpers.h"
 
 #include <QScopedValueRollback>
-
-#include <cstring>
 
 using namespace qel::core;
 
@@ -20,26 +19,27 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-QStringList fixedItems(const char* input)
+QStringList fixedItems(const QString& input)
 {
-    const auto is = [input](const char* name) { return std::strcmp(input, name) == 0; };
-    if (is("HouseholdsCombo"))
+    const auto is = [&input](const QString& name) { return input == name; };
+    if (is(pn::HouseholdsCombo))
         return {QStringLiteral("Members"), QStringLiteral("Non-members")};
-    if (is("EMailOKCombo"))
+    if (is(pn::EMailOKCombo))
         return {QStringLiteral("E-Mail OK checked"), QStringLiteral("E-Mail OK unchecked")};
-    if (is("DirectoryCombo"))
+    if (is(pn::DirectoryCombo))
         return {QStringLiteral("Individuals marked"), QStringLiteral("Individuals not marked"),
                 QStringLiteral("Families marked"), QStringLiteral("Families not marked")};
-    if (is("RegAttCombo"))
+    if (is(pn::RegAttCombo))
         return {QStringLiteral("Marked"), QStringLiteral("Not marked")};
-    if (is("GenderCombo"))
+    if (is(pn::GenderCombo))
         return GenderList;
-    if (is("RetiredCombo"))
+    if (is(pn::RetiredCombo))
         return {QStringLiteral("Retired"), QStringLiteral("Non-retired")};
     return {};
 }
 
-constexpr std::array<const char*, 6> PhoneBoxNames{"cbHomePh", "cbWorkPh", "cbFaxPh", "cbCellPh", "cbPagerPh", "cbOtherPh"};
+const std::array<QString, 6> PhoneBoxNames{pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh,
+                                           pn::cbOtherPh};
 constexpr std::array<const char*, 6> PhoneBoxCaptions{"Home", "Work", "Fax", "Cell", "Pager", "Other"};
 
 // An age typed in a field: nothing for an empty field, -1 for a text that is no whole number.
@@ -54,10 +54,10 @@ std::optional<int> ageOf(const QString& text)
 
 } // namespace
 
-const CriterionRule* CriterionRuleOf(const char* box)
+const CriterionRule* CriterionRuleOf(const QString& box)
 {
     for (const CriterionRule& rule : CriterionRules)
-        if (std::strcmp(rule.box, box) == 0)
+        if (rule.box == box)
             return &rule;
     return nullptr;
 }
@@ -65,11 +65,11 @@ const CriterionRule* CriterionRuleOf(const char* box)
 const QStringList& PrintNamesModel::CriterionBoxes()
 {
     static const QStringList boxes = [] {
-        QStringList names{QStringLiteral("cbNews")};
+        QStringList names{pn::cbNews};
         for (const CriterionRule& rule : CriterionRules) {
-            names << S(rule.box);
+            names << rule.box;
             if (rule.flag == 10)
-                names << QStringLiteral("cbBlankAddress");
+                names << pn::cbBlankAddress;
         }
         return names;
     }();
@@ -80,8 +80,8 @@ const QStringList& PrintNamesModel::PhoneBoxes()
 {
     static const QStringList boxes = [] {
         QStringList names;
-        for (const char* name : PhoneBoxNames)
-            names << S(name);
+        for (const QString& name : PhoneBoxNames)
+            names << name;
         return names;
     }();
     return boxes;
@@ -90,33 +90,31 @@ const QStringList& PrintNamesModel::PhoneBoxes()
 void PrintNamesModel::addSelectionControls()
 {
     FormState& f = form_;
-    f.addRadioGroup(QStringLiteral("FirstStep"),
-                    {QStringLiteral("rbMultiField"), QStringLiteral("rbQuickList"), QStringLiteral("rbAllNames"),
-                     QStringLiteral("rbIterativeReports"), QStringLiteral("rbIndividuals"), QStringLiteral("rbSQL")},
+    f.addRadioGroup(pn::FirstStep,
+                    {pn::rbMultiField, pn::rbQuickList, pn::rbAllNames, pn::rbIterativeReports, pn::rbIndividuals, pn::rbSQL},
                     {QStringLiteral("Field-based selections"), QStringLiteral("Quick List category"),
                      QStringLiteral("All names in file"), QStringLiteral("Iterative reports"),
                      QStringLiteral("Individuals"), QStringLiteral("SQL statement")});
-    f.setChecked(QStringLiteral("rbMultiField"), true);
-    f.setEnabled(QStringLiteral("rbSQL"), false);
-    f.onClick(QStringLiteral("rbMultiField"), [this] { rbMultiFieldClick(); });
-    f.onClick(QStringLiteral("rbQuickList"), [this] { rbQuickListClick(); });
-    f.onClick(QStringLiteral("rbAllNames"), [this] { rbAllNamesClick(); });
-    f.onClick(QStringLiteral("rbIterativeReports"), [this] { rbIterativeReportsClick(); });
-    f.onClick(QStringLiteral("rbIndividuals"), [this] { rbIndividualsClick(); });
-    f.addCombo(QStringLiteral("QuickListCombo"));
-    f.setVisible(QStringLiteral("QuickListCombo"), false);
+    f.setChecked(pn::rbMultiField, true);
+    f.setEnabled(pn::rbSQL, false);
+    f.onClick(pn::rbMultiField, [this] { rbMultiFieldClick(); });
+    f.onClick(pn::rbQuickList, [this] { rbQuickListClick(); });
+    f.onClick(pn::rbAllNames, [this] { rbAllNamesClick(); });
+    f.onClick(pn::rbIterativeReports, [this] { rbIterativeReportsClick(); });
+    f.onClick(pn::rbIndividuals, [this] { rbIndividualsClick(); });
+    f.addCombo(pn::QuickListCombo);
+    f.setVisible(pn::QuickListCombo, false);
 
-    f.addCheckBox(QStringLiteral("cbNews"), QStringLiteral("Newsletter list"));
-    f.onClick(QStringLiteral("cbNews"), [this] { flags_[5] = form_.checked(QStringLiteral("cbNews")); });
-    f.addCheckBox(QStringLiteral("cbBlankAddress"), QStringLiteral("Blank address"));
-    f.onClick(QStringLiteral("cbBlankAddress"),
-              [this] { flags_[11] = form_.checked(QStringLiteral("cbBlankAddress")); });
+    f.addCheckBox(pn::cbNews, QStringLiteral("Newsletter list"));
+    f.onClick(pn::cbNews, [this] { flags_[5] = form_.checked(pn::cbNews); });
+    f.addCheckBox(pn::cbBlankAddress, QStringLiteral("Blank address"));
+    f.onClick(pn::cbBlankAddress, [this] { flags_[11] = form_.checked(pn::cbBlankAddress); });
 
     for (const CriterionRule& rule : CriterionRules) {
-        const QString box = S(rule.box);
+        const QString& box = rule.box;
         f.addCheckBox(box, S(rule.caption));
         f.onClick(box, [this, box] { ToggleCriterion(box); });
-        const QString input = S(rule.input);
+        const QString& input = rule.input;
         switch (rule.prompt) {
         case CriterionPrompt::DropDown:
         case CriterionPrompt::Pick:
@@ -127,9 +125,9 @@ void PrintNamesModel::addSelectionControls()
             f.addEdit(input);
             break;
         case CriterionPrompt::Age:
-            f.addEdit(QStringLiteral("AgeFromEdit"));
-            f.addEdit(QStringLiteral("AgeToEdit"));
-            f.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+            f.addEdit(pn::AgeFromEdit);
+            f.addEdit(pn::AgeToEdit);
+            f.setControlEnabled(pn::AgeToEdit, false);
             break;
         case CriterionPrompt::Dialog:
         case CriterionPrompt::Dates:
@@ -138,14 +136,14 @@ void PrintNamesModel::addSelectionControls()
         f.setControlEnabled(input, false);
     }
     // The dates selection opens once the box is ticked.
-    f.onClick(QStringLiteral("cbDates1"), [this] {
-        ToggleCriterion(QStringLiteral("cbDates1"));
+    f.onClick(pn::cbDates1, [this] {
+        ToggleCriterion(pn::cbDates1);
         if (flags_[37] && dialogs_ && !SuppressCriterionPrompts)
             dialogs_->SelectDates();
     });
     for (std::size_t i = 0; i < PhoneBoxNames.size(); ++i) {
-        f.addCheckBox(S(PhoneBoxNames[i]), S(PhoneBoxCaptions[i]));
-        f.setEnabled(S(PhoneBoxNames[i]), false);
+        f.addCheckBox(PhoneBoxNames[i], S(PhoneBoxCaptions[i]));
+        f.setEnabled(PhoneBoxNames[i], false);
     }
 }
 
@@ -166,7 +164,7 @@ FirstStep PrintNamesModel::FirstStepMode() const
 
 void PrintNamesModel::showQuickListControls(bool show)
 {
-    form_.setVisible(QStringLiteral("QuickListCombo"), show);
+    form_.setVisible(pn::QuickListCombo, show);
 }
 
 void PrintNamesModel::setFirstStep(int flag)
@@ -192,8 +190,8 @@ void PrintNamesModel::rbQuickListClick()
     QStringList categories = dialogs_ ? dialogs_->QuickListCategories() : QStringList();
     if (categories.isEmpty())
         categories << QString();
-    form_.setItems(QStringLiteral("QuickListCombo"), categories);
-    form_.setItemIndex(QStringLiteral("QuickListCombo"), 0);
+    form_.setItems(pn::QuickListCombo, categories);
+    form_.setItemIndex(pn::QuickListCombo, 0);
     page_ = PrintNamesPage::PrintControl;
 }
 
@@ -221,15 +219,15 @@ void PrintNamesModel::rbIterativeReportsClick()
         page_ = PrintNamesPage::PrintControl;
         return;
     }
-    form_.setChecked(QStringLiteral("rbMultiField"), true);
-    form_.requestFocus(QStringLiteral("rbMultiField"));
+    form_.setChecked(pn::rbMultiField, true);
+    form_.requestFocus(pn::rbMultiField);
 }
 
 // ---- criteria -----------------------------------------------------------------------------------
 
 void PrintNamesModel::ToggleCriterion(const QString& box)
 {
-    const CriterionRule* rule = CriterionRuleOf(box.toUtf8().constData());
+    const CriterionRule* rule = CriterionRuleOf(box);
     if (!rule)
         return;
     if (rule->prompt == CriterionPrompt::Phone) {
@@ -238,7 +236,7 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
     }
     const bool on = form_.checked(box);
     flags_[rule->flag] = on;
-    const QString input = S(rule->input);
+    const QString& input = rule->input;
     if (!on) {
         switch (rule->prompt) {
         case CriterionPrompt::Pick:
@@ -251,9 +249,9 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
             form_.setText(input, QString());
             break;
         case CriterionPrompt::Age:
-            form_.setText(QStringLiteral("AgeFromEdit"), QString());
-            form_.setText(QStringLiteral("AgeToEdit"), QString());
-            form_.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+            form_.setText(pn::AgeFromEdit, QString());
+            form_.setText(pn::AgeToEdit, QString());
+            form_.setControlEnabled(pn::AgeToEdit, false);
             break;
         default:
             break;
@@ -278,7 +276,7 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
         form_.requestFocus(input);
         break;
     case CriterionPrompt::Age:
-        form_.setControlEnabled(QStringLiteral("AgeToEdit"), true);
+        form_.setControlEnabled(pn::AgeToEdit, true);
         form_.requestFocus(input);
         break;
     case CriterionPrompt::Dialog:
@@ -293,9 +291,9 @@ void PrintNamesModel::ToggleCriterion(const QString& box)
 
 void PrintNamesModel::areaCodeOrExchange(const QString& box)
 {
-    const bool areaCode = box == QLatin1String("cbAreaCode");
-    const QString edit = areaCode ? QStringLiteral("AreaCodeEdit") : QStringLiteral("ExchangeEdit");
-    const QString other = areaCode ? QStringLiteral("cbExchange") : QStringLiteral("cbAreaCode");
+    const bool areaCode = box == pn::cbAreaCode;
+    const QString edit = areaCode ? pn::AreaCodeEdit : pn::ExchangeEdit;
+    const QString other = areaCode ? pn::cbExchange : pn::cbAreaCode;
     const bool on = form_.checked(box);
     flags_[areaCode ? 13 : 14] = on;
     if (on) {
@@ -317,9 +315,9 @@ void PrintNamesModel::areaCodeOrExchange(const QString& box)
 void PrintNamesModel::PickComboDoubleClick(const QString& combo)
 {
     for (const CriterionRule& rule : CriterionRules)
-        if (rule.prompt == CriterionPrompt::Pick && combo == QLatin1String(rule.input)) {
+        if (rule.prompt == CriterionPrompt::Pick && combo == rule.input) {
             form_.setItems(combo, {});
-            ToggleCriterion(S(rule.box));
+            ToggleCriterion(rule.box);
         }
 }
 
@@ -344,7 +342,7 @@ void PrintNamesModel::clearCriteria(bool disableBoxes)
             form_.setEnabled(box, false);
     }
     for (const CriterionRule& rule : CriterionRules) {
-        const QString input = S(rule.input);
+        const QString& input = rule.input;
         if (rule.prompt == CriterionPrompt::Pick)
             form_.setItems(input, {});
         else if (rule.prompt == CriterionPrompt::DropDown)
@@ -353,8 +351,8 @@ void PrintNamesModel::clearCriteria(bool disableBoxes)
             form_.setText(input, QString());
         form_.setControlEnabled(input, false);
     }
-    form_.setText(QStringLiteral("AgeToEdit"), QString());
-    form_.setControlEnabled(QStringLiteral("AgeToEdit"), false);
+    form_.setText(pn::AgeToEdit, QString());
+    form_.setControlEnabled(pn::AgeToEdit, false);
     for (const QString& phone : PhoneBoxes()) {
         form_.setChecked(phone, false);
         form_.setEnabled(phone, false);
@@ -369,8 +367,8 @@ void PrintNamesModel::ClearSelectionChoices()
     ClearSelectionFlags();
     // The first step shown must be the one the next run uses: with the flags cleared, that is
     // field-based selections.
-    if (!form_.checked(QStringLiteral("rbMultiField")))
-        form_.setChecked(QStringLiteral("rbMultiField"), true);
+    if (!form_.checked(pn::rbMultiField))
+        form_.setChecked(pn::rbMultiField, true);
 }
 
 QStringList PrintNamesModel::CriteriaInForce() const
@@ -392,10 +390,10 @@ void PrintNamesModel::ResetSelectionControls()
 
 bool PrintNamesModel::AgeFromEditExit()
 {
-    const std::optional<int> from = ageOf(form_.editText(QStringLiteral("AgeFromEdit")));
+    const std::optional<int> from = ageOf(form_.editText(pn::AgeFromEdit));
     if (from && (*from < 0 || *from > 120)) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
-        form_.requestFocus(QStringLiteral("AgeFromEdit"));
+        form_.requestFocus(pn::AgeFromEdit);
         return false;
     }
     return true;
@@ -403,17 +401,17 @@ bool PrintNamesModel::AgeFromEditExit()
 
 bool PrintNamesModel::AgeToEditExit()
 {
-    const std::optional<int> to = ageOf(form_.editText(QStringLiteral("AgeToEdit")));
+    const std::optional<int> to = ageOf(form_.editText(pn::AgeToEdit));
     bool ok = true;
     if (to && (*to < 0 || *to > 120)) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("You must enter a valid whole\rnumber in the 0 - 120 range."));
-        form_.requestFocus(QStringLiteral("AgeToEdit"));
+        form_.requestFocus(pn::AgeToEdit);
         ok = false;
     }
-    const std::optional<int> from = ageOf(form_.editText(QStringLiteral("AgeFromEdit")));
+    const std::optional<int> from = ageOf(form_.editText(pn::AgeFromEdit));
     if (to && from && *to >= 0 && *from >= 0 && *to < *from) {
         qel::ui::prompts().warning(PrintNamesCaption, QStringLiteral("The \"to\" value must be equal to\ror higher than the \"from\" value!"));
-        form_.requestFocus(QStringLiteral("AgeFromEdit"));
+        form_.requestFocus(pn::AgeFromEdit);
         ok = false;
     }
     return ok;
@@ -426,7 +424,7 @@ std::optional<QString> PrintNamesModel::CriterionWithoutValue()
     for (const CriterionRule& rule : CriterionRules) {
         if (!flags_[rule.flag])
             continue;
-        QString input = S(rule.input);
+        QString input = rule.input;
         bool empty = false;
         switch (rule.prompt) {
         case CriterionPrompt::DropDown:
@@ -440,11 +438,11 @@ std::optional<QString> PrintNamesModel::CriterionWithoutValue()
             empty = form_.editText(input).trimmed().isEmpty();
             break;
         case CriterionPrompt::Age: {
-            const auto bound = [this](const char* edit) {
-                const std::optional<int> age = ageOf(form_.editText(S(edit)));
+            const auto bound = [this](const QString& edit) {
+                const std::optional<int> age = ageOf(form_.editText(edit));
                 return age && *age >= 0;
             };
-            empty = !bound("AgeFromEdit") && !bound("AgeToEdit");
+            empty = !bound(pn::AgeFromEdit) && !bound(pn::AgeToEdit);
             break;
         }
         case CriterionPrompt::Dialog:
@@ -475,84 +473,84 @@ SelectionOptions PrintNamesModel::ToSelectionOptions() const
     const FormState& f = form_;
     SelectionOptions o;
     o.outputForm = OutputForm();
-    const int sort = f.itemIndex(QStringLiteral("SortCombo"));
+    const int sort = f.itemIndex(pn::SortCombo);
     o.sort = sort == 1 ? SortChoice::Date : sort == 2 ? SortChoice::ZipCode : SortChoice::Alphabetical;
     o.formalName = formalNames_;
-    o.fullInfoByFamily = f.checked(QStringLiteral("rbFamilyFIPrint"));
-    o.statisticsFamilyData = f.checked(QStringLiteral("rbFamilyData"));
+    o.fullInfoByFamily = f.checked(pn::rbFamilyFIPrint);
+    o.statisticsFamilyData = f.checked(pn::rbFamilyData);
     // The date shown in the list, also when it came from the saved parameters and was never chosen.
-    o.dateColumn = SelectedDateFieldName(o.outputForm, f.itemIndex(QStringLiteral("DateToPrintCombo")), dateColumnName_);
-    o.includeNoAddress = f.checked(QStringLiteral("cbNoAddress"));
+    o.dateColumn = SelectedDateFieldName(o.outputForm, f.itemIndex(pn::DateToPrintCombo), dateColumnName_);
+    o.includeNoAddress = f.checked(pn::cbNoAddress);
     o.firstStep = FirstStepMode();
     o.chosenIndividualIds = ParseIndividualIds(ChosenIndividualIDs);
-    o.quickListCategory = f.comboText(QStringLiteral("QuickListCombo"));
+    o.quickListCategory = f.comboText(pn::QuickListCombo);
     o.iterativeField = IterativeReportField;
     o.iterativeItem = IterativeItems.value(0);
     o.iterativeAffiliation = IterativeAffiliation;
 
     SelectionCriteria& c = o.criteria;
     const auto on = [this](int flag) { return flags_[flag]; };
-    const auto typed = [&f](const char* edit) { return f.editText(S(edit)); };
-    const auto index = [&f](const char* combo) { return f.itemIndex(S(combo)); };
-    const auto items = [&f](const char* combo) { return f.combo(S(combo)).items; };
+    const auto typed = [&f](const QString& edit) { return f.editText(edit); };
+    const auto index = [&f](const QString& combo) { return f.itemIndex(combo); };
+    const auto items = [&f](const QString& combo) { return f.combo(combo).items; };
     c.newsletterList = on(5);
-    if (on(6) && index("HouseholdsCombo") >= 0)
-        c.memberHouseholds = index("HouseholdsCombo") == 0;
+    if (on(6) && index(pn::HouseholdsCombo) >= 0)
+        c.memberHouseholds = index(pn::HouseholdsCombo) == 0;
     // A blank typed before or after a place would keep every stored place from matching.
-    const auto place = [&typed](const char* edit) { return typed(edit).trimmed(); };
+    const auto place = [&typed](const QString& edit) { return typed(edit).trimmed(); };
     if (on(7))
-        c.city = place("CityEdit");
+        c.city = place(pn::CityEdit);
     if (on(8))
-        c.state = place("StateEdit");
+        c.state = place(pn::StateEdit);
     if (on(9))
-        c.zipStart = place("ZipEdit");
+        c.zipStart = place(pn::ZipEdit);
     if (on(10))
-        c.mapCoordinate = place("MapEdit");
+        c.mapCoordinate = place(pn::MapEdit);
     c.blankAddress = on(11);
-    if (on(12) && index("EMailOKCombo") >= 0)
-        c.emailOk = index("EMailOKCombo") == 0;
+    if (on(12) && index(pn::EMailOKCombo) >= 0)
+        c.emailOk = index(pn::EMailOKCombo) == 0;
     if (on(15))
-        c.membershipStatuses = items("MemStatCombo");
+        c.membershipStatuses = items(pn::MemStatCombo);
     if (on(16))
-        c.offices = items("OfficesCombo");
+        c.offices = items(pn::OfficesCombo);
     if (on(17))
-        c.ssClasses = items("SSCombo");
+        c.ssClasses = items(pn::SSCombo);
     if (on(18))
-        c.talents = items("TalentsCombo");
+        c.talents = items(pn::TalentsCombo);
     if (on(19))
-        c.activities = items("ActivitiesCombo");
+        c.activities = items(pn::ActivitiesCombo);
     if (on(20))
-        c.user1Items = items("User1Combo");
+        c.user1Items = items(pn::User1Combo);
     if (on(21))
-        c.user2Items = items("User2Combo");
+        c.user2Items = items(pn::User2Combo);
     if (on(22))
-        c.affiliation = f.comboText(QStringLiteral("AffCombo"));
-    if (on(23) && index("DirectoryCombo") >= 0)
-        c.directory = DirectoryChoice(index("DirectoryCombo"));
-    if (on(24) && index("RegAttCombo") >= 0)
-        c.regularAttender = index("RegAttCombo") == 0;
+        c.affiliation = f.comboText(pn::AffCombo);
+    if (on(23) && index(pn::DirectoryCombo) >= 0)
+        c.directory = DirectoryChoice(index(pn::DirectoryCombo));
+    if (on(24) && index(pn::RegAttCombo) >= 0)
+        c.regularAttender = index(pn::RegAttCombo) == 0;
     if (on(26))
-        c.joiningMethod = f.comboText(QStringLiteral("JoinMethodCombo"));
+        c.joiningMethod = f.comboText(pn::JoinMethodCombo);
     if (on(27))
-        c.joiningSpecificsContains = typed("JoinSpecificsEdit");
+        c.joiningSpecificsContains = typed(pn::JoinSpecificsEdit);
     if (on(28))
-        c.user3Contains = typed("User3Edit");
+        c.user3Contains = typed(pn::User3Edit);
     if (on(29))
-        c.occupationContains = typed("OccEdit");
+        c.occupationContains = typed(pn::OccEdit);
     if (on(31))
-        c.maritalStatus = f.comboText(QStringLiteral("MarStatCombo"));
+        c.maritalStatus = f.comboText(pn::MarStatCombo);
     if (on(32))
-        c.familyStatuses = items("FamStatCombo");
+        c.familyStatuses = items(pn::FamStatCombo);
     if (on(33))
-        c.gender = f.comboText(QStringLiteral("GenderCombo"));
+        c.gender = f.comboText(pn::GenderCombo);
     if (on(34))
-        c.user4 = f.comboText(QStringLiteral("User4Combo"));
-    if (on(35) && index("RetiredCombo") >= 0)
-        c.retired = index("RetiredCombo") == 0;
+        c.user4 = f.comboText(pn::User4Combo);
+    if (on(35) && index(pn::RetiredCombo) >= 0)
+        c.retired = index(pn::RetiredCombo) == 0;
     if (on(36)) {
         // An empty age field is no bound on its side.
-        const std::optional<int> from = ageOf(typed("AgeFromEdit"));
-        const std::optional<int> to = ageOf(typed("AgeToEdit"));
+        const std::optional<int> from = ageOf(typed(pn::AgeFromEdit));
+        const std::optional<int> to = ageOf(typed(pn::AgeToEdit));
         if ((from && *from >= 0) || (to && *to >= 0)) {
             c.ageFrom = from && *from >= 0 ? *from : 0;
             c.ageTo = to && *to >= 0 ? *to : NoUpperAgeBound;

@@ -18,6 +18,7 @@
 #include "printing/outputs/Exports.h"
 #include "printing/macros/TMacroLookupForm.h"
 #include "printing/macros/TSaveMacroForm.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include <QAbstractButton>
@@ -72,7 +73,7 @@ void TPrintNamesForm::SaveMacroButtonClick()
 QMenu* TPrintNamesForm::buildPresetsMenu()
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("pnPresetsPopUp"));
+    menu->setObjectName(pn::pnPresetsPopUp);
     const QStringList months = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
                                 QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
                                 QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
@@ -94,24 +95,24 @@ QMenu* TPrintNamesForm::buildPresetsMenu()
     monthMenu(QStringLiteral("Birthday lists"), QLatin1Char('b'), true);
 
     QMenu* directories = menu->addMenu(QStringLiteral("Church directory"));
-    const std::pair<const char*, const char*> layouts[] = {
-        {"cdPhoneLeft", "Directory with phone at left"},
-        {"cdPhoneCenter", "Directory with phone under or over address"},
-        {"cdPhoneCenterWithPics", "Directory with pictures and with phone under or over address"},
-        {"cdPhoneRight", "Directory with phone at right"},
-        {"cdPictorialDirectory", "Pictorial directory"},
-        {"cdPictorialWithPhone", "Pictorial directory with home phone"}};
+    const std::pair<const QString&, const char*> layouts[] = {
+        {pn::cdPhoneLeft, "Directory with phone at left"},
+        {pn::cdPhoneCenter, "Directory with phone under or over address"},
+        {pn::cdPhoneCenterWithPics, "Directory with pictures and with phone under or over address"},
+        {pn::cdPhoneRight, "Directory with phone at right"},
+        {pn::cdPictorialDirectory, "Pictorial directory"},
+        {pn::cdPictorialWithPhone, "Pictorial directory with home phone"}};
     for (int i = 0; i < 6; ++i) {
         QAction* item = directories->addAction(QString::fromLatin1(layouts[i].second));
-        item->setObjectName(QString::fromLatin1(layouts[i].first));
+        item->setObjectName(layouts[i].first);
         connect(item, &QAction::triggered, this, [this, i] { act([&] { model_.PresetDirSetup(DirectoryPreset(i)); }); });
     }
     QMenu* news = menu->addMenu(QStringLiteral("Newsletter labels"));
     QAction* alpha = news->addAction(QStringLiteral("Newsletter labels in alpha order"));
-    alpha->setObjectName(QStringLiteral("plNewsAlpha"));
+    alpha->setObjectName(pn::plNewsAlpha);
     connect(alpha, &QAction::triggered, this, [this] { act([this] { model_.plNewsAlphaClick(); }); });
     QAction* bulk = news->addAction(QStringLiteral("Newsletter labels in bulk mail order"));
-    bulk->setObjectName(QStringLiteral("plNewsBulk"));
+    bulk->setObjectName(pn::plNewsBulk);
     connect(bulk, &QAction::triggered, this, [this] { act([this] { model_.plNewsBulkClick(); }); });
     return menu;
 }
@@ -119,9 +120,9 @@ QMenu* TPrintNamesForm::buildPresetsMenu()
 QMenu* TPrintNamesForm::buildWizardsMenu()
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("pnWizardsPopUp"));
+    menu->setObjectName(pn::pnWizardsPopUp);
     QAction* labels = menu->addAction(QStringLiteral("&Newsletter labels"));
-    labels->setObjectName(QStringLiteral("wNewsletterLabels"));
+    labels->setObjectName(pn::wNewsletterLabels);
     connect(labels, &QAction::triggered, this, [this] {
         {
             TNewsLabelsWizardForm wizard(model_, this);
@@ -150,11 +151,11 @@ void TPrintNamesForm::DymoPrinterSetupButtonClick()
 
 void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* parent)
 {
-    const auto pushButton = [this](const char* name, const QString& caption, QWidget* parent) {
-        return qel::ui::namedButton(parent, QString::fromLatin1(name), caption);
+    const auto pushButton = [this](const QString& name, const QString& caption, QWidget* parent) {
+        return qel::ui::namedButton(parent, name, caption);
     };
-    const auto labelPrinterButtons = [&](QFormLayout* layout, QWidget* owner, const char* setupName,
-                                         const char* saveName, auto save) {
+    const auto labelPrinterButtons = [&](QFormLayout* layout, QWidget* owner, const QString& setupName,
+                                         const QString& saveName, auto save) {
         auto* row = new QHBoxLayout;
         QPushButton* setup = pushButton(setupName, QStringLiteral("Dymo printer setup"), owner);
         connect(setup, &QPushButton::clicked, this, [this] { DymoPrinterSetupButtonClick(); });
@@ -165,15 +166,15 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         row->addStretch();
         layout->addRow(row);
     };
-    switch (page) {
-    case 1:  // labels: the label printer's buttons
-        labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, "DymoPrinterSetupButton",
-                            "DymoPrinterSaveButton", &PrintNamesModel::DymoPrinterSaveButtonClick);
-        break;
-    case 10: {  // attendance grid
+    // Whether this is the set-up page of the output form.
+    const auto pageOf = [page](OutputFormIndex form) { return page == OutputForms[form].setupPage; };
+    if (pageOf(ofMailingLabels)) {  // labels: the label printer's buttons
+        labelPrinterButtons(static_cast<QFormLayout*>(dymoPanel_->layout()), dymoPanel_, pn::DymoPrinterSetupButton,
+                            pn::DymoPrinterSaveButton, &PrintNamesModel::DymoPrinterSaveButtonClick);
+    } else if (pageOf(ofAttendanceGrid)) {  // attendance grid
         auto* dates = new QHBoxLayout;
         // A grid marks attendance that was taken.
-        const auto [from, to] = PastDateRange(parent, "GridDateFromEdit", "GridDateToEdit");
+        const auto [from, to] = PastDateRange(parent, pn::GridDateFromEdit, pn::GridDateToEdit);
         from->setDate(model_.GridDates().FromDate());
         to->setDate(model_.GridDates().ToDate());
         connect(from, &qel::ui::DateEdit::dateChanged, this,
@@ -184,43 +185,41 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         dates->addWidget(new QLabel(QStringLiteral("to"), parent));
         dates->addWidget(to);
         form->addRow(QStringLiteral("Dates from"), dates);
-        auto* list = qel::ui::named(new QListWidget(parent), "GridListBox");
+        auto* list = qel::ui::named(new QListWidget(parent), pn::GridListBox);
         gridList_ = list;
         auto* buttons = new QVBoxLayout;
-        const auto gridButton = [&](const char* name, const QString& caption, auto handler) {
+        const auto gridButton = [&](const QString& name, const QString& caption, auto handler) {
             QPushButton* b = pushButton(name, caption, parent);
             connect(b, &QPushButton::clicked, this, handler);
             buttons->addWidget(b);
         };
         const auto interval = [this] {
-            return GridDateList::Interval(qMax(0, model_.form().itemIndex(QStringLiteral("GridIntervalCombo"))));
+            return GridDateList::Interval(qMax(0, model_.form().itemIndex(pn::GridIntervalCombo)));
         };
-        gridButton("GridFillButton", QStringLiteral("Fill"), [this, interval] {
+        gridButton(pn::GridFillButton, QStringLiteral("Fill"), [this, interval] {
             act([&] {
                 if (const std::optional<QString> message = model_.GridDates().GridFillButtonClick(interval()))
                     qel::ui::prompts().information(PrintNamesCaption, *message);
             });
         });
-        gridButton("DateAddButton", QStringLiteral("Add"), [this] {
+        gridButton(pn::DateAddButton, QStringLiteral("Add"), [this] {
             act([this] {
                 if (const std::optional<QString> message = model_.GridDates().DateAddButtonClick())
                     qel::ui::prompts().information(PrintNamesCaption, *message);
             });
         });
-        gridButton("DateRemoveButton", QStringLiteral("Remove"), [this, list] {
+        gridButton(pn::DateRemoveButton, QStringLiteral("Remove"), [this, list] {
             act([this, list] { model_.GridDates().DateRemoveButtonClick(list->currentRow()); });
         });
-        gridButton("GridClearButton", QStringLiteral("Clear"), [this] { act([this] { model_.GridDates().GridClearButtonClick(); }); });
-        gridButton("GridSaveButton", QStringLiteral("Retrieve"), [this] { act([this] { model_.GridDates().GridSaveButtonClick(); }); });
+        gridButton(pn::GridClearButton, QStringLiteral("Clear"), [this] { act([this] { model_.GridDates().GridClearButtonClick(); }); });
+        gridButton(pn::GridSaveButton, QStringLiteral("Retrieve"), [this] { act([this] { model_.GridDates().GridSaveButtonClick(); }); });
         buttons->addStretch();
         auto* row = new QHBoxLayout;
         row->addWidget(list, 1);
         row->addLayout(buttons);
         form->addRow(row);
-        break;
-    }
-    case 12: {  // ASCII export: the field list with its two buttons
-        auto* list = qel::ui::named(new QScrollArea(parent), "ASCIIListBox");
+    } else if (pageOf(ofASCIIExport)) {  // ASCII export: the field list with its two buttons
+        auto* list = qel::ui::named(new QScrollArea(parent), pn::ASCIIListBox);
         auto* inner = new QWidget(list);
         auto* boxes = new QVBoxLayout(inner);
         boxes->setSpacing(0);
@@ -230,39 +229,33 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         list->setMinimumHeight(180);
         form->addRow(list);
         auto* row = new QHBoxLayout;
-        QPushButton* all = pushButton("ASCIISetAllButton", QStringLiteral("Select all choices"), parent);
+        QPushButton* all = pushButton(pn::ASCIISetAllButton, QStringLiteral("Select all choices"), parent);
         connect(all, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIISetAllButtonClick(); }); });
-        QPushButton* none = pushButton("ASCIIClearAllButton", QStringLiteral("Clear"), parent);
+        QPushButton* none = pushButton(pn::ASCIIClearAllButton, QStringLiteral("Clear"), parent);
         connect(none, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIIClearAllButtonClick(); }); });
         row->addWidget(all);
         row->addWidget(none);
         row->addStretch();
         form->addRow(row);
-        break;
-    }
-    case 13: {  // rotary cards: copies per name
+    } else if (pageOf(ofRotaryCards)) {  // rotary cards: copies per name
         auto* row = new QHBoxLayout;
-        auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), "TrackBar");
+        auto* slider = qel::ui::named(new QSlider(Qt::Horizontal, parent), pn::TrackBar);
         slider->setRange(1, PrintNamesModel::MaxRotaryCopies);
         slider->setValue(model_.RotaryCopies());
-        auto* copies = qel::ui::named(new QLabel(parent), "NumRolLabel");
+        auto* copies = qel::ui::named(new QLabel(parent), pn::NumRolLabel);
         numRolLabel_ = copies;
         connect(slider, &QSlider::valueChanged, this, [this](int value) { act([this, value] { model_.TrackBarChange(value); }); });
         row->addWidget(slider, 1);
         row->addWidget(copies);
         form->addRow(new QLabel(QStringLiteral("Select number of cards to \nbe printed for each name:"), parent));
         form->addRow(row);
-        break;
-    }
-    case 17: {  // bar codes for attendance: the stock, the church address, the label printer
+    } else if (pageOf(ofBarCodesForAttendance)) {  // bar codes for attendance: the stock, the church address, the label printer
         int row = 0;
-        for (const char* name : {"rbBarCodeToBusCard", "rbBarCodeToLabel", "rbDymoReturnLabel", "cbPrintRetAddWithCard"})
-            form->insertRow(row++, button(QString::fromLatin1(name), parent));
-        labelPrinterButtons(form, parent, "DymoBCPrinterSetupButton", "DymoBCSaveButton", &PrintNamesModel::DymoBCSaveButtonClick);
-        break;
-    }
-    default:
-        break;
+        for (const QString& name : {pn::rbBarCodeToBusCard, pn::rbBarCodeToLabel, pn::rbDymoReturnLabel,
+                                    pn::cbPrintRetAddWithCard})
+            form->insertRow(row++, button(name, parent));
+        labelPrinterButtons(form, parent, pn::DymoBCPrinterSetupButton, pn::DymoBCSaveButton,
+                            &PrintNamesModel::DymoBCSaveButtonClick);
     }
 }
 
@@ -276,7 +269,7 @@ void TPrintNamesForm::refreshSetupExtras()
             list->clear();
             list->addItems(model_.GridDates().Dates());
         }
-        if (auto* save = findChild<QPushButton*>(QStringLiteral("GridSaveButton")))
+        if (auto* save = findChild<QPushButton*>(pn::GridSaveButton))
             save->setText(model_.GridDates().SaveButtonCaption());
     }
     if (auto* copies = qobject_cast<QLabel*>(numRolLabel_))

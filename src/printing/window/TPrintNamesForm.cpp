@@ -25,6 +25,7 @@
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/selection/SelectionTables.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintRun.h"
 #include "printing/window/SelectionCriteria.h"
 
@@ -71,11 +72,11 @@ TPrintNamesForm::TPrintNamesForm(qel::db::Connection& connection, QWidget* owner
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    pages_ = qel::ui::named(new QTabWidget(this), "PageControl1");
+    pages_ = qel::ui::named(new QTabWidget(this), pn::PageControl1);
     pages_->addTab(buildSelectionPage(), QStringLiteral("Selection"));
     pages_->addTab(buildPrintControlPage(), QStringLiteral("Print Control"));
-    pages_->widget(0)->setObjectName(QStringLiteral("TabSheet1"));
-    pages_->widget(1)->setObjectName(QStringLiteral("TabSheet2"));
+    pages_->widget(0)->setObjectName(pn::TabSheet1);
+    pages_->widget(1)->setObjectName(pn::TabSheet2);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!refreshing_)
             act([this, index] { model_.SetPage(PrintNamesPage(index)); });
@@ -195,8 +196,8 @@ void TPrintNamesForm::Refresh()
     for (auto it = others_.cbegin(); it != others_.cend(); ++it)
         it.value()->setEnabled(f.controlEnabled(it.key()));
     refreshPrintColumn();
-    const bool quickList = f.visible(QStringLiteral("QuickListCombo"));
-    combos_.value(QStringLiteral("QuickListCombo"))->setVisible(quickList);
+    const bool quickList = f.visible(pn::QuickListCombo);
+    combos_.value(pn::QuickListCombo)->setVisible(quickList);
     qlCaption_->setVisible(quickList);
     dymoPanel_->setVisible(model_.DymoPanelShown());
     refreshSetupExtras();
@@ -235,7 +236,7 @@ void TPrintNamesForm::FormActivate()
         const QString message = model_.Open();
         if (!message.isEmpty())
             qel::ui::prompts().warning(PrintNamesCaption, message);
-        model_.form().setText(QStringLiteral("PrinterEdit"), qel::report::currentPrinterText());
+        model_.form().setText(pn::PrinterEdit, qel::report::currentPrinterText());
         if (DM)
             OpenSelectionTables(*DM);
     });
@@ -320,12 +321,12 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     auto* layout = new QVBoxLayout(page);
 
     auto* top = new QHBoxLayout;
-    auto* firstStep = qel::ui::named(new QGroupBox(QStringLiteral(" First step selection "), page), "GroupBox1");
+    auto* firstStep = qel::ui::named(new QGroupBox(QStringLiteral(" First step selection "), page), pn::GroupBox1);
     auto* firstLayout = new QGridLayout(firstStep);
     int i = 0;
-    for (const QString& name : model_.form().groupButtons(QStringLiteral("FirstStep")))
+    for (const QString& name : model_.form().groupButtons(pn::FirstStep))
         firstLayout->addWidget(button(name, firstStep), i % 3, i / 3), ++i;
-    auto* video = qel::ui::named(new QToolButton(firstStep), "VideoButton");
+    auto* video = qel::ui::named(new QToolButton(firstStep), pn::VideoButton);
     video->setText(QStringLiteral("Training videos"));
     video->setPopupMode(QToolButton::InstantPopup);
     video->setMenu(buildVideoMenu(false));
@@ -333,21 +334,21 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     top->addWidget(firstStep, 1);
 
     auto* side = new QGridLayout;
-    QPushButton* macro = push(QStringLiteral("GetMacroButton"), QStringLiteral("Get macro"), page);
+    QPushButton* macro = push(pn::GetMacroButton, QStringLiteral("Get macro"), page);
     connect(macro, &QPushButton::clicked, this, [this] { GetMacroButtonClick(); });
-    QPushButton* clear = push(QStringLiteral("ClearChoicesButton"), QStringLiteral("Clear choices"), page);
+    QPushButton* clear = push(pn::ClearChoicesButton, QStringLiteral("Clear choices"), page);
     connect(clear, &QPushButton::clicked, this, [this] { act([this] { model_.ClearSelectionChoices(); }); });
-    QPushButton* wizards = push(QStringLiteral("WizardsButton"), QStringLiteral("&Wizards"), page);
+    QPushButton* wizards = push(pn::WizardsButton, QStringLiteral("&Wizards"), page);
     wizards->setMenu(buildWizardsMenu());
-    QPushButton* presets = push(QStringLiteral("PresetsButton"), QStringLiteral("Preset lists "), page);
+    QPushButton* presets = push(pn::PresetsButton, QStringLiteral("Preset lists "), page);
     presets->setMenu(buildPresetsMenu());
-    QPushButton* hotList = push(QStringLiteral("HotListButton1"), QStringLiteral("Hot List"), page);
+    QPushButton* hotList = push(pn::HotListButton1, QStringLiteral("Hot List"), page);
     connect(hotList, &QPushButton::clicked, this, [this] { OpenHotList(this); });
-    QPushButton* toPrint = push(QStringLiteral("PrintControlButton"), QStringLiteral("Go to Print Control"), page);
+    QPushButton* toPrint = push(pn::PrintControlButton, QStringLiteral("Go to Print Control"), page);
     connect(toPrint, &QPushButton::clicked, this, [this] { act([this] { model_.SetPage(PrintNamesPage::PrintControl); }); });
-    QPushButton* help = push(QStringLiteral("SelectionHelpButton"), QStringLiteral("&Help"), page);
+    QPushButton* help = push(pn::SelectionHelpButton, QStringLiteral("&Help"), page);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpContext(model_.HelpContext()); });
-    QPushButton* close = push(QStringLiteral("SelectionCloseButton"), QStringLiteral("&Close"), page);
+    QPushButton* close = push(pn::SelectionCloseButton, QStringLiteral("&Close"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     const QList<QPushButton*> sideButtons{macro, clear, wizards, presets, hotList, toPrint, help, close};
     for (int b = 0; b < sideButtons.size(); ++b)
@@ -355,7 +356,7 @@ QWidget* TPrintNamesForm::buildSelectionPage()
     top->addLayout(side);
     layout->addLayout(top);
 
-    auto* criteria = qel::ui::named(new QGroupBox(QStringLiteral("Field-based selections"), page), "CriteriaBox");
+    auto* criteria = qel::ui::named(new QGroupBox(QStringLiteral("Field-based selections"), page), pn::CriteriaBox);
     auto* grid = new QGridLayout(criteria);
     grid->setVerticalSpacing(2);
     int cell = 0;
@@ -366,11 +367,11 @@ QWidget* TPrintNamesForm::buildSelectionPage()
             grid->addWidget(input, row, column + 1);
         ++cell;
     };
-    place(button(QStringLiteral("cbNews"), criteria), nullptr);
+    place(button(pn::cbNews, criteria), nullptr);
     for (const CriterionRule& rule : CriterionRules) {
-        const QString input = S(rule.input);
+        const QString& input = rule.input;
         // The box first: Tab goes from a box to its input and on to the next box.
-        QAbstractButton* box = button(S(rule.box), criteria);
+        QAbstractButton* box = button(rule.box, criteria);
         QWidget* control = nullptr;
         switch (rule.prompt) {
         case CriterionPrompt::DropDown:
@@ -392,8 +393,8 @@ QWidget* TPrintNamesForm::buildSelectionPage()
             control = new QWidget(criteria);
             auto* ages = new QHBoxLayout(control);
             ages->setContentsMargins(0, 0, 0, 0);
-            QLineEdit* from = lineEdit(QStringLiteral("AgeFromEdit"), control, 3);
-            QLineEdit* to = lineEdit(QStringLiteral("AgeToEdit"), control, 3);
+            QLineEdit* from = lineEdit(pn::AgeFromEdit, control, 3);
+            QLineEdit* to = lineEdit(pn::AgeToEdit, control, 3);
             connect(from, &QLineEdit::editingFinished, this, [this] { act([this] { model_.AgeFromEditExit(); }); });
             connect(to, &QLineEdit::editingFinished, this, [this] { act([this] { model_.AgeToEditExit(); }); });
             ages->addWidget(from);
@@ -405,9 +406,9 @@ QWidget* TPrintNamesForm::buildSelectionPage()
         case CriterionPrompt::Dialog:
         case CriterionPrompt::Dates: {
             static const QHash<QString, QString> captions{
-                {QStringLiteral("SelectAttendanceButton"), QStringLiteral("Select attendance")},
-                {QStringLiteral("SelectVisitationButton"), QStringLiteral("Select")},
-                {QStringLiteral("GetDate1Button"), QStringLiteral("Select dates")}};
+                {pn::SelectAttendanceButton, QStringLiteral("Select attendance")},
+                {pn::SelectVisitationButton, QStringLiteral("Select")},
+                {pn::GetDate1Button, QStringLiteral("Select dates")}};
             QPushButton* b = push(input, captions.value(input), criteria);
             connect(b, &QPushButton::clicked, this, [this, flag = rule.flag] {
                 flag == 25 ? SelectAttendance() : flag == 30 ? SelectVisitation() : SelectDates();
@@ -418,9 +419,9 @@ QWidget* TPrintNamesForm::buildSelectionPage()
         }
         place(box, control);
         if (rule.flag == 10)
-            place(button(QStringLiteral("cbBlankAddress"), criteria), nullptr);
+            place(button(pn::cbBlankAddress, criteria), nullptr);
         if (rule.flag == 14) {
-            auto* phones = qel::ui::named(new QWidget(criteria), "PhoneBoxes");
+            auto* phones = qel::ui::named(new QWidget(criteria), pn::PhoneBoxes);
             auto* row = new QHBoxLayout(phones);
             row->setContentsMargins(16, 0, 0, 0);
             for (const QString& phone : PrintNamesModel::PhoneBoxes())
@@ -446,40 +447,40 @@ bool TPrintNamesForm::eventFilter(QObject* watched, QEvent* event)
 QMenu* TPrintNamesForm::buildVideoMenu(bool printControl)
 {
     struct Video {
-        const char* name;
+        const QString& name;
         const char* caption;
         const char* program;
     };
     static constexpr Video selectionVideos[] = {
-        {"vPrintNames", "How to print names, lists, and reports", "PrintNames.exe"},
-        {"vUsingSelectionPage", "How to use the Selection Page", "SelectionPage.exe"},
-        {"vNewsList", "How to print labels for a newsletter", "NewsletterLabels.exe"},
-        {"vChurchBoard", "How to print labels for church board members", "ChurchBoardLabels.exe"},
-        {"vChurchDir", "How to print a church directory", "ChurchDirectory.exe"},
-        {"vBirthdayList", "How to print a birthday or anniversary list", "BirthdayList.exe"},
-        {"vShutIns", "How to print a list of homebound members", "HomeboundList.exe"},
-        {"vAttendance", "How to print names by their attendance", "AttendanceList.exe"},
-        {"vDates", "How to print names based on dates", "DatesList.exe"},
-        {"vMailMerge", "How to do a mail-merge", "MailMerge.exe"},
-        {"vUsingEMail", "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
-        {"vIterativeLists", "How to print iterative lists", "IterativeLists.exe"},
-        {"vPresets", "How to use Presets", "Presets.exe"},
-        {"vWizards", "How to use Wizards", "Wizards.exe"},
-        {"vMacros", "How to use Macros", "Macros.exe"},
+        {pn::vPrintNames, "How to print names, lists, and reports", "PrintNames.exe"},
+        {pn::vUsingSelectionPage, "How to use the Selection Page", "SelectionPage.exe"},
+        {pn::vNewsList, "How to print labels for a newsletter", "NewsletterLabels.exe"},
+        {pn::vChurchBoard, "How to print labels for church board members", "ChurchBoardLabels.exe"},
+        {pn::vChurchDir, "How to print a church directory", "ChurchDirectory.exe"},
+        {pn::vBirthdayList, "How to print a birthday or anniversary list", "BirthdayList.exe"},
+        {pn::vShutIns, "How to print a list of homebound members", "HomeboundList.exe"},
+        {pn::vAttendance, "How to print names by their attendance", "AttendanceList.exe"},
+        {pn::vDates, "How to print names based on dates", "DatesList.exe"},
+        {pn::vMailMerge, "How to do a mail-merge", "MailMerge.exe"},
+        {pn::vUsingEMail, "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
+        {pn::vIterativeLists, "How to print iterative lists", "IterativeLists.exe"},
+        {pn::vPresets, "How to use Presets", "Presets.exe"},
+        {pn::vWizards, "How to use Wizards", "Wizards.exe"},
+        {pn::vMacros, "How to use Macros", "Macros.exe"},
     };
     static constexpr Video printControlVideos[] = {
-        {"pcvUseEMail", "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
-        {"pcvOutputFormsParameters", "How to select Output Forms and Print Parameters", "OutputForms.exe"},
-        {"pcvPreviewReports", "How to preview reports/labels/lists before printing", "PreviewingReports.exe"},
-        {"pcvPrintersAndFonts", "How to change printers and fonts", "PrintersAndFonts.exe"},
+        {pn::pcvUseEMail, "How to use QEL to address and send e-mails", "UsingE-Mail.exe"},
+        {pn::pcvOutputFormsParameters, "How to select Output Forms and Print Parameters", "OutputForms.exe"},
+        {pn::pcvPreviewReports, "How to preview reports/labels/lists before printing", "PreviewingReports.exe"},
+        {pn::pcvPrintersAndFonts, "How to change printers and fonts", "PrintersAndFonts.exe"},
     };
     auto* menu = new QMenu(this);
-    menu->setObjectName(printControl ? QStringLiteral("pcVideoPopup") : QStringLiteral("vPopup"));
+    menu->setObjectName(printControl ? pn::pcVideoPopup : pn::vPopup);
     const auto add = [this, menu](const Video& v) {
         QAction* item = menu->addAction(S(v.caption));
-        item->setObjectName(S(v.name));
-        const QString title = qstrcmp(v.name, "vUsingSelectionPage") == 0 ? QStringLiteral("How to use the Selection page")
-                                                                         : S(v.caption);
+        item->setObjectName(v.name);
+        const QString title = v.name == pn::vUsingSelectionPage ? QStringLiteral("How to use the Selection page")
+                                                                : S(v.caption);
         connect(item, &QAction::triggered, this, [program = S(v.program), title] { ShowTrainingVideo(program, title); });
     };
     if (printControl)
@@ -494,7 +495,7 @@ QMenu* TPrintNamesForm::buildVideoMenu(bool printControl)
 QMenu* TPrintNamesForm::buildPreferencesMenu()
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PreferencesMenu"));
+    menu->setObjectName(pn::PreferencesMenu);
     QAction* general = menu->addAction(QStringLiteral("&General preferences"));
     connect(general, &QAction::triggered, this, [this] {
         TPreferencesForm preferences(this);
@@ -504,8 +505,8 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
             QStringList firstLines;
             for (int address = 0; address < 3; ++address)
                 firstLines << GlobalPreferences.ReturnAddresses(address, 0);
-            model_.form().setItems(QStringLiteral("RetAddCombo"), firstLines);
-            model_.form().setItemIndex(QStringLiteral("RetAddCombo"), 0);
+            model_.form().setItems(pn::RetAddCombo, firstLines);
+            model_.form().setItemIndex(pn::RetAddCombo, 0);
             model_.RetAddComboChange();
         });
     });

@@ -1,5 +1,6 @@
 #include "printing/wizard/NewsLabelsWizard.h"
 
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintNamesModel.h"
 
 #include <QScopedValueRollback>
@@ -28,31 +29,31 @@ void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
 {
     // The newsletter group is the wizard's; every other criterion stays as the user left it.
     FormState& f = window.form();
-    f.setChecked(QStringLiteral("cbNews"), true);
+    f.setChecked(pn::cbNews, true);
     {
         const QScopedValueRollback<bool> quiet(window.SuppressCriterionPrompts, true);
-        f.setChecked(QStringLiteral("cbHouseholds"), a.group != NewsLabelsAnswers::AllNames);
+        f.setChecked(pn::cbHouseholds, a.group != NewsLabelsAnswers::AllNames);
         if (a.group != NewsLabelsAnswers::AllNames)
-            f.setItemIndex(QStringLiteral("HouseholdsCombo"), a.group == NewsLabelsAnswers::MemberHouseholds ? 0 : 1);
+            f.setItemIndex(pn::HouseholdsCombo, a.group == NewsLabelsAnswers::MemberHouseholds ? 0 : 1);
     }
-    f.setItemIndex(QStringLiteral("OutputFormCombo"), ofMailingLabels);
+    f.setItemIndex(pn::OutputFormCombo, ofMailingLabels);
     window.OutputFormComboChange();
-    static const char* const stock[] = {"rbLaser2Up", "rbLaser3Up", "rbDymo"};
-    f.setChecked(QString::fromLatin1(stock[qBound(0, a.labels, 2)]), true);
-    f.setChecked(QStringLiteral("cbUseTitles"), a.titles);
-    f.setChecked(QStringLiteral("cbInvertName"), false);
-    f.setChecked(QStringLiteral("cbIncludeSpouse"), a.spouse);
-    f.setChecked(QStringLiteral("cbNoAddress"), false);
-    f.setChecked(QStringLiteral("cbUseLabelText"), a.labelText);
-    f.setChecked(QStringLiteral("cbAddressEMail"), false);
-    f.setChecked(QStringLiteral("cbBulkMail"), a.bulkMail);
-    f.setChecked(QStringLiteral("cbUseOne"), true);
-    f.setChecked(a.screen ? QStringLiteral("rbScreen") : QStringLiteral("rbPrinter"), true);
-    f.setItemIndex(QStringLiteral("NameFormalityCombo"), a.formalNames ? 0 : 1);
+    const QStringList stock{pn::rbLaser2Up, pn::rbLaser3Up, pn::rbDymo};
+    f.setChecked(stock.at(qBound(0, a.labels, 2)), true);
+    f.setChecked(pn::cbUseTitles, a.titles);
+    f.setChecked(pn::cbInvertName, false);
+    f.setChecked(pn::cbIncludeSpouse, a.spouse);
+    f.setChecked(pn::cbNoAddress, false);
+    f.setChecked(pn::cbUseLabelText, a.labelText);
+    f.setChecked(pn::cbAddressEMail, false);
+    f.setChecked(pn::cbBulkMail, a.bulkMail);
+    f.setChecked(pn::cbUseOne, true);
+    f.setChecked(a.screen ? pn::rbScreen : pn::rbPrinter, true);
+    f.setItemIndex(pn::NameFormalityCombo, a.formalNames ? 0 : 1);
     window.NameFormalityComboChange();
-    f.setItemIndex(QStringLiteral("SortCombo"), 0);
+    f.setItemIndex(pn::SortCombo, 0);
     window.SortComboChange();
-    f.setText(QStringLiteral("HeaderEdit"), QString());
+    f.setText(pn::HeaderEdit, QString());
     window.KeepOutputFormEffects();
     window.SetPage(PrintNamesPage::PrintControl);
 }

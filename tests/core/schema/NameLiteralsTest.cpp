@@ -285,12 +285,13 @@ public:
                 findings.append({source.path, line, use.offset, QString::fromLatin1(call.call), kind, use.name, use.through});
             });
         // A constant named for what it holds: "...Field" a field, "...Index" or "...Order" an index.
+        // A constant that spells its own name holds a control's component name, never a field.
         for (const Definition& d : definitions_) {
             const std::optional<Kind> kind = d.identifier.endsWith(QLatin1String("Field")) ? std::optional(Kind::Field)
                 : d.identifier.endsWith(QLatin1String("Index")) || d.identifier.endsWith(QLatin1String("Order"))
                 ? std::optional(Kind::Index)
                 : std::nullopt;
-            if (!kind || d.text.contains(QLatin1Char('%')) || isKnown(*kind, d.text))
+            if (!kind || d.text.contains(QLatin1Char('%')) || d.text == d.identifier || isKnown(*kind, d.text))
                 continue;
             const QString& text = sourceText(d.path);
             const int line = int(QStringView(text).left(d.offset).count(QLatin1Char('\n'))) + 1;
@@ -685,6 +686,7 @@ void f(Table& family, Table& people, Connection& db)
     people.setIndexName(QStringLiteral("INDIV ID NUM ORDER"));
     people.setFilter(Filter::where(QStringLiteral("r.Family ID Num"), Op::Equal, id));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Dialect::quote("Individual"), Dialect::quote("Indiv ID Num")), {id});
+    const QString rbMultiField = QStringLiteral("rbMultiField"); // a control's name, spelt as its constant
 }
 )cpp");
     const Scanner scanner({{QStringLiteral("members/Fixture.cpp"), fixture}});

@@ -26,7 +26,7 @@ QStringList criteriaShown(const PrintNamesModel& model)
         if (f.checked(box))
             shown << box;
     for (const CriterionRule& rule : CriterionRules) {
-        const QString input = QString::fromLatin1(rule.input);
+        const QString& input = rule.input;
         if (f.comboNames().contains(input))
             shown << QStringLiteral("%1=%2@%3").arg(input, f.combo(input).items.join(u'|')).arg(f.itemIndex(input));
         else if (f.editNames().contains(input))
@@ -76,7 +76,7 @@ TEST_P(PrintNamesMacrosTest, EveryKindOfCriterionAndThePrintChoicesComeBack)
             tick(box.toLatin1().constData());
     const QStringList lists{QStringLiteral("Active"), QStringLiteral("Inactive")};
     for (const CriterionRule& rule : CriterionRules) {
-        const QString input = QString::fromLatin1(rule.input);
+        const QString& input = rule.input;
         if (rule.prompt == CriterionPrompt::Pick) {
             f().setItems(input, lists);
             f().setItemIndex(input, 0);

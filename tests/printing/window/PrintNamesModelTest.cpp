@@ -273,8 +273,8 @@ TEST_F(PrintNamesModelTest, SortGivesTheOrderAndIsCheckedAgainstTheForm)
 TEST_F(PrintNamesModelTest, EveryCriterionBoxSetsItsFlagAndPromptsForItsValue)
 {
     for (const CriterionRule& rule : CriterionRules) {
-        const QString box = QString::fromLatin1(rule.box), input = QString::fromLatin1(rule.input);
-        SCOPED_TRACE(rule.box);
+        const QString box = rule.box, input = rule.input;
+        SCOPED_TRACE(rule.box.toStdString());
         dialogs.pickKinds.clear();
         dialogs.attendance = dialogs.visitation = dialogs.dates = 0;
         f().click(box);

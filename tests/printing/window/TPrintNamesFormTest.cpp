@@ -64,6 +64,31 @@ TEST_P(TPrintNamesFormTest, TheWindowFitsASmallScreen)
     }
 }
 
+TEST_P(TPrintNamesFormTest, AnOutputFormsOwnControlsStandOnTheSetUpPageItShows)
+{
+    struct Case {
+        OutputFormIndex form;
+        const char* page;
+        const char* control;
+    };
+    const Case cases[] = {
+        {ofMailingLabels, "LabelPage", "DymoPrinterSaveButton"},
+        {ofAttendanceGrid, "Page7", "GridFillButton"},
+        {ofASCIIExport, "Page9", "ASCIISetAllButton"},
+        {ofRotaryCards, "RolodexDefinition", "TrackBar"},
+        {ofBarCodesForAttendance, "AttendanceBarCodeDefinition", "DymoBCSaveButton"},
+    };
+    TPrintNamesForm form(db);
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        emit control<QComboBox>(form, "OutputFormCombo")->activated(c.form);
+        QWidget* shown = control<QStackedWidget>(form, "SetupNotebook")->currentWidget();
+        EXPECT_EQ(shown->objectName(), QLatin1String(c.page));
+        EXPECT_TRUE(shown->isAncestorOf(control<QWidget>(form, c.control)));
+    }
+}
+
 TEST_P(TPrintNamesFormTest, ClicksAndChoicesRunTheModelsHandlersOnce)
 {
     TPrintNamesForm form(db);
