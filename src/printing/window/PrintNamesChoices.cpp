@@ -3,6 +3,7 @@
 #include "printing/window/PrintNamesModel.h"
 
 #include "printing/run/PrintNamesRun.h"
+#include "printing/window/PrintNamesControls.h"
 
 #include "core/Core.h"
 #include "core/settings/tEnvDef.h"
@@ -14,23 +15,21 @@ using namespace qel::core;
 
 namespace {
 
-bool ticked(const FormState& f, const char* name)
+bool ticked(const FormState& f, const QString& button)
 {
-    const QString button = QString::fromLatin1(name);
     return f.hasButton(button) && f.checked(button);
 }
 
-int comboIndex(const FormState& f, const char* name)
+int comboIndex(const FormState& f, const QString& combo)
 {
-    const QString combo = QString::fromLatin1(name);
     return f.comboNames().contains(combo) ? std::max(f.itemIndex(combo), 0) : 0;
 }
 
-std::optional<QString> tickedText(const FormState& f, const char* box, const char* edit)
+std::optional<QString> tickedText(const FormState& f, const QString& box, const QString& edit)
 {
     if (!ticked(f, box))
         return std::nullopt;
-    return f.editText(QString::fromLatin1(edit)).trimmed();
+    return f.editText(edit).trimmed();
 }
 
 } // namespace
@@ -42,35 +41,34 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     PrintRequest& r = choices.request;
     r.selection = ToSelectionOptions();
     r.choices = PrintRunChoices::FromPrintParms(parms);
-    r.choices.headline = f.editText(QStringLiteral("HeaderEdit")).left(50);
+    r.choices.headline = f.editText(pn::HeaderEdit).left(50);
     r.choices.formalNames = FormalNames();
     r.choices.listColumns = ListColumns();
     r.choices.startingLabel = StartingLabel();
-    r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(QStringLiteral("NameOnlyLayout")).value_or(0));
-    r.choices.printBarCodes = ticked(f, "cbSignInPrintBarCodes");
+    r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(pn::NameOnlyLayout).value_or(0));
+    r.choices.printBarCodes = ticked(f, pn::cbSignInPrintBarCodes);
     const bool barCodes = r.selection.outputForm == ofBarCodesForAttendance;
-    r.choices.labelSize = comboIndex(f, barCodes ? "LabelSizeCombo" : "alLabelSizeCombo");
-    r.choices.labelSource = comboIndex(f, barCodes ? "LabelSourceCombo" : "alLabelSourceCombo");
-    r.choices.barCodeLabelPrinter = ticked(f, "rbDymoReturnLabel");
-    r.choices.visitationCardStock = comboIndex(f, "VisCardCombo");
-    r.choices.visitationCardFeed = comboIndex(f, "VisCardFeedCombo");
-    r.choices.officesVisits.officesRapSheet = f.groupValue(QStringLiteral("OfficesReport")).value_or(0) == 1;
+    r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo);
+    r.choices.labelSource = comboIndex(f, barCodes ? pn::LabelSourceCombo : pn::alLabelSourceCombo);
+    r.choices.barCodeLabelPrinter = ticked(f, pn::rbDymoReturnLabel);
+    r.choices.visitationCardStock = comboIndex(f, pn::VisCardCombo);
+    r.choices.visitationCardFeed = comboIndex(f, pn::VisCardFeedCombo);
+    r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
     r.choices.envelopeLayout = GlobalEnvDef;
     for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
         r.choices.returnAddress[line] = ReturnAddressLines[line];
     r.choices.attendanceGridDates = GridDates().Values();
-    const QString event = QStringLiteral("EventCombo");
-    r.choices.attendanceEvent = f.comboNames().contains(event) ? f.comboText(event) : QString();
-    r.choices.attendanceAllNames = ticked(f, "rbAttAllNames");
-    r.choices.barCodeOnLabels = ticked(f, "rbBarCodeToLabel");
-    r.choices.barCodeChurchAddress = ticked(f, "cbPrintRetAddWithCard");
+    r.choices.attendanceEvent = f.comboNames().contains(pn::EventCombo) ? f.comboText(pn::EventCombo) : QString();
+    r.choices.attendanceAllNames = ticked(f, pn::rbAttAllNames);
+    r.choices.barCodeOnLabels = ticked(f, pn::rbBarCodeToLabel);
+    r.choices.barCodeChurchAddress = ticked(f, pn::cbPrintRetAddWithCard);
     r.choices.rotaryCopies = RotaryCopies();
     r.choices.directoryWithPictures = DirectoryWithPictures;
     r.choices.asciiFields = AsciiFields();
-    r.choices.asciiLinePerValue = comboIndex(f, "DelimiterCombo") == 1;
-    r.choices.asciiHeader = ticked(f, "cbFieldsHeader");
-    r.choices.eDir.markNonMembers = ticked(f, "cbMarkNonmembers");
+    r.choices.asciiLinePerValue = comboIndex(f, pn::DelimiterCombo) == 1;
+    r.choices.asciiHeader = ticked(f, pn::cbFieldsHeader);
+    r.choices.eDir.markNonMembers = ticked(f, pn::cbMarkNonmembers);
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;
@@ -81,9 +79,9 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     s.user1Items = c.user1Items;
     s.user2Items = c.user2Items;
     s.date = c.date;
-    if (ticked(f, "cbVisitation"))
+    if (ticked(f, pn::cbVisitation))
         s.visits = DialogValues.visits;
-    if (ticked(f, "cbAttendance")) {
+    if (ticked(f, pn::cbAttendance)) {
         s.attendance = DialogValues.attendance;
         // An absence count looks at the dates its dialog listed.
         if (s.attendance->kind == AttendanceCriterion::Kind::AbsenceCount) {
@@ -92,10 +90,10 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
                 r.choices.attendanceGridDates << qel::text::shortDateFromText(text).value_or(QDate());
         }
     }
-    s.phone.areaCode = tickedText(f, "cbAreaCode", "AreaCodeEdit");
-    s.phone.exchange = tickedText(f, "cbExchange", "ExchangeEdit");
+    s.phone.areaCode = tickedText(f, pn::cbAreaCode, pn::AreaCodeEdit);
+    s.phone.exchange = tickedText(f, pn::cbExchange, pn::ExchangeEdit);
     int kind = 0;
-    for (const char* box : {"cbHomePh", "cbWorkPh", "cbFaxPh", "cbCellPh", "cbPagerPh", "cbOtherPh"})
+    for (const QString& box : {pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh, pn::cbOtherPh})
         s.phone.kinds[size_t(kind++)] = ticked(f, box);
 
     r.criteria = CriteriaInForce();

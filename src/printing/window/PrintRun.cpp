@@ -3,6 +3,7 @@
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
+#include "printing/window/PrintNamesControls.h"
 #include "printing/window/PrintNamesModel.h"
 
 #include "platform/ui/Prompts.h"
@@ -18,7 +19,7 @@ void BeginPrinting(PrintNamesModel& model, PrintColumn& column, QWidget* owner, 
         return;
     }
     // A starting label past the end of the chosen sheet is its last label: the box says so.
-    model.form().setText(QStringLiteral("StartingLabelEdit"), QString::number(model.StartingLabel()));
+    model.form().setText(pn::StartingLabelEdit, QString::number(model.StartingLabel()));
     QString error;
     if (!model.FormToPrintParms(PrintParms, &error)) {
         qel::ui::prompts().error(PrintNamesCaption, error);

@@ -26,7 +26,6 @@
 #include "printing/dialogs/TSelectDatesForm.h"
 #include "printing/selection/SelectionTables.h"
 #include "printing/window/PrintNamesControls.h"
-#include "printing/window/PrintRun.h"
 #include "printing/window/SelectionCriteria.h"
 
 #include <QCheckBox>
