@@ -8,7 +8,10 @@
 # - no two folders of src/core include each other: a folder's work leans on the folders below it;
 # - the print run and its outputs (src/printing/run, src/printing/outputs) include nothing of the
 #   print-names window (src/printing/window): the window hands them its choices as a value; the
-#   outputs include nothing of the run that drives them.
+#   outputs include nothing of the run that drives them;
+# - the print-names model (src/printing/names) includes nothing of the print-names window
+#   (src/printing/window) nor of the macro and wizard dialogs (src/printing/macros, wizard) that
+#   work on it.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.16)
@@ -20,80 +23,84 @@ function(includes_of file out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# Bottom layer.
-file(GLOB_RECURSE platform_files "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp")
-foreach(file IN LISTS platform_files)
-  includes_of("${file}" lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "\"(core|widgets|members|companions|programs)/")
-      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-      string(APPEND failures "${shown}: the platform includes a layer above it: ${line}\n")
+# The .h and .cpp files of the given folders of src/ (the whole of src/ for ".").
+function(sources_under out)
+  set(globs "")
+  foreach(folder IN LISTS ARGN)
+    set(root "${SOURCE_DIR}/${folder}")
+    if(folder STREQUAL ".")
+      set(root "${SOURCE_DIR}")
     endif()
+    list(APPEND globs "${root}/*.h" "${root}/*.cpp")
   endforeach()
-endforeach()
+  file(GLOB_RECURSE files ${globs})
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# A failure for each include of `files` that matches `pattern`, told as "<file>: <message>: <line>".
+function(forbid_includes files pattern message)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+    includes_of("${file}" lines)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${pattern}")
+        string(APPEND failures "${shown}: ${message}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Bottom layer.
+sources_under(platform_files platform)
+forbid_includes("${platform_files}" "\"(core|widgets|members|companions|programs)/"
+                "the platform includes a layer above it")
 
 # The floor of the shared widgets.
 set(above_widgets "members|printing|contributions|attendance|modules|prospects|maintenance|companions|programs")
-file(GLOB_RECURSE widget_files "${SOURCE_DIR}/widgets/*.h" "${SOURCE_DIR}/widgets/*.cpp")
-foreach(file IN LISTS widget_files)
-  includes_of("${file}" lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "\"(${above_widgets})/")
-      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-      string(APPEND failures "${shown}: the shared widgets include a layer above them: ${line}\n")
-    endif()
-  endforeach()
-endforeach()
-file(GLOB_RECURSE all_files "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
-foreach(file IN LISTS all_files)
-  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-  includes_of("${file}" lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "\"members/widgets/")
-      string(APPEND failures "${shown}: the shared widgets live in src/widgets: ${line}\n")
-    elseif(shown MATCHES "^core/" AND line MATCHES "\"widgets/")
-      string(APPEND failures "${shown}: core includes the shared widgets above it: ${line}\n")
-    endif()
-  endforeach()
-endforeach()
+sources_under(widget_files widgets)
+forbid_includes("${widget_files}" "\"(${above_widgets})/" "the shared widgets include a layer above them")
+sources_under(all_files .)
+forbid_includes("${all_files}" "\"members/widgets/" "the shared widgets live in src/widgets")
+sources_under(core_files core)
+forbid_includes("${core_files}" "\"widgets/" "core includes the shared widgets above it")
 
 # No window in the data module or the record rules.
 set(widget_headers "QDialog|QWidget|QMainWindow|QMessageBox|QApplication|QtWidgets|QPushButton|QLabel|QLineEdit|QComboBox|QTableView|QListWidget|QFileDialog|QInputDialog|QProgressDialog|QMenu|QAction")
-file(GLOB_RECURSE windowless_files
-     "${SOURCE_DIR}/core/data/*.h" "${SOURCE_DIR}/core/data/*.cpp"
-     "${SOURCE_DIR}/core/rules/*.h" "${SOURCE_DIR}/core/rules/*.cpp")
+set(window_layers "members|companions|programs")
+sources_under(windowless_files core/data core/rules)
+forbid_includes("${windowless_files}" "<(${widget_headers})>" "includes a widget header")
+forbid_includes("${windowless_files}" "\"(${window_layers})/" "includes a window layer")
+# Nor a project header of a layer below that declares a window.
 foreach(file IN LISTS windowless_files)
   file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
   includes_of("${file}" lines)
   foreach(line IN LISTS lines)
-    if(line MATCHES "<(${widget_headers})>")
-      string(APPEND failures "${shown}: includes a widget header: ${line}\n")
-    elseif(line MATCHES "\"([^\"]+)\"")
-      set(included "${CMAKE_MATCH_1}")
-      if(included MATCHES "^(members|companions|programs)/")
-        string(APPEND failures "${shown}: includes a window layer: ${line}\n")
-        continue()
-      endif()
-      # A project header, found beside the file or from src/.
-      get_filename_component(folder "${file}" DIRECTORY)
-      set(path "")
-      if(EXISTS "${folder}/${included}")
-        set(path "${folder}/${included}")
-      elseif(EXISTS "${SOURCE_DIR}/${included}")
-        set(path "${SOURCE_DIR}/${included}")
-      endif()
-      if(path)
-        file(STRINGS "${path}" windows REGEX "public[ \t]+(Q(Dialog|Widget|MainWindow)|ActivatedDialog)")
-        if(windows)
-          string(APPEND failures "${shown}: includes a window: ${line}\n")
-        endif()
+    if(NOT line MATCHES "\"([^\"]+)\"")
+      continue()
+    endif()
+    set(included "${CMAKE_MATCH_1}")
+    if(included MATCHES "^(${window_layers})/")
+      continue() # told above
+    endif()
+    # A project header, found beside the file or from src/.
+    get_filename_component(folder "${file}" DIRECTORY)
+    set(path "")
+    if(EXISTS "${folder}/${included}")
+      set(path "${folder}/${included}")
+    elseif(EXISTS "${SOURCE_DIR}/${included}")
+      set(path "${SOURCE_DIR}/${included}")
+    endif()
+    if(path)
+      file(STRINGS "${path}" windows REGEX "public[ \t]+(Q(Dialog|Widget|MainWindow)|ActivatedDialog)")
+      if(windows)
+        string(APPEND failures "${shown}: includes a window: ${line}\n")
       endif()
     endif()
   endforeach()
 endforeach()
 
 # Folders of src/core that include each other.
-file(GLOB_RECURSE core_files "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")
 set(edges "")
 foreach(file IN LISTS core_files)
   file(RELATIVE_PATH shown "${SOURCE_DIR}/core" "${file}")
@@ -119,20 +126,15 @@ foreach(edge IN LISTS edges)
 endforeach()
 
 # The print run and its outputs below the print-names window, the outputs below the run.
-file(GLOB_RECURSE print_run_files
-     "${SOURCE_DIR}/printing/run/*.h" "${SOURCE_DIR}/printing/run/*.cpp"
-     "${SOURCE_DIR}/printing/outputs/*.h" "${SOURCE_DIR}/printing/outputs/*.cpp")
-foreach(file IN LISTS print_run_files)
-  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-  includes_of("${file}" lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "\"printing/window/")
-      string(APPEND failures "${shown}: the print run includes the print-names window: ${line}\n")
-    elseif(shown MATCHES "^printing/outputs/" AND line MATCHES "\"printing/run/")
-      string(APPEND failures "${shown}: an output includes the run that drives it: ${line}\n")
-    endif()
-  endforeach()
-endforeach()
+sources_under(print_run_files printing/run printing/outputs)
+forbid_includes("${print_run_files}" "\"printing/window/" "the print run includes the print-names window")
+sources_under(output_files printing/outputs)
+forbid_includes("${output_files}" "\"printing/run/" "an output includes the run that drives it")
+
+# The print-names model below its window and the dialogs that work on it.
+sources_under(print_names_files printing/names)
+forbid_includes("${print_names_files}" "\"printing/(window|macros|wizard)/"
+                "the print-names model includes its window or a dialog above it")
 
 if(failures)
   message(FATAL_ERROR "Includes across the layers of src/:\n${failures}")

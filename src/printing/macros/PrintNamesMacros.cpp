@@ -4,10 +4,10 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
+#include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesModel.h"
+#include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesControls.h"
-#include "printing/window/PrintNamesModel.h"
-#include "printing/window/SelectionCriteria.h"
 
 #include <QDir>
 #include <QFile>

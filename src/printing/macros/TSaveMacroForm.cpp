@@ -7,7 +7,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 #include "printing/macros/PrintNamesMacros.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesModel.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 // the printer and font, the " Destination " group, the status row, Abort and Begin.
 #include "printing/window/TPrintNamesForm.h"
 
-#include "printing/window/FontEditText.h"
-#include "printing/window/PrintNamesControls.h"
+#include "printing/names/FontEditText.h"
+#include "printing/names/PrintNamesControls.h"
 #include "printing/window/PrintRun.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

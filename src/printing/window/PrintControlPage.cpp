@@ -12,8 +12,8 @@
 #include "printing/dialogs/TPageSetupForm.h"
 #include "printing/dialogs/TPhoneSetupForm.h"
 #include "printing/dialogs/TStatusMarkersForm.h"
+#include "printing/names/PrintNamesControls.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesControls.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 

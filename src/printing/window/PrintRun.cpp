@@ -1,10 +1,10 @@
 #include "printing/window/PrintRun.h"
 
 #include "printing/dialogs/TSelectIndivsForPrintingForm.h"
+#include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
-#include "printing/window/PrintNamesControls.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "platform/ui/Prompts.h"
 

@@ -15,10 +15,10 @@
 #include "platform/ui/Prompts.h"
 #include "printing/dialogs/DialogParts.h"
 #include "printing/macros/PrintNamesMacros.h"
+#include "printing/names/PrintNamesControls.h"
 #include "printing/outputs/Exports.h"
 #include "printing/macros/TMacroLookupForm.h"
 #include "printing/macros/TSaveMacroForm.h"
-#include "printing/window/PrintNamesControls.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include <QAbstractButton>

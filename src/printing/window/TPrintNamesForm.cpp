@@ -24,9 +24,9 @@
 #include "printing/dialogs/TMembersListForm.h"
 #include "printing/dialogs/TPrintVisitsForm.h"
 #include "printing/dialogs/TSelectDatesForm.h"
+#include "printing/names/PrintNamesControls.h"
+#include "printing/names/SelectionCriteria.h"
 #include "printing/selection/SelectionTables.h"
-#include "printing/window/PrintNamesControls.h"
-#include "printing/window/SelectionCriteria.h"
 
 #include <QCheckBox>
 #include <QComboBox>

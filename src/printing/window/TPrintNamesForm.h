@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printing/names/PrintNamesModel.h"
 #include "printing/run/PrintRunDriver.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "printing/wizard/NewsLabelsWizard.h"
 
-#include "printing/window/PrintNamesControls.h"
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesModel.h"
 
 #include <QScopedValueRollback>
 

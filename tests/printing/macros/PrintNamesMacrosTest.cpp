@@ -1,8 +1,8 @@
 #include "printing/macros/PrintNamesMacros.h"
+#include "printing/names/PrintNamesModel.h"
+#include "printing/names/SelectionCriteria.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
-#include "printing/window/SelectionCriteria.h"
 
 #include "printing/window/PrintNamesSetTest.h"
 

@@ -1,6 +1,6 @@
+#include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
-#include "printing/window/PrintNamesModel.h"
 #include "printing/window/TPrintNamesForm.h"
 #include "widgets/PrintColumn.h"
 

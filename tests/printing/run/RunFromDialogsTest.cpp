@@ -1,9 +1,9 @@
+#include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/SecondaryFilters.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/run/PrintRunDriver.h"
-#include "printing/window/PrintNamesModel.h"
 #include "printing/wizard/TNewsLabelsWizardForm.h"
 
 #include "platform/report/ReportDump.h"

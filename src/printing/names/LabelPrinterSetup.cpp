@@ -1,9 +1,9 @@
 // The smaller handlers of the print-names window's setup pages: the label printer and its
 // label sizes, the printer font and the rotary copies.
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesModel.h"
 
 #include "core/settings/tDymoInfo.h"
-#include "printing/window/PrintNamesControls.h"
+#include "printing/names/PrintNamesControls.h"
 
 using namespace qel::core;
 

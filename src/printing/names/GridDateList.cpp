@@ -1,4 +1,4 @@
-#include "printing/window/GridDateList.h"
+#include "printing/names/GridDateList.h"
 
 #include "core/Core.h"
 #include "platform/text/Ansi.h"

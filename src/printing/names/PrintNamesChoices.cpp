@@ -1,9 +1,9 @@
 // The print-names window's choices as one value for its run: the controls the run reads, by name,
 // and the settings of this workstation beside them.
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesModel.h"
 
+#include "printing/names/PrintNamesControls.h"
 #include "printing/run/PrintNamesRun.h"
-#include "printing/window/PrintNamesControls.h"
 
 #include "core/Core.h"
 #include "core/settings/tEnvDef.h"

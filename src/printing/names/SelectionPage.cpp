@@ -1,8 +1,8 @@
 // The Selection page's rules of the print-names model: first-step modes, criterion boxes, the
 // clearing routines and the age fields.
-#include "printing/window/PrintNamesControls.h"
-#include "printing/window/PrintNamesModel.h"
-#include "printing/window/SelectionCriteria.h"
+#include "printing/names/PrintNamesControls.h"
+#include "printing/names/PrintNamesModel.h"
+#include "printing/names/SelectionCriteria.h"
 
 #include "core/Core.h"
 #include "platform/ui/Prompts.h"

@@ -2,8 +2,8 @@
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
+#include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModel.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "printing/window/FormState.h"
+#include "printing/names/FormState.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "printing/window/OutputForms.h"
+#include "printing/names/OutputForms.h"
 
 #include "core/settings/TPreferences.h"
 

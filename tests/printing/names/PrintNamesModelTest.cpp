@@ -2,9 +2,9 @@
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
+#include "printing/names/PrintNamesModelFixture.h"
+#include "printing/names/SelectionCriteria.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModelFixture.h"
-#include "printing/window/SelectionCriteria.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

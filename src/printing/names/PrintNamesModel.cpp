@@ -1,4 +1,4 @@
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesModel.h"
 
 #include "core/Core.h"
 #include "core/settings/TLocalPreferences.h"
@@ -7,12 +7,12 @@
 #include "core/settings/tEnvDef.h"
 #include "platform/ui/InchEdit.h"
 #include "platform/ui/Prompts.h"
+#include "printing/names/FontEditText.h"
+#include "printing/names/PrintNamesControls.h"
 #include "printing/outputs/Exports.h"
 #include "printing/params/PrintSeparators.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/text/PrintTextHelpers.h"
-#include "printing/window/FontEditText.h"
-#include "printing/window/PrintNamesControls.h"
 
 
 #include <algorithm>

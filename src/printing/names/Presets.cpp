@@ -1,9 +1,9 @@
 // The preset lists of the print-names window: one step sets the window up for a birthday or
 // anniversary list of a month, a church directory or newsletter labels. A preset only sets
 // choices; the user still begins the printing.
-#include "printing/window/PrintNamesModel.h"
+#include "printing/names/PrintNamesModel.h"
 
-#include "printing/window/PrintNamesControls.h"
+#include "printing/names/PrintNamesControls.h"
 
 #include <QScopedValueRollback>
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "printing/names/FormState.h"
+#include "printing/names/GridDateList.h"
+#include "printing/names/OutputForms.h"
+#include "printing/names/PrintNamesControls.h"
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/selection/SelectionDialogValues.h"
 #include "printing/selection/SelectionOptions.h"
-#include "printing/window/FormState.h"
-#include "printing/window/GridDateList.h"
-#include "printing/window/OutputForms.h"
-#include "printing/window/PrintNamesControls.h"
 
 #include <QString>
 #include <QStringList>

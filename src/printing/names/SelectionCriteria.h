@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/window/PrintNamesControls.h"
+#include "printing/names/PrintNamesControls.h"
 
 #include <array>
 

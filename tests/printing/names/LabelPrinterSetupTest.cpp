@@ -1,8 +1,8 @@
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tDymoInfo.h"
+#include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModelFixture.h"
 #include "platform/ui/FontCaption.h"
 
 #include "support/ScriptedPrompts.h"

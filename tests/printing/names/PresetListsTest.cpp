@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
+#include "printing/names/PrintNamesModelFixture.h"
 #include "printing/params/tPrintParms.h"
-#include "printing/window/PrintNamesModelFixture.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "core/Core.h"
 #include "platform/text/ShortDate.h"
-#include "printing/window/GridDateList.h"
+#include "printing/names/GridDateList.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"

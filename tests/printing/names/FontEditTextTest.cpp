@@ -1,4 +1,4 @@
-#include "printing/window/FontEditText.h"
+#include "printing/names/FontEditText.h"
 
 #include <gtest/gtest.h>
 
