@@ -306,6 +306,12 @@ TEST_P(InterestFileFormTest, AreaCodeOnEnteringAndLeavingThePhones)
     EXPECT_EQ(stored("SELECT \"Work Phone\" FROM \"Individuals\" WHERE \"Indiv ID Num\" = ?", {zoe}).toString(), "");
 }
 
+TEST_P(InterestFileFormTest, AWholeNumberAfterThePhonePrefixTakesItsPlace)
+{
+    goToFamily(zed);
+    ExpectAWholeNumberAfterThePrefixTakesItsPlace(*form, family(), person(), prompts);
+}
+
 TEST_P(InterestFileFormTest, TitleFirstNameAndEMailRules)
 {
     goToFamily(zed);

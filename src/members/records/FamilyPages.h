@@ -56,8 +56,6 @@ struct FamilyPageParts {
     QList<FamilyPhoneBox> phones;
     QHash<QObject*, PickBox> pickBoxes;                                   // the combo and its line edit
     QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes; // double-click captions
-    // Typing or pasting into a phone box is looked at: the prefix gives way to a whole number.
-    bool phoneTyping = false;
     // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
     bool fixedListsRefuseOtherText = false;
     // A row of the person's own beside the individuals row (the prospect row), saved before it.

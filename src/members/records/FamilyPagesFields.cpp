@@ -104,19 +104,18 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
             fixedListExit(box); // Family Status or Gender
         break;
     case QEvent::KeyPress:
-        if (phone && parts_.phoneTyping
-            && phoneKey(static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event)))
+        if (phone && phoneKey(static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::MouseButtonRelease:
         // The X11 selection pasted with the middle button.
-        if (phone && parts_.phoneTyping && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+        if (phone && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
             && QGuiApplication::clipboard()->supportsSelection()
             && phoneInsert(static_cast<QLineEdit*>(watched), QGuiApplication::clipboard()->text(QClipboard::Selection), true))
             return true;
         break;
     case QEvent::ContextMenu:
-        if (phone && parts_.phoneTyping) {
+        if (phone) {
             phoneContextMenu(static_cast<QLineEdit*>(watched), static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }

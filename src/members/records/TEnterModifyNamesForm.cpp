@@ -115,7 +115,6 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     parts.caption = WindowCaption;
     parts.module = amNamesEntry;
     parts.links = &links_;
-    parts.phoneTyping = true;
     parts.fixedListsRefuseOtherText = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {

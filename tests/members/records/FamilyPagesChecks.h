@@ -2,11 +2,17 @@
 
 // Checks of the household pages both household windows share, run on either window.
 
+#include "core/settings/TPreferences.h"
 #include "members/records/FamilyPageBoxes.h"
 #include "platform/db/Table.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +33,50 @@ inline void ExpectARefusedChangeKeepsItsTab(FamilyPageBoxes& form, qel::db::Tabl
     EXPECT_EQ(person.value("Indiv ID Num").toLongLong(), shown);
     EXPECT_TRUE(person.isEditing());
     person.cancel();
+}
+
+// The boxes of either window given the area-code prefix on entering, emptied first: a whole number
+// typed or pasted after the prefix takes its place, a local number keeps it, and a paste too long
+// for the box is refused aloud with none of it kept.
+inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(FamilyPageBoxes& form, qel::db::Table& family,
+                                                          qel::db::Table& person, qel::test::ScriptedPrompts& prompts)
+{
+    using Kind = qel::test::ScriptedPrompts::Kind;
+    qel::core::GlobalPreferences.setDefaultAreaCode("217");
+    const struct {
+        QLineEdit* box;
+        qel::db::Table* table;
+        const char* field;
+        bool pasted;
+        QString text;
+        QString stored;
+        QString refusal; // the error shown, if any
+    } cases[] = {
+        {form.HomePhoneEdit, &family, "Home Phone", false, "217-555-9876", "217-555-9876", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "2175559876", "2175559876", {}},
+        {form.CellEdit, &person, "Cell", false, "5559876", "217-5559876", {}},
+        {form.CellEdit, &person, "Cell", true, "217.555.9876", "217.555.9876", {}},
+        {form.HomePhoneEdit, &family, "Home Phone", true, "(217) 555-9876 x22", "",
+         "'217-(217) 555-9876 x22' does not fit in the phone box: it holds at most 12 characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.box->objectName() + (c.pasted ? " pasted " : " typed ") + c.text));
+        c.box->selectAll();
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        qel::test::focusIn(c.box);
+        ASSERT_EQ(c.box->text(), "217-");
+        const int errors = prompts.count(Kind::Error);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(c.box, c.text);
+        }
+        qel::test::focusOut(c.box);
+        EXPECT_EQ(c.table->value(c.field).toString(), c.stored);
+        EXPECT_EQ(prompts.count(Kind::Error), errors + (c.refusal.isEmpty() ? 0 : 1));
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(prompts.lastText(), c.refusal);
+        }
+    }
 }

@@ -1140,6 +1140,11 @@ TEST_P(RecordsWindowTest, ANumberTooLongForThePrefixedBoxIsRefusedAloud)
     EXPECT_EQ(family().value("Home Phone").toString(), "503-12345678");
 }
 
+TEST_P(RecordsWindowTest, AWholeNumberAfterThePhonePrefixTakesItsPlace)
+{
+    ExpectAWholeNumberAfterThePrefixTakesItsPlace(*form, family(), person(), prompts);
+}
+
 TEST_P(RecordsWindowTest, AWholeNumberPastedAfterThePrefixIsKept)
 {
     GlobalPreferences.setDefaultAreaCode("503");
