@@ -82,7 +82,6 @@ public:
     void UserCaptionRightClick();
     void SwapButtonClick();
     void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
-    void NamePagesChange(int tabIndex);
     // The training-video menu's items, 0 to 2.
     void PlayTrainingVideo(int item);
 

@@ -77,7 +77,6 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void NamePagesChange(int tabIndex);
     void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
