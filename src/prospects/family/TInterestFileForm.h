@@ -10,7 +10,6 @@
 // module's rules reach it through RuleRequests().
 
 #include "members/records/FamilyPageBoxes.h"
-#include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
