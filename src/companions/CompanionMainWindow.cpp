@@ -158,7 +158,7 @@ bool CompanionMainWindow::SetDataPath()
     if (result != CompanionLogin::Result::Connected)
         return false;
     const MenuRights& rights = login_.Rights();
-    logoutItem()->setEnabled(rights.Logout);
+    logoutItem_->setEnabled(rights.Logout);
     Action(QStringLiteral("pUserAdmin"))->setEnabled(rights.UserAdministration);
     return true;
 }
@@ -271,7 +271,7 @@ bool CompanionMainWindow::logIn()
         tbFam_->first();
     });
     GetFamilyMembers(1);
-    logoutItem()->setText(QStringLiteral("&Log out"));
+    logoutItem_->setText(QStringLiteral("&Log out"));
     return true;
 }
 
@@ -281,7 +281,7 @@ void CompanionMainWindow::switchLogin(QWidget* focusAfterLogin)
         if (!settlePending())
             return;
         logOut();
-        logoutItem()->setText(QStringLiteral("&Log in"));
+        logoutItem_->setText(QStringLiteral("&Log in"));
         return;
     }
     if (logIn())
@@ -313,7 +313,7 @@ void CompanionMainWindow::zTimerApplicationIdle()
     if (finderShown)
         famFinder_->reject();
     logOut();
-    logoutItem()->setText(QStringLiteral("&Log in"));
+    logoutItem_->setText(QStringLiteral("&Log in"));
     activateWindow();
 }
 

@@ -141,8 +141,6 @@ protected:
     virtual void familyScrolled() {}
     virtual void familyMembersShown() = 0;
     virtual void memberTabChanged() {}
-    // The File menu item that reads "&Log out" or "&Log in" (set by the window's menu).
-    QAction* logoutItem() const { return logoutItem_; }
     // The Help menu: contents, the help file kind and About; the captions are each program's own.
     struct HelpMenuTexts {
         QKeySequence contentsShortcut;
@@ -166,6 +164,7 @@ protected:
     QString caption_;
     QString program_;
     IdleLogoutTimer* zTimer_ = nullptr;
+    // The File menu item that reads "&Log out" or "&Log in" (set by the window's menu).
     QAction* logoutItem_ = nullptr;
     QPointer<CompanionFamilyFinder> famFinder_;
     QPointer<CompanionIndividualFinder> indFinder_;

@@ -98,7 +98,6 @@ public:
     void namePagesChange(int tabIndex);
     // The first household on opening: without one, no tab and the hint.
     void showFirstHousehold();
-    void setTabCaption(const QString& caption);
 
     // Adding a member: a new household is saved first (false when there is none to add to); the
     // person row is appended with an empty title box; once the holder has filled and saved it,
@@ -127,9 +126,7 @@ public:
     bool personSaved() const;
     // A door on the person shown, saved first: false when it did not open.
     bool openOnPerson(const std::function<void(qint32 indivId)>& door) const;
-    // The comments of the family or of the person shown, then read again; false when they did
-    // not open.
-    bool openFamilyComments() const;
+    // The comments of the person shown, then read again; false when they did not open.
     bool openPersonComments() const;
     void openFamilyPicture() const;
     void openAttendance() const;
@@ -147,8 +144,6 @@ public:
 
     // The people follow the family table: the members of the household shown, in rank order.
     static void LinkPeopleToFamily();
-    // A household with a number: a new one has none until it is saved.
-    static bool HasFamilyId(const qel::db::Table& family);
     // Refills a drop-down with `items`, keeping the record's text in the box.
     static void RefillDropDown(QComboBox* combo, const QStringList& items);
 
@@ -156,11 +151,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A household with a number: a new one has none until it is saved.
+    static bool HasFamilyId(const qel::db::Table& family);
     void locateMember(int tabIndex);
+    void setTabCaption(const QString& caption);
     // A lookup, pending changes saved first; the window's module code comes back after it.
     template <typename Choice>
     std::optional<Choice> lookUp(const std::function<std::optional<Choice>()>& lookup);
     bool familyShown() const;
+    // The comments of the family shown (a double click on them), then read again; false when they
+    // did not open.
+    bool openFamilyComments() const;
     bool openComments(qel::db::Table& row, const QString& idField, bool present,
                       const std::function<void(qint32)>& door) const;
 

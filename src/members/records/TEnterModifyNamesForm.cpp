@@ -284,11 +284,6 @@ const QList<qint32>& TEnterModifyNamesForm::MemberIDs() const
     return pages_->memberIds();
 }
 
-void TEnterModifyNamesForm::NamePagesChange(int tabIndex)
-{
-    pages_->namePagesChange(tabIndex);
-}
-
 void TEnterModifyNamesForm::AddFamilyMember(const QString& Status, int Kind)
 {
     Table& person = *DM->tbIndivInfo;

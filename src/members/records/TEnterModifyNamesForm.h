@@ -9,7 +9,6 @@
 // RuleRequests() while ActiveModule is amNamesEntry.
 
 #include "members/records/FamilyPageBoxes.h"
-#include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
@@ -17,8 +16,6 @@
 #include <QList>
 
 #include <array>
-#include <functional>
-#include <optional>
 
 class QAction;
 class QTabWidget;
@@ -82,7 +79,6 @@ public:
     void UserCaptionRightClick();
     void SwapButtonClick();
     void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
-    void NamePagesChange(int tabIndex);
     // The training-video menu's items, 0 to 2.
     void PlayTrainingVideo(int item);
 

@@ -1,5 +1,6 @@
 // The person page of the records window: its list grid, ages and hints, the interest-file mark,
-// and the field rules of both pages (phones, title, names, pick-list and history boxes).
+// the family-name advice, and the wiring of the window's buttons and of its own boxes' events. The
+// rules of the boxes both household windows have are FamilyPages'.
 
 #include "members/records/TEnterModifyNamesForm.h"
 

@@ -267,11 +267,6 @@ const QList<qint32>& TInterestFileForm::MemberIDs() const
     return pages_->memberIds();
 }
 
-void TInterestFileForm::NamePagesChange(int tabIndex)
-{
-    pages_->namePagesChange(tabIndex);
-}
-
 void TInterestFileForm::AddFamilyMember(const QString& Status)
 {
     Table& person = *DM->tbIndivInfo;

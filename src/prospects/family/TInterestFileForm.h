@@ -10,7 +10,6 @@
 // module's rules reach it through RuleRequests().
 
 #include "members/records/FamilyPageBoxes.h"
-#include "members/records/RecordFieldRules.h"
 #include "widgets/RecordNavigator.h"
 #include "members/records/RecordsWindowLinks.h"
 
@@ -77,7 +76,6 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void NamePagesChange(int tabIndex);
     void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);

@@ -1,6 +1,7 @@
-// The field rules of the interest-file window (phones, title, names, e-mail, pick boxes), its
-// double-clicks, and the doors to the satellite windows: pictures, envelope, member order,
-// comments, map, visits, attendance, the pick dialogs and the lay contact.
+// The interest-file window's own rules (the e-mail box, the double-clicks on the decisions,
+// materials and comments boxes), its preferences menu and training videos, and its doors to the
+// satellite windows: learning, visits, the pick dialogs and the lay contact. The rules and doors
+// both household windows have are FamilyPages'.
 
 #include "prospects/family/TInterestFileForm.h"
 
@@ -148,6 +149,7 @@ void TInterestFileForm::watchOwnBoxes()
         });
     qel::ui::onDoubleClick(IndividualCommentsMemo->viewport(), [this] { IndividualCommentsDblClick(); });
 }
+
 // ---- field rules -----------------------------------------------------------------------------------
 
 void TInterestFileForm::eMailExit()

@@ -8,6 +8,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/comments/TFamilyCommentsForm.h"
 #include "members/records/FamilyPagesChecks.h"
+#include "members/records/RecordFieldRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
