@@ -677,12 +677,7 @@ void PrintNamesModel::SortComboChange()
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\"");
         else if (formality == 1)
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"Goes By\"");
-        const int index = OutputForm();
-        const bool byFamily = index == ofFamilyNameOnly || index == ofStatistics || index == ofRotaryCards
-                              || index == ofChurchDirectory || index == ofFamilyVisitationCard
-                              || index == ofEDirectoryExport
-                              || (index == ofFullInformation && form_.checked(pn::rbFamilyFIPrint));
-        if (byFamily)
+        if (OrderedByFamily(OutputForm(), form_.checked(pn::rbFamilyFIPrint)))
             orderClause_ = QStringLiteral(" Order by 1");
         break;
     }
