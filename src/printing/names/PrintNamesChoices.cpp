@@ -92,9 +92,10 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     }
     s.phone.areaCode = tickedText(f, pn::cbAreaCode, pn::AreaCodeEdit);
     s.phone.exchange = tickedText(f, pn::cbExchange, pn::ExchangeEdit);
-    int kind = 0;
-    for (const QString& box : {pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh, pn::cbOtherPh})
-        s.phone.kinds[size_t(kind++)] = ticked(f, box);
+    // The phone boxes stand in the order of the criterion's kinds.
+    const QStringList& phones = PhoneBoxes();
+    for (size_t kind = 0; kind < s.phone.kinds.size(); ++kind)
+        s.phone.kinds[kind] = ticked(f, phones.at(qsizetype(kind)));
 
     r.criteria = CriteriaInForce();
     // The record keeps a PDF file as the screen: the window says which it is.
