@@ -70,3 +70,17 @@ TEST_F(PrintNamesChoicesTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoic
     EXPECT_EQ(r.choices.criteria.date->monthFrom, 11);
     EXPECT_EQ(r.choices.criteria.date->monthTo, 11);
 }
+
+TEST_F(PrintNamesChoicesTest, ThePhoneBoxesGiveTheKindsOfThePhoneCriterion)
+{
+    f().click(QStringLiteral("cbAreaCode"));
+    f().setText(QStringLiteral("AreaCodeEdit"), QStringLiteral(" 515 "));
+    f().click(QStringLiteral("cbFaxPh"));
+    f().click(QStringLiteral("cbOtherPh"));
+    tPrintParms parms;
+    ASSERT_TRUE(model.FormToPrintParms(parms));
+    const PhoneCriterion phone = model.Choices(parms).request.choices.criteria.phone;
+    EXPECT_EQ(phone.areaCode, QStringLiteral("515"));
+    EXPECT_FALSE(phone.exchange.has_value());
+    EXPECT_EQ(phone.kinds, (std::array<bool, 6>{false, false, true, false, false, true}));  // fax and other
+}
