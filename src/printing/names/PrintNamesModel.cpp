@@ -697,7 +697,7 @@ bool PrintNamesModel::SortAndOutputFormCheck()
 {
     const int sort = form_.itemIndex(pn::SortCombo);
     const int index = OutputForm();
-    if (sort == 1 && index != ofVisitationReports && index != ofDates) {
+    if (sort == 1 && !HasDateOrder(index)) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
         return false;

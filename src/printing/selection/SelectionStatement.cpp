@@ -308,7 +308,7 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     // The order.
     const bool byFamily = OrderedByFamily(o.outputForm, o.fullInfoByFamily);
     // The date order needs the date column of the visitation and dates forms.
-    const bool hasDate = o.outputForm == ofVisitationReports || o.outputForm == ofDates;
+    const bool hasDate = HasDateOrder(o.outputForm);
     switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
     case SortChoice::Alphabetical:
         if (byFamily) {
