@@ -261,9 +261,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     formRow->addWidget(ofHelp);
     outputsLayout->addLayout(formRow);
     setupNotebook_ = qel::ui::named(new QStackedWidget(outputs), pn::SetupNotebook);
-    static_assert(std::tuple_size_v<decltype(pn::SetupPages)> == SetupPageCount);
-    for (int i = 0; i < SetupPageCount; ++i)
-        setupNotebook_->addWidget(buildSetupPage(i));
+    for (size_t i = 0; i < pn::SetupPages.size(); ++i)
+        setupNotebook_->addWidget(buildSetupPage(int(i)));
     outputsLayout->addWidget(setupNotebook_, 1);
     right->addWidget(outputs, 1);
 
