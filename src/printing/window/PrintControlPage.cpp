@@ -213,8 +213,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
     for (const QString& name : {pn::cbPrintTotals, pn::cbPrintDate, pn::cbUseLabelText, pn::cbNoAddress,
-                                pn::cbIncludeSpouse,
-                                pn::cbInvertName, pn::cbUseTitles, pn::cbAddressEMail, pn::cbUseOne}) {
+                                pn::cbIncludeSpouse, pn::cbInvertName, pn::cbUseTitles, pn::cbAddressEMail,
+                                pn::cbUseOne}) {
         QAbstractButton* box = button(name, page);
         boxes->addWidget(box);
         if (name == pn::cbAddressEMail) {
