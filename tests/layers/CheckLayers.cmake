@@ -7,8 +7,9 @@
 #   user only through the prompt service;
 # - no two folders of src/core include each other: a folder's work leans on the folders below it;
 # - the print run and its outputs (src/printing/run, src/printing/outputs) include nothing of the
-#   print-names window (src/printing/window): the window hands them its choices as a value; the
-#   outputs include nothing of the run that drives them;
+#   print-names window (src/printing/window) nor of its model and control states (src/printing/names):
+#   the window hands them its choices as a value; the outputs include nothing of the run that
+#   drives them;
 # - the print-names model (src/printing/names) includes nothing of the print-names window
 #   (src/printing/window) nor of the macro and wizard dialogs (src/printing/macros, wizard) that
 #   work on it.
@@ -125,9 +126,10 @@ foreach(edge IN LISTS edges)
   endif()
 endforeach()
 
-# The print run and its outputs below the print-names window, the outputs below the run.
+# The print run and its outputs below the print-names window and its model, the outputs below the run.
 sources_under(print_run_files printing/run printing/outputs)
-forbid_includes("${print_run_files}" "\"printing/window/" "the print run includes the print-names window")
+forbid_includes("${print_run_files}" "\"printing/(window|names)/"
+                "the print run includes the print-names window or its model")
 sources_under(output_files printing/outputs)
 forbid_includes("${output_files}" "\"printing/run/" "an output includes the run that drives it")
 

@@ -15,13 +15,10 @@ enum class DestinationRule {
 };
 
 struct OutputFormRule {
-    int setupPage;                  // page of the set-up notebook
+    int setupPage;                  // page of the set-up notebook, as pn::SetupPages names them
     DestinationRule destinations;
     int informalPreference;         // TPreferences::OutputIndex that may make it informal; -1 always formal
     int helpContext;
 };
 
 extern const std::array<OutputFormRule, OutputFormCount> OutputForms;
-
-// The number of pages of the set-up notebook; their names stand in PrintNamesControls.h.
-inline constexpr int SetupPageCount = 20;

@@ -15,19 +15,15 @@ using namespace qel::core;
 
 namespace {
 
-bool ticked(const FormState& f, const QString& button)
-{
-    return f.hasButton(button) && f.checked(button);
-}
-
+// The item chosen in a combo; the first when none is.
 int comboIndex(const FormState& f, const QString& combo)
 {
-    return f.comboNames().contains(combo) ? std::max(f.itemIndex(combo), 0) : 0;
+    return std::max(f.itemIndex(combo), 0);
 }
 
 std::optional<QString> tickedText(const FormState& f, const QString& box, const QString& edit)
 {
-    if (!ticked(f, box))
+    if (!f.checked(box))
         return std::nullopt;
     return f.editText(edit).trimmed();
 }
@@ -46,11 +42,11 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.listColumns = ListColumns();
     r.choices.startingLabel = StartingLabel();
     r.choices.nameOnlyLayout = NameOnlyLayout(f.groupValue(pn::NameOnlyLayout).value_or(0));
-    r.choices.printBarCodes = ticked(f, pn::cbSignInPrintBarCodes);
+    r.choices.printBarCodes = f.checked(pn::cbSignInPrintBarCodes);
     const bool barCodes = r.selection.outputForm == ofBarCodesForAttendance;
     r.choices.labelSize = comboIndex(f, barCodes ? pn::LabelSizeCombo : pn::alLabelSizeCombo);
     r.choices.labelSource = comboIndex(f, barCodes ? pn::LabelSourceCombo : pn::alLabelSourceCombo);
-    r.choices.barCodeLabelPrinter = ticked(f, pn::rbDymoReturnLabel);
+    r.choices.barCodeLabelPrinter = f.checked(pn::rbDymoReturnLabel);
     r.choices.visitationCardStock = comboIndex(f, pn::VisCardCombo);
     r.choices.visitationCardFeed = comboIndex(f, pn::VisCardFeedCombo);
     r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
@@ -59,16 +55,16 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
         r.choices.returnAddress[line] = ReturnAddressLines[line];
     r.choices.attendanceGridDates = GridDates().Values();
-    r.choices.attendanceEvent = f.comboNames().contains(pn::EventCombo) ? f.comboText(pn::EventCombo) : QString();
-    r.choices.attendanceAllNames = ticked(f, pn::rbAttAllNames);
-    r.choices.barCodeOnLabels = ticked(f, pn::rbBarCodeToLabel);
-    r.choices.barCodeChurchAddress = ticked(f, pn::cbPrintRetAddWithCard);
+    r.choices.attendanceEvent = f.comboText(pn::EventCombo);
+    r.choices.attendanceAllNames = f.checked(pn::rbAttAllNames);
+    r.choices.barCodeOnLabels = f.checked(pn::rbBarCodeToLabel);
+    r.choices.barCodeChurchAddress = f.checked(pn::cbPrintRetAddWithCard);
     r.choices.rotaryCopies = RotaryCopies();
     r.choices.directoryWithPictures = DirectoryWithPictures;
     r.choices.asciiFields = AsciiFields();
     r.choices.asciiLinePerValue = comboIndex(f, pn::DelimiterCombo) == 1;
-    r.choices.asciiHeader = ticked(f, pn::cbFieldsHeader);
-    r.choices.eDir.markNonMembers = ticked(f, pn::cbMarkNonmembers);
+    r.choices.asciiHeader = f.checked(pn::cbFieldsHeader);
+    r.choices.eDir.markNonMembers = f.checked(pn::cbMarkNonmembers);
 
     // The row tests the statement leaves to the run.
     const SelectionCriteria& c = r.selection.criteria;
@@ -79,9 +75,9 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     s.user1Items = c.user1Items;
     s.user2Items = c.user2Items;
     s.date = c.date;
-    if (ticked(f, pn::cbVisitation))
+    if (f.checked(pn::cbVisitation))
         s.visits = DialogValues.visits;
-    if (ticked(f, pn::cbAttendance)) {
+    if (f.checked(pn::cbAttendance)) {
         s.attendance = DialogValues.attendance;
         // An absence count looks at the dates its dialog listed.
         if (s.attendance->kind == AttendanceCriterion::Kind::AbsenceCount) {
@@ -92,9 +88,10 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     }
     s.phone.areaCode = tickedText(f, pn::cbAreaCode, pn::AreaCodeEdit);
     s.phone.exchange = tickedText(f, pn::cbExchange, pn::ExchangeEdit);
-    int kind = 0;
-    for (const QString& box : {pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh, pn::cbOtherPh})
-        s.phone.kinds[size_t(kind++)] = ticked(f, box);
+    // The phone boxes stand in the order of the criterion's kinds.
+    const QStringList& phones = PhoneBoxes();
+    for (size_t kind = 0; kind < s.phone.kinds.size(); ++kind)
+        s.phone.kinds[kind] = f.checked(phones.at(qsizetype(kind)));
 
     r.criteria = CriteriaInForce();
     // The record keeps a PDF file as the screen: the window says which it is.

@@ -677,12 +677,7 @@ void PrintNamesModel::SortComboChange()
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"First Name\"");
         else if (formality == 1)
             orderClause_ = QStringLiteral(" Order by Individuals.\"Last Name\", Individuals.\"Goes By\"");
-        const int index = OutputForm();
-        const bool byFamily = index == ofFamilyNameOnly || index == ofStatistics || index == ofRotaryCards
-                              || index == ofChurchDirectory || index == ofFamilyVisitationCard
-                              || index == ofEDirectoryExport
-                              || (index == ofFullInformation && form_.checked(pn::rbFamilyFIPrint));
-        if (byFamily)
+        if (OrderedByFamily(OutputForm(), form_.checked(pn::rbFamilyFIPrint)))
             orderClause_ = QStringLiteral(" Order by 1");
         break;
     }
@@ -702,7 +697,7 @@ bool PrintNamesModel::SortAndOutputFormCheck()
 {
     const int sort = form_.itemIndex(pn::SortCombo);
     const int index = OutputForm();
-    if (sort == 1 && index != ofVisitationReports && index != ofDates) {
+    if (sort == 1 && !HasDateOrder(index)) {
         qel::ui::prompts().information(
             PrintNamesCaption, QStringLiteral("Date sort order can only be selected with\rVisitation Reports or Dates output forms."));
         return false;

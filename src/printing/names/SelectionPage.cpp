@@ -21,25 +21,22 @@ QString S(const char* text)
 
 QStringList fixedItems(const QString& input)
 {
-    const auto is = [&input](const QString& name) { return input == name; };
-    if (is(pn::HouseholdsCombo))
+    if (input == pn::HouseholdsCombo)
         return {QStringLiteral("Members"), QStringLiteral("Non-members")};
-    if (is(pn::EMailOKCombo))
+    if (input == pn::EMailOKCombo)
         return {QStringLiteral("E-Mail OK checked"), QStringLiteral("E-Mail OK unchecked")};
-    if (is(pn::DirectoryCombo))
+    if (input == pn::DirectoryCombo)
         return {QStringLiteral("Individuals marked"), QStringLiteral("Individuals not marked"),
                 QStringLiteral("Families marked"), QStringLiteral("Families not marked")};
-    if (is(pn::RegAttCombo))
+    if (input == pn::RegAttCombo)
         return {QStringLiteral("Marked"), QStringLiteral("Not marked")};
-    if (is(pn::GenderCombo))
+    if (input == pn::GenderCombo)
         return GenderList;
-    if (is(pn::RetiredCombo))
+    if (input == pn::RetiredCombo)
         return {QStringLiteral("Retired"), QStringLiteral("Non-retired")};
     return {};
 }
 
-const std::array<QString, 6> PhoneBoxNames{pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh,
-                                           pn::cbOtherPh};
 constexpr std::array<const char*, 6> PhoneBoxCaptions{"Home", "Work", "Fax", "Cell", "Pager", "Other"};
 
 // An age typed in a field: nothing for an empty field, -1 for a text that is no whole number.
@@ -78,12 +75,7 @@ const QStringList& PrintNamesModel::CriterionBoxes()
 
 const QStringList& PrintNamesModel::PhoneBoxes()
 {
-    static const QStringList boxes = [] {
-        QStringList names;
-        for (const QString& name : PhoneBoxNames)
-            names << name;
-        return names;
-    }();
+    static const QStringList boxes{pn::cbHomePh, pn::cbWorkPh, pn::cbFaxPh, pn::cbCellPh, pn::cbPagerPh, pn::cbOtherPh};
     return boxes;
 }
 
@@ -141,9 +133,10 @@ void PrintNamesModel::addSelectionControls()
         if (flags_[37] && dialogs_ && !SuppressCriterionPrompts)
             dialogs_->SelectDates();
     });
-    for (std::size_t i = 0; i < PhoneBoxNames.size(); ++i) {
-        f.addCheckBox(PhoneBoxNames[i], S(PhoneBoxCaptions[i]));
-        f.setEnabled(PhoneBoxNames[i], false);
+    const QStringList& phones = PhoneBoxes();
+    for (qsizetype i = 0; i < phones.size(); ++i) {
+        f.addCheckBox(phones[i], S(PhoneBoxCaptions[size_t(i)]));
+        f.setEnabled(phones[i], false);
     }
 }
 

@@ -16,6 +16,22 @@ enum OutputFormIndex {
 
 inline constexpr int OutputFormCount = 26;
 
+// The output forms whose selection carries a date to sort by: the last visit, or the date the
+// dates list prints.
+constexpr bool HasDateOrder(int form)
+{
+    return form == ofVisitationReports || form == ofDates;
+}
+
+// The output forms that list families in family order; "Full Information" does when it prints by
+// family.
+constexpr bool OrderedByFamily(int form, bool fullInfoByFamily)
+{
+    return form == ofFamilyNameOnly || form == ofStatistics || form == ofRotaryCards || form == ofChurchDirectory
+        || form == ofFamilyVisitationCard || form == ofEDirectoryExport
+        || (form == ofFullInformation && fullInfoByFamily);
+}
+
 // The texts of the list's items.
 inline constexpr std::array<const char*, OutputFormCount> OutputFormNames = {
     "Mailing Labels",        "Postcards",          "Envelopes",          "Full Information",

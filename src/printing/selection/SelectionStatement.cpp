@@ -18,12 +18,6 @@ const QString Family = QStringLiteral("FamilyRecords");
 constexpr auto I = IndividualsColumn;
 constexpr auto F = FamilyColumn;
 
-bool isFamilyForm(int form)
-{
-    return form == ofFamilyNameOnly || form == ofStatistics || form == ofRotaryCards || form == ofChurchDirectory
-        || form == ofFamilyVisitationCard || form == ofEDirectoryExport;
-}
-
 // FROM Individuals joined to their families, or FamilyRecords alone / first.
 Select personSelect(const qel::db::Connection& c)
 {
@@ -312,9 +306,9 @@ SelectionStatement BuildSelectionStatement(qel::db::Connection& connection, cons
     }
 
     // The order.
-    const bool byFamily = isFamilyForm(o.outputForm) || (o.outputForm == ofFullInformation && o.fullInfoByFamily);
+    const bool byFamily = OrderedByFamily(o.outputForm, o.fullInfoByFamily);
     // The date order needs the date column of the visitation and dates forms.
-    const bool hasDate = o.outputForm == ofVisitationReports || o.outputForm == ofDates;
+    const bool hasDate = HasDateOrder(o.outputForm);
     switch (hasDate || o.sort != SortChoice::Date ? o.sort : SortChoice::Alphabetical) {
     case SortChoice::Alphabetical:
         if (byFamily) {

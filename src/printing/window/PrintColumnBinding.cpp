@@ -4,7 +4,6 @@
 
 #include "printing/names/FontEditText.h"
 #include "printing/names/PrintNamesControls.h"
-#include "printing/window/PrintRun.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 
@@ -67,8 +66,7 @@ void TPrintNamesForm::buildPrintColumn(QWidget* page)
                 [this, name = b->objectName()] { act([this, &name] { model_.form().click(name); }); });
     Column->Status.progress->setTextVisible(false);
     others_.insert(Column->Begin->objectName(), Column->Begin);
-    connect(Column->Begin, &QPushButton::clicked, this,
-            [this] { act([this] { BeginPrinting(model_, *Column, this, connection_, RunHooks); }); });
+    connect(Column->Begin, &QPushButton::clicked, this, [this] { act([this] { BeginPrintingButtonClick(); }); });
 }
 
 void TPrintNamesForm::refreshPrintColumn()

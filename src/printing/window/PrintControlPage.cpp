@@ -213,8 +213,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
     for (const QString& name : {pn::cbPrintTotals, pn::cbPrintDate, pn::cbUseLabelText, pn::cbNoAddress,
-                                pn::cbIncludeSpouse,
-                                pn::cbInvertName, pn::cbUseTitles, pn::cbAddressEMail, pn::cbUseOne}) {
+                                pn::cbIncludeSpouse, pn::cbInvertName, pn::cbUseTitles, pn::cbAddressEMail,
+                                pn::cbUseOne}) {
         QAbstractButton* box = button(name, page);
         boxes->addWidget(box);
         if (name == pn::cbAddressEMail) {
@@ -261,9 +261,8 @@ QWidget* TPrintNamesForm::buildPrintControlPage()
     formRow->addWidget(ofHelp);
     outputsLayout->addLayout(formRow);
     setupNotebook_ = qel::ui::named(new QStackedWidget(outputs), pn::SetupNotebook);
-    static_assert(std::tuple_size_v<decltype(pn::SetupPages)> == SetupPageCount);
-    for (int i = 0; i < SetupPageCount; ++i)
-        setupNotebook_->addWidget(buildSetupPage(i));
+    for (size_t i = 0; i < pn::SetupPages.size(); ++i)
+        setupNotebook_->addWidget(buildSetupPage(int(i)));
     outputsLayout->addWidget(setupNotebook_, 1);
     right->addWidget(outputs, 1);
 

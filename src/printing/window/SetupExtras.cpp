@@ -151,15 +151,12 @@ void TPrintNamesForm::DymoPrinterSetupButtonClick()
 
 void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* parent)
 {
-    const auto pushButton = [this](const QString& name, const QString& caption, QWidget* parent) {
-        return qel::ui::namedButton(parent, name, caption);
-    };
     const auto labelPrinterButtons = [&](QFormLayout* layout, QWidget* owner, const QString& setupName,
                                          const QString& saveName, auto save) {
         auto* row = new QHBoxLayout;
-        QPushButton* setup = pushButton(setupName, QStringLiteral("Dymo printer setup"), owner);
+        QPushButton* setup = qel::ui::namedButton(owner, setupName, QStringLiteral("Dymo printer setup"));
         connect(setup, &QPushButton::clicked, this, [this] { DymoPrinterSetupButtonClick(); });
-        QPushButton* saveButton = pushButton(saveName, QStringLiteral("Save"), owner);
+        QPushButton* saveButton = qel::ui::namedButton(owner, saveName, QStringLiteral("Save"));
         connect(saveButton, &QPushButton::clicked, this, [this, save] { tellAfter([this, save] { return (model_.*save)(); }); });
         row->addWidget(setup);
         row->addWidget(saveButton);
@@ -189,7 +186,7 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         gridList_ = list;
         auto* buttons = new QVBoxLayout;
         const auto gridButton = [&](const QString& name, const QString& caption, auto handler) {
-            QPushButton* b = pushButton(name, caption, parent);
+            QPushButton* b = qel::ui::namedButton(parent, name, caption);
             connect(b, &QPushButton::clicked, this, handler);
             buttons->addWidget(b);
         };
@@ -229,9 +226,9 @@ void TPrintNamesForm::addSetupExtras(int page, QFormLayout* form, QWidget* paren
         list->setMinimumHeight(180);
         form->addRow(list);
         auto* row = new QHBoxLayout;
-        QPushButton* all = pushButton(pn::ASCIISetAllButton, QStringLiteral("Select all choices"), parent);
+        QPushButton* all = qel::ui::namedButton(parent, pn::ASCIISetAllButton, QStringLiteral("Select all choices"));
         connect(all, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIISetAllButtonClick(); }); });
-        QPushButton* none = pushButton(pn::ASCIIClearAllButton, QStringLiteral("Clear"), parent);
+        QPushButton* none = qel::ui::namedButton(parent, pn::ASCIIClearAllButton, QStringLiteral("Clear"));
         connect(none, &QPushButton::clicked, this, [this] { act([this] { model_.ASCIIClearAllButtonClick(); }); });
         row->addWidget(all);
         row->addWidget(none);

@@ -57,6 +57,11 @@ public:
     // clipboard. The window adds its own checks and dialogs to them.
     PrintRunHooks RunHooks;
 
+    // "Begin Printing": refuses a ticked criterion without a value, copies the controls into the
+    // session's print-parameter record and runs the window's choices on its print column, with
+    // the window's checks and dialogs added to RunHooks.
+    void BeginPrintingButtonClick();
+
     // "Save Pa&rameters".
     void SaveParmsButtonClick();
 

@@ -38,8 +38,7 @@ void ApplyNewsLabels(PrintNamesModel& window, const NewsLabelsAnswers& a)
     }
     f.setItemIndex(pn::OutputFormCombo, ofMailingLabels);
     window.OutputFormComboChange();
-    const QStringList stock{pn::rbLaser2Up, pn::rbLaser3Up, pn::rbDymo};
-    f.setChecked(stock.at(qBound(0, a.labels, 2)), true);
+    f.setGroupValue(pn::LabelType, qBound(0, a.labels, 2));
     f.setChecked(pn::cbUseTitles, a.titles);
     f.setChecked(pn::cbInvertName, false);
     f.setChecked(pn::cbIncludeSpouse, a.spouse);

@@ -268,6 +268,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     PledgerMode = 0;
     NonPledgerAlternative = 0;
     ShowNonPledgeGiving = false;
+    UnpaidBalanceWording = false;
 }
 
 // A margin typed with a point or a comma is taken under every workstation language; what is no

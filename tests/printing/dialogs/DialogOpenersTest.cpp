@@ -16,7 +16,7 @@
 #include "support/Controls.h"
 #include "support/Typing.h"
 
-#include "../window/PrintNamesSetTest.h"
+#include "../PrintNamesSetTest.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "printing/outputs/PrintRunChoices.h"
 #include "printing/params/tPrintParms.h"
 
-#include "printing/window/PrintNamesSetTest.h"
+#include "../PrintNamesSetTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,3 @@
-#include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintNamesRun.h"
 #include "printing/window/TPrintNamesForm.h"
@@ -222,27 +221,6 @@ TEST_P(PrintNamesRunTest, AStartingLabelPastTheSheetIsItsLastLabel)
     EXPECT_GT(previewed->pageCount(), 1);
 }
 
-TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsChoices)
-{
-    PrintNamesModel model;
-    FormState& f = model.form();
-    f.choose(QStringLiteral("OutputFormCombo"), 6);
-    f.setGroupValue(QStringLiteral("NameOnlyLayout"), 3);
-    f.setText(QStringLiteral("ListColumnsEdit"), QStringLiteral("3"));
-    f.setText(QStringLiteral("HeaderEdit"), QStringLiteral("Choir roster"));
-    f.setChecked(QStringLiteral("cbSignInPrintBarCodes"), true);
-    model.IterativeItems = {QStringLiteral("Member")};  // left from an earlier iterative run
-    tPrintParms parms;
-    ASSERT_TRUE(model.FormToPrintParms(parms));
-    const PrintRequest r = model.Choices(parms).request;
-    EXPECT_EQ(r.selection.outputForm, 6);
-    EXPECT_EQ(r.choices.nameOnlyLayout, NameOnlyLayout::SignInSheet);
-    EXPECT_EQ(r.choices.listColumns, 3);
-    EXPECT_EQ(r.choices.headline, QStringLiteral("Choir roster"));
-    EXPECT_TRUE(r.choices.printBarCodes);
-    EXPECT_TRUE(r.iterativeItems.isEmpty());  // only an iterative run repeats per item
-}
-
 TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
 {
     // Mary and Helen were born in March, Bob married in March; the others were born in other months.
@@ -287,48 +265,6 @@ TEST_P(PrintNamesRunTest, TheMarchBirthdayPresetPrintsTheMarchBirthdays)
     EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral("  Names Printed, selected by: Dates"));
     qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdays.txt"), qel::report::dumpDocument(*previewed));
     qel::test::expectGolden(QStringLiteral("printing/golden/MarchBirthdayDates.txt"), qel::report::dumpDocument(*dates));
-}
-
-TEST_P(PrintNamesRunTest, TheRequestCarriesTheWindowsDatesGridAndRotaryChoices)
-{
-    PrintNamesModel model;
-    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
-    model.GridDates().GridDateFromEditChange(QDate(2009, 2, 1));
-    model.GridDates().GridDateToEditChange(QDate(2009, 2, 22));
-    ASSERT_FALSE(model.GridDates().GridFillButtonClick(GridDateList::Interval::Weekly));
-    model.TrackBarChange(3);
-    model.PresetDirSetup(DirectoryPreset::PhoneCenterWithPictures);  // clears the dates criterion
-    tPrintParms parms;
-    ASSERT_TRUE(model.FormToPrintParms(parms));
-    PrintRequest r = model.Choices(parms).request;
-    EXPECT_FALSE(r.choices.criteria.date.has_value());
-    EXPECT_TRUE(r.choices.directoryWithPictures);
-    EXPECT_EQ(r.choices.rotaryCopies, 3);
-    EXPECT_EQ(r.choices.attendanceGridDates,
-              (QList<QDate>{QDate(2009, 2, 1), QDate(2009, 2, 8), QDate(2009, 2, 15), QDate(2009, 2, 22)}));
-    // The grid's event and names, and the bar-code page's stock and church address.
-    EXPECT_FALSE(r.choices.attendanceAllNames);
-    FormState& f = model.form();
-    f.setItems(QStringLiteral("EventCombo"), {QStringLiteral("Worship"), QStringLiteral("Sunday School")});
-    f.choose(QStringLiteral("EventCombo"), 1);
-    f.setGroupValue(QStringLiteral("AttendanceNames"), 1);
-    f.setGroupValue(QStringLiteral("BarCodeStock"), 1);
-    f.setChecked(QStringLiteral("cbPrintRetAddWithCard"), true);
-    r = model.Choices(parms).request;
-    EXPECT_EQ(r.choices.attendanceEvent, QStringLiteral("Sunday School"));
-    EXPECT_TRUE(r.choices.attendanceAllNames);
-    EXPECT_TRUE(r.choices.barCodeOnLabels);
-    EXPECT_FALSE(r.choices.barCodeLabelPrinter);
-    EXPECT_TRUE(r.choices.barCodeChurchAddress);
-
-    model.SetAnniversarysForPresetList(QStringLiteral("November"), 11);
-    ASSERT_TRUE(model.FormToPrintParms(parms));
-    r = model.Choices(parms).request;
-    ASSERT_TRUE(r.choices.criteria.date.has_value());
-    EXPECT_EQ(r.choices.criteria.date->field, 1);  // "Anniversary"
-    EXPECT_EQ(r.choices.criteria.date->kind, DateCriterion::Kind::Months);
-    EXPECT_EQ(r.choices.criteria.date->monthFrom, 11);
-    EXPECT_EQ(r.choices.criteria.date->monthTo, 11);
 }
 
 QEL_ON_EVERY_BACKEND(PrintNamesRunTest);

@@ -2,7 +2,7 @@
 #include "printing/macros/TSaveMacroForm.h"
 #include "printing/window/TPrintNamesForm.h"
 
-#include "printing/window/PrintNamesSetTest.h"
+#include "../PrintNamesSetTest.h"
 #include "support/Controls.h"
 
 #include <QLabel>

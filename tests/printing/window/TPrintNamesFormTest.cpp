@@ -9,7 +9,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModalShow.h"
 
-#include "printing/window/PrintNamesSetTest.h"
+#include "../PrintNamesSetTest.h"
 #include "support/ActiveWindow.h"
 #include "support/Controls.h"
 
