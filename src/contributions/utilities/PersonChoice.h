@@ -3,7 +3,7 @@
 // A person picked with the individual lookup for the reassigning windows ("Get Name"): the
 // numbers, and a label that shows the name or "(no name selected)".
 
-#include "members/records/RecordsWindowLinks.h"
+#include "members/lookup/IndividualLookupResult.h"
 
 #include <functional>
 #include <optional>

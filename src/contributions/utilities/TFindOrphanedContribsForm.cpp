@@ -3,6 +3,7 @@
 #include "contributions/utilities/ContribRepairs.h"
 #include "contributions/utilities/GivingMove.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "members/lookup/NameLookups.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
 

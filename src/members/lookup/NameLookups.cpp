@@ -1,5 +1,6 @@
 #include "members/lookup/NameLookups.h"
 
+#include "core/Core.h"
 #include "members/lookup/TFamilyNameLookupForm.h"
 #include "members/lookup/TIndividualNameLookupForm.h"
 #include "platform/db/Error.h"
@@ -61,4 +62,12 @@ std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter)
     if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
         return std::nullopt;
     return lookup->Tag;
+}
+
+std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter)
+{
+    TIndividualNameLookupForm* lookup = IndividualNameLookup();
+    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
+        return std::nullopt;
+    return IndividualLookupResult{qel::core::LookupIndivID, qel::core::LookupFamilyID, qel::core::LookupRankOrder};
 }

@@ -2,6 +2,7 @@
 
 // Creation of the two name lookups that live for the whole run, and the way to them.
 
+#include "members/lookup/IndividualLookupResult.h"
 #include "platform/db/Filter.h"
 
 #include <QtGlobal>
@@ -28,3 +29,7 @@ TIndividualNameLookupForm* IndividualNameLookup();
 // Runs the family lookup of the run, offering the households that pass `filter`: the chosen
 // "Family ID Num"; nothing on Cancel or before the lookups are made.
 std::optional<qint32> ChooseFamilyInLookup(const qel::db::Filter& filter = {});
+
+// Runs the individual lookup of the run, offering the people that pass `filter`: the choice;
+// nothing on Cancel or before the lookups are made.
+std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter = {});

@@ -15,8 +15,6 @@
 #include "members/household/TReassignNameForm.h"
 #include "members/household/TUserFieldNamesEntryForm.h"
 #include "members/lookup/NameLookups.h"
-#include "members/lookup/TFamilyNameLookupForm.h"
-#include "members/lookup/TIndividualNameLookupForm.h"
 #include "members/pictures/TShowIndividualPictureForm.h"
 #include "members/pictures/TShowPictureForm.h"
 #include "members/popups/TFamMemUtilityForm.h"
@@ -33,14 +31,6 @@
 #include <QApplication>
 
 using namespace qel::core;
-
-std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter)
-{
-    TIndividualNameLookupForm* lookup = IndividualNameLookup();
-    if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
-        return std::nullopt;
-    return IndividualLookupResult{LookupIndivID, LookupFamilyID, LookupRankOrder};
-}
 
 RecordsWindowLinks RecordsWindowLinks::Defaults()
 {

@@ -14,10 +14,6 @@
 #include <functional>
 #include <optional>
 
-// The individual lookup of the run, shown modally on the people that pass `filter`: the choice,
-// nothing on Cancel or without a lookup.
-std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Filter& filter = {});
-
 struct RecordsWindowLinks {
     // The family lookup: the chosen "Family ID Num", nothing on Cancel.
     std::function<std::optional<qint32>()> FindFamily;

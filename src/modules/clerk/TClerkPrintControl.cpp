@@ -13,7 +13,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/hotlist/THotListForm.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/lookup/NameLookups.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "modules/shared/MayPost.h"

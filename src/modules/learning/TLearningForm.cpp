@@ -10,7 +10,7 @@
 #include "core/schema/CommonNames.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/lookup/NameLookups.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"

@@ -15,7 +15,7 @@
 #include "members/family/TShowFamilyForm.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
-#include "members/records/RecordsWindowLinks.h"
+#include "members/lookup/NameLookups.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/RowSet.h"

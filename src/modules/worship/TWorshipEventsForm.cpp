@@ -13,6 +13,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "members/household/TQuickNameEntryForm.h"
 #include "widgets/RecordNavigator.h"
+#include "members/lookup/NameLookups.h"
 #include "members/records/RecordsWindowLinks.h"
 #include "widgets/DatasetGrid.h"
 #include "widgets/RecordViewForm.h"
