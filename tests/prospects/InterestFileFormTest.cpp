@@ -312,6 +312,12 @@ TEST_P(InterestFileFormTest, AWholeNumberAfterThePhonePrefixTakesItsPlace)
     ExpectAWholeNumberAfterThePrefixTakesItsPlace(*form, family(), person(), prompts);
 }
 
+TEST_P(InterestFileFormTest, FamilyStatusAndGenderTakeOnlyTheirItems)
+{
+    goToFamily(jones);
+    ExpectFamilyStatusAndGenderTakeOnlyTheirItems(*form, interest(), prompts);
+}
+
 TEST_P(InterestFileFormTest, TitleFirstNameAndEMailRules)
 {
     goToFamily(zed);

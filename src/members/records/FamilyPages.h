@@ -56,8 +56,6 @@ struct FamilyPageParts {
     QList<FamilyPhoneBox> phones;
     QHash<QObject*, PickBox> pickBoxes;                                   // the combo and its line edit
     QHash<QObject*, QPair<qel::ui::HistoryComboBox*, QString>> historyBoxes; // double-click captions
-    // Leaving Family Status or Gender: a text changed into no item of the fixed list is refused.
-    bool fixedListsRefuseOtherText = false;
     // A row of the person's own beside the individuals row (the prospect row), saved before it.
     qel::db::Table* personDetail = nullptr;
     // The family's picture and comments open on a saved household only (one with a number).

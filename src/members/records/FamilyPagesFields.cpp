@@ -99,8 +99,8 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
             setTabCaption(boxes_.GoesByEdit->text());
         else if (watched == boxes_.FamilyNameEdit)
             familyNameExit();
-        else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.fixedListsRefuseOtherText
-                 && parts_.pickBoxes.contains(box) && !PickListOfBox(parts_.pickBoxes.value(box)))
+        else if (auto* box = qobject_cast<QComboBox*>(watched); box && parts_.pickBoxes.contains(box)
+                 && !PickListOfBox(parts_.pickBoxes.value(box)))
             fixedListExit(box); // Family Status or Gender
         break;
     case QEvent::KeyPress:

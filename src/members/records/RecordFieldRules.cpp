@@ -1,5 +1,6 @@
 #include "members/records/RecordFieldRules.h"
 
+#include "core/Core.h"
 #include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
 
@@ -179,6 +180,15 @@ QString FixedListMessage(PickBox box)
     if (box == PickBox::Gender)
         return QStringLiteral("The Gender pick list is not user-defined.");
     return QString();
+}
+
+QStringList FixedListItems(PickBox box)
+{
+    if (box == PickBox::Gender)
+        return GenderList;
+    QStringList items = FamilyStatusList;
+    items.insert(items.indexOf(QStringLiteral("Other Dependant")) + 1, QStringLiteral("Independent Minor"));
+    return items;
 }
 
 std::optional<QString> FixedListItem(const QStringList& items, const QString& typed)

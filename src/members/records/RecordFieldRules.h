@@ -61,6 +61,9 @@ bool DropsDownOnEnter(PickBox box, const QString& text, const qel::core::TPrefer
 std::optional<int> PickListOfBox(PickBox box);
 // The message a double-click on a fixed list shows.
 QString FixedListMessage(PickBox box);
+// The items of a person page's Family Status or Gender drop-down: the fixed list, Family Status
+// with the Independent Minor after the Other Dependant.
+QStringList FixedListItems(PickBox box);
 // Family Status and Gender take only their fixed items: the item a typed text stands for (the item
 // itself in any capitals, else the first item it begins), an empty text for an empty one, nothing
 // for any other text. The couple rules of the printouts read these fields.

@@ -115,7 +115,6 @@ TEnterModifyNamesForm::TEnterModifyNamesForm(QWidget* parent, RecordsWindowLinks
     parts.caption = WindowCaption;
     parts.module = amNamesEntry;
     parts.links = &links_;
-    parts.fixedListsRefuseOtherText = true;
     parts.fillDropDowns = [this] { fillDropDowns(); };
     parts.familyNameChanged = [this](const QString& name) {
         // Only once the click or key that left the box has done its work.

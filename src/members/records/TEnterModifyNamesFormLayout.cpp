@@ -377,10 +377,8 @@ QWidget* TEnterModifyNamesForm::buildPersonPage()
     // The status column shows statuses such as "Single Parent" and "Active Member" whole.
     for (QComboBox* combo : {FamilyStatusCombo, MembershipStatusCombo})
         sizeByCharacters(combo, 10);
-    FamilyStatusCombo->addItems(FamilyStatusList);
-    FamilyStatusCombo->insertItem(FamilyStatusList.indexOf(QStringLiteral("Other Dependant")) + 1,
-                                  QStringLiteral("Independent Minor"));
-    GenderCombo->addItems(GenderList);
+    FamilyStatusCombo->addItems(FixedListItems(PickBox::FamilyStatus));
+    GenderCombo->addItems(FixedListItems(PickBox::Gender));
 
     // Names.
     int r = 0;

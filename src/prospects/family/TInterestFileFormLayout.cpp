@@ -178,10 +178,8 @@ QWidget* TInterestFileForm::buildProspectBlock()
     auto* grid = new QGridLayout(block);
     MaritalStatusCombo = named(new qel::ui::PickListComboBox(block), "MaritalStatusCombo");
     MaritalStatusCombo->setEditable(true);
-    FamilyStatusCombo = fixedCombo(block, "FamilyStatusCombo",
-                                   {"Husband", "Wife", "Single Adult", "Single Parent", "Minor Child", "Adult Child",
-                                    "Other Dependant", "Independent Minor", "Partner", "Organization"});
-    GenderCombo = fixedCombo(block, "GenderCombo", GenderList);
+    FamilyStatusCombo = fixedCombo(block, "FamilyStatusCombo", FixedListItems(PickBox::FamilyStatus));
+    GenderCombo = fixedCombo(block, "GenderCombo", FixedListItems(PickBox::Gender));
     OccupationEdit = HistoryBox(block, QStringLiteral("OccupationEdit"), QStringLiteral("Occupation"), true);
     cbRetired = named(new QCheckBox(QStringLiteral("Retired"), block), "cbRetired");
     ReligiousBackgroundMemo = named(new QPlainTextEdit(block), "ReligiousBackgroundMemo");

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -79,4 +81,58 @@ inline void ExpectAWholeNumberAfterThePrefixTakesItsPlace(FamilyPageBoxes& form,
             EXPECT_EQ(prompts.lastText(), c.refusal);
         }
     }
+}
+
+// Family Status and Gender, on whichever row the window keeps them (holder): a typed beginning or
+// another case of an item is kept as the item, an empty box stays empty, and any other text is
+// refused with the list, the box and the row keeping what they had. A stored text from before is
+// left alone when the box is only passed through.
+inline void ExpectFamilyStatusAndGenderTakeOnlyTheirItems(FamilyPageBoxes& form, qel::db::Table& holder,
+                                                          qel::test::ScriptedPrompts& prompts)
+{
+    using Kind = qel::test::ScriptedPrompts::Kind;
+    const QString statusRefusal = "\" is not a Family Status.\rChoose one of: Husband, Wife, Single Adult, Single "
+                                  "Parent, Minor Child, Adult Child, Other Dependant, Independent Minor, Partner, "
+                                  "Organization.";
+    const QString genderRefusal = "\" is not a Gender.\rChoose one of: Undefined, Male, Female, Unknown.";
+    const struct {
+        QComboBox* box;
+        const char* field;
+        QString typed;
+        QString stored; // afterwards
+        QString refusal; // the warning shown, if any
+    } cases[] = {
+        {form.FamilyStatusCombo, "Family Status", "wife", "Wife", {}},
+        {form.FamilyStatusCombo, "Family Status", "Single P", "Single Parent", {}},
+        {form.FamilyStatusCombo, "Family Status", "Hubby", "Single Parent", "\"Hubby" + statusRefusal},
+        {form.FamilyStatusCombo, "Family Status", "", "", {}},
+        {form.GenderCombo, "Gender", "fem", "Female", {}},
+        {form.GenderCombo, "Gender", "F", "Female", {}},
+        {form.GenderCombo, "Gender", "Woman", "Female", "\"Woman" + genderRefusal},
+        {form.GenderCombo, "Gender", "unknown", "Unknown", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 typed '%2'").arg(c.field, c.typed)));
+        const int warnings = prompts.count(Kind::Warning);
+        qel::test::focusIn(c.box);
+        c.box->lineEdit()->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(c.box->lineEdit(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(c.box->lineEdit(), c.typed);
+        qel::test::focusOut(c.box);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(holder.value(c.field).toString(), c.stored);
+        EXPECT_EQ(c.box->currentText(), c.stored);
+        EXPECT_EQ(prompts.count(Kind::Warning), warnings + (c.refusal.isEmpty() ? 0 : 1));
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(prompts.lastText(), c.refusal);
+        }
+    }
+    holder.setValue("Gender", "Unknown/Un");
+    qel::test::focusIn(form.GenderCombo);
+    qel::test::focusOut(form.GenderCombo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(holder.value("Gender").toString(), "Unknown/Un");
+    holder.cancel();
 }

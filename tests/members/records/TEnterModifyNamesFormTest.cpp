@@ -415,44 +415,7 @@ TEST_P(NewMemberByKeys, APersonWithoutANameIsStoredOnlyAfterAQuestion)
 
 TEST_P(RecordsWindowTest, FamilyStatusAndGenderTakeOnlyTheirItems)
 {
-    struct Case {
-        QComboBox* box;
-        const char* field;
-        const char* typed;
-        const char* stored; // afterwards
-        bool refused;
-    };
-    const Case cases[] = {
-        {form->FamilyStatusCombo, "Family Status", "wife", "Wife", false},
-        {form->FamilyStatusCombo, "Family Status", "Single P", "Single Parent", false},
-        {form->FamilyStatusCombo, "Family Status", "Hubby", "Single Parent", true},
-        {form->FamilyStatusCombo, "Family Status", "", "", false},
-        {form->GenderCombo, "Gender", "fem", "Female", false},
-        {form->GenderCombo, "Gender", "F", "Female", false},
-        {form->GenderCombo, "Gender", "Woman", "Female", true},
-    };
-    for (const Case& c : cases) {
-        const int warnings = prompts.count(Kind::Warning);
-        focusIn(c.box);
-        c.box->lineEdit()->selectAll();
-        if (QString(c.typed).isEmpty())
-            QTest::keyClick(c.box->lineEdit(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(c.box->lineEdit(), c.typed);
-        focusOut(c.box);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(person().value(c.field).toString(), c.stored) << c.typed;
-        EXPECT_EQ(c.box->currentText(), c.stored) << c.typed;
-        EXPECT_EQ(prompts.count(Kind::Warning), warnings + (c.refused ? 1 : 0)) << c.typed;
-    }
-    EXPECT_TRUE(prompts.lastText().startsWith("\"Woman\" is not a Gender.")) << prompts.lastText().toStdString();
-    // A stored text from before is left alone when the box is only passed through.
-    person().setValue("Gender", "Unknown/Un");
-    focusIn(form->GenderCombo);
-    focusOut(form->GenderCombo);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(person().value("Gender").toString(), "Unknown/Un");
-    person().cancel();
+    ExpectFamilyStatusAndGenderTakeOnlyTheirItems(*form, person(), prompts);
 }
 
 TEST_P(RecordsWindowTest, ANewPersonsGenderDefaultShowsAsItsItemOrNotAtAllAndACityShowsWhole)
