@@ -1,10 +1,10 @@
 #include "companions/CompanionStart.h"
 
 #include "core/Core.h"
-#include "core/CoreDesktop.h"
 #include "core/config/Configuration.h"
 #include "core/config/TConfigurationTable.h"
 #include "core/help/TUseHTMLHelp.h"
+#include "core/login/ServerPasswordPrompt.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 

@@ -2,14 +2,11 @@
 
 #include "core/CoreFolders.h"
 #include "core/CoreRoutines.h"
-#include "core/data/SetDatabase.h"
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QUrl>
 
 namespace qel::core {
@@ -86,20 +83,6 @@ void ShowTrainingVideo(const QString& localProgram, const QString& title)
         RunLocalTrainingVideo(localProgram, title); // says itself when there is no video to open
     else if (!ShowOnlineTrainingVideo(OnlineTrainingVideoAddress(localProgram)))
         qel::ui::prompts().information(title, QStringLiteral("The training video could not be opened."));
-}
-
-void InstallServerPasswordPrompt()
-{
-    SetDatabase::SetPasswordPrompt([](const QString& server, const QString& user) -> std::optional<QString> {
-        bool ok = false;
-        const QString password = QInputDialog::getText(
-            QApplication::activeWindow(), QStringLiteral("Database Server"),
-            QStringLiteral("Password of %1 on the database server %2:").arg(user, server), QLineEdit::Password,
-            QString(), &ok);
-        if (!ok)
-            return std::nullopt;
-        return password;
-    });
 }
 
 } // namespace qel::core

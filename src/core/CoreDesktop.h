@@ -36,8 +36,4 @@ QString OnlineTrainingVideoAddress(const QString& localProgram);
 // local video; the user is told under `title` when it cannot be opened.
 void ShowTrainingVideo(const QString& localProgram, const QString& title);
 
-// Asks for a database server's password in a masked box when the server wants one that the user's
-// password file does not give; the answer is kept only while the program runs.
-void InstallServerPasswordPrompt();
-
 } // namespace qel::core

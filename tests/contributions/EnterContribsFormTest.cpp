@@ -2,9 +2,9 @@
 // splits and the gift's total, saving and aborting a gift as one unit, and the people table given
 // back when the window closes.
 
-#include "contributions/entry/CheckNumberRules.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/entry/TEnterContribsForm.h"
+#include "contributions/library/CheckNumberRules.h"
 #include "widgets/DatasetGrid.h"
 #include "core/rules/GiftTotals.h"
 #include "core/rules/RuleMessages.h"

@@ -5,7 +5,6 @@
 # - the data module (src/core/data) and the record rules (src/core/rules) include no window: no
 #   widget header of Qt and no project header that declares a dialog or widget. They talk to the
 #   user only through the prompt service;
-# - no two folders of src/core include each other: a folder's work leans on the folders below it;
 # - the print run and its outputs (src/printing/run, src/printing/outputs) include nothing of the
 #   print-names window (src/printing/window) nor of its model and control states (src/printing/names):
 #   the window hands them its choices as a value; the outputs include nothing of the run that
@@ -13,6 +12,7 @@
 # - the print-names model (src/printing/names) includes nothing of the print-names window
 #   (src/printing/window) nor of the macro and wizard dialogs (src/printing/macros, wizard) that
 #   work on it.
+# That no folders (those of core among them) include each other round a loop, CheckLoops.cmake tells.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.16)
@@ -99,31 +99,6 @@ foreach(file IN LISTS windowless_files)
       endif()
     endif()
   endforeach()
-endforeach()
-
-# Folders of src/core that include each other.
-set(edges "")
-foreach(file IN LISTS core_files)
-  file(RELATIVE_PATH shown "${SOURCE_DIR}/core" "${file}")
-  if(NOT shown MATCHES "^([^/]+)/")
-    continue() # the files at the top of core belong to no folder
-  endif()
-  set(from "${CMAKE_MATCH_1}")
-  includes_of("${file}" lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "\"core/([^/\"]+)/" AND NOT CMAKE_MATCH_1 STREQUAL from)
-      list(APPEND edges "${from}>${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
-endforeach()
-list(REMOVE_DUPLICATES edges)
-foreach(edge IN LISTS edges)
-  string(REPLACE ">" ";" ends "${edge}")
-  list(GET ends 0 from)
-  list(GET ends 1 to)
-  if(from STRLESS to AND "${to}>${from}" IN_LIST edges)
-    string(APPEND failures "core/${from} and core/${to} include each other\n")
-  endif()
 endforeach()
 
 # The print run and its outputs below the print-names window and its model, the outputs below the run.

@@ -1,7 +1,7 @@
 #include "prospects/family/ProspectRules.h"
 
 #include "core/picklists/PickListText.h"
-#include "members/records/RecordFieldRules.h"
+#include "members/family/RecordFieldRules.h"
 #include "support/TempFolder.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "members/records/RecordFieldRules.h"
+#include "members/family/RecordFieldRules.h"
 #include "sampledata/SampleCongregation.h"
 #include "support/DataSetFixture.h"
 

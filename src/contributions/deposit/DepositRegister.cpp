@@ -1,6 +1,6 @@
 #include "contributions/deposit/DepositRegister.h"
 
-#include "contributions/entry/CheckNumberRules.h"
+#include "contributions/library/CheckNumberRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -9,8 +9,8 @@
 // in FamilyPageParts.
 
 #include "core/Core.h"
+#include "members/family/RecordFieldRules.h"
 #include "members/records/FamilyPageBoxes.h"
-#include "members/records/RecordFieldRules.h"
 #include "members/records/RecordsWindowLinks.h"
 #include "widgets/RecordNavigator.h"
 

@@ -4,7 +4,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/users/GroupRights.h"
-#include "members/records/RecordFieldRules.h"
+#include "members/family/RecordFieldRules.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/ErrorBox.h"

@@ -4,7 +4,7 @@
 #include "core/picklists/PickListText.h"
 #include "core/schema/CommonNames.h"
 #include "core/settings/TPreferences.h"
-#include "members/records/RecordFieldRules.h"
+#include "members/family/RecordFieldRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 

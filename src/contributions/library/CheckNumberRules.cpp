@@ -1,4 +1,4 @@
-#include "contributions/entry/CheckNumberRules.h"
+#include "contributions/library/CheckNumberRules.h"
 
 tCheckNumberLeft CheckNumberLeft(const QString& typed, bool assumeBlankIsCash, const QString& lastCheckWord)
 {

@@ -1,4 +1,4 @@
-#include "members/records/RecordFieldRules.h"
+#include "members/family/RecordFieldRules.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The field rules of the records window that need no window: what a title says about the gender,
+// The field rules of a family's person and family pages that need no window, which the records
+// window, the quick name entry and the interest file share: what a title says about the gender,
 // the area-code prefix of the phone boxes, the last name a family name gives, the presets of a new
 // member, when a pick-list box opens its list, and the age and year hints of the dates.
 
