@@ -100,7 +100,7 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
     c.range = {AccountCombo->currentText().trimmed(), PledgePeriodStart->value(), PledgePeriodEnd->value(),
                PeriodEndEdit->date()};
     c.envelopeType = EnvTypeCombo->currentIndex();
-    c.returnAddress = ChosenReturnAddress();
+    c.returnAddress = ReturnAddressTexts();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
     c.fontName = Column->Printer->Font().family();

@@ -117,14 +117,6 @@ void ChooseReturnAddress(int index)
         qel::core::ReturnAddressLines[line] = lines[line];
 }
 
-std::array<QString, 4> ChosenReturnAddress()
-{
-    std::array<QString, 4> lines;
-    for (size_t line = 0; line < lines.size(); ++line)
-        lines[line] = qel::core::ReturnAddressLines[line].str();
-    return lines;
-}
-
 StatementMessagePlace MessagePlaceOf(bool before, bool after)
 {
     return before ? StatementMessagePlace::Before : after ? StatementMessagePlace::After : StatementMessagePlace::None;

@@ -60,8 +60,6 @@ StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request
 
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);
-// The program-wide return address lines, as a run prints them.
-std::array<QString, 4> ChosenReturnAddress();
 
 // Where the message goes by the window's message menu (before the figures, after them or not at all).
 StatementMessagePlace MessagePlaceOf(bool before, bool after);

@@ -95,7 +95,7 @@ StatementRunChoices TStatementsForm::Choices() const
     c.nameAddressTop = NameAddressTop;
     c.fontName = StatementFont().family();
     c.fontSize = StatementFont().pointSize();
-    c.returnAddress = ChosenReturnAddress();
+    c.returnAddress = ReturnAddressTexts();
     c.autoNumber = cbAutoNum->isChecked();
     c.startingNumber = StatementStartEdit->value();
     c.idText = IDTextEdit->text();
