@@ -3,6 +3,7 @@
 #include "contributions/library/ContribDates.h"
 #include "contributions/library/WindowParms.h"
 #include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
