@@ -71,6 +71,14 @@ const QStringList GenderList = {
 QStringList AttendanceGridDates;
 QStringList EMailAddressList;
 
+std::array<QString, 4> ReturnAddressTexts()
+{
+    std::array<QString, 4> lines;
+    for (size_t line = 0; line < lines.size(); ++line)
+        lines[line] = ReturnAddressLines[line].str();
+    return lines;
+}
+
 void ResetSessionState(const QDateTime& now)
 {
     BackupReminderDue = false;

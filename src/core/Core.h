@@ -79,6 +79,8 @@ extern QDateTime SessionDate;          // default contribution date
 
 extern QString SQLText;
 extern std::array<LimitedText<255>, 4> ReturnAddressLines;
+// The return address lines as texts, as a run prints them.
+std::array<QString, 4> ReturnAddressTexts();
 extern LimitedText<30> CurrentQLCategory;
 extern LimitedText<20> CurrentAttendanceClass;
 

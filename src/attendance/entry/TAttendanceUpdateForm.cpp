@@ -528,9 +528,7 @@ bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::Repor
 void TAttendanceUpdateForm::sendLabel(std::shared_ptr<const qel::report::ReportDocument> label,
                                       const qel::report::PrinterChoice& printer, const QString& title)
 {
-    using qel::report::Destination;
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty()
-        || qel::report::reachableDestination(Destination::Printer) != Destination::Printer)
+    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
         PreviewLabel(std::move(label), title);
     else
         PrintLabel(*label, printer);

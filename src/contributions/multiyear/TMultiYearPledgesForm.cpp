@@ -1,6 +1,7 @@
 #include "contributions/multiyear/TMultiYearPledgesForm.h"
 
 #include "contributions/library/ContribDates.h"
+#include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/TEditMessageForm.h"
 #include "core/Core.h"
@@ -100,7 +101,7 @@ MultiYearChoices TMultiYearPledgesForm::Choices() const
     c.range = {AccountCombo->currentText().trimmed(), PledgePeriodStart->value(), PledgePeriodEnd->value(),
                PeriodEndEdit->date()};
     c.envelopeType = EnvTypeCombo->currentIndex();
-    c.returnAddress = ChosenReturnAddress();
+    c.returnAddress = ReturnAddressTexts();
     c.topMargin = TopMargin;
     c.bottomMargin = BottomMargin;
     c.fontName = Column->Printer->Font().family();

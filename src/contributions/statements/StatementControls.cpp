@@ -7,7 +7,6 @@
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QDialog>
@@ -91,38 +90,11 @@ RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const Q
     return made;
 }
 
-StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
-{
-    request.askPrinter = true;
-    request.streamPages = true;
-    PrintStatusWidgets& display = column.Display();
-    StatementRunHooks hooks;
-    hooks.counted = [&display](qint32 count) { display.setCountText(QStringLiteral("  %1").arg(count)); };
-    hooks.progress = [&display](int done, int total) {
-        display.setProgressMaximum(total);
-        display.setProgress(done);
-    };
-    hooks.information = [&request](const QString& text) { qel::ui::prompts().information(request.caption, text); };
-    StatementRunResult printed;
-    column.Run(request, [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& run) {
-        printed = PrintStatementRun(canvas, run, hooks, print);
-    });
-    return printed;
-}
-
 void ChooseReturnAddress(int index)
 {
     const ReturnAddress lines = ReturnAddressOf(index);
     for (size_t line = 0; line < lines.size(); ++line)
         qel::core::ReturnAddressLines[line] = lines[line];
-}
-
-std::array<QString, 4> ChosenReturnAddress()
-{
-    std::array<QString, 4> lines;
-    for (size_t line = 0; line < lines.size(); ++line)
-        lines[line] = qel::core::ReturnAddressLines[line].str();
-    return lines;
 }
 
 StatementMessagePlace MessagePlaceOf(bool before, bool after)

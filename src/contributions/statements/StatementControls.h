@@ -1,9 +1,10 @@
 #pragma once
 
-// Controls the statement windows share: a drop-down of fixed items and the margin fields (inches
-// with two decimals, typed or shown).
+// Controls the statement windows share: a drop-down of fixed items, the margin fields (inches
+// with two decimals, typed or shown), the message menu, the print column with the window's
+// buttons, and the choice of the return address.
 
-#include "contributions/statements/StatementRunFrame.h"
+#include "contributions/statements/StatementRunChoices.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/ui/FixedListCombo.h"
 #include "platform/ui/InchEdit.h"
@@ -53,15 +54,8 @@ struct RunControls {
 };
 RunControls MakeRunControls(QDialog* window, DestinationButtons buttons, const QList<QPushButton*>& extra);
 
-// A statement run to the column's destination: the printer's dialog first, a PDF file taking each
-// page as it is finished, the count of statements begun in the count panel, the progress on the
-// bar and information boxes under the request's caption. Returns what the run printed.
-StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print);
-
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);
-// The program-wide return address lines, as a run prints them.
-std::array<QString, 4> ChosenReturnAddress();
 
 // Where the message goes by the window's message menu (before the figures, after them or not at all).
 StatementMessagePlace MessagePlaceOf(bool before, bool after);

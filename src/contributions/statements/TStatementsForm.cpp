@@ -3,6 +3,7 @@
 #include "contributions/library/ContribDates.h"
 #include "contributions/library/WindowParms.h"
 #include "contributions/statements/ContributionRun.h"
+#include "contributions/statements/StatementColumnRun.h"
 #include "contributions/statements/StatementControls.h"
 #include "contributions/statements/RefreshTotals.h"
 #include "contributions/statements/StatementChoices.h"
@@ -95,7 +96,7 @@ StatementRunChoices TStatementsForm::Choices() const
     c.nameAddressTop = NameAddressTop;
     c.fontName = StatementFont().family();
     c.fontSize = StatementFont().pointSize();
-    c.returnAddress = ChosenReturnAddress();
+    c.returnAddress = ReturnAddressTexts();
     c.autoNumber = cbAutoNum->isChecked();
     c.startingNumber = StatementStartEdit->value();
     c.idText = IDTextEdit->text();

@@ -445,8 +445,7 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
     } else if (form == ofEnvelopes) {
         std::optional<ReturnAddress> returnAddress;
         if (cbRetAdd->isChecked())
-            returnAddress = ReturnAddress{ReturnAddressLines[0].str(), ReturnAddressLines[1].str(),
-                                          ReturnAddressLines[2].str(), ReturnAddressLines[3].str()};
+            returnAddress = ReturnAddressTexts();
         std::function<qel::ui::Answer(const QString&)> ask;
         if (!cbContinuousEnv->isChecked())
             ask = AskEnvelope;

@@ -2,9 +2,13 @@
 
 #include "modules/learning/LearningPrintPage.h"
 #include "modules/learning/TLearningForm.h"
+#include "core/settings/TPreferences.h"
+#include "widgets/DestinationGroup.h"
+#include "widgets/PrintColumn.h"
 #include "core/users/GroupRightsPolicy.h"
 #include "widgets/SearchingList.h"
 #include "platform/db/Table.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/report/ReportDump.h"
 #include "platform/ui/DateEdit.h"
 
@@ -301,6 +305,38 @@ TEST_P(LearningWindowTest, PersonsPrintoutFollowsTheExperienceFilter)
     EXPECT_EQ(page->orientation, qel::report::Orientation::Portrait);
     EXPECT_TRUE(dump.contains(QStringLiteral("Pastor's Class for Bob Anderson")));
     EXPECT_FALSE(dump.contains(QStringLiteral("Baptism Prep")));
+}
+
+// Envelopes with "Print return address" carry the return address chosen on the page.
+TEST_P(LearningWindowTest, EnvelopesCarryTheReturnAddressChosenOnThePage)
+{
+    const TPreferences saved = GlobalPreferences;
+    for (int line = 0; line < 4; ++line) {
+        GlobalPreferences.setReturnAddresses(0, line, QStringLiteral("First %1").arg(line));
+        GlobalPreferences.setReturnAddresses(1, line, QStringLiteral("Second %1").arg(line));
+    }
+    addRow(1, PastorsClass, "Creeds", "Jim O'Brien", QDate(2009, 9, 13), "Attended");
+    auto form = window(1);
+    LearningPrintPage& page = *form->PrintPage;
+    page.RetAddCombo->setCurrentIndex(1);
+    page.RetAddComboChange();
+    page.OutputFormCombo->setCurrentIndex(LearningPrintPage::ofEnvelopes);
+    choose(page.pExperienceLookup, PastorsClass);
+    page.cbRetAdd->setChecked(true);
+    page.cbContinuousEnv->setChecked(true);
+    page.Destination->Choose(DestinationGroup::Choice::Screen);
+    std::shared_ptr<const qel::report::ReportDocument> shown;
+    page.Column->PreviewHandler = [&](std::shared_ptr<const qel::report::ReportDocument> document, const QString&) {
+        shown = std::move(document);
+    };
+    page.BeginPrintingButton->click();
+    GlobalPreferences = saved;
+    ASSERT_TRUE(shown);
+    const QString dump = qel::report::dumpDocument(*shown);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_TRUE(dump.contains(QStringLiteral("Second %1").arg(line))) << line;
+    EXPECT_FALSE(dump.contains(QStringLiteral("First 0")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Anderson")));
 }
 
 TEST_P(LearningWindowTest, TheLearningOnlyGroupAddsNoNames)
