@@ -77,15 +77,9 @@ struct PrintRunHooks {
     bool keepDocument = false;
 };
 
-// The orientation of a run's pages by output form (labels on the label printer, pre-stamped
-// postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
-// Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
-qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices);
-
 // The label printer as a run of "Mailing Labels" or return-address bar codes uses it: the printer
 // of the label-printer settings, the paper of the label size and the bin of the roll.
 qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices);
-bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
 
 // The addresses gathered instead of printing go to the mail program as blind copies (0) or to
 // the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
