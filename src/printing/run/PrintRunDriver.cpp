@@ -209,7 +209,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
             options.filePath = *file;
-            return runReport(options, parms, selection, request, DispatchRoad::Rtf);
+            return runReport(options, selection, request, DispatchRoad::Rtf);
         }
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
@@ -226,7 +226,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                                                                  : qel::report::Destination::Preview);
         }
         options.askPrinter = true;
-        PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);
+        PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
@@ -259,8 +259,8 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}};
 }
 
-PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, const tPrintParms& parms,
-                                       qel::db::Query& selection, const PrintRequest& request, DispatchRoad road)
+PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
+                                       const PrintRequest& request, DispatchRoad road)
 {
     qel::report::ReportRun run(options);
     if (hooks.preview)
@@ -270,7 +270,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-        drawRun(canvas, r, parms, selection, request, road, names);
+        drawRun(canvas, r, selection, request, road, names);
     });
     lastDocument_ = hooks.keepDocument ? run.document() : nullptr;
 
@@ -292,8 +292,8 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     return outcome;
 }
 
-void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms&,
-                             qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names)
+void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+                             const PrintRequest& request, DispatchRoad road, int& names)
 {
     PrintRunContext context(connection_, selection, canvas, request.choices, display_, &run);
     ResetOnExit<PrintRunContext> current(context_, &context);

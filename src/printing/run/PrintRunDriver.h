@@ -123,10 +123,10 @@ public:
 private:
     PrintOutcome beginPrinting(const tPrintParms& parms, const PrintRequest& request);
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
-    PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
+    PrintOutcome runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
-    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,
-                 qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names);
+    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+                 const PrintRequest& request, DispatchRoad road, int& names);
 
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 
