@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
-#include <memory>
 
 using namespace qel::core;
 
@@ -306,8 +305,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
     canvas.setFont(request.choices.fontName, request.choices.fontSize);
     // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
     display_.setAbortEnabled(true);
-    const std::unique_ptr<PrintStatusDisplay, void (*)(PrintStatusDisplay*)> disableAbort(
-        &display_, [](PrintStatusDisplay* display) { display->setAbortEnabled(false); });
+    const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     context.PageNumber = 1;
     canvas.home();
 
