@@ -40,12 +40,15 @@ private:
     T*& slot_;
 };
 
-} // namespace
-
-qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices)
+// The label printer as a run of labels on the label printer uses it (the table says which runs
+// do): the printer of the label-printer settings, the paper of the label size and the bin of the
+// roll.
+qel::report::PrinterChoice labelPrinterOf(const PrintRunChoices& choices)
 {
     return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
+
+} // namespace
 
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted, const EMailDelivery& delivery)
@@ -163,7 +166,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     // The label printer serves this run only: the earlier choice is back however the run ends.
     std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
     if (table_.usesLabelPrinter(form, request.choices))
-        labelPrinter.emplace(PrintNamesLabelPrinter(request.choices));
+        labelPrinter.emplace(labelPrinterOf(request.choices));
     if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
         return {};
     if (table_.cancelRun && table_.cancelRun(request))

@@ -7,7 +7,6 @@
 #include "printing/selection/SelectionOptions.h"
 
 #include "platform/report/PageSetup.h"
-#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportRun.h"
 
@@ -76,10 +75,6 @@ struct PrintRunHooks {
     // the pages go as soon as the run is over: a closed preview's memory goes back at once.
     bool keepDocument = false;
 };
-
-// The label printer as a run of "Mailing Labels" or return-address bar codes uses it: the printer
-// of the label-printer settings, the paper of the label size and the bin of the roll.
-qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices);
 
 // The addresses gathered instead of printing go to the mail program as blind copies (0) or to
 // the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
