@@ -6,7 +6,6 @@
 #include "widgets/PrintStatusDisplay.h"
 #include "printing/selection/SelectionOptions.h"
 
-#include "platform/report/PageSetup.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportRun.h"
 
