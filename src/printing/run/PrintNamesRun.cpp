@@ -1,6 +1,101 @@
 #include "printing/run/PrintNamesRun.h"
 
+#include "printing/outputs/BulkMailLabels.h"
+#include "printing/outputs/Exports.h"
+#include "printing/outputs/PrintRunContext.h"
+#include "printing/params/OutputFormList.h"
+#include "printing/selection/SelectionStatement.h"
+
+#include "core/settings/tEnvDef.h"
+#include "platform/ui/Prompts.h"
 #include "widgets/PrintColumn.h"
+
+#include <algorithm>
+
+namespace {
+
+// The orientation of a run's pages by output form (labels on the label printer, pre-stamped
+// postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
+// Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
+qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices)
+{
+    bool landscape = false;
+    switch (outputForm) {
+    case ofMailingLabels: landscape = choices.labelType == 2; break;
+    case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
+    case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
+    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == 1; break;
+    case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
+    case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
+    case ofChurchDirectory:
+        // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
+        landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
+        break;
+    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == 1; break;
+    case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
+    default: break;
+    }
+    return landscape ? qel::report::Orientation::Landscape : qel::report::Orientation::Portrait;
+}
+
+bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
+{
+    return (outputForm == ofMailingLabels && choices.labelType == 2)
+        || (outputForm == ofBarCodesForAttendance && choices.barCodeLabelPrinter);
+}
+
+} // namespace
+
+PrintRunTable PrintRunTable::PrintNames()
+{
+    PrintRunTable t;
+    t.caption = PrintNamesCaption;
+    t.previewTitle = PrintNamesCaption;
+    t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
+        return BuildSelectionStatement(connection, options, today);
+    };
+    t.routines = OutputRoutinesFor;
+    t.isExport = IsExportForm;
+    t.exportRoutine = ExportRoutineFor;
+    t.orientation = RunOrientation;
+    t.usesLabelPrinter = UsesLabelPrinter;
+    t.addressPriority = RunAddressPriority;
+    t.formName = [](int form) {
+        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputFormNames[size_t(form)]) : QString();
+    };
+    t.refuseBeforeChoosing = [](const PrintRequest& request) {
+        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != ofFamilyNameOnly)
+            return false;
+        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
+                                                                         "form when you want to print  a list of Individuals!"));
+        return true;
+    };
+    t.refuseRequest = [](const PrintRequest& request) {
+        const int form = request.selection.outputForm;
+        if (form == ofASCIIExport && request.choices.asciiFields.isEmpty()) {
+            qel::ui::prompts().warning(PrintNamesCaption,
+                                       QStringLiteral("You must select the fields you wish to export before you can\r"
+                                                      "begin printing. Click the ASCII Fields Select button to make\r"
+                                                      "your selections."));
+            return true;
+        }
+        // A merge file of no column would hold nothing but its line ends.
+        if (form == ofMailMerge && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
+                                       [](bool ticked) { return ticked; })) {
+            qel::ui::prompts().warning(PrintNamesCaption, NoMergeFieldsMessage);
+            return true;
+        }
+        return false;
+    };
+    t.cancelRun = [](const PrintRequest& request) {
+        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != 2
+            && !BulkMailTableAccepted();
+    };
+    t.exportsToDisk = [](int form, const PrintRequest& request) {
+        return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
+    };
+    return t;
+}
 
 PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column, const PrintNamesChoices& choices,
                            const PrintRunHooks& hooks)

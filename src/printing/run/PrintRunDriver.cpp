@@ -1,10 +1,6 @@
 #include "printing/run/PrintRunDriver.h"
 
-#include "printing/outputs/BulkMailLabels.h"
-#include "printing/outputs/Exports.h"
 #include "printing/outputs/PrintRunContext.h"
-#include "printing/params/OutputFormList.h"
-#include "printing/params/tPrintParms.h"
 #include "printing/selection/SelectionStatement.h"
 
 #include "core/Core.h"
@@ -26,11 +22,8 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <memory>
 
 using namespace qel::core;
-using qel::report::Orientation;
 
 namespace {
 
@@ -47,90 +40,15 @@ private:
     T*& slot_;
 };
 
-} // namespace
-
-PrintRunTable PrintRunTable::PrintNames()
-{
-    PrintRunTable t;
-    t.caption = PrintNamesCaption;
-    t.previewTitle = PrintNamesCaption;
-    t.statement = [](qel::db::Connection& connection, const SelectionOptions& options, const QDate& today) {
-        return BuildSelectionStatement(connection, options, today);
-    };
-    t.routines = OutputRoutinesFor;
-    t.isExport = IsExportForm;
-    t.exportRoutine = ExportRoutineFor;
-    t.orientation = RunOrientation;
-    t.usesLabelPrinter = UsesLabelPrinter;
-    t.addressPriority = RunAddressPriority;
-    t.formName = [](int form) {
-        return form >= 0 && form < OutputFormCount ? QString::fromUtf8(OutputFormNames[size_t(form)]) : QString();
-    };
-    t.refuseBeforeChoosing = [](const PrintRequest& request) {
-        if (request.selection.firstStep != FirstStep::Individuals || request.selection.outputForm != ofFamilyNameOnly)
-            return false;
-        qel::ui::prompts().information(PrintNamesCaption, QStringLiteral("You cannot select the Family Name Only Output \r\n"
-                                                                         "form when you want to print  a list of Individuals!"));
-        return true;
-    };
-    t.refuseRequest = [](const PrintRequest& request) {
-        const int form = request.selection.outputForm;
-        if (form == ofASCIIExport && request.choices.asciiFields.isEmpty()) {
-            qel::ui::prompts().warning(PrintNamesCaption,
-                                       QStringLiteral("You must select the fields you wish to export before you can\r"
-                                                      "begin printing. Click the ASCII Fields Select button to make\r"
-                                                      "your selections."));
-            return true;
-        }
-        // A merge file of no column would hold nothing but its line ends.
-        if (form == ofMailMerge && std::none_of(request.choices.mergeFields.begin(), request.choices.mergeFields.end(),
-                                       [](bool ticked) { return ticked; })) {
-            qel::ui::prompts().warning(PrintNamesCaption, NoMergeFieldsMessage);
-            return true;
-        }
-        return false;
-    };
-    t.cancelRun = [](const PrintRequest& request) {
-        return request.selection.outputForm == ofMailingLabels && request.choices.bulkMail && request.choices.labelType != 2
-            && !BulkMailTableAccepted();
-    };
-    t.exportsToDisk = [](int form, const PrintRequest& request) {
-        return form == ofChurchDirectory && request.destination == PrintDestination::Disk;
-    };
-    return t;
-}
-
-Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices)
-{
-    bool landscape = false;
-    switch (outputForm) {
-    case ofMailingLabels: landscape = choices.labelType == 2; break;
-    case ofPostcards: landscape = choices.postcards.stock == PostcardStock::PreStamped; break;
-    case ofEnvelopes: landscape = choices.envelopeLayout.Orientation() == qel::core::tEnvDef::orLandscape; break;
-    case ofVisitationReports: landscape = choices.officesVisits.visitationReport == 1; break;
-    case ofAttendanceGrid: landscape = choices.attendanceGridDates.size() > 15; break;
-    case ofRotaryCards: landscape = parms.RotaryStock() == 1; break;
-    case ofChurchDirectory:
-        // The pictorial grid fills a portrait letter sheet; the one-family pages are half sheets.
-        landscape = parms.Orientation() == 1 && (choices.directory.format < 4 || choices.directory.format > 7);
-        break;
-    case ofFamilyVisitationCard: landscape = choices.visitationCardStock == 1; break;
-    case ofBarCodesForAttendance: landscape = choices.barCodeLabelPrinter; break;
-    default: break;
-    }
-    return landscape ? Orientation::Landscape : Orientation::Portrait;
-}
-
-bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices)
-{
-    return (outputForm == ofMailingLabels && choices.labelType == 2)
-        || (outputForm == ofBarCodesForAttendance && choices.barCodeLabelPrinter);
-}
-
-qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices)
+// The label printer as a run of labels on the label printer uses it (the table says which runs
+// do): the printer of the label-printer settings, the paper of the label size and the bin of the
+// roll.
+qel::report::PrinterChoice labelPrinterOf(const PrintRunChoices& choices)
 {
     return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
+
+} // namespace
 
 void DeliverEMailAddresses(const QStringList& addresses, int destination, const PrintRunHooks& hooks,
                            bool nothingPrinted, const EMailDelivery& delivery)
@@ -248,7 +166,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     // The label printer serves this run only: the earlier choice is back however the run ends.
     std::optional<qel::report::PrinterChoiceGuard> labelPrinter;
     if (table_.usesLabelPrinter(form, request.choices))
-        labelPrinter.emplace(PrintNamesLabelPrinter(request.choices));
+        labelPrinter.emplace(labelPrinterOf(request.choices));
     if (hooks.sortAndOutputFormCheck && !hooks.sortAndOutputFormCheck(request))
         return {};
     if (table_.cancelRun && table_.cancelRun(request))
@@ -293,7 +211,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
             options.filePath = *file;
-            return runReport(options, parms, selection, request, DispatchRoad::Rtf);
+            return runReport(options, selection, request, DispatchRoad::Rtf);
         }
         if (request.destination == PrintDestination::Pdf) {
             options.destination = qel::report::Destination::PdfFile;
@@ -310,7 +228,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
                                                                  : qel::report::Destination::Preview);
         }
         options.askPrinter = true;
-        PrintOutcome outcome = runReport(options, parms, selection, request, DispatchRoad::Report);
+        PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
             DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
@@ -343,8 +261,8 @@ PrintOutcome PrintRunDriver::runExport(const ExportRoutine& routine, qel::db::Qu
     return PrintOutcome{PrintOutcome::Kind::Exported, 0, context.NamesPrinted, aborted, {}};
 }
 
-PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, const tPrintParms& parms,
-                                       qel::db::Query& selection, const PrintRequest& request, DispatchRoad road)
+PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
+                                       const PrintRequest& request, DispatchRoad road)
 {
     qel::report::ReportRun run(options);
     if (hooks.preview)
@@ -354,7 +272,7 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     ResetOnExit<qel::report::ReportRun> current(report_, &run);
     int names = 0;
     const qel::report::RunResult result = run.execute([&](qel::report::ReportCanvas& canvas, qel::report::ReportRun& r) {
-        drawRun(canvas, r, parms, selection, request, road, names);
+        drawRun(canvas, r, selection, request, road, names);
     });
     lastDocument_ = hooks.keepDocument ? run.document() : nullptr;
 
@@ -376,8 +294,8 @@ PrintOutcome PrintRunDriver::runReport(const qel::report::RunOptions& options, c
     return outcome;
 }
 
-void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms&,
-                             qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names)
+void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+                             const PrintRequest& request, DispatchRoad road, int& names)
 {
     PrintRunContext context(connection_, selection, canvas, request.choices, display_, &run);
     ResetOnExit<PrintRunContext> current(context_, &context);
@@ -390,8 +308,7 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
     canvas.setFont(request.choices.fontName, request.choices.fontSize);
     // "&Abort Printing" serves while the routines draw, not while the preview shows the pages.
     display_.setAbortEnabled(true);
-    const std::unique_ptr<PrintStatusDisplay, void (*)(PrintStatusDisplay*)> disableAbort(
-        &display_, [](PrintStatusDisplay* display) { display->setAbortEnabled(false); });
+    const auto disableAbort = qScopeGuard([this] { display_.setAbortEnabled(false); });
     context.PageNumber = 1;
     canvas.home();
 

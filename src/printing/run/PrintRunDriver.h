@@ -6,8 +6,6 @@
 #include "widgets/PrintStatusDisplay.h"
 #include "printing/selection/SelectionOptions.h"
 
-#include "platform/report/PageSetup.h"
-#include "platform/report/PrinterChoice.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportRun.h"
 
@@ -77,16 +75,6 @@ struct PrintRunHooks {
     bool keepDocument = false;
 };
 
-// The orientation of a run's pages by output form (labels on the label printer, pre-stamped
-// postcards, landscape envelopes, the visitation roster, wide attendance grids, rotary cards on
-// Rolodex stock, a landscape directory, index-card visitation cards, return-address bar codes).
-qel::report::Orientation RunOrientation(int outputForm, const tPrintParms& parms, const PrintRunChoices& choices);
-
-// The label printer as a run of "Mailing Labels" or return-address bar codes uses it: the printer
-// of the label-printer settings, the paper of the label size and the bin of the roll.
-qel::report::PrinterChoice PrintNamesLabelPrinter(const PrintRunChoices& choices);
-bool UsesLabelPrinter(int outputForm, const PrintRunChoices& choices);
-
 // The addresses gathered instead of printing go to the mail program as blind copies (0) or to
 // the clipboard joined by ", " (1) or "; " (2), with a message (for the mail program only when
 // no name was left to print, or when it could not be opened: then the clipboard takes them, as
@@ -129,10 +117,10 @@ public:
 private:
     PrintOutcome beginPrinting(const tPrintParms& parms, const PrintRequest& request);
     PrintOutcome runExport(const ExportRoutine& routine, qel::db::Query& selection, const PrintRequest& request);
-    PrintOutcome runReport(const qel::report::RunOptions& options, const tPrintParms& parms, qel::db::Query& selection,
+    PrintOutcome runReport(const qel::report::RunOptions& options, qel::db::Query& selection,
                            const PrintRequest& request, DispatchRoad road);
-    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const tPrintParms& parms,
-                 qel::db::Query& selection, const PrintRequest& request, DispatchRoad road, int& names);
+    void drawRun(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Query& selection,
+                 const PrintRequest& request, DispatchRoad road, int& names);
 
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 

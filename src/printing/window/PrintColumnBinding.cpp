@@ -85,23 +85,3 @@ void TPrintNamesForm::refreshPrintColumn()
         if (destination->SavedChoice() != ModelDestinations.at(size_t(*value)).choice)
             destination->Choose(ModelDestinations.at(size_t(*value)).choice);
 }
-
-QLabel* TPrintNamesForm::PrintStatusPanel() const
-{
-    return Column->Status.status;
-}
-
-QLabel* TPrintNamesForm::PrintCountPanel() const
-{
-    return Column->Status.count;
-}
-
-QProgressBar* TPrintNamesForm::ProgBar() const
-{
-    return Column->Status.progress;
-}
-
-QPushButton* TPrintNamesForm::AbortButton() const
-{
-    return Column->Abort;
-}

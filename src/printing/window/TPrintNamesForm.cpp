@@ -27,11 +27,11 @@
 #include "printing/names/PrintNamesControls.h"
 #include "printing/names/SelectionCriteria.h"
 #include "printing/selection/SelectionTables.h"
+#include "widgets/PrintColumn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,9 +228,9 @@ void TPrintNamesForm::FormActivate()
     if (setUpDone_)
         return;
     setUpDone_ = true;
-    PrintStatusPanel()->setText(QStringLiteral(" Printing Status"));
-    PrintCountPanel()->setText(QStringLiteral(" Idle"));
-    ProgBar()->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
+    Column->Status.status->setText(QStringLiteral(" Printing Status"));
+    Column->Status.count->setText(QStringLiteral(" Idle"));
+    Column->Status.progress->reset();  // a range of 0 to 0 would make Qt's bar a busy indicator
     qel::ui::runShowingErrors(PrintNamesCaption, [this] {
         const QString message = model_.Open();
         if (!message.isEmpty())

@@ -10,11 +10,9 @@ class PrintColumn;
 class QAbstractButton;
 class QComboBox;
 class QFormLayout;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -49,10 +47,6 @@ public:
     // The printer and font, the destination, the status row, Abort and Begin of the Print Control
     // page; the print run writes its status there.
     PrintColumn* Column = nullptr;
-    QLabel* PrintStatusPanel() const;
-    QLabel* PrintCountPanel() const;
-    QProgressBar* ProgBar() const;
-    QPushButton* AbortButton() const;
     // The hooks "Begin Printing" runs with: tests replace the preview, the print dialog and the
     // clipboard. The window adds its own checks and dialogs to them.
     PrintRunHooks RunHooks;

@@ -41,7 +41,7 @@ protected:
         window = &form;
         form.RunHooks.preview = [this](std::shared_ptr<const qel::report::ReportDocument> doc, const QString&) {
             previewed = doc;
-            abortEnabledDuringPreview = window->AbortButton()->isEnabled();
+            abortEnabledDuringPreview = window->Column->Abort->isEnabled();
             beginEnabledDuringPreview = control<QPushButton>(*window, "BeginPrintingButton")->isEnabled();
         };
     }
@@ -87,7 +87,7 @@ TEST_P(PrintNamesRunTest, BeginPrintingPreviewsTheChosenList)
     EXPECT_FALSE(abortEnabledDuringPreview);  // the run is over when the preview shows
     EXPECT_FALSE(beginEnabledDuringPreview);  // no second run inside this one
     EXPECT_TRUE(control<QPushButton>(form, "BeginPrintingButton")->isEnabled());
-    EXPECT_FALSE(form.AbortButton()->isEnabled());
+    EXPECT_FALSE(form.Column->Abort->isEnabled());
     EXPECT_EQ(control<QLabel>(form, "PrintCountPanel")->text(), QStringLiteral("  6"));
     EXPECT_EQ(family().indexName(), familyIndex);
     EXPECT_EQ(person().value(QStringLiteral("Indiv ID Num")), personRow);
@@ -165,7 +165,7 @@ TEST_P(PrintNamesRunTest, AbortPrintingEndsTheRunAtTheNextRow)
     control<QLineEdit>(form, "HeaderEdit")->setText(QStringLiteral("Names"));
     emit control<QLineEdit>(form, "HeaderEdit")->textEdited(QStringLiteral("Names"));
     // The click comes as soon as the run lets the window's events through: before its first row.
-    QTimer::singleShot(0, form.AbortButton(), [&form] { form.AbortButton()->click(); });
+    QTimer::singleShot(0, form.Column->Abort, [&form] { form.Column->Abort->click(); });
     control<QAbstractButton>(form, "BeginPrintingButton")->click();
     ASSERT_NE(previewed, nullptr);
     EXPECT_EQ(control<QLabel>(form, "PrintStatusPanel")->text(), QStringLiteral(" Printing Aborted!"));
