@@ -3,6 +3,7 @@
 // should take no more than twice the list's time.
 #include "PrintRunBench.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 
 #include "attendance/forms/TAttendanceForms.h"
 #include "core/Core.h"

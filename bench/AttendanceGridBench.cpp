@@ -3,6 +3,7 @@
 // indexed search, so it should take no more than twice the list's time.
 #include "PrintRunBench.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 
 #include <QSqlQuery>
 

@@ -6,6 +6,7 @@
 #include "core/backup/BackupNames.h"
 #include "core/backup/DatabaseFileCheck.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 #include "support/TempFolder.h"
 

@@ -5,6 +5,7 @@
 // than the printed directory) and as the electronic directory with every list, zip included
 // (under a minute), and the one-family-per-page directory.
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 #include "core/Core.h"
 #include "platform/ui/Prompts.h"

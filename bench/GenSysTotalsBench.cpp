@@ -5,6 +5,7 @@
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,7 @@
 // "Full information" by family of every prospect of a 10,000-family sample set to a PDF file,
 // one household a page, with the comments: pages per second.
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 #include "prospects/print/InterestFileRun.h"
 

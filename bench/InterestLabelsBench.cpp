@@ -2,6 +2,7 @@
 // prospect rows, beside the print-names label run of the same set: the time per name of the two
 // (goal: the interest file within 1.2 times the print-names run).
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 #include "prospects/print/InterestFileRun.h"
 

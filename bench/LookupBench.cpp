@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include "members/lookup/TIndividualNameLookupForm.h"

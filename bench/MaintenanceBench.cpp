@@ -7,6 +7,7 @@
 
 #include "RunBulkChange.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include "maintenance/frame/BulkChange.h"

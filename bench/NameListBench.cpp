@@ -2,6 +2,7 @@
 // driver (selection, couples, addresses and phones, the report canvas and the PDF writer). Reports
 // the time of the whole run and pages per second.
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // through the print run driver. Compare the statistics' time with NameListBench's on the same
 // set; the history reports pages per second.
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include "core/data/TDM.h"

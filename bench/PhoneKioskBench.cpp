@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "AttendanceSampleSet.h"
 
 #include "attendance/entry/TAttPhoneNumEntryForm.h"

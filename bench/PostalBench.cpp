@@ -6,6 +6,7 @@
 
 #include "RunBulkChange.h"
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include "core/schema/SchemaCatalogue.h"

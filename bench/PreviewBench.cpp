@@ -13,6 +13,7 @@
 #include "platform/report/PreviewPages.h"
 #include "platform/report/ReportPreviewDialog.h"
 #include "PrintRunBench.h"
+#include "WidgetBenchMain.h"
 
 #include <QElapsedTimer>
 #include <QFile>

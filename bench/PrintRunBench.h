@@ -11,7 +11,6 @@
 #include "printing/params/tPrintParms.h"
 #include "printing/run/PrintRunDriver.h"
 #include "SampleSetFill.h"
-#include "WidgetBenchMain.h"
 #include "support/TempFolder.h"
 
 #include <QScopeGuard>

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimesReporter.h"
+#include "WidgetBenchMain.h"
 #include "SampleSetFill.h"
 
 #include "attendance/utilities/AttendanceRepairs.h"

@@ -3,8 +3,6 @@
 // A console reporter that also keeps each benchmark's adjusted real time by name, so that a
 // benchmark program can print its comparisons when the runs are done.
 
-#include "WidgetBenchMain.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

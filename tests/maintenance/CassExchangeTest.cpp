@@ -8,29 +8,18 @@
 #include "maintenance/postal/TCassPrepForm.h"
 #include "platform/ui/ModalShow.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace qel::maintenance;
+using qel::test::readFile;
 using qel::test::ScriptedPrompts;
+using qel::test::writeFile;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(CassLineTest, TheFirstNulOfEachTextBecomesAnExclamationMark)
 {
@@ -109,7 +98,7 @@ protected:
     void importAnswer(TCassPrepForm& form, const QByteArray& bytes)
     {
         const QString path = folder.file(QStringLiteral("Cass2.EXP"));
-        writeFile(path, bytes);
+        ASSERT_TRUE(writeFile(path, bytes));
         prompts.thenChooseOpenFile(path);
         form.ImportFromCassButtonClick();
     }
@@ -128,12 +117,12 @@ const QByteArray ExpectedExport = QByteArray(
 TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSent)
 {
     const QString path = folder.file(QStringLiteral("CASS.EXP"));
-    writeFile(path, QByteArray(5000, 'x'));
+    ASSERT_TRUE(writeFile(path, QByteArray(5000, 'x')));
     TCassPrepForm form(db);
     prompts.thenChooseSaveFile(path);
     form.ExportToCassButtonClick();
     EXPECT_EQ(prompts.shown().front().start, qel::core::DataPath.str() + QStringLiteral("CASS.EXP"));
-    EXPECT_EQ(fileBytes(path), ExpectedExport);
+    EXPECT_EQ(readFile(path), ExpectedExport);
     EXPECT_EQ(form.StatusLabel->text(), QStringLiteral("Finished exporting. 5 addresses written."));
 
     // A file that cannot be made says so and leaves the old one whole.
@@ -144,7 +133,7 @@ TEST_P(CassExchangeTest, TheExportReplacesTheChosenFileWithEveryBlockThatCanBeSe
 
     prompts.thenChooseSaveFile(std::nullopt);
     form.ExportToCassButtonClick();
-    EXPECT_EQ(fileBytes(path), ExpectedExport);
+    EXPECT_EQ(readFile(path), ExpectedExport);
 }
 
 const QByteArray Answer = QByteArray(

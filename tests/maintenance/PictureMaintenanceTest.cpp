@@ -11,6 +11,7 @@
 #include "members/pictures/PictureView.h"
 #include "widgets/SearchingList.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 
 using namespace qel::core;
+using qel::test::readFile;
+using qel::test::writeFile;
 using qel::maintenance::FamilyPictureBase;
 using qel::maintenance::PersonPictureBase;
 using qel::maintenance::SafePictureBase;
@@ -40,18 +43,6 @@ QByteArray picture(Qt::GlobalColor color, const char* format = "PNG")
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 TEST(PictureNames, NamesAreCutAndMadeSafe)
@@ -128,7 +119,7 @@ protected:
         anne = personWithPicture(QStringLiteral("Smith"), QStringLiteral("Anne"), picture(Qt::blue));
         first = personWithPicture(QStringLiteral("Abcdefghijklmnopqrst"), QStringLiteral("Joanna"), picture(Qt::yellow));
         second = personWithPicture(QStringLiteral("Abcdefghijklmnopqrst"), QStringLiteral("Joanne"), picture(Qt::cyan));
-        ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne)), "someone else's"));
+        ASSERT_TRUE(writeFile(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne)), "someone else's"));
     }
 
     qel::test::TempFolder folder;
@@ -148,20 +139,20 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
 
     const QString hidden = picFile(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"), 1);
     EXPECT_EQ(hidden, QStringLiteral("Hidden_Path.Name.jpg"));
-    EXPECT_EQ(fileBytes(folder.file(hidden)), picture(Qt::red));
+    EXPECT_EQ(readFile(folder.file(hidden)), picture(Qt::red));
     EXPECT_EQ(picFile(QStringLiteral("FamilyRecords"), QStringLiteral("Family ID Num"), 2),
               QStringLiteral("The Extraordinarily Long F.jpg"));
     // The file already there is kept; Anne's picture takes the next number.
     const QString anneFile = QStringLiteral("Smith, Anne #%1 (2).jpg").arg(anne);
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), anne), anneFile);
-    EXPECT_EQ(fileBytes(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne))), QByteArray("someone else's"));
-    EXPECT_EQ(fileBytes(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("Smith, Anne #%1.jpg").arg(anne))), QByteArray("someone else's"));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
     // Two people whose names cut to one text get a file each.
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), first),
               QStringLiteral("Abcdefghijklmnopqrst, Joan.jpg"));
     EXPECT_EQ(picFile(QStringLiteral("Individuals"), QStringLiteral("Indiv ID Num"), second),
               QStringLiteral("Abcdefghijklmnopqrst, Joan (2).jpg"));
-    EXPECT_EQ(fileBytes(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan (2).jpg"))), picture(Qt::cyan));
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan (2).jpg"))), picture(Qt::cyan));
     EXPECT_EQ(lastUpdate(anne), QDate::currentDate());
     EXPECT_EQ(lastUpdate(1), OldDate) << "a person without a stored picture is not written";
     EXPECT_EQ(storedPictures(), 5) << "the transfer keeps the stored pictures";
@@ -169,7 +160,7 @@ TEST_P(PictureMaintenanceTest, TransferWritesEachPictureUnderASafeFreeNameAndSay
     // A second run finds every name taken and writes new files; nothing is overwritten.
     qel::maintenance::TTransferPicsForm again(*dm);
     again.DoTransferButtonClick();
-    EXPECT_EQ(fileBytes(folder.file(anneFile)), picture(Qt::blue));
+    EXPECT_EQ(readFile(folder.file(anneFile)), picture(Qt::blue));
 }
 
 TEST_P(PictureMaintenanceTest, AFolderThatTakesNoFilesKeepsEveryRowAsItWas)
@@ -234,7 +225,7 @@ TEST_P(PictureMaintenanceTest, RecoveryEmptiesOnlyThePicturesWrittenOutWithTheSa
     transfer.DoTransferButtonClick();
     // As after a partial or spoilt transfer: one file gone, one replaced by another picture.
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Hidden_Path.Name.jpg"))));
-    ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan.jpg")), picture(Qt::black)));
+    ASSERT_TRUE(writeFile(folder.file(QStringLiteral("Abcdefghijklmnopqrst, Joan.jpg")), picture(Qt::black)));
 
     qel::maintenance::TTransferPicsForm form(*dm);
     prompts.thenAnswer(Answer::No, "ONLY after you have transferred");
@@ -254,7 +245,7 @@ TEST_P(PictureMaintenanceTest, RecoveryEmptiesOnlyThePicturesWrittenOutWithTheSa
 
 TEST_P(PictureMaintenanceTest, FamilyWindowShowsEachPictureAndDeletesReferencesOnly)
 {
-    ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("anderson.jpg")), picture(Qt::red, "BMP")));
+    ASSERT_TRUE(writeFile(folder.file(QStringLiteral("anderson.jpg")), picture(Qt::red, "BMP")));
     setFamily(1, QStringLiteral("Pic File"), QStringLiteral("anderson.jpg"));
     setFamily(2, QStringLiteral("Pic File"), QStringLiteral("missing.jpg"));
     setFamily(3, QStringLiteral("Pic File"), QStringLiteral("../outside.jpg"));
@@ -293,7 +284,7 @@ TEST_P(PictureMaintenanceTest, FamilyWindowShowsEachPictureAndDeletesReferencesO
 
 TEST_P(PictureMaintenanceTest, IndividualWindowListsEveryPersonWithAPictureAndGivesTheLinkBack)
 {
-    ASSERT_TRUE(writeBytes(folder.file(QStringLiteral("helen.png")), picture(Qt::green)));
+    ASSERT_TRUE(writeFile(folder.file(QStringLiteral("helen.png")), picture(Qt::green)));
     setPerson(6, QStringLiteral("Pic File"), QStringLiteral("helen.png"));
     setPerson(4, QStringLiteral("Pic File"), QStringLiteral("sue.jpg"));
     ASSERT_TRUE(family().findKey({1}));

@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 #include "support/WorkstationLocale.h"
 #include "support/Typing.h"
 
@@ -32,6 +33,8 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using qel::test::readFile;
+using qel::test::writeFile;
 
 namespace {
 
@@ -40,19 +43,6 @@ namespace {
 const QByteArray DefaultRecord = QByteArray::fromHex(
     "000000020000000000000000000000000f54696d6573204e657720526f6d616e00000000000000000000000000000000"
     "0c00000000000000000000000000e03f666666666666e63f6666666666660440");
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -99,7 +89,7 @@ TEST(StatementsPrintParms, EveryFieldLandsAtItsOffsetAndTheReservedBytesStay)
     QByteArray reserved(80, '\0');
     for (int offset : {10, 15, 47, 50, 51, 52, 53, 54, 55})
         reserved[offset] = char(0xA0 + offset);
-    writeBytes(path, reserved);
+    ASSERT_TRUE(writeFile(path, reserved));
     tStatementsPrintParms parms;
     ASSERT_TRUE(parms.Load(data.path()).loaded());
 
@@ -121,7 +111,7 @@ TEST(StatementsPrintParms, EveryFieldLandsAtItsOffsetAndTheReservedBytesStay)
     parms.setNameAddressTop(2.475);
     ASSERT_TRUE(parms.Save(data.path()));
 
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = readFile(path);
     ASSERT_EQ(bytes.size(), 80);
     EXPECT_EQ(bytes.mid(0, 16).toHex(), QByteArray("07000104010102000100aa01010101af"));
     EXPECT_EQ(quint8(bytes[16]), 30);
@@ -158,7 +148,7 @@ TEST_F(StatementsWindowTest, AnUntouchedWindowSavesTheDefaultRecord)
     EXPECT_EQ(form.TopMarginEdit->text(), QStringLiteral("0.50"));
     EXPECT_FALSE(form.MessageBefore || form.MessageAfter || form.NoMessage);
     ASSERT_TRUE(form.SaveStatementParms());
-    EXPECT_EQ(fileBytes(recordPath()).toHex(), DefaultRecord.toHex());
+    EXPECT_EQ(readFile(recordPath()).toHex(), DefaultRecord.toHex());
 }
 
 TEST_F(StatementsWindowTest, ChoicesSurviveSavingAndOpeningAgain)
@@ -377,18 +367,18 @@ TEST_F(StatementsWindowTest, AFileThatIsNotAWholeRecordKeepsTheDefaultsAndIsLeft
     };
     for (const auto& c : cases) {
         StatementsPrintParms = tStatementsPrintParms();
-        writeBytes(recordPath(), c.bytes);
+        ASSERT_TRUE(writeFile(recordPath(), c.bytes));
         TStatementsForm form(connection);
         form.FormShow();
         EXPECT_EQ(form.StatementsCombo->currentIndex(), c.expectedType) << c.what;
         EXPECT_EQ(form.TopMarginEdit->text(), c.expectedType ? QStringLiteral("1.25") : QStringLiteral("0.50")) << c.what;
-        EXPECT_EQ(fileBytes(recordPath()), c.bytes) << c.what;
+        EXPECT_EQ(readFile(recordPath()), c.bytes) << c.what;
     }
     EXPECT_EQ(prompts.shown().size(), 0u);
 
     // A read-only file loads as it is.
     QFile::remove(recordPath());
-    writeBytes(recordPath(), record);
+    ASSERT_TRUE(writeFile(recordPath(), record));
     QFile::setPermissions(recordPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     TStatementsForm readOnly(connection);
     readOnly.FormShow();
@@ -402,7 +392,7 @@ TEST_F(StatementsWindowTest, ValuesOutOfTheirRangeKeepTheWindowsChoicesAndAreSai
     damaged.setFontSize(1288);
     damaged.setTopMargin(1e300);
     damaged.setMessagePosition(9);
-    writeBytes(recordPath(), damaged.record().bytes());
+    ASSERT_TRUE(writeFile(recordPath(), damaged.record().bytes()));
     TStatementsForm form(connection);
     form.FormShow();
     ASSERT_EQ(prompts.count(qel::test::ScriptedPrompts::Kind::Warning), 1);
@@ -413,7 +403,7 @@ TEST_F(StatementsWindowTest, ValuesOutOfTheirRangeKeepTheWindowsChoicesAndAreSai
     EXPECT_GT(StatementsPrintParms.FontSize(), 0);
     EXPECT_LE(StatementsPrintParms.FontSize(), 72);
     EXPECT_LE(StatementsPrintParms.MessagePosition(), 2);
-    EXPECT_EQ(fileBytes(recordPath()), damaged.record().bytes()) << "loading never changes the file";
+    EXPECT_EQ(readFile(recordPath()), damaged.record().bytes()) << "loading never changes the file";
 }
 
 TEST_F(StatementsWindowTest, AFileThatCannotBeReadOrWrittenIsSaidAndKept)

@@ -4,13 +4,14 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
-
-#include <QFile>
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using qel::test::readFile;
 using qel::test::ScriptedPrompts;
+using qel::test::writeFile;
 using Interval = GridDateList::Interval;
 
 namespace {
@@ -20,19 +21,6 @@ const QDate Sunday(2026, 1, 4);
 QString text(const QDate& date)
 {
     return qel::text::shortDateText(date);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -132,7 +120,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     prompts.thenChooseSaveFile(folder.file(QStringLiteral("Easter")));
     list.GridSaveButtonClick();
     const QString path = folder.file(QStringLiteral("Easter.AGR"));
-    EXPECT_EQ(fileBytes(path), (filled.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(readFile(path), (filled.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_EQ(prompts.shown().back().filters, QStringLiteral("Attendance Grid files (*.AGR)"));
     EXPECT_EQ(prompts.shown().back().start, DataPath.str());
 
@@ -144,7 +132,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     EXPECT_EQ(list.SaveButtonCaption(), QStringLiteral("Save"));
     const QString copy = folder.file(QStringLiteral("Copy.AGR"));
     EXPECT_FALSE(list.SaveToFile(copy));
-    EXPECT_EQ(fileBytes(copy), fileBytes(path));
+    EXPECT_EQ(readFile(copy), readFile(path));
 
     // A cancelled choice changes nothing.
     list.GridClearButtonClick();
@@ -156,7 +144,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     list.GridFillButtonClick(Interval::Daily);
     const QStringList before = list.Dates();
     const QString bad = folder.file(QStringLiteral("Bad.AGR"));
-    writeFile(bad, "1/4/2026\r\nnot a date\r\n");
+    ASSERT_TRUE(writeFile(bad, "1/4/2026\r\nnot a date\r\n"));
     const auto refused = list.RetrieveFromFile(bad);
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->error);
@@ -170,7 +158,7 @@ TEST(GridDateListTest, AGridFileComesBackAsItWasWrittenAndABadOneChangesNothing)
     for (int i = 0; i < 35; ++i)
         many += text(Sunday.addDays(i)).toLatin1() + "\n";
     const QString long_ = folder.file(QStringLiteral("Long.AGR"));
-    writeFile(long_, many);
+    ASSERT_TRUE(writeFile(long_, many));
     const auto notice = list.RetrieveFromFile(long_);
     ASSERT_TRUE(notice);
     EXPECT_FALSE(notice->error);
@@ -185,8 +173,8 @@ TEST(GridDateListTest, TwoDigitYearsInAGridFileAreYearsGoneBy)
     ScriptedPrompts prompts;
     const QString path = folder.file(QStringLiteral("Typed.AGR"));
     const QDate thisYear(QDate::currentDate().year(), 3, 1);
-    writeFile(path, "1/2/45\r\n" + QByteArray::number(thisYear.month()) + "/1/"
-                        + QByteArray::number(thisYear.year() % 100).rightJustified(2, '0') + "\r\n");
+    ASSERT_TRUE(writeFile(path, "1/2/45\r\n" + QByteArray::number(thisYear.month()) + "/1/"
+                                    + QByteArray::number(thisYear.year() % 100).rightJustified(2, '0') + "\r\n"));
     GridDateList list;
     EXPECT_FALSE(list.RetrieveFromFile(path));
     EXPECT_EQ(list.Dates(), QStringList({text(QDate(1945, 1, 2)), text(thisYear)}));

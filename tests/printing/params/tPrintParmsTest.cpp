@@ -3,27 +3,17 @@
 #include "printing/params/tPrintParms.h"
 
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using qel::test::readFile;
+using qel::test::writeFile;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 quint8 at(const tPrintParms& p, int offset)
 {
@@ -83,7 +73,7 @@ TEST(tPrintParms, EveryFieldRoundTripsThroughTheFile)
     p.setColumns(2); p.setNewPagePerLetter(true); p.setOddPageNumber(3); p.setEvenPageNumber(1);
     ASSERT_TRUE(p.Save(folder.path(), QString()));
 
-    const QByteArray stored = fileBytes(folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV")));
+    const QByteArray stored = readFile(folder.file(QStringLiteral("QELPrintNamesPrintParams.ZRV")));
     ASSERT_EQ(stored.size(), tPrintParms::RecordSize);
     EXPECT_EQ(stored.mid(0, 2), QByteArray::fromHex("1900"));
     EXPECT_EQ(stored.mid(102, 2), QByteArray::fromHex("4800"));
@@ -109,11 +99,11 @@ TEST(tPrintParms, ReservedBytesOfAStoredFileRoundTrip)
     bytes[130] = 9;
     bytes[2055] = 1;
     const QString name = tPrintParms::MacroFileName(17);
-    writeFile(folder.file(name), bytes);
+    ASSERT_TRUE(writeFile(folder.file(name), bytes));
     tPrintParms p;
     ASSERT_TRUE(p.Load(folder.path(), name).loaded());
     ASSERT_TRUE(p.Save(folder.path(), name));
-    EXPECT_EQ(fileBytes(folder.file(name)), bytes);
+    EXPECT_EQ(readFile(folder.file(name)), bytes);
 }
 
 TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
@@ -134,7 +124,7 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
         // Zeros: within every value's range, and unlike the defaults.
         const QByteArray content(std::max(c.size, 0), '\0');
         if (c.size >= 0)
-            writeFile(path, content);
+            ASSERT_TRUE(writeFile(path, content));
 
         tPrintParms p;
         p.SetDefaults();
@@ -149,7 +139,7 @@ TEST(tPrintParms, LoadingTakesOnlyAWholeRecordAndNeverChangesTheFile)
         }
         EXPECT_EQ(QFile::exists(path), c.size >= 0);
         if (c.size >= 0) {
-            EXPECT_EQ(fileBytes(path), content);
+            EXPECT_EQ(readFile(path), content);
         }
     }
 }
@@ -173,7 +163,7 @@ TEST(tPrintParms, ValuesOutOfTheirRangeAreDamageAndGetTheirDefaultsWithOneMessag
     bytes[2015] = char(0xFF);
     bytes[2014] = char(0xFF);
     const QString name = tPrintParms::MacroFileName(3);
-    writeFile(folder.file(name), bytes);
+    ASSERT_TRUE(writeFile(folder.file(name), bytes));
 
     tPrintParms p;
     p.SetDefaults();
@@ -195,7 +185,7 @@ TEST(tPrintParms, ValuesOutOfTheirRangeAreDamageAndGetTheirDefaultsWithOneMessag
     EXPECT_EQ(p.OutputForm(), 4);
     EXPECT_EQ(p.AddressPriority(), 2);
     EXPECT_EQ(p.LinesBetween(), 3);
-    EXPECT_EQ(fileBytes(folder.file(name)), bytes) << "loading never changes the file";
+    EXPECT_EQ(readFile(folder.file(name)), bytes) << "loading never changes the file";
 
     // The edges of a range are values, one past them damage.
     struct Edge { int offset; int value; bool damaged; };
@@ -206,7 +196,7 @@ TEST(tPrintParms, ValuesOutOfTheirRangeAreDamageAndGetTheirDefaultsWithOneMessag
         tPrintParms r;
         r.SetDefaults();
         r.record().setInt16(edge.offset, qint16(edge.value));
-        writeFile(folder.file(name), r.record().bytes());
+        ASSERT_TRUE(writeFile(folder.file(name), r.record().bytes()));
         tPrintParms again;
         EXPECT_EQ(again.Load(folder.path(), name).message.isEmpty(), !edge.damaged);
         EXPECT_EQ(again.record().int16(edge.offset), edge.damaged ? defaults.record().int16(edge.offset) : edge.value);
@@ -226,7 +216,7 @@ TEST(tPrintParms, AReadOnlyFileIsReadAndLeftAlone)
     tPrintParms p;
     EXPECT_TRUE(p.Load(folder.path(), QString()).loaded());
     EXPECT_EQ(p.AddressPriority(), 2);
-    EXPECT_EQ(fileBytes(path).size(), tPrintParms::RecordSize);
+    EXPECT_EQ(readFile(path).size(), tPrintParms::RecordSize);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
