@@ -52,8 +52,7 @@ PrintNamesChoices PrintNamesModel::Choices(const tPrintParms& parms) const
     r.choices.officesVisits.officesRapSheet = f.groupValue(pn::OfficesReport).value_or(0) == 1;
     r.choices.officesVisits.statisticsFamilyData = r.selection.statisticsFamilyData;
     r.choices.envelopeLayout = GlobalEnvDef;
-    for (size_t line = 0; line < r.choices.returnAddress.size(); ++line)
-        r.choices.returnAddress[line] = ReturnAddressLines[line];
+    r.choices.returnAddress = ReturnAddressTexts();
     r.choices.attendanceGridDates = GridDates().Values();
     r.choices.attendanceEvent = f.comboText(pn::EventCombo);
     r.choices.attendanceAllNames = f.checked(pn::rbAttAllNames);
