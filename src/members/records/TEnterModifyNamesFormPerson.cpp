@@ -110,7 +110,7 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == User3Edit->lineEdit())
-            UpdateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
+            pages_->updateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
         break;
     case QEvent::MouseButtonPress:
         if (watched == FieldsTable->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

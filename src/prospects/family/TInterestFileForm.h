@@ -76,7 +76,6 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
     void LayContactButtonClick();

@@ -127,7 +127,7 @@ void TInterestFileForm::connectControls()
 
 void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
 {
-    UpdateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
+    pages_->updateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
 }
 
 void TInterestFileForm::watchOwnBoxes()
