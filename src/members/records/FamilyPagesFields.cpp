@@ -310,9 +310,8 @@ void FamilyPages::fixedListExit(QComboBox* box)
     const QVariant person = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
     if (text == pickBoxOnEntry_ || person != pickBoxPerson_)
         return; // what was stored stays, whatever it is
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
+    const PickBox kind = parts_.pickBoxes.value(box);
+    const QStringList items = FixedListItems(kind);
     if (const std::optional<QString> item = FixedListItem(items, text)) {
         if (*item != text)
             box->setEditText(*item);
@@ -320,7 +319,7 @@ void FamilyPages::fixedListExit(QComboBox* box)
     }
     box->setEditText(pickBoxOnEntry_);
     // Once the focus has arrived where it was going.
-    QTimer::singleShot(0, this, [caption = parts_.caption, message = NotAFixedItemMessage(parts_.pickBoxes.value(box), text, items)] {
+    QTimer::singleShot(0, this, [caption = parts_.caption, message = NotAFixedItemMessage(kind, text, items)] {
         prompts().warning(caption, message);
     });
 }
