@@ -24,9 +24,6 @@ class QTabWidget;
 class TInterestFilePrintPage;
 class FamilyPages;
 
-namespace qel::db {
-class Table;
-}
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
