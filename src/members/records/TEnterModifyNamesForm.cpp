@@ -13,7 +13,6 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/FieldBinder.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 

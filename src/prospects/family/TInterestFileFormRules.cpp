@@ -12,7 +12,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
-#include "core/settings/TPreferences.h"
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
