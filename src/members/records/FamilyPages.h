@@ -164,14 +164,15 @@ private:
                       const std::function<void(qint32)>& door) const;
 
     // Field rules (FamilyPagesFields.cpp).
-    bool isPhoneBox(const QObject* object) const;
-    void phoneEnter(QLineEdit* box);
-    void phoneExit(QLineEdit* box);
-    bool phoneKey(QLineEdit* box, const QKeyEvent& key);
+    // The phone box that is this object; none for any other.
+    const FamilyPhoneBox* phoneOf(const QObject* object) const;
+    void phoneEnter(const FamilyPhoneBox& phone);
+    void phoneExit(const FamilyPhoneBox& phone);
+    bool phoneKey(const FamilyPhoneBox& phone, const QKeyEvent& key);
     // Text going into a phone box, typed (one key) or pasted (Ctrl+V, the menu, a middle click);
     // true when the rule took it over.
-    bool phoneInsert(QLineEdit* box, const QString& text, bool pasted);
-    void phoneContextMenu(QLineEdit* box, const QPoint& globalPos);
+    bool phoneInsert(const FamilyPhoneBox& phone, const QString& text, bool pasted);
+    void phoneContextMenu(const FamilyPhoneBox& phone, const QPoint& globalPos);
     void titleEnter();
     void titleExit();
     void firstNameExit();

@@ -62,7 +62,7 @@ void FamilyPages::watchBoxes()
 
 bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool phone = isPhoneBox(watched);
+    const FamilyPhoneBox* phone = phoneOf(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (!IsControlFocusChange(event))
@@ -76,9 +76,8 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         else if (phone) {
             // The box takes the focus first (a tab selects its text), then the prefix goes in
             // with the caret after it.
-            auto* edit = static_cast<QLineEdit*>(watched);
-            static_cast<QObject*>(edit)->event(event);
-            phoneEnter(edit);
+            static_cast<QObject*>(phone->edit)->event(event);
+            phoneEnter(*phone);
             return true;
         }
         break;
@@ -86,7 +85,7 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
         // A phone prefix left alone goes whatever takes the focus: the add-member menu opened by
         // its key posts the row before the focus comes back.
         if (phone) {
-            phoneExit(static_cast<QLineEdit*>(watched));
+            phoneExit(*phone);
             break;
         }
         if (!IsControlFocusChange(event))
@@ -104,19 +103,19 @@ bool FamilyPages::eventFilter(QObject* watched, QEvent* event)
             fixedListExit(box); // Family Status or Gender
         break;
     case QEvent::KeyPress:
-        if (phone && phoneKey(static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event)))
+        if (phone && phoneKey(*phone, *static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::MouseButtonRelease:
         // The X11 selection pasted with the middle button.
         if (phone && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
             && QGuiApplication::clipboard()->supportsSelection()
-            && phoneInsert(static_cast<QLineEdit*>(watched), QGuiApplication::clipboard()->text(QClipboard::Selection), true))
+            && phoneInsert(*phone, QGuiApplication::clipboard()->text(QClipboard::Selection), true))
             return true;
         break;
     case QEvent::ContextMenu:
         if (phone) {
-            phoneContextMenu(static_cast<QLineEdit*>(watched), static_cast<QContextMenuEvent*>(event)->globalPos());
+            phoneContextMenu(*phone, static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
         break;
@@ -169,46 +168,38 @@ void FamilyPages::RefillDropDown(QComboBox* combo, const QStringList& items)
 
 // ---- phones ------------------------------------------------------------------------------------
 
-bool FamilyPages::isPhoneBox(const QObject* object) const
+const FamilyPhoneBox* FamilyPages::phoneOf(const QObject* object) const
 {
-    return std::any_of(parts_.phones.begin(), parts_.phones.end(),
-                       [object](const FamilyPhoneBox& phone) { return phone.edit == object; });
+    const auto found = std::find_if(parts_.phones.cbegin(), parts_.phones.cend(),
+                                    [object](const FamilyPhoneBox& phone) { return phone.edit == object; });
+    return found == parts_.phones.cend() ? nullptr : &*found;
 }
 
-void FamilyPages::phoneEnter(QLineEdit* box)
+void FamilyPages::phoneEnter(const FamilyPhoneBox& phone)
 {
-    for (const FamilyPhoneBox& phone : std::as_const(parts_.phones)) {
-        if (phone.edit != box)
-            continue;
-        if (EnterPhoneField(*phone.table, phone.field, parts_.caption)) {
-            box->end(false); // the caret waits after the prefix
-            freshPrefix_ = box;
-        }
-        return;
+    if (EnterPhoneField(*phone.table, phone.field, parts_.caption)) {
+        phone.edit->end(false); // the caret waits after the prefix
+        freshPrefix_ = phone.edit;
     }
 }
 
-void FamilyPages::phoneExit(QLineEdit* box)
+void FamilyPages::phoneExit(const FamilyPhoneBox& phone)
 {
-    for (const FamilyPhoneBox& phone : std::as_const(parts_.phones)) {
-        if (phone.edit != box)
-            continue;
-        if (freshPrefix_ == box)
-            freshPrefix_ = nullptr;
-        LeavePhoneField(*phone.table, phone.field, parts_.caption);
-        return;
-    }
+    if (freshPrefix_ == phone.edit)
+        freshPrefix_ = nullptr;
+    LeavePhoneField(*phone.table, phone.field, parts_.caption);
 }
 
-bool FamilyPages::phoneKey(QLineEdit* box, const QKeyEvent& key)
+bool FamilyPages::phoneKey(const FamilyPhoneBox& phone, const QKeyEvent& key)
 {
     if (key.matches(QKeySequence::Paste))
-        return phoneInsert(box, QGuiApplication::clipboard()->text(), true);
-    return phoneInsert(box, key.text(), false);
+        return phoneInsert(phone, QGuiApplication::clipboard()->text(), true);
+    return phoneInsert(phone, key.text(), false);
 }
 
-void FamilyPages::phoneContextMenu(QLineEdit* box, const QPoint& globalPos)
+void FamilyPages::phoneContextMenu(const FamilyPhoneBox& phone, const QPoint& globalPos)
 {
+    QLineEdit* box = phone.edit;
     // The box's own menu, whose Paste goes through the phone rule like Ctrl+V.
     // Its Paste item is known by its caption, in the words Qt gives it.
     QMenu* menu = box->createStandardContextMenu();
@@ -218,16 +209,17 @@ void FamilyPages::phoneContextMenu(QLineEdit* box, const QPoint& globalPos)
         if (paste->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
             continue;
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, box, [this, box] {
-            if (!phoneInsert(box, QGuiApplication::clipboard()->text(), true))
+        connect(paste, &QAction::triggered, box, [this, phone, box] {
+            if (!phoneInsert(phone, QGuiApplication::clipboard()->text(), true))
                 box->paste();
         });
     }
     menu->popup(globalPos);
 }
 
-bool FamilyPages::phoneInsert(QLineEdit* box, const QString& text, bool pasted)
+bool FamilyPages::phoneInsert(const FamilyPhoneBox& phone, const QString& text, bool pasted)
 {
+    QLineEdit* box = phone.edit;
     // Typing is looked at only after a prefix the window put in: elsewhere the box's width stops
     // the keys as in any other box. A paste counts as typed, and one too long for the box is
     // refused aloud wherever it goes: the box would cut it unseen.
@@ -238,27 +230,22 @@ bool FamilyPages::phoneInsert(QLineEdit* box, const QString& text, bool pasted)
     const bool selected = box->hasSelectedText();
     typed.replace(selected ? box->selectionStart() : box->cursorPosition(), selected ? box->selectedText().size() : 0,
                   keyText);
-    for (const FamilyPhoneBox& phone : std::as_const(parts_.phones)) {
-        if (phone.edit != box)
-            continue;
-        // The whole number typed after the prefix: the prefix gives way to it.
-        if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength())
-                                                    : std::nullopt;
-            number && number->size() <= box->maxLength()) {
-            freshPrefix_ = nullptr;
-            if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
-                box->end(false);
-            return true;
-        }
-        if (typed.size() <= box->maxLength())
-            return false;
-        // Too long even so: refused aloud, so that no digit is lost unseen.
-        prompts().error(parts_.caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
-                                            .arg(typed)
-                                            .arg(box->maxLength()));
+    // The whole number typed after the prefix: the prefix gives way to it.
+    if (const auto number = box == freshPrefix_ ? AreaCodeGivesWay(typed, GlobalPreferences.DefaultAreaCode(), box->maxLength())
+                                                : std::nullopt;
+        number && number->size() <= box->maxLength()) {
+        freshPrefix_ = nullptr;
+        if (qel::ui::runShowingErrors(parts_.caption, [&] { phone.table->setValue(phone.field, *number); }))
+            box->end(false);
         return true;
     }
-    return false;
+    if (typed.size() <= box->maxLength())
+        return false;
+    // Too long even so: refused aloud, so that no digit is lost unseen.
+    prompts().error(parts_.caption, QStringLiteral("'%1' does not fit in the phone box: it holds at most %2 characters.")
+                                        .arg(typed)
+                                        .arg(box->maxLength()));
+    return true;
 }
 
 // ---- title and names ---------------------------------------------------------------------------
@@ -310,9 +297,8 @@ void FamilyPages::fixedListExit(QComboBox* box)
     const QVariant person = DM->tbIndivInfo->hasRecord() ? DM->tbIndivInfo->value(IndivIdField) : QVariant();
     if (text == pickBoxOnEntry_ || person != pickBoxPerson_)
         return; // what was stored stays, whatever it is
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
+    const PickBox kind = parts_.pickBoxes.value(box);
+    const QStringList items = FixedListItems(kind);
     if (const std::optional<QString> item = FixedListItem(items, text)) {
         if (*item != text)
             box->setEditText(*item);
@@ -320,7 +306,7 @@ void FamilyPages::fixedListExit(QComboBox* box)
     }
     box->setEditText(pickBoxOnEntry_);
     // Once the focus has arrived where it was going.
-    QTimer::singleShot(0, this, [caption = parts_.caption, message = NotAFixedItemMessage(parts_.pickBoxes.value(box), text, items)] {
+    QTimer::singleShot(0, this, [caption = parts_.caption, message = NotAFixedItemMessage(kind, text, items)] {
         prompts().warning(caption, message);
     });
 }

@@ -13,8 +13,6 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/FieldBinder.h"
-#include "platform/ui/HistoryComboBox.h"
 #include "platform/ui/ListEscape.h"
 #include "platform/ui/Prompts.h"
 
@@ -343,11 +341,6 @@ void TEnterModifyNamesForm::SwapButtonClick()
         }
         family.post();
     });
-}
-
-void TEnterModifyNamesForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
-{
-    pages_->updateHistory(box, caption);
 }
 
 void TEnterModifyNamesForm::PlayTrainingVideo(int item)

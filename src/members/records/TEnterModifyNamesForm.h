@@ -78,7 +78,6 @@ public:
     void NamePagesRightClick();
     void UserCaptionRightClick();
     void SwapButtonClick();
-    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     // The training-video menu's items, 0 to 2.
     void PlayTrainingVideo(int item);
 

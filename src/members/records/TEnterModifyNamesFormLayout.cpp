@@ -9,12 +9,9 @@
 #include "widgets/EntryWidgets.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CaseValidator.h"
-#include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/HistoryComboBox.h"
-#include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/PickListComboBox.h"
 

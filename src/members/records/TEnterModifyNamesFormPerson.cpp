@@ -10,7 +10,6 @@
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
-#include "core/settings/TPreferences.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
@@ -110,7 +109,7 @@ bool TEnterModifyNamesForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == User3Edit->lineEdit())
-            UpdateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
+            pages_->updateHistory(User3Edit, (User3Label->text() + QStringLiteral(" Maintenance")).left(24));
         break;
     case QEvent::MouseButtonPress:
         if (watched == FieldsTable->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

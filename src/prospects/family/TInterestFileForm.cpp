@@ -313,11 +313,6 @@ bool TInterestFileForm::FamilyNavBarBeforeAction(RecordNavigator::Button button)
     } : std::function<void(const Table&)>());
 }
 
-void TInterestFileForm::UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption)
-{
-    pages_->updateHistory(box, caption);
-}
-
 // ---- closing --------------------------------------------------------------------------------------
 
 bool TInterestFileForm::FormClose()

@@ -24,9 +24,6 @@ class QTabWidget;
 class TInterestFilePrintPage;
 class FamilyPages;
 
-namespace qel::db {
-class Table;
-}
 namespace qel::ui {
 class DateEdit;
 class FieldBinder;
@@ -76,7 +73,6 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
-    void UpdateHistory(qel::ui::HistoryComboBox* box, const QString& caption);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
     void LayContactButtonClick();

@@ -12,7 +12,6 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
 #include "core/schema/CommonNames.h"
-#include "core/settings/TPreferences.h"
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
@@ -127,7 +126,7 @@ void TInterestFileForm::connectControls()
 
 void TInterestFileForm::historyOfBox(qel::ui::HistoryComboBox* box)
 {
-    UpdateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
+    pages_->updateHistory(box, pages_->parts().historyBoxes.value(box->lineEdit()).second);
 }
 
 void TInterestFileForm::watchOwnBoxes()
