@@ -640,9 +640,7 @@ void TOrgForm::RunReport(OutputForm form, const std::vector<OrgRow>& rows)
         singleFeed = prompt.SingleFeed();
         useReturnAddress = prompt.UseReturnAddress();
     }
-    ReturnAddress church;
-    for (int line = 0; line < 4; ++line)
-        church[size_t(line)] = ReturnAddressLines[size_t(line)].str();
+    const ReturnAddress church = ReturnAddressTexts();
     const std::optional<ReturnAddress> envelopeReturn = useReturnAddress ? std::optional(church) : std::nullopt;
 
     PrintStatusPanel->setText(QStringLiteral("  Names Printed"));
