@@ -2,7 +2,7 @@
 // column with the label offsets, the list and the labels over two pages, and the window's grid
 // whose corrections are saved with "Last Update" while the shared table is given back as found.
 
-#include "AmericanLocale.h"
+#include "support/AmericanLocale.h"
 #include "contributions/envelopes/EnvelopeList.h"
 #include "contributions/envelopes/TListEnvNumsForm.h"
 #include "members/MembersDataModule.h"
@@ -56,7 +56,7 @@ QList<tEnvNumRow> numbered(int count)
 
 TEST(EnvelopeListTest, ListOverTwoPagesRepeatsOnlyItsPageTitle)
 {
-    const AmericanLocale locale;
+    const qel::test::AmericanLocale locale;
     qel::report::ReportCanvas canvas;
     DrawEnvelopeNumberList(canvas, numbered(70), QDate(2026, 3, 9));
     const QString text = qel::report::dumpDocument(canvas.document());
