@@ -13,6 +13,7 @@
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ModalShow.h"
+#include "support/CheckedModels.h"
 #include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
@@ -107,6 +108,7 @@ TEST_P(EnvelopeListSetTest, ACorrectedNumberIsSavedAndTheSharedTableGivenBack)
     {
         TListEnvNumsForm form(db);
         form.FormShow();
+        const qel::test::CheckedModels checked(form);
         qel::ui::DataTableModel& model = *form.EnvNumsGrid->dataModel();
         ASSERT_EQ(model.rowCount(), 3);
         EXPECT_EQ(model.index(2, 0).data().toInt(), 103);
