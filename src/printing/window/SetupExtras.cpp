@@ -13,7 +13,7 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
 #include "platform/ui/Prompts.h"
-#include "printing/dialogs/DialogParts.h"
+#include "printing/dialogs/PastDateRange.h"
 #include "printing/macros/PrintNamesMacros.h"
 #include "printing/names/PrintNamesControls.h"
 #include "printing/outputs/Exports.h"
