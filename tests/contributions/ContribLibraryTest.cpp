@@ -1,7 +1,7 @@
 // The shared contribution routines: period dates, statement names, statement addresses and the
 // suggested payment of a pledge, and their reading of givers by number.
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "core/settings/TPreferences.h"
 #include "members/MembersDataModule.h"
 

@@ -1,6 +1,6 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

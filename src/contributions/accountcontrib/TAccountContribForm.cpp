@@ -3,7 +3,7 @@
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
 #include "contributions/accountcontrib/tAccConPrintParms.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "core/Core.h"
 #include "core/CoreRoutines.h"

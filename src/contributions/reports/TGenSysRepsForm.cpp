@@ -1,6 +1,6 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"

@@ -1,4 +1,4 @@
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 
 #include "core/rules/ContributionValues.h"
 #include "core/settings/TPreferences.h"
