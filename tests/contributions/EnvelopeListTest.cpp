@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 TEST(EnvelopeListTest, LabelsFillEachColumnDownAndThirtyAPage)
 {
     const struct {

@@ -6,7 +6,7 @@
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/reports/TGenSysRepsForm.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
 #include "GiftRows.h"
 #include "members/MembersDataModule.h"
@@ -27,6 +27,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+using namespace qel::contributions;
 
 namespace {
 
