@@ -15,7 +15,6 @@ cmake_minimum_required(VERSION 3.16)
 set(pending_namespaces
     "attendance"                    # pending: qel::attendance
     "companions"                    # pending: qel::companions
-    "contributions"                 # pending: qel::contributions
     "members"                       # pending: qel::members
     "modules"                       # pending: qel::modules
     "printing"                      # pending: qel::printing
