@@ -7,7 +7,7 @@
 #include "contributions/reports/GenSysReport.h"
 #include "contributions/reports/GenSysTotals.h"
 #include "contributions/reports/TGenSysRepsForm.h"
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 #include "core/picklists/PickListNames.h"
 #include "AmericanLocale.h"
 #include "GiftRows.h"

@@ -1,7 +1,7 @@
 #include "contributions/accountcontrib/AccountContributors.h"
 
-#include "contributions/library/ContribLibrary.h"
 #include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiverRecords.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -2,8 +2,8 @@
 
 #include "contributions/accountcontrib/AccountContribLists.h"
 #include "contributions/accountcontrib/AccountContributors.h"
-#include "contributions/library/ContribLibrary.h"
 #include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "contributions/library/tAccConPrintParms.h"
 #include "core/Core.h"

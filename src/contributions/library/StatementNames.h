@@ -2,7 +2,7 @@
 
 // The name under which a giver receives a statement: the individual, the family, or husband and
 // wife together, formal or informal as the preferences say. Plain functions over records: the
-// caller reads the people (see ContribLibrary.h for the reading from the tables).
+// caller reads the people (see GiverRecords.h for the reading from the tables).
 
 #include "platform/text/LimitedText.h"
 

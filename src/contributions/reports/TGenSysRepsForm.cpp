@@ -1,7 +1,7 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
-#include "contributions/library/ContribLibrary.h"
 #include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"

@@ -2,8 +2,8 @@
 // the boxed description of what the statement covers, then the addressee block placed to show in
 // the envelope's window.
 
-#include "contributions/library/ContribLibrary.h"
 #include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
 

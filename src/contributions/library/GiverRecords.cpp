@@ -1,4 +1,4 @@
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/GiverRecords.h"
 
 #include "contributions/library/ContributionsState.h"
 #include "core/rules/ContributionValues.h"
