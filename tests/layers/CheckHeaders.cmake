@@ -25,7 +25,6 @@ set(pending_namespaces
 set(pending_state
     "attendance"    # pending: AttendanceState
     "companions"    # pending: CompanionsState
-    "contributions" # pending: ContributionsState
     "core"          # pending: ProgramState
     "maintenance"   # pending: MaintenanceState
     "members"       # pending: MembersState
