@@ -47,6 +47,7 @@
 
 using namespace qel::core;
 using namespace qel::attendance;
+using namespace qel::prospects;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

@@ -33,6 +33,7 @@
 
 using namespace qel::core;
 using namespace qel::attendance;
+using namespace qel::prospects;
 
 namespace {
 

@@ -56,6 +56,7 @@
 
 using namespace qel::core;
 using namespace qel::attendance;
+using namespace qel::prospects;
 
 namespace {
 
