@@ -34,6 +34,7 @@
 using namespace qel::core;
 using namespace qel::attendance;
 using namespace qel::prospects;
+using namespace qel::companions;
 
 namespace {
 
