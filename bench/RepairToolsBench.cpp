@@ -20,6 +20,7 @@
 
 #include <cstdio>
 
+using namespace qel::contributions;
 using namespace qel::attendance;
 
 namespace {

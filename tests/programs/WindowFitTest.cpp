@@ -32,6 +32,7 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using namespace qel::attendance;
 using namespace qel::prospects;
 using namespace qel::companions;
