@@ -36,6 +36,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

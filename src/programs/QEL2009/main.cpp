@@ -57,6 +57,8 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
 
 namespace {
 
