@@ -13,24 +13,18 @@ cmake_minimum_required(VERSION 3.16)
 
 # Folders and headers of src/ not converted yet, one entry a line: an entry goes once it is.
 set(pending_namespaces
-    "attendance"                    # pending: qel::attendance
-    "companions"                    # pending: qel::companions
     "members"                       # pending: qel::members
     "modules"                       # pending: qel::modules
     "printing"                      # pending: qel::printing
-    "prospects"                     # pending: qel::prospects
     "widgets"                       # pending: qel::widgets
     "platform/ui/ActivatedDialog.h" # pending: qel::ui
 )
 set(pending_state
-    "attendance"    # pending: AttendanceState
-    "companions"    # pending: CompanionsState
     "core"          # pending: ProgramState
     "maintenance"   # pending: MaintenanceState
     "members"       # pending: MembersState
     "modules"       # pending: ModulesState
     "printing"      # pending: PrintingState
-    "prospects"     # pending: ProspectsState
 )
 
 if(CHECK STREQUAL "namespaces")
