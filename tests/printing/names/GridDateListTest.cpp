@@ -1,5 +1,4 @@
 #include "core/Core.h"
-#include "platform/text/ShortDate.h"
 #include "printing/names/GridDateList.h"
 
 #include "support/ScriptedPrompts.h"
@@ -18,9 +17,11 @@ namespace {
 
 const QDate Sunday(2026, 1, 4);
 
+// A date as the list shows it (the short date of the C locale), written out here rather than
+// made by the formatter the list uses.
 QString text(const QDate& date)
 {
-    return qel::text::shortDateText(date);
+    return date.toString(QStringLiteral("M/d/yyyy"));
 }
 
 } // namespace
