@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace qel::printing;
+
 namespace {
 
 PrintRunSampleSet& sample()

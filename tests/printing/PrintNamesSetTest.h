@@ -14,7 +14,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        PrintParms = tPrintParms();
+        qel::printing::PrintParms = qel::printing::tPrintParms();
         qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
     }
 };

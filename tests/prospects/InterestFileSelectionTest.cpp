@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 class InterestFileSelectionTest : public qel::test::BackendTest {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 QPushButton* AddOkCancel(QDialog& dialog, QBoxLayout* row, std::function<bool()> ok, const QString& okCaption)
 {
     QPushButton* okButton = qel::ui::namedButton(&dialog, QStringLiteral("OKButton"), okCaption);
@@ -55,3 +57,5 @@ DateRangeBoxes PastDateRange(QWidget* parent, const QString& fromName, const QSt
         box->setCenturyStart(qel::text::pastCenturyStart());
     return boxes;
 }
+
+} // namespace qel::printing

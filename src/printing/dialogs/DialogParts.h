@@ -17,6 +17,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::printing {
+
 // Pieces the small dialogs of the print-names window share.
 
 // Adds a stretch, OK (the default button) and Cancel to `row`. OK runs `ok` and closes the dialog
@@ -41,3 +43,5 @@ void CheckRadio(QButtonGroup* group, int id);
 // a typed two-digit year is one of the last hundred years, "45" is 1945.
 using DateRangeBoxes = std::pair<qel::ui::DateEdit*, qel::ui::DateEdit*>;  // from, to
 DateRangeBoxes PastDateRange(QWidget* parent, const QString& fromName, const QString& toName);
+
+} // namespace qel::printing

@@ -19,6 +19,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int EventLength = 20;
@@ -196,3 +198,5 @@ bool TAttendanceSelectForm::OKButtonClick()
         gridDates_ = DateListTexts();
     return true;
 }
+
+} // namespace qel::printing

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <tuple>
 
+namespace qel::printing {
+
 TPrintVisitsForm::TPrintVisitsForm(VisitsCriterion& values, QWidget* parent)
     : QDialog(parent)
     , values_(values)
@@ -62,3 +64,5 @@ bool TPrintVisitsForm::OKButtonClick()
     values_.to = to_->date();
     return true;
 }
+
+} // namespace qel::printing

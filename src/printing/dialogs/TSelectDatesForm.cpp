@@ -18,6 +18,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Select Dates for Printing");
@@ -239,3 +241,5 @@ bool TSelectDatesForm::OKButtonClick()
     values_ = chosen;
     return true;
 }
+
+} // namespace qel::printing

@@ -15,6 +15,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 enum class Value { None, Index, Text, List, Age };
@@ -331,3 +333,5 @@ std::optional<QString> PrintNamesMacros::Restore(PrintNamesModel& window)
                           "restored; the print choices stay as they were.")
         .arg(file);
 }
+
+} // namespace qel::printing

@@ -19,6 +19,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 QString S(const char* text)
@@ -906,3 +908,5 @@ std::optional<QString> PrintNamesModel::SaveParameters()
         return saved.message;
     return std::nullopt;
 }
+
+} // namespace qel::printing

@@ -9,6 +9,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 tPrintParms PrintParms;
 
 namespace {
@@ -184,3 +186,5 @@ tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& 
 {
     return parms.Save(DataPath, name);
 }
+
+} // namespace qel::printing

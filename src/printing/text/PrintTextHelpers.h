@@ -10,6 +10,8 @@ class Dataset;
 class Table;
 }
 
+namespace qel::printing {
+
 // Choices of the Print Names window that the helpers read, as the combo indexes store them.
 enum class PrintCaseMode { AsIs = 0, LastNameUpper = 1, FullNameUpper = 2, NameAndAddressUpper = 3 };
 enum class AreaCodeMode { All = 0, Different = 1, None = 2 };
@@ -88,3 +90,5 @@ struct PersonDetailRecord {
 // only the two numbers and the answer is false: another person's row is never read.
 bool FillPersonDetailRecord(PersonDetailRecord& record, qint32 personId, qint32 familyId,
                             qel::db::Table& individuals, qel::db::Table& families);
+
+} // namespace qel::printing

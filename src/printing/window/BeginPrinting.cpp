@@ -8,6 +8,8 @@
 
 #include "platform/ui/Prompts.h"
 
+namespace qel::printing {
+
 void TPrintNamesForm::BeginPrintingButtonClick()
 {
     const int form = model_.OutputForm();
@@ -37,3 +39,5 @@ void TPrintNamesForm::BeginPrintingButtonClick()
     };
     RunPrintNames(connection_, *Column, model_.Choices(PrintParms), hooks);
 }
+
+} // namespace qel::printing

@@ -34,6 +34,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 QString S(const char* text)
@@ -310,3 +312,5 @@ void OpenPrintNames(qel::db::Connection& connection, QWidget* owner)
     steps.variable = &PrintNamesForm;
     LaunchModal(std::make_unique<TPrintNamesForm>(connection, owner), steps);
 }
+
+} // namespace qel::printing

@@ -50,6 +50,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 TPrintNamesForm* PrintNamesForm = nullptr;
 
 namespace {
@@ -523,3 +525,5 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
     connect(members, &QAction::triggered, this, [this] { OpenMembersList(this); });
     return menu;
 }
+
+} // namespace qel::printing

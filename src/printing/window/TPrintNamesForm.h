@@ -22,6 +22,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // "Print Names": the window from which every name list, label run, directory and export is
 // produced. Its rules live in PrintNamesModel; the window shows the model's states, passes the
 // user's clicks and choices to it, and opens the dialogs. Created, shown modally and freed by the
@@ -130,3 +132,5 @@ extern TPrintNamesForm* PrintNamesForm;
 
 // The main window's "Print names" command: creates the window, shows it modally and frees it.
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner);
+
+} // namespace qel::printing

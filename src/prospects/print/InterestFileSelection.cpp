@@ -7,6 +7,7 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
 using qel::db::TextCase;
+using namespace qel::printing;
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QString>
 
+namespace qel::printing {
 class PrintRunContext;
+}
 
-void PrintInterestFullInfoByFamily(PrintRunContext& run);
-void PrintInterestFullInfoByIndividual(PrintRunContext& run);
+void PrintInterestFullInfoByFamily(qel::printing::PrintRunContext& run);
+void PrintInterestFullInfoByIndividual(qel::printing::PrintRunContext& run);
 
 // The items of a memo of items (one a line) as one text: "Prayer, Bible study, Baptism". Empty
 // lines are no items; an empty memo gives an empty text.
@@ -27,4 +29,4 @@ struct ProspectDetails {
 
 // The details of the selection's current row (the full-information and visitation columns; the
 // last visit date is its "DTP").
-ProspectDetails RowProspectDetails(const PrintRunContext& run);
+ProspectDetails RowProspectDetails(const qel::printing::PrintRunContext& run);

@@ -14,6 +14,7 @@ using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+using namespace qel::printing;
 
 namespace {
 

@@ -5,9 +5,11 @@
 
 #include <QString>
 
+namespace qel::printing {
 class PrintRunContext;
+}
 
-void PrintInterestVisitationCards(PrintRunContext& run);
+void PrintInterestVisitationCards(qel::printing::PrintRunContext& run);
 
 // A line of a card's interest block: the label, ":  " and the value in the next stop, then the
 // second label and value in the two stops after it.

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 
 using namespace qel::core;
+using namespace qel::printing;
 
 namespace {
 

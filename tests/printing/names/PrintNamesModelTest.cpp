@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::ScriptedPrompts;
 
 namespace {

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 using qel::test::control;
+using namespace qel::printing;
 
 namespace {
 
