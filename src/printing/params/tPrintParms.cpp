@@ -11,8 +11,6 @@ using namespace qel::core;
 
 namespace qel::printing {
 
-tPrintParms PrintParms;
-
 namespace {
 
 using qel::text::FieldRange;

@@ -205,9 +205,6 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the program, from load to end.
-extern tPrintParms PrintParms;
-
 // The record's file in the data folder of the set in use (DataPath); an empty name is the default
 // file, otherwise a macro file name.
 tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name);

@@ -52,8 +52,6 @@ using namespace qel::core;
 
 namespace qel::printing {
 
-TPrintNamesForm* PrintNamesForm = nullptr;
-
 namespace {
 
 QString S(const char* text)

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/settings/TPreferences.h"
+#include "printing/PrintingState.h"
 #include "printing/names/PrintNamesModel.h"
 #include "printing/params/tPrintParms.h"
 
@@ -21,7 +22,7 @@ protected:
         qel::core::SystemDir = data.path() + QLatin1Char('/');
         qel::core::GlobalPreferences = qel::core::TPreferences();
         qel::core::GlobalPreferences.SetDefaultPreferences();
-        qel::printing::PrintParms = qel::printing::tPrintParms();
+        qel::printing::Printing().PrintParms = qel::printing::tPrintParms();
         resetSettings();
         model.Open();
     }
