@@ -33,7 +33,10 @@
 
 using namespace qel::core;
 using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::companions;
 using namespace qel::printing;
+using namespace qel::prospects;
 
 namespace {
 

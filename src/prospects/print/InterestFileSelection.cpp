@@ -7,6 +7,9 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Select;
 using qel::db::TextCase;
+
+namespace qel::prospects {
+
 using namespace qel::printing;
 
 namespace {
@@ -160,3 +163,5 @@ Filter PrintableProspects(const qel::db::Connection& connection)
         && Filter::exists(*families, {QStringLiteral("Family ID Num")}, {}, TextCase::Sensitive,
                           Filter::where(QStringLiteral("Interest File Family"), Op::Equal, true));
 }
+
+} // namespace qel::prospects

@@ -19,6 +19,9 @@ using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+
+namespace qel::prospects {
+
 using namespace qel::printing;
 
 namespace {
@@ -287,3 +290,5 @@ ProspectDetails RowProspectDetails(const PrintRunContext& run)
 
 void PrintInterestFullInfoByFamily(PrintRunContext& run) { InterestFullInfo(run, true).print(); }
 void PrintInterestFullInfoByIndividual(PrintRunContext& run) { InterestFullInfo(run, false).print(); }
+
+} // namespace qel::prospects

@@ -11,8 +11,10 @@ namespace qel::printing {
 class PrintRunContext;
 }
 
-void PrintInterestFullInfoByFamily(qel::printing::PrintRunContext& run);
-void PrintInterestFullInfoByIndividual(qel::printing::PrintRunContext& run);
+namespace qel::prospects {
+
+void PrintInterestFullInfoByFamily(printing::PrintRunContext& run);
+void PrintInterestFullInfoByIndividual(printing::PrintRunContext& run);
 
 // The items of a memo of items (one a line) as one text: "Prayer, Bible study, Baptism". Empty
 // lines are no items; an empty memo gives an empty text.
@@ -29,4 +31,6 @@ struct ProspectDetails {
 
 // The details of the selection's current row (the full-information and visitation columns; the
 // last visit date is its "DTP").
-ProspectDetails RowProspectDetails(const qel::printing::PrintRunContext& run);
+ProspectDetails RowProspectDetails(const printing::PrintRunContext& run);
+
+} // namespace qel::prospects

@@ -14,6 +14,9 @@ using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+
+namespace qel::prospects {
+
 using namespace qel::printing;
 
 namespace {
@@ -83,3 +86,5 @@ void PrintInterestVisitationCards(PrintRunContext& run)
 {
     PrintVisitCardSheets(run, [&run] { card(run); });
 }
+
+} // namespace qel::prospects

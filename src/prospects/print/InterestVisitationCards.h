@@ -9,8 +9,12 @@ namespace qel::printing {
 class PrintRunContext;
 }
 
-void PrintInterestVisitationCards(qel::printing::PrintRunContext& run);
+namespace qel::prospects {
+
+void PrintInterestVisitationCards(printing::PrintRunContext& run);
 
 // A line of a card's interest block: the label, ":  " and the value in the next stop, then the
 // second label and value in the two stops after it.
 QString TwoColumnLine(const QString& label, const QString& value, const QString& label2, const QString& value2);
+
+} // namespace qel::prospects

@@ -45,6 +45,8 @@ using namespace qel::core;
 using namespace qel::printing;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString& Caption = InterestPrintCaption;
@@ -590,3 +592,5 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     LastOutcome = BeginPrintingFrom(*Column, driver, noParms, request);
     LastDocument = driver.lastDocument();
 }
+
+} // namespace qel::prospects

@@ -34,6 +34,8 @@ namespace qel::ui {
 class InchEdit;
 }
 
+namespace qel::prospects {
+
 class TInterestFilePrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFilePrintPage)
@@ -63,19 +65,19 @@ public:
     void BeginPrintingButtonClick();
     // Runs `request` with the page's selection and e-mail choice; LastOutcome and LastDocument
     // (with Hooks.keepDocument) tell what became of it.
-    void Run(const qel::printing::PrintRequest& request);
+    void Run(const printing::PrintRequest& request);
 
     // The page's choices as one run's request and selection.
     InterestSelection Selection() const;
-    qel::printing::PrintRequest Request() const;
+    printing::PrintRequest Request() const;
 
     // The caller's parts of a run (tests: the preview, the clipboard, the chooser).
-    qel::printing::PrintRunHooks Hooks;
+    printing::PrintRunHooks Hooks;
     // Opens the preferences window on a page (the double click on "Line shading").
     std::function<void(int page)> EditPreferences;
     void ShadeEditDblClick();
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
-    qel::printing::PrintOutcome LastOutcome;
+    printing::PrintOutcome LastOutcome;
     // The printer (PrinterBox), the destination, the status row, Abort and Begin.
     PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
@@ -174,3 +176,5 @@ private:
     qel::db::Connection& connection_;
     bool running_ = false;  // Run is under way: it lets the window's events through
 };
+
+} // namespace qel::prospects
