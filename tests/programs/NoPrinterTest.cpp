@@ -48,6 +48,7 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
 using qel::report::Destination;
 using qel::report::RunOutcome;

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 namespace {
 
 using qel::report::ReportDocument;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::namedButton;
 
 namespace {

@@ -83,7 +83,7 @@ public:
     RecordsWindowLinks Links = RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.
     std::function<void(QWidget*)> OpenEMailSetup;
-    PrintRunHooks EMailHooks;
+    qel::printing::PrintRunHooks EMailHooks;
     qel::report::ReportRun::PreviewHandler PreviewHandler;
     std::optional<qel::report::RunResult> LastRun;
 

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::ui::named;
 using qel::ui::namedButton;
 

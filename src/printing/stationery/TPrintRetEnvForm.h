@@ -15,6 +15,8 @@ class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 
+namespace qel::printing {
+
 class TPrintRetEnvForm : public ActivatedDialog {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ protected:
 // The envelopes: each on its own page, the return address alone.
 void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
                           const ReturnAddress& address, int count);
+
+} // namespace qel::printing

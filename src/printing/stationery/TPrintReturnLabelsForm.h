@@ -24,6 +24,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 class TPrintReturnLabelsForm : public ActivatedDialog {
     Q_OBJECT
 public:
@@ -76,3 +78,5 @@ private:
     qel::db::Connection& connection_;
     LabelOffsets offsets_;
 };
+
+} // namespace qel::printing

@@ -58,6 +58,7 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
 
 namespace {

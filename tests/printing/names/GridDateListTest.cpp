@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::printing;
 using qel::test::readFile;
 using qel::test::ScriptedPrompts;
 using qel::test::writeFile;
