@@ -9,6 +9,8 @@
 #include "core/mainwindow/TQELMainForm.h"
 #include "core/picklists/PickListsTableStore.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 TClerkPrintControl* ClerkPrintControl = nullptr;
@@ -42,3 +44,5 @@ void InstallClerkWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TSelectMembersListForm>(pickLists, &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 qint32 LookupArcID = -1;
@@ -117,3 +119,5 @@ void TArchiveLookupForm::reject()
     list_->SearchEdit()->clear();
     QDialog::reject();
 }
+
+} // namespace qel::modules

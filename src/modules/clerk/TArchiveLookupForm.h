@@ -20,6 +20,8 @@ class Connection;
 class Table;
 } // namespace qel::db
 
+namespace qel::modules {
+
 // "Arc ID Num" of the row last chosen in the lookup; -1 before any choice.
 extern qint32 LookupArcID;
 
@@ -57,3 +59,5 @@ private:
     SearchingList* list_ = nullptr;
     bool goesBy_ = true;
 };
+
+} // namespace qel::modules

@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::namedButton;
 
@@ -342,3 +344,5 @@ void TArchiveNamesForm::MailMerge()
     if (!file.commit())
         fail();
 }
+
+} // namespace qel::modules

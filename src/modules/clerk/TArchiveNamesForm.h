@@ -23,8 +23,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class RecordNavigator;
-class TArchiveLookupForm;
-class tArcPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -35,6 +33,11 @@ namespace qel::ui {
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::modules {
+
+class TArchiveLookupForm;
+class tArcPrintParms;
 
 class TArchiveNamesForm : public ActivatedDialog {
     Q_OBJECT
@@ -128,3 +131,5 @@ private:
     std::unique_ptr<TArchiveLookupForm> lookup_;
     qel::ui::FieldBinder* binder_ = nullptr;
 };
+
+} // namespace qel::modules

@@ -39,6 +39,8 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class tClerkPrintParms;
 
 class TClerkPrintControl : public ActivatedDialog {
@@ -144,3 +146,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     std::array<QString, 4> reportAddress_;
 };
+
+} // namespace qel::modules

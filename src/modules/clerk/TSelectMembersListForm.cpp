@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::namedButton;
 
@@ -106,3 +108,5 @@ void TSelectMembersListForm::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace qel::modules

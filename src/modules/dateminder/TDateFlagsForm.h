@@ -28,6 +28,8 @@ namespace qel::ui {
 class DataTableModel;
 }
 
+namespace qel::modules {
+
 class TDateFlagsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDateFlagsForm)
@@ -70,3 +72,5 @@ private:
     std::unique_ptr<qel::db::Query> tbSQL_;
     qel::ui::DataTableModel* model_ = nullptr;
 };
+
+} // namespace qel::modules

@@ -5,6 +5,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 TEventsForm* EventsForm = nullptr;
@@ -17,3 +19,5 @@ void InstallEventsWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TEventsForm>(*DM->tbCast, &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

@@ -29,6 +29,8 @@ class EditableGrid;
 class HistoryComboBox;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class TEventsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEventsForm)
@@ -138,3 +140,5 @@ private:
     QStringList categories_;
     QString targetEvent_;
 };
+
+} // namespace qel::modules

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -304,3 +306,5 @@ QWidget* TEventsForm::buildCostumesPage()
     layout->addLayout(side);
     return page;
 }
+
+} // namespace qel::modules

@@ -32,8 +32,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;
@@ -455,3 +456,5 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
                               GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
     }
 }
+
+} // namespace qel::modules

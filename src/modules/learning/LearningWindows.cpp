@@ -5,6 +5,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 namespace {
@@ -28,3 +30,5 @@ void OpenLearningOnPerson(QWidget* owner, qint32 indivId)
 {
     launch(DM->QELDatabase(), indivId, owner);
 }
+
+} // namespace qel::modules

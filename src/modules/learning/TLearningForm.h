@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class LearningPrintPage;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -35,6 +34,10 @@ class DateEdit;
 class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::modules {
+
+class LearningPrintPage;
 
 class TLearningForm : public ActivatedDialog {
     Q_OBJECT
@@ -200,3 +203,5 @@ private:
 
 // The window's program-wide variable: set while the window is up.
 extern TLearningForm* LearningForm;
+
+} // namespace qel::modules

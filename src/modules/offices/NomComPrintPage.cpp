@@ -30,6 +30,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -327,3 +329,5 @@ void NomComPrintPage::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::modules

@@ -5,6 +5,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 void InstallOfficesWindows(TQELMainForm& mainForm)
@@ -18,3 +20,5 @@ void InstallOfficesWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TAddNamesToMenuFieldForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::modules

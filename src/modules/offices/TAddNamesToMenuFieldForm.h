@@ -30,6 +30,8 @@ class Connection;
 class TableStateGuard;
 } // namespace qel::db
 
+namespace qel::modules {
+
 class TAddNamesToMenuFieldForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddNamesToMenuFieldForm)
@@ -86,3 +88,5 @@ private:
     std::vector<Holder> holders_;
     Menu menu_ = mnOffices;
 };
+
+} // namespace qel::modules

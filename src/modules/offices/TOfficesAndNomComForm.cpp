@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::modules::FillEmptyTermDate;
@@ -688,3 +690,5 @@ void TOfficesAndNomComForm::CommitteeInserted()
         ComIDGrid->setCurrentIndex(ComIDGrid->model()->index(row, column));
     ComIDGrid->setFocus();
 }
+
+} // namespace qel::modules

@@ -26,13 +26,16 @@ class QTabWidget;
 class QToolButton;
 class RecordNavigator;
 class SearchingList;
-class NomComPrintPage;
 
 namespace qel::ui {
 class DateEdit;
 class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::modules {
+
+class NomComPrintPage;
 
 class TOfficesAndNomComForm : public ActivatedDialog {
     Q_OBJECT
@@ -170,3 +173,5 @@ private:
 
 // The window's program-wide variable: set while the window is up.
 extern TOfficesAndNomComForm* OfficesAndNomComForm;
+
+} // namespace qel::modules

@@ -35,6 +35,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::modules {
+
 class TSchoolInfoForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchoolInfoForm)
@@ -116,3 +118,5 @@ private:
     std::unique_ptr<qel::db::Table> registry_;
     bool mayEdit_ = true;
 };
+
+} // namespace qel::modules

@@ -46,8 +46,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
 using qel::db::Table;
 
 TWorshipEventsForm* WorshipEventsForm = nullptr;
@@ -783,3 +784,5 @@ void TWorshipEventsForm::Button1Click()
         elements().cancel();
     ClearAllElements(connection_, *eventId);
 }
+
+} // namespace qel::modules

@@ -25,7 +25,6 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class RecordNavigator;
-class WorshipPrintPage;
 
 namespace qel::db {
 class Connection;
@@ -36,6 +35,10 @@ class EditableGrid;
 class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
+
+namespace qel::modules {
+
+class WorshipPrintPage;
 
 // A person or group as the planner copies them: a name and two phones.
 struct WorshipParticipant {
@@ -187,3 +190,5 @@ private:
 
 // The window's program-wide variable: set while the window is up.
 extern TWorshipEventsForm* WorshipEventsForm;
+
+} // namespace qel::modules

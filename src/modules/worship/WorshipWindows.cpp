@@ -4,6 +4,8 @@
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
 
+namespace qel::modules {
+
 using namespace qel::core;
 
 void InstallWorshipWindows(TQELMainForm& mainForm)
@@ -14,3 +16,5 @@ void InstallWorshipWindows(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TWorshipEventsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
 }
+
+} // namespace qel::modules

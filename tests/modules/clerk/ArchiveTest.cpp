@@ -30,6 +30,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::modules;
 using qel::test::ScriptedPrompts;
 
 namespace {
