@@ -10,17 +10,6 @@ class TQELMainForm;
 
 namespace qel::modules {
 
-class TClerkPrintControl;
-class TAddChangesForm;
-class TArchiveNamesForm;
-class TSelectMembersListForm;
-
-// The windows' program-wide variables: set while the window is up, nothing otherwise.
-extern TClerkPrintControl* ClerkPrintControl;
-extern TAddChangesForm* AddChangesForm;
-extern TArchiveNamesForm* ArchiveNamesForm;
-extern TSelectMembersListForm* SelectMembersListForm;
-
 void InstallClerkWindows(qel::core::TQELMainForm& mainForm);
 
 } // namespace qel::modules

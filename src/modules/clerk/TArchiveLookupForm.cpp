@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveLookupForm.h"
 
+#include "modules/ModulesState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
@@ -17,8 +18,6 @@
 namespace qel::modules {
 
 using namespace qel::core;
-
-qint32 LookupArcID = -1;
 
 namespace {
 const QString ArcIdField = QStringLiteral("Arc ID Num");
@@ -85,11 +84,11 @@ void TArchiveLookupForm::FormActivate()
 {
     goesBy_ = preferences_.PickersUseGoesBy();
     showMode();
-    if (LookupArcID == -1) {
+    if (Modules().LookupArcID == -1) {
         table_->first();
     } else {
         list_->ClearSearch();
-        if (table_->locate({ArcIdField}, {LookupArcID}))
+        if (table_->locate({ArcIdField}, {Modules().LookupArcID}))
             table_->next();
     }
     list_->FocusSearch();
@@ -110,7 +109,7 @@ void TArchiveLookupForm::CallNameButtonClick()
 {
     if (table_->isEmpty())
         return;
-    LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
+    Modules().LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
     accept();
 }
 

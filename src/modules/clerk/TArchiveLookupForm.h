@@ -22,9 +22,6 @@ class Table;
 
 namespace qel::modules {
 
-// "Arc ID Num" of the row last chosen in the lookup; -1 before any choice.
-extern qint32 LookupArcID;
-
 class TArchiveLookupForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TArchiveLookupForm)

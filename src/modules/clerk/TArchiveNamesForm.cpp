@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveNamesForm.h"
 
+#include "modules/ModulesState.h"
 #include "modules/clerk/TArchiveLookupForm.h"
 #include "modules/clerk/tArcPrintParms.h"
 #include "core/Core.h"
@@ -228,7 +229,7 @@ void TArchiveNamesForm::SearchButtonClick()
         return;
     guarded([this] {
         archive_.setIndexName(QStringLiteral("Arc ID Num Order"));
-        archive_.findKey({LookupArcID});
+        archive_.findKey({Modules().LookupArcID});
         archive_.setIndexName(NameOrder);
     });
 }

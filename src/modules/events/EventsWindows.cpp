@@ -1,5 +1,6 @@
 #include "modules/events/EventsWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/events/TEventsForm.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -9,13 +10,11 @@ namespace qel::modules {
 
 using namespace qel::core;
 
-TEventsForm* EventsForm = nullptr;
-
 void InstallEventsWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tEvents"), [&mainForm] {
         LaunchSteps<TEventsForm> steps;
-        steps.variable = &EventsForm;
+        steps.variable = &Modules().EventsForm;
         LaunchModal(std::make_unique<TEventsForm>(*DM->tbCast, &mainForm), steps);
     });
 }

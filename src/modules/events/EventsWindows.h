@@ -8,10 +8,6 @@ class TQELMainForm;
 
 namespace qel::modules {
 
-class TEventsForm;
-
-extern TEventsForm* EventsForm;
-
 void InstallEventsWindows(qel::core::TQELMainForm& mainForm);
 
 } // namespace qel::modules

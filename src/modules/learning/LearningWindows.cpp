@@ -1,5 +1,6 @@
 #include "modules/learning/LearningWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/learning/TLearningForm.h"
 #include "core/data/TDM.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -14,7 +15,7 @@ namespace {
 void launch(qel::db::Connection& connection, qint32 indivId, QWidget* owner)
 {
     LaunchSteps<TLearningForm> steps;
-    steps.variable = &LearningForm;
+    steps.variable = &Modules().LearningForm;
     LaunchModal(std::make_unique<TLearningForm>(connection, indivId, owner), steps);
 }
 

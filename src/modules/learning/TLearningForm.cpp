@@ -45,8 +45,6 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
 
-TLearningForm* LearningForm = nullptr;
-
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TLearningForm::Caption);

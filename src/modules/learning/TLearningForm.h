@@ -201,7 +201,4 @@ private:
     bool changingRow_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TLearningForm* LearningForm;
-
 } // namespace qel::modules

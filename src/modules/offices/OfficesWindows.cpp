@@ -1,5 +1,6 @@
 #include "modules/offices/OfficesWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/offices/TAddNamesToMenuFieldForm.h"
 #include "modules/offices/TOfficesAndNomComForm.h"
 #include "core/mainwindow/ModalLaunch.h"
@@ -13,7 +14,7 @@ void InstallOfficesWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tOfficeTerms"), [&mainForm] {
         LaunchSteps<TOfficesAndNomComForm> steps;
-        steps.variable = &OfficesAndNomComForm;
+        steps.variable = &Modules().OfficesAndNomComForm;
         LaunchModal(std::make_unique<TOfficesAndNomComForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
     mainForm.InstallWindow(QStringLiteral("uAddNamesToMenuField"), [&mainForm] {

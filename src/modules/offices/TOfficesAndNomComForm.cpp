@@ -46,8 +46,6 @@ using namespace qel::core;
 using qel::db::Table;
 using qel::modules::FillEmptyTermDate;
 
-TOfficesAndNomComForm* OfficesAndNomComForm = nullptr;
-
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TOfficesAndNomComForm::Caption);

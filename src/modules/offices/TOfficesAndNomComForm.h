@@ -171,7 +171,4 @@ private:
     bool mayEdit_ = true;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TOfficesAndNomComForm* OfficesAndNomComForm;
-
 } // namespace qel::modules

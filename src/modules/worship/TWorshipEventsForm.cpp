@@ -51,8 +51,6 @@ namespace qel::modules {
 using namespace qel::core;
 using qel::db::Table;
 
-TWorshipEventsForm* WorshipEventsForm = nullptr;
-
 namespace {
 
 const QString CaptionText = QString::fromLatin1(TWorshipEventsForm::Caption);

@@ -188,7 +188,4 @@ private:
     bool showingTime_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TWorshipEventsForm* WorshipEventsForm;
-
 } // namespace qel::modules

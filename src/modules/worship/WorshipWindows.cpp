@@ -1,5 +1,6 @@
 #include "modules/worship/WorshipWindows.h"
 
+#include "modules/ModulesState.h"
 #include "modules/worship/TWorshipEventsForm.h"
 #include "core/mainwindow/ModalLaunch.h"
 #include "core/mainwindow/TQELMainForm.h"
@@ -12,7 +13,7 @@ void InstallWorshipWindows(TQELMainForm& mainForm)
 {
     mainForm.InstallWindow(QStringLiteral("tWorshipPlanner"), [&mainForm] {
         LaunchSteps<TWorshipEventsForm> steps;
-        steps.variable = &WorshipEventsForm;
+        steps.variable = &Modules().WorshipEventsForm;
         LaunchModal(std::make_unique<TWorshipEventsForm>(mainForm.QELDatabase(), &mainForm), steps);
     });
 }
