@@ -22,7 +22,7 @@ namespace qel::db {
 class Connection;
 }
 
-class TAttPhoneNumEntryForm : public ActivatedDialog {
+class TAttPhoneNumEntryForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttPhoneNumEntryForm)
 

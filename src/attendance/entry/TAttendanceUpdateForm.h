@@ -43,7 +43,7 @@ class ReportCanvas;
 class ReportDocument;
 }
 
-class TAttendanceUpdateForm : public ActivatedDialog, public PhoneKioskEntry {
+class TAttendanceUpdateForm : public qel::ui::ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 

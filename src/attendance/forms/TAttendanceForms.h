@@ -32,7 +32,7 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TAttendanceForms : public ActivatedDialog {
+class TAttendanceForms : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceForms)
 

@@ -26,7 +26,7 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class AttendanceReportForm : public ActivatedDialog {
+class AttendanceReportForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
 

@@ -15,7 +15,7 @@ namespace qel::db {
 class Connection;
 }
 
-class AttendanceCleanupForm : public ActivatedDialog {
+class AttendanceCleanupForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceCleanupForm)
 

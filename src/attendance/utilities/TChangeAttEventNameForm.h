@@ -17,7 +17,7 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TChangeAttEventNameForm : public ActivatedDialog {
+class TChangeAttEventNameForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeAttEventNameForm)
 

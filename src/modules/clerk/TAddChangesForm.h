@@ -25,7 +25,7 @@ class DataTableModel;
 
 namespace qel::modules {
 
-class TAddChangesForm : public ActivatedDialog {
+class TAddChangesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddChangesForm)
 

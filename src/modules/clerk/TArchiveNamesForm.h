@@ -39,7 +39,7 @@ namespace qel::modules {
 class TArchiveLookupForm;
 class tArcPrintParms;
 
-class TArchiveNamesForm : public ActivatedDialog {
+class TArchiveNamesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TArchiveNamesForm)
 

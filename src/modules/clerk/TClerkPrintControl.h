@@ -43,7 +43,7 @@ namespace qel::modules {
 
 class tClerkPrintParms;
 
-class TClerkPrintControl : public ActivatedDialog {
+class TClerkPrintControl : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClerkPrintControl)
 

@@ -30,7 +30,7 @@ class DataTableModel;
 
 namespace qel::modules {
 
-class TDateFlagsForm : public ActivatedDialog {
+class TDateFlagsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDateFlagsForm)
 

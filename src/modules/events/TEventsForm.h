@@ -31,7 +31,7 @@ class HistoryComboBox;
 
 namespace qel::modules {
 
-class TEventsForm : public ActivatedDialog {
+class TEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEventsForm)
 

@@ -39,7 +39,7 @@ namespace qel::modules {
 
 class LearningPrintPage;
 
-class TLearningForm : public ActivatedDialog {
+class TLearningForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TLearningForm)
 

@@ -32,7 +32,7 @@ class TableStateGuard;
 
 namespace qel::modules {
 
-class TAddNamesToMenuFieldForm : public ActivatedDialog {
+class TAddNamesToMenuFieldForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddNamesToMenuFieldForm)
 

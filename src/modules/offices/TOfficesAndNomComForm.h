@@ -37,7 +37,7 @@ namespace qel::modules {
 
 class NomComPrintPage;
 
-class TOfficesAndNomComForm : public ActivatedDialog {
+class TOfficesAndNomComForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TOfficesAndNomComForm)
 

@@ -46,7 +46,7 @@ class HistoryComboBox;
 
 namespace qel::modules {
 
-class TSchedulePlacesForm : public ActivatedDialog {
+class TSchedulePlacesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchedulePlacesForm)
 

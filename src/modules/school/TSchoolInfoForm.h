@@ -37,7 +37,7 @@ class DateEdit;
 
 namespace qel::modules {
 
-class TSchoolInfoForm : public ActivatedDialog {
+class TSchoolInfoForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchoolInfoForm)
 

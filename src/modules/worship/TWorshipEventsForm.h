@@ -47,7 +47,7 @@ struct WorshipParticipant {
     QString workPhone;
 };
 
-class TWorshipEventsForm : public ActivatedDialog {
+class TWorshipEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TWorshipEventsForm)
 

@@ -15,7 +15,7 @@ class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 
-class TPrintRetEnvForm : public ActivatedDialog {
+class TPrintRetEnvForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);

@@ -24,7 +24,7 @@ namespace qel::db {
 class Connection;
 }
 
-class TPrintReturnLabelsForm : public ActivatedDialog {
+class TPrintReturnLabelsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
