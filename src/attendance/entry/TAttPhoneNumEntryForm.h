@@ -16,13 +16,16 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class PhoneKioskEntry;
 
 namespace qel::db {
 class Connection;
 }
 
-class TAttPhoneNumEntryForm : public qel::ui::ActivatedDialog {
+namespace qel::attendance {
+
+class PhoneKioskEntry;
+
+class TAttPhoneNumEntryForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttPhoneNumEntryForm)
 
@@ -70,3 +73,5 @@ private:
     // The rows behind the list's items, in the same order.
     QList<PhoneMatch> matches_;
 };
+
+} // namespace qel::attendance

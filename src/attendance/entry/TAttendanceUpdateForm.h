@@ -32,7 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class SearchingList;
-class TAttPhoneNumEntryForm;
 class DatasetGrid;
 
 namespace qel::ui {
@@ -43,7 +42,11 @@ class ReportCanvas;
 class ReportDocument;
 }
 
-class TAttendanceUpdateForm : public qel::ui::ActivatedDialog, public PhoneKioskEntry {
+namespace qel::attendance {
+
+class TAttPhoneNumEntryForm;
+
+class TAttendanceUpdateForm : public ui::ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceUpdateForm)
 
@@ -205,3 +208,5 @@ private:
     // The affiliation box's text the names list was last filtered by.
     QString shownAffiliation_;
 };
+
+} // namespace qel::attendance

@@ -32,7 +32,9 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TAttendanceForms : public qel::ui::ActivatedDialog {
+namespace qel::attendance {
+
+class TAttendanceForms : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceForms)
 
@@ -128,3 +130,5 @@ private:
     QStringList classes_;
     bool printContinue_ = false;
 };
+
+} // namespace qel::attendance

@@ -26,7 +26,9 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class AttendanceReportForm : public qel::ui::ActivatedDialog {
+namespace qel::attendance {
+
+class AttendanceReportForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
 
@@ -68,3 +70,5 @@ protected:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::attendance

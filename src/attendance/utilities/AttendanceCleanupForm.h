@@ -15,7 +15,9 @@ namespace qel::db {
 class Connection;
 }
 
-class AttendanceCleanupForm : public qel::ui::ActivatedDialog {
+namespace qel::attendance {
+
+class AttendanceCleanupForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceCleanupForm)
 
@@ -42,3 +44,5 @@ private:
     qel::db::Connection& connection_;
     Cleanup cleanup_;
 };
+
+} // namespace qel::attendance

@@ -17,7 +17,9 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TChangeAttEventNameForm : public qel::ui::ActivatedDialog {
+namespace qel::attendance {
+
+class TChangeAttEventNameForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TChangeAttEventNameForm)
 
@@ -42,3 +44,5 @@ private:
     QList<attendancerepairs::EventPair> pairs_; // as stored, in the list's order
     std::optional<attendancerepairs::EventPair> chosen_;
 };
+
+} // namespace qel::attendance
