@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace qel::widgets;
+
 namespace {
 
 PrintRunSampleSet& sample()

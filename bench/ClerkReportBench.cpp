@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace qel::widgets;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 
+using namespace qel::widgets;
+
 namespace {
 
 struct PreviewSet {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -23,7 +23,9 @@ class QAction;
 class QLineEdit;
 class QTabBar;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 namespace qel::core {
 class TQELLoginForm;
 }
@@ -83,7 +85,7 @@ public:
     // The controls both windows carry under the same component names; each window lays them out.
     QLineEdit* FamilyNameEdit = nullptr;
     QTabWidget* AddressPages = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
+    qel::widgets::RecordNavigator* FamilyNavBar = nullptr;
     QTabBar* NamePages = nullptr;
     QWidget* PersonPage = nullptr;
     QLineEdit* EMailEdit = nullptr;

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 TEST(PledgersListTest, EveryFifthLineIsShaded)
 {
     QList<int> shaded;

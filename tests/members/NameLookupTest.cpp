@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -61,7 +61,7 @@ protected:
     PrintingSet data{GetParam()};
     qel::test::ScriptedPrompts prompts;
     tPrintParms parms;
-    PrintStatusDisplay display;
+    qel::widgets::PrintStatusDisplay display;
     PrintRunDriver driver{data.db, display};
 };
 

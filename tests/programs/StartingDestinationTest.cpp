@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using namespace qel::widgets;
+
 namespace {
 
 using Choice = DestinationGroup::Choice;

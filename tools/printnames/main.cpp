@@ -41,6 +41,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 int main(int argc, char** argv)
 {

@@ -31,9 +31,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+namespace qel::widgets {
 class SearchingList;
+}
 class TAttPhoneNumEntryForm;
+namespace qel::widgets {
 class DatasetGrid;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -151,9 +155,9 @@ public:
     QLabel* ListLabel = nullptr;
     QListWidget* ListItems = nullptr;
     QLabel* NamesToProcessLabel = nullptr;
-    SearchingList* Names = nullptr;
+    qel::widgets::SearchingList* Names = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    qel::widgets::DatasetGrid* NamesList = nullptr;
     QListWidget* MarkedNamesList = nullptr;
     QLabel* MarkedLabel = nullptr;
     QPushButton* SaveButton = nullptr;

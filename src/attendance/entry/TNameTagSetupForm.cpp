@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::core::GlobalDymoInfo;
 using qel::core::tDymoInfo;
 using qel::ui::named;

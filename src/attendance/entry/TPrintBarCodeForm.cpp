@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::core::GlobalDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;

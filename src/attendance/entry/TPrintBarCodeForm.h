@@ -14,7 +14,9 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace qel::widgets {
 class PrinterFontBox;
+}
 
 namespace qel::report {
 class ReportDocument;
@@ -44,7 +46,7 @@ public:
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
     QLabel* PrinterNameLabel = nullptr;
-    PrinterFontBox* PrinterBox = nullptr;
+    qel::widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* PrintButton = nullptr;
 

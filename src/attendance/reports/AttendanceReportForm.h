@@ -13,8 +13,10 @@
 
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrintColumn;
+}
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -49,7 +51,7 @@ public:
     virtual DatedCountReport BuildReport() = 0;
 
     // Its LastRun is the outcome of the last "&Print report" that ran the report.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
 
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
@@ -57,7 +59,7 @@ public:
     QComboBox* AffiliationCombo = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* CloseButton = nullptr;
 

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
                                  const QString& indexName, QWidget* parent)

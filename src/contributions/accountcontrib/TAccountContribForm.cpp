@@ -34,6 +34,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)

@@ -12,7 +12,9 @@
 
 #include <QFont>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -89,7 +91,7 @@ public:
     QPushButton* SaveParametersButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();

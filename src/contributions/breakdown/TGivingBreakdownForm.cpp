@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 

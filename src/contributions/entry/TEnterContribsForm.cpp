@@ -54,6 +54,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Currency;
 using qel::db::DatasetState;
 using qel::db::Filter;

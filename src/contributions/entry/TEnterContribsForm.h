@@ -23,9 +23,11 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
+}
 class SplitsGrid;
 class QCheckBox;
 class QComboBox;
@@ -121,9 +123,9 @@ public:
     static const QString AllContribsGridSection;
 
     QTabWidget* EntryNotebook = nullptr;
-    SearchingList* NameSearch = nullptr;
+    qel::widgets::SearchingList* NameSearch = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    qel::widgets::DatasetGrid* NamesList = nullptr;
     QToolButton* AddButton = nullptr;
     QCheckBox* ContributorsOnlyCheck = nullptr;
     QCheckBox* DisplayAddressCheck = nullptr;
@@ -152,15 +154,15 @@ public:
     qel::ui::DateEdit* ConDateEdit = nullptr;
     QLineEdit* CheckNumEdit = nullptr;
     SplitsGrid* ConGrid = nullptr;
-    RecordNavigator* SplitsNavigator = nullptr;
+    qel::widgets::RecordNavigator* SplitsNavigator = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* AbortButton = nullptr;
     QLabel* DonationNumLabel = nullptr;
     QLineEdit* RunningTotalEdit = nullptr;
     QPushButton* RefreshTotalButton = nullptr;
 
-    DatasetGrid* AllContribsList = nullptr;
-    RecordNavigator* ContribsNavigator = nullptr;
+    qel::widgets::DatasetGrid* AllContribsList = nullptr;
+    qel::widgets::RecordNavigator* ContribsNavigator = nullptr;
     QPushButton* BreakdownButton = nullptr;
     QPushButton* DepositRegisterButton = nullptr;
     QPushButton* HelpButton = nullptr;

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
 {
     constexpr int HelpContents = 1;

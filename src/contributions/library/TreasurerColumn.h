@@ -5,11 +5,13 @@
 // progress bar "ProgressBar" without its text, and "PDF file" and the disabled "Disk" beside
 // "Printer" and "Screen".
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QDialog;
 class QVBoxLayout;
 
 // The column under the dialog's choices in `layout`: the printer, the destination, then the status
 // row and the buttons with "Help" (the help's contents: the dialogs have no topic of their own)
 // and "Close".
-PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout);
+qel::widgets::PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout);

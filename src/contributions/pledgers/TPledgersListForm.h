@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -50,7 +52,7 @@ public:
     QRadioButton* rbPledgesOnly = nullptr;
     QComboBox* YearEdit = nullptr;
     QRadioButton* rbPledgesAndGiving = nullptr;
-    DatasetGrid* wwDBGrid1 = nullptr;
+    qel::widgets::DatasetGrid* wwDBGrid1 = nullptr;
     QCheckBox* cbUseLineShading = nullptr;
     QSpinBox* LineShadeEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
@@ -61,5 +63,5 @@ public:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Query> p2SQL_;
-    PrinterFontBox* printer_ = nullptr;
+    qel::widgets::PrinterFontBox* printer_ = nullptr;
 };

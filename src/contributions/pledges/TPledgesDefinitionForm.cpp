@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Currency;
 using qel::db::Table;
 using qel::ui::named;

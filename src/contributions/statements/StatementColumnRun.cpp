@@ -3,6 +3,8 @@
 #include "widgets/PrintColumn.h"
 #include "platform/ui/Prompts.h"
 
+using namespace qel::widgets;
+
 StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
 {
     request.askPrinter = true;

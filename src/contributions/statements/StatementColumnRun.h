@@ -5,9 +5,11 @@
 #include "contributions/statements/StatementRunFrame.h"
 #include "widgets/ReportRequest.h"
 
+namespace qel::widgets {
 class PrintColumn;
+}
 
 // A statement run to the column's destination: the printer's dialog first, a PDF file taking each
 // page as it is finished, the count of statements begun in the count panel, the progress on the
 // bar and information boxes under the request's caption. Returns what the run printed.
-StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print);
+StatementRunResult RunStatementColumn(qel::widgets::PrintColumn& column, qel::widgets::ReportRequest request, const StatementPrinter& print);

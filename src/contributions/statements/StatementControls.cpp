@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {
     qel::ui::InchEdit* edit = MakeMarginBox(parent, name);

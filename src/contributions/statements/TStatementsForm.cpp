@@ -35,6 +35,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 TStatementsForm* StatementsForm = nullptr;
 

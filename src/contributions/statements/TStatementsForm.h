@@ -12,7 +12,9 @@
 #include <QFont>
 #include <QString>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -91,7 +93,7 @@ public:
     QPushButton* SaveParmsButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
 
     // Inches, as saved.
     double TopMargin = 0.5;

@@ -22,6 +22,8 @@
 
 namespace qel::maintenance {
 
+using namespace qel::widgets;
+
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

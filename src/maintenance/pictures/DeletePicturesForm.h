@@ -13,7 +13,9 @@
 
 class PictureView;
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::core {
 class TDM;
@@ -32,7 +34,7 @@ class DeletePicturesForm : public QDialog {
 public:
     ~DeletePicturesForm() override;
 
-    SearchingList* Names = nullptr;
+    widgets::SearchingList* Names = nullptr;
     PictureView* Picture = nullptr;
     QPushButton* DeleteOneButton = nullptr;
     QPushButton* DeleteAllButton = nullptr;

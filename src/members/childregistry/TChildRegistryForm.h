@@ -12,10 +12,14 @@
 #include <functional>
 #include <memory>
 
+namespace qel::widgets {
 class DestinationGroup;
+}
 class QComboBox;
 class QLineEdit;
+namespace qel::widgets {
 class RecordNavigator;
+}
 namespace qel::db {
 class Table;
 }
@@ -73,8 +77,8 @@ public:
     QComboBox* GradeLevelCombo = nullptr;
     qel::ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::RecordNavigator* DBNavigator1 = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,7 @@
 #include "members/childregistry/TSchoolsListForm.h"
 
+using namespace qel::widgets;
+
 TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
     : RecordViewForm(schools, QStringLiteral("Schools List"),
                      {{"SchoolNameEdit", QStringLiteral("School Name"), QStringLiteral("School Name")},

@@ -5,7 +5,7 @@
 
 #include "widgets/RecordViewForm.h"
 
-class TSchoolsListForm : public RecordViewForm {
+class TSchoolsListForm : public qel::widgets::RecordViewForm {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSchoolsListForm)
 

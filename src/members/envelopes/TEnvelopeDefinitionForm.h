@@ -12,7 +12,9 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+namespace qel::widgets {
 class DestinationGroup;
+}
 
 namespace qel::ui {
 class InchEdit;
@@ -49,7 +51,7 @@ public:
     QLineEdit* ReturnNameFontEdit = nullptr;
     QLineEdit* ReturnAddressFontEdit = nullptr;
     QLineEdit* DeliveryFontEdit = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

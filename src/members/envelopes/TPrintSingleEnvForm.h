@@ -18,7 +18,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class NameOptionsBox;
+namespace qel::widgets {
 class DestinationGroup;
+}
 namespace qel::db {
 class Connection;
 }
@@ -66,7 +68,7 @@ public:
     QLabel* DymoPrinterLabel = nullptr;
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,7 +12,9 @@
 
 #include <memory>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QPushButton;
 
 class TShowFamilyForm : public QDialog {
@@ -41,7 +43,7 @@ public:
     void ShowPictureButtonClick();
     void ShowIndivPicButtonClick();
 
-    DatasetGrid* Grid() const { return grid_; }
+    qel::widgets::DatasetGrid* Grid() const { return grid_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +51,6 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    DatasetGrid* grid_ = nullptr;
+    qel::widgets::DatasetGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

@@ -12,11 +12,15 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 class TMapPhonesForm;
 namespace qel::db {
 class Connection;
@@ -61,9 +65,9 @@ public:
 
     TMapPhonesForm* MapPhonesForm() const { return mapPhones_; }
 
-    DatasetGrid* HotListGrid = nullptr;
+    qel::widgets::DatasetGrid* HotListGrid = nullptr;
     QComboBox* CategoryFilterEdit = nullptr;
-    RecordNavigator* wwDBNavigator1 = nullptr;
+    qel::widgets::RecordNavigator* wwDBNavigator1 = nullptr;
     QToolButton* AddButton = nullptr;
     QComboBox* CategoryEdit = nullptr;
     QLineEdit* SubcategoryEdit = nullptr;

@@ -10,7 +10,9 @@
 #include <memory>
 
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 class TReassignNameForm : public QDialog {
     Q_OBJECT
@@ -33,7 +35,7 @@ public:
     std::optional<qint32> MovedIndivID;
 
     qel::db::Table& rtbIndivInfo() const { return *table_; }
-    SearchingList* NamesSearch() const { return search_; }
+    qel::widgets::SearchingList* NamesSearch() const { return search_; }
 
     // Moves the current person of the list and closes with OK; a double-click does the same, once.
     void ReassignButtonClick();
@@ -52,6 +54,6 @@ private:
     void applyMode();
 
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* search_ = nullptr;
+    qel::widgets::SearchingList* search_ = nullptr;
     qint32 familyId_;
 };

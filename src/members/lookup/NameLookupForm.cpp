@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 NameLookupForm::NameLookupForm(qel::db::Connection& connection, const QString& tableName, const QString& indexName,
                                const QString& searchCaption, QWidget* parent)

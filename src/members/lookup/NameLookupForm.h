@@ -17,7 +17,9 @@
 
 class QPushButton;
 class QVBoxLayout;
+namespace qel::widgets {
 class SearchingList;
+}
 
 class NameLookupForm : public QDialog {
     Q_OBJECT
@@ -31,7 +33,7 @@ public:
     int Execute(const qel::db::Filter& filter = {});
 
     qel::db::Table& table() const { return *table_; }
-    SearchingList* searchList() const { return searchList_; }
+    qel::widgets::SearchingList* searchList() const { return searchList_; }
 
     // The window is being closed by a double-click on a row.
     bool ChosenByDoubleClick = false;
@@ -72,6 +74,6 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* searchList_ = nullptr;
+    qel::widgets::SearchingList* searchList_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -10,7 +10,9 @@
 
 class QListWidget;
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Table;
@@ -39,7 +41,7 @@ public:
     // "Use First Name" / "Use Goes By": switches the name shown and kept in the preferences.
     void ModeButtonClick();
 
-    SearchingList* Names() const { return names_; }
+    qel::widgets::SearchingList* Names() const { return names_; }
     QListWidget* SelectedNames() const { return selected_; }
     bool UseGoesBy() const { return useGoesBy_; }
 
@@ -53,7 +55,7 @@ private:
     qel::db::Table& individuals_;
     QStringList& chosen_;
     QString gridSection_;
-    SearchingList* names_ = nullptr;
+    qel::widgets::SearchingList* names_ = nullptr;
     QListWidget* selected_ = nullptr;
     QPushButton* modeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

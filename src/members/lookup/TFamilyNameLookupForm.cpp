@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 qint32 LastLookupFamilyID = -1;
 QPointer<TFamilyNameLookupForm> FamilyNameLookupForm;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
 

@@ -13,7 +13,9 @@
 
 #include <array>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,7 +23,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 namespace qel::db {
 class Connection;
 class Table;
@@ -36,7 +40,7 @@ class TOrgForm : public QDialog {
 public:
     enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
                       ofFullInformation, ofMailMerge };
-    using Destination = DestinationGroup::Choice;
+    using Destination = qel::widgets::DestinationGroup::Choice;
 
     TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);
     ~TOrgForm() override;
@@ -86,7 +90,7 @@ public:
     QPushButton* PrintButton = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     // The printer, destination, status row, Abort and Begin ("PrintButton").
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
 
     // Closing saves what was typed into the current organization; a refused save keeps the
     // window open.

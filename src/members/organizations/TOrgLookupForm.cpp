@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 constexpr int HelpContext = 354;

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+namespace qel::widgets {
 class SearchingList;
+}
 namespace qel::db {
 class Connection;
 class Table;
@@ -28,11 +30,11 @@ public:
 
     // The organization called; 0 before one was.
     qint32 ChosenOrgId() const { return chosen_; }
-    SearchingList* List() const { return list_; }
+    qel::widgets::SearchingList* List() const { return list_; }
 
 private:
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* list_ = nullptr;
+    qel::widgets::SearchingList* list_ = nullptr;
     Mode mode_;
     qint32 chosen_ = 0;
 };

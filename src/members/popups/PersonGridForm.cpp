@@ -8,6 +8,7 @@
 #include "platform/ui/FocusOnInsert.h"
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 PersonGridForm::PersonGridForm(qel::db::Table& table, const QString& dateField, QWidget* parent)
     : ActivatedDialog(parent), table_(&table), dateField_(dateField)

@@ -8,7 +8,9 @@
 
 #include <QPointer>
 
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Table;
@@ -41,7 +43,7 @@ protected:
     void saveLayout();
 
     qel::ui::EditableGrid* grid_ = nullptr;
-    RecordNavigator* navigator_ = nullptr;
+    qel::widgets::RecordNavigator* navigator_ = nullptr;
 
 private:
     QPointer<qel::db::Table> table_;

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+namespace qel::widgets {
 class DestinationGroup;
+}
 class QPushButton;
 
 class TPrintProfileForm : public QDialog {
@@ -26,7 +28,7 @@ public:
     bool DrawPersonalProfile(qel::report::ReportCanvas& canvas);
     bool DrawFamilyProfile(qel::report::ReportCanvas& canvas);
 
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:

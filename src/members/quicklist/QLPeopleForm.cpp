@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 
 QLPeopleForm::QLPeopleForm(const QString& searchCaption, QWidget* parent) : ActivatedDialog(parent)

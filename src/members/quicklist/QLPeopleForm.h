@@ -9,7 +9,9 @@
 
 class QAction;
 class QToolButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Table;
@@ -20,7 +22,7 @@ class QLPeopleForm : public ActivatedDialog {
     Q_DISABLE_COPY(QLPeopleForm)
 
 public:
-    SearchingList* Names() const { return names_; }
+    qel::widgets::SearchingList* Names() const { return names_; }
     QToolButton* AddButton = nullptr;
     QAction* puAddAsNew = nullptr;
     QAction* puAddToExisting = nullptr;
@@ -41,5 +43,5 @@ protected:
     void relinkPeople();
     qel::db::Table& people() const;
 
-    SearchingList* names_ = nullptr;
+    qel::widgets::SearchingList* names_ = nullptr;
 };

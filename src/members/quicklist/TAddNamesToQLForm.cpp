@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

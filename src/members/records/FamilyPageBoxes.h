@@ -14,7 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::ui {
 class HistoryComboBox;
@@ -24,7 +26,7 @@ struct FamilyPageBoxes {
     QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* HomePhoneEdit = nullptr;
     QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    RecordNavigator* FamilyNavBar = nullptr;
+    qel::widgets::RecordNavigator* FamilyNavBar = nullptr;
     QPushButton* FindFamilyButton = nullptr;
     QPushButton* FindIndividualButton = nullptr;
     QPushButton* FamilyPictureButton = nullptr;
@@ -49,7 +51,7 @@ struct FamilyPageBoxes {
     QComboBox* GenderCombo = nullptr;
     qel::ui::HistoryComboBox* OccupationEdit = nullptr;
     QCheckBox* cbRetired = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr;
+    qel::widgets::RecordNavigator* DBNavigator1 = nullptr;
     QToolButton* FlexButton = nullptr;
     QToolButton* sbPrintEnv = nullptr;
     QToolButton* sbIndivPicture = nullptr;

@@ -17,6 +17,7 @@
 #include <QTabBar>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::ui::Answer;
 using qel::ui::Buttons;

@@ -36,6 +36,7 @@
 #include <string_view>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::ComboValue;
 using qel::ui::HistoryComboBox;
 using qel::ui::named;

@@ -8,6 +8,8 @@
 #include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
+using namespace qel::widgets;
+
 using qel::db::Dialect;
 using qel::report::TabStop;
 

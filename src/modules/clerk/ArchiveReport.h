@@ -13,7 +13,9 @@
 
 #include <optional>
 
+namespace qel::widgets {
 class PrintStatusDisplay;
+}
 
 namespace qel::db {
 class Dataset;
@@ -56,7 +58,7 @@ class ArchiveReport {
 public:
     // `reasons` is the leave-reason list the statistics count by.
     ArchiveReport(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Dataset& rows,
-                  const ArchiveChoices& choices, const QStringList& reasons, PrintStatusDisplay& display);
+                  const ArchiveChoices& choices, const QStringList& reasons, qel::widgets::PrintStatusDisplay& display);
 
     // The print event: the chosen form from page 1.
     void Print();
@@ -76,7 +78,7 @@ private:
     qel::db::Dataset& rows_;
     const ArchiveChoices& choices_;
     QStringList reasons_;
-    PrintStatusDisplay& display_;
+    qel::widgets::PrintStatusDisplay& display_;
     int pageNumber_ = 1;
     int printed_ = 0;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace qel::widgets;
+
 using qel::core::ShortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 qint32 LookupArcID = -1;
 

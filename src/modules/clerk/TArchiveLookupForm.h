@@ -10,7 +10,9 @@
 #include <memory>
 
 class QPushButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::core {
 class TPreferences;
@@ -42,7 +44,7 @@ public:
 
     bool GoesByMode() const { return goesBy_; }
     qel::db::Table& Names() const { return *table_; }
-    SearchingList* List() const { return list_; }
+    qel::widgets::SearchingList* List() const { return list_; }
     QPushButton* SwapFirstNameButton = nullptr;
     QPushButton* CallNameButton = nullptr;
 
@@ -54,6 +56,6 @@ private:
 
     qel::core::TPreferences& preferences_;
     std::unique_ptr<qel::db::Table> table_;
-    SearchingList* list_ = nullptr;
+    qel::widgets::SearchingList* list_ = nullptr;
     bool goesBy_ = true;
 };

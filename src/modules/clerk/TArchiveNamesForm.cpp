@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::namedButton;
 
 namespace {

@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +24,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 class TArchiveLookupForm;
 class tArcPrintParms;
 
@@ -97,7 +101,7 @@ public:
     QComboBox* LeaveReasonCombo = nullptr;
     QLineEdit* ClerkCommentsEdit = nullptr;
     QPlainTextEdit* ConfidentialMemo = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    qel::widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* SearchButton = nullptr;
     // "Print".
     QComboBox* SelectionCombo = nullptr;
@@ -109,7 +113,7 @@ public:
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;

@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::namedButton;
 
 namespace {

@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +27,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::core {
 class PickListStore;
@@ -107,7 +111,7 @@ public:
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QLabel* PrintStatusPanel = nullptr;
@@ -123,7 +127,7 @@ public:
     QLineEdit* SpecificsEdit = nullptr;
     qel::ui::DateEdit* BaptismEdit = nullptr;
     qel::ui::DateEdit* JoiningEdit = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    qel::widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* FindIndividualsButton = nullptr;
 
 protected:

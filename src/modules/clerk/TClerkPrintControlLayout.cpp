@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 using qel::modules::PastDateEdit;
 using qel::ui::named;
 using qel::ui::namedButton;

@@ -33,6 +33,7 @@
 #include <QTabWidget>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -19,7 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
 class RecordNavigator;
+}
 
 namespace qel::db {
 class Table;
@@ -92,7 +94,7 @@ public:
     QTabWidget* Pages = nullptr;
     // "Cast".
     qel::ui::EditableGrid* CastGrid = nullptr;
-    RecordNavigator* Navigator = nullptr;
+    qel::widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbLastName = nullptr;
     QRadioButton* rbLastNameRole = nullptr;
     QRadioButton* rbRoleLastName = nullptr;

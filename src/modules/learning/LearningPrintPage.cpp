@@ -34,6 +34,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;

@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

@@ -27,8 +27,10 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
+}
 
 namespace qel::ui {
 class DateEdit;
@@ -112,10 +114,10 @@ public:
 
     QTabWidget* LearningNotebook = nullptr;
     // "By Name"
-    SearchingList* bnNames = nullptr;
+    qel::widgets::SearchingList* bnNames = nullptr;
     qel::ui::EditableGrid* bnLearningGrid = nullptr;
     QPlainTextEdit* bnCommentsMemo = nullptr;
-    RecordNavigator* bnNavigator = nullptr;
+    qel::widgets::RecordNavigator* bnNavigator = nullptr;
     QComboBox* bnExperienceFilterCombo = nullptr;
     QPushButton* bnShowAllExperiencesButton = nullptr;
     QPushButton* bnCreateAllTopicsButton = nullptr;
@@ -126,7 +128,7 @@ public:
     QSpinBox* bnShadeSpin = nullptr;
     QToolButton* AddButton = nullptr;
     // "By Experience"
-    SearchingList* beNames = nullptr;
+    qel::widgets::SearchingList* beNames = nullptr;
     QComboBox* beExpLookup = nullptr;
     QComboBox* beTopicLookup = nullptr;
     QLineEdit* beTeacherEdit = nullptr;
@@ -146,17 +148,17 @@ public:
     QRadioButton* rbSaveDate = nullptr;
     QComboBox* brResponseCombo = nullptr;
     QPushButton* brGetRosterButton = nullptr;
-    SearchingList* brRoster = nullptr;
+    qel::widgets::SearchingList* brRoster = nullptr;
     QPushButton* brMarkForRosterButton = nullptr;
     QPushButton* brAddNewNameToRosterButton = nullptr;
     QPushButton* brFindNamesButton = nullptr;
     QPlainTextEdit* brNamesEnteredMemo = nullptr;
     // "Define Experiences"
     qel::ui::EditableGrid* deExperiencesGrid = nullptr;
-    RecordNavigator* deNavBar1 = nullptr;
+    qel::widgets::RecordNavigator* deNavBar1 = nullptr;
     QPlainTextEdit* deResponseMemo = nullptr;
     qel::ui::EditableGrid* deTopicGrid = nullptr;
-    RecordNavigator* deNavBar2 = nullptr;
+    qel::widgets::RecordNavigator* deNavBar2 = nullptr;
     QPlainTextEdit* deNotesMemo = nullptr;
     QPushButton* deEraseDataFromNamesButton = nullptr;
     // "Print reports"

@@ -17,13 +17,17 @@
 #include <optional>
 #include <vector>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QComboBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Connection;
@@ -71,8 +75,8 @@ public:
     QRadioButton* MenuButtons[MenuCount] = {};
     QComboBox* MenuItemCombo = nullptr;
     QListWidget* CurrentNamesList = nullptr;
-    SearchingList* Names = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    qel::widgets::SearchingList* Names = nullptr;
+    qel::widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* AddNameButton = nullptr;
     QToolButton* AddButton = nullptr;
     QPushButton* FinishedButton = nullptr;

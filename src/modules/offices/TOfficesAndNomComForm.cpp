@@ -41,6 +41,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::modules::FillEmptyTermDate;
 

@@ -17,15 +17,19 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
+}
 class NomComPrintPage;
 
 namespace qel::ui {
@@ -104,14 +108,14 @@ public:
 
     QTabWidget* NomComPages = nullptr;
     // page 0
-    SearchingList* Names = nullptr;
-    DatasetGrid* NamesList = nullptr;
+    qel::widgets::SearchingList* Names = nullptr;
+    qel::widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* GetNewNameButton = nullptr;
     QRadioButton* rbCurrentOffices = nullptr;
     QRadioButton* rbHistories = nullptr;
     QRadioButton* rbInterests = nullptr;
     qel::ui::EditableGrid* OfficesGrid = nullptr;
-    RecordNavigator* OffsNav = nullptr;
+    qel::widgets::RecordNavigator* OffsNav = nullptr;
     QToolButton* HistoryButton = nullptr;
     qel::ui::DateEdit* TermStartInitialEdit = nullptr;
     qel::ui::DateEdit* TermEndInitialEdit = nullptr;
@@ -119,11 +123,11 @@ public:
     QToolButton* AddButton = nullptr;
     // page 1
     QComboBox* OfficesCombo = nullptr;
-    DatasetGrid* ByOfficeGrid = nullptr;
+    qel::widgets::DatasetGrid* ByOfficeGrid = nullptr;
     QComboBox* PositionCombo = nullptr;
     qel::ui::DateEdit* oStartDateEdit = nullptr;
     qel::ui::DateEdit* oEndDateEdit = nullptr;
-    RecordNavigator* OfficeRowNav = nullptr;
+    qel::widgets::RecordNavigator* OfficeRowNav = nullptr;
     QPushButton* AddANameButton = nullptr;
     QPushButton* AddManyNamesButton = nullptr;
     QPushButton* RemoveButton = nullptr;
@@ -131,11 +135,11 @@ public:
     QToolButton* AddButton2 = nullptr;
     // page 2
     qel::ui::EditableGrid* ComIDGrid = nullptr;
-    RecordNavigator* CommNav = nullptr;
+    qel::widgets::RecordNavigator* CommNav = nullptr;
     qel::ui::EditableGrid* MembersGrid = nullptr;
-    RecordNavigator* MemNav = nullptr;
+    qel::widgets::RecordNavigator* MemNav = nullptr;
     qel::ui::EditableGrid* OfficesGrid2 = nullptr;
-    RecordNavigator* OfficeNav = nullptr;
+    qel::widgets::RecordNavigator* OfficeNav = nullptr;
     QPushButton* AddAllOfficesButton = nullptr;
     QPushButton* ClearAllButton = nullptr;
     QToolButton* ClearItemsButton = nullptr;

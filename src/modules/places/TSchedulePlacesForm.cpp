@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Table;
 using qel::modules::DateRange;
 

@@ -19,8 +19,10 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,7 +32,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 struct IndividualLookupResult;
 
 namespace qel::db {
@@ -105,7 +109,7 @@ public:
     QComboBox* ViewPlaceCombo = nullptr;
     QPushButton* ViewAllButton = nullptr;
     QToolButton* DateRangeButton = nullptr;
-    DatasetGrid* ReservationsGrid = nullptr;
+    qel::widgets::DatasetGrid* ReservationsGrid = nullptr;
     // page 1
     QComboBox* PlaceCombo = nullptr;
     QLineEdit* CapacityEdit = nullptr;
@@ -145,8 +149,8 @@ public:
     QLineEdit* ContactEMailEdit = nullptr;
     qel::ui::HistoryComboBox* TakenByCombo = nullptr;
     QPlainTextEdit* ResNotesEdit = nullptr;
-    DatasetGrid* ResBlackoutsGrid = nullptr;
-    RecordNavigator* ResNav = nullptr;
+    qel::widgets::DatasetGrid* ResBlackoutsGrid = nullptr;
+    qel::widgets::RecordNavigator* ResNav = nullptr;
     // page 2
     QLineEdit* PlaceEdit = nullptr;
     QLineEdit* PlaceCapacityEdit = nullptr;
@@ -163,9 +167,9 @@ public:
     QLineEdit* CommunityRatePerEdit = nullptr;
     QLineEdit* PlaceOvertimeEdit = nullptr;
     QPlainTextEdit* PlaceNotesEdit = nullptr;
-    RecordNavigator* PlacesNav = nullptr;
+    qel::widgets::RecordNavigator* PlacesNav = nullptr;
     qel::ui::EditableGrid* BlackoutsGrid = nullptr;
-    RecordNavigator* BlackoutsNav = nullptr;
+    qel::widgets::RecordNavigator* BlackoutsNav = nullptr;
     // page 3
     QLabel* CurrentReservationLabel = nullptr;
     QRadioButton* rbFinishedForm = nullptr;
@@ -177,7 +181,7 @@ public:
     qel::ui::DateEdit* FromDateEdit = nullptr;
     qel::ui::DateEdit* ToDateEdit = nullptr;
     // The printer, destination, status row, Abort and "&Begin printing".
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
     QPushButton* ChurchInfoButton = nullptr;
     QPushButton* CloseButton = nullptr;
 

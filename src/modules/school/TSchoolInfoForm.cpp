@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using namespace qel::modules;
 using qel::db::Table;

@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -25,7 +27,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+namespace qel::widgets {
 class SearchingList;
+}
 
 namespace qel::db {
 class Connection;
@@ -80,7 +84,7 @@ public:
     QRadioButton* rbMinorChild = nullptr;
     QRadioButton* rbIndMinor = nullptr;
     QRadioButton* rbAdultChild = nullptr;
-    SearchingList* Names = nullptr;
+    qel::widgets::SearchingList* Names = nullptr;
     QLabel* CurrentSchoolLabel = nullptr;
     QComboBox* SetSchoolCombo = nullptr;
     QPushButton* EditSchoolsButton = nullptr;
@@ -100,7 +104,7 @@ public:
     QLineEdit* HeaderEdit = nullptr;
     QSpinBox* ShadeEdit = nullptr;
     // The printer, destination, status row, Abort and "&Print"; its PreviewHandler serves the tests.
-    PrintColumn* Column = nullptr;
+    qel::widgets::PrintColumn* Column = nullptr;
     QPushButton* CloseButton = nullptr;
 
 protected:

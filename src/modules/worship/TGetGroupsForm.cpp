@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+
 namespace {
 
 // The help topic of the worship planner and its dialogs.

@@ -48,6 +48,7 @@
 
 using namespace qel::core;
 using namespace qel::modules;
+using namespace qel::widgets;
 using qel::db::Table;
 
 TWorshipEventsForm* WorshipEventsForm = nullptr;

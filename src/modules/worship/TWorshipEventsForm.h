@@ -16,7 +16,9 @@ class QKeyEvent;
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class DatasetGrid;
+}
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,7 +26,9 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+namespace qel::widgets {
 class RecordNavigator;
+}
 class WorshipPrintPage;
 
 namespace qel::db {
@@ -108,24 +112,24 @@ public:
     QTabWidget* WorshipNotebook = nullptr;
     // events
     qel::ui::EditableGrid* EventsGrid = nullptr;
-    RecordNavigator* EventsNav = nullptr;
+    qel::widgets::RecordNavigator* EventsNav = nullptr;
     qel::ui::HistoryComboBox* EventNameEdit = nullptr;
     qel::ui::HistoryComboBox* EventLocationEdit = nullptr;
     QToolButton* ClearHistoriesButton = nullptr;
     QPlainTextEdit* CommentsMemo = nullptr;
     // groups
     qel::ui::EditableGrid* GroupsGrid = nullptr;
-    RecordNavigator* GroupsNav = nullptr;
+    qel::widgets::RecordNavigator* GroupsNav = nullptr;
     QPlainTextEdit* ResponsibilitiesMemo = nullptr;
-    DatasetGrid* PraiseEventsGrid = nullptr;
+    qel::widgets::DatasetGrid* PraiseEventsGrid = nullptr;
     qel::ui::EditableGrid* PraiseGrid = nullptr;
-    RecordNavigator* PraiseNav = nullptr;
+    qel::widgets::RecordNavigator* PraiseNav = nullptr;
     QToolButton* AddButton = nullptr;
     // elements
     QComboBox* EventChoiceCombo = nullptr;
     QLineEdit* FirstElementStartTimeEdit = nullptr;
     qel::ui::EditableGrid* ElementsGrid = nullptr;
-    RecordNavigator* ElementsNav = nullptr;
+    qel::widgets::RecordNavigator* ElementsNav = nullptr;
     QComboBox* ParticipantTypeCombo = nullptr;
     QLineEdit* ParticipantNameEdit = nullptr;
     QPushButton* GetNameButton = nullptr;

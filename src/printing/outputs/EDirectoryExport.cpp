@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::Connection;
 using qel::db::TableDef;
 

@@ -39,7 +39,7 @@ class ReportRun;
 class PrintRunContext {
 public:
     PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL, qel::report::ReportCanvas& canvas,
-                    const PrintRunChoices& choices, PrintStatusDisplay& display,
+                    const PrintRunChoices& choices, qel::widgets::PrintStatusDisplay& display,
                     qel::report::ReportRun* report = nullptr);
 
     qel::db::Dataset& pnSQL() { return query_; }
@@ -47,7 +47,7 @@ public:
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
-    PrintStatusDisplay& display() { return display_; }
+    qel::widgets::PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
     // The caption of the run's messages: the window's ("Print Names", "Interest File").
@@ -152,7 +152,7 @@ private:
     qel::db::Dataset& query_;
     qel::report::ReportCanvas& canvas_;
     const PrintRunChoices& choices_;
-    PrintStatusDisplay& display_;
+    qel::widgets::PrintStatusDisplay& display_;
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;

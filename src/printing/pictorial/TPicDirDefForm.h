@@ -14,8 +14,10 @@ class PictureView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+namespace qel::widgets {
 class RecordNavigator;
 class SearchingList;
+}
 
 namespace qel::core {
 class TDM;
@@ -49,12 +51,12 @@ public:
     // The chosen picture's full path (empty until "Find picture" chose one).
     QString ChosenPicture;
 
-    SearchingList* Families = nullptr;
+    qel::widgets::SearchingList* Families = nullptr;
     QRadioButton* rbAll = nullptr;
     QRadioButton* rbFamsWithPic = nullptr;
     QRadioButton* rbFamsWithNoPic = nullptr;
     QPlainTextEdit* FamCaption = nullptr;
-    RecordNavigator* CaptionNavigator = nullptr;
+    qel::widgets::RecordNavigator* CaptionNavigator = nullptr;
     PictureView* DispImage = nullptr;
     QPushButton* FindPictureButton = nullptr;
     QPushButton* SavePictureButton = nullptr;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace qel::widgets;
+
 namespace {
 
 // The orientation of a run's pages by output form (labels on the label printer, pre-stamped

@@ -24,6 +24,7 @@
 
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+namespace qel::widgets {
 class PrintColumn;
+}
 class PrintRunContext;
 class tPrintParms;
 
@@ -97,7 +99,7 @@ void DeliverEMailAddresses(const QStringList& addresses, int destination, const 
 // addresses gathered.
 class PrintRunDriver {
 public:
-    PrintRunDriver(qel::db::Connection& connection, PrintStatusDisplay& display,
+    PrintRunDriver(qel::db::Connection& connection, qel::widgets::PrintStatusDisplay& display,
                    PrintRunTable table = PrintRunTable::PrintNames());
     ~PrintRunDriver();
     PrintRunDriver(const PrintRunDriver&) = delete;
@@ -125,7 +127,7 @@ private:
     void openSelection(qel::db::Query& query, const SelectionOptions& options, const QDate& today);
 
     qel::db::Connection& connection_;
-    PrintStatusDisplay& display_;
+    qel::widgets::PrintStatusDisplay& display_;
     PrintRunTable table_;
     PrintRunContext* context_ = nullptr;
     qel::report::ReportRun* report_ = nullptr;
@@ -136,5 +138,5 @@ private:
 // "Begin &Printing" of a window's print column, whose display `driver` reports to: Begin is off
 // while the run lasts, Abort stops it, and a run that wrote a PDF or RTF file names its file in
 // the status row.
-PrintOutcome BeginPrintingFrom(PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
+PrintOutcome BeginPrintingFrom(qel::widgets::PrintColumn& column, PrintRunDriver& driver, const tPrintParms& parms,
                                const PrintRequest& request);

@@ -10,8 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QComboBox;
 class QLineEdit;
 
@@ -37,8 +39,8 @@ public:
 
     QComboBox* RetAddCombo = nullptr;
     QLineEdit* NumToPrintEdit = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::PrinterFontBox* Printer = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
 
 protected:

@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -62,8 +64,8 @@ public:
     qel::ui::InchEdit* FromLeftEdit = nullptr;
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::PrinterFontBox* Printer = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QPushButton* PrintButton = nullptr;
 

@@ -27,6 +27,7 @@
 #include <algorithm>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 

@@ -11,8 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace qel::widgets {
 class DestinationGroup;
 class PrinterFontBox;
+}
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -49,8 +51,8 @@ public:
     QCheckBox* cbFirstLineBold = nullptr;
     QTextEdit* MessageMemo = nullptr;
     QSpinBox* MessageCountSpin = nullptr;
-    PrinterFontBox* Printer = nullptr;
-    DestinationGroup* Destination = nullptr;
+    qel::widgets::PrinterFontBox* Printer = nullptr;
+    qel::widgets::DestinationGroup* Destination = nullptr;
     QPushButton* AddressButton = nullptr;
 
 protected:

@@ -15,6 +15,8 @@
 
 #include <array>
 
+using namespace qel::widgets;
+
 namespace {
 
 // The model's destination group in the order of its values, with the column's choice of each.

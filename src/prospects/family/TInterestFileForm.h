@@ -72,7 +72,7 @@ public:
 
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
-    bool FamilyNavBarBeforeAction(RecordNavigator::Button button);
+    bool FamilyNavBarBeforeAction(qel::widgets::RecordNavigator::Button button);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
     void LayContactButtonClick();
@@ -117,7 +117,7 @@ public:
     QPushButton* LayContactButton = nullptr;
     QLineEdit* LastVisitDateEdit = nullptr;
     QLineEdit* LastVisitTypeEdit = nullptr;
-    RecordNavigator* DBNavigator2 = nullptr;
+    qel::widgets::RecordNavigator* DBNavigator2 = nullptr;
     QPushButton* VisitsButton = nullptr;
     QAction* VisitationChoice = nullptr;
     QAction* AttendanceChoice = nullptr;

@@ -33,6 +33,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::DatasetState;
 using qel::db::Table;
 using schema::FamilyIdField;

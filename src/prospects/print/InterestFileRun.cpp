@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace qel::widgets;
+
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
 {
     switch (outputForm) {

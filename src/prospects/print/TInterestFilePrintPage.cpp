@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 
 namespace {

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

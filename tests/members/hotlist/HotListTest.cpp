@@ -32,6 +32,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

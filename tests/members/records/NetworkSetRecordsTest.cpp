@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::widgets;
 
 namespace {
 

@@ -45,6 +45,7 @@
 #include <memory>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::test::ScriptedPrompts;

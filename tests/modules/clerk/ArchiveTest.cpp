@@ -30,6 +30,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 
 namespace {

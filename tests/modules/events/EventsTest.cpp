@@ -29,6 +29,7 @@
 #include <QTabWidget>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::Answer;
 
 namespace {

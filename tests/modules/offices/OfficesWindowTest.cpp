@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;
 using Kind = ScriptedPrompts::Kind;

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::modules::DateRange;
 
 namespace {

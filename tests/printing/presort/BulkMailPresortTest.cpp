@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 namespace {
 
 using Pass = PresortLabel::Pass;

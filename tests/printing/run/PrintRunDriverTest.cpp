@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::widgets;
+
 namespace {
 
 using qel::report::ReportDocument;
