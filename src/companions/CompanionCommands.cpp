@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+using namespace qel::members;
+
 void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext)
 {
     const QString caption = QStringLiteral("Print single envelope");

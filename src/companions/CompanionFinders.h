@@ -14,7 +14,7 @@ struct FinderHelp {
     int cancelButton;
 };
 
-class CompanionFamilyFinder : public NameLookupForm {
+class CompanionFamilyFinder : public qel::members::NameLookupForm {
     Q_OBJECT
 
 public:
@@ -32,7 +32,7 @@ protected:
 
 // Chooses a person into LookupIndivID, LookupFamilyID and LookupRankOrder (Core.h). The search text
 // is upper case and is matched against the last name.
-class CompanionIndividualFinder : public NameLookupForm {
+class CompanionIndividualFinder : public qel::members::NameLookupForm {
     Q_OBJECT
 
 public:

@@ -53,7 +53,7 @@ public:
     QAction* Action(const QString& name) const;
     qel::db::Table& tbFam() const { return *tbFam_; }
     qel::db::Table& tbInd() const { return *tbInd_; }
-    const QList<MemberTab>& MemberTabs() const { return memberTabs_; }
+    const QList<qel::members::MemberTab>& MemberTabs() const { return memberTabs_; }
 
     // Connects and logs in and enables the menu items the user's group may use; false when the
     // program ends or the login did not happen.
@@ -161,7 +161,7 @@ protected:
     std::unique_ptr<qel::db::Table> tbInd_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
-    QList<MemberTab> memberTabs_;
+    QList<qel::members::MemberTab> memberTabs_;
     qel::core::TQELLoginForm* loginForm_;
     QString caption_;
     QString program_;

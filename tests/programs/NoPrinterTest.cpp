@@ -47,6 +47,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::report::Destination;
 using qel::report::RunOutcome;
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -38,6 +38,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 using qel::test::focusIn;
 using qel::test::focusOut;

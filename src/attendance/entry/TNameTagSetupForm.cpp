@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 using qel::core::GlobalDymoInfo;
 using qel::core::tDymoInfo;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 using qel::core::GlobalDymoInfo;
 using qel::ui::named;

@@ -18,7 +18,7 @@ namespace qel::db {
 class Connection;
 }
 
-class TVisitorAttendanceForm : public PersonGridForm {
+class TVisitorAttendanceForm : public qel::members::PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TVisitorAttendanceForm)
 

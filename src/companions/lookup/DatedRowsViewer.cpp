@@ -16,6 +16,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
                                  const QString& indexName, QWidget* parent)

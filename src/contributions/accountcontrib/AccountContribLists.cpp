@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+using namespace qel::members;
+
 using qel::db::Currency;
 using qel::report::BoxLine;
 using qel::report::Justify;

@@ -35,6 +35,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 
 TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidget* parent)
     : ActivatedDialog(parent)

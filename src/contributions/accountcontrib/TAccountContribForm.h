@@ -104,5 +104,5 @@ private:
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 
     qel::db::Connection& connection_;
-    ReturnAddress returnAddress_;
+    qel::members::ReturnAddress returnAddress_;
 };

@@ -55,6 +55,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Currency;
 using qel::db::DatasetState;
 using qel::db::Filter;

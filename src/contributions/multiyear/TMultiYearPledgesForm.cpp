@@ -25,6 +25,7 @@
 #include <QSpinBox>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/ModalShow.h"
 
 using namespace qel::core;
+using namespace qel::members;
 
 TSelectIndivsForConPrintingForm::TSelectIndivsForConPrintingForm(qel::db::Table& individuals, QStringList& chosen,
                                                                  QWidget* parent)

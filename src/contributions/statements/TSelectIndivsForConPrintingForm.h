@@ -9,7 +9,7 @@ namespace qel::db {
 class Connection;
 }
 
-class TSelectIndivsForConPrintingForm : public SelectIndividualsForm {
+class TSelectIndivsForConPrintingForm : public qel::members::SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForConPrintingForm)
 

@@ -36,6 +36,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 
 TStatementsForm* StatementsForm = nullptr;
 

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+using namespace qel::members;
+
 namespace {
 
 const QString NoName = QStringLiteral("(no name selected)");

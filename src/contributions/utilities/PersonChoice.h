@@ -16,7 +16,7 @@ class Connection;
 
 class PersonChoice {
 public:
-    using Finder = std::function<std::optional<IndividualLookupResult>()>;
+    using Finder = std::function<std::optional<qel::members::IndividualLookupResult>()>;
 
     PersonChoice(qel::db::Connection& connection, QLabel* label, const QString& caption);
 

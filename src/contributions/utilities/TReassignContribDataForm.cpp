@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::members;
+
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;

@@ -23,6 +23,7 @@
 namespace qel::maintenance {
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 using qel::db::Filter;
 using qel::db::Op;

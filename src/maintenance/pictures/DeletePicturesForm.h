@@ -11,7 +11,9 @@
 
 #include <memory>
 
+namespace qel::members {
 class PictureView;
+}
 class QPushButton;
 namespace qel::widgets {
 class SearchingList;
@@ -35,7 +37,7 @@ public:
     ~DeletePicturesForm() override;
 
     widgets::SearchingList* Names = nullptr;
-    PictureView* Picture = nullptr;
+    members::PictureView* Picture = nullptr;
     QPushButton* DeleteOneButton = nullptr;
     QPushButton* DeleteAllButton = nullptr;
 

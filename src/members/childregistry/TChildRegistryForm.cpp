@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::Table;
@@ -345,3 +347,5 @@ void TChildRegistryForm::PrintButtonClick()
     Destination->Run({.caption = Caption, .title = QStringLiteral("Child Registry Report")},
                      [this](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawSheet(canvas); });
 }
+
+} // namespace qel::members

@@ -29,6 +29,8 @@ class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
 
+namespace qel::members {
+
 class TChildRegistryForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TChildRegistryForm)
@@ -98,3 +100,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     bool activated_ = false;
 };
+
+} // namespace qel::members

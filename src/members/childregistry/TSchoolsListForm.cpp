@@ -1,5 +1,7 @@
 #include "members/childregistry/TSchoolsListForm.h"
 
+namespace qel::members {
+
 using namespace qel::widgets;
 
 TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
@@ -16,3 +18,5 @@ TSchoolsListForm::TSchoolsListForm(qel::db::Table& schools, QWidget* parent)
 {
     setObjectName(QStringLiteral("SchoolsListForm"));
 }
+
+} // namespace qel::members

@@ -5,6 +5,8 @@
 
 #include "widgets/RecordViewForm.h"
 
+namespace qel::members {
+
 class TSchoolsListForm : public qel::widgets::RecordViewForm {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSchoolsListForm)
@@ -13,3 +15,5 @@ public:
     // `schools` is open and stays open.
     explicit TSchoolsListForm(qel::db::Table& schools, QWidget* parent = nullptr);
 };
+
+} // namespace qel::members

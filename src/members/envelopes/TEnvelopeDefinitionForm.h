@@ -20,6 +20,8 @@ namespace qel::ui {
 class InchEdit;
 }
 
+namespace qel::members {
+
 class TEnvelopeDefinitionForm : public QDialog {
     Q_OBJECT
 public:
@@ -63,3 +65,5 @@ private:
 
     bool showing_ = false;  // the controls are being filled: not the user's changes
 };
+
+} // namespace qel::members

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -302,3 +304,5 @@ void TPrintSingleEnvForm::PrintDymoLabelButtonClick()
                          ReportPrinter2Print(canvas, size);
                      });
 }
+
+} // namespace qel::members

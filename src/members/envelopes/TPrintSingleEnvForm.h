@@ -17,7 +17,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class NameOptionsBox;
 namespace qel::widgets {
 class DestinationGroup;
 }
@@ -27,6 +26,10 @@ class Connection;
 namespace qel::report {
 class ReportCanvas;
 }
+
+namespace qel::members {
+
+class NameOptionsBox;
 
 class TPrintSingleEnvForm : public QDialog {
     Q_OBJECT
@@ -86,3 +89,5 @@ private:
     bool envelopeOnly_ = false;
     bool activated_ = false;
 };
+
+} // namespace qel::members

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 
@@ -141,3 +143,5 @@ void TShowFamilyForm::ShowIndivPicButtonClick()
     }
     closeButton_->setFocus();
 }
+
+} // namespace qel::members

@@ -17,6 +17,8 @@ class DatasetGrid;
 }
 class QPushButton;
 
+namespace qel::members {
+
 class TShowFamilyForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TShowFamilyForm)
@@ -54,3 +56,5 @@ private:
     qel::widgets::DatasetGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
+
+} // namespace qel::members

@@ -21,7 +21,6 @@ class QToolButton;
 namespace qel::widgets {
 class RecordNavigator;
 }
-class TMapPhonesForm;
 namespace qel::db {
 class Connection;
 class Table;
@@ -29,6 +28,10 @@ class Table;
 namespace qel::ui {
 class FieldBinder;
 }
+
+namespace qel::members {
+
+class TMapPhonesForm;
 
 class THotListForm : public QDialog {
     Q_OBJECT
@@ -88,3 +91,5 @@ private:
 
 // The hot list over the data module's table, shown modally (the main menu, the records window).
 void OpenHotList(QWidget* parent);
+
+} // namespace qel::members

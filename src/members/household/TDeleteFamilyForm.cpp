@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -216,3 +218,5 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
         prompts().information(windowTitle(), QStringLiteral("All requested archiving and deletions are done."));
     accept();
 }
+
+} // namespace qel::members

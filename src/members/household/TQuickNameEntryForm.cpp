@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -335,3 +337,5 @@ bool TQuickNameEntryForm::SaveButtonClick()
     accept();
     return true;
 }
+
+} // namespace qel::members

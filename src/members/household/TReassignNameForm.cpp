@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 
@@ -134,3 +136,5 @@ void TReassignNameForm::ReassignButtonClick()
     table_->close();
     accept();
 }
+
+} // namespace qel::members

@@ -14,6 +14,8 @@ namespace qel::widgets {
 class SearchingList;
 }
 
+namespace qel::members {
+
 class TReassignNameForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TReassignNameForm)
@@ -57,3 +59,5 @@ private:
     qel::widgets::SearchingList* search_ = nullptr;
     qint32 familyId_;
 };
+
+} // namespace qel::members

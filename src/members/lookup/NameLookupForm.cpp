@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 
@@ -129,3 +131,5 @@ void NameLookupForm::done(int result)
         searchList_->ClearSearch();
     QDialog::done(result);
 }
+
+} // namespace qel::members

@@ -21,6 +21,8 @@ namespace qel::widgets {
 class SearchingList;
 }
 
+namespace qel::members {
+
 class NameLookupForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(NameLookupForm)
@@ -77,3 +79,5 @@ private:
     qel::widgets::SearchingList* searchList_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
 };
+
+} // namespace qel::members

@@ -18,6 +18,8 @@ namespace qel::db {
 class Table;
 }  // namespace qel::db
 
+namespace qel::members {
+
 // "Select individuals for printing": the people a printout is restricted to (the print-names
 // run, the statements), found by typing a name and added one by one. `chosen` receives each
 // person's "Indiv ID Num" (decimal text) in the order added, a person as often as added; the
@@ -62,3 +64,5 @@ private:
     bool useGoesBy_ = true;
     std::optional<qel::db::MasterLinkInfo> link_;  // the link the caller had, restored on closing
 };
+
+} // namespace qel::members

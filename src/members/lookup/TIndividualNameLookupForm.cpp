@@ -21,10 +21,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
-
-QPointer<TIndividualNameLookupForm> IndividualNameLookupForm;
 
 namespace {
 
@@ -288,3 +288,5 @@ void TIndividualNameLookupForm::EMailNowButtonClick()
     if (!OpenNewMailMessage(address))
         qel::ui::prompts().error(windowTitle(), QStringLiteral("The mail program could not be started."));
 }
+
+} // namespace qel::members

@@ -35,6 +35,8 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::members {
+
 class TOrgForm : public QDialog {
     Q_OBJECT
 public:
@@ -116,3 +118,5 @@ private:
     std::vector<QWidget*> criteria_;
     bool activated_ = false;
 };
+
+} // namespace qel::members

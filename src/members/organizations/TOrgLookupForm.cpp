@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 
@@ -74,3 +76,5 @@ void TOrgLookupForm::CallOrgButtonClick()
     chosen_ = qint32(table_->value(OrgIdField).toLongLong());
     accept();
 }
+
+} // namespace qel::members

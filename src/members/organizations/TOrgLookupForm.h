@@ -15,6 +15,8 @@ class Connection;
 class Table;
 }
 
+namespace qel::members {
+
 class TOrgLookupForm : public QDialog {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     Mode mode_;
     qint32 chosen_ = 0;
 };
+
+} // namespace qel::members

@@ -7,6 +7,8 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 
@@ -68,3 +70,5 @@ void PersonGridForm::saveLayout()
     if (!layoutFile_.isEmpty())
         grid_->saveLayout(layoutFile_, layoutSection_);
 }
+
+} // namespace qel::members

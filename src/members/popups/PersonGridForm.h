@@ -19,6 +19,8 @@ namespace qel::ui {
 class EditableGrid;
 }
 
+namespace qel::members {
+
 class PersonGridForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(PersonGridForm)
@@ -51,3 +53,5 @@ private:
     QString layoutFile_;
     QString layoutSection_;
 };
+
+} // namespace qel::members

@@ -12,6 +12,8 @@ class DestinationGroup;
 }
 class QPushButton;
 
+namespace qel::members {
+
 class TPrintProfileForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TPrintProfileForm)
@@ -38,3 +40,5 @@ private:
     qint32 indivId_;
     qint32 familyId_;
 };
+
+} // namespace qel::members

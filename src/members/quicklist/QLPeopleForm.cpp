@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::Table;
@@ -85,3 +87,5 @@ void QLPeopleForm::ClearSearchKeepRow()
     names_->ClearSearchKeepRow();
     names_->FocusSearch();
 }
+
+} // namespace qel::members

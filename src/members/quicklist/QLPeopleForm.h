@@ -17,6 +17,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::members {
+
 class QLPeopleForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(QLPeopleForm)
@@ -45,3 +47,5 @@ protected:
 
     qel::widgets::SearchingList* names_ = nullptr;
 };
+
+} // namespace qel::members

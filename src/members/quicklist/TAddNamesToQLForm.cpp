@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::Filter;
@@ -188,3 +190,5 @@ bool TAddNamesToQLForm::FormClose()
     relinkPeople();
     return true;
 }
+
+} // namespace qel::members

@@ -22,6 +22,8 @@ namespace qel::ui {
 class HistoryComboBox;
 }
 
+namespace qel::members {
+
 struct FamilyPageBoxes {
     QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* HomePhoneEdit = nullptr;
@@ -57,3 +59,5 @@ struct FamilyPageBoxes {
     QToolButton* sbIndivPicture = nullptr;
     QPushButton* HelpButton = nullptr;
 };
+
+} // namespace qel::members

@@ -16,6 +16,8 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::Table;
@@ -292,3 +294,5 @@ bool FamilyPages::familyNavBarBeforeAction(RecordNavigator::Button button,
     boxes_.FindFamilyButton->setFocus();
     return false;
 }
+
+} // namespace qel::members

@@ -39,6 +39,8 @@ namespace qel::ui {
 class HistoryComboBox;
 }
 
+namespace qel::members {
+
 // A phone box and the field it shows.
 struct FamilyPhoneBox {
     QLineEdit* edit;
@@ -191,3 +193,5 @@ private:
     QVariant pickBoxPerson_;          // and the person it was entered on
     QPointer<QLineEdit> freshPrefix_; // the phone box that was given the area code on entering
 };
+
+} // namespace qel::members

@@ -20,7 +20,6 @@
 class QAction;
 class QTabWidget;
 class QTableView;
-class FamilyPages;
 
 namespace qel::db {
 class Table;
@@ -30,6 +29,10 @@ class DataTableModel;
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::members {
+
+class FamilyPages;
 
 class TEnterModifyNamesForm : public QDialog, public FamilyPageBoxes {
     Q_OBJECT
@@ -234,5 +237,4 @@ public:
     QAction* FlexAttendance = nullptr;
 };
 
-// The open records window, or nullptr.
-extern TEnterModifyNamesForm* EnterModifyNamesForm;
+} // namespace qel::members

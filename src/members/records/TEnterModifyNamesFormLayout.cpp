@@ -35,6 +35,8 @@
 
 #include <string_view>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::ComboValue;
@@ -703,3 +705,5 @@ void TEnterModifyNamesForm::orderTabStops()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
+
+} // namespace qel::members

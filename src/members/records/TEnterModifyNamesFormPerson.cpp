@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::DatasetState;
@@ -317,3 +319,5 @@ void TEnterModifyNamesForm::adviseOnFamilyName()
     prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
                       FamilyNameAdviceHelpContext);
 }
+
+} // namespace qel::members

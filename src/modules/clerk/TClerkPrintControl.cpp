@@ -44,6 +44,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::namedButton;
 
 namespace {

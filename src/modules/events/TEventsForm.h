@@ -82,7 +82,7 @@ public:
     // The contact dialog shown modally (tests answer it): true on OK.
     std::function<bool(QDialog&)> ShowContact;
     // Hooks the tests replace: the lookups, the pick-list and history editors.
-    RecordsWindowLinks Links = RecordsWindowLinks::Defaults();
+    qel::members::RecordsWindowLinks Links = qel::members::RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.
     std::function<void(QWidget*)> OpenEMailSetup;
     PrintRunHooks EMailHooks;

@@ -35,6 +35,7 @@
 using namespace qel::core;
 using namespace qel::modules;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::report::Orientation;
 using qel::report::PageSetup;
 using qel::report::ReportCanvas;

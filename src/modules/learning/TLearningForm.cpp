@@ -40,6 +40,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;

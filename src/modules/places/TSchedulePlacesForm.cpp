@@ -45,6 +45,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 using qel::modules::DateRange;
 

@@ -35,7 +35,9 @@ class QToolButton;
 namespace qel::widgets {
 class RecordNavigator;
 }
+namespace qel::members {
 struct IndividualLookupResult;
+}
 
 namespace qel::db {
 class Connection;
@@ -62,7 +64,7 @@ public:
 
     // Replaceable by tests: the individual lookup, the history-list editor and the church
     // information dialog; the preview of a printout is the column's.
-    std::function<std::optional<IndividualLookupResult>()> FindIndividual;
+    std::function<std::optional<qel::members::IndividualLookupResult>()> FindIndividual;
     std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
     std::function<void()> EditChurchInfo;
 
@@ -200,7 +202,7 @@ private:
     void showReservationExtras();
     void showRates();
     void editReservation();
-    void copyPerson(const IndividualLookupResult& chosen, bool contact);
+    void copyPerson(const qel::members::IndividualLookupResult& chosen, bool contact);
 
     qel::db::Connection& connection_;
     std::unique_ptr<qel::ui::FieldBinder> reservation_;

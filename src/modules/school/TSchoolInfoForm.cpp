@@ -40,6 +40,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 using namespace qel::modules;
 using qel::db::Table;

@@ -49,6 +49,7 @@
 using namespace qel::core;
 using namespace qel::modules;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 
 TWorshipEventsForm* WorshipEventsForm = nullptr;

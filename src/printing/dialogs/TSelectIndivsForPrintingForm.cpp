@@ -8,6 +8,7 @@
 
 
 using namespace qel::core;
+using namespace qel::members;
 
 TSelectIndivsForPrintingForm::TSelectIndivsForPrintingForm(qel::db::Table& individuals, QStringList& chosen,
                                                            QWidget* parent)

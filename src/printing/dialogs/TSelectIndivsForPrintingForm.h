@@ -7,7 +7,7 @@
 
 #include "platform/db/Filter.h"
 
-class TSelectIndivsForPrintingForm : public SelectIndividualsForm {
+class TSelectIndivsForPrintingForm : public qel::members::SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForPrintingForm)
 

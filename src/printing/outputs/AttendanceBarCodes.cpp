@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace qel::members;
+
 using qel::report::ReportCanvas;
 
 namespace {

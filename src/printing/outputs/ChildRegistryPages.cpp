@@ -7,6 +7,8 @@
 #include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"
 
+using namespace qel::members;
+
 void PrintChildRegistryPage(PrintRunContext& run)
 {
     qel::report::ReportCanvas& canvas = run.canvas();

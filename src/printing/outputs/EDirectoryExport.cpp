@@ -26,6 +26,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Connection;
 using qel::db::TableDef;
 

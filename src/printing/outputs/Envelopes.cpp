@@ -6,6 +6,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+using namespace qel::members;
+
 using qel::ui::Answer;
 
 void PrintEnvelopes(PrintRunContext& run)

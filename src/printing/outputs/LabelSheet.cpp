@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace qel::members;
+
 namespace {
 
 LabelStock stockOf(int labelType)

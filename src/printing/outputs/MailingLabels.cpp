@@ -7,6 +7,7 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+namespace qel::members {
 class PictureView;
+}
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -57,7 +59,7 @@ public:
     QRadioButton* rbFamsWithNoPic = nullptr;
     QPlainTextEdit* FamCaption = nullptr;
     qel::widgets::RecordNavigator* CaptionNavigator = nullptr;
-    PictureView* DispImage = nullptr;
+    qel::members::PictureView* DispImage = nullptr;
     QPushButton* FindPictureButton = nullptr;
     QPushButton* SavePictureButton = nullptr;
     QPushButton* ClearPictureButton = nullptr;

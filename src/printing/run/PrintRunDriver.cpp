@@ -25,6 +25,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -35,7 +35,7 @@ public:
 
     // The envelope count, when the box holds a whole number (else the warning was shown).
     std::optional<int> EnvelopeCount() const;
-    ReturnAddress ChosenReturnAddress() const;
+    qel::members::ReturnAddress ChosenReturnAddress() const;
 
     QComboBox* RetAddCombo = nullptr;
     QLineEdit* NumToPrintEdit = nullptr;
@@ -49,4 +49,4 @@ protected:
 
 // The envelopes: each on its own page, the return address alone.
 void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
-                          const ReturnAddress& address, int count);
+                          const qel::members::ReturnAddress& address, int count);

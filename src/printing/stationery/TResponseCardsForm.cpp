@@ -28,6 +28,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 

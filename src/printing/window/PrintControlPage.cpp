@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 
 namespace {
 

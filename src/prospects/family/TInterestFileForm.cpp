@@ -39,6 +39,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::DatasetState;
 using qel::db::Filter;
 using qel::db::Op;

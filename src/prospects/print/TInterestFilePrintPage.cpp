@@ -43,6 +43,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::named;
 
 namespace {

@@ -24,5 +24,5 @@ void TransferProspectFamily(qel::db::Connection& connection, qint32 familyId, co
 // Deletes the ticked members of the household (`ticked` by line of `lines`), and the household
 // when every line is ticked and no member is left: what the records window's delete does, with
 // nothing archived. The members' current lists go with them, their history stays.
-DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, const QList<DeleteLine>& lines,
+qel::members::DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, const QList<qel::members::DeleteLine>& lines,
                               const QList<bool>& ticked);

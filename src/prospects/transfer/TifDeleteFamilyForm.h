@@ -26,7 +26,7 @@ public:
     // Lists the members of household `familyId`; sets ActiveModule to amInterestDeleteFamily.
     TifDeleteFamilyForm(qel::db::Connection& connection, qint32 familyId, QWidget* parent = nullptr);
 
-    const QList<DeleteLine>& Lines() const { return lines_; }
+    const QList<qel::members::DeleteLine>& Lines() const { return lines_; }
     void setDeleteTicked(int line, bool ticked);
 
     // The two radio buttons.
@@ -54,6 +54,6 @@ private:
 
     qel::db::Connection& connection_;
     qint32 familyId_;
-    QList<DeleteLine> lines_;
+    QList<qel::members::DeleteLine> lines_;
     QWidget* deletePage_ = nullptr;
 };

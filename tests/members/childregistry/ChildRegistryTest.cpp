@@ -26,6 +26,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::widgets;
+using namespace qel::members;
 
 namespace {
 

@@ -30,6 +30,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::ui::Answer;
 
 namespace {

@@ -20,6 +20,7 @@
 
 using namespace qel::core;
 using namespace qel::widgets;
+using namespace qel::members;
 using qel::modules::DateRange;
 
 namespace {
