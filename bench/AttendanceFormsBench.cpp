@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+using namespace qel::attendance;
 using namespace qel::widgets;
 
 namespace {

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 
+using namespace qel::contributions;
 using namespace qel::widgets;
 
 namespace {

@@ -20,6 +20,9 @@
 
 #include <cstdio>
 
+using namespace qel::contributions;
+using namespace qel::attendance;
+
 namespace {
 
 const int kFamilies = BenchSize(10000);

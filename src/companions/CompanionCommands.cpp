@@ -1,5 +1,6 @@
 #include "companions/CompanionCommands.h"
 
+#include "companions/CompanionsState.h"
 #include "companions/IdleLogoutTimer.h"
 #include "companions/LogoutInterval.h"
 #include "core/Core.h"
@@ -24,6 +25,8 @@
 
 using namespace qel::core;
 using namespace qel::members;
+
+namespace qel::companions {
 
 namespace {
 
@@ -77,7 +80,7 @@ void RunLogoutTimerDialog(IdleLogoutTimer& timer, TLogoutTimerForm::HelpTopics h
         TLogoutTimerForm dialog(help, owner);
         qel::ui::showModal(dialog);
     }
-    timer.setInterval(LogoutInterval);
+    timer.setInterval(Companions().LogoutInterval);
     timer.setEnabled(true);
 }
 
@@ -142,3 +145,5 @@ void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table&
         qel::ui::showError(caption, e);
     }
 }
+
+} // namespace qel::companions

@@ -12,7 +12,6 @@
 
 #include <optional>
 
-class IdleLogoutTimer;
 class QAction;
 class QMenu;
 class QTabBar;
@@ -21,6 +20,10 @@ namespace qel::db {
 class Connection;
 class Table;
 } // namespace qel::db
+
+namespace qel::companions {
+
+class IdleLogoutTimer;
 
 // A named item of a menu.
 QAction* AddCompanionMenuItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& shortcut = {});
@@ -45,10 +48,12 @@ bool ShowFinderPersonFamily(qel::db::Table& families, const QString& caption);
 
 // Rebuilds `tabs` for the family on `families`' current row and positions `people` on the tab
 // shown (see MemberTabToShow); a database error leaves the tabs filled so far.
-QList<qel::members::MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db::Table& people, int position,
+QList<members::MemberTab> FillMemberTabs(QTabBar* tabs, qel::db::Table& families, qel::db::Table& people, int position,
                                 std::optional<qint32> indivId);
 
 // "Send name/address to clipboard" for the person `indivId`; `people` stands on the person again
 // afterwards.
 void SendNameAddressToClipboard(qel::db::Connection& connection, qel::db::Table& people, qint32 indivId,
                                 QWidget* owner, const QString& caption);
+
+} // namespace qel::companions

@@ -7,6 +7,8 @@
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::companions {
+
 using namespace qel::members;
 
 void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWidget* owner, int helpContext)
@@ -25,3 +27,5 @@ void PrintCompanionEnvelope(qel::db::Connection& connection, qint32 indivId, QWi
     }
     qel::ui::showModal(window);
 }
+
+} // namespace qel::companions

@@ -15,6 +15,8 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 
+namespace qel::companions {
+
 namespace {
 
 using schema::FamilyIdField;
@@ -104,3 +106,5 @@ void CompanionIndividualFinder::PrepareActivation()
 {
     searchList()->ClearSearch();
 }
+
+} // namespace qel::companions

@@ -9,12 +9,14 @@
 
 #include "members/lookup/NameLookupForm.h"
 
+namespace qel::companions {
+
 struct FinderHelp {
     int window;      // search box, grid, OK and Help buttons
     int cancelButton;
 };
 
-class CompanionFamilyFinder : public qel::members::NameLookupForm {
+class CompanionFamilyFinder : public members::NameLookupForm {
     Q_OBJECT
 
 public:
@@ -32,7 +34,7 @@ protected:
 
 // Chooses a person into LookupIndivID, LookupFamilyID and LookupRankOrder (Core.h). The search text
 // is upper case and is matched against the last name.
-class CompanionIndividualFinder : public qel::members::NameLookupForm {
+class CompanionIndividualFinder : public members::NameLookupForm {
     Q_OBJECT
 
 public:
@@ -44,3 +46,5 @@ protected:
     void TakeCurrentRow() override;
     void PrepareActivation() override;
 };
+
+} // namespace qel::companions

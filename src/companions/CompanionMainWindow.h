@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class IdleLogoutTimer;
 class QAction;
 class QLineEdit;
 class QTabBar;
@@ -35,6 +34,10 @@ class Table;
 namespace qel::ui {
 class FieldBinder;
 }
+
+namespace qel::companions {
+
+class IdleLogoutTimer;
 
 class CompanionMainWindow : public QMainWindow {
     Q_OBJECT
@@ -53,7 +56,7 @@ public:
     QAction* Action(const QString& name) const;
     qel::db::Table& tbFam() const { return *tbFam_; }
     qel::db::Table& tbInd() const { return *tbInd_; }
-    const QList<qel::members::MemberTab>& MemberTabs() const { return memberTabs_; }
+    const QList<members::MemberTab>& MemberTabs() const { return memberTabs_; }
 
     // Connects and logs in and enables the menu items the user's group may use; false when the
     // program ends or the login did not happen.
@@ -85,7 +88,7 @@ public:
     // The controls both windows carry under the same component names; each window lays them out.
     QLineEdit* FamilyNameEdit = nullptr;
     QTabWidget* AddressPages = nullptr;
-    qel::widgets::RecordNavigator* FamilyNavBar = nullptr;
+    widgets::RecordNavigator* FamilyNavBar = nullptr;
     QTabBar* NamePages = nullptr;
     QWidget* PersonPage = nullptr;
     QLineEdit* EMailEdit = nullptr;
@@ -161,7 +164,7 @@ protected:
     std::unique_ptr<qel::db::Table> tbInd_;
     qel::ui::FieldBinder* familyBinder_ = nullptr;
     qel::ui::FieldBinder* personBinder_ = nullptr;
-    QList<qel::members::MemberTab> memberTabs_;
+    QList<members::MemberTab> memberTabs_;
     qel::core::TQELLoginForm* loginForm_;
     QString caption_;
     QString program_;
@@ -177,3 +180,5 @@ protected:
     // Set while the member tabs are rebuilt and while a finder moves the family table.
     bool rebuilding_ = false;
 };
+
+} // namespace qel::companions

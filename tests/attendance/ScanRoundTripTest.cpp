@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace qel::attendance;
 using namespace qel::widgets;
 
 namespace {

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
 using namespace qel::members;
 
 using qel::db::Filter;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
 using namespace qel::widgets;
 
 using qel::db::Currency;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
 using namespace qel::widgets;
 
 TEST(EnvelopeListTest, LabelsFillEachColumnDownAndThirtyAPage)

@@ -46,6 +46,9 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::report::Destination;

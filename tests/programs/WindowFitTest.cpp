@@ -32,6 +32,10 @@
 #include <functional>
 
 using namespace qel::core;
+using namespace qel::contributions;
+using namespace qel::attendance;
+using namespace qel::prospects;
+using namespace qel::companions;
 using namespace qel::members;
 
 namespace {

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::prospects;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Table;

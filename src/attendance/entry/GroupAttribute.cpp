@@ -8,6 +8,8 @@ using namespace qel::core;
 using namespace qel::members;
 using qel::db::Table;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
@@ -80,3 +82,5 @@ bool GiveGroupAttribute(TDM& dm, AttendanceGroup group, qint32 indivId, const QS
     }
     return true;
 }
+
+} // namespace qel::attendance

@@ -40,6 +40,8 @@
 using namespace qel::core;
 using namespace qel::members;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString IndivIdField = QStringLiteral("Indiv ID Num");
@@ -594,3 +596,5 @@ void TAttendanceUpdateForm::SpeedButton1Click()
     UpdatePrinterAndFont();
     focusSearch();
 }
+
+} // namespace qel::attendance

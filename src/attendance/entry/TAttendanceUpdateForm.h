@@ -33,9 +33,6 @@ class QRadioButton;
 class QToolButton;
 namespace qel::widgets {
 class SearchingList;
-}
-class TAttPhoneNumEntryForm;
-namespace qel::widgets {
 class DatasetGrid;
 }
 
@@ -46,6 +43,10 @@ namespace qel::report {
 class ReportCanvas;
 class ReportDocument;
 }
+
+namespace qel::attendance {
+
+class TAttPhoneNumEntryForm;
 
 class TAttendanceUpdateForm : public ActivatedDialog, public PhoneKioskEntry {
     Q_OBJECT
@@ -155,9 +156,9 @@ public:
     QLabel* ListLabel = nullptr;
     QListWidget* ListItems = nullptr;
     QLabel* NamesToProcessLabel = nullptr;
-    qel::widgets::SearchingList* Names = nullptr;
+    widgets::SearchingList* Names = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    qel::widgets::DatasetGrid* NamesList = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QListWidget* MarkedNamesList = nullptr;
     QLabel* MarkedLabel = nullptr;
     QPushButton* SaveButton = nullptr;
@@ -209,3 +210,5 @@ private:
     // The affiliation box's text the names list was last filtered by.
     QString shownAffiliation_;
 };
+
+} // namespace qel::attendance

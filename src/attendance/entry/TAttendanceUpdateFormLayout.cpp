@@ -32,6 +32,8 @@ using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 void TAttendanceUpdateForm::buildWindow()
 {
     auto* choices = new QGroupBox(QStringLiteral(" Date, event and affiliation "), this);
@@ -207,3 +209,5 @@ void TAttendanceUpdateForm::wire()
     qel::ui::onDoubleClick(EventCombo, [this] { EditEventsList(); });
     qel::ui::onDoubleClick(ChurchAffCombo, [this] { EditAffiliationList(); });
 }
+
+} // namespace qel::attendance

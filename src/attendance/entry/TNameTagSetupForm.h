@@ -19,6 +19,8 @@ namespace qel::core {
 class tDymoInfo;
 }
 
+namespace qel::attendance {
+
 class TNameTagSetupForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TNameTagSetupForm)
@@ -41,7 +43,7 @@ public:
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
     QComboBox* GeneralUseCombo = nullptr;
-    qel::widgets::PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* SessionOnlyButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -53,3 +55,5 @@ private:
     // The window's choices written into `info`.
     void copyInto(qel::core::tDymoInfo& info) const;
 };
+
+} // namespace qel::attendance

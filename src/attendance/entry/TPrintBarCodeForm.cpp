@@ -23,6 +23,8 @@ using qel::core::GlobalDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 AddressLabelSize stockOf(int index)
@@ -109,3 +111,5 @@ void TPrintBarCodeForm::PrintButtonClick()
         PrintLabel(canvas.document(), LabelPrinterChoice(GlobalDymoInfo, savedSize, GlobalDymoInfo.BarCodeLabelSource()));
     accept();
 }
+
+} // namespace qel::attendance

@@ -22,6 +22,8 @@ namespace qel::report {
 class ReportDocument;
 }
 
+namespace qel::attendance {
+
 class TPrintBarCodeForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintBarCodeForm)
@@ -46,7 +48,7 @@ public:
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
     QLabel* PrinterNameLabel = nullptr;
-    qel::widgets::PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* PrintButton = nullptr;
 
@@ -57,3 +59,5 @@ private:
     QString nameLine_;
     qint32 indivId_;
 };
+
+} // namespace qel::attendance

@@ -34,6 +34,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::attendance {
+
 class TAttendanceForms : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAttendanceForms)
@@ -96,9 +98,9 @@ public:
     QSpinBox* ShadingEdit = nullptr;
     // The printer, destination, status row, "&Abort printing" and "&Print"; its LastRun is the
     // outcome of the last print that reached the report.
-    qel::widgets::PrintColumn* Column = nullptr;
-    qel::widgets::PrinterFontBox* Printer = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrintColumn* Column = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QPushButton* PrintButton = nullptr;
@@ -130,3 +132,5 @@ private:
     QStringList classes_;
     bool printContinue_ = false;
 };
+
+} // namespace qel::attendance

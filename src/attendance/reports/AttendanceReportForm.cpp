@@ -22,6 +22,8 @@ using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 // The help's contents page: the attendance reports have no topic of their own.
@@ -148,3 +150,5 @@ void AttendanceReportForm::PrintButtonClick()
                  .fileTitle = QStringLiteral("VisAttRpt")},
                 [&report](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) { DrawDatedCountReport(canvas, report); });
 }
+
+} // namespace qel::attendance

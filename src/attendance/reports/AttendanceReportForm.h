@@ -28,6 +28,8 @@ namespace qel::ui {
 class DateEdit;
 }
 
+namespace qel::attendance {
+
 class AttendanceReportForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(AttendanceReportForm)
@@ -51,7 +53,7 @@ public:
     virtual DatedCountReport BuildReport() = 0;
 
     // Its LastRun is the outcome of the last "&Print report" that ran the report.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
@@ -59,7 +61,7 @@ public:
     QComboBox* AffiliationCombo = nullptr;
     QLineEdit* PrinterEdit = nullptr;
     QLineEdit* FontEdit = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
@@ -70,3 +72,5 @@ protected:
 private:
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::attendance

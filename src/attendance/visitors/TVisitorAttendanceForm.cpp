@@ -29,6 +29,8 @@ using namespace qel::members;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 const QString SetFilters = QStringLiteral("Set filters");
@@ -180,3 +182,5 @@ bool TVisitorAttendanceForm::FormClose()
     saveLayout();
     return true;
 }
+
+} // namespace qel::attendance

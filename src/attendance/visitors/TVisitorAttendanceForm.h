@@ -18,7 +18,9 @@ namespace qel::db {
 class Connection;
 }
 
-class TVisitorAttendanceForm : public qel::members::PersonGridForm {
+namespace qel::attendance {
+
+class TVisitorAttendanceForm : public members::PersonGridForm {
     Q_OBJECT
     Q_DISABLE_COPY(TVisitorAttendanceForm)
 
@@ -52,3 +54,5 @@ public:
 private:
     void emptyFilterBoxes();
 };
+
+} // namespace qel::attendance

@@ -40,6 +40,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::companions {
+
 class TFrontDeskMainForm : public CompanionMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(TFrontDeskMainForm)
@@ -85,7 +87,7 @@ public:
     std::array<QComboBox*, 3> CityCombos{};  // residence, mail, alternate
     std::array<QComboBox*, 3> StateCombos{};
     QComboBox* DirectoryAddressCombo = nullptr;
-    qel::widgets::RecordNavigator* MemberNavBar = nullptr;
+    widgets::RecordNavigator* MemberNavBar = nullptr;
     QPushButton* FindFamButton = nullptr;
     QPushButton* FindIndButton = nullptr;
     QToolButton* FeaturesButton = nullptr;
@@ -142,3 +144,5 @@ private:
     bool addressChanged_ = false;
     bool limitedPhones_ = false;
 };
+
+} // namespace qel::companions

@@ -32,6 +32,8 @@
 using namespace qel::core;
 using namespace qel::widgets;
 
+namespace qel::companions {
+
 namespace {
 
 void setHelp(QWidget* widget, int context)
@@ -314,3 +316,5 @@ QWidget* TFrontDeskMainForm::buildPersonPanel()
     grid->setColumnStretch(5, 1);
     return PersonPage;
 }
+
+} // namespace qel::companions

@@ -18,6 +18,8 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 
+namespace qel::companions {
+
 DatedRowsViewer::DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
                                  const QString& indexName, QWidget* parent)
     : QDialog(parent), individuals_(individuals),
@@ -82,3 +84,5 @@ void DatedRowsViewer::done(int result)
         table_->close();
     QDialog::done(result);
 }
+
+} // namespace qel::companions

@@ -21,6 +21,8 @@ class Connection;
 class Table;
 } // namespace qel::db
 
+namespace qel::companions {
+
 class DatedRowsViewer : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(DatedRowsViewer)
@@ -29,8 +31,8 @@ public:
     ~DatedRowsViewer() override;
 
     qel::db::Table& table() const { return *table_; }
-    qel::widgets::RecordNavigator* Navigator = nullptr;
-    qel::widgets::DatasetGrid* Grid = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
+    widgets::DatasetGrid* Grid = nullptr;
 
 protected:
     DatedRowsViewer(qel::db::Connection& connection, qel::db::Table& individuals, const char* tableName,
@@ -52,3 +54,5 @@ private:
     QString layoutFile_;
     QString layoutSection_;
 };
+
+} // namespace qel::companions

@@ -34,6 +34,8 @@
 using namespace qel::core;
 using namespace qel::widgets;
 
+namespace qel::companions {
+
 namespace {
 
 QLabel* yearsLabel(QWidget* parent, const char* name)
@@ -426,3 +428,5 @@ void TLookupMainForm::setUserCaptions()
     for (int i = 0; i < 4; ++i)
         UserDateLabels[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUserDate1 + i));
 }
+
+} // namespace qel::companions

@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using namespace qel::members;
 
 using qel::db::Currency;
@@ -135,3 +137,5 @@ void PrintAccConNameAndAmountList(ReportCanvas& canvas, const AccConListHeading&
                        .arg(money(priorTotal), money(periodTotal), money(priorTotal + periodTotal)));
     canvas.setBold(false);
 }
+
+} // namespace qel::contributions

@@ -10,6 +10,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::contributions {
+
 // What the lists' headings print, the dates as their boxes show them.
 struct AccConListHeading {
     QString Account;
@@ -21,10 +23,12 @@ struct AccConListHeading {
 };
 
 void PrintAccConNameList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
-                         const std::vector<AccConGiver>& givers, const qel::members::SheetLoop& loop = {});
+                         const std::vector<AccConGiver>& givers, const members::SheetLoop& loop = {});
 
 // One line per person: gifts before `periodStart` are prior activity, the others the period's.
 // Nothing is printed without lines.
 void PrintAccConNameAndAmountList(qel::report::ReportCanvas& canvas, const AccConListHeading& heading,
                                   const std::vector<AccConLine>& lines, const QDate& periodStart,
-                                  const qel::members::SheetLoop& loop = {});
+                                  const members::SheetLoop& loop = {});
+
+} // namespace qel::contributions

@@ -20,7 +20,6 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class tAccConPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -29,6 +28,10 @@ namespace qel::ui {
 class DateEdit;
 class InchEdit;
 }
+
+namespace qel::contributions {
+
+class tAccConPrintParms;
 
 class TAccountContribForm : public ActivatedDialog {
     Q_OBJECT
@@ -91,7 +94,7 @@ public:
     QPushButton* SaveParametersButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
@@ -104,5 +107,7 @@ private:
     void printChosenForm(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run);
 
     qel::db::Connection& connection_;
-    qel::members::ReturnAddress returnAddress_;
+    members::ReturnAddress returnAddress_;
 };
+
+} // namespace qel::contributions

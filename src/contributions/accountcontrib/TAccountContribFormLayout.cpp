@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -172,3 +174,5 @@ void TAccountContribForm::buildLayout()
     connect(help, &QPushButton::clicked, this, [] { qel::core::ShowHelpContext(HelpContents); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+} // namespace qel::contributions

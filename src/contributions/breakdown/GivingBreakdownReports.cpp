@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using namespace qel::members;
 
 using qel::db::Currency;
@@ -147,3 +149,5 @@ void PrintBreakdownWithNames(ReportCanvas& canvas, const BreakdownHeading& headi
         loop.printed(++done);
     }
 }
+
+} // namespace qel::contributions

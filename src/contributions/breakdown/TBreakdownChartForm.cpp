@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -74,3 +76,5 @@ void PrintBreakdownChart(qel::report::ReportCanvas& canvas, const std::vector<Gi
     // A landscape-shaped box across the page, an inch from its top.
     canvas.drawVector(BreakdownChartDrawing(ranges, kind), 0.75, 1.0, 7.75, 6.25);
 }
+
+} // namespace qel::contributions

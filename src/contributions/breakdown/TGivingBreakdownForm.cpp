@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 using namespace qel::members;
 
@@ -249,3 +251,5 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                 });
     Column->ShowDelivered(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::contributions

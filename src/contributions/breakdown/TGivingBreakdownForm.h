@@ -23,6 +23,8 @@ class DateEdit;
 class EditableGrid;
 }
 
+namespace qel::contributions {
+
 class TGivingBreakdownForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGivingBreakdownForm)
@@ -58,7 +60,7 @@ public:
     QComboBox* OutputFormCombo = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     void buildLayout();
@@ -71,3 +73,5 @@ private:
     qel::db::Table& ranges_;
     std::vector<GivingRange> runRanges_;
 };
+
+} // namespace qel::contributions

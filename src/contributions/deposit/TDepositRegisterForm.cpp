@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -170,3 +172,5 @@ void TDepositRegisterForm::BeginPrintingButtonClick()
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         guarded([] { qel::core::RecordDepositPrinted(*qel::core::DM->tbBackup); });
 }
+
+} // namespace qel::contributions

@@ -25,6 +25,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TDepositRegisterForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TDepositRegisterForm)
@@ -55,7 +57,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     // False when there is no deposit (or the list could not be read).
@@ -63,3 +65,5 @@ private:
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::contributions

@@ -8,6 +8,7 @@
 #include "contributions/entry/GiftSplitSums.h"
 #include "contributions/entry/SplitsGrid.h"
 #include "contributions/library/CheckNumberRules.h"
+#include "contributions/library/ContributionsState.h"
 #include "contributions/library/StatementNames.h"
 #include "contributions/pledges/TPledgesDefinitionForm.h"
 #include "contributions/setup/TRegularContributorSetupForm.h"
@@ -53,6 +54,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
@@ -62,8 +65,6 @@ using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
 using qel::ui::prompts;
-
-TEnterContribsForm* EnterContribsForm = nullptr;
 
 const QString TEnterContribsForm::Caption = QStringLiteral("Enter/modify/delete contributions");
 const QString TEnterContribsForm::NoSuchEnvelopeMessage = QStringLiteral("No such envelope number found!");
@@ -666,7 +667,7 @@ void TEnterContribsForm::PledgesButtonClick()
         }))
         return;
     LaunchSteps<TPledgesDefinitionForm> steps;
-    steps.variable = &PledgesDefinitionForm;
+    steps.variable = &Contributions().PledgesDefinitionForm;
     steps.moduleAfter = amContributions;
     LaunchModal(std::make_unique<TPledgesDefinitionForm>(this), steps);
 }
@@ -835,3 +836,5 @@ void TEnterContribsForm::ColorMenuClick(int code)
         prompts().error(Caption, saved.message);
     paintArea(EntryNotebook, ContribEntryColor(code).has_value());
 }
+
+} // namespace qel::contributions

@@ -28,7 +28,6 @@ class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
 }
-class SplitsGrid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -47,6 +46,10 @@ namespace qel::ui {
 class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
+
+namespace qel::contributions {
+
+class SplitsGrid;
 
 class TEnterContribsForm : public ActivatedDialog {
     Q_OBJECT
@@ -123,9 +126,9 @@ public:
     static const QString AllContribsGridSection;
 
     QTabWidget* EntryNotebook = nullptr;
-    qel::widgets::SearchingList* NameSearch = nullptr;
+    widgets::SearchingList* NameSearch = nullptr;
     QLineEdit* SearchEdit = nullptr;
-    qel::widgets::DatasetGrid* NamesList = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QToolButton* AddButton = nullptr;
     QCheckBox* ContributorsOnlyCheck = nullptr;
     QCheckBox* DisplayAddressCheck = nullptr;
@@ -154,15 +157,15 @@ public:
     qel::ui::DateEdit* ConDateEdit = nullptr;
     QLineEdit* CheckNumEdit = nullptr;
     SplitsGrid* ConGrid = nullptr;
-    qel::widgets::RecordNavigator* SplitsNavigator = nullptr;
+    widgets::RecordNavigator* SplitsNavigator = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* AbortButton = nullptr;
     QLabel* DonationNumLabel = nullptr;
     QLineEdit* RunningTotalEdit = nullptr;
     QPushButton* RefreshTotalButton = nullptr;
 
-    qel::widgets::DatasetGrid* AllContribsList = nullptr;
-    qel::widgets::RecordNavigator* ContribsNavigator = nullptr;
+    widgets::DatasetGrid* AllContribsList = nullptr;
+    widgets::RecordNavigator* ContribsNavigator = nullptr;
     QPushButton* BreakdownButton = nullptr;
     QPushButton* DepositRegisterButton = nullptr;
     QPushButton* HelpButton = nullptr;
@@ -211,5 +214,4 @@ private:
     QHash<qint64, qel::db::Currency> splitSums_; // by "Con ID Num", the giver's gifts that have splits
 };
 
-// The window's program-wide variable while it is up.
-extern TEnterContribsForm* EnterContribsForm;
+} // namespace qel::contributions

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -244,3 +246,5 @@ void TEnterContribsForm::buildLayout()
     setTabOrder(CheckNumEdit, ConGrid);
     setTabOrder(ConGrid, SaveButton);
 }
+
+} // namespace qel::contributions

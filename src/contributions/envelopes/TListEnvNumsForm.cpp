@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::db::Table;
@@ -170,3 +172,5 @@ void TListEnvNumsForm::PrintButtonClick()
         },
         QStringLiteral("Envelope Numbers List Preview"));
 }
+
+} // namespace qel::contributions

@@ -27,6 +27,8 @@ namespace qel::ui {
 class EditableGrid;
 }
 
+namespace qel::contributions {
+
 class TListEnvNumsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListEnvNumsForm)
@@ -49,7 +51,7 @@ public:
     std::optional<qel::report::RunResult> LastRun;
 
     qel::ui::EditableGrid* EnvNumsGrid = nullptr;
-    qel::widgets::RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbEnvSort = nullptr;
     QRadioButton* rbAlphaSort = nullptr;
     QRadioButton* rbList = nullptr;
@@ -64,3 +66,5 @@ private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::TableStateGuard> peopleAsFound_;
 };
+
+} // namespace qel::contributions

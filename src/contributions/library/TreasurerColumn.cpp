@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
@@ -25,3 +27,5 @@ PrintColumn* AddTreasurerColumn(QDialog* dialog, QVBoxLayout* layout)
     layout->addLayout(column->MakeDialogFoot(dialog, HelpContents));
     return column;
 }
+
+} // namespace qel::contributions

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using namespace qel::members;
 
@@ -142,3 +144,5 @@ void InstallMultiYearPledges(TQELMainForm& mainForm)
         LaunchModal(std::make_unique<TMultiYearPledgesForm>(mainForm.QELDatabase(), &mainForm));
     });
 }
+
+} // namespace qel::contributions

@@ -31,6 +31,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TMultiYearPledgesForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TMultiYearPledgesForm)
@@ -70,7 +72,7 @@ public:
     QAction* AfterFinancialsItem = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     double TopMargin = 0.5;
     double BottomMargin = 0.7;
@@ -87,3 +89,5 @@ private:
 
 // Contributions > "Print &multi-year pledge statements" opens the window modally.
 void InstallMultiYearPledges(qel::core::TQELMainForm& mainForm);
+
+} // namespace qel::contributions

@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -155,3 +157,5 @@ void TPledgersListForm::PrintButtonClick()
         },
         QStringLiteral("Pledgers List Preview"));
 }
+
+} // namespace qel::contributions

@@ -27,6 +27,8 @@ class Connection;
 class Query;
 }
 
+namespace qel::contributions {
+
 class TPledgersListForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPledgersListForm)
@@ -52,7 +54,7 @@ public:
     QRadioButton* rbPledgesOnly = nullptr;
     QComboBox* YearEdit = nullptr;
     QRadioButton* rbPledgesAndGiving = nullptr;
-    qel::widgets::DatasetGrid* wwDBGrid1 = nullptr;
+    widgets::DatasetGrid* wwDBGrid1 = nullptr;
     QCheckBox* cbUseLineShading = nullptr;
     QSpinBox* LineShadeEdit = nullptr;
     QLineEdit* PrinterEdit = nullptr;
@@ -63,5 +65,7 @@ public:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Query> p2SQL_;
-    qel::widgets::PrinterFontBox* printer_ = nullptr;
+    widgets::PrinterFontBox* printer_ = nullptr;
 };
+
+} // namespace qel::contributions

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::db::Currency;
@@ -34,8 +36,6 @@ using qel::db::Table;
 using qel::ui::named;
 using qel::ui::namedButton;
 using qel::ui::prompts;
-
-TPledgesDefinitionForm* PledgesDefinitionForm = nullptr;
 
 const QString TPledgesDefinitionForm::Caption = QStringLiteral("Pledge Definition");
 const QString TPledgesDefinitionForm::SaveQuestion =
@@ -293,7 +293,7 @@ tPledgeValues TPledgesDefinitionForm::currentPledge() const
 void TPledgesDefinitionForm::CalculateSuggestedPayment()
 {
     const tPledgeValues pledge = currentPledge();
-    const tSuggestedPayment payment = ::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
+    const tSuggestedPayment payment = qel::contributions::CalculateSuggestedPayment(pledge.Interval, pledge.Amount);
     if (payment.PerPeriod)
         PledgePaymentPerPeriod = *payment.PerPeriod;
     PaymentLabel->setText(payment.Text);
@@ -311,7 +311,7 @@ void TPledgesDefinitionForm::UpdateProgress()
                                   pledge.Account, period);
     });
     if (ok) {
-        const tPledgeProgress progress = ::UpdateProgress(pledge, PledgePaymentPerPeriod, given, period, now);
+        const tPledgeProgress progress = qel::contributions::UpdateProgress(pledge, PledgePaymentPerPeriod, given, period, now);
         DonatedYTDLabel->setText(progress.Given.toCurrencyText());
         aGiven->setText(progress.Given.toCurrencyText());
         aBalance->setText(progress.Balance.toCurrencyText());
@@ -440,3 +440,5 @@ void TPledgesDefinitionForm::keyPressEvent(QKeyEvent* event)
     }
     ActivatedDialog::keyPressEvent(event);
 }
+
+} // namespace qel::contributions

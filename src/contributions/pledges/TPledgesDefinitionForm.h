@@ -24,6 +24,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::contributions {
+
 struct tPledgeValues;
 
 class TPledgesDefinitionForm : public ActivatedDialog {
@@ -65,7 +67,7 @@ public:
     QComboBox* PledgeIntervalCombo = nullptr;
     QLabel* PaymentLabel = nullptr;
     QPushButton* UpdateProgressButton = nullptr;
-    qel::widgets::RecordNavigator* PledgesNavigator = nullptr;
+    widgets::RecordNavigator* PledgesNavigator = nullptr;
     QLabel* aPledge = nullptr;
     QLabel* aGiven = nullptr;
     QLabel* aBalance = nullptr;
@@ -94,5 +96,4 @@ private:
     bool refusing_ = false; // a refusal message is up: leaving the box for it takes nothing
 };
 
-// The window's program-wide variable while it is up.
-extern TPledgesDefinitionForm* PledgesDefinitionForm;
+} // namespace qel::contributions

@@ -1,6 +1,7 @@
 #include "contributions/reports/TGenSysRepsForm.h"
 
-#include "contributions/library/ContribLibrary.h"
+#include "contributions/library/ContributionsState.h"
+#include "contributions/library/GiverRecords.h"
 #include "contributions/library/TreasurerColumn.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace qel::contributions {
 
 using namespace qel::widgets;
 
@@ -99,7 +102,7 @@ void TGenSysRepsForm::FormShow()
     FrequencyEdit->setValue(0);
     TopMarginEdit->setInches(0.5);
     BottomMarginEdit->setInches(0.75);
-    ReportAccountsList = &qel::core::ContribAccountsList;
+    Contributions().ReportAccountsList = &qel::core::ContribAccountsList;
     gatheredFor_.reset();
     FromEdit->setFocus();
 }
@@ -130,8 +133,8 @@ bool TGenSysRepsForm::GatherTotals()
     {
         const qel::ui::HourglassCursor hourglass;
         gathered = guarded([this] {
-            totals_ = GatherGenSysTotals(connection_, *ReportAccountsList, PriorStartEdit->date(), FromEdit->date(),
-                                         ToEdit->date());
+            totals_ = GatherGenSysTotals(connection_, *Contributions().ReportAccountsList, PriorStartEdit->date(),
+                                         FromEdit->date(), ToEdit->date());
         });
     }
     if (!gathered) {
@@ -169,3 +172,5 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::contributions

@@ -27,6 +27,8 @@ class DateEdit;
 class InchEdit;
 }
 
+namespace qel::contributions {
+
 class TGenSysRepsForm : public ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TGenSysRepsForm)
@@ -59,7 +61,7 @@ public:
     qel::ui::InchEdit* BottomMarginEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     // Gathers the totals and tells about blank and unknown accounts; false when the set failed.
@@ -70,3 +72,5 @@ private:
     // Prior Period Start, From and To of the totals held; none before the first gathering.
     std::optional<std::array<QDate, 3>> gatheredFor_;
 };
+
+} // namespace qel::contributions

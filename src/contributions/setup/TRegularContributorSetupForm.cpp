@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -118,3 +120,5 @@ bool TRegularContributorSetupForm::ExecuteButtonClick()
     accept();
     return done;
 }
+
+} // namespace qel::contributions

@@ -3,6 +3,8 @@
 #include "widgets/PrintColumn.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 
 StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request, const StatementPrinter& print)
@@ -23,3 +25,5 @@ StatementRunResult RunStatementColumn(PrintColumn& column, ReportRequest request
     });
     return printed;
 }
+
+} // namespace qel::contributions

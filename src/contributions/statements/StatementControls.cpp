@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::widgets;
 using namespace qel::members;
 
@@ -104,3 +106,5 @@ StatementMessagePlace MessagePlaceOf(bool before, bool after)
 {
     return before ? StatementMessagePlace::Before : after ? StatementMessagePlace::After : StatementMessagePlace::None;
 }
+
+} // namespace qel::contributions

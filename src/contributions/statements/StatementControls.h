@@ -27,6 +27,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace qel::contributions {
+
 using qel::ui::fixedListCombo;
 
 qel::ui::InchEdit* MakeMarginEdit(QWidget* parent, const char* name);
@@ -51,13 +53,15 @@ void CheckOneOf(std::initializer_list<QAction*> items, int item);
 // " Destination " group (`buttons`) inside the printer box; and the window's buttons one above the
 // other: Begin, Abort, `extra`, "Help" (the help's contents) and "Close".
 struct RunControls {
-    qel::widgets::PrintColumn* column = nullptr;
+    widgets::PrintColumn* column = nullptr;
     QVBoxLayout* buttons = nullptr;
 };
-RunControls MakeRunControls(QDialog* window, qel::widgets::DestinationButtons buttons, const QList<QPushButton*>& extra);
+RunControls MakeRunControls(QDialog* window, widgets::DestinationButtons buttons, const QList<QPushButton*>& extra);
 
 // The program-wide return address lines from return address `index` of the preferences.
 void ChooseReturnAddress(int index);
 
 // Where the message goes by the window's message menu (before the figures, after them or not at all).
 StatementMessagePlace MessagePlaceOf(bool before, bool after);
+
+} // namespace qel::contributions

@@ -9,7 +9,9 @@ namespace qel::db {
 class Connection;
 }
 
-class TSelectIndivsForConPrintingForm : public qel::members::SelectIndividualsForm {
+namespace qel::contributions {
+
+class TSelectIndivsForConPrintingForm : public members::SelectIndividualsForm {
     Q_OBJECT
     Q_DISABLE_COPY(TSelectIndivsForConPrintingForm)
 
@@ -22,3 +24,5 @@ public:
 // Shows the dialog on a people table of its own (the shared tables stay as they are) and puts the
 // picks into SelectedIndividualIDs; false when the dialog was cancelled or nobody was picked.
 bool ChooseStatementGivers(qel::db::Connection& connection, QWidget* owner);
+
+} // namespace qel::contributions

@@ -21,7 +21,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class tStatementsPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -30,6 +29,10 @@ namespace qel::ui {
 class DateEdit;
 class InchEdit;
 }
+
+namespace qel::contributions {
+
+class tStatementsPrintParms;
 
 class TStatementsForm : public ActivatedDialog {
     Q_OBJECT
@@ -93,7 +96,7 @@ public:
     QPushButton* SaveParmsButton = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     // Inches, as saved.
     double TopMargin = 0.5;
@@ -116,5 +119,4 @@ private:
     qel::db::Connection& connection_;
 };
 
-// The window's program-wide variable while it is open.
-extern TStatementsForm* StatementsForm;
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+namespace qel::contributions {
+
 using namespace qel::members;
 
 namespace {
@@ -52,3 +54,5 @@ void PersonChoice::Reset()
     name_.clear();
     label_->setText(NoName);
 }
+
+} // namespace qel::contributions

@@ -14,9 +14,11 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::contributions {
+
 class PersonChoice {
 public:
-    using Finder = std::function<std::optional<qel::members::IndividualLookupResult>()>;
+    using Finder = std::function<std::optional<members::IndividualLookupResult>()>;
 
     PersonChoice(qel::db::Connection& connection, QLabel* label, const QString& caption);
 
@@ -38,3 +40,5 @@ private:
     qint32 familyId_ = -1;
     QString name_;
 };
+
+} // namespace qel::contributions

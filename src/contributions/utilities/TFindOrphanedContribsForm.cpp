@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::members;
 
 using qel::ui::named;
@@ -110,3 +112,5 @@ void TFindOrphanedContribsForm::ExecuteReassignClick()
     person_->Reset();
     delete lbOrphans->takeItem(lbOrphans->row(selected));
 }
+
+} // namespace qel::contributions

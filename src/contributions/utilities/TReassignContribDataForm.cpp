@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using namespace qel::members;
 
 using qel::ui::named;
@@ -115,3 +117,5 @@ void TReassignContribDataForm::ReassignClick()
     current_->Reset();
     new_->Reset();
 }
+
+} // namespace qel::contributions

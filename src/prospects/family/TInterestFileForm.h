@@ -21,7 +21,6 @@
 
 class QAction;
 class QTabWidget;
-class TInterestFilePrintPage;
 namespace qel::members {
 class FamilyPages;
 }
@@ -31,6 +30,10 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::prospects {
+
+class TInterestFilePrintPage;
+
 // The windows the interest file opens beside those it shares with the records window.
 struct InterestFileLinks {
     // The delete or transfer dialog for a household with members.
@@ -38,14 +41,14 @@ struct InterestFileLinks {
     // The decisions (1) or materials (2) pick dialog on the row's memo: the items chosen.
     std::function<QStringList(int kind, const QString& memo)> PickItems;
     // The individual lookup over members and prospects alike (the lay contact).
-    std::function<std::optional<qel::members::IndividualLookupResult>()> ChooseLayContact;
+    std::function<std::optional<members::IndividualLookupResult>()> ChooseLayContact;
     // The Christian learning window on a person; the "View" button stays disabled without it.
     std::function<void(qint32 indivId)> Learning;
 
     static InterestFileLinks Defaults();
 };
 
-class TInterestFileForm : public QDialog, public qel::members::FamilyPageBoxes {
+class TInterestFileForm : public QDialog, public members::FamilyPageBoxes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFileForm)
 
@@ -53,12 +56,12 @@ public:
     static constexpr int HelpContext = 701;
     static inline const QString WindowCaption = QStringLiteral("Interest File");
 
-    explicit TInterestFileForm(QWidget* parent = nullptr, qel::members::RecordsWindowLinks links = ProspectRecordsLinks(),
+    explicit TInterestFileForm(QWidget* parent = nullptr, members::RecordsWindowLinks links = ProspectRecordsLinks(),
                                InterestFileLinks ownLinks = InterestFileLinks::Defaults());
     ~TInterestFileForm() override;
 
     // The records window's satellites, with the two finders narrowed to prospects.
-    static qel::members::RecordsWindowLinks ProspectRecordsLinks();
+    static members::RecordsWindowLinks ProspectRecordsLinks();
 
     // The opening steps; run once when the window is first shown (or by a caller).
     void FormActivate();
@@ -74,7 +77,7 @@ public:
 
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
-    bool FamilyNavBarBeforeAction(qel::widgets::RecordNavigator::Button button);
+    bool FamilyNavBarBeforeAction(widgets::RecordNavigator::Button button);
     // "Select" beside decisions (kind 1) or materials (kind 2).
     void SelectItems(int kind);
     void LayContactButtonClick();
@@ -119,7 +122,7 @@ public:
     QPushButton* LayContactButton = nullptr;
     QLineEdit* LastVisitDateEdit = nullptr;
     QLineEdit* LastVisitTypeEdit = nullptr;
-    qel::widgets::RecordNavigator* DBNavigator2 = nullptr;
+    widgets::RecordNavigator* DBNavigator2 = nullptr;
     QPushButton* VisitsButton = nullptr;
     QAction* VisitationChoice = nullptr;
     QAction* AttendanceChoice = nullptr;
@@ -151,9 +154,9 @@ private:
     // The history-list editor on one of the prospect boxes, from the preferences menu.
     void historyOfBox(qel::ui::HistoryComboBox* box);
 
-    qel::members::RecordsWindowLinks links_;
+    members::RecordsWindowLinks links_;
     InterestFileLinks ownLinks_;
-    qel::members::FamilyPages* pages_ = nullptr;
+    members::FamilyPages* pages_ = nullptr;
     bool activated_ = false;
     bool useDenominationDefaults_ = false;
     QString eMailOnEntry_;
@@ -162,5 +165,4 @@ private:
     qel::ui::FieldBinder* prospectBinder_ = nullptr;
 };
 
-// The open interest-file window, or nullptr.
-extern TInterestFileForm* InterestFileForm;
+} // namespace qel::prospects

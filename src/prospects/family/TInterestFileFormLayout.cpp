@@ -35,6 +35,8 @@ using namespace qel::members;
 using qel::ui::ComboValue;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
@@ -388,3 +390,5 @@ void TInterestFileForm::setHelpContexts()
     for (const auto& [widget, topic] : topics)
         widget->setProperty(TUseHTMLHelp::HelpContextProperty, topic);
 }
+
+} // namespace qel::prospects

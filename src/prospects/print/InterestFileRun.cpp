@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace qel::prospects {
+
 using namespace qel::widgets;
 
 std::vector<OutputRoutine> InterestOutputRoutines(int outputForm, const PrintRunChoices& choices, DispatchRoad road)
@@ -123,3 +125,5 @@ PrintRunTable InterestFileRunTable(const InterestSelection& selection, int eMail
     };
     return t;
 }
+
+} // namespace qel::prospects

@@ -3,7 +3,8 @@
 #include "printing/outputs/FullInfoFrame.h"
 #include "printing/outputs/PersonLookups.h"
 #include "printing/outputs/PrintRunContext.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PersonRecords.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/db/Connection.h"
@@ -18,6 +19,8 @@ using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+
+namespace qel::prospects {
 
 namespace {
 
@@ -285,3 +288,5 @@ ProspectDetails RowProspectDetails(const PrintRunContext& run)
 
 void PrintInterestFullInfoByFamily(PrintRunContext& run) { InterestFullInfo(run, true).print(); }
 void PrintInterestFullInfoByIndividual(PrintRunContext& run) { InterestFullInfo(run, false).print(); }
+
+} // namespace qel::prospects

@@ -4,7 +4,7 @@
 
 #include "printing/outputs/PrintRunContext.h"
 #include "printing/outputs/VisitationReports.h"
-#include "printing/text/PrintTextHelpers.h"
+#include "printing/text/PrintedPhones.h"
 
 #include "core/CoreRoutines.h"
 #include "platform/report/MemoBuffer.h"
@@ -14,6 +14,8 @@ using qel::core::DateToDisplayText;
 using qel::report::MemoBuffer;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+
+namespace qel::prospects {
 
 namespace {
 
@@ -82,3 +84,5 @@ void PrintInterestVisitationCards(PrintRunContext& run)
 {
     PrintVisitCardSheets(run, [&run] { card(run); });
 }
+
+} // namespace qel::prospects

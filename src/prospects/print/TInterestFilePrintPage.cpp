@@ -46,6 +46,8 @@ using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString& Caption = InterestPrintCaption;
@@ -591,3 +593,5 @@ void TInterestFilePrintPage::Run(const PrintRequest& request)
     LastOutcome = BeginPrintingFrom(*Column, driver, noParms, request);
     LastDocument = driver.lastDocument();
 }
+
+} // namespace qel::prospects

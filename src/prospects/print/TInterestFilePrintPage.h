@@ -36,6 +36,8 @@ namespace qel::ui {
 class InchEdit;
 }
 
+namespace qel::prospects {
+
 class TInterestFilePrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TInterestFilePrintPage)
@@ -79,7 +81,7 @@ public:
     std::shared_ptr<const qel::report::ReportDocument> LastDocument;
     PrintOutcome LastOutcome;
     // The printer (PrinterBox), the destination, the status row, Abort and Begin.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QRadioButton* rbDisk = nullptr;
@@ -110,7 +112,7 @@ public:
     QCheckBox* cbPrintTotals = nullptr;
     QCheckBox* cbPrintDate = nullptr;
     QCheckBox* cbOnePerHusbandAndWife = nullptr;
-    qel::widgets::PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     // Output group.
     QComboBox* OutputFormCombo = nullptr;
     QStackedWidget* SetupNotebook = nullptr;
@@ -176,3 +178,5 @@ private:
     qel::db::Connection& connection_;
     bool running_ = false;  // Run is under way: it lets the window's events through
 };
+
+} // namespace qel::prospects

@@ -8,6 +8,8 @@
 using namespace qel::core;
 using namespace qel::members;
 
+namespace qel::prospects {
+
 namespace {
 
 // The prospect fields a transfer copies into the person row.
@@ -66,3 +68,5 @@ DeleteOutcome DeleteProspects(qel::db::Connection& connection, qint32 familyId, 
     request.archive = QList<bool>(lines.size(), false);
     return DeleteAndArchive(connection, request);
 }
+
+} // namespace qel::prospects

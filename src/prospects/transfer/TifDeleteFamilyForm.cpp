@@ -21,6 +21,8 @@ using namespace qel::members;
 using qel::ui::named;
 using qel::ui::prompts;
 
+namespace qel::prospects {
+
 namespace {
 
 const QString Caption = QStringLiteral("Delete or transfer a name or a family from the Interest File");
@@ -160,3 +162,5 @@ void TifDeleteFamilyForm::transfer()
                           QStringLiteral("Transfer complete. This family will\rno longer appear in the Interest File."));
     accept();
 }
+
+} // namespace qel::prospects

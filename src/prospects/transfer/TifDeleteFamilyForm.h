@@ -16,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace qel::prospects {
+
 class TifDeleteFamilyForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TifDeleteFamilyForm)
@@ -26,7 +28,7 @@ public:
     // Lists the members of household `familyId`; sets ActiveModule to amInterestDeleteFamily.
     TifDeleteFamilyForm(qel::db::Connection& connection, qint32 familyId, QWidget* parent = nullptr);
 
-    const QList<qel::members::DeleteLine>& Lines() const { return lines_; }
+    const QList<members::DeleteLine>& Lines() const { return lines_; }
     void setDeleteTicked(int line, bool ticked);
 
     // The two radio buttons.
@@ -54,6 +56,8 @@ private:
 
     qel::db::Connection& connection_;
     qint32 familyId_;
-    QList<qel::members::DeleteLine> lines_;
+    QList<members::DeleteLine> lines_;
     QWidget* deletePage_ = nullptr;
 };
+
+} // namespace qel::prospects

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::contributions {
+
 class tAccConPrintParms {
 public:
     static constexpr int RecordSize = 87;
@@ -60,5 +62,4 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the run, kept while the program runs.
-extern tAccConPrintParms AccConPrintParms;
+} // namespace qel::contributions

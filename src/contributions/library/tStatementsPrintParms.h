@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace qel::contributions {
+
 class tStatementsPrintParms {
 public:
     static constexpr int RecordSize = 80;
@@ -65,5 +67,4 @@ private:
     qel::text::FixedRecord r_;
 };
 
-// The one record of the run, kept while the program runs.
-extern tStatementsPrintParms StatementsPrintParms;
+} // namespace qel::contributions

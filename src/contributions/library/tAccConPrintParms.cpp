@@ -1,6 +1,8 @@
-#include "contributions/accountcontrib/tAccConPrintParms.h"
+#include "contributions/library/tAccConPrintParms.h"
 
 #include <QDir>
+
+namespace qel::contributions {
 
 namespace {
 
@@ -20,8 +22,6 @@ constexpr FieldRange Ranges[] = {
 
 } // namespace
 
-tAccConPrintParms AccConPrintParms;
-
 qel::core::ParmsLoadResult tAccConPrintParms::Load(const QString& folder, const tAccConPrintParms* defaults)
 {
     return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges,
@@ -32,3 +32,5 @@ qel::core::ParmsSaveResult tAccConPrintParms::Save(const QString& folder) const
 {
     return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
 }
+
+} // namespace qel::contributions

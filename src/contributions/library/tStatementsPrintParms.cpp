@@ -1,6 +1,8 @@
-#include "contributions/statements/tStatementsPrintParms.h"
+#include "contributions/library/tStatementsPrintParms.h"
 
 #include <QDir>
+
+namespace qel::contributions {
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr FieldRange Ranges[] = {
 
 } // namespace
 
-tStatementsPrintParms StatementsPrintParms;
-
 qel::core::ParmsLoadResult tStatementsPrintParms::Load(const QString& folder, const tStatementsPrintParms* defaults)
 {
     return qel::core::LoadParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)), Ranges,
@@ -36,3 +36,5 @@ qel::core::ParmsSaveResult tStatementsPrintParms::Save(const QString& folder) co
 {
     return qel::core::SaveParmsRecord(r_, QDir(folder).filePath(QLatin1String(FileName)));
 }
+
+} // namespace qel::contributions
