@@ -35,6 +35,7 @@ using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
 using namespace qel::companions;
+using namespace qel::modules;
 using namespace qel::printing;
 using namespace qel::prospects;
 

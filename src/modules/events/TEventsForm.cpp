@@ -32,6 +32,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::printing;
 
@@ -441,3 +443,5 @@ bool TEventsForm::eventFilter(QObject* watched, QEvent* event)
     }
     return ActivatedDialog::eventFilter(watched, event);
 }
+
+} // namespace qel::modules

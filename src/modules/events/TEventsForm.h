@@ -29,7 +29,9 @@ class EditableGrid;
 class HistoryComboBox;
 } // namespace qel::ui
 
-class TEventsForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEventsForm)
 
@@ -138,3 +140,5 @@ private:
     QStringList categories_;
     QString targetEvent_;
 };
+
+} // namespace qel::modules

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::printing;
 using qel::ui::named;
@@ -305,3 +307,5 @@ QWidget* TEventsForm::buildCostumesPage()
     layout->addLayout(side);
     return page;
 }
+
+} // namespace qel::modules

@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::modules::DateRange;
@@ -669,3 +671,5 @@ void TSchedulePlacesForm::ReservationInserted()
         }
     });
 }
+
+} // namespace qel::modules

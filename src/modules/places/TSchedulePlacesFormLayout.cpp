@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -388,3 +390,5 @@ void TSchedulePlacesForm::Print(qel::report::ReportCanvas& canvas, PrintKind kin
     case pkPlaceList: qel::modules::PrintListOfPlaces(canvas, connection_, GlobalChurchInfo); break;
     }
 }
+
+} // namespace qel::modules

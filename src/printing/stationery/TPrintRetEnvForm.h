@@ -17,7 +17,7 @@ class QLineEdit;
 
 namespace qel::printing {
 
-class TPrintRetEnvForm : public ActivatedDialog {
+class TPrintRetEnvForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);

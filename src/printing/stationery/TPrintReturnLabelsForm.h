@@ -26,7 +26,7 @@ class Connection;
 
 namespace qel::printing {
 
-class TPrintReturnLabelsForm : public ActivatedDialog {
+class TPrintReturnLabelsForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);

@@ -60,6 +60,7 @@ using namespace qel::contributions;
 using namespace qel::attendance;
 using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::modules;
 
 namespace {
 
