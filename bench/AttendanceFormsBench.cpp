@@ -17,6 +17,7 @@
 #include <cstdio>
 
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::widgets;
 
 namespace {

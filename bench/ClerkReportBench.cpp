@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 
+using namespace qel::modules;
 using namespace qel::widgets;
 
 namespace {

@@ -48,7 +48,9 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::modules;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::report::Destination;

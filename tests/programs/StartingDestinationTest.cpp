@@ -17,6 +17,7 @@
 
 #include <functional>
 
+using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
 

@@ -12,12 +12,10 @@
 #include <functional>
 #include <memory>
 
-namespace qel::widgets {
-class DestinationGroup;
-}
 class QComboBox;
 class QLineEdit;
 namespace qel::widgets {
+class DestinationGroup;
 class RecordNavigator;
 }
 namespace qel::db {
@@ -79,8 +77,8 @@ public:
     QComboBox* GradeLevelCombo = nullptr;
     qel::ui::DateEdit* GradDateEdit = nullptr;
     QLineEdit* GradeEdit = nullptr;
-    qel::widgets::RecordNavigator* DBNavigator1 = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::RecordNavigator* DBNavigator1 = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

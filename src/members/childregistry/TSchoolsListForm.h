@@ -7,7 +7,7 @@
 
 namespace qel::members {
 
-class TSchoolsListForm : public qel::widgets::RecordViewForm {
+class TSchoolsListForm : public widgets::RecordViewForm {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSchoolsListForm)
 

@@ -53,7 +53,7 @@ public:
     QLineEdit* ReturnNameFontEdit = nullptr;
     QLineEdit* ReturnAddressFontEdit = nullptr;
     QLineEdit* DeliveryFontEdit = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

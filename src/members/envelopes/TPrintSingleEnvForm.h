@@ -71,7 +71,7 @@ public:
     QLabel* DymoPrinterLabel = nullptr;
     QComboBox* LabelSizeCombo = nullptr;
     QComboBox* LabelSourceCombo = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

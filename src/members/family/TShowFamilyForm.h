@@ -45,7 +45,7 @@ public:
     void ShowPictureButtonClick();
     void ShowIndivPicButtonClick();
 
-    qel::widgets::DatasetGrid* Grid() const { return grid_; }
+    widgets::DatasetGrid* Grid() const { return grid_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +53,7 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    qel::widgets::DatasetGrid* grid_ = nullptr;
+    widgets::DatasetGrid* grid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
 

@@ -12,13 +12,11 @@
 #include <functional>
 #include <optional>
 
-namespace qel::widgets {
-class DatasetGrid;
-}
 class QComboBox;
 class QLineEdit;
 class QToolButton;
 namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
 }
 namespace qel::db {
@@ -68,9 +66,9 @@ public:
 
     TMapPhonesForm* MapPhonesForm() const { return mapPhones_; }
 
-    qel::widgets::DatasetGrid* HotListGrid = nullptr;
+    widgets::DatasetGrid* HotListGrid = nullptr;
     QComboBox* CategoryFilterEdit = nullptr;
-    qel::widgets::RecordNavigator* wwDBNavigator1 = nullptr;
+    widgets::RecordNavigator* wwDBNavigator1 = nullptr;
     QToolButton* AddButton = nullptr;
     QComboBox* CategoryEdit = nullptr;
     QLineEdit* SubcategoryEdit = nullptr;

@@ -37,7 +37,7 @@ public:
     std::optional<qint32> MovedIndivID;
 
     qel::db::Table& rtbIndivInfo() const { return *table_; }
-    qel::widgets::SearchingList* NamesSearch() const { return search_; }
+    widgets::SearchingList* NamesSearch() const { return search_; }
 
     // Moves the current person of the list and closes with OK; a double-click does the same, once.
     void ReassignButtonClick();
@@ -56,7 +56,7 @@ private:
     void applyMode();
 
     std::unique_ptr<qel::db::Table> table_;
-    qel::widgets::SearchingList* search_ = nullptr;
+    widgets::SearchingList* search_ = nullptr;
     qint32 familyId_;
 };
 

@@ -35,7 +35,7 @@ public:
     int Execute(const qel::db::Filter& filter = {});
 
     qel::db::Table& table() const { return *table_; }
-    qel::widgets::SearchingList* searchList() const { return searchList_; }
+    widgets::SearchingList* searchList() const { return searchList_; }
 
     // The window is being closed by a double-click on a row.
     bool ChosenByDoubleClick = false;
@@ -76,7 +76,7 @@ protected:
 private:
     qel::db::Connection& connection_;
     std::unique_ptr<qel::db::Table> table_;
-    qel::widgets::SearchingList* searchList_ = nullptr;
+    widgets::SearchingList* searchList_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
 };
 

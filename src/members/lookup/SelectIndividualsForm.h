@@ -26,7 +26,7 @@ namespace qel::members {
 // dialog ends with Cancel when nobody was chosen. The names shown (Goes By or First Name) follow
 // the preferences and a change is kept there. A window with a grid section keeps the grid's
 // column layout in the workstation's grid settings under it.
-class SelectIndividualsForm : public ActivatedDialog {
+class SelectIndividualsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(SelectIndividualsForm)
 
@@ -43,7 +43,7 @@ public:
     // "Use First Name" / "Use Goes By": switches the name shown and kept in the preferences.
     void ModeButtonClick();
 
-    qel::widgets::SearchingList* Names() const { return names_; }
+    widgets::SearchingList* Names() const { return names_; }
     QListWidget* SelectedNames() const { return selected_; }
     bool UseGoesBy() const { return useGoesBy_; }
 
@@ -57,7 +57,7 @@ private:
     qel::db::Table& individuals_;
     QStringList& chosen_;
     QString gridSection_;
-    qel::widgets::SearchingList* names_ = nullptr;
+    widgets::SearchingList* names_ = nullptr;
     QListWidget* selected_ = nullptr;
     QPushButton* modeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

@@ -13,9 +13,6 @@
 
 #include <array>
 
-namespace qel::widgets {
-class PrintColumn;
-}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
 }
 namespace qel::db {
@@ -42,7 +40,7 @@ class TOrgForm : public QDialog {
 public:
     enum OutputForm { ofLabels2Up, ofLabels3Up, ofLabelsDot, ofAddressPostcards, ofResponsePostcards, ofEnvelopes,
                       ofFullInformation, ofMailMerge };
-    using Destination = qel::widgets::DestinationGroup::Choice;
+    using Destination = widgets::DestinationGroup::Choice;
 
     TOrgForm(qel::db::Connection& connection, qel::db::Table& organizations, QWidget* parent = nullptr);
     ~TOrgForm() override;
@@ -92,7 +90,7 @@ public:
     QPushButton* PrintButton = nullptr;
     QLabel* PrintStatusPanel = nullptr;
     // The printer, destination, status row, Abort and Begin ("PrintButton").
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
     // Closing saves what was typed into the current organization; a refused save keeps the
     // window open.

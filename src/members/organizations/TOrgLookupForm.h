@@ -32,11 +32,11 @@ public:
 
     // The organization called; 0 before one was.
     qint32 ChosenOrgId() const { return chosen_; }
-    qel::widgets::SearchingList* List() const { return list_; }
+    widgets::SearchingList* List() const { return list_; }
 
 private:
     std::unique_ptr<qel::db::Table> table_;
-    qel::widgets::SearchingList* list_ = nullptr;
+    widgets::SearchingList* list_ = nullptr;
     Mode mode_;
     qint32 chosen_ = 0;
 };

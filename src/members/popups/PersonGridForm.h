@@ -21,7 +21,7 @@ class EditableGrid;
 
 namespace qel::members {
 
-class PersonGridForm : public ActivatedDialog {
+class PersonGridForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(PersonGridForm)
 
@@ -45,7 +45,7 @@ protected:
     void saveLayout();
 
     qel::ui::EditableGrid* grid_ = nullptr;
-    qel::widgets::RecordNavigator* navigator_ = nullptr;
+    widgets::RecordNavigator* navigator_ = nullptr;
 
 private:
     QPointer<qel::db::Table> table_;

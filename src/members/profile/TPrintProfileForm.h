@@ -30,7 +30,7 @@ public:
     bool DrawPersonalProfile(qel::report::ReportCanvas& canvas);
     bool DrawFamilyProfile(qel::report::ReportCanvas& canvas);
 
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* CloseButton = nullptr;
 
 private:

@@ -19,12 +19,12 @@ class Table;
 
 namespace qel::members {
 
-class QLPeopleForm : public ActivatedDialog {
+class QLPeopleForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(QLPeopleForm)
 
 public:
-    qel::widgets::SearchingList* Names() const { return names_; }
+    widgets::SearchingList* Names() const { return names_; }
     QToolButton* AddButton = nullptr;
     QAction* puAddAsNew = nullptr;
     QAction* puAddToExisting = nullptr;
@@ -45,7 +45,7 @@ protected:
     void relinkPeople();
     qel::db::Table& people() const;
 
-    qel::widgets::SearchingList* names_ = nullptr;
+    widgets::SearchingList* names_ = nullptr;
 };
 
 } // namespace qel::members

@@ -14,7 +14,7 @@ class QAction;
 
 namespace qel::members {
 
-class TListQLCatsForm : public ActivatedDialog {
+class TListQLCatsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TListQLCatsForm)
 

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace qel::members {
 
-class TQLIndivNameUtilsForm : public ActivatedDialog {
+class TQLIndivNameUtilsForm : public qel::ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TQLIndivNameUtilsForm)
 

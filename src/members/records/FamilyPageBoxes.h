@@ -28,7 +28,7 @@ struct FamilyPageBoxes {
     QLineEdit* FamilyNameEdit = nullptr;
     QLineEdit* HomePhoneEdit = nullptr;
     QPlainTextEdit* FamilyCommentsMemo = nullptr;
-    qel::widgets::RecordNavigator* FamilyNavBar = nullptr;
+    widgets::RecordNavigator* FamilyNavBar = nullptr;
     QPushButton* FindFamilyButton = nullptr;
     QPushButton* FindIndividualButton = nullptr;
     QPushButton* FamilyPictureButton = nullptr;
@@ -53,7 +53,7 @@ struct FamilyPageBoxes {
     QComboBox* GenderCombo = nullptr;
     qel::ui::HistoryComboBox* OccupationEdit = nullptr;
     QCheckBox* cbRetired = nullptr;
-    qel::widgets::RecordNavigator* DBNavigator1 = nullptr;
+    widgets::RecordNavigator* DBNavigator1 = nullptr;
     QToolButton* FlexButton = nullptr;
     QToolButton* sbPrintEnv = nullptr;
     QToolButton* sbIndivPicture = nullptr;

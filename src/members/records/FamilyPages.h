@@ -113,7 +113,7 @@ public:
     void findIndividual();
     // The family navigator's before-action; false when it did the work itself. `removeHousehold`,
     // when linked, is the window that deletes (or moves away) a household with members.
-    bool familyNavBarBeforeAction(qel::widgets::RecordNavigator::Button button,
+    bool familyNavBarBeforeAction(widgets::RecordNavigator::Button button,
                                   const std::function<void(const qel::db::Table& family)>& removeHousehold);
 
     // Posts a pending edit; false (after the user was told) when it was refused.

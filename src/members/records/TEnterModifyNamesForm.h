@@ -73,7 +73,7 @@ public:
     void FindFamilyButtonClick();
     void FindIndividualButtonClick();
     // The family navigator's before-action; false when the handler did the work itself.
-    bool FamilyNavBarBeforeAction(qel::widgets::RecordNavigator::Button button);
+    bool FamilyNavBarBeforeAction(widgets::RecordNavigator::Button button);
     // The household windows (TEnterModifyNamesFormHousehold.cpp): "&Reassign a name" of the
     // add-member menu, the right mouse button on the member tabs (a new family from the member)
     // and on the user-field captions (their names).

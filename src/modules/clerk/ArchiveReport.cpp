@@ -8,6 +8,8 @@
 #include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::db::Dialect;
@@ -266,3 +268,5 @@ void ArchiveReport::PrintStats()
     }
     display_.setProgress(rows_.recordCount());
 }
+
+} // namespace qel::modules

@@ -25,6 +25,8 @@ class ReportCanvas;
 class ReportRun;
 } // namespace qel::report
 
+namespace qel::modules {
+
 enum class ArchiveOutputForm : int { Basic = 0, FullInformation = 1, Statistics = 2, MailMerge = 3 };
 enum class ArchiveSortOrder : int { LastName = 0, ArchiveDate = 1 };
 
@@ -58,7 +60,7 @@ class ArchiveReport {
 public:
     // `reasons` is the leave-reason list the statistics count by.
     ArchiveReport(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, qel::db::Dataset& rows,
-                  const ArchiveChoices& choices, const QStringList& reasons, qel::widgets::PrintStatusDisplay& display);
+                  const ArchiveChoices& choices, const QStringList& reasons, widgets::PrintStatusDisplay& display);
 
     // The print event: the chosen form from page 1.
     void Print();
@@ -78,7 +80,9 @@ private:
     qel::db::Dataset& rows_;
     const ArchiveChoices& choices_;
     QStringList reasons_;
-    qel::widgets::PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     int pageNumber_ = 1;
     int printed_ = 0;
 };
+
+} // namespace qel::modules

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::core::ShortDateText;
@@ -462,3 +464,5 @@ void ClerkReport::PrintJoiningReceivedPreview()
                                        "field."));
     }
 }
+
+} // namespace qel::modules

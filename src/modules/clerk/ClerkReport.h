@@ -24,6 +24,8 @@ class ReportCanvas;
 class ReportRun;
 } // namespace qel::report
 
+namespace qel::modules {
+
 enum class ClerkOutputForm : int { Basic = 0, Abbreviated = 1, Denominational = 2, IncomingPreview = 3 };
 
 struct ClerkReportChoices {
@@ -46,7 +48,7 @@ struct ClerkReportChoices {
 class ClerkReport {
 public:
     ClerkReport(qel::report::ReportCanvas& canvas, qel::report::ReportRun& run, const ClerkGathering& data,
-                const ClerkReportChoices& choices, qel::widgets::PrintStatusDisplay& display);
+                const ClerkReportChoices& choices, widgets::PrintStatusDisplay& display);
 
     // The printed width of a text in the current font, for the dot leaders; the canvas's by default.
     std::function<double(const QString&)> TextWidth;
@@ -111,9 +113,11 @@ private:
     qel::report::ReportRun& run_;
     const ClerkGathering& data_;
     const ClerkReportChoices& choices_;
-    qel::widgets::PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     HeaderKind headerKind_ = HeaderKind::Incoming;
     int pageNumber_ = 1;
     int printed_ = 0;
     int progress_ = 0;
 };
+
+} // namespace qel::modules

@@ -1,5 +1,6 @@
 #include "modules/clerk/TArchiveLookupForm.h"
 
+#include "modules/ModulesState.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "core/settings/TPreferences.h"
@@ -14,10 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
-
-qint32 LookupArcID = -1;
 
 namespace {
 const QString ArcIdField = QStringLiteral("Arc ID Num");
@@ -84,11 +85,11 @@ void TArchiveLookupForm::FormActivate()
 {
     goesBy_ = preferences_.PickersUseGoesBy();
     showMode();
-    if (LookupArcID == -1) {
+    if (Modules().LookupArcID == -1) {
         table_->first();
     } else {
         list_->ClearSearch();
-        if (table_->locate({ArcIdField}, {LookupArcID}))
+        if (table_->locate({ArcIdField}, {Modules().LookupArcID}))
             table_->next();
     }
     list_->FocusSearch();
@@ -109,7 +110,7 @@ void TArchiveLookupForm::CallNameButtonClick()
 {
     if (table_->isEmpty())
         return;
-    LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
+    Modules().LookupArcID = qint32(table_->value(ArcIdField).toLongLong());
     accept();
 }
 
@@ -118,3 +119,5 @@ void TArchiveLookupForm::reject()
     list_->SearchEdit()->clear();
     QDialog::reject();
 }
+
+} // namespace qel::modules

@@ -22,8 +22,7 @@ class Connection;
 class Table;
 } // namespace qel::db
 
-// "Arc ID Num" of the row last chosen in the lookup; -1 before any choice.
-extern qint32 LookupArcID;
+namespace qel::modules {
 
 class TArchiveLookupForm : public QDialog {
     Q_OBJECT
@@ -44,7 +43,7 @@ public:
 
     bool GoesByMode() const { return goesBy_; }
     qel::db::Table& Names() const { return *table_; }
-    qel::widgets::SearchingList* List() const { return list_; }
+    widgets::SearchingList* List() const { return list_; }
     QPushButton* SwapFirstNameButton = nullptr;
     QPushButton* CallNameButton = nullptr;
 
@@ -56,6 +55,8 @@ private:
 
     qel::core::TPreferences& preferences_;
     std::unique_ptr<qel::db::Table> table_;
-    qel::widgets::SearchingList* list_ = nullptr;
+    widgets::SearchingList* list_ = nullptr;
     bool goesBy_ = true;
 };
+
+} // namespace qel::modules

@@ -14,9 +14,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class PrintColumn;
-}
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -25,10 +22,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
 }
-class TArchiveLookupForm;
-class tArcPrintParms;
 
 namespace qel::db {
 class Connection;
@@ -40,7 +36,12 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
-class TArchiveNamesForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TArchiveLookupForm;
+class tArcPrintParms;
+
+class TArchiveNamesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TArchiveNamesForm)
 
@@ -101,7 +102,7 @@ public:
     QComboBox* LeaveReasonCombo = nullptr;
     QLineEdit* ClerkCommentsEdit = nullptr;
     QPlainTextEdit* ConfidentialMemo = nullptr;
-    qel::widgets::RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* SearchButton = nullptr;
     // "Print".
     QComboBox* SelectionCombo = nullptr;
@@ -113,7 +114,7 @@ public:
     qel::ui::DateEdit* EndDateEdit = nullptr;
     QCheckBox* cbInvertName = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbPrinter = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbDisk = nullptr;
@@ -132,3 +133,5 @@ private:
     std::unique_ptr<TArchiveLookupForm> lookup_;
     qel::ui::FieldBinder* binder_ = nullptr;
 };
+
+} // namespace qel::modules

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::modules::PastDateEdit;
@@ -181,3 +183,5 @@ QWidget* TArchiveNamesForm::buildPrintPage()
     grid->setRowStretch(2, 1);
     return page;
 }
+
+} // namespace qel::modules

@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
@@ -407,3 +409,5 @@ void TClerkPrintControl::runReport(const ClerkGathering& data, const ClerkReport
                     report.Print();
                 });
 }
+
+} // namespace qel::modules

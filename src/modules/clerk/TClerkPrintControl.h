@@ -16,9 +16,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class PrintColumn;
-}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +25,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 namespace qel::widgets {
+class PrintColumn;
 class RecordNavigator;
 }
 
@@ -43,9 +41,11 @@ class DateEdit;
 class FieldBinder;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class tClerkPrintParms;
 
-class TClerkPrintControl : public ActivatedDialog {
+class TClerkPrintControl : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TClerkPrintControl)
 
@@ -111,7 +111,7 @@ public:
     qel::ui::DateEdit* StartDateEdit = nullptr;
     qel::ui::DateEdit* EndDateEdit = nullptr;
     // The printer, destination, status row, Abort and Begin.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QRadioButton* rbPdf = nullptr;
     QLabel* PrintStatusPanel = nullptr;
@@ -127,7 +127,7 @@ public:
     QLineEdit* SpecificsEdit = nullptr;
     qel::ui::DateEdit* BaptismEdit = nullptr;
     qel::ui::DateEdit* JoiningEdit = nullptr;
-    qel::widgets::RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QPushButton* FindIndividualsButton = nullptr;
 
 protected:
@@ -148,3 +148,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     std::array<QString, 4> reportAddress_;
 };
+
+} // namespace qel::modules

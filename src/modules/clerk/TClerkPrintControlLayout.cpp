@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::modules::PastDateEdit;
@@ -149,3 +151,5 @@ QWidget* TClerkPrintControl::buildUpdatePage()
     layout->addStretch(1);
     return UpdatePage;
 }
+
+} // namespace qel::modules

@@ -31,7 +31,9 @@ class EditableGrid;
 class HistoryComboBox;
 } // namespace qel::ui
 
-class TEventsForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TEventsForm)
 
@@ -82,10 +84,10 @@ public:
     // The contact dialog shown modally (tests answer it): true on OK.
     std::function<bool(QDialog&)> ShowContact;
     // Hooks the tests replace: the lookups, the pick-list and history editors.
-    qel::members::RecordsWindowLinks Links = qel::members::RecordsWindowLinks::Defaults();
+    members::RecordsWindowLinks Links = members::RecordsWindowLinks::Defaults();
     // The e-mail set-up window and the clipboard or preview of the e-mail and print runs.
     std::function<void(QWidget*)> OpenEMailSetup;
-    PrintRunHooks EMailHooks;
+    qel::printing::PrintRunHooks EMailHooks;
     qel::report::ReportRun::PreviewHandler PreviewHandler;
     std::optional<qel::report::RunResult> LastRun;
 
@@ -94,7 +96,7 @@ public:
     QTabWidget* Pages = nullptr;
     // "Cast".
     qel::ui::EditableGrid* CastGrid = nullptr;
-    qel::widgets::RecordNavigator* Navigator = nullptr;
+    widgets::RecordNavigator* Navigator = nullptr;
     QRadioButton* rbLastName = nullptr;
     QRadioButton* rbLastNameRole = nullptr;
     QRadioButton* rbRoleLastName = nullptr;
@@ -140,3 +142,5 @@ private:
     QStringList categories_;
     QString targetEvent_;
 };
+
+} // namespace qel::modules

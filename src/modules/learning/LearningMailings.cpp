@@ -20,6 +20,7 @@ using namespace qel::members;
 
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
+using namespace qel::printing;
 
 namespace {
 

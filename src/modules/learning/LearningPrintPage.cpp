@@ -32,8 +32,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
+using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::report::Orientation;
@@ -457,3 +459,5 @@ void LearningPrintPage::printOutputForm(ReportCanvas& canvas, qel::report::Repor
                               GlobalPreferences.DefaultAreaCode(), addressing.allPhones, mailing);
     }
 }
+
+} // namespace qel::modules

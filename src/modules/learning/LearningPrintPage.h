@@ -35,6 +35,8 @@ class DateEdit;
 enum class Answer;
 } // namespace qel::ui
 
+namespace qel::modules {
+
 class LearningPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(LearningPrintPage)
@@ -107,9 +109,9 @@ public:
     QCheckBox* cbPrintResponse = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler serve
     // the person's printout as well.
-    qel::widgets::PrintColumn* Column = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
-    qel::widgets::PrinterFontBox* PrinterBox = nullptr;
+    widgets::PrintColumn* Column = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* PrinterBox = nullptr;
     QPushButton* BeginPrintingButton = nullptr;
 
 protected:
@@ -125,3 +127,5 @@ private:
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::modules

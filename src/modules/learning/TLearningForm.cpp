@@ -38,15 +38,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Filter;
 using qel::db::Op;
 using qel::db::Table;
-using namespace qel::modules;
-
-TLearningForm* LearningForm = nullptr;
 
 namespace {
 
@@ -794,3 +793,5 @@ void TLearningForm::deEraseDataFromNamesButtonClick()
     learning().cancel();
     EraseExperience(connection_, experience);
 }
+
+} // namespace qel::modules

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class LearningPrintPage;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -38,7 +37,11 @@ class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
 
-class TLearningForm : public ActivatedDialog {
+namespace qel::modules {
+
+class LearningPrintPage;
+
+class TLearningForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TLearningForm)
 
@@ -114,10 +117,10 @@ public:
 
     QTabWidget* LearningNotebook = nullptr;
     // "By Name"
-    qel::widgets::SearchingList* bnNames = nullptr;
+    widgets::SearchingList* bnNames = nullptr;
     qel::ui::EditableGrid* bnLearningGrid = nullptr;
     QPlainTextEdit* bnCommentsMemo = nullptr;
-    qel::widgets::RecordNavigator* bnNavigator = nullptr;
+    widgets::RecordNavigator* bnNavigator = nullptr;
     QComboBox* bnExperienceFilterCombo = nullptr;
     QPushButton* bnShowAllExperiencesButton = nullptr;
     QPushButton* bnCreateAllTopicsButton = nullptr;
@@ -128,7 +131,7 @@ public:
     QSpinBox* bnShadeSpin = nullptr;
     QToolButton* AddButton = nullptr;
     // "By Experience"
-    qel::widgets::SearchingList* beNames = nullptr;
+    widgets::SearchingList* beNames = nullptr;
     QComboBox* beExpLookup = nullptr;
     QComboBox* beTopicLookup = nullptr;
     QLineEdit* beTeacherEdit = nullptr;
@@ -148,17 +151,17 @@ public:
     QRadioButton* rbSaveDate = nullptr;
     QComboBox* brResponseCombo = nullptr;
     QPushButton* brGetRosterButton = nullptr;
-    qel::widgets::SearchingList* brRoster = nullptr;
+    widgets::SearchingList* brRoster = nullptr;
     QPushButton* brMarkForRosterButton = nullptr;
     QPushButton* brAddNewNameToRosterButton = nullptr;
     QPushButton* brFindNamesButton = nullptr;
     QPlainTextEdit* brNamesEnteredMemo = nullptr;
     // "Define Experiences"
     qel::ui::EditableGrid* deExperiencesGrid = nullptr;
-    qel::widgets::RecordNavigator* deNavBar1 = nullptr;
+    widgets::RecordNavigator* deNavBar1 = nullptr;
     QPlainTextEdit* deResponseMemo = nullptr;
     qel::ui::EditableGrid* deTopicGrid = nullptr;
-    qel::widgets::RecordNavigator* deNavBar2 = nullptr;
+    widgets::RecordNavigator* deNavBar2 = nullptr;
     QPlainTextEdit* deNotesMemo = nullptr;
     QPushButton* deEraseDataFromNamesButton = nullptr;
     // "Print reports"
@@ -200,5 +203,4 @@ private:
     bool changingRow_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TLearningForm* LearningForm;
+} // namespace qel::modules

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -265,3 +267,5 @@ QWidget* TLearningForm::buildDefinePage()
     layout->addLayout(right, 3);
     return page;
 }
+
+} // namespace qel::modules

@@ -30,7 +30,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
+using namespace qel::printing;
 using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -328,3 +331,5 @@ void NomComPrintPage::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::modules

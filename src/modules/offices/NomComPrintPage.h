@@ -30,6 +30,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::modules {
+
 class NomComPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(NomComPrintPage)
@@ -61,7 +63,7 @@ public:
 
     QComboBox* OutputFormCombo = nullptr;
     QStackedWidget* SetupNotebook = nullptr;
-    qel::widgets::DatasetGrid* CommitteeList = nullptr;
+    widgets::DatasetGrid* CommitteeList = nullptr;
     QCheckBox* cbHighlightYear = nullptr;
     QSpinBox* YearEdit = nullptr;
     QCheckBox* cbLineShade = nullptr;
@@ -82,7 +84,7 @@ public:
     QCheckBox* cbInvertNames = nullptr;
     // The printer, destination ("Disk file" for the text files), status row, Abort and Begin;
     // its LastRun and PreviewHandler serve the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QRadioButton* rbScreen = nullptr;
     QLabel* StatusPanel = nullptr;
 
@@ -97,3 +99,5 @@ private:
     qel::db::Connection& connection_;
     QStringList offices_;
 };
+
+} // namespace qel::modules

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
@@ -282,3 +284,5 @@ void TAddNamesToMenuFieldForm::AddName(bool newFamily)
     });
     Names->FocusSearch();
 }
+
+} // namespace qel::modules

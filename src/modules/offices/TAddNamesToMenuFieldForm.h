@@ -17,15 +17,13 @@
 #include <optional>
 #include <vector>
 
-namespace qel::widgets {
-class DatasetGrid;
-}
 class QComboBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 namespace qel::widgets {
+class DatasetGrid;
 class SearchingList;
 }
 
@@ -34,7 +32,9 @@ class Connection;
 class TableStateGuard;
 } // namespace qel::db
 
-class TAddNamesToMenuFieldForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TAddNamesToMenuFieldForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TAddNamesToMenuFieldForm)
 
@@ -75,8 +75,8 @@ public:
     QRadioButton* MenuButtons[MenuCount] = {};
     QComboBox* MenuItemCombo = nullptr;
     QListWidget* CurrentNamesList = nullptr;
-    qel::widgets::SearchingList* Names = nullptr;
-    qel::widgets::DatasetGrid* NamesList = nullptr;
+    widgets::SearchingList* Names = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* AddNameButton = nullptr;
     QToolButton* AddButton = nullptr;
     QPushButton* FinishedButton = nullptr;
@@ -90,3 +90,5 @@ private:
     std::vector<Holder> holders_;
     Menu menu_ = mnOffices;
 };
+
+} // namespace qel::modules

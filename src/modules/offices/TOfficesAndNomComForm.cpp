@@ -40,13 +40,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Table;
 using qel::modules::FillEmptyTermDate;
-
-TOfficesAndNomComForm* OfficesAndNomComForm = nullptr;
 
 namespace {
 
@@ -690,3 +690,5 @@ void TOfficesAndNomComForm::CommitteeInserted()
         ComIDGrid->setCurrentIndex(ComIDGrid->model()->index(row, column));
     ComIDGrid->setFocus();
 }
+
+} // namespace qel::modules

@@ -17,9 +17,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class DatasetGrid;
-}
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -27,10 +24,10 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
 class SearchingList;
 }
-class NomComPrintPage;
 
 namespace qel::ui {
 class DateEdit;
@@ -38,7 +35,11 @@ class EditableGrid;
 class FieldBinder;
 } // namespace qel::ui
 
-class TOfficesAndNomComForm : public ActivatedDialog {
+namespace qel::modules {
+
+class NomComPrintPage;
+
+class TOfficesAndNomComForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TOfficesAndNomComForm)
 
@@ -108,14 +109,14 @@ public:
 
     QTabWidget* NomComPages = nullptr;
     // page 0
-    qel::widgets::SearchingList* Names = nullptr;
-    qel::widgets::DatasetGrid* NamesList = nullptr;
+    widgets::SearchingList* Names = nullptr;
+    widgets::DatasetGrid* NamesList = nullptr;
     QPushButton* GetNewNameButton = nullptr;
     QRadioButton* rbCurrentOffices = nullptr;
     QRadioButton* rbHistories = nullptr;
     QRadioButton* rbInterests = nullptr;
     qel::ui::EditableGrid* OfficesGrid = nullptr;
-    qel::widgets::RecordNavigator* OffsNav = nullptr;
+    widgets::RecordNavigator* OffsNav = nullptr;
     QToolButton* HistoryButton = nullptr;
     qel::ui::DateEdit* TermStartInitialEdit = nullptr;
     qel::ui::DateEdit* TermEndInitialEdit = nullptr;
@@ -123,11 +124,11 @@ public:
     QToolButton* AddButton = nullptr;
     // page 1
     QComboBox* OfficesCombo = nullptr;
-    qel::widgets::DatasetGrid* ByOfficeGrid = nullptr;
+    widgets::DatasetGrid* ByOfficeGrid = nullptr;
     QComboBox* PositionCombo = nullptr;
     qel::ui::DateEdit* oStartDateEdit = nullptr;
     qel::ui::DateEdit* oEndDateEdit = nullptr;
-    qel::widgets::RecordNavigator* OfficeRowNav = nullptr;
+    widgets::RecordNavigator* OfficeRowNav = nullptr;
     QPushButton* AddANameButton = nullptr;
     QPushButton* AddManyNamesButton = nullptr;
     QPushButton* RemoveButton = nullptr;
@@ -135,11 +136,11 @@ public:
     QToolButton* AddButton2 = nullptr;
     // page 2
     qel::ui::EditableGrid* ComIDGrid = nullptr;
-    qel::widgets::RecordNavigator* CommNav = nullptr;
+    widgets::RecordNavigator* CommNav = nullptr;
     qel::ui::EditableGrid* MembersGrid = nullptr;
-    qel::widgets::RecordNavigator* MemNav = nullptr;
+    widgets::RecordNavigator* MemNav = nullptr;
     qel::ui::EditableGrid* OfficesGrid2 = nullptr;
-    qel::widgets::RecordNavigator* OfficeNav = nullptr;
+    widgets::RecordNavigator* OfficeNav = nullptr;
     QPushButton* AddAllOfficesButton = nullptr;
     QPushButton* ClearAllButton = nullptr;
     QToolButton* ClearItemsButton = nullptr;
@@ -172,5 +173,4 @@ private:
     bool mayEdit_ = true;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TOfficesAndNomComForm* OfficesAndNomComForm;
+} // namespace qel::modules

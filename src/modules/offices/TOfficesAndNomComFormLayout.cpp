@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -228,3 +230,5 @@ QWidget* TOfficesAndNomComForm::buildCommitteesPage()
     layout->addLayout(lower, 1);
     return page;
 }
+
+} // namespace qel::modules

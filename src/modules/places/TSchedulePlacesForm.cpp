@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
@@ -671,3 +673,5 @@ void TSchedulePlacesForm::ReservationInserted()
         }
     });
 }
+
+} // namespace qel::modules

@@ -19,10 +19,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class DatasetGrid;
-class PrintColumn;
-}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,6 +29,8 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 namespace qel::widgets {
+class DatasetGrid;
+class PrintColumn;
 class RecordNavigator;
 }
 namespace qel::members {
@@ -50,7 +48,9 @@ class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
 
-class TSchedulePlacesForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TSchedulePlacesForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchedulePlacesForm)
 
@@ -64,7 +64,7 @@ public:
 
     // Replaceable by tests: the individual lookup, the history-list editor and the church
     // information dialog; the preview of a printout is the column's.
-    std::function<std::optional<qel::members::IndividualLookupResult>()> FindIndividual;
+    std::function<std::optional<members::IndividualLookupResult>()> FindIndividual;
     std::function<std::optional<QStringList>(const QString& caption, const QStringList& entries)> EditHistory;
     std::function<void()> EditChurchInfo;
 
@@ -111,7 +111,7 @@ public:
     QComboBox* ViewPlaceCombo = nullptr;
     QPushButton* ViewAllButton = nullptr;
     QToolButton* DateRangeButton = nullptr;
-    qel::widgets::DatasetGrid* ReservationsGrid = nullptr;
+    widgets::DatasetGrid* ReservationsGrid = nullptr;
     // page 1
     QComboBox* PlaceCombo = nullptr;
     QLineEdit* CapacityEdit = nullptr;
@@ -151,8 +151,8 @@ public:
     QLineEdit* ContactEMailEdit = nullptr;
     qel::ui::HistoryComboBox* TakenByCombo = nullptr;
     QPlainTextEdit* ResNotesEdit = nullptr;
-    qel::widgets::DatasetGrid* ResBlackoutsGrid = nullptr;
-    qel::widgets::RecordNavigator* ResNav = nullptr;
+    widgets::DatasetGrid* ResBlackoutsGrid = nullptr;
+    widgets::RecordNavigator* ResNav = nullptr;
     // page 2
     QLineEdit* PlaceEdit = nullptr;
     QLineEdit* PlaceCapacityEdit = nullptr;
@@ -169,9 +169,9 @@ public:
     QLineEdit* CommunityRatePerEdit = nullptr;
     QLineEdit* PlaceOvertimeEdit = nullptr;
     QPlainTextEdit* PlaceNotesEdit = nullptr;
-    qel::widgets::RecordNavigator* PlacesNav = nullptr;
+    widgets::RecordNavigator* PlacesNav = nullptr;
     qel::ui::EditableGrid* BlackoutsGrid = nullptr;
-    qel::widgets::RecordNavigator* BlackoutsNav = nullptr;
+    widgets::RecordNavigator* BlackoutsNav = nullptr;
     // page 3
     QLabel* CurrentReservationLabel = nullptr;
     QRadioButton* rbFinishedForm = nullptr;
@@ -183,7 +183,7 @@ public:
     qel::ui::DateEdit* FromDateEdit = nullptr;
     qel::ui::DateEdit* ToDateEdit = nullptr;
     // The printer, destination, status row, Abort and "&Begin printing".
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QPushButton* ChurchInfoButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
@@ -202,7 +202,7 @@ private:
     void showReservationExtras();
     void showRates();
     void editReservation();
-    void copyPerson(const qel::members::IndividualLookupResult& chosen, bool contact);
+    void copyPerson(const members::IndividualLookupResult& chosen, bool contact);
 
     qel::db::Connection& connection_;
     std::unique_ptr<qel::ui::FieldBinder> reservation_;
@@ -211,3 +211,5 @@ private:
     qel::modules::DateRange range_ = qel::modules::DateRange::Both;
     bool mayEdit_ = true;
 };
+
+} // namespace qel::modules

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -389,3 +391,5 @@ void TSchedulePlacesForm::Print(qel::report::ReportCanvas& canvas, PrintKind kin
     case pkPlaceList: qel::modules::PrintListOfPlaces(canvas, connection_, GlobalChurchInfo); break;
     }
 }
+
+} // namespace qel::modules

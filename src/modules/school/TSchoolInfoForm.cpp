@@ -38,11 +38,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
-using namespace qel::modules;
 using qel::db::Table;
 
 namespace {
@@ -535,3 +536,5 @@ void TSchoolInfoForm::OKButtonClick()
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         display.setProgress(Column->Status.progress->maximum());
 }
+
+} // namespace qel::modules

@@ -15,9 +15,6 @@
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class PrintColumn;
-}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +25,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 namespace qel::widgets {
+class PrintColumn;
 class SearchingList;
 }
 
@@ -39,7 +37,9 @@ namespace qel::ui {
 class DateEdit;
 }
 
-class TSchoolInfoForm : public ActivatedDialog {
+namespace qel::modules {
+
+class TSchoolInfoForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TSchoolInfoForm)
 
@@ -84,7 +84,7 @@ public:
     QRadioButton* rbMinorChild = nullptr;
     QRadioButton* rbIndMinor = nullptr;
     QRadioButton* rbAdultChild = nullptr;
-    qel::widgets::SearchingList* Names = nullptr;
+    widgets::SearchingList* Names = nullptr;
     QLabel* CurrentSchoolLabel = nullptr;
     QComboBox* SetSchoolCombo = nullptr;
     QPushButton* EditSchoolsButton = nullptr;
@@ -104,7 +104,7 @@ public:
     QLineEdit* HeaderEdit = nullptr;
     QSpinBox* ShadeEdit = nullptr;
     // The printer, destination, status row, Abort and "&Print"; its PreviewHandler serves the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     QPushButton* CloseButton = nullptr;
 
 protected:
@@ -120,3 +120,5 @@ private:
     std::unique_ptr<qel::db::Table> registry_;
     bool mayEdit_ = true;
 };
+
+} // namespace qel::modules

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 namespace {
@@ -46,3 +48,5 @@ TGetGroupsForm::TGetGroupsForm(qel::db::Table& groups, QWidget* parent)
 {
     setObjectName(QStringLiteral("GetGroupsForm"));
 }
+
+} // namespace qel::modules

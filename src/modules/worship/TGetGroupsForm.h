@@ -15,6 +15,8 @@ namespace qel::db {
 class Table;
 }
 
+namespace qel::modules {
+
 class TRowChoiceForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRowChoiceForm)
@@ -24,7 +26,7 @@ public:
     TRowChoiceForm(qel::db::Table& table, const QString& caption, const QStringList& columns,
                    const QStringList& titles, QWidget* parent = nullptr);
 
-    qel::widgets::DatasetGrid* Grid = nullptr;
+    widgets::DatasetGrid* Grid = nullptr;
 };
 
 class TGetGroupsForm : public TRowChoiceForm {
@@ -35,3 +37,5 @@ public:
     static constexpr const char* Caption = "Select group for worship";
     explicit TGetGroupsForm(qel::db::Table& groups, QWidget* parent = nullptr);
 };
+
+} // namespace qel::modules

@@ -46,13 +46,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::modules {
+
 using namespace qel::core;
-using namespace qel::modules;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Table;
-
-TWorshipEventsForm* WorshipEventsForm = nullptr;
 
 namespace {
 
@@ -785,3 +784,5 @@ void TWorshipEventsForm::Button1Click()
         elements().cancel();
     ClearAllElements(connection_, *eventId);
 }
+
+} // namespace qel::modules

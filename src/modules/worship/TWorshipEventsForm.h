@@ -16,9 +16,6 @@ class QKeyEvent;
 #include <memory>
 #include <optional>
 
-namespace qel::widgets {
-class DatasetGrid;
-}
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,9 +24,9 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 namespace qel::widgets {
+class DatasetGrid;
 class RecordNavigator;
 }
-class WorshipPrintPage;
 
 namespace qel::db {
 class Connection;
@@ -41,6 +38,10 @@ class FieldBinder;
 class HistoryComboBox;
 } // namespace qel::ui
 
+namespace qel::modules {
+
+class WorshipPrintPage;
+
 // A person or group as the planner copies them: a name and two phones.
 struct WorshipParticipant {
     QString name;
@@ -48,7 +49,7 @@ struct WorshipParticipant {
     QString workPhone;
 };
 
-class TWorshipEventsForm : public ActivatedDialog {
+class TWorshipEventsForm : public ui::ActivatedDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TWorshipEventsForm)
 
@@ -112,24 +113,24 @@ public:
     QTabWidget* WorshipNotebook = nullptr;
     // events
     qel::ui::EditableGrid* EventsGrid = nullptr;
-    qel::widgets::RecordNavigator* EventsNav = nullptr;
+    widgets::RecordNavigator* EventsNav = nullptr;
     qel::ui::HistoryComboBox* EventNameEdit = nullptr;
     qel::ui::HistoryComboBox* EventLocationEdit = nullptr;
     QToolButton* ClearHistoriesButton = nullptr;
     QPlainTextEdit* CommentsMemo = nullptr;
     // groups
     qel::ui::EditableGrid* GroupsGrid = nullptr;
-    qel::widgets::RecordNavigator* GroupsNav = nullptr;
+    widgets::RecordNavigator* GroupsNav = nullptr;
     QPlainTextEdit* ResponsibilitiesMemo = nullptr;
-    qel::widgets::DatasetGrid* PraiseEventsGrid = nullptr;
+    widgets::DatasetGrid* PraiseEventsGrid = nullptr;
     qel::ui::EditableGrid* PraiseGrid = nullptr;
-    qel::widgets::RecordNavigator* PraiseNav = nullptr;
+    widgets::RecordNavigator* PraiseNav = nullptr;
     QToolButton* AddButton = nullptr;
     // elements
     QComboBox* EventChoiceCombo = nullptr;
     QLineEdit* FirstElementStartTimeEdit = nullptr;
     qel::ui::EditableGrid* ElementsGrid = nullptr;
-    qel::widgets::RecordNavigator* ElementsNav = nullptr;
+    widgets::RecordNavigator* ElementsNav = nullptr;
     QComboBox* ParticipantTypeCombo = nullptr;
     QLineEdit* ParticipantNameEdit = nullptr;
     QPushButton* GetNameButton = nullptr;
@@ -189,5 +190,4 @@ private:
     bool showingTime_ = false;
 };
 
-// The window's program-wide variable: set while the window is up.
-extern TWorshipEventsForm* WorshipEventsForm;
+} // namespace qel::modules

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::widgets;
 
 using qel::ui::named;
@@ -248,3 +250,5 @@ QWidget* TWorshipEventsForm::buildElementsPage()
     layout->addWidget(element);
     return page;
 }
+
+} // namespace qel::modules

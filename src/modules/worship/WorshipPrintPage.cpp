@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using namespace qel::widgets;
 using qel::ui::named;
@@ -172,3 +174,5 @@ void WorshipPrintPage::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral(" Idle"));
 }
+
+} // namespace qel::modules

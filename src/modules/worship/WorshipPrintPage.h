@@ -20,6 +20,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::modules {
+
 class WorshipPrintPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY(WorshipPrintPage)
@@ -42,16 +44,18 @@ public:
     QCheckBox* IndividualsCheck = nullptr;
     QCheckBox* GroupsCheck = nullptr;
     QCheckBox* PraiseTeamCheck = nullptr;
-    qel::widgets::DatasetGrid* EventsChoiceGrid = nullptr;
+    widgets::DatasetGrid* EventsChoiceGrid = nullptr;
     QCheckBox* cbLineShade = nullptr;
     QSpinBox* ShadeValueEdit = nullptr;
     QSpinBox* FrequencyEdit = nullptr;
     // The printer, destination, status row, Abort and Begin; its LastRun and PreviewHandler
     // serve the tests.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
 
 private:
     QWidget* buildPersonnelSetup();
 
     qel::db::Connection& connection_;
 };
+
+} // namespace qel::modules

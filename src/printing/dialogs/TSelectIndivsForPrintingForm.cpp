@@ -10,6 +10,8 @@
 using namespace qel::core;
 using namespace qel::members;
 
+namespace qel::printing {
+
 TSelectIndivsForPrintingForm::TSelectIndivsForPrintingForm(qel::db::Table& individuals, QStringList& chosen,
                                                            QWidget* parent)
     : SelectIndividualsForm(individuals, chosen, QString(), parent)
@@ -39,3 +41,5 @@ bool ChooseIndividualsForPrinting(QStringList& chosen, QWidget* owner, const qel
     TSelectIndivsForPrintingForm dialog(people, chosen, owner);
     return qel::ui::showModal(dialog) == QDialog::Accepted && !chosen.isEmpty();
 }
+
+} // namespace qel::printing

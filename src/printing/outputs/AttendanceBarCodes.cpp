@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 using namespace qel::members;
 
 using qel::report::ReportCanvas;
@@ -113,3 +115,5 @@ void PrintBarCodeDymo(PrintRunContext& run)
         DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
     });
 }
+
+} // namespace qel::printing

@@ -7,6 +7,8 @@
 #include "members/comments/CommentsForm.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::printing {
+
 using namespace qel::members;
 
 void PrintChildRegistryPage(PrintRunContext& run)
@@ -26,3 +28,5 @@ void PrintChildRegistryPage(PrintRunContext& run)
         PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::PicturesFolder.str(), true);
     });
 }
+
+} // namespace qel::printing

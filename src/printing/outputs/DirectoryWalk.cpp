@@ -16,6 +16,8 @@
 using namespace qel::core;
 using namespace qel::members;
 
+namespace qel::printing {
+
 namespace {
 
 QString quoted(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
@@ -250,3 +252,5 @@ void WalkDirectoryFamilies(PrintRunContext& run,
         run.RowScanned(40);
     }
 }
+
+} // namespace qel::printing

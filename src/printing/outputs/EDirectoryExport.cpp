@@ -25,6 +25,9 @@
 #include <memory>
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Connection;
@@ -307,3 +310,5 @@ void ExportEDirectory(PrintRunContext& run)
                                    QStringLiteral("The electronic directory was exported without these pictures:\r%1")
                                        .arg(refusedPictures.join(QLatin1Char('\r'))));
 }
+
+} // namespace qel::printing

@@ -6,6 +6,8 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/ui/Prompts.h"
 
+namespace qel::printing {
+
 using namespace qel::members;
 
 using qel::ui::Answer;
@@ -55,3 +57,5 @@ void PrintEnvelopes(PrintRunContext& run)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@ namespace qel::report {
 class ReportCanvas;
 }
 
+namespace qel::printing {
+
 // The label positions of one run on laser or inkjet sheets (2 or 3 across, ten down) or on the
 // label printer's roll (one across, eleven down), filled down each column from the starting label.
 // A sheet is started only when a label comes for it, so a full last sheet leaves no blank page,
@@ -35,10 +37,12 @@ public:
     static bool RoomBelow(const qel::report::ReportCanvas& canvas, int lines);
 
 private:
-    qel::members::LabelGeometry geometry_;
+    members::LabelGeometry geometry_;
     double offsetLeft_;
     double offsetTop_;
     int column_ = 0;
     int row_ = 0;
     bool sheetPending_ = false;
 };
+
+} // namespace qel::printing

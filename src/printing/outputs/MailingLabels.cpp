@@ -7,6 +7,9 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -91,3 +94,5 @@ void PrintDymoLabels(PrintRunContext& run)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -10,6 +10,9 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::members;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -215,3 +218,5 @@ void PrintOfficesRapSheet(PrintRunContext& run)
 {
     RapSheet(run).print();
 }
+
+} // namespace qel::printing

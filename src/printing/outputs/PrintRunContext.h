@@ -21,6 +21,8 @@ class ReportCanvas;
 class ReportRun;
 }
 
+namespace qel::printing {
+
 // The run of one printout of the print-names window: the selection (pnSQL), the canvas, the
 // choices, the run values and the helpers every output routine shares (the common loop, the
 // headline, page breaks and totals, the filters, name lines, the couple rule and the address).
@@ -39,7 +41,7 @@ class ReportRun;
 class PrintRunContext {
 public:
     PrintRunContext(qel::db::Connection& connection, qel::db::Dataset& pnSQL, qel::report::ReportCanvas& canvas,
-                    const PrintRunChoices& choices, qel::widgets::PrintStatusDisplay& display,
+                    const PrintRunChoices& choices, widgets::PrintStatusDisplay& display,
                     qel::report::ReportRun* report = nullptr);
 
     qel::db::Dataset& pnSQL() { return query_; }
@@ -47,7 +49,7 @@ public:
     qel::report::ReportCanvas& canvas() { return canvas_; }
     const PrintRunChoices& choices() const { return choices_; }
     PersonLookups& lookups() { return lookups_; }
-    qel::widgets::PrintStatusDisplay& display() { return display_; }
+    widgets::PrintStatusDisplay& display() { return display_; }
     // The headline of this run (an iterative run changes it per item).
     QString headline;
     // The caption of the run's messages: the window's ("Print Names", "Interest File").
@@ -152,7 +154,7 @@ private:
     qel::db::Dataset& query_;
     qel::report::ReportCanvas& canvas_;
     const PrintRunChoices& choices_;
-    qel::widgets::PrintStatusDisplay& display_;
+    widgets::PrintStatusDisplay& display_;
     qel::report::ReportRun* report_;
     PersonLookups lookups_;
     QHash<qint32, CoupleFamily> coupleFamilies_;
@@ -161,3 +163,5 @@ private:
 
 // The address priority a run uses: the output form's own, then the window's choice.
 AddressPriority RunAddressPriority(int outputForm, AddressPriorityChoice choice);
+
+} // namespace qel::printing

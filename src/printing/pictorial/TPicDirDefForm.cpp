@@ -27,6 +27,9 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::Filter;
@@ -286,3 +289,5 @@ void TPicDirDefForm::writePicFile(const QString& name)
 {
     qel::ui::runShowingErrors(windowTitle(), [&] { WritePicFile(family(), name); });
 }
+
+} // namespace qel::printing

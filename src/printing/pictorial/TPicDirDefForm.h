@@ -32,6 +32,8 @@ namespace qel::ui {
 class FieldBinder;
 }
 
+namespace qel::printing {
+
 class TPicDirDefForm : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY(TPicDirDefForm)
@@ -53,13 +55,13 @@ public:
     // The chosen picture's full path (empty until "Find picture" chose one).
     QString ChosenPicture;
 
-    qel::widgets::SearchingList* Families = nullptr;
+    widgets::SearchingList* Families = nullptr;
     QRadioButton* rbAll = nullptr;
     QRadioButton* rbFamsWithPic = nullptr;
     QRadioButton* rbFamsWithNoPic = nullptr;
     QPlainTextEdit* FamCaption = nullptr;
-    qel::widgets::RecordNavigator* CaptionNavigator = nullptr;
-    qel::members::PictureView* DispImage = nullptr;
+    widgets::RecordNavigator* CaptionNavigator = nullptr;
+    members::PictureView* DispImage = nullptr;
     QPushButton* FindPictureButton = nullptr;
     QPushButton* SavePictureButton = nullptr;
     QPushButton* ClearPictureButton = nullptr;
@@ -81,3 +83,5 @@ private:
     qel::ui::FieldBinder* binder_ = nullptr;
     bool active_ = false;
 };
+
+} // namespace qel::printing

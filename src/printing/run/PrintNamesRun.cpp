@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace qel::printing {
+
 using namespace qel::widgets;
 
 namespace {
@@ -106,3 +108,5 @@ PrintOutcome RunPrintNames(qel::db::Connection& connection, PrintColumn& column,
     driver.hooks = hooks;
     return BeginPrintingFrom(column, driver, choices.parms, choices.request);
 }
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // Everything one "Begin Printing" of the print-names window prints from: the print-parameter
 // record its controls set and the run's request. The window fills it; the run reads nothing else.
 struct PrintNamesChoices {
@@ -21,5 +23,7 @@ struct PrintNamesChoices {
 // Runs the print-names choices on `column`: its panels show the run, its "&Abort Printing" ends
 // it. `hooks` hold the window's checks and dialogs and may replace the preview, the print dialog
 // and the clipboard (tests).
-PrintOutcome RunPrintNames(qel::db::Connection& connection, qel::widgets::PrintColumn& column, const PrintNamesChoices& choices,
+PrintOutcome RunPrintNames(qel::db::Connection& connection, widgets::PrintColumn& column, const PrintNamesChoices& choices,
                            const PrintRunHooks& hooks);
+
+} // namespace qel::printing

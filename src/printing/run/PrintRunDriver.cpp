@@ -27,6 +27,8 @@ using namespace qel::core;
 using namespace qel::widgets;
 using namespace qel::members;
 
+namespace qel::printing {
+
 namespace {
 
 // Clears the driver's view of the run when the run ends, however it ends.
@@ -344,3 +346,5 @@ void PrintRunDriver::drawRun(qel::report::ReportCanvas& canvas, qel::report::Rep
         names += context.NamesPrinted;
     }
 }
+
+} // namespace qel::printing

@@ -14,6 +14,8 @@
 using namespace qel::core;
 using namespace qel::members;
 
+namespace qel::printing {
+
 namespace {
 
 constexpr int RowsPerColumn = 10;
@@ -100,3 +102,5 @@ void PrintReturnLabels(qel::report::ReportCanvas& canvas, const ReturnLabelJob& 
     }
     canvas.setBold(bold);
 }
+
+} // namespace qel::printing

@@ -21,6 +21,9 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
@@ -153,3 +156,5 @@ void TPrintRetEnvForm::PrintEnvelopesClick()
                          });
     PrintButton->setFocus();
 }
+
+} // namespace qel::printing

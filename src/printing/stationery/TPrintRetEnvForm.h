@@ -17,7 +17,9 @@ class PrinterFontBox;
 class QComboBox;
 class QLineEdit;
 
-class TPrintRetEnvForm : public ActivatedDialog {
+namespace qel::printing {
+
+class TPrintRetEnvForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintRetEnvForm(QWidget* parent = nullptr);
@@ -35,12 +37,12 @@ public:
 
     // The envelope count, when the box holds a whole number (else the warning was shown).
     std::optional<int> EnvelopeCount() const;
-    qel::members::ReturnAddress ChosenReturnAddress() const;
+    members::ReturnAddress ChosenReturnAddress() const;
 
     QComboBox* RetAddCombo = nullptr;
     QLineEdit* NumToPrintEdit = nullptr;
-    qel::widgets::PrinterFontBox* Printer = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* PrintButton = nullptr;
 
 protected:
@@ -49,4 +51,6 @@ protected:
 
 // The envelopes: each on its own page, the return address alone.
 void PrintReturnEnvelopes(qel::report::ReportCanvas& canvas, const qel::core::tEnvDef& layout,
-                          const qel::members::ReturnAddress& address, int count);
+                          const members::ReturnAddress& address, int count);
+
+} // namespace qel::printing

@@ -27,6 +27,9 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
@@ -270,3 +273,5 @@ void TPrintReturnLabelsForm::PrintLabelsClick()
     PrintingLabel->hide();
     PrintButton->setFocus();
 }
+
+} // namespace qel::printing

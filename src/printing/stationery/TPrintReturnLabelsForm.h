@@ -26,7 +26,9 @@ namespace qel::db {
 class Connection;
 }
 
-class TPrintReturnLabelsForm : public ActivatedDialog {
+namespace qel::printing {
+
+class TPrintReturnLabelsForm : public ui::ActivatedDialog {
     Q_OBJECT
 public:
     explicit TPrintReturnLabelsForm(qel::db::Connection& connection, QWidget* parent = nullptr);
@@ -64,8 +66,8 @@ public:
     qel::ui::InchEdit* FromLeftEdit = nullptr;
     QLineEdit* NumPagesEdit = nullptr;
     QCheckBox* cbFirstLineBold = nullptr;
-    qel::widgets::PrinterFontBox* Printer = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QLabel* PrintingLabel = nullptr;
     QPushButton* PrintButton = nullptr;
 
@@ -78,3 +80,5 @@ private:
     qel::db::Connection& connection_;
     LabelOffsets offsets_;
 };
+
+} // namespace qel::printing

@@ -27,6 +27,9 @@
 #include <algorithm>
 
 using namespace qel::core;
+
+namespace qel::printing {
+
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;
@@ -243,3 +246,5 @@ bool TResponseCardsForm::SaveMessage(const QString& path)
     }
     return true;
 }
+
+} // namespace qel::printing

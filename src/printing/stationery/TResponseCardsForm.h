@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QSpinBox;
 class QTextEdit;
 
+namespace qel::printing {
+
 class TResponseCardsForm : public QDialog {
     Q_OBJECT
 public:
@@ -51,8 +53,8 @@ public:
     QCheckBox* cbFirstLineBold = nullptr;
     QTextEdit* MessageMemo = nullptr;
     QSpinBox* MessageCountSpin = nullptr;
-    qel::widgets::PrinterFontBox* Printer = nullptr;
-    qel::widgets::DestinationGroup* Destination = nullptr;
+    widgets::PrinterFontBox* Printer = nullptr;
+    widgets::DestinationGroup* Destination = nullptr;
     QPushButton* AddressButton = nullptr;
 
 protected:
@@ -61,3 +63,5 @@ protected:
 private:
     void run(Mode mode);
 };
+
+} // namespace qel::printing

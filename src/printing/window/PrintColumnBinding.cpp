@@ -15,6 +15,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 using namespace qel::widgets;
 
 namespace {
@@ -87,3 +89,5 @@ void TPrintNamesForm::refreshPrintColumn()
         if (destination->SavedChoice() != ModelDestinations.at(size_t(*value)).choice)
             destination->Choose(ModelDestinations.at(size_t(*value)).choice);
 }
+
+} // namespace qel::printing

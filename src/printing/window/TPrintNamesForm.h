@@ -24,10 +24,12 @@ namespace qel::db {
 class Connection;
 }
 
+namespace qel::printing {
+
 // "Print Names": the window from which every name list, label run, directory and export is
 // produced. Its rules live in PrintNamesModel; the window shows the model's states, passes the
 // user's clicks and choices to it, and opens the dialogs. Created, shown modally and freed by the
-// main window's "Print names" command; PrintNamesForm points to it while it is up.
+// main window's "Print names" command; Printing().PrintNamesForm points to it while it is up.
 class TPrintNamesForm : public QDialog, private PrintNamesDialogs {
     Q_OBJECT
     Q_DISABLE_COPY(TPrintNamesForm)
@@ -48,7 +50,7 @@ public:
 
     // The printer and font, the destination, the status row, Abort and Begin of the Print Control
     // page; the print run writes its status there.
-    qel::widgets::PrintColumn* Column = nullptr;
+    widgets::PrintColumn* Column = nullptr;
     // The hooks "Begin Printing" runs with: tests replace the preview, the print dialog and the
     // clipboard. The window adds its own checks and dialogs to them.
     PrintRunHooks RunHooks;
@@ -127,8 +129,7 @@ private:
     QHash<QString, QWidget*> others_;
 };
 
-// The open print-names window, or null.
-extern TPrintNamesForm* PrintNamesForm;
-
 // The main window's "Print names" command: creates the window, shows it modally and frees it.
 void OpenPrintNames(qel::db::Connection& connection, QWidget* owner);
+
+} // namespace qel::printing

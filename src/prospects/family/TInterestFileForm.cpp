@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::modules;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::db::DatasetState;

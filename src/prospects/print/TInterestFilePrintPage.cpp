@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::named;

@@ -29,6 +29,7 @@
 #include <QTest>
 
 using namespace qel::core;
+using namespace qel::modules;
 using namespace qel::widgets;
 using qel::test::ScriptedPrompts;
 using qel::ui::Answer;

@@ -29,6 +29,7 @@
 #include <QTabWidget>
 
 using namespace qel::core;
+using namespace qel::modules;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::ui::Answer;

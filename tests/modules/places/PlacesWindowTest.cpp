@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 using namespace qel::core;
+using namespace qel::modules;
 using namespace qel::widgets;
 using namespace qel::members;
 using qel::modules::DateRange;

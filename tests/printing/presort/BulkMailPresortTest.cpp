@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
 using namespace qel::widgets;
 
 namespace {

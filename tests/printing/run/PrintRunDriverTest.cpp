@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
 using namespace qel::widgets;
 using namespace qel::members;
 
