@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::db::Table;
 
 namespace qel::companions {
