@@ -9,7 +9,7 @@
 #include "members/childregistry/TSchoolsListForm.h"
 #include "members/comments/CommentsForm.h"
 #include "widgets/RecordNavigator.h"
-#include "widgets/EntryWidgets.h"
+#include "widgets/DatePicker.h"
 #include "platform/ui/ErrorBox.h"
 #include "widgets/DestinationGroup.h"
 #include "platform/db/Table.h"

@@ -1,4 +1,4 @@
-#include "widgets/EntryWidgets.h"
+#include "widgets/HistoryBox.h"
 
 #include "core/Core.h"
 #include "core/CoreRoutines.h"
@@ -8,13 +8,6 @@
 #include <QCompleter>
 
 using namespace qel::core;
-
-qel::ui::DateEdit* DatePicker(QWidget* parent, const char* name)
-{
-    auto* edit = qel::ui::named(new qel::ui::DateEdit(parent), name);
-    edit->setDisplayFormat(ShortDateFormat());
-    return edit;
-}
 
 qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const QString& section, bool sorted,
                                      int mruCount)
