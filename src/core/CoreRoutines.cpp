@@ -11,16 +11,6 @@
 
 namespace qel::core {
 
-QString ShortDateFormat()
-{
-    return qel::text::shortDateFormat();
-}
-
-QString ShortDateText(const QDate& date)
-{
-    return qel::text::shortDateText(date);
-}
-
 QString DateToSqlLiteral(const QDate& date)
 {
     if (!date.isValid())
@@ -35,7 +25,7 @@ QString DateToDisplayText(const QDate& date)
 {
     if (!date.isValid())
         return QStringLiteral("--/--/----");
-    return ShortDateText(date).left(10);
+    return qel::text::shortDateText(date).left(10);
 }
 
 QString AgeInYears(const QDate& birthDate, const QDateTime& now)

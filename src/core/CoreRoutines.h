@@ -11,12 +11,6 @@
 
 namespace qel::core {
 
-// The workstation's short date format, always with a four-digit year: M/d/yyyy for the default
-// locale, the locale's own order and separators otherwise.
-QString ShortDateFormat();
-// A date in ShortDateFormat; empty for an empty date.
-QString ShortDateText(const QDate& date);
-
 // The quoted form '2009-03-17' of a date, for SQL text that is shown or kept (saved selections);
 // statements themselves take the date as a bound value. An empty date gives NULL.
 QString DateToSqlLiteral(const QDate& date);

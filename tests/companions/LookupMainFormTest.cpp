@@ -16,6 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableLock.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/ModalShow.h"
 #include "support/ScriptedPrompts.h"
 
@@ -250,7 +251,7 @@ TEST_P(LookupMainFormTest, YearsSinceEachDateAreWholeYearsCutTowardsZero)
     start();
     showFamily(QStringLiteral("Baker"));
     EXPECT_EQ(yearLabel(TLookupMainForm::ydBirth), QStringLiteral("(1)"));
-    EXPECT_EQ(form->DateText(TLookupMainForm::ydBirth)->text(), ShortDateText(QDate::currentDate().addDays(-366)));
+    EXPECT_EQ(form->DateText(TLookupMainForm::ydBirth)->text(), qel::text::shortDateText(QDate::currentDate().addDays(-366)));
     EXPECT_EQ(yearLabel(TLookupMainForm::ydAnniversary), QStringLiteral("(-1)"));
     // No date: no text and no years.
     EXPECT_TRUE(yearLabel(TLookupMainForm::ydBaptism).isEmpty());
@@ -308,7 +309,7 @@ TEST_P(LookupMainFormTest, LogOutClosesEverythingAndLogInFollowsTheNewUser)
     start();
     showFamily(QStringLiteral("Baker"));
     auto* lastUpdate = form->findChild<QLineEdit*>(QStringLiteral("FamLastUpdateEdit"));
-    EXPECT_EQ(lastUpdate->text(), ShortDateText(QDate(2008, 9, 10)));
+    EXPECT_EQ(lastUpdate->text(), qel::text::shortDateText(QDate(2008, 9, 10)));
     form->fLogOutClick();
     EXPECT_TRUE(lastUpdate->text().isEmpty());
     EXPECT_FALSE(form->IsLoggedIn());
@@ -464,7 +465,7 @@ TEST_P(LookupMainFormTest, ViewersShowAndStoreNothing)
         registry.GradeEdit->setText(QStringLiteral("10"));
         registry.GradeExit();
         const GradeGraduation expected = *GraduationFromGrade(QStringLiteral("10"));
-        EXPECT_EQ(registry.Field(QStringLiteral("Graduation Date"))->text(), ShortDateText(expected.graduationDate));
+        EXPECT_EQ(registry.Field(QStringLiteral("Graduation Date"))->text(), qel::text::shortDateText(expected.graduationDate));
         EXPECT_EQ(registry.Field(QStringLiteral("Level"))->text(), QStringLiteral("High School"));
         EXPECT_TRUE(registry.NotSavedLabel->isVisibleTo(&registry));
     }

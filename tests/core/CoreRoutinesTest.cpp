@@ -1,4 +1,5 @@
 #include "core/CoreRoutines.h"
+#include "platform/text/ShortDate.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(CoreRoutines, ShortDatesHaveAFourDigitYear)
         EXPECT_EQ(DateToDisplayText(c.date), QLatin1String(c.display)) << c.display;
     }
     LocaleGuard guard(QLocale::c());
-    EXPECT_EQ(ShortDateText(QDate()), QString());
+    EXPECT_EQ(qel::text::shortDateText(QDate()), QString());
 }
 
 TEST(CoreRoutines, AgeInYearsCountsYearsOf365AndAQuarterDaysFromNow)

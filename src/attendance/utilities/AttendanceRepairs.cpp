@@ -4,6 +4,7 @@
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/RowSet.h"
+#include "platform/text/ShortDate.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ qint64 countChecked(const RowSet& rows)
 
 QString EventPair::text() const
 {
-    return qel::core::ShortDateText(date) + QStringLiteral("  ") + event;
+    return qel::text::shortDateText(date) + QStringLiteral("  ") + event;
 }
 
 qint64 CountDuplicates(Connection& connection)

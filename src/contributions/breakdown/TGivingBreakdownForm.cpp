@@ -8,6 +8,7 @@
 #include "widgets/PrinterFontBox.h"
 #include "platform/db/Table.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/FocusOnInsert.h"
@@ -223,9 +224,9 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
         return;
     }
 
-    const BreakdownHeading heading{account.value_or(QString()), qel::core::ShortDateText(FromEdit->date()),
-                                   qel::core::ShortDateText(ToEdit->date()),
-                                   qel::core::ShortDateText(ReportDateEdit->date())};
+    const BreakdownHeading heading{account.value_or(QString()), qel::text::shortDateText(FromEdit->date()),
+                                   qel::text::shortDateText(ToEdit->date()),
+                                   qel::text::shortDateText(ReportDateEdit->date())};
     if (form != ofNumericSummary)
         Column->Display().setStatusText(QStringLiteral("  Printing breakdown..."));
     const QFont font = Column->Printer->Font();

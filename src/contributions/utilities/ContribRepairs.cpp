@@ -9,6 +9,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Select.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/ShortDate.h"
 
 #include <QSqlQuery>
 
@@ -413,7 +414,7 @@ QStringList BlankAccountLines(Connection& connection)
     sortBy(rows, {SplitGift, SplitKey});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << listedName(row) + QStringLiteral("  ") + qel::core::ShortDateText(row[SplitDate].toDate());
+        lines << listedName(row) + QStringLiteral("  ") + qel::text::shortDateText(row[SplitDate].toDate());
     return lines;
 }
 
@@ -450,7 +451,7 @@ QStringList AccountGiverLines(Connection& connection, const QString& account, co
     sortBy(rows, {SplitKey});
     QStringList lines;
     for (const QVariantList& row : rows)
-        lines << qel::core::ShortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
+        lines << qel::text::shortDateText(row[SplitDate].toDate()) + QStringLiteral("    ") + listedName(row);
     return lines;
 }
 

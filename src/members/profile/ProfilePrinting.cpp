@@ -4,6 +4,7 @@
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
+#include "platform/text/ShortDate.h"
 
 
 using namespace qel::core;
@@ -23,7 +24,7 @@ QString YesNoText(bool value)
 
 QString dateText(const RecordValues& record, const QString& field)
 {
-    return ShortDateText(record.date(field));
+    return qel::text::shortDateText(record.date(field));
 }
 
 // "City, ST  Zip" of one of the household's addresses ("res", "mail", "alt"); empty without a city.

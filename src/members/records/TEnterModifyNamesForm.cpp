@@ -10,6 +10,7 @@
 #include "members/records/FamilyPages.h"
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -226,7 +227,7 @@ void TEnterModifyNamesForm::FormActivate()
         return;
     activated_ = true;
     ActiveModule = amNamesEntry;
-    BirthEdit->setDisplayFormat(ShortDateFormat());
+    BirthEdit->setDisplayFormat(qel::text::shortDateFormat());
     Table& family = *DM->tbFamilyInfo;
     setUserCaptions();
     fillDropDowns();

@@ -6,11 +6,12 @@
 #include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
+#include "platform/text/ShortDate.h"
 #include "widgets/PrintStatusDisplay.h"
 
 #include <algorithm>
 
-using qel::core::ShortDateText;
+using qel::text::shortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;
 
@@ -133,7 +134,7 @@ void ClerkReport::finishGauge(int total)
 
 QString ClerkReport::period(const QString& joiner) const
 {
-    return ShortDateText(choices_.start) + joiner + ShortDateText(choices_.end);
+    return shortDateText(choices_.start) + joiner + shortDateText(choices_.end);
 }
 
 QString ClerkReport::incomingName(const ClerkIncoming& row) const
@@ -434,7 +435,7 @@ void ClerkReport::PrintJoiningReceivedPreview()
         if (!keepGoing())
             break;
         countRow(30);
-        canvas_.println(tabbed({incomingName(row), ShortDateText(row.joining), row.joiningMethod, row.joiningSpecifics}));
+        canvas_.println(tabbed({incomingName(row), shortDateText(row.joining), row.joiningMethod, row.joiningSpecifics}));
         if (canvas_.linesLeft() <= 0) {
             canvas_.newPage();
             ++pageNumber_;

@@ -16,6 +16,7 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventWatcher.h"
 #include "platform/ui/HistoryComboBox.h"
@@ -120,7 +121,7 @@ void TInterestFileForm::connectControls()
         connect(DM->tbInterestFile, signal, this, [this] {
             const Table& prospect = *DM->tbInterestFile;
             LastVisitDateEdit->setText(
-                prospect.hasRecord() ? ShortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
+                prospect.hasRecord() ? qel::text::shortDateText(prospect.value(QStringLiteral("Last Visit Date")).toDate()) : QString());
         });
 }
 
