@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::core;
+using namespace qel::contributions;
 using qel::report::ReportCanvas;
 using qel::ui::Answer;
 

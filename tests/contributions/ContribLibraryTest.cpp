@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 using qel::db::Currency;
 
 namespace {

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::contributions;
+
 namespace {
 
 QStringList amounts(const std::vector<qel::db::Currency>& values)

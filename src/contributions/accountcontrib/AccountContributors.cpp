@@ -6,6 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Select.h"
 
+namespace qel::contributions {
+
 using qel::db::Filter;
 using qel::db::Op;
 
@@ -89,3 +91,5 @@ QStringList AccConAddressBlock(const GiverRecords& records, qint32 indivID, bool
         block << StatementCity.str() + QLatin1Char(' ') + StatementState.str() + QLatin1Char(' ') + StatementZip.str();
     return block;
 }
+
+} // namespace qel::contributions

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 TAccountContribForm::TAccountContribForm(qel::db::Connection& connection, QWidget* parent)
@@ -322,3 +324,5 @@ void TAccountContribForm::printChosenForm(qel::report::ReportCanvas& canvas, qel
     }
     Column->Status.progress->setValue(Column->Status.progress->maximum());
 }
+
+} // namespace qel::contributions

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -247,3 +249,5 @@ void TGivingBreakdownForm::BeginPrintingButtonClick()
                 });
     Column->ShowDelivered(QStringLiteral("  Finished."));
 }
+
+} // namespace qel::contributions

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -243,3 +245,5 @@ void TEnterContribsForm::buildLayout()
     setTabOrder(CheckNumEdit, ConGrid);
     setTabOrder(ConGrid, SaveButton);
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qel::contributions {
+
 using namespace qel::core;
 
 tNameParts HusbandNameParts;
@@ -153,3 +155,5 @@ qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge, const QDat
 {
     return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), PledgePaymentPerPeriod, now);
 }
+
+} // namespace qel::contributions

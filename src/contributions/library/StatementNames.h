@@ -15,6 +15,8 @@ namespace qel::core {
 class TPreferences;
 }
 
+namespace qel::contributions {
+
 // The six name fields of a person, each cut to 20 characters.
 struct tNameParts {
     qel::text::LimitedText<20> Title;
@@ -76,3 +78,5 @@ bool MayAddressHusbandWife(const QString& familyStatus, bool partnerCounts);
 // family without a husband or wife gives the individual's own name.
 QString StatementAddressee(const tGiver& giver, const QList<tGiver>& familyMembers, bool withTitle,
                            const tStatementNameStyle& style);
+
+} // namespace qel::contributions

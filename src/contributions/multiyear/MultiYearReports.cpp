@@ -5,6 +5,8 @@
 #include "contributions/statements/StatementFrame.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -303,3 +305,5 @@ StatementRunResult PrintMultiYearPledges(qel::report::ReportCanvas& canvas, qel:
 {
     return MultiYearPrinter(canvas, connection, choices, hooks).print();
 }
+
+} // namespace qel::contributions

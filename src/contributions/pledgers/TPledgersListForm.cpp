@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 using qel::ui::namedButton;
 
@@ -153,3 +155,5 @@ void TPledgersListForm::PrintButtonClick()
         },
         QStringLiteral("Pledgers List Preview"));
 }
+
+} // namespace qel::contributions

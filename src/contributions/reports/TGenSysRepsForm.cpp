@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::named;
 
 TGenSysRepsForm::TGenSysRepsForm(qel::db::Connection& connection, QWidget* parent)
@@ -167,3 +169,5 @@ void TGenSysRepsForm::BeginPrintingButtonClick()
     if (result.outcome == qel::report::RunOutcome::Delivered)
         Column->Display().setCountText(QStringLiteral("  Done."));
 }
+
+} // namespace qel::contributions

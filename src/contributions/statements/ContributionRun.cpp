@@ -9,6 +9,8 @@
 #include "contributions/statements/StatementGifts.h"
 #include "platform/report/ReportCanvas.h"
 
+namespace qel::contributions {
+
 namespace {
 
 void printListHead(StatementFrame& frame)
@@ -103,3 +105,5 @@ StatementRunDelivery RunContributionStatements(qel::db::Connection& connection, 
     });
     return delivery;
 }
+
+} // namespace qel::contributions

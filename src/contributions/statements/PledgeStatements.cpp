@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+namespace qel::contributions {
+
 using qel::db::Currency;
 using qel::report::Justify;
 using qel::report::TabStop;
@@ -286,3 +288,5 @@ StatementRunResult PrintPledgeStatements(qel::report::ReportCanvas& canvas, qel:
     });
     return result;
 }
+
+} // namespace qel::contributions

@@ -9,6 +9,8 @@
 #include <array>
 #include <span>
 
+namespace qel::contributions {
+
 using qel::report::Justify;
 using qel::report::TabStop;
 
@@ -205,3 +207,5 @@ QString StatementFrame::GiverName(qint32 indivID)
     StatementName = name;
     return name;
 }
+
+} // namespace qel::contributions

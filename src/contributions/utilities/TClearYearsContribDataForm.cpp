@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::contributions {
+
 using qel::ui::countOf;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -123,3 +125,5 @@ void TClearYearsContribDataForm::ClearDataClick()
     prompts().information(Caption, QStringLiteral("Finished.\r\rDeleted ") + describe(done, year) + QLatin1Char('.'));
     accept();
 }
+
+} // namespace qel::contributions
