@@ -1,7 +1,7 @@
 #include "widgets/HistoryBox.h"
 
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/ui/HistoryLists.h"
 #include "platform/ui/NamedWidget.h"
 

@@ -1,6 +1,5 @@
 #include "attendance/utilities/AttendanceRepairs.h"
 
-#include "core/CoreRoutines.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/RowSet.h"

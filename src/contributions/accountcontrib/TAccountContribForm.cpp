@@ -6,7 +6,6 @@
 #include "contributions/library/GiverRecords.h"
 #include "contributions/library/WindowParms.h"
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tEnvDef.h"

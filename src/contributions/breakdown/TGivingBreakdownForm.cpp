@@ -2,7 +2,6 @@
 
 #include "contributions/breakdown/GivingBreakdownReports.h"
 #include "contributions/breakdown/TBreakdownChartForm.h"
-#include "core/CoreRoutines.h"
 #include "core/picklists/PickListNames.h"
 #include "widgets/PrintColumn.h"
 #include "widgets/PrinterFontBox.h"

@@ -1,6 +1,5 @@
 #include "contributions/utilities/ContribRepairs.h"
 
-#include "core/CoreRoutines.h"
 #include "core/schema/CommonNames.h"
 #include "core/schema/SchemaCatalogue.h"
 #include "platform/db/Connection.h"

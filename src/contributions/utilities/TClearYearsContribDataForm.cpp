@@ -2,7 +2,6 @@
 
 #include "contributions/utilities/ContribRepairs.h"
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "platform/text/ShortDate.h"
 #include "platform/ui/CountedChange.h"

@@ -1,6 +1,5 @@
 #include "BackupNames.h"
 
-#include "core/CoreRoutines.h"
 #include "core/settings/TLocalPreferences.h"
 #include "core/settings/TPreferences.h"
 #include "core/settings/tChurchInfo.h"

@@ -1,6 +1,5 @@
 #include "core/rules/RuleMessages.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/text/ShortDate.h"
 
 namespace qel::core {

@@ -1,6 +1,7 @@
 #include "members/childregistry/ChildRegistrySheet.h"
 
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
+#include "core/SchoolGrades.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"

@@ -1,7 +1,8 @@
 #include "members/childregistry/TChildRegistryForm.h"
 
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
+#include "core/SchoolGrades.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TQELListsForm.h"
 #include "core/schema/CommonNames.h"

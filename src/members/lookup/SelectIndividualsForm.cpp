@@ -1,7 +1,7 @@
 #include "members/lookup/SelectIndividualsForm.h"
 
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/settings/TPreferences.h"
 #include "widgets/UpperCaseValidator.h"
 #include "widgets/SearchingList.h"

@@ -1,6 +1,5 @@
 #include "members/organizations/OrgOutputs.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/report/ReportCanvas.h"

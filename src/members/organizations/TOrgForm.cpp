@@ -1,7 +1,6 @@
 #include "members/organizations/TOrgForm.h"
 
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/TEditMenusForm.h"
 #include "core/rules/RecordRules.h"

@@ -1,6 +1,5 @@
 #include "members/profile/ProfilePrinting.h"
 
-#include "core/CoreRoutines.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"

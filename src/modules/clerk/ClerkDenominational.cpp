@@ -4,7 +4,6 @@
 
 #include "modules/clerk/ClerkReport.h"
 
-#include "core/CoreRoutines.h"
 #include "platform/report/ReportCanvas.h"
 #include "platform/report/ReportRun.h"
 #include "platform/text/ShortDate.h"

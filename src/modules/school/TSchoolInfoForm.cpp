@@ -2,7 +2,7 @@
 
 #include "modules/school/SchoolPrintouts.h"
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
+#include "core/SchoolGrades.h"
 #include "core/data/TDM.h"
 #include "core/picklists/PickListNames.h"
 #include "core/picklists/TEditMenusForm.h"

@@ -7,7 +7,6 @@
 
 #include "core/Core.h"
 #include "core/CoreDesktop.h"
-#include "core/CoreRoutines.h"
 #include "core/data/TDM.h"
 #include "core/help/TUseHTMLHelp.h"
 #include "core/picklists/PickLists.h"
