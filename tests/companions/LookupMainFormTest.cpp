@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 using namespace qel::core;
+using namespace qel::companions;
 
 namespace {
 

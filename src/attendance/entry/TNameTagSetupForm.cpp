@@ -23,6 +23,8 @@ using qel::core::tDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 TNameTagSetupForm::TNameTagSetupForm(QWidget* parent)
     : QDialog(parent)
 {
@@ -111,3 +113,5 @@ void TNameTagSetupForm::SessionOnlyButtonClick()
     copyInto(GlobalDymoInfo);
     accept();
 }
+
+} // namespace qel::attendance

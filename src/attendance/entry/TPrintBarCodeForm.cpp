@@ -20,6 +20,8 @@ using qel::core::GlobalDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;
 
+namespace qel::attendance {
+
 namespace {
 
 AddressLabelSize stockOf(int index)
@@ -106,3 +108,5 @@ void TPrintBarCodeForm::PrintButtonClick()
         PrintLabel(canvas.document(), LabelPrinterChoice(GlobalDymoInfo, savedSize, GlobalDymoInfo.BarCodeLabelSource()));
     accept();
 }
+
+} // namespace qel::attendance

@@ -20,6 +20,8 @@
 
 using namespace qel::core;
 
+namespace qel::companions {
+
 namespace {
 
 using schema::GraduationDateField;
@@ -138,3 +140,5 @@ void TluChildRegistryForm::done(int result)
         table_->close();
     QDialog::done(result);
 }
+
+} // namespace qel::companions
