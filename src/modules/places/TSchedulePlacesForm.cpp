@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::db::Table;
 using qel::modules::DateRange;
@@ -670,3 +672,5 @@ void TSchedulePlacesForm::ReservationInserted()
         }
     });
 }
+
+} // namespace qel::modules

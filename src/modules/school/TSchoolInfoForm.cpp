@@ -39,9 +39,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace qel::modules {
+
 using namespace qel::core;
 using qel::ui::named;
-using namespace qel::modules;
 using qel::db::Table;
 
 namespace {
@@ -534,3 +535,5 @@ void TSchoolInfoForm::OKButtonClick()
     if (Column->ShowDelivered(QStringLiteral("  Finished.")))
         display.setProgress(Column->Status.progress->maximum());
 }
+
+} // namespace qel::modules

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::printing {
+
 using qel::core::GlobalLocalPreferences;
 
 TEMailSetupForm::TEMailSetupForm(QWidget* parent)
@@ -56,3 +58,5 @@ void OpenEMailSetup(QWidget* parent)
     TEMailSetupForm dialog(parent);
     qel::ui::showModal(dialog);
 }
+
+} // namespace qel::printing

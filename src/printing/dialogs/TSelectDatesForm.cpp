@@ -19,6 +19,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 namespace {
 
 const QString Caption = QStringLiteral("Select Dates for Printing");
@@ -240,3 +242,5 @@ bool TSelectDatesForm::OKButtonClick()
     values_ = chosen;
     return true;
 }
+
+} // namespace qel::printing

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -111,3 +113,5 @@ void PrintBarCodeDymo(PrintRunContext& run)
         DrawIdBarCodeLabel(canvas, size, run.CurrentNameLine, run.RowInt(QStringLiteral("Indiv ID Num")));
     });
 }
+
+} // namespace qel::printing

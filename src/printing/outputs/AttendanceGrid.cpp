@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -133,3 +135,5 @@ void PrintAttendanceGrid(PrintRunContext& run)
     canvas.setFontSize(choices.fontSize);
     canvas.clearTabs();
 }
+
+} // namespace qel::printing

@@ -7,6 +7,8 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 
@@ -90,3 +92,5 @@ void PrintDymoLabels(PrintRunContext& run)
     }
     run.ProgressToEnd();
 }
+
+} // namespace qel::printing

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+namespace qel::printing {
+
 using qel::report::ReportCanvas;
 
 namespace {
@@ -466,3 +468,5 @@ BirthdayColumns FamilyPageBirthdays(const DirectoryFamily& f, const std::functio
         return {all, {}};
     return columns;
 }
+
+} // namespace qel::printing

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+namespace qel::printing {
+
 using qel::report::Justify;
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
@@ -190,3 +192,5 @@ void PrintRotaryCards(PrintRunContext& run)
 {
     RotaryRun(run).print();
 }
+
+} // namespace qel::printing

@@ -9,6 +9,8 @@
 #include "platform/report/ReportCanvas.h"
 
 using namespace qel::core;
+
+namespace qel::printing {
 using qel::report::ReportCanvas;
 using qel::report::TabStop;
 using List = PersonLookups::DetailList;
@@ -349,3 +351,5 @@ void PrintVisitationHistory(PrintRunContext& run)
 {
     PrintVisits(run, VisitsShown::All);
 }
+
+} // namespace qel::printing

@@ -50,7 +50,7 @@
 
 using namespace qel::core;
 
-TPrintNamesForm* PrintNamesForm = nullptr;
+namespace qel::printing {
 
 namespace {
 
@@ -523,3 +523,5 @@ QMenu* TPrintNamesForm::buildPreferencesMenu()
     connect(members, &QAction::triggered, this, [this] { OpenMembersList(this); });
     return menu;
 }
+
+} // namespace qel::printing

@@ -26,6 +26,8 @@
 
 using namespace qel::core;
 
+namespace qel::printing {
+
 
 void TPrintNamesForm::tellAfter(const std::function<std::optional<QString>()>& action)
 {
@@ -174,3 +176,5 @@ void TPrintNamesForm::refreshSetupExtras()
     if (auto* copies = qobject_cast<QLabel*>(numRolLabel_))
         copies->setText(QString::number(model_.RotaryCopies()));
 }
+
+} // namespace qel::printing

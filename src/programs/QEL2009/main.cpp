@@ -58,7 +58,9 @@
 using namespace qel::core;
 using namespace qel::contributions;
 using namespace qel::attendance;
+using namespace qel::printing;
 using namespace qel::prospects;
+using namespace qel::modules;
 
 namespace {
 

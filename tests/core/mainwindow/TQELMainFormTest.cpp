@@ -17,7 +17,6 @@
 #include "core/settings/TPreferences.h"
 #include "core/setmaint/TReconstructConfigForm.h"
 #include "core/setmaint/TViewConfigForm.h"
-#include "platform/text/ShortDate.h"
 #include "platform/ui/ModalShow.h"
 #include "core/shutdown/BackupReminder.h"
 #include "core/shutdown/QuickListGuard.h"
@@ -384,7 +383,7 @@ TEST_P(TQELMainFormTest, StartUpFillsTheStatusBarAndCountsTheSession)
 
     EXPECT_EQ(form_->FilePanel->text(), QStringLiteral("File in Use : Sample Church"));
     EXPECT_EQ(form_->CountPanel->text(), QStringLiteral("Families/Names : 3/6"));
-    EXPECT_EQ(form_->DatePanel->text(), QStringLiteral("Date : ") + qel::text::shortDateText(QDate::currentDate()));
+    EXPECT_EQ(form_->DatePanel->text(), QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
     EXPECT_EQ(sessionTally(), talleyBefore + 1);
     EXPECT_TRUE(form_->Menu().Action(QStringLiteral("pUserAdmin"))->isEnabled());
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qel::printing;
+
 class NewsLabelsWizardTest : public PrintNamesModelFixture {};
 
 TEST_F(NewsLabelsWizardTest, TheSummaryJoinsThePhrasesOfTheAnswers)
