@@ -7,6 +7,8 @@
 
 #include <QCompleter>
 
+namespace qel::widgets {
+
 using namespace qel::core;
 
 qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const QString& section, bool sorted,
@@ -23,3 +25,5 @@ qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const
     box->setHistoryEnabled(true);
     return box;
 }
+
+} // namespace qel::widgets

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+namespace qel::widgets {
+
 // Turns whatever is typed into capitals as it is typed.
 class UpperCaseValidator : public QValidator {
 public:
@@ -12,3 +14,5 @@ public:
         return Acceptable;
     }
 };
+
+} // namespace qel::widgets

@@ -38,6 +38,7 @@
 
 using namespace qel::core;
 using namespace qel::companions;
+using namespace qel::members;
 
 namespace {
 

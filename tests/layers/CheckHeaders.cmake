@@ -4,8 +4,8 @@
 #   (or one nested in it, as qel::core::schema), src/platform/<x>/... `namespace qel::<x>`; the
 #   programs (src/programs) hold no headers;
 # - state: no header declares a mutable `extern` (one that is not `extern const`): the program's state
-#   lives in core/ProgramState.h, a library's own in <library>/<Library>State.h
-#   (members/MembersState.h).
+#   lives in core/ProgramState.h, a library's own in one <Library>State.h in its folder or in the
+#   sub-folder whose types it holds (members/MembersState.h, maintenance/state/MaintenanceState.h).
 # A folder or header listed as pending for the check is let through until it is converted.
 # Run as: cmake -DSOURCE_DIR=<src> -DCHECK=namespaces|state -P CheckHeaders.cmake
 
@@ -13,18 +13,9 @@ cmake_minimum_required(VERSION 3.16)
 
 # Folders and headers of src/ not converted yet, one entry a line: an entry goes once it is.
 set(pending_namespaces
-    "members"                       # pending: qel::members
-    "modules"                       # pending: qel::modules
-    "printing"                      # pending: qel::printing
-    "widgets"                       # pending: qel::widgets
-    "platform/ui/ActivatedDialog.h" # pending: qel::ui
 )
 set(pending_state
     "core"          # pending: ProgramState
-    "maintenance"   # pending: MaintenanceState
-    "members"       # pending: MembersState
-    "modules"       # pending: ModulesState
-    "printing"      # pending: PrintingState
 )
 
 if(CHECK STREQUAL "namespaces")
@@ -72,11 +63,11 @@ function(fault_of path out)
       endif()
     endif()
   else()
-    if(path MATCHES "^([^/]+)/([A-Za-z]+)State\\.h$")
+    if(path MATCHES "^([^/]+)/([^/]+/)?([A-Za-z]+)State\\.h$")
       string(SUBSTRING "${CMAKE_MATCH_1}" 0 1 first)
       string(TOUPPER "${first}" first)
       string(SUBSTRING "${CMAKE_MATCH_1}" 1 -1 rest)
-      if(CMAKE_MATCH_2 STREQUAL "${first}${rest}")
+      if(CMAKE_MATCH_3 STREQUAL "${first}${rest}")
         set(${out} "" PARENT_SCOPE)
         return() # a library's own state
       endif()

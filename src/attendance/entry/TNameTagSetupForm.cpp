@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::core::GlobalDymoInfo;
 using qel::core::tDymoInfo;
 using qel::ui::named;

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qel::widgets;
+using namespace qel::members;
+
 using qel::core::GlobalDymoInfo;
 using qel::ui::named;
 using qel::ui::namedButton;

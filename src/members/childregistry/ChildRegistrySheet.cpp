@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::report::ReportCanvas;
 
@@ -180,3 +182,5 @@ void PrintChildRegistrySheet(ReportCanvas& canvas, const ChildRegistrySheet& she
     canvas.setY(rule + 0.3);
     printWrappedBlock(canvas, sheetPage, 7.05, QStringLiteral("Comments:"), ct("Comments"));
 }
+
+} // namespace qel::members

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qel::members {
+
 using qel::core::GlobalPreferences;
 
 void FillReturnAddressList(QComboBox& list)
@@ -23,3 +25,5 @@ ReturnAddress ReturnAddressOf(int index)
         lines[size_t(line)] = GlobalPreferences.ReturnAddresses(std::clamp(index, 0, 2), line);
     return lines;
 }
+
+} // namespace qel::members

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 
@@ -80,3 +82,5 @@ bool TEnvelopePrintDefinition::SingleFeed() const
 {
     return rbSingle->isChecked();
 }
+
+} // namespace qel::members

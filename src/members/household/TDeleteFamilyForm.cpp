@@ -25,7 +25,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 using qel::ui::prompts;
 
@@ -215,3 +218,5 @@ void TDeleteFamilyForm::DeleteArchiveButtonClick()
         prompts().information(windowTitle(), QStringLiteral("All requested archiving and deletions are done."));
     accept();
 }
+
+} // namespace qel::members

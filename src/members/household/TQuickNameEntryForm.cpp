@@ -25,7 +25,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::ui::named;
 
 namespace {
@@ -334,3 +337,5 @@ bool TQuickNameEntryForm::SaveButtonClick()
     accept();
     return true;
 }
+
+} // namespace qel::members

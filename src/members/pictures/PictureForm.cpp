@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 
 namespace {
@@ -144,7 +146,7 @@ void PictureForm::SaveButtonClick()
         PictureFileName = FileInFolder(PicturesFolder, name);
     }
     try {
-        ::WritePicFile(*table_, name);
+        members::WritePicFile(*table_, name);
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -155,7 +157,7 @@ void PictureForm::SaveButtonClick()
 void PictureForm::ClearButtonClick()
 {
     try {
-        ::WritePicFile(*table_, QString());
+        members::WritePicFile(*table_, QString());
     } catch (const qel::db::Error& e) {
         qel::ui::showError(windowTitle(), e);
         return;
@@ -201,3 +203,5 @@ void PictureForm::resizeEvent(QResizeEvent* event)
     if (!picture_.isNull())
         ShowPicture();
 }
+
+} // namespace qel::members

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Filter;
 using qel::db::Op;
@@ -169,3 +171,5 @@ bool TIndAttendanceForm::FormClose()
     ActiveModule = amNamesEntry;
     return true;
 }
+
+} // namespace qel::members

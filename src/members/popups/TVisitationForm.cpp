@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::ui::named;
 using qel::ui::namedButton;
@@ -155,3 +157,5 @@ std::optional<QDate> LatestVisitDate()
     const QDate date = QDate::fromString(visits.value(QStringLiteral("Visit Date")).toString(), Qt::ISODate);
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
+
+} // namespace qel::members

@@ -5,6 +5,7 @@
 #include "platform/report/ReportCanvas.h"
 #include "platform/text/ShortDate.h"
 
+namespace qel::members {
 
 using namespace qel::core;
 using qel::report::ReportCanvas;
@@ -310,3 +311,5 @@ void PrintFamilyProfile(ReportCanvas& canvas, const FamilyProfile& profile, cons
         line({});
     }
 }
+
+} // namespace qel::members

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::Table;
 
@@ -84,3 +86,5 @@ void TEnterModifyNamesForm::UserCaptionRightClick()
     links_.UserFieldNames();
     setUserCaptions();
 }
+
+} // namespace qel::members

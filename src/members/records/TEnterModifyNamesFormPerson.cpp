@@ -35,7 +35,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace qel::members {
+
 using namespace qel::core;
+using namespace qel::widgets;
 using qel::db::DatasetState;
 using qel::db::Table;
 using qel::ui::Answer;
@@ -317,3 +320,5 @@ void TEnterModifyNamesForm::adviseOnFamilyName()
     prompts().confirm(WindowCaption, FamilyNameAdviceMessage, Buttons::Ok, qel::ui::MessageKind::Information,
                       FamilyNameAdviceHelpContext);
 }
+
+} // namespace qel::members

@@ -13,6 +13,8 @@
 
 #include <QTabBar>
 
+namespace qel::members {
+
 using namespace qel::core;
 using qel::db::DatasetState;
 using qel::db::Table;
@@ -93,3 +95,5 @@ void TEnterModifyNamesForm::FlexButtonAttendance()
 {
     pages_->openAttendance();
 }
+
+} // namespace qel::members

@@ -12,6 +12,8 @@
 
 namespace qel::modules {
 
+using namespace qel::widgets;
+
 using qel::text::shortDateText;
 using qel::report::Justify;
 using qel::report::TabStop;

@@ -47,6 +47,8 @@
 namespace qel::modules {
 
 using namespace qel::core;
+using namespace qel::widgets;
+using namespace qel::members;
 using qel::db::Table;
 using qel::modules::DateRange;
 

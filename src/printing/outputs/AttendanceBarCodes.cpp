@@ -10,6 +10,8 @@
 
 namespace qel::printing {
 
+using namespace qel::members;
+
 using qel::report::ReportCanvas;
 
 namespace {

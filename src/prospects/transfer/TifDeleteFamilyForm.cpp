@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace qel::core;
+using namespace qel::members;
 using qel::ui::named;
 using qel::ui::prompts;
 
