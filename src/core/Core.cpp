@@ -1,5 +1,7 @@
 #include "core/Core.h"
 
+#include "platform/text/ShortDate.h"
+
 namespace qel::core {
 
 QString UserGroup;
@@ -86,7 +88,7 @@ void ResetSessionState(const QDateTime& now)
     RecordsAddedCount = 0;
     ActiveModule = amMainWindow;
     AffiliationChoiceIndex = -1;
-    SessionID = ShortDateText(now.date()) + QStringLiteral(" #1");
+    SessionID = qel::text::shortDateText(now.date()) + QStringLiteral(" #1");
     SessionDate = now;
 }
 

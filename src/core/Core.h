@@ -1,12 +1,16 @@
 #pragma once
 
 // Program-wide state shared by every window of the three programs (its folders in CoreFolders.h),
-// and the small shared routines (CoreRoutines.h, CoreDesktop.h). Plain variables: whichever window
-// needs a value reads or writes it directly, from the GUI thread only.
+// and the small shared routines (DateTexts.h, FileInFolder.h, SchoolGrades.h, TextEdits.h,
+// CoreDesktop.h). Plain variables: whichever window needs a value reads or writes it directly,
+// from the GUI thread only.
 
 #include "core/CoreDesktop.h"
 #include "core/CoreFolders.h"
-#include "core/CoreRoutines.h"
+#include "core/DateTexts.h"
+#include "core/FileInFolder.h"
+#include "core/SchoolGrades.h"
+#include "core/TextEdits.h"
 #include "platform/text/LimitedText.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "core/settings/SettingsFile.h"
 
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "platform/text/FixedRecord.h"
 
 #include <QDir>

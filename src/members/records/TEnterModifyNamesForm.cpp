@@ -11,6 +11,7 @@
 #include "members/records/HouseholdEntryRules.h"
 #include "members/MembersState.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -228,7 +229,7 @@ void TEnterModifyNamesForm::FormActivate()
         return;
     activated_ = true;
     ActiveModule = amNamesEntry;
-    BirthEdit->setDisplayFormat(ShortDateFormat());
+    BirthEdit->setDisplayFormat(qel::text::shortDateFormat());
     Table& family = *DM->tbFamilyInfo;
     setUserCaptions();
     fillDropDowns();

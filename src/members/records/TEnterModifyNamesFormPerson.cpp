@@ -11,6 +11,7 @@
 #include "core/help/TUseHTMLHelp.h"
 #include "core/schema/CommonNames.h"
 #include "platform/db/Table.h"
+#include "platform/text/ShortDate.h"
 #include "platform/ui/DataTableModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -160,12 +161,12 @@ void TEnterModifyNamesForm::refreshPersonExtras()
     const QString caption = hasComments ? QStringLiteral("Comments*") : QStringLiteral("Comments");
     FlexButton->setText(caption);
     FlexComments->setText(caption);
-    iLastUpdateLabel->setText(ShortDateText(dateOf(person, QStringLiteral("Last Update"))));
+    iLastUpdateLabel->setText(qel::text::shortDateText(dateOf(person, QStringLiteral("Last Update"))));
 }
 
 void TEnterModifyNamesForm::refreshLastUpdateLabels()
 {
-    FamLastUpdateLabel->setText(ShortDateText(dateOf(*DM->tbFamilyInfo, QStringLiteral("Last Update"))));
+    FamLastUpdateLabel->setText(qel::text::shortDateText(dateOf(*DM->tbFamilyInfo, QStringLiteral("Last Update"))));
 }
 
 void TEnterModifyNamesForm::FlexButtonComments()

@@ -6,7 +6,7 @@
 #include "modules/worship/WorshipTemplates.h"
 #include "modules/worship/WorshipTimes.h"
 #include "core/Core.h"
-#include "core/CoreRoutines.h"
+#include "core/FileInFolder.h"
 #include "core/data/TDM.h"
 #include "core/rules/RecordRules.h"
 #include "core/rules/RecordRulesNotifier.h"
