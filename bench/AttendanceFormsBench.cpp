@@ -38,7 +38,7 @@ void BM_NameAddressPhoneToPdf(benchmark::State& state)
 void BM_EveryClassRollBookToPdf(benchmark::State& state)
 {
     PrintRunSampleSet& s = sample();
-    qel::core::SSPickList = s.connection.scalar(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\""))
+    qel::core::Program().SSPickList = s.connection.scalar(QStringLiteral("SELECT \"SSPickList\" FROM \"PickLists\""))
                                 .toString()
                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     qel::test::TempFolder folder;

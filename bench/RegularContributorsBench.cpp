@@ -41,7 +41,7 @@ struct SampleSet {
         set.makeCurrent();
         dm = std::make_unique<TDM>(connection);
         InstallRecordRules(*dm);
-        UserGroup = QStringLiteral("Administrative");
+        Program().UserGroup = QStringLiteral("Administrative");
         dm->tbIndivInfo->removeMasterLink();
         dm->tbIndivInfo->setIndexName(QStringLiteral("Last Name and Goes By Order"));
         dm->tbIndivInfo->open();

@@ -23,7 +23,7 @@ void InstallAttendanceWindows(TQELMainForm& mainForm)
         steps.variable = &AttendanceUpdateForm;
         // The first list is already narrowed to the affiliation chosen last.
         steps.before = [&mainForm](TAttendanceUpdateForm& form) {
-            if (qel::core::LoggedIn)
+            if (qel::core::Program().LoggedIn)
                 form.LoggedInUser = mainForm.UserName();
             form.PresetAffiliation();
             form.SetForAllNames();

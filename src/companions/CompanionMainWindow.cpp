@@ -236,7 +236,7 @@ void CompanionMainWindow::findIndividual()
     if (!found)
         return;
     // By the person's number: ranks have gaps once members were deleted or moved away.
-    GetFamilyMembers(1, LookupIndivID);
+    GetFamilyMembers(1, Program().LookupIndivID);
 }
 
 void CompanionMainWindow::sendNameToClipboard()

@@ -13,7 +13,7 @@ using namespace qel::core;
 bool MayChangeSharedSettings()
 {
     // The shared settings live beside the pick lists: a group that may change those may change them.
-    return !LoginRequired || TableAccessOf(RightsOfGroup(UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
+    return !Program().LoginRequired || TableAccessOf(RightsOfGroup(Program().UserGroup), QStringLiteral("PickLists")) == TableAccess::ReadWrite;
 }
 
 void OpenCompanionPreferences(QWidget* owner, int tag)
@@ -24,9 +24,9 @@ void OpenCompanionPreferences(QWidget* owner, int tag)
         return;
     }
     // "Edit Menus" writes the data folder's pick-list text files, opening on what they hold.
-    PickListTextFileStore pickLists(DataPath.str());
+    PickListTextFileStore pickLists(Program().DataPath.str());
     pickLists.LoadPresentFiles();
-    TPreferencesForm window(GlobalPreferences, GlobalLocalPreferences, &pickLists, owner);
+    TPreferencesForm window(Program().GlobalPreferences, Program().GlobalLocalPreferences, &pickLists, owner);
     window.SetCompanionMode();
     window.SetTag(tag);
     qel::ui::showModal(window);

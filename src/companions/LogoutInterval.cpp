@@ -44,7 +44,7 @@ SettingsResult SaveLogoutIntervalFile(const QString& path, qint32 interval)
 
 QString LogoutTimerPath()
 {
-    return FileInFolder(SystemDir, QString::fromLatin1(LogoutTimerFileName));
+    return FileInFolder(Program().SystemDir, QString::fromLatin1(LogoutTimerFileName));
 }
 
 void ReadLogoutInterval()

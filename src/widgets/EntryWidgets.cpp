@@ -24,7 +24,7 @@ qel::ui::HistoryComboBox* HistoryBox(QWidget* parent, const QString& name, const
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(5);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setHistoryFile(FileInFolder(SystemDir.str(), qel::ui::HistoryListsFileName), section);
+    box->setHistoryFile(FileInFolder(Program().SystemDir.str(), qel::ui::HistoryListsFileName), section);
     box->setMruCount(mruCount);
     box->setSorted(sorted);
     box->setHistoryEnabled(true);

@@ -23,7 +23,7 @@ class LogoutTimerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SystemDir = folder.path() + QLatin1Char('/');
+        Program().SystemDir = folder.path() + QLatin1Char('/');
         LogoutInterval = 0;
     }
 

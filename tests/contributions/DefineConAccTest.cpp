@@ -65,7 +65,7 @@ protected:
         MembersDataModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        qel::core::ContribAccountsPickList = names(10);
+        qel::core::Program().ContribAccountsPickList = names(10);
         form = std::make_unique<TDefineConAccForm>();
         form->FormShow();
     }
@@ -97,7 +97,7 @@ TEST_P(DefineConAccFormTest, InsertAndDeleteLineKeepWhatWasTyped)
     EXPECT_EQ(line(0), QStringLiteral("Fund 2"));
     EXPECT_EQ(line(10), QStringLiteral("Youth Trip"));
     // Nothing reaches the program-wide list before Save.
-    EXPECT_EQ(qel::core::ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
 }
 
 TEST_P(DefineConAccFormTest, SaveWritesTheLinesToThePickListsRowAndTheList)
@@ -109,7 +109,7 @@ TEST_P(DefineConAccFormTest, SaveWritesTheLinesToThePickListsRowAndTheList)
     type(4, QStringLiteral("Missions"));
     ASSERT_TRUE(form->SaveButtonClick());
     const QStringList saved = {"General Fund", "Building Fund", "", "", "Missions"};
-    EXPECT_EQ(qel::core::ContribAccountsPickList, saved);
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, saved);
     EXPECT_EQ(qel::core::MemoToLines(storedMemo()), saved);
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
@@ -119,13 +119,13 @@ TEST_P(DefineConAccFormTest, SavingEveryLineEmptyStoresAnEmptyList)
     for (int row = 0; row < 10; ++row)
         type(row, QString());
     ASSERT_TRUE(form->SaveButtonClick());
-    EXPECT_TRUE(qel::core::ContribAccountsPickList.isEmpty());
+    EXPECT_TRUE(qel::core::Program().ContribAccountsPickList.isEmpty());
     EXPECT_TRUE(storedMemo().isEmpty());
 }
 
 TEST_P(DefineConAccFormTest, ThreeHundredAccountsRefuseAnotherLine)
 {
-    qel::core::ContribAccountsPickList = names(300);
+    qel::core::Program().ContribAccountsPickList = names(300);
     form->FormShow();
     form->AccountsEdit->setCurrentCell(5, 0);
     form->InsertLineButtonClick();
@@ -141,7 +141,7 @@ TEST_P(DefineConAccFormTest, AFailedSaveChangesNeitherTheListNorTheRow)
     qel::test::refuseStatements(db, "keep picklists", "UPDATE", "PickLists", "disk I/O error");
     type(0, QStringLiteral("Renamed"));
     EXPECT_FALSE(form->SaveButtonClick());
-    EXPECT_EQ(qel::core::ContribAccountsPickList, names(10));
+    EXPECT_EQ(qel::core::Program().ContribAccountsPickList, names(10));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
     EXPECT_EQ(storedMemo(), before);
 }

@@ -157,10 +157,10 @@ class OldPreferencesFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qel::core::DataPath = data.path() + QLatin1Char('/');
+        qel::core::Program().DataPath = data.path() + QLatin1Char('/');
         preferences.setNewMembershipStatus(QStringLiteral("Visitor"));
     }
-    void TearDown() override { qel::core::DataPath = QString(); }
+    void TearDown() override { qel::core::Program().DataPath = QString(); }
 
     void writeOld(const QString& name, const QByteArray& bytes)
     {

@@ -27,9 +27,9 @@ protected:
         set.makeCurrent();
         dm = std::make_unique<qel::core::TDM>(db);
         qel::core::InstallRecordRules(*dm);
-        qel::core::SystemDir = programFolder.path();
-        qel::core::UserGroup = QStringLiteral("Administrators");
-        qel::core::ActiveModule = qel::core::amNamesEntry;
+        qel::core::Program().SystemDir = programFolder.path();
+        qel::core::Program().UserGroup = QStringLiteral("Administrators");
+        qel::core::Program().ActiveModule = qel::core::amNamesEntry;
         family().setIndexName(QStringLiteral("Family ID Num Order"));
         family().open();
         person().setIndexName(QStringLiteral("Family ID Rank Order"));

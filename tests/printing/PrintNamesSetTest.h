@@ -15,6 +15,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         PrintParms = tPrintParms();
-        qel::core::GlobalDymoInfo = qel::core::tDymoInfo();
+        qel::core::Program().GlobalDymoInfo = qel::core::tDymoInfo();
     }
 };

@@ -17,7 +17,7 @@ namespace qel::test {
 inline void backUpCurrentSet(const QString& archivePath)
 {
     qel::core::BackupRequest backup;
-    backup.sourceFolder = qel::core::DataPath;
+    backup.sourceFolder = qel::core::Program().DataPath;
     backup.masks = qel::core::DataFileMasks();
     backup.archivePath = archivePath;
     backup.requireDatabase = true;

@@ -89,7 +89,7 @@ TAttendanceUpdateForm::TAttendanceUpdateForm(qel::db::Connection& connection, QW
     ShowNoAffiliation(*ChurchAffCombo);
     DateEdit->setDate(QDate::currentDate());
     wire();
-    const SettingsResult loaded = GlobalDymoInfo.LoadDymoInfo();
+    const SettingsResult loaded = Program().GlobalDymoInfo.LoadDymoInfo();
     if (!loaded.message.isEmpty())
         qel::ui::prompts().warning(Caption, loaded.message);
     UpdateNameTagInfo();
@@ -109,7 +109,7 @@ void TAttendanceUpdateForm::keyPressEvent(QKeyEvent* event)
 TAttendanceUpdateForm::~TAttendanceUpdateForm()
 {
     // The attendance table stops following the names list that goes with the window.
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     const auto link = attendance.masterLink();
     if (link && link->master == &names_) {
         try {
@@ -122,7 +122,7 @@ TAttendanceUpdateForm::~TAttendanceUpdateForm()
 
 QString TAttendanceUpdateForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("AttUpdateGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("AttUpdateGrid.Ini");
 }
 
 bool TAttendanceUpdateForm::FormClose()
@@ -135,16 +135,16 @@ bool TAttendanceUpdateForm::FormClose()
 void TAttendanceUpdateForm::FormShow()
 {
     guarded([this] {
-        qel::db::Table& people = *DM->tbIndivInfo;
+        qel::db::Table& people = *Program().DM->tbIndivInfo;
         people.removeMasterLink();
         people.setIndexName(NamesOrder);
         if (people.isOpen())
             people.first();
-        DM->tbOffices->setIndexName(QStringLiteral("Office Item Order"));
-        DM->tbTalents->setIndexName(QStringLiteral("Talent Item Order"));
-        DM->tbUser1->setIndexName(QStringLiteral("User 1 Item Order"));
-        DM->tbUser2->setIndexName(QStringLiteral("User 2 Item Order"));
-        DM->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
+        Program().DM->tbOffices->setIndexName(QStringLiteral("Office Item Order"));
+        Program().DM->tbTalents->setIndexName(QStringLiteral("Talent Item Order"));
+        Program().DM->tbUser1->setIndexName(QStringLiteral("User 1 Item Order"));
+        Program().DM->tbUser2->setIndexName(QStringLiteral("User 2 Item Order"));
+        Program().DM->tbAttendance->setIndexName(QStringLiteral("Indiv ID Num Order"));
     });
     marked_->clear();
     for (int group = 0; group < AttendanceGroupCount; ++group)
@@ -164,7 +164,7 @@ void TAttendanceUpdateForm::fillEvents()
 {
     const QSignalBlocker quiet(EventCombo);
     EventCombo->clear();
-    EventCombo->addItems(AttendanceEventsPickList);
+    EventCombo->addItems(Program().AttendanceEventsPickList);
     EventCombo->setCurrentIndex(-1);
     EventCombo->setEditText(QString());
 }
@@ -194,7 +194,7 @@ void TAttendanceUpdateForm::AffiliationChange()
     shownAffiliation_ = text;
     marked_->clear();
     if (text.isEmpty()) {
-        AffiliationChoiceIndex = -1;
+        Program().AffiliationChoiceIndex = -1;
         ShowNoAffiliation(*ChurchAffCombo);
     }
     if (names_.isOpen())
@@ -216,7 +216,7 @@ void TAttendanceUpdateForm::PerformQuery(AttendanceGroup group, const QVariant& 
     applyAffiliationFilter();
     shownAffiliation_ = ChurchAffCombo->currentText().trimmed();
     names_.open();
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     const auto link = attendance.masterLink();
     if (!link || link->master != &names_)
         attendance.setMasterLink(names_, IndivIdField);
@@ -334,7 +334,7 @@ void TAttendanceUpdateForm::SaveButtonClick()
         }
         if (MarkMode) {
             const qint32 indivId = names_.value(IndivIdField).toInt();
-            const qint32 attId = AppendAttendance(*DM->tbAttendance, date, event);
+            const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, date, event);
             const QString nameLine = nameLineOf(names_);
             MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
             marked_->add({nameLine, indivId, attId});
@@ -381,7 +381,7 @@ void TAttendanceUpdateForm::RemoveMarkedName()
         return;
     const auto row = marked_->at(line);
     bool deleted = false;
-    guarded([&] { deleted = row && DeleteAttendanceRow(*DM->tbAttendance, row->indivId, row->attId); });
+    guarded([&] { deleted = row && DeleteAttendanceRow(*Program().DM->tbAttendance, row->indivId, row->attId); });
     if (deleted)
         marked_->removeAt(line);
     else
@@ -407,7 +407,7 @@ void TAttendanceUpdateForm::SetField(qint32 NewIndivID)
     const AttendanceGroup group = CurrentGroup();
     const QListWidgetItem* chosen = ListItems->currentItem();
     if (chosen && GroupHasItems(group) && !IsUserDateGroup(group))
-        guarded([&] { GiveGroupAttribute(*DM, group, NewIndivID, chosen->text()); });
+        guarded([&] { GiveGroupAttribute(*Program().DM, group, NewIndivID, chosen->text()); });
     rerunGroup();
 }
 
@@ -447,14 +447,14 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
         return;
     }
     // The kiosk writes rows of people it finds itself, so the table follows no list meanwhile.
-    qel::db::Table& attendance = *DM->tbAttendance;
+    qel::db::Table& attendance = *Program().DM->tbAttendance;
     if (!guarded([&] { attendance.removeMasterLink(); }))
         return;
     struct Relink {
         TAttendanceUpdateForm& form;
         ~Relink()
         {
-            form.guarded([this] { DM->tbAttendance->setMasterLink(form.names_, IndivIdField); });
+            form.guarded([this] { Program().DM->tbAttendance->setMasterLink(form.names_, IndivIdField); });
         }
     } relink{*this};
     TAttPhoneNumEntryForm kiosk(*this, connection_, this);
@@ -464,7 +464,7 @@ void TAttendanceUpdateForm::PhoneKioskClick(const QString& caption)
 
 void TAttendanceUpdateForm::MarkFromKiosk(qint32 indivId, const QString& nameLine)
 {
-    const qint32 attId = AppendAttendance(*DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
+    const qint32 attId = AppendAttendance(*Program().DM->tbAttendance, DateEdit->date(), EventCombo->currentText().trimmed(), indivId);
     MarkedLabel->setText(nameLine + QStringLiteral(" marked present."));
     marked_->add({nameLine, indivId, attId});
     MarkedNamesList->scrollToBottom();
@@ -478,12 +478,12 @@ void TAttendanceUpdateForm::setFunction(bool mark, bool tag)
 
 void TAttendanceUpdateForm::UpdateNameTagInfo()
 {
-    switch (GlobalDymoInfo.NameTagGeneralUse()) {
+    switch (Program().GlobalDymoInfo.NameTagGeneralUse()) {
     case 1: rbMarkAndTag->setChecked(true); setFunction(true, true); break;
     case 2: rbTagOnly->setChecked(true); setFunction(false, true); break;
     default: rbMarkOnly->setChecked(true); setFunction(true, false); break;
     }
-    const QString printer = GlobalDymoInfo.LabelPrinterName();
+    const QString printer = Program().GlobalDymoInfo.LabelPrinterName();
     const auto itemOf = [](const auto& names, int index) {
         return QString::fromLatin1(names[index >= 0 && index < int(names.size()) ? index : 0]);
     };
@@ -494,20 +494,20 @@ void TAttendanceUpdateForm::UpdateNameTagInfo()
         return;
     }
     NameTagPrinterLabel->setText(printer);
-    LabelSizeLabel->setText(itemOf(NameTagSizeNames, GlobalDymoInfo.NameTagLabelSize()));
-    SourceLabel->setText(itemOf(AddressLabelSourceNames, GlobalDymoInfo.NameTagLabelSource()));
-    NameToPrintLabel->setText(itemOf(NameTagFormatNames, GlobalDymoInfo.NameTagNameFormat()));
-    OptionsLabel->setText((GlobalDymoInfo.NameTagIncludeTitle() ? QStringLiteral("Use Titles, ")
+    LabelSizeLabel->setText(itemOf(NameTagSizeNames, Program().GlobalDymoInfo.NameTagLabelSize()));
+    SourceLabel->setText(itemOf(AddressLabelSourceNames, Program().GlobalDymoInfo.NameTagLabelSource()));
+    NameToPrintLabel->setText(itemOf(NameTagFormatNames, Program().GlobalDymoInfo.NameTagNameFormat()));
+    OptionsLabel->setText((Program().GlobalDymoInfo.NameTagIncludeTitle() ? QStringLiteral("Use Titles, ")
                                                                : QStringLiteral("No Titles, "))
-                          + (GlobalDymoInfo.NameTagPrintBorder() ? QStringLiteral("Print Border")
+                          + (Program().GlobalDymoInfo.NameTagPrintBorder() ? QStringLiteral("Print Border")
                                                                  : QStringLiteral("No Border")));
 }
 
 void TAttendanceUpdateForm::UpdatePrinterAndFont()
 {
     // Without a label printer the session keeps its printer; printing a tag is refused.
-    if (!GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty())
-        qel::report::selectPrinter(NameTagPrinterChoice(GlobalDymoInfo));
+    if (!Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty())
+        qel::report::selectPrinter(NameTagPrinterChoice(Program().GlobalDymoInfo));
 }
 
 NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
@@ -518,17 +518,17 @@ NameTagPerson TAttendanceUpdateForm::CurrentPerson() const
 
 bool TAttendanceUpdateForm::printTag(const std::function<void(qel::report::ReportCanvas&)>& draw)
 {
-    qel::report::ReportCanvas canvas(NameTagPage(GlobalDymoInfo.NameTagLabelSize()));
+    qel::report::ReportCanvas canvas(NameTagPage(Program().GlobalDymoInfo.NameTagLabelSize()));
     draw(canvas);
     sendLabel(std::make_shared<const qel::report::ReportDocument>(canvas.takeDocument()),
-              NameTagPrinterChoice(GlobalDymoInfo), QStringLiteral("Name tag"));
+              NameTagPrinterChoice(Program().GlobalDymoInfo), QStringLiteral("Name tag"));
     return true;
 }
 
 void TAttendanceUpdateForm::sendLabel(std::shared_ptr<const qel::report::ReportDocument> label,
                                       const qel::report::PrinterChoice& printer, const QString& title)
 {
-    if (GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
+    if (Program().GlobalDymoInfo.LabelPrinterName().trimmed().isEmpty() || !qel::report::printerInstalled())
         PreviewLabel(std::move(label), title);
     else
         PrintLabel(*label, printer);
@@ -539,18 +539,18 @@ bool TAttendanceUpdateForm::PrintTheNameTag()
     const TagSource source = std::exchange(NameTagSource, TagSource::Nothing);
     if (source == TagSource::NamesList && names_.hasRecord()) {
         const NameTagPerson person = CurrentPerson();
-        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+        return printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, Program().GlobalDymoInfo, person); });
     }
     if (source == TagSource::Memo) {
         const QStringList lines = NameTagMemoLines(NameTagMemo->toPlainText());
-        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, GlobalDymoInfo, lines); });
+        return printTag([&lines](qel::report::ReportCanvas& canvas) { PrintFreeName(canvas, Program().GlobalDymoInfo, lines); });
     }
     return false;
 }
 
 void TAttendanceUpdateForm::PrintNameTagFor(const NameTagPerson& person)
 {
-    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, GlobalDymoInfo, person); });
+    printTag([&person](qel::report::ReportCanvas& canvas) { PrintFromList(canvas, Program().GlobalDymoInfo, person); });
 }
 
 void TAttendanceUpdateForm::PrintNameTagOnlyButtonClick()

@@ -108,7 +108,7 @@ TAttendanceForms::TAttendanceForms(qel::db::Connection& connection, QWidget* par
     FillAffiliationBox(*ChurchAffCombo);
     ShowNoAffiliation(*ChurchAffCombo);
     StartDateEdit->setDate(QDate::currentDate());
-    ShadingEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadingEdit->setValue(Program().GlobalLocalPreferences.LineShade());
     wire();
 }
 
@@ -136,7 +136,7 @@ void TAttendanceForms::FormShow()
 void TAttendanceForms::AffiliationChange()
 {
     const QString text = ChurchAffCombo->currentText().trimmed();
-    AffiliationChoiceIndex = text.isEmpty() ? -1 : ChurchAffCombo->findText(text, Qt::MatchFixedString);
+    Program().AffiliationChoiceIndex = text.isEmpty() ? -1 : ChurchAffCombo->findText(text, Qt::MatchFixedString);
     if (text.isEmpty())
         ShowNoAffiliation(*ChurchAffCombo);
     affiliationChanged_ = true;
@@ -153,7 +153,7 @@ void TAttendanceForms::EditAffiliationList()
 void TAttendanceForms::EditShading()
 {
     EditPreferences(TPreferencesForm::LineShadingPage);
-    ShadingEdit->setValue(GlobalLocalPreferences.LineShade());
+    ShadingEdit->setValue(Program().GlobalLocalPreferences.LineShade());
 }
 
 AttendanceGroup TAttendanceForms::CurrentGroup() const

@@ -87,7 +87,7 @@ void AttendanceReportForm::FormShow()
 {
     StartDateEdit->setDate(QDate::currentDate());
     EndDateEdit->setDate(QDate::currentDate());
-    for (auto [box, items] : {std::pair{EventCombo, &AttendanceEventsPickList}, {AffiliationCombo, &AffiliationPickList}}) {
+    for (auto [box, items] : {std::pair{EventCombo, &Program().AttendanceEventsPickList}, {AffiliationCombo, &Program().AffiliationPickList}}) {
         box->clear();
         box->addItems(*items);
         box->setCurrentIndex(-1);

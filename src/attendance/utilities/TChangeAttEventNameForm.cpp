@@ -76,7 +76,7 @@ TChangeAttEventNameForm::TChangeAttEventNameForm(qel::db::Connection& connection
 
 void TChangeAttEventNameForm::FormShow()
 {
-    cbNewEvent->addItems(qel::core::AttendanceEventsPickList);
+    cbNewEvent->addItems(qel::core::Program().AttendanceEventsPickList);
     FillPairsList();
 }
 

@@ -41,7 +41,7 @@ const QString VisitorsField = QStringLiteral("Number of Visitors");
 } // namespace
 
 TVisitorAttendanceForm::TVisitorAttendanceForm(qel::db::Connection& connection, QWidget* parent)
-    : PersonGridForm(*DM->tbVisAtt, QString(), parent)
+    : PersonGridForm(*Program().DM->tbVisAtt, QString(), parent)
 {
     setObjectName(QStringLiteral("VisitorAttendanceForm"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -110,7 +110,7 @@ TVisitorAttendanceForm::~TVisitorAttendanceForm() = default;
 
 QString TVisitorAttendanceForm::LayoutFile()
 {
-    return QString(DataPath) + QStringLiteral("VisAttGrid.Ini");
+    return QString(Program().DataPath) + QStringLiteral("VisAttGrid.Ini");
 }
 
 void TVisitorAttendanceForm::FormShow()
@@ -127,8 +127,8 @@ void TVisitorAttendanceForm::FormShow()
                          {QStringLiteral("Date"), EventField, AffiliationField, QStringLiteral("# of Visitors")});
     // Counts are entered after the event: "3/5/45" is 1945.
     VisAttGrid->setDateColumn(DateField, qel::text::pastCenturyStart());
-    VisAttGrid->setPickColumn(EventField, AttendanceEventsPickList);
-    VisAttGrid->setPickColumn(AffiliationField, AffiliationPickList);
+    VisAttGrid->setPickColumn(EventField, Program().AttendanceEventsPickList);
+    VisAttGrid->setPickColumn(AffiliationField, Program().AffiliationPickList);
     VisAttGrid->setColumnWidthChars(DateField, 13);
     VisAttGrid->setColumnWidthChars(EventField, 20);
     VisAttGrid->setColumnWidthChars(AffiliationField, 20);
@@ -137,9 +137,9 @@ void TVisitorAttendanceForm::FormShow()
     setLayoutPlace(LayoutFile(), QStringLiteral("Visitor Attendance Grid"));
     loadLayout();
     FilterEventCombo->clear();
-    FilterEventCombo->addItems(AttendanceEventsPickList);
+    FilterEventCombo->addItems(Program().AttendanceEventsPickList);
     FilterAffiliationCombo->clear();
-    FilterAffiliationCombo->addItems(AffiliationPickList);
+    FilterAffiliationCombo->addItems(Program().AffiliationPickList);
     emptyFilterBoxes();
 }
 

@@ -61,9 +61,9 @@ void TluAttendanceForm::FormActivate()
 {
     if (!table().isOpen())
         table().open();
-    UseLayoutFile(FileInFolder(DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
+    UseLayoutFile(FileInFolder(Program().DataPath, QStringLiteral("IndAttGrid.Ini")), QStringLiteral("Att Grid"));
     EventsCombo->clear();
-    EventsCombo->addItems(AttendanceEventsPickList);
+    EventsCombo->addItems(Program().AttendanceEventsPickList);
     EventsCombo->setCurrentIndex(-1);
     EventsCombo->setEditText(EventsPrompt);
     setWindowTitle(QStringLiteral("Attendance for ") + MemberName());

@@ -73,7 +73,7 @@ bool TluVisitationForm::FormActivate()
     }
     setWindowTitle(QStringLiteral("Visitation records for ") + MemberName());
     // The settings file is named after the program.
-    UseLayoutFile(FileInFolder(SystemDir, QCoreApplication::applicationName() + QStringLiteral(".ini")),
+    UseLayoutFile(FileInFolder(Program().SystemDir, QCoreApplication::applicationName() + QStringLiteral(".ini")),
                   QStringLiteral("Visits Grid"));
     return true;
 }

@@ -104,7 +104,7 @@ TDefineConAccForm::~TDefineConAccForm() = default;
 
 void TDefineConAccForm::FormShow()
 {
-    buffer_.Load(ContribAccountsPickList);
+    buffer_.Load(Program().ContribAccountsPickList);
     showBuffer();
     AccountsEdit->setCurrentCell(0, 0);
     AccountsEdit->setFocus();
@@ -135,14 +135,14 @@ int TDefineConAccForm::currentRow() const
 bool TDefineConAccForm::SaveButtonClick()
 {
     takeTyping();
-    const QStringList before = ContribAccountsPickList;
+    const QStringList before = Program().ContribAccountsPickList;
     return guarded([&] {
-        ContribAccountsPickList = buffer_.List();
+        Program().ContribAccountsPickList = buffer_.List();
         try {
-            PickListsTableStore store(*DM->tbPickLists);
+            PickListsTableStore store(*Program().DM->tbPickLists);
             SavePickList(store, PickListId::ContribAccounts);
         } catch (...) {
-            ContribAccountsPickList = before;
+            Program().ContribAccountsPickList = before;
             throw;
         }
         accept();

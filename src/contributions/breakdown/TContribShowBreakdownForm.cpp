@@ -100,7 +100,7 @@ void TContribShowBreakdownForm::FormShow()
 void TContribShowBreakdownForm::Calculate(tBreakdownPeriod period)
 {
     QList<tAccountTotal> lines;
-    if (!guarded([&] { lines = GiverBreakdown(DM->QELDatabase(), indivID_, ContribAccountsList, period); }))
+    if (!guarded([&] { lines = GiverBreakdown(Program().DM->QELDatabase(), indivID_, ContribAccountsList, period); }))
         lines.clear();
     std::stable_sort(lines.begin(), lines.end(),
                      [](const tAccountTotal& a, const tAccountTotal& b) { return a.Amount > b.Amount; });

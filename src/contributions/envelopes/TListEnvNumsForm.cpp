@@ -24,7 +24,7 @@ using qel::ui::namedButton;
 
 namespace {
 
-Table& people() { return *qel::core::DM->tbIndivInfo; }
+Table& people() { return *qel::core::Program().DM->tbIndivInfo; }
 
 const QString EnvNumField = QStringLiteral("Env Num");
 
@@ -86,7 +86,7 @@ TListEnvNumsForm::~TListEnvNumsForm() = default;
 
 QString TListEnvNumsForm::layoutFile() const
 {
-    const QString folder = qel::core::SystemDir.str();
+    const QString folder = qel::core::Program().SystemDir.str();
     return folder.isEmpty() ? QString() : qel::core::FileInFolder(folder, qel::ui::GridLayoutsFileName);
 }
 
@@ -156,8 +156,8 @@ void TListEnvNumsForm::PrintButtonClick()
     if (!guarded([&] { rows = EnvelopeNumberRows(connection_, rbAlphaSort->isChecked()); }))
         return;
     const bool labels = rbLabels->isChecked();
-    const double offsetLeft = qel::core::GlobalPreferences.LabelOffsetLeft();
-    const double offsetTop = qel::core::GlobalPreferences.LabelOffsetTop();
+    const double offsetLeft = qel::core::Program().GlobalPreferences.LabelOffsetLeft();
+    const double offsetTop = qel::core::Program().GlobalPreferences.LabelOffsetTop();
     LastRun = TOutputOptionsForm::Print(
         this, QStringLiteral("Envelope Numbers"), qel::report::PageSetup(),
         [&](qel::report::ReportCanvas& canvas, qel::report::ReportRun&) {

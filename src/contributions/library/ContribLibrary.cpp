@@ -1,6 +1,6 @@
 #include "contributions/library/ContribLibrary.h"
 
-#include "core/rules/ContributionValues.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -56,7 +56,7 @@ tGiver giverOf(const std::function<QVariant(int)>& value)
 
 tStatementNameStyle currentStyle()
 {
-    return tStatementNameStyle::FromPreferences(GlobalPreferences);
+    return tStatementNameStyle::FromPreferences(Program().GlobalPreferences);
 }
 
 } // namespace
@@ -151,5 +151,5 @@ bool LoadStatementAddress(const GiverRecords& records, qint32 familyID)
 
 qel::db::Currency SuggestedYTDPayment(const qel::db::Dataset& pledge, const QDateTime& now)
 {
-    return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), PledgePaymentPerPeriod, now);
+    return SuggestedYTDPayment(pledge.value(QStringLiteral("Pledge Interval")).toString(), Program().PledgePaymentPerPeriod, now);
 }

@@ -14,7 +14,7 @@
 template <class Record, class Show>
 bool LoadWindowParms(Record& record, const Record& shown, const QString& caption, Show show)
 {
-    const qel::core::ParmsLoadResult loaded = record.Load(qel::core::DataPath.str(), &shown);
+    const qel::core::ParmsLoadResult loaded = record.Load(qel::core::Program().DataPath.str(), &shown);
     if (loaded.loaded())
         show(record);
     if (!loaded.message.isEmpty())
@@ -25,7 +25,7 @@ bool LoadWindowParms(Record& record, const Record& shown, const QString& caption
 template <class Record>
 bool SaveWindowParms(const Record& record, const QString& caption)
 {
-    const qel::core::ParmsSaveResult saved = record.Save(qel::core::DataPath.str());
+    const qel::core::ParmsSaveResult saved = record.Save(qel::core::Program().DataPath.str());
     if (!saved)
         qel::ui::prompts().error(caption, saved.message);
     return bool(saved);

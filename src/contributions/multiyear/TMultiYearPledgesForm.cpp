@@ -55,7 +55,7 @@ TMultiYearPledgesForm::TMultiYearPledgesForm(qel::db::Connection& connection, QW
     MessagePositionClick(0);
 
     QString error;
-    if (const std::optional<QString> text = ReadStatementMessage(DataPath.str(), StatementMessage::MultiYearPledge, &error))
+    if (const std::optional<QString> text = ReadStatementMessage(Program().DataPath.str(), StatementMessage::MultiYearPledge, &error))
         MultiYearMessageMemo = *text;
     else
         qel::ui::prompts().error(Caption, error);

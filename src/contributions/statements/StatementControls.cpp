@@ -94,7 +94,7 @@ void ChooseReturnAddress(int index)
 {
     const ReturnAddress lines = ReturnAddressOf(index);
     for (size_t line = 0; line < lines.size(); ++line)
-        qel::core::ReturnAddressLines[line] = lines[line];
+        qel::core::Program().ReturnAddressLines[line] = lines[line];
 }
 
 StatementMessagePlace MessagePlaceOf(bool before, bool after)

@@ -105,7 +105,7 @@ void TEditMessageForm::ClearButtonClick()
 std::optional<QString> EditStatementMessage(StatementMessage message, const qel::db::Connection& connection,
                                             QWidget* owner)
 {
-    TEditMessageForm editor(message, qel::core::DataPath.str(), owner);
+    TEditMessageForm editor(message, qel::core::Program().DataPath.str(), owner);
     if (!editor.LoadMessage())
         return std::nullopt;
     if (const std::optional<QString> refusal = messageRefusal(connection))

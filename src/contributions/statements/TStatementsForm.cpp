@@ -121,7 +121,7 @@ void TStatementsForm::loadMessages()
     for (auto [message, text] : {std::pair{StatementMessage::Contribution, &MessageMemo},
                                  std::pair{StatementMessage::Pledge, &PledgeMessageMemo}}) {
         QString error;
-        if (const std::optional<QString> read = ReadStatementMessage(DataPath.str(), message, &error))
+        if (const std::optional<QString> read = ReadStatementMessage(Program().DataPath.str(), message, &error))
             *text = *read;
         else
             qel::ui::prompts().error(Caption, error);

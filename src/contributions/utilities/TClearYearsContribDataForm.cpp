@@ -108,7 +108,7 @@ void TClearYearsContribDataForm::ClearDataClick()
     }
     contribrepairs::YearCounts done;
     if (!qel::ui::confirmAndRun(Caption, QStringLiteral("Delete ") + describe(counts, year) + QLatin1Char('?'), [&] {
-            qel::core::ActiveModule = qel::core::amClearContribYears;
+            qel::core::Program().ActiveModule = qel::core::amClearContribYears;
             // The whole year goes in one step: the date label names its first and last day.
             qel::ui::showWorking(*lblScanning, QStringLiteral("Scanning : "));
             qel::ui::showWorking(*lblScanDate, qel::core::ShortDateText(QDate(year, 1, 1)) + QStringLiteral(" - ")

@@ -96,7 +96,7 @@ TScanAccountsForm::TScanAccountsForm(qel::db::Connection& connection, QWidget* p
 
 void TScanAccountsForm::FormShow()
 {
-    qel::core::ActiveModule = qel::core::amScanAccounts;
+    qel::core::Program().ActiveModule = qel::core::amScanAccounts;
     dtFrom->setDate(FirstOfThisYear());
     dtTo->setDate(QDate::currentDate());
     Scan();

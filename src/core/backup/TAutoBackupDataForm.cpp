@@ -60,14 +60,14 @@ bool TAutoBackupDataForm::DoTheBackup()
     const TConfigurationTable& table = ConfigurationTable();
     const int sets = dataSetCount_.value_or(table.IsOpen() ? table.RecordCount() : 0);
     archiveFileName_ = AddTrailingBackslash(targetFolder_)
-                       + DataArchiveName(BackupKind::Automatic, sets, DataPath, QDate::currentDate());
+                       + DataArchiveName(BackupKind::Automatic, sets, Program().DataPath, QDate::currentDate());
 
     BackupRequest request;
-    request.sourceFolder = DataPath;
+    request.sourceFolder = Program().DataPath;
     request.masks = SortedMasks(DataFileMasks() + AutomaticSettingsMasks());
-    request.programFolder = SystemDir;
+    request.programFolder = Program().SystemDir;
     request.archivePath = archiveFileName_;
-    request.logPath = FileInFolder(DataPath, AutomaticBackupLogName);
+    request.logPath = FileInFolder(Program().DataPath, AutomaticBackupLogName);
     request.requireDatabase = true;
     request.databaseSnapshot = ServerSetSnapshot();
     request.itemProgress = [this](const QString& item) { showStep(QStringLiteral("Copying %1").arg(item), 0); };

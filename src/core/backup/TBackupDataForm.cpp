@@ -108,7 +108,7 @@ QString TBackupDataForm::ProposedArchiveName() const
 {
     const QDate today = QDate::currentDate();
     return rbPictures->isChecked() ? PicturesArchiveName(today)
-                                   : DataArchiveName(BackupKind::UserDirected, dataSetCount(), DataPath, today);
+                                   : DataArchiveName(BackupKind::UserDirected, dataSetCount(), Program().DataPath, today);
 }
 
 QStringList TBackupDataForm::CurrentMasks() const
@@ -136,12 +136,12 @@ void TBackupDataForm::BackupClick()
     archiveFileName_ = fileName;
 
     BackupRequest request;
-    request.sourceFolder = pictures ? PicturesFolder.str() : DataPath.str();
+    request.sourceFolder = pictures ? Program().PicturesFolder.str() : Program().DataPath.str();
     request.masks = CurrentMasks();
     if (!pictures && cbPreferences->isChecked())
-        request.programFolder = SystemDir;
+        request.programFolder = Program().SystemDir;
     request.archivePath = fileName;
-    request.logPath = FileInFolder(DataPath, BackupLogName);
+    request.logPath = FileInFolder(Program().DataPath, BackupLogName);
     request.requireDatabase = !pictures;
     request.databaseAsFound = databaseAsFound_;
     if (request.requireDatabase)

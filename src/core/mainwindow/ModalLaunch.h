@@ -35,7 +35,7 @@ int LaunchModal(std::unique_ptr<Form> created, const LaunchSteps<Form>& steps = 
             if (steps.variable)
                 *steps.variable = nullptr;
             if (steps.moduleAfter)
-                ActiveModule = *steps.moduleAfter;
+                Program().ActiveModule = *steps.moduleAfter;
         }
     } release{steps};
     // Declared after the guard, so that the window is gone before the guard runs.

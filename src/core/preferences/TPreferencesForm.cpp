@@ -32,8 +32,6 @@
 
 namespace qel::core {
 
-TPreferencesForm* PreferencesForm = nullptr;
-
 namespace {
 
 const char* const NewsletterCaptions[8] = {
@@ -126,7 +124,7 @@ void SetMenuItems(QComboBox* combo, const QStringList& items)
 } // namespace
 
 TPreferencesForm::TPreferencesForm(QWidget* owner)
-    : TPreferencesForm(GlobalPreferences, GlobalLocalPreferences, nullptr, owner)
+    : TPreferencesForm(Program().GlobalPreferences, Program().GlobalLocalPreferences, nullptr, owner)
 {
     editOnDataModule_ = true;
     editMenusBtn_->setEnabled(true);

@@ -17,7 +17,7 @@ namespace qel::core::rules {
 inline bool activeModuleIs(std::initializer_list<TModuleCode> codes)
 {
     for (TModuleCode code : codes)
-        if (ActiveModule == code)
+        if (Program().ActiveModule == code)
             return true;
     return false;
 }

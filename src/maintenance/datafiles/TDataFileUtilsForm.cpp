@@ -198,7 +198,7 @@ int TDataFileUtilsForm::selectedRow() const
 
 bool TDataFileUtilsForm::mayChangeFiles()
 {
-    if (qel::core::AdminUser || qel::core::SuperUser)
+    if (qel::core::Program().AdminUser || qel::core::Program().SuperUser)
         return true;
     prompts().information(Caption, NoRightsMessage);
     return false;

@@ -189,7 +189,7 @@ void TChildRegistryForm::showEvent(QShowEvent* event)
 void TChildRegistryForm::FormActivate()
 {
     activated_ = true;
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     ChurchAffEdit->setHistoryFile(historyFile, QStringLiteral("Child Registry Church Affiliation"));
     DenomEdit->setHistoryFile(historyFile, QStringLiteral("Child Registry Denomination"));
     for (qel::ui::HistoryComboBox* box : {ChurchAffEdit, DenomEdit}) {
@@ -333,7 +333,7 @@ void TChildRegistryForm::DrawSheet(qel::report::ReportCanvas& canvas)
     if (!sheet)
         return;
     sheet->grade = GradeEdit->text();
-    PrintChildRegistrySheet(canvas, *sheet, CurrentUserCaptions(), PicturesFolder,
+    PrintChildRegistrySheet(canvas, *sheet, CurrentUserCaptions(), Program().PicturesFolder,
                             CommentsForm::MayAccessComments());
 }
 

@@ -76,7 +76,7 @@ void CommentsForm::SetViewOnly()
 
 bool CommentsForm::MayAccessComments()
 {
-    return RightsOfGroup(UserGroup).comments;
+    return RightsOfGroup(Program().UserGroup).comments;
 }
 
 bool CommentsForm::CheckCommentRights()

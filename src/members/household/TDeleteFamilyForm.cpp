@@ -83,7 +83,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     ClerkCommentsEdit = named(new QLineEdit(group), "ClerkCommentsEdit");
     ClerkCommentsEdit->setMaxLength(50);
     ClerkMemo = named(new QPlainTextEdit(group), "ClerkMemo");
-    if (!RightsOfGroup(UserGroup).comments) {
+    if (!RightsOfGroup(Program().UserGroup).comments) {
         ClerkMemo->setReadOnly(true);
         ClerkMemo->setToolTip(QStringLiteral("You do not have rights to access comments!"));
     }
@@ -116,7 +116,7 @@ TDeleteFamilyForm::TDeleteFamilyForm(qel::db::Connection& connection, qint32 fam
     ReasonCombo->lineEdit()->installEventFilter(this);
     fillReasons();
 
-    ActiveModule = amDeleteFamily;
+    Program().ActiveModule = amDeleteFamily;
     try {
         lines_ = HouseholdMembersToList(connection_, familyId_);
     } catch (const qel::db::Error& error) {

@@ -86,7 +86,7 @@ void TIndivInfoForm::CreateNewFamButtonClick()
     if (!qel::ui::prompts().askYesNo(WindowCaption, QStringLiteral("Are you sure?")))
         return;
     try {
-        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), GlobalPreferences);
+        NewFamilyID = CreateFamilyFromMember(connection_, indivId_, cbKeepAddress->isChecked(), Program().GlobalPreferences);
     } catch (const qel::db::Error& error) {
         qel::ui::showError(WindowCaption, error);
         return;

@@ -63,7 +63,7 @@ TUserFieldNamesEntryForm::TUserFieldNamesEntryForm(QWidget* parent) : QDialog(pa
     layout->addLayout(buttons);
 
     for (int i = 0; i < 8; ++i)
-        boxes[i]->setText(GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
+        boxes[i]->setText(Program().GlobalPreferences.UserFieldCaptions(TPreferences::ufUser1 + i));
 }
 
 std::array<QLineEdit*, 8> TUserFieldNamesEntryForm::Boxes() const
@@ -82,8 +82,8 @@ bool TUserFieldNamesEntryForm::OKButtonClick()
 {
     const auto boxes = Boxes();
     for (int i = 0; i < 8; ++i)
-        GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
-    const SettingsResult saved = GlobalPreferences.SavePreferences();
+        Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUser1 + i, boxes[i]->text().left(CaptionLength));
+    const SettingsResult saved = Program().GlobalPreferences.SavePreferences();
     if (!saved) {
         qel::ui::prompts().error(windowTitle(), saved.message);
         return false;

@@ -69,5 +69,5 @@ std::optional<IndividualLookupResult> ChooseIndividualInLookup(const qel::db::Fi
     TIndividualNameLookupForm* lookup = IndividualNameLookup();
     if (!lookup || lookup->Execute(filter) == QDialog::Rejected)
         return std::nullopt;
-    return IndividualLookupResult{qel::core::LookupIndivID, qel::core::LookupFamilyID, qel::core::LookupRankOrder};
+    return IndividualLookupResult{qel::core::Program().LookupIndivID, qel::core::Program().LookupFamilyID, qel::core::Program().LookupRankOrder};
 }

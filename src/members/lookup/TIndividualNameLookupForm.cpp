@@ -42,9 +42,9 @@ constexpr int MaxColumnWidth = 999; // ColumnWidths holds at most three digits
 
 std::optional<qel::ui::HistoryLists> layoutFile()
 {
-    if (SystemDir.str().isEmpty())
+    if (Program().SystemDir.str().isEmpty())
         return std::nullopt;
-    return qel::ui::HistoryLists(FileInFolder(SystemDir.str(), qel::ui::GridLayoutsFileName));
+    return qel::ui::HistoryLists(FileInFolder(Program().SystemDir.str(), qel::ui::GridLayoutsFileName));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ TIndividualNameLookupForm::TIndividualNameLookupForm(qel::db::Connection& connec
 
 qint32 TIndividualNameLookupForm::RememberedID() const
 {
-    return LookupIndivID;
+    return Program().LookupIndivID;
 }
 
 QString TIndividualNameLookupForm::KeyField() const
@@ -128,14 +128,14 @@ QString TIndividualNameLookupForm::KeyField() const
 
 void TIndividualNameLookupForm::TakeCurrentRow()
 {
-    LookupIndivID = qint32(table().fieldByName(IndivIdField).asInteger());
-    LookupFamilyID = qint32(table().fieldByName(FamilyIdField).asInteger());
-    LookupRankOrder = qint32(table().fieldByName(QStringLiteral("Family Rank Order")).asInteger());
+    Program().LookupIndivID = qint32(table().fieldByName(IndivIdField).asInteger());
+    Program().LookupFamilyID = qint32(table().fieldByName(FamilyIdField).asInteger());
+    Program().LookupRankOrder = qint32(table().fieldByName(QStringLiteral("Family Rank Order")).asInteger());
 }
 
 void TIndividualNameLookupForm::PrepareActivation()
 {
-    UseGoesBy = GlobalLocalPreferences.LookupByGoesBy();
+    UseGoesBy = Program().GlobalLocalPreferences.LookupByGoesBy();
     ApplyMode();
     ReadColumnWidths();
     RebuildColumns();
@@ -191,8 +191,8 @@ void TIndividualNameLookupForm::SwapFirstNameButtonClick()
     UseGoesBy = !UseGoesBy;
     ApplyMode();
     RebuildColumns();
-    GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
-    const SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences();
+    Program().GlobalLocalPreferences.setLookupByGoesBy(UseGoesBy);
+    const SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences();
     if (!saved.message.isEmpty())
         qel::ui::prompts().error(windowTitle(), saved.message);
     searchList()->FocusSearch();
@@ -203,7 +203,7 @@ void TIndividualNameLookupForm::ListFamilyMembersButtonClick()
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     TShowFamilyForm::Execute(connection(), *CurrentID(FamilyIdField), *indivId, this);
     OwnWindowClosed();
     Reposition(true);
@@ -227,7 +227,7 @@ void TIndividualNameLookupForm::OpenForCurrentPerson(const std::function<void(qi
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     open(*indivId);
     OwnWindowClosed();
     Reposition(true);
@@ -269,7 +269,7 @@ void TIndividualNameLookupForm::EMailAddressToClipboardClick()
     const auto indivId = CurrentID(IndivIdField);
     if (!indivId)
         return;
-    LookupIndivID = *indivId;
+    Program().LookupIndivID = *indivId;
     QGuiApplication::clipboard()->setText(CurrentEMailAddress());
     Reposition(true);
 }

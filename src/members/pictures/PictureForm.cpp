@@ -116,13 +116,13 @@ void PictureForm::FormShow()
 {
     setWindowTitle(CaptionOfRow());
     const QString stored = table_->fieldByName(PicFileField).asString();
-    PictureFileName = PictureFilePath(PicturesFolder, stored).value_or(QString());
+    PictureFileName = PictureFilePath(Program().PicturesFolder, stored).value_or(QString());
     LoadPicture(PictureFileName, !stored.isEmpty());
 }
 
 void PictureForm::FindPictureButtonClick()
 {
-    const auto chosen = qel::ui::prompts().chooseOpenFile(kind_.dialogTitle, PicturesFolder, kind_.dialogFilters);
+    const auto chosen = qel::ui::prompts().chooseOpenFile(kind_.dialogTitle, Program().PicturesFolder, kind_.dialogFilters);
     // A cancelled choice keeps the picture in hand, so Save cannot store an empty name by accident.
     if (!chosen || chosen->isEmpty())
         return;
@@ -141,7 +141,7 @@ void PictureForm::SaveButtonClick()
         if (!kept)
             return;
         name = *kept;
-        PictureFileName = FileInFolder(PicturesFolder, name);
+        PictureFileName = FileInFolder(Program().PicturesFolder, name);
     }
     try {
         ::WritePicFile(*table_, name);

@@ -1,6 +1,7 @@
 #include "members/profile/ProfilePrinting.h"
 
 #include "core/CoreRoutines.h"
+#include "core/ProgramState.h"
 #include "core/settings/TPreferences.h"
 #include "members/profile/ProfileLayout.h"
 #include "platform/report/ReportCanvas.h"
@@ -61,7 +62,7 @@ UserCaptions CurrentUserCaptions()
 {
     UserCaptions captions;
     for (int field = 0; field < int(captions.size()); ++field)
-        captions.at(size_t(field)) = GlobalPreferences.UserFieldCaptions(field);
+        captions.at(size_t(field)) = Program().GlobalPreferences.UserFieldCaptions(field);
     return captions;
 }
 

@@ -56,7 +56,7 @@ bool TPrintProfileForm::DrawPersonalProfile(qel::report::ReportCanvas& canvas)
     const auto profile = LoadPersonalProfile(connection_, indivId_);
     if (!profile)
         return false;
-    PrintPersonalProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    PrintPersonalProfile(canvas, *profile, CurrentUserCaptions(), Program().PicturesFolder);
     return true;
 }
 
@@ -65,7 +65,7 @@ bool TPrintProfileForm::DrawFamilyProfile(qel::report::ReportCanvas& canvas)
     const auto profile = LoadFamilyProfile(connection_, familyId_);
     if (!profile)
         return false;
-    PrintFamilyProfile(canvas, *profile, CurrentUserCaptions(), PicturesFolder);
+    PrintFamilyProfile(canvas, *profile, CurrentUserCaptions(), Program().PicturesFolder);
     return true;
 }
 

@@ -569,7 +569,7 @@ QWidget* TEnterModifyNamesForm::buildPersonButtons()
 
 void TEnterModifyNamesForm::bindFamilyPage()
 {
-    qel::db::Table& family = *DM->tbFamilyInfo;
+    qel::db::Table& family = *Program().DM->tbFamilyInfo;
     familyBinder_ = new qel::ui::FieldBinder(family, this);
     auto& b = *familyBinder_;
     b.bind(FamilyNameEdit, QStringLiteral("Family Name"));
@@ -604,7 +604,7 @@ void TEnterModifyNamesForm::bindFamilyPage()
 
 void TEnterModifyNamesForm::bindPersonPage()
 {
-    qel::db::Table& person = *DM->tbIndivInfo;
+    qel::db::Table& person = *Program().DM->tbIndivInfo;
     personBinder_ = new qel::ui::FieldBinder(person, this);
     auto& b = *personBinder_;
     const std::array<std::pair<QLineEdit*, const char*>, 15> lines{{

@@ -31,8 +31,8 @@ void TEnterModifyNamesForm::connectOutputs()
 
 void TEnterModifyNamesForm::ProfileButtonClick()
 {
-    Table& family = *DM->tbFamilyInfo;
-    Table& person = *DM->tbIndivInfo;
+    Table& family = *Program().DM->tbFamilyInfo;
+    Table& person = *Program().DM->tbIndivInfo;
     // The printout reads the stored rows, so what is on screen is saved first.
     if (!links_.PrintProfile || !person.hasRecord() || !pages_->postIfEditing(family, true) || !pages_->postIfEditing(person, true))
         return;

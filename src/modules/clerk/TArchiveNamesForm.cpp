@@ -82,7 +82,7 @@ TArchiveNamesForm::TArchiveNamesForm(qel::db::Table& archive, qel::db::Connectio
     connect(OutputFormCombo, &QComboBox::currentIndexChanged, this, [this] { OutputFormComboExit(); });
     connect(SortOrderCombo, &QComboBox::currentIndexChanged, this, [this] { SortOrderComboExit(); });
     connect(ChurchAffCombo, &QComboBox::currentIndexChanged, this,
-            [this](int index) { AffiliationChoiceIndex = index; });
+            [this](int index) { Program().AffiliationChoiceIndex = index; });
     connect(SaveParametersButton, &QPushButton::clicked, this, [this] { SaveArcPrintParms(); });
     connect(Column->Begin, &QPushButton::clicked, this, [this] { BeginPrintingButtonClick(); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
@@ -102,7 +102,7 @@ void TArchiveNamesForm::FormShow()
     guarded([this] {
         archive_.open();
         bindFields();
-        lookup_ = std::make_unique<TArchiveLookupForm>(connection_, GlobalPreferences, this);
+        lookup_ = std::make_unique<TArchiveLookupForm>(connection_, Program().GlobalPreferences, this);
         lookup_->OpenTable();
     });
     Navigator->setTable(&archive_);
@@ -161,9 +161,9 @@ void TArchiveNamesForm::SetUpDefaults()
     LoadArcPrintParms();
     const QSignalBlocker quiet(ChurchAffCombo);
     ChurchAffCombo->clear();
-    ChurchAffCombo->addItems(AffiliationPickList);
-    ChurchAffCombo->setCurrentIndex(AffiliationChoiceIndex >= 0 && AffiliationChoiceIndex < AffiliationPickList.size()
-                                        ? AffiliationChoiceIndex
+    ChurchAffCombo->addItems(Program().AffiliationPickList);
+    ChurchAffCombo->setCurrentIndex(Program().AffiliationChoiceIndex >= 0 && Program().AffiliationChoiceIndex < Program().AffiliationPickList.size()
+                                        ? Program().AffiliationChoiceIndex
                                         : -1);
 }
 
@@ -187,7 +187,7 @@ void TArchiveNamesForm::LoadArcPrintParms()
 {
     tArcPrintParms parms;
     // A missing or damaged file gives the defaults, and nothing is written; damaged values are told.
-    const qel::core::ParmsLoadResult loaded = parms.Load(QString(DataPath));
+    const qel::core::ParmsLoadResult loaded = parms.Load(QString(Program().DataPath));
     if (!loaded.loaded())
         parms = tArcPrintParms();
     else if (!loaded.message.isEmpty())
@@ -209,7 +209,7 @@ tArcPrintParms TArchiveNamesForm::ParmsFromWindow() const
 
 void TArchiveNamesForm::SaveArcPrintParms()
 {
-    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(DataPath)); !saved)
+    if (const qel::core::ParmsSaveResult saved = ParmsFromWindow().Save(QString(Program().DataPath)); !saved)
         qel::ui::prompts().error(Caption, saved.message);
 }
 

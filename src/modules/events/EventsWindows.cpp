@@ -14,6 +14,6 @@ void InstallEventsWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("tEvents"), [&mainForm] {
         LaunchSteps<TEventsForm> steps;
         steps.variable = &EventsForm;
-        LaunchModal(std::make_unique<TEventsForm>(*DM->tbCast, &mainForm), steps);
+        LaunchModal(std::make_unique<TEventsForm>(*Program().DM->tbCast, &mainForm), steps);
     });
 }

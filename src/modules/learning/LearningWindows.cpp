@@ -26,5 +26,5 @@ void InstallLearningWindows(TQELMainForm& mainForm)
 
 void OpenLearningOnPerson(QWidget* owner, qint32 indivId)
 {
-    launch(DM->QELDatabase(), indivId, owner);
+    launch(Program().DM->QELDatabase(), indivId, owner);
 }

@@ -59,10 +59,10 @@ const QString ResponseField = QStringLiteral("Response");
 const QString SequenceOrder = QStringLiteral("Sequence Order");
 const QString BothNeeded = QStringLiteral("You must select BOTH an Experience and a Topic.");
 
-Table& people() { return *DM->tbIndivInfo; }
-Table& learning() { return *DM->tbLearning; }
-Table& templates() { return *DM->tbLearningTM; }
-Table& topics() { return *DM->tbLearningTD; }
+Table& people() { return *Program().DM->tbIndivInfo; }
+Table& learning() { return *Program().DM->tbLearning; }
+Table& templates() { return *Program().DM->tbLearningTM; }
+Table& topics() { return *Program().DM->tbLearningTD; }
 
 std::optional<QDate> dateOf(const qel::ui::DateEdit* edit)
 {
@@ -270,7 +270,7 @@ void TLearningForm::applyRights()
 
 void TLearningForm::FormShow()
 {
-    ActiveModule = amLearning;
+    Program().ActiveModule = amLearning;
     guarded([this] {
         PrintPage->Activate();
         if (!people().isOpen())

@@ -79,7 +79,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     : ActivatedDialog(parent)
     , connection_(connection)
 {
-    ActiveModule = amPlacesList;
+    Program().ActiveModule = amPlacesList;
     setObjectName(QStringLiteral("SchedulePlacesForm"));
     setWindowTitle(CaptionText);
     // Escape that closes the place or type list (both drop down by themselves) leaves the window open.
@@ -88,7 +88,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     FindIndividual = links.FindIndividual;
     EditHistory = links.EditHistory;
     EditChurchInfo = [this] {
-        TChurchInfoForm info(GlobalChurchInfo, this);
+        TChurchInfoForm info(Program().GlobalChurchInfo, this);
         qel::ui::showModal(info);
     };
 
@@ -163,7 +163,7 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
     BlackoutsNav->setTable(&Blackouts());
 
     // The group, activity and reserved-by histories live in the program folder.
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     for (const auto& [box, section, mru] : {std::tuple{GroupCombo, "Place Reservations Group Name", 4},
                                             {ActivityCombo, "Place Reservations Activity Edit", 4},
                                             {TakenByCombo, "Place Reservations Reserved By Field", 0}}) {
@@ -172,11 +172,11 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
         box->setHistoryEnabled(true);
     }
 
-    Table& people = *DM->tbIndivInfo;
+    Table& people = *Program().DM->tbIndivInfo;
     guarded([&people] {
         people.removeMasterLink();
         people.setIndexName(QStringLiteral("Indiv ID Num Order"));
-        DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
+        Program().DM->tbFamilyInfo->setIndexName(QStringLiteral("Family ID Num Order"));
     });
     wire();
     applyRights();
@@ -185,9 +185,9 @@ TSchedulePlacesForm::TSchedulePlacesForm(qel::db::Connection& connection, QWidge
 
 TSchedulePlacesForm::~TSchedulePlacesForm() = default;
 
-Table& TSchedulePlacesForm::Places() const { return *DM->tbPlacesInfo; }
-Table& TSchedulePlacesForm::Reservations() const { return *DM->tbPlacesRes; }
-Table& TSchedulePlacesForm::Blackouts() const { return *DM->tbPlacesBlackouts; }
+Table& TSchedulePlacesForm::Places() const { return *Program().DM->tbPlacesInfo; }
+Table& TSchedulePlacesForm::Reservations() const { return *Program().DM->tbPlacesRes; }
+Table& TSchedulePlacesForm::Blackouts() const { return *Program().DM->tbPlacesBlackouts; }
 
 void TSchedulePlacesForm::wire()
 {
@@ -290,7 +290,7 @@ void TSchedulePlacesForm::FormShow()
         OpenPlacesDataFiles();
         Reservations().first();
     });
-    if (const auto loaded = GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
+    if (const auto loaded = Program().GlobalChurchInfo.LoadChurchInfo(); !loaded.message.isEmpty())
         qel::ui::prompts().error(CaptionText, loaded.message);
     Column->Printer->ShowPrinter();
     fillPlaceLists();
@@ -322,7 +322,7 @@ bool TSchedulePlacesForm::FormClose()
     });
     if (!saved)
         return false;
-    ActiveModule = amPlacesList;
+    Program().ActiveModule = amPlacesList;
     return guarded([this] {
         Places().checkBrowseMode();
         Blackouts().checkBrowseMode();
@@ -338,11 +338,11 @@ void TSchedulePlacesForm::PageChange(int page)
 {
     switch (page) {
     case pgList:
-        ActiveModule = amPlacesList;
+        Program().ActiveModule = amPlacesList;
         applyListFilter();
         break;
     case pgReservation:
-        ActiveModule = amPlacesReserve;
+        Program().ActiveModule = amPlacesReserve;
         Blackouts().setMasterLink(Reservations(), PlacesId);
         if (Reservations().isEmpty()) {
             ResNav->setFocus();
@@ -355,12 +355,12 @@ void TSchedulePlacesForm::PageChange(int page)
         CloseButton->setFocus();
         break;
     case pgPlaces:
-        ActiveModule = amPlacesDefine;
+        Program().ActiveModule = amPlacesDefine;
         Blackouts().setMasterLink(Places(), PlacesId);
         Places().first();
         break;
     default: {
-        ActiveModule = amPlacesPrint;
+        Program().ActiveModule = amPlacesPrint;
         Reservations().checkBrowseMode();
         const Table& res = Reservations();
         CurrentReservationLabel->setText(
@@ -409,7 +409,7 @@ void TSchedulePlacesForm::ViewDateRange(DateRange range)
 
 void TSchedulePlacesForm::ReservationsGridDblClick()
 {
-    ActiveModule = amPlacesReserve;
+    Program().ActiveModule = amPlacesReserve;
     PlacesPages->setCurrentIndex(pgReservation);
 }
 
@@ -486,7 +486,7 @@ void TSchedulePlacesForm::SetUpReservationTypeItems()
 void TSchedulePlacesForm::ReservationTypeChange()
 {
     showRates();
-    if (ActiveModule == amPlacesReserve)
+    if (Program().ActiveModule == amPlacesReserve)
         GroupCombo->setFocus();
 }
 

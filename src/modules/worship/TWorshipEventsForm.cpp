@@ -66,10 +66,10 @@ const QString WorkPhone = QStringLiteral("Work Phone");
 constexpr int HistoryEntries = 12;
 constexpr int RecentNames = 4;
 
-Table& events() { return *DM->tbEvents; }
-Table& elements() { return *DM->tbElements; }
-Table& groups() { return *DM->tbGroups; }
-Table& praise() { return *DM->tbPraise; }
+Table& events() { return *Program().DM->tbEvents; }
+Table& elements() { return *Program().DM->tbElements; }
+Table& groups() { return *Program().DM->tbGroups; }
+Table& praise() { return *Program().DM->tbPraise; }
 
 QString text(const Table& table, const QString& field)
 {
@@ -113,11 +113,11 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
         return qel::ui::showModal(choice) == QDialog::Accepted && groups().hasRecord();
     };
     ChooseTemplate = [this]() -> std::optional<qint32> {
-        TRowChoiceForm choice(*DM->tbTemplates, QStringLiteral("Load a template"), {QStringLiteral("Template Name")},
+        TRowChoiceForm choice(*Program().DM->tbTemplates, QStringLiteral("Load a template"), {QStringLiteral("Template Name")},
                               {QStringLiteral("Template Name")}, this);
-        if (qel::ui::showModal(choice) != QDialog::Accepted || !DM->tbTemplates->hasRecord())
+        if (qel::ui::showModal(choice) != QDialog::Accepted || !Program().DM->tbTemplates->hasRecord())
             return std::nullopt;
-        return DM->tbTemplates->value(QStringLiteral("Template ID Num")).toInt();
+        return Program().DM->tbTemplates->value(QStringLiteral("Template ID Num")).toInt();
     };
     EditParticipantPhones = [this] {
         RecordViewForm view(elements(), QStringLiteral("Worship Participant Name and Phone Entry"),
@@ -128,7 +128,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
         qel::ui::showModal(view);
     };
     EditTemplates = [this] {
-        RecordViewForm view(*DM->tbTemplates, QStringLiteral("Record View"),
+        RecordViewForm view(*Program().DM->tbTemplates, QStringLiteral("Record View"),
                             {{"TemplateNameEdit", QStringLiteral("Template Name"), QStringLiteral("Template Name")}},
                             this);
         qel::ui::showModal(view);
@@ -145,7 +145,7 @@ TWorshipEventsForm::TWorshipEventsForm(qel::db::Connection& connection, QWidget*
     groups().setIndexName(QStringLiteral("GROUP NAME ORDER"));
     praise().setIndexName(QStringLiteral("EVENT ID NUM ORDER"));
 
-    const QString historyFile = FileInFolder(SystemDir, qel::ui::HistoryListsFileName);
+    const QString historyFile = FileInFolder(Program().SystemDir, qel::ui::HistoryListsFileName);
     EventNameEdit->setHistoryFile(historyFile, QStringLiteral("Worship Events Names"));
     EventNameEdit->setMruCount(RecentNames);
     EventLocationEdit->setHistoryFile(historyFile, QStringLiteral("Worship Events Locations"));
@@ -311,7 +311,7 @@ void TWorshipEventsForm::applyRights()
 
 void TWorshipEventsForm::FormShow()
 {
-    ActiveModule = amWorshipEvents;
+    Program().ActiveModule = amWorshipEvents;
     guarded([this] { openTables(); });
 }
 
@@ -748,7 +748,7 @@ void TWorshipEventsForm::Loadatemplate1Click()
     const auto eventId = currentEvent();
     if (!eventId)
         return;
-    Table& templates = *DM->tbTemplates;
+    Table& templates = *Program().DM->tbTemplates;
     guarded([&] {
         settleElement();
         templates.open();
@@ -761,13 +761,13 @@ void TWorshipEventsForm::Loadatemplate1Click()
 
 void TWorshipEventsForm::Saveastemplate1Click()
 {
-    Table& templates = *DM->tbTemplates;
+    Table& templates = *Program().DM->tbTemplates;
     guarded([&] {
         settleElement();
         templates.open();
-        DM->tbTemplateElements->open();
+        Program().DM->tbTemplateElements->open();
         const auto close = qScopeGuard([&templates] {
-            DM->tbTemplateElements->close();
+            Program().DM->tbTemplateElements->close();
             templates.close();
         });
         EditTemplates();

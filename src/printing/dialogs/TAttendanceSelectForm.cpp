@@ -49,7 +49,7 @@ TAttendanceSelectForm::TAttendanceSelectForm(AttendanceCriterion& values, QStrin
 
     eventLabel_ = new QLabel(QStringLiteral("Event"), this);
     event_ = qel::ui::named(new QComboBox(this), "EventCombo");
-    for (const QString& item : AttendanceEventsPickList)
+    for (const QString& item : Program().AttendanceEventsPickList)
         event_->addItem(item.left(EventLength));
     const int chosen = event_->findText(values.event, Qt::MatchFixedString);
     event_->setCurrentIndex(chosen >= 0 ? chosen : 0);

@@ -1,5 +1,6 @@
 #include "printing/dialogs/TEMailSetupForm.h"
 
+#include "core/ProgramState.h"
 #include "core/settings/TLocalPreferences.h"
 #include "platform/ui/ModalShow.h"
 #include "platform/ui/NamedWidget.h"
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using qel::core::GlobalLocalPreferences;
+using qel::core::Program;
 
 TEMailSetupForm::TEMailSetupForm(QWidget* parent)
     : QDialog(parent)
@@ -38,15 +39,15 @@ TEMailSetupForm::TEMailSetupForm(QWidget* parent)
 
 void TEMailSetupForm::FormActivate()
 {
-    combo_->setCurrentIndex(GlobalLocalPreferences.EMailDestination());
+    combo_->setCurrentIndex(Program().GlobalLocalPreferences.EMailDestination());
 }
 
 void TEMailSetupForm::SaveButtonClick()
 {
     const int index = combo_->currentIndex();
     if (index >= 0 && index <= 2)
-        GlobalLocalPreferences.setEMailDestination(quint8(index));
-    if (const qel::core::SettingsResult saved = GlobalLocalPreferences.SaveLocalPreferences(); !saved)
+        Program().GlobalLocalPreferences.setEMailDestination(quint8(index));
+    if (const qel::core::SettingsResult saved = Program().GlobalLocalPreferences.SaveLocalPreferences(); !saved)
         qel::ui::prompts().error(windowTitle(), saved.message);
     accept();
 }

@@ -142,7 +142,7 @@ void GridDateList::GridSaveButtonClick()
 {
     qel::ui::Prompts& prompts = qel::ui::prompts();
     const bool saving = saveCaption_ == Save;
-    const QString folder = DataPath.str();
+    const QString folder = Program().DataPath.str();
     const std::optional<QString> chosen = saving ? prompts.chooseSaveFile(Caption, folder, Filter)
                                                  : prompts.chooseOpenFile(Caption, folder, Filter);
     if (!chosen)

@@ -21,6 +21,6 @@ void PrintChildRegistryPage(PrintRunContext& run)
             canvas.newPage();
         if (!comments)
             sheet->child.set(QStringLiteral("Comments"), QString());
-        PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::PicturesFolder.str(), true);
+        PrintChildRegistrySheet(canvas, *sheet, captions, qel::core::Program().PicturesFolder.str(), true);
     });
 }

@@ -14,7 +14,7 @@ using namespace qel::core;
 
 QString ExportFile::StartFolder()
 {
-    for (const QString& folder : {GlobalLocalPreferences.MergePath(), DataPath.str()})
+    for (const QString& folder : {Program().GlobalLocalPreferences.MergePath(), Program().DataPath.str()})
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     return QDir::homePath();

@@ -90,7 +90,7 @@ private:
 
         const double x = canvas_.x();
         const double top = canvas_.lineTop();
-        PrintCornerPicture(canvas_, QString(PicturesFolder), p.picFile, PictureTop);
+        PrintCornerPicture(canvas_, QString(Program().PicturesFolder), p.picFile, PictureTop);
         canvas_.setX(x);
         canvas_.setLineTop(top);
 
@@ -175,7 +175,7 @@ void PrintOfficesNamePhone(PrintRunContext& run)
         run.CountName();
         run.BuildLabelNameLine();
         const QString homePhone = HomePhoneForPrint(run.RowText(QStringLiteral("Home Phone")), run.choices().areaCodeMode,
-                                                    GlobalPreferences.DefaultAreaCode());
+                                                    Program().GlobalPreferences.DefaultAreaCode());
         run.BuildAddressLines();
 
         const double top = canvas.lineTop();

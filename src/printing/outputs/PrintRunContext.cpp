@@ -234,8 +234,8 @@ NameLineStyle PrintRunContext::nameStyle() const
     style.formal = FormalNames;
     style.invert = choices_.invertName;
     style.useTitles = choices_.useTitles;
-    style.middleName = GlobalPreferences.FormalAddsMiddleName();
-    style.suffix = GlobalPreferences.FormalAddsSuffix();
+    style.middleName = Program().GlobalPreferences.FormalAddsMiddleName();
+    style.suffix = Program().GlobalPreferences.FormalAddsSuffix();
     style.caseMode = choices_.caseMode;
     return style;
 }
@@ -400,7 +400,7 @@ bool PrintRunContext::DivertedToEMail()
     const int ok = query_.fieldIndex(QStringLiteral("EMail OK")).value_or(-1);
     if (address.isEmpty() || ok < 0 || !query_.value(ok).toBool())
         return false;
-    ::EMailAddressList << address;
+    Program().EMailAddressList << address;
     return true;
 }
 

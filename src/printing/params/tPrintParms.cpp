@@ -177,10 +177,10 @@ bool tPrintParms::setTabSpaceOfFormat(int format, double v)
 
 tPrintParms::LoadResult LoadPrintParms(tPrintParms& parms, const QString& name)
 {
-    return parms.Load(DataPath, name);
+    return parms.Load(Program().DataPath, name);
 }
 
 tPrintParms::SaveResult SavePrintParms(const tPrintParms& parms, const QString& name)
 {
-    return parms.Save(DataPath, name);
+    return parms.Save(Program().DataPath, name);
 }

@@ -93,7 +93,7 @@ std::optional<AdcTable> AdcTable::Parse(const QString& text, QString* error)
 QString AdcTable::FilePath()
 {
     const QString name = QString::fromLatin1(FileName);
-    const QString work = SystemDir.str().isEmpty() ? QString() : FileInFolder(SystemDir.str(), name);
+    const QString work = Program().SystemDir.str().isEmpty() ? QString() : FileInFolder(Program().SystemDir.str(), name);
     if (!work.isEmpty() && QFileInfo(work).isFile())
         return work;
     return FileInFolder(QCoreApplication::applicationDirPath(), name);

@@ -45,7 +45,7 @@ private:
 // roll.
 qel::report::PrinterChoice labelPrinterOf(const PrintRunChoices& choices)
 {
-    return LabelPrinterChoice(GlobalDymoInfo, choices.labelSize, choices.labelSource);
+    return LabelPrinterChoice(Program().GlobalDymoInfo, choices.labelSize, choices.labelSource);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
     const int form = request.selection.outputForm;
     abortRequested_ = false;
     lastDocument_.reset();
-    EMailAddressList.clear();
+    Program().EMailAddressList.clear();
     // The items of an iterative report count only while that is the first step.
     if (request.selection.firstStep != FirstStep::IterativeReport)
         request.iterativeItems.clear();
@@ -206,7 +206,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         if (request.destination == PrintDestination::Disk) {
             // The file dialog asks before it replaces a file.
             const auto file = qel::ui::prompts().chooseSaveFile(
-                QStringLiteral("Save As"), QString(DataPath), QStringLiteral("Rich text files (*.rtf);;All files (*)"));
+                QStringLiteral("Save As"), QString(Program().DataPath), QStringLiteral("Rich text files (*.rtf);;All files (*)"));
             if (!file)
                 return PrintOutcome{PrintOutcome::Kind::Cancelled, 0, 0, false, {}};
             options.destination = qel::report::Destination::RtfFile;
@@ -231,7 +231,7 @@ PrintOutcome PrintRunDriver::beginPrinting(const tPrintParms& parms, const Print
         PrintOutcome outcome = runReport(options, selection, request, DispatchRoad::Report);
         // The addresses gathered go out also when every name went by e-mail and no page was drawn.
         if (outcome.kind == PrintOutcome::Kind::Delivered || outcome.kind == PrintOutcome::Kind::Empty)
-            DeliverEMailAddresses(EMailAddressList, GlobalLocalPreferences.EMailDestination(), hooks,
+            DeliverEMailAddresses(Program().EMailAddressList, Program().GlobalLocalPreferences.EMailDestination(), hooks,
                                   outcome.kind == PrintOutcome::Kind::Empty, EMailDelivery{table_.caption});
         return outcome;
     } catch (const qel::db::Error& error) {

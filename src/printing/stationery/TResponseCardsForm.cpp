@@ -201,7 +201,7 @@ void TResponseCardsForm::AddressPostcardsClick() { run(Mode::Addressing); }
 void TResponseCardsForm::SaveMessageClick()
 {
     const std::optional<QString> path = qel::ui::prompts().chooseSaveFile(
-        QStringLiteral("Save message"), FileInFolder(DataPath, QStringLiteral("PostcardMessage.msg")), MessageFilters);
+        QStringLiteral("Save message"), FileInFolder(Program().DataPath, QStringLiteral("PostcardMessage.msg")), MessageFilters);
     if (!path)
         return;
     SaveMessage(path->endsWith(QLatin1String(".msg"), Qt::CaseInsensitive) ? *path : *path + QStringLiteral(".msg"));
@@ -210,7 +210,7 @@ void TResponseCardsForm::SaveMessageClick()
 void TResponseCardsForm::RetrieveMessageClick()
 {
     const std::optional<QString> path =
-        qel::ui::prompts().chooseOpenFile(QStringLiteral("Retrieve message"), QString(DataPath), MessageFilters);
+        qel::ui::prompts().chooseOpenFile(QStringLiteral("Retrieve message"), QString(Program().DataPath), MessageFilters);
     if (path)
         LoadMessage(*path);
 }

@@ -88,7 +88,7 @@ void installMembersWindows(TQELMainForm& mainForm)
     });
     mainForm.InstallWindow(QStringLiteral("tHotList"), [&mainForm] { OpenHotList(&mainForm); });
     mainForm.InstallWindow(QStringLiteral("tOrganizations"), [&mainForm] {
-        LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *DM->tbOrg, &mainForm));
+        LaunchModal(std::make_unique<TOrgForm>(mainForm.QELDatabase(), *Program().DM->tbOrg, &mainForm));
     });
     mainForm.InstallWindow(QStringLiteral("qAddNames"),
                            [&mainForm] { LaunchModal(std::make_unique<TAddNamesToQLForm>(&mainForm)); });
@@ -113,7 +113,7 @@ void installPrintingWindows(TQELMainForm& mainForm)
     mainForm.InstallWindow(QStringLiteral("uResponseCards"),
                            [&mainForm] { LaunchModal(std::make_unique<TResponseCardsForm>(&mainForm)); });
     mainForm.InstallWindow(QStringLiteral("uPicDirDef"),
-                           [&mainForm] { LaunchModal(std::make_unique<TPicDirDefForm>(*DM, &mainForm)); });
+                           [&mainForm] { LaunchModal(std::make_unique<TPicDirDefForm>(*Program().DM, &mainForm)); });
 }
 
 // The windows of contributions that the main window opens.
@@ -167,8 +167,8 @@ int main(int argc, char** argv)
     qel::ui::GuardListEscape();
     InstallServerPasswordPrompt();
 
-    SystemDir = QDir::currentPath();
-    DataPath.clear();
+    Program().SystemDir = QDir::currentPath();
+    Program().DataPath.clear();
 
     TQELMainForm mainForm(nullptr);
     mainForm.SetDefaultAdminPassword(QStringLiteral(QEL_DEFAULT_ADMIN_PASSWORD));
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
                      &TQELMainForm::RaiseFromAnotherCopy);
 
     TConfigurationTable& configuration = ConfigurationTable();
-    configuration.SetFolder(SystemDir);
+    configuration.SetFolder(Program().SystemDir);
     if (configuration.FileExists()) {
         OpenConfiguration();
     } else {
@@ -204,7 +204,7 @@ int main(int argc, char** argv)
         firstStart.exec();
     }
 
-    if (!ConfigOK) {
+    if (!Program().ConfigOK) {
         configuration.Close();
         return 0;
     }

@@ -32,7 +32,7 @@ TifDeleteFamilyForm::TifDeleteFamilyForm(qel::db::Connection& connection, qint32
     setObjectName(QStringLiteral("ifDeleteFamilyForm"));
     setWindowTitle(Caption);
     setProperty(TUseHTMLHelp::HelpContextProperty, HelpContext);
-    ActiveModule = amInterestDeleteFamily;
+    Program().ActiveModule = amInterestDeleteFamily;
 
     auto* group = new QGroupBox(QStringLiteral(" Select delete or transfer function "), this);
     rbTransfer = named(new QRadioButton(QStringLiteral("Transfer family to regular QEL file status"), group), "rbTransfer");

@@ -42,8 +42,8 @@ QByteArray fileBytes(const QString& path)
 
 class StatementMessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { DataPath = data.path() + QLatin1Char('/'); }
-    void TearDown() override { DataPath = QString(); }
+    void SetUp() override { Program().DataPath = data.path() + QLatin1Char('/'); }
+    void TearDown() override { Program().DataPath = QString(); }
     QString path(StatementMessage message) const { return data.file(MessageFileName(message)); }
 
     qel::test::TempFolder data;

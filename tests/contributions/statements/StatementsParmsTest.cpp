@@ -128,11 +128,11 @@ class StatementsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataPath = data.path() + QLatin1Char('/');
+        Program().DataPath = data.path() + QLatin1Char('/');
         StatementsPrintParms = tStatementsPrintParms();
         UnpaidBalanceWording = false;
     }
-    void TearDown() override { DataPath = QString(); }
+    void TearDown() override { Program().DataPath = QString(); }
     QString recordPath() const { return data.file(QString::fromLatin1(tStatementsPrintParms::FileName)); }
 
     qel::test::TempFolder data;
@@ -207,7 +207,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
     const std::array<QString, 4> address = {QStringLiteral("First Church"), QStringLiteral("1 Main St"),
                                             QStringLiteral("Springfield"), QString()};
     for (size_t line = 0; line < address.size(); ++line)
-        ReturnAddressLines[line] = address[line];
+        Program().ReturnAddressLines[line] = address[line];
     ContribAccountsList = {QStringLiteral("Tithe"), QStringLiteral("Building Fund")};
     PledgerMode = 1;
     NonPledgerAlternative = 3;
@@ -254,7 +254,7 @@ TEST_F(StatementsWindowTest, TheRunsChoicesAreWhatTheWindowShows)
 
     SelectedIndividualIDs.clear();
     ContribAccountsList.clear();
-    ReturnAddressLines = {};
+    Program().ReturnAddressLines = {};
     PledgerMode = 0;
     NonPledgerAlternative = 0;
     ShowNonPledgeGiving = false;

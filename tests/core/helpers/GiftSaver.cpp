@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         SetDatabase::Open(connection, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
         TDM dm(connection);
         RecordRules& rules = InstallRecordRules(dm);
-        ActiveModule = amContributions;
+        Program().ActiveModule = amContributions;
         qel::db::Table& gifts = *dm.tbConRecs;
         qel::db::Table& splits = *dm.tbConSplits;
         gifts.removeMasterLink(); // every gift, whoever gave it

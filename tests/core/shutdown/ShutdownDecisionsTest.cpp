@@ -184,7 +184,7 @@ TEST(AutomaticBackupFolder, FillsCreatesOrFallsBackToTheDefaultFolder)
     qel::test::TempFolder program;
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
-    SystemDir = program.path();
+    Program().SystemDir = program.path();
     const QString fallback = home.path() + QStringLiteral("/Velmora/2009 Data Backups");
     ASSERT_EQ(QDir::cleanPath(DefaultAutomaticBackupFolder()), fallback);
 

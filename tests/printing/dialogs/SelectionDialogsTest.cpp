@@ -142,7 +142,7 @@ TEST_F(SelectDatesTest, AMonthsRangeAcrossTheYearEndIsStoredAsChosenAndTheDialog
 
 TEST_F(SelectDatesTest, TypedDatesAreTakenAndAReversedRangeIsRefused)
 {
-    GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmation"));
+    Program().GlobalPreferences.setUserFieldCaptions(TPreferences::ufUserDate1, QStringLiteral("Confirmation"));
     DateCriterion values;
     TSelectDatesForm dialog(values);
     dialog.show();
@@ -231,7 +231,7 @@ TEST(PrintVisitsTest, OkStoresTheVisitorAndDatesAndCancelLeavesThem)
 
 class AttendanceSelectTest : public ::testing::Test {
 protected:
-    void SetUp() override { AttendanceEventsPickList = {QStringLiteral("Worship"), QStringLiteral("Sunday School")}; }
+    void SetUp() override { Program().AttendanceEventsPickList = {QStringLiteral("Worship"), QStringLiteral("Sunday School")}; }
     ScriptedPrompts prompts;
     AttendanceCriterion values;
     QStringList gridDates{QStringLiteral("left over")};
@@ -300,8 +300,8 @@ class MembersListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor"), QString()};
-        MembersPickList = {QStringLiteral("Member")};
+        Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Associate"), QStringLiteral("Visitor"), QString()};
+        Program().MembersPickList = {QStringLiteral("Member")};
     }
     ScriptedPrompts prompts;
     qel::test::MemoryPickListStore store;
@@ -330,7 +330,7 @@ TEST_F(MembersListTest, PicksAreAddedOnceAndOkWritesTheListInItsOrder)
     });
     members.PickItemsClick();
     const QStringList expected{QStringLiteral("Associate"), QStringLiteral("Member")};
-    EXPECT_EQ(MembersPickList, expected);
+    EXPECT_EQ(Program().MembersPickList, expected);
     EXPECT_EQ(store.memos.value(PickListId::Members).split(QRegularExpression(QStringLiteral("\r?\n"))), expected);
     ASSERT_EQ(members.MembersListBox()->count(), 2);
     EXPECT_EQ(members.MembersListBox()->item(0)->text(), QStringLiteral("Associate"));
@@ -344,5 +344,5 @@ TEST_F(MembersListTest, AListThatCannotBeWrittenIsNotChangedInMemoryEither)
     pick.AddPicks();
     EXPECT_FALSE(pick.OKButtonClick());
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Error), 1);
-    EXPECT_EQ(MembersPickList, QStringList{QStringLiteral("Member")});
+    EXPECT_EQ(Program().MembersPickList, QStringList{QStringLiteral("Member")});
 }

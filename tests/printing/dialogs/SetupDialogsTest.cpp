@@ -191,7 +191,7 @@ TEST_F(SetupDialogsTest, UseDefaultsWithoutOkKeepsOnlyThePageNumbersSwitchedOff)
 
 TEST_F(SetupDialogsTest, MarkersAreCutToFiveCharactersAndClearAllSavesAtOnce)
 {
-    MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
+    Program().MemStatPickList = {QStringLiteral("Member"), QStringLiteral("Visitor")};
     parms.setMemStatMarker(1, QStringLiteral("v"));
     TStatusMarkersForm dialog(parms, save());
     QTableWidget* grid = dialog.Grid();

@@ -48,7 +48,7 @@ std::vector<PresetCase> presetCases()
     }
     static const bool diskFormats[] = {true, true, false, true, false, false};
     // The directory takes the formality the preferences give its output form.
-    const int directoryFormality = GlobalPreferences.InformalByOutput(OutputForms[ofChurchDirectory].informalPreference);
+    const int directoryFormality = Program().GlobalPreferences.InformalByOutput(OutputForms[ofChurchDirectory].informalPreference);
     for (int layout = 0; layout < 6; ++layout) {
         PresetCase c{QStringLiteral("Church directory/%1").arg(layout),
                      [layout](PrintNamesModel& w) { w.PresetDirSetup(DirectoryPreset(layout)); }, ofChurchDirectory,

@@ -17,10 +17,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.isValid());
-        qel::core::DataPath = data.path() + QLatin1Char('/');
-        qel::core::SystemDir = data.path() + QLatin1Char('/');
-        qel::core::GlobalPreferences = qel::core::TPreferences();
-        qel::core::GlobalPreferences.SetDefaultPreferences();
+        qel::core::Program().DataPath = data.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = data.path() + QLatin1Char('/');
+        qel::core::Program().GlobalPreferences = qel::core::TPreferences();
+        qel::core::Program().GlobalPreferences.SetDefaultPreferences();
         PrintParms = tPrintParms();
         resetSettings();
         model.Open();

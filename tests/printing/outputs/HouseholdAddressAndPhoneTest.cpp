@@ -76,7 +76,7 @@ protected:
     QString eDirRow(qint32 person)
     {
         EXPECT_EQ(driver.BeginPrinting(parms, chosenRequest(23, QString(), {person})).kind, PrintOutcome::Kind::Exported);
-        const ArchiveDatabase db(QDir(QString(DataPath)).filePath(EDirArchiveName));
+        const ArchiveDatabase db(QDir(QString(Program().DataPath)).filePath(EDirArchiveName));
         QStringList values;
         for (const QVariant& value :
              db.rows(QStringLiteral("SELECT \"Address1\", \"Address2\", \"City\", \"IntlAddress\", \"Home Phone\" "

@@ -33,7 +33,7 @@ protected:
         driver.hooks.preview = [](std::shared_ptr<const ReportDocument>, const QString&) {};
         driver.hooks.keepDocument = true;
         driver.hooks.setClipboardText = [this](const QString& text) { clipboard = text; };
-        GlobalLocalPreferences.setEMailDestination(1);
+        Program().GlobalLocalPreferences.setEMailDestination(1);
     }
 
     PrintRequest request(int form, const QString& headline = QString())

@@ -260,7 +260,7 @@ TEST(PrintSeparators, ComboIndexesAndStoredCodesTranslateBothWays)
 TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
 {
     qel::test::TempFolder folder;
-    DataPath = folder.path() + QLatin1Char('/');
+    Program().DataPath = folder.path() + QLatin1Char('/');
     tPrintParms p;
     p.SetDefaults();
     p.setLinesBetween(3);
@@ -269,5 +269,5 @@ TEST(tPrintParms, TheProgramsFilesLiveInTheDataFolder)
     tPrintParms back;
     ASSERT_TRUE(LoadPrintParms(back, tPrintParms::MacroFileName(3)).loaded());
     EXPECT_EQ(back.LinesBetween(), 3);
-    DataPath = QString();
+    Program().DataPath = QString();
 }

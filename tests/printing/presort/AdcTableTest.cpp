@@ -78,11 +78,11 @@ TEST(AdcTableTest, DamagedLinesAreNamed)
 TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
 {
     using qel::test::CraftedFile;
-    const QString savedSystemDir = qel::core::SystemDir.str();
+    const QString savedSystemDir = qel::core::Program().SystemDir.str();
     for (const CraftedFile kind : qel::test::AllCraftedFiles) {
         SCOPED_TRACE(qel::test::craftedName(kind));
         qel::test::TempFolder folder;
-        qel::core::SystemDir = folder.path() + QLatin1Char('/');
+        qel::core::Program().SystemDir = folder.path() + QLatin1Char('/');
         qel::test::CraftedSetup setup;
         qel::test::craft(kind, folder.path(), QString::fromLatin1(AdcTable::FileName), setup, "[Prefixes]\n441 441\n");
         QString error;
@@ -94,5 +94,5 @@ TEST(AdcTableTest, ACraftedTableInTheWorkFolderIsRefusedAtOnce)
             EXPECT_TRUE(error.contains(setup.path)) << error.toStdString();
         }
     }
-    qel::core::SystemDir = savedSystemDir;
+    qel::core::Program().SystemDir = savedSystemDir;
 }
